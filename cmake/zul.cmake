@@ -1,0 +1,61 @@
+# Shared settings of every library and program of the project.
+
+# One precompiled header, built once and reused by every target.
+add_library(zul_pch_object STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
+set_target_properties(zul_pch_object PROPERTIES POSITION_INDEPENDENT_CODE ON)
+target_compile_options(zul_pch_object PRIVATE -Wall -Wextra)
+target_link_libraries(zul_pch_object PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+target_precompile_headers(zul_pch_object PRIVATE
+    <QtCore/QtCore>
+    <QtGui/QtGui>
+    <QtWidgets/QtWidgets>)
+
+function(zul_target_defaults target)
+    # Same Qt modules (and so the same Qt defines) as the precompiled header.
+    target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+    target_compile_options(${target} PRIVATE -Wall -Wextra)
+    if(ZUL_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM zul_pch_object)
+endfunction()
+
+# zul_add_library(name LIBS ...): one shared library of every .cpp in the calling folder
+# (and its sub-folders when RECURSE is given).
+function(zul_add_library name)
+    cmake_parse_arguments(A "RECURSE" "" "LIBS" ${ARGN})
+    if(A_RECURSE)
+        file(GLOB_RECURSE _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    else()
+        file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    endif()
+    add_library(${name} SHARED ${_src})
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${A_LIBS})
+    zul_target_defaults(${name})
+endfunction()
+
+# zul_add_test(name SOURCES ... LIBS ...): a Qt Test program run by CTest offscreen.
+function(zul_add_test name)
+    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${A_SOURCES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+        POSITION_INDEPENDENT_CODE ON)
+    target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
+    zul_target_defaults(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUL_PROGRAM_DIR=${ZUL_PROGRAM_DIR};ZUL_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+        TIMEOUT 300)
+endfunction()
+
+# Every tests/<folder>/tst_<name>.cpp is a test program of its own, linked to LIBS.
+function(zul_add_test_folder)
+    cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+    file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(_t ${_tests})
+        get_filename_component(_n ${_t} NAME_WE)
+        zul_add_test(${_n} SOURCES ${_t} LIBS ${A_LIBS})
+    endforeach()
+endfunction()

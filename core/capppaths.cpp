@@ -1,0 +1,87 @@
+#include "capppaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+QMutex g_mutex;
+QString g_programFolder;
+}
+
+QString CAppPaths::programFolder()
+{
+    {
+        QMutexLocker lock(&g_mutex);
+        if (!g_programFolder.isEmpty())
+            return g_programFolder;
+    }
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QDir::currentPath();
+}
+
+QString CAppPaths::programFile()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath();
+    return QString();
+}
+
+void CAppPaths::setProgramFolder(const QString &folder)
+{
+    QMutexLocker lock(&g_mutex);
+    g_programFolder = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+}
+
+QString CAppPaths::resolve(const QString &base, const QString &relative)
+{
+    QString current = QDir::cleanPath(base);
+    const QStringList parts = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    bool missing = false;
+    for (const QString &part : parts) {
+        QString match = part;
+        if (!missing && part != QLatin1String(".") && part != QLatin1String("..")) {
+            const QDir dir(current);
+            if (!dir.exists(part)) {
+                missing = true;
+                const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                for (const QString &entry : entries) {
+                    if (entry.compare(part, Qt::CaseInsensitive) == 0) {
+                        match = entry;
+                        missing = false;
+                        break;
+                    }
+                }
+            }
+        }
+        current += QLatin1Char('/') + match;
+    }
+    return QDir::cleanPath(current);
+}
+
+QString CAppPaths::safeName(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            out += QLatin1Char('_');
+        else
+            out += c;
+    }
+    while (out.startsWith(QLatin1Char('.')))
+        out[0] = QLatin1Char('_');
+    if (out.trimmed().isEmpty())
+        out = QStringLiteral("_");
+    return out;
+}
+
+bool CAppPaths::isInside(const QString &path, const QString &folder)
+{
+    const QString p = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    const QString f = QDir::cleanPath(QDir(folder).absolutePath());
+    return p.startsWith(f + QLatin1Char('/'));
+}

@@ -1,0 +1,33 @@
+#ifndef CAPPPATHS_H
+#define CAPPPATHS_H
+
+#include <QString>
+
+// The program folder and the paths built from it. Files and folders below the
+// program folder are found without regard to case.
+class CAppPaths
+{
+public:
+    // Folder of the running program (or the override set for tests).
+    static QString programFolder();
+    // Path of the running program file.
+    static QString programFile();
+    // Tests point the program at a temporary folder; an empty path restores the default.
+    static void setProgramFolder(const QString &folder);
+
+    // Resolves a path relative to base, matching each component without regard to
+    // case. A component that does not exist yet keeps the spelling given.
+    static QString resolve(const QString &base, const QString &relative);
+
+    // A file or folder name from outside made safe for one path component: separators,
+    // "." and "..", control characters and leading dots never survive.
+    static QString safeName(const QString &name);
+
+    // Whether path lies inside folder (after cleaning both).
+    static bool isInside(const QString &path, const QString &folder);
+
+private:
+    CAppPaths() = delete;
+};
+
+#endif // CAPPPATHS_H

@@ -1,0 +1,154 @@
+#include "cinifile.h"
+
+#include "capppaths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString resolvedPath(const QString &path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+#ifdef Q_OS_WIN
+    return absolute;
+#else
+    if (QFileInfo::exists(absolute))
+        return absolute;
+    const QString root = QDir::rootPath();
+    return CAppPaths::resolve(root, absolute.mid(root.size()));
+#endif
+}
+
+inline QString fold(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+} // namespace
+
+CIniFile::CIniFile(const QString &path)
+    : m_settings(resolvedPath(path), QSettings::IniFormat)
+{
+}
+
+QString CIniFile::fileName() const
+{
+    return m_settings.fileName();
+}
+
+void CIniFile::buildIndex() const
+{
+    if (m_indexed)
+        return;
+    m_keys.clear();
+    const QStringList keys = m_settings.allKeys();
+    for (const QString &key : keys)
+        m_keys[fold(key)].append(key);
+    m_indexed = true;
+}
+
+QString CIniFile::existingKey(const QString &key) const
+{
+    if (m_settings.contains(key))
+        return key;
+    buildIndex();
+    const auto it = m_keys.constFind(fold(key));
+    return it == m_keys.constEnd() || it->isEmpty() ? QString() : it->constFirst();
+}
+
+bool CIniFile::contains(const QString &key) const
+{
+    return !existingKey(key).isEmpty();
+}
+
+QVariant CIniFile::value(const QString &key, const QVariant &defaultValue) const
+{
+    const QString existing = existingKey(key);
+    return existing.isEmpty() ? defaultValue : m_settings.value(existing, defaultValue);
+}
+
+bool CIniFile::boolValue(const QString &key, bool defaultValue) const
+{
+    const QVariant v = value(key);
+    if (!v.isValid())
+        return defaultValue;
+    if (v.typeId() == QMetaType::QStringList)
+        return true; // unquoted text with a comma: not empty, so true
+    return v.toBool();
+}
+
+int CIniFile::intValue(const QString &key, int defaultValue) const
+{
+    const QVariant v = value(key);
+    bool ok = false;
+    int result = 0;
+    if (v.typeId() == QMetaType::QString)
+        result = v.toString().trimmed().toInt(&ok);
+    else if (v.isValid() && v.typeId() != QMetaType::QStringList)
+        result = v.toInt(&ok);
+    return ok ? result : defaultValue;
+}
+
+QString CIniFile::textValue(const QString &key, const QString &defaultValue) const
+{
+    const QVariant v = value(key);
+    if (!v.isValid())
+        return defaultValue;
+    if (v.typeId() == QMetaType::QStringList)
+        return v.toStringList().join(QLatin1Char(','));
+    return v.toString();
+}
+
+void CIniFile::setValue(const QString &key, const QVariant &value)
+{
+    buildIndex();
+    const QString folded = fold(key);
+    const QStringList spellings = m_keys.value(folded);
+    for (const QString &spelling : spellings)
+        m_settings.remove(spelling);
+    m_settings.setValue(key, value);
+    m_keys[folded] = QStringList{key};
+}
+
+void CIniFile::remove(const QString &key)
+{
+    buildIndex();
+    const QString folded = fold(key);
+    const QString prefix = folded + QLatin1Char('/');
+    for (auto it = m_keys.constBegin(); it != m_keys.constEnd(); ++it) {
+        if (it.key() == folded || it.key().startsWith(prefix)) {
+            for (const QString &spelling : it.value())
+                m_settings.remove(spelling);
+        }
+    }
+    m_indexed = false;
+}
+
+QStringList CIniFile::allKeys() const
+{
+    return m_settings.allKeys();
+}
+
+QStringList CIniFile::childKeys(const QString &group) const
+{
+    const qsizetype skip = group.isEmpty() ? 0 : group.size() + 1;
+    QStringList result;
+    const QStringList keys = m_settings.allKeys();
+    for (const QString &key : keys) {
+        if (skip > 0 && (key.size() <= skip || key.at(skip - 1) != QLatin1Char('/')
+                         || QStringView(key).left(skip - 1).compare(group, Qt::CaseInsensitive) != 0))
+            continue;
+        const QString rest = key.mid(skip);
+        if (!rest.isEmpty() && !rest.contains(QLatin1Char('/')))
+            result.append(rest);
+    }
+    return result;
+}
+
+bool CIniFile::sync()
+{
+    m_settings.sync();
+    m_indexed = false; // the file may have been read again
+    return m_settings.status() == QSettings::NoError;
+}

@@ -1,0 +1,59 @@
+#ifndef CINIFILE_H
+#define CINIFILE_H
+
+#include <QHash>
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// An INI file whose file, group and key names compare without regard to case.
+//
+// Reads find a key whatever the letter case of its group and name in the file.
+// Writes remove every other spelling of the key first and then write the spelling
+// given, so a file never carries one key twice. Changes reach the disk at sync() or
+// when the object ends.
+//
+// Typed reads fall back to the default when a key is absent or its text is not a
+// value of the type (an integer key holding "abc" reads as the default). Booleans
+// follow Qt: false only for empty text, "0" or "false" in any letter case.
+class CIniFile
+{
+public:
+    // path: the file; its folders and name are matched without regard to case.
+    explicit CIniFile(const QString &path);
+    CIniFile(const CIniFile &) = delete;
+    CIniFile &operator=(const CIniFile &) = delete;
+
+    // Path of the file actually used.
+    QString fileName() const;
+
+    bool contains(const QString &key) const;
+    QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    bool boolValue(const QString &key, bool defaultValue) const;
+    int intValue(const QString &key, int defaultValue) const;
+    QString textValue(const QString &key, const QString &defaultValue = QString()) const;
+
+    void setValue(const QString &key, const QVariant &value);
+    // Removes the key in every spelling, or every key of the group of that name.
+    void remove(const QString &key);
+
+    // Keys as the file spells them ("Group/key").
+    QStringList allKeys() const;
+    // Names of the keys directly inside group, as the file spells them.
+    QStringList childKeys(const QString &group) const;
+
+    // Writes pending changes to the disk; true when the file was written or read fine.
+    bool sync();
+
+private:
+    void buildIndex() const;
+    QString existingKey(const QString &key) const;
+
+    mutable QSettings m_settings;
+    // Folded key -> its spellings in the file.
+    mutable QHash<QString, QStringList> m_keys;
+    mutable bool m_indexed = false;
+};
+
+#endif // CINIFILE_H

@@ -1,0 +1,161 @@
+#include "skin.h"
+
+#include "capppaths.h"
+#include "cmainini.h"
+
+#include <QMap>
+#include <tinyxml.h>
+
+namespace {
+
+struct RoleName
+{
+    SkinColorRole role;
+    const char *name;
+};
+
+// Filled in this order; a role whose name is missing takes the colour filled before it.
+constexpr RoleName kRoleNames[] = {
+    {0, "#StaticText"},
+    {2, "#ButtonText"},
+    {9, "#TitleBackBegin"},
+    {10, "#TitleBackEnd"},
+    {11, "#MainTitleBackBegin"},
+    {12, "#MainTitleBackEnd"},
+    {22, "#LoginBack"},
+    {23, "#VideoWidgetSelected"},
+    {24, "#VideoWidgetUnSelected"},
+    {3, "#Border"},
+    {4, "#DarkBorder"},
+    {5, "#TitleTextColor"},
+    {15, "#RecordMannal"},
+    {16, "#RecordRegular"},
+    {17, "#RecordMotion"},
+    {18, "#RecordIOAlarm"},
+    {19, "#LoginTitleBackBegin"},
+    {20, "#LoginTitleBackEnd"},
+    {21, "#LoginTitlePartBack"},
+    {14, "#RecordPanWeekDaytTimeBack"},
+    {25, "#WizardBack"},
+    {26, "#MainBack"},
+    {27, "#BoxDialogTitleBackBegin"},
+    {28, "#BoxDialogTitleBackEnd"},
+    {29, "#BoxDialogTitlePartBack"},
+    {30, "#BoxDialogBack"},
+    {31, "#BoxDialogTitleText"},
+    {32, "#MessageBoxBack"},
+    {33, "#TVWallSceneBack"},
+    {13, "#PlayBackTimeBack"},
+    {34, "#MotionDetectAreaBack"},
+    {35, "#FancyMessageBoxTitleTextColor"},
+    {36, "#FancyMessageBoxTitleBackBegin"},
+    {37, "#FancyMessageBoxTitleBackEnd"},
+};
+
+const QColor kFallback(0, 0, 128);
+
+QString g_skinPath;
+QMap<QString, QString> g_names; // ordered by the names' character codes
+QMap<SkinColorRole, QColor> g_roles;
+
+const TiXmlElement *colourList(const TiXmlElement *root)
+{
+    if (const TiXmlElement *list = root->FirstChildElement("Color"))
+        return list;
+    return root->NextSiblingElement("Color");
+}
+
+} // namespace
+
+void loadSkin()
+{
+    g_skinPath = CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("skin/") + CMainIni::getGuiTheme());
+
+    const QString file = CAppPaths::resolve(g_skinPath, QStringLiteral("skin.xml"));
+    TiXmlDocument doc;
+    if (!doc.LoadFile(file.toLocal8Bit().constData()))
+        return;
+    const TiXmlElement *root = doc.RootElement();
+    if (!root)
+        return;
+    const TiXmlElement *list = colourList(root);
+    if (!list)
+        return;
+
+    for (const TiXmlElement *e = list->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        const char *name = e->Attribute("name");
+        const char *value = e->Attribute("value");
+        if (name && value)
+            g_names.insert(QString::fromUtf8(name), QString::fromUtf8(value));
+    }
+
+    QColor working;
+    for (const RoleName &r : kRoleNames) {
+        parseSkinColor(g_names.value(QLatin1String(r.name)), working);
+        g_roles.insert(r.role, working);
+    }
+}
+
+QString skinPath()
+{
+    return g_skinPath;
+}
+
+QColor skinColor(SkinColorRole role)
+{
+    const auto it = g_roles.constFind(role);
+    if (it != g_roles.constEnd() && it->isValid())
+        return *it;
+    return kFallback;
+}
+
+void replaceSkinValues(QString &styleSheet)
+{
+    for (auto it = g_names.constBegin(); it != g_names.constEnd(); ++it)
+        styleSheet.replace(it.key(), it.value(), Qt::CaseSensitive);
+    styleSheet.replace(QLatin1String("@skinpath"), g_skinPath, Qt::CaseSensitive);
+}
+
+void parseSkinColor(const QString &text, QColor &colour)
+{
+    if (text.isEmpty())
+        return;
+    const QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('#')) && t.size() == 7) {
+        auto component = [&t](int pos) {
+            bool ok = false;
+            const int v = t.mid(pos, 2).toInt(&ok, 16);
+            return ok ? v : 0;
+        };
+        colour = QColor(component(1), component(3), component(5), 255);
+        return;
+    }
+    if (t.left(3).toLower() == QLatin1String("rgb")) {
+        QString rest = t;
+        rest.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        const QStringList parts = rest.mid(3).split(QLatin1Char(','));
+        if (parts.size() != 3)
+            return;
+        int c[3];
+        for (int i = 0; i < 3; ++i) {
+            bool ok = false;
+            c[i] = parts[i].trimmed().toInt(&ok);
+            if (!ok)
+                c[i] = 0;
+        }
+        for (int v : c) {
+            if (v < 0 || v > 255) {
+                colour = QColor();
+                return;
+            }
+        }
+        colour = QColor(c[0], c[1], c[2], 255);
+    }
+}
+
+void clearSkinTables()
+{
+    g_skinPath.clear();
+    g_names.clear();
+    g_roles.clear();
+}

@@ -1,0 +1,227 @@
+#include "core/capppaths.h"
+#include "core/skin.h"
+#include "widgets/cbuttonpanel.h"
+#include "widgets/cfuntoolbutton.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestButtonPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Runs first: the automatic ids are counted for the whole run.
+    void automaticIdsCountFromOne();
+    void initTestCase();
+    void cleanupTestCase();
+    void caption_data();
+    void caption();
+    void missingImagesFallBackToNormal();
+    void mouseClicks_data();
+    void mouseClicks();
+    void keyboardClickEmitsOnce();
+    void tipFollowsMouse();
+    void hidingAndCaptionPlacement();
+    void rowMarginAppearsWithFirstButton();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_buttons;
+};
+
+void TestButtonPanel::automaticIdsCountFromOne()
+{
+    CButtonPanel first;
+    CButtonPanel second;
+    const QSize size(100, 100);
+    QList<int> ids;
+    ids << first.addButton(QStringLiteral("a"), {}, {}, CButtonPanel::AutoId, size, QStringLiteral("x"));
+    ids << second.addButton(QStringLiteral("b"), {}, {}, CButtonPanel::AutoId, size, QStringLiteral("x"));
+    QCOMPARE(first.addButton(QStringLiteral("fixed"), {}, {}, 46, size, QStringLiteral("x")), 46);
+    ids << second.addButton(QStringLiteral("c"), {}, {}, CButtonPanel::AutoId, size, QStringLiteral("x"));
+    ids << first.addButton(QStringLiteral("d"), {}, {}, CButtonPanel::AutoId, size, QStringLiteral("x"));
+    QCOMPARE(ids, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(first.buttonGroup()->button(46)->parentWidget()->objectName(), QStringLiteral("ButtonPanelGroup"));
+}
+
+void TestButtonPanel::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_buttons = m_dir.path() + QStringLiteral("/skin/default/buttons");
+    QVERIFY(QDir().mkpath(m_buttons));
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    for (const char *name : {"Cam_normal.png", "Cam_press.png", "Cam_dis.png", "Door_normal.png"})
+        QVERIFY(image.save(m_buttons + QLatin1Char('/') + QLatin1String(name)));
+    CAppPaths::setProgramFolder(m_dir.path());
+    loadSkin();
+}
+
+void TestButtonPanel::cleanupTestCase()
+{
+    CAppPaths::setProgramFolder(QString());
+    clearSkinTables();
+}
+
+void TestButtonPanel::caption_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("14 characters") << "Device Manager" << "Device Manager";
+    QTest::newRow("break at 7") << "Monitor and Playback!" << "Monitor\n and Playback!";
+    QTest::newRow("blank before index 5") << "Log abcdefghijklmnop" << "Log abcdefghijklmnop";
+    QTest::newRow("blank at 5") << "Alarm Configuration" << "Alarm\n Configuration";
+    QTest::newRow("first blank only") << "Record Settings Plan" << "Record\n Settings Plan";
+}
+
+void TestButtonPanel::caption()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, caption);
+    QCOMPARE(CButtonPanel::caption(text), caption);
+
+    CButtonPanel panel;
+    const int id = panel.addButton(text, {}, {}, 700, QSize(90, 90), QStringLiteral("Cam"));
+    auto *button = qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(id));
+    QVERIFY(button);
+    QCOMPARE(button->captionLabel()->text(), caption);
+    QCOMPARE(button->captionLabel()->size(), QSize(90, 40));
+    QVERIFY(button->text().isEmpty());
+}
+
+void TestButtonPanel::missingImagesFallBackToNormal()
+{
+    CButtonPanel panel;
+    auto button = [&panel](int id) { return qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(id)); };
+    panel.addButton(QStringLiteral("Cam"), {}, {}, 10, QSize(100, 100), QStringLiteral("Cam"));
+    panel.addButton(QStringLiteral("Door"), {}, {}, 11, QSize(100, 100), QStringLiteral("Door"));
+
+    QCOMPARE(button(10)->pressedImage(), m_buttons + QStringLiteral("/Cam_press.png"));
+    QCOMPARE(button(10)->disabledImage(), m_buttons + QStringLiteral("/Cam_dis.png"));
+    QCOMPARE(button(11)->normalImage(), m_buttons + QStringLiteral("/Door_normal.png"));
+    QCOMPARE(button(11)->pressedImage(), button(11)->normalImage());
+    QCOMPARE(button(11)->disabledImage(), button(11)->normalImage());
+    QVERIFY(button(11)->styleSheet().contains(
+        QStringLiteral("QToolButton:hover{border:0px;border-image:url(%1)").arg(button(11)->normalImage())));
+    QCOMPARE(button(10)->size(), QSize(100, 100));
+    QCOMPARE(button(10)->whatsThis(), QString());
+}
+
+void TestButtonPanel::mouseClicks_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("mouseButton");
+    QTest::addColumn<QPoint>("release");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("inside") << 20 << int(Qt::LeftButton) << QPoint(50, 50) << 1;
+    QTest::newRow("far corner") << 20 << int(Qt::LeftButton) << QPoint(100, 100) << 1;
+    QTest::newRow("dragged outside") << 20 << int(Qt::LeftButton) << QPoint(101, 50) << 0;
+    QTest::newRow("right button") << 20 << int(Qt::RightButton) << QPoint(50, 50) << 0;
+}
+
+void TestButtonPanel::mouseClicks()
+{
+    QFETCH(int, id);
+    QFETCH(int, mouseButton);
+    QFETCH(QPoint, release);
+    QFETCH(int, clicks);
+    CButtonPanel panel;
+    panel.addButton(QStringLiteral("Cam"), {}, {}, id, QSize(100, 100), QStringLiteral("Cam"));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QSignalSpy spy(&panel, &CButtonPanel::btnClicked);
+    QAbstractButton *button = panel.buttonGroup()->button(id);
+    const auto which = Qt::MouseButton(mouseButton);
+    QTest::mousePress(button, which, {}, QPoint(50, 50));
+    QVERIFY(!button->isDown());
+    QTest::mouseRelease(button, which, {}, release);
+    QCOMPARE(spy.count(), clicks);
+    if (clicks)
+        QCOMPARE(spy.at(0).at(0).toInt(), id);
+}
+
+void TestButtonPanel::keyboardClickEmitsOnce()
+{
+    CButtonPanel panel;
+    panel.addButton(QStringLiteral("Cam"), {}, {}, 33, QSize(100, 100), QStringLiteral("Cam"));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QSignalSpy spy(&panel, &CButtonPanel::btnClicked);
+    QAbstractButton *button = panel.buttonGroup()->button(33);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 33);
+
+    // A button whose id was never set does not emit on a mouse click.
+    CFunToolButton loose(&panel, QSize(50, 50));
+    QSignalSpy looseSpy(&loose, &CFunToolButton::btnClicked);
+    QTest::mouseClick(&loose, Qt::LeftButton);
+    QCOMPARE(looseSpy.count(), 0);
+}
+
+void TestButtonPanel::tipFollowsMouse()
+{
+    CButtonPanel panel;
+    panel.addButton(QStringLiteral("Cam"), QStringLiteral("Live video"), {}, 1001, QSize(100, 100), QStringLiteral("Cam"));
+    panel.addButton(QStringLiteral("Door"), QStringLiteral("Door log"), {}, 1002, QSize(100, 100), QStringLiteral("Door"));
+    QCOMPARE(panel.tipLabel()->objectName(), QStringLiteral("ButtonPannelTip"));
+    QAbstractButton *cam = panel.buttonGroup()->button(1001);
+    QAbstractButton *door = panel.buttonGroup()->button(1002);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(cam, &enter);
+    QCOMPARE(panel.tipLabel()->text(), QStringLiteral("Live video"));
+    QApplication::sendEvent(cam, &leave);
+    QApplication::sendEvent(door, &enter);
+    QCOMPARE(panel.tipLabel()->text(), QStringLiteral("Door log"));
+    QApplication::sendEvent(door, &leave);
+    QVERIFY(panel.tipLabel()->text().isEmpty());
+}
+
+void TestButtonPanel::hidingAndCaptionPlacement()
+{
+    CButtonPanel panel;
+    panel.setTitle(QStringLiteral("General Functions"));
+    panel.addButton(QStringLiteral("Cam"), {}, {}, 51, QSize(100, 100), QStringLiteral("Cam"));
+    panel.addButton(QStringLiteral("Door"), {}, {}, 52, QSize(100, 100), QStringLiteral("Door"));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    auto *door = qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(52));
+    QLabel *caption = door->captionLabel();
+    QCOMPARE(caption->parentWidget(), door->parentWidget());
+    QCOMPARE(caption->pos(), QPoint(door->x() + 10, door->y() + door->height() - 30));
+    QVERIFY(caption->isVisible());
+
+    panel.setButtonHidden(999, true);
+    QVERIFY(door->isVisible());
+    panel.setButtonHidden(52, true);
+    QVERIFY(!door->isVisible());
+    QVERIFY(!caption->isVisible());
+    panel.setButtonHidden(52, false);
+    QVERIFY(caption->isVisible());
+}
+
+void TestButtonPanel::rowMarginAppearsWithFirstButton()
+{
+    CButtonPanel panel;
+    QCOMPARE(panel.objectName(), QStringLiteral("ButtonPannel"));
+    QCOMPARE(panel.buttonRow()->contentsMargins().top(), 0);
+    panel.addButton(QStringLiteral("Cam"), {}, {}, 61, QSize(100, 100), QStringLiteral("Cam"));
+    QCOMPARE(panel.buttonRow()->contentsMargins().top(), 20);
+    panel.addButton(QStringLiteral("Door"), {}, {}, 62, QSize(100, 100), QStringLiteral("Door"));
+    // The buttons stay packed at the left, the filler last.
+    QCOMPARE(panel.buttonRow()->itemAt(0)->widget(), panel.buttonGroup()->button(61));
+    QCOMPARE(panel.buttonRow()->itemAt(1)->widget(), panel.buttonGroup()->button(62));
+    QCOMPARE(panel.buttonRow()->count(), 3);
+}
+
+QTEST_MAIN(TestButtonPanel)
+#include "tst_buttonpanel.moc"

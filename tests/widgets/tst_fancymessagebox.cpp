@@ -1,0 +1,210 @@
+#include "platform/cplatforminfo.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QApplication>
+#include <QPropertyAnimation>
+#include <QScreen>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+namespace {
+
+QFont measuringFont(int pointSize)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+int expectedWidth(const QString &text, int pointSize)
+{
+    return QFontMetrics(measuringFont(pointSize)).horizontalAdvance(text) + 20;
+}
+
+// The toast, when one exists, found without creating it.
+FancyMessageBox *existingToast()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *toast = qobject_cast<FancyMessageBox *>(widget))
+            return toast;
+    }
+    return nullptr;
+}
+
+QPropertyAnimation *fadeOf(FancyMessageBox *toast)
+{
+    return toast->findChild<QPropertyAnimation *>();
+}
+
+// Notes every event the toast receives outside the GUI thread.
+class ThreadWatch : public QObject
+{
+public:
+    std::atomic<int> foreignEvents{0};
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        if (QThread::currentThread() != qApp->thread())
+            ++foreignEvents;
+        return false;
+    }
+};
+
+} // namespace
+
+class TestFancyMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+    void size_data();
+    void size();
+    void secondRequestRestarts();
+    void fadeCurve_data();
+    void fadeCurve();
+    void workerRequest_data();
+    void workerRequest();
+};
+
+void TestFancyMessageBox::init()
+{
+    FancyMessageBox::UnInstance();
+    CPlatformInfo::resetCaptionHeight();
+    QVERIFY(!existingToast());
+}
+
+void TestFancyMessageBox::cleanupTestCase()
+{
+    FancyMessageBox::UnInstance();
+}
+
+void TestFancyMessageBox::size_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << "Saved successfully!";
+    QTest::newRow("empty") << "";
+    QTest::newRow("wider than the screen") << QString("Capture Failed! ").repeated(200);
+}
+
+void TestFancyMessageBox::size()
+{
+    QFETCH(QString, text);
+    // The GUI-thread path always measures at 10 points, whatever the caption height.
+    CPlatformInfo::setCaptionHeight(26);
+
+    FancyMessageBox::showMessage(text);
+    FancyMessageBox *toast = FancyMessageBox::Instance();
+    QVERIFY(toast);
+    QVERIFY(toast->isVisible());
+    QCOMPARE(toast->text(), text);
+    QCOMPARE(toast->size(), QSize(expectedWidth(text, 10), 50));
+    if (text.isEmpty())
+        QCOMPARE(toast->size(), QSize(20, 50));
+    if (text.size() > 1000)
+        QVERIFY(toast->width() > QGuiApplication::primaryScreen()->geometry().width());
+    QVERIFY(toast->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void TestFancyMessageBox::secondRequestRestarts()
+{
+    FancyMessageBox::showMessage("Saved");
+    FancyMessageBox *toast = FancyMessageBox::Instance();
+    QPropertyAnimation *fade = fadeOf(toast);
+    QVERIFY(fade);
+    fade->setCurrentTime(1500);
+    QCOMPARE(toast->opacity(), 1.0);
+
+    const QString second = "The device failed to reboot";
+    FancyMessageBox::showMessage(second);
+    QCOMPARE(FancyMessageBox::Instance(), toast);
+    QCOMPARE(toast->text(), second);
+    QCOMPARE(toast->width(), expectedWidth(second, 10));
+    QCOMPARE(toast->opacity(), 0.0);
+    QCOMPARE(fade->state(), QAbstractAnimation::Running);
+    QVERIFY(fade->currentTime() < 1500);
+    QVERIFY(toast->isVisible());
+
+    QSignalSpy finished(fade, &QAbstractAnimation::finished);
+    fade->setCurrentTime(fade->duration());
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!toast->isVisible());
+    QCOMPARE(fadeOf(toast), fade);
+}
+
+void TestFancyMessageBox::fadeCurve_data()
+{
+    QTest::addColumn<int>("time");
+    QTest::addColumn<qreal>("opacity");
+    QTest::newRow("start") << 0 << 0.0;
+    QTest::newRow("fading in") << 600 << 0.5;
+    QTest::newRow("full") << 1200 << 1.0;
+    QTest::newRow("held") << 2700 << 1.0;
+    QTest::newRow("fading out") << 2850 << 0.5;
+}
+
+void TestFancyMessageBox::fadeCurve()
+{
+    QFETCH(int, time);
+    QFETCH(qreal, opacity);
+
+    FancyMessageBox::showMessage("Recording stopped");
+    FancyMessageBox *toast = FancyMessageBox::Instance();
+    QPropertyAnimation *fade = fadeOf(toast);
+    QCOMPARE(fade->duration(), 3000);
+    fade->setCurrentTime(time);
+    QVERIFY2(qAbs(toast->opacity() - opacity) < 0.01, qPrintable(QString::number(toast->opacity())));
+    QVERIFY(toast->isVisible());
+}
+
+void TestFancyMessageBox::workerRequest_data()
+{
+    QTest::addColumn<bool>("firstRequest");
+    QTest::newRow("toast exists") << false;
+    QTest::newRow("first request of the run") << true;
+}
+
+void TestFancyMessageBox::workerRequest()
+{
+    QFETCH(bool, firstRequest);
+    // Queued texts are measured with the scaled font: 220 / 26 = 8 points.
+    CPlatformInfo::setCaptionHeight(26);
+    const QString text = "Capture Failed!";
+    QVERIFY(expectedWidth(text, 8) != expectedWidth(text, 10));
+
+    ThreadWatch watch;
+    if (!firstRequest) {
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        toast->installEventFilter(&watch);
+        QVERIFY(!toast->isVisible());
+    }
+
+    std::atomic<bool> instanceFromWorker{false};
+    QThread *worker = QThread::create([&] {
+        instanceFromWorker = FancyMessageBox::Instance() != nullptr;
+        FancyMessageBox::showMessage(text);
+    });
+    // Waiting without an event loop: nothing queued by the worker runs before it ends.
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    delete worker;
+    QCOMPARE(existingToast() != nullptr, !firstRequest);
+    QCOMPARE(instanceFromWorker.load(), !firstRequest);
+
+    QTRY_VERIFY(existingToast() && existingToast()->isVisible());
+    FancyMessageBox *toast = existingToast();
+    QCOMPARE(FancyMessageBox::Instance(), toast);
+    QCOMPARE(toast->thread(), qApp->thread());
+    QCOMPARE(toast->text(), text);
+    QCOMPARE(toast->size(), QSize(expectedWidth(text, 8), 50));
+    QCOMPARE(watch.foreignEvents.load(), 0);
+    toast->removeEventFilter(&watch);
+}
+
+QTEST_MAIN(TestFancyMessageBox)
+#include "tst_fancymessagebox.moc"

@@ -1,0 +1,393 @@
+#include "widgets/cmessagebox.h"
+
+#include "core/cmainini.h"
+#include "core/skin.h"
+
+#include <QAbstractButton>
+#include <QBitmap>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// Skin role of the box's dimming layer and of the panel's background ("#MessageBoxBack").
+constexpr SkinColorRole MessageBoxBackRole = 32;
+constexpr int PanelMinimumWidth = 250;
+constexpr qreal BoxOpacity = 0.5;
+
+} // namespace
+
+CMessageBox::CMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                         QDialogButtonBox::StandardButtons buttons, QWidget *parent,
+                         Qt::WindowFlags flags, bool centerOnParent)
+    : QDialog(parent, flags)
+    , m_centerOnParent(centerOnParent)
+{
+    buildChildren(title, text);
+    setIcon(icon);
+    placeBox();
+    m_buttonBox->setStandardButtons(buttons);
+}
+
+CMessageBox::CMessageBox(QWidget *parent)
+    : QDialog(parent)
+{
+    buildChildren(QString(), QString());
+    placeBox();
+}
+
+CMessageBox::~CMessageBox()
+{
+    // The panel goes first, while this object can still answer its events.
+    m_panel->removeEventFilter(this);
+    delete m_panel;
+    m_panel = nullptr;
+}
+
+void CMessageBox::buildChildren(const QString &title, const QString &text)
+{
+    m_panel = new QFrame(this, Qt::Window | Qt::FramelessWindowHint);
+    m_panel->installEventFilter(this);
+    m_panel->setObjectName(QStringLiteral("CMessageBox"));
+    m_panel->setMinimumWidth(PanelMinimumWidth);
+
+    m_label = new QLabel(m_panel);
+    m_label->setObjectName(QStringLiteral("qt_msgbox_label"));
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_label->setOpenExternalLinks(true);
+    m_label->setContentsMargins(2, 0, 30, 0);
+    m_label->setIndent(9);
+
+    m_iconLabel = new QLabel(m_panel);
+    m_iconLabel->setObjectName(QStringLiteral("msgboxex_icon_label"));
+    m_iconLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    m_buttonBox = new QDialogButtonBox(m_panel);
+    m_buttonBox->setObjectName(QStringLiteral("msgbox_buttonbox"));
+    m_buttonBox->setCenterButtons(true);
+    connect(m_buttonBox, &QDialogButtonBox::clicked, this, &CMessageBox::_q_buttonClicked);
+
+    auto *line = new QFrame(m_panel);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto *grid = new QGridLayout(m_panel);
+    grid->addWidget(m_iconLabel, 0, 0, Qt::AlignTop);
+    grid->addWidget(m_label, 0, 1);
+    grid->setRowStretch(1, 100);
+    grid->addWidget(line, 2, 0, 1, 2);
+    grid->addWidget(m_buttonBox, 3, 0, 1, 2);
+    grid->setSizeConstraint(QLayout::SetNoConstraint);
+
+    if (!title.isEmpty() || !text.isEmpty()) {
+        setWindowTitle(title);
+        setText(text);
+    }
+
+    setModal(true);
+    setWindowOpacity(BoxOpacity);
+}
+
+int CMessageBox::information(QWidget *parent, const QString &title, const QString &text,
+                             const QString &button0Text, const QString &button1Text,
+                             const QString &button2Text, int defaultButtonNumber,
+                             int escapeButtonNumber, bool centerOnParent)
+{
+    return showBox(parent, QMessageBox::Information, title, text, button0Text, button1Text,
+                   button2Text, defaultButtonNumber, escapeButtonNumber, centerOnParent);
+}
+
+int CMessageBox::warning(QWidget *parent, const QString &title, const QString &text,
+                         const QString &button0Text, const QString &button1Text,
+                         const QString &button2Text, int defaultButtonNumber,
+                         int escapeButtonNumber, bool centerOnParent)
+{
+    return showBox(parent, QMessageBox::Warning, title, text, button0Text, button1Text,
+                   button2Text, defaultButtonNumber, escapeButtonNumber, centerOnParent);
+}
+
+int CMessageBox::question(QWidget *parent, const QString &title, const QString &text,
+                          const QString &button0Text, const QString &button1Text,
+                          const QString &button2Text, int defaultButtonNumber,
+                          int escapeButtonNumber, bool centerOnParent)
+{
+    return showBox(parent, QMessageBox::Question, title, text, button0Text, button1Text,
+                   button2Text, defaultButtonNumber, escapeButtonNumber, centerOnParent);
+}
+
+int CMessageBox::showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                         const QString &text, const QString &button0Text,
+                         const QString &button1Text, const QString &button2Text,
+                         int defaultButtonNumber, int escapeButtonNumber, bool centerOnParent)
+{
+    Q_UNUSED(escapeButtonNumber) // Escape always ends the box with NoButtonResult.
+
+    // On the heap and guarded: the parent may be destroyed while the box runs.
+    QPointer<CMessageBox> box = new CMessageBox(icon, title, text, QDialogButtonBox::NoButton,
+                                                parent, Qt::Dialog | Qt::FramelessWindowHint,
+                                                centerOnParent);
+    box->addButton(button0Text.isEmpty()
+                       ? QCoreApplication::translate("QDialogButtonBox", "OK")
+                       : button0Text,
+                   QDialogButtonBox::ActionRole);
+    for (const QString &extra : {button1Text, button2Text}) {
+        if (!extra.isEmpty())
+            box->addButton(extra, QDialogButtonBox::ActionRole);
+    }
+    if (defaultButtonNumber >= 0 && defaultButtonNumber < box->m_customButtons.size())
+        box->setDefaultButton(qobject_cast<QPushButton *>(box->m_customButtons.at(defaultButtonNumber)));
+
+    const int result = box->exec();
+    if (box.isNull())
+        return NoButtonResult;
+    delete box.data();
+    return result;
+}
+
+void CMessageBox::setText(const QString &text)
+{
+    m_label->setText(text);
+    const Qt::TextFormat format = m_label->textFormat();
+    m_label->setWordWrap(format == Qt::RichText
+                         || (format == Qt::AutoText && Qt::mightBeRichText(text)));
+}
+
+void CMessageBox::setIcon(QMessageBox::Icon icon)
+{
+    // The style's standard message-box pixmaps, as QMessageBox shows them.
+    static const QHash<QMessageBox::Icon, QStyle::StandardPixmap> pixmaps{
+        {QMessageBox::Information, QStyle::SP_MessageBoxInformation},
+        {QMessageBox::Warning, QStyle::SP_MessageBoxWarning},
+        {QMessageBox::Critical, QStyle::SP_MessageBoxCritical},
+        {QMessageBox::Question, QStyle::SP_MessageBoxQuestion},
+    };
+    const auto found = pixmaps.constFind(icon);
+    if (found == pixmaps.constEnd()) {
+        setIconPixmap(QPixmap());
+        return;
+    }
+    QStyle *widgetStyle = style();
+    const int size = widgetStyle->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    setIconPixmap(widgetStyle->standardIcon(found.value(), nullptr, this).pixmap(QSize(size, size), devicePixelRatioF()));
+}
+
+void CMessageBox::setIconPixmap(const QPixmap &pixmap)
+{
+    m_iconLabel->setPixmap(pixmap);
+}
+
+void CMessageBox::addButton(QAbstractButton *button, QDialogButtonBox::ButtonRole role)
+{
+    if (!button)
+        return;
+    removeButton(button);
+    m_buttonBox->addButton(button, role);
+    m_customButtons.append(button);
+}
+
+QPushButton *CMessageBox::addButton(const QString &text, QDialogButtonBox::ButtonRole role)
+{
+    auto *button = new QPushButton(text);
+    button->setObjectName(QStringLiteral("PushButtonMessage"));
+    addButton(button, role);
+    return button;
+}
+
+void CMessageBox::removeButton(QAbstractButton *button)
+{
+    if (!button)
+        return;
+    m_customButtons.removeAll(button);
+    m_buttonBox->removeButton(button);
+    if (m_defaultButton == button)
+        setDefaultButton(nullptr);
+}
+
+QAbstractButton *CMessageBox::clickedButton() const
+{
+    return m_clickedButton;
+}
+
+void CMessageBox::setDefaultButton(QPushButton *button)
+{
+    if (m_defaultButton)
+        m_defaultButton->setDefault(false);
+    m_defaultButton = button;
+    if (button)
+        button->setDefault(true);
+}
+
+QPushButton *CMessageBox::defaultButton() const
+{
+    return m_defaultButton;
+}
+
+void CMessageBox::reject()
+{
+    m_panel->hide();
+    done(NoButtonResult);
+}
+
+void CMessageBox::_q_buttonClicked(QAbstractButton *button)
+{
+    m_panel->hide();
+    m_clickedButton = button;
+    const QDialogButtonBox::StandardButton standard = m_buttonBox->standardButton(button);
+    done(standard != QDialogButtonBox::NoButton ? int(standard) : int(m_customButtons.indexOf(button)));
+}
+
+int CMessageBox::cornerRadius()
+{
+    return qMax(0, CMainIni::getGuiBoxDialogTitleArcR());
+}
+
+void CMessageBox::placeBox()
+{
+    QWidget *parent = parentWidget();
+    // The parent may be a page inside a window: its place on the screen counts.
+    const QRect parentRect = parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size())
+                                    : QRect();
+    if (parent && !m_centerOnParent) {
+        setGeometry(parentRect);
+        return;
+    }
+    setGeometry(m_panel->geometry());
+    QRect area = parentRect;
+    if (!parent) {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        area = screen->virtualGeometry();
+    }
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void CMessageBox::centrePanel()
+{
+    const QRect box = geometry();
+    m_panel->move(box.x() + (box.width() - m_panel->width()) / 2,
+                  box.y() + (box.height() - m_panel->height()) / 2);
+}
+
+void CMessageBox::updatePanelMask()
+{
+    const QSize size = m_panel->size();
+    if (size.isEmpty())
+        return;
+    const qreal radius = cornerRadius();
+    QBitmap mask(size);
+    mask.fill(Qt::color0);
+    QPainter painter(&mask);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
+    painter.fillPath(path, Qt::color1);
+    painter.end();
+    m_panel->setMask(mask);
+}
+
+bool CMessageBox::handlePanelKey(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Cancel) || event->key() == Qt::Key_Escape) {
+        reject();
+        return true;
+    }
+    const bool plain = event->modifiers() == Qt::NoModifier
+                       || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled())
+            m_defaultButton->click();
+        return true;
+    }
+    return false;
+}
+
+bool CMessageBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_panel || !m_panel)
+        return QDialog::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::Paint: {
+        QPainter painter(m_panel);
+        painter.setBrush(skinColor(MessageBoxBackRole));
+        const int radius = cornerRadius();
+        painter.drawRoundedRect(m_panel->rect().adjusted(-1, -1, 1, 1), radius, radius);
+        break; // the frame and its children paint as usual
+    }
+    case QEvent::Resize:
+        updatePanelMask();
+        break;
+    case QEvent::KeyPress:
+        // The panel is a window of its own: its keys never reach the dialog.
+        if (handlePanelKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    case QEvent::Show:
+        if (m_defaultButton)
+            m_defaultButton->setFocus(Qt::OtherFocusReason);
+        break;
+    case QEvent::Close:
+        // Closing the panel must not leave a modal box without buttons.
+        if (isVisible())
+            reject();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CMessageBox::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.fillRect(rect(), skinColor(MessageBoxBackRole));
+}
+
+void CMessageBox::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    centrePanel();
+}
+
+void CMessageBox::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    centrePanel();
+}
+
+void CMessageBox::showEvent(QShowEvent *event)
+{
+    // Buttons are usually added after construction: fit the panel to them, then place.
+    m_panel->adjustSize();
+    if (m_centerOnParent || !parentWidget())
+        placeBox();
+    centrePanel();
+    QDialog::showEvent(event);
+    m_panel->show();
+    // The dialog becomes the active window after this event; hand the keys to the panel.
+    QPointer<QFrame> panel = m_panel;
+    QMetaObject::invokeMethod(this, [panel] {
+        if (panel && panel->isVisible()) {
+            panel->raise();
+            panel->activateWindow();
+        }
+    }, Qt::QueuedConnection);
+}
+
+void CMessageBox::hideEvent(QHideEvent *event)
+{
+    m_panel->hide();
+    QDialog::hideEvent(event);
+}

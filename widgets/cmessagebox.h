@@ -1,0 +1,110 @@
+#ifndef CMESSAGEBOX_H
+#define CMESSAGEBOX_H
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+
+class QAbstractButton;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// The program's modal question box: a half-transparent dialog laid over the parent
+// window (or centred on it / on the desktop) and a separate frameless panel with
+// rounded corners, centred on the dialog, holding the icon, the text and the buttons.
+//
+// The static functions return the index of the clicked button in the order the
+// buttons were added (0, 1 or 2; empty texts for buttons 1 and 2 add no button).
+// Escape, closing the box or its panel, and any other way of ending the box without
+// a button give -1, which no button has; callers treat it as cancel. The default-button
+// number, when it names an added button (0..2), makes that button the default one that
+// Enter clicks; -1 (or a number with no button) means Enter clicks nothing. The
+// escape-button number is accepted for the callers' sake but Escape always gives -1.
+class CMessageBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Result of a box ended without a button.
+    static constexpr int NoButtonResult = -1;
+
+    CMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::NoButton,
+                QWidget *parent = nullptr,
+                Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint,
+                bool centerOnParent = false);
+    // Empty box covering parent.
+    explicit CMessageBox(QWidget *parent);
+    ~CMessageBox() override;
+
+    static int information(QWidget *parent, const QString &title, const QString &text,
+                           const QString &button0Text = QString(),
+                           const QString &button1Text = QString(),
+                           const QString &button2Text = QString(),
+                           int defaultButtonNumber = 0, int escapeButtonNumber = -1,
+                           bool centerOnParent = false);
+    static int warning(QWidget *parent, const QString &title, const QString &text,
+                       const QString &button0Text = QString(),
+                       const QString &button1Text = QString(),
+                       const QString &button2Text = QString(),
+                       int defaultButtonNumber = 0, int escapeButtonNumber = -1,
+                       bool centerOnParent = false);
+    static int question(QWidget *parent, const QString &title, const QString &text,
+                        const QString &button0Text = QString(),
+                        const QString &button1Text = QString(),
+                        const QString &button2Text = QString(),
+                        int defaultButtonNumber = 0, int escapeButtonNumber = -1,
+                        bool centerOnParent = false);
+    static int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                       const QString &text, const QString &button0Text,
+                       const QString &button1Text, const QString &button2Text,
+                       int defaultButtonNumber, int escapeButtonNumber, bool centerOnParent);
+
+    void setText(const QString &text);
+    void setIcon(QMessageBox::Icon icon);
+    void setIconPixmap(const QPixmap &pixmap);
+    void addButton(QAbstractButton *button, QDialogButtonBox::ButtonRole role);
+    QPushButton *addButton(const QString &text, QDialogButtonBox::ButtonRole role);
+    void removeButton(QAbstractButton *button);
+    QAbstractButton *clickedButton() const;
+
+    // The custom button Enter clicks, or null.
+    void setDefaultButton(QPushButton *button);
+    QPushButton *defaultButton() const;
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private slots:
+    void _q_buttonClicked(QAbstractButton *button);
+
+private:
+    void buildChildren(const QString &title, const QString &text);
+    void placeBox();
+    void centrePanel();
+    void updatePanelMask();
+    bool handlePanelKey(QKeyEvent *event);
+    static int cornerRadius();
+
+    QFrame *m_panel = nullptr;
+    QLabel *m_label = nullptr;
+    QLabel *m_iconLabel = nullptr;
+    QDialogButtonBox *m_buttonBox = nullptr;
+    QList<QAbstractButton *> m_customButtons;
+    QAbstractButton *m_clickedButton = nullptr;
+    QPointer<QPushButton> m_defaultButton;
+    bool m_centerOnParent = false;
+};
+
+#endif // CMESSAGEBOX_H

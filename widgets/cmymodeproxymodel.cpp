@@ -1,0 +1,12 @@
+#include "cmymodeproxymodel.h"
+
+CMyModeProxyModel::CMyModeProxyModel(int mode, QObject *parent)
+    : CMyFilterProxyModel(parent)
+    , m_mode(mode)
+{
+}
+
+bool CMyModeProxyModel::filterAcceptsRow(int, const QModelIndex &) const
+{
+    return false;
+}

@@ -1,0 +1,199 @@
+#include "widgets/fancymessagebox.h"
+
+#include "core/skin.h"
+#include "platform/cplatforminfo.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<FancyMessageBox *> s_instance{nullptr};
+
+constexpr int ToastHeight = 50;
+constexpr int TextPadding = 20;
+constexpr int FadeDuration = 3000;
+constexpr int BasePointSize = 10;
+constexpr int ReferenceCaptionHeight = 22;
+
+constexpr SkinColorRole TextColorRole = 35;  // "#FancyMessageBoxTitleTextColor"
+constexpr SkinColorRole BackBeginRole = 36;  // "#FancyMessageBoxTitleBackBegin"
+constexpr SkinColorRole BackEndRole = 37;    // "#FancyMessageBoxTitleBackEnd"
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+bool widgetsAvailable()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
+QFont toastFont(int pointSize)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSize(pointSize);
+    return font;
+}
+
+// Runs function on the GUI thread once its event loop gets to it.
+template <typename Function>
+void runOnGuiThread(Function function)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, std::move(function), Qt::QueuedConnection);
+}
+
+} // namespace
+
+FancyMessageBox::FancyMessageBox(QWidget *parent)
+    : QLabel(parent)
+{
+    setupWindow();
+}
+
+FancyMessageBox::FancyMessageBox(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    setupWindow();
+}
+
+FancyMessageBox::~FancyMessageBox()
+{
+    FancyMessageBox *self = this;
+    s_instance.compare_exchange_strong(self, nullptr);
+}
+
+void FancyMessageBox::setupWindow()
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedHeight(ToastHeight);
+
+    m_opacityEffect = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(m_opacityEffect);
+
+    m_fadeAnimation = new QPropertyAnimation(this, "opacity", this);
+    m_fadeAnimation->setDuration(FadeDuration);
+    m_fadeAnimation->setStartValue(0.0);
+    m_fadeAnimation->setKeyValueAt(0.4, 1.0);
+    m_fadeAnimation->setKeyValueAt(0.9, 1.0);
+    m_fadeAnimation->setEndValue(0.0);
+    connect(m_fadeAnimation, &QPropertyAnimation::finished, this, &QWidget::hide);
+
+    connect(this, &FancyMessageBox::signal_message, this, &FancyMessageBox::slot_message);
+}
+
+FancyMessageBox *FancyMessageBox::Instance()
+{
+    FancyMessageBox *toast = s_instance.load();
+    if (toast || !widgetsAvailable())
+        return toast;
+    if (!onGuiThread()) {
+        // A widget must never be built here; the GUI thread builds it.
+        runOnGuiThread([] { Instance(); });
+        return nullptr;
+    }
+    toast = new FancyMessageBox();
+    s_instance.store(toast);
+    return toast;
+}
+
+void FancyMessageBox::UnInstance()
+{
+    FancyMessageBox *toast = s_instance.exchange(nullptr);
+    if (!toast)
+        return;
+    if (onGuiThread())
+        delete toast;
+    else
+        toast->deleteLater();
+}
+
+void FancyMessageBox::showMessage(const QString &text)
+{
+    FancyMessageBox *toast = s_instance.load();
+    if (!toast && !onGuiThread()) {
+        // First request of the run from a worker: create and show on the GUI thread.
+        runOnGuiThread([text] {
+            if (FancyMessageBox *created = Instance())
+                created->slot_message(text);
+        });
+        return;
+    }
+    if (!toast)
+        toast = Instance();
+    if (!toast)
+        return;
+    if (QThread::currentThread() != toast->thread()) {
+        emit toast->signal_message(text);
+        return;
+    }
+    toast->showText(text, BasePointSize);
+}
+
+void FancyMessageBox::slot_message(const QString &text)
+{
+    showText(text, scaledPointSize());
+}
+
+qreal FancyMessageBox::opacity() const
+{
+    return m_opacityEffect->opacity();
+}
+
+void FancyMessageBox::setOpacity(qreal opacity)
+{
+    m_opacityEffect->setOpacity(opacity);
+}
+
+int FancyMessageBox::scaledPointSize()
+{
+    const int captionHeight = CPlatformInfo::captionHeight();
+    if (captionHeight <= 0)
+        return BasePointSize;
+    return qMax(1, BasePointSize * ReferenceCaptionHeight / captionHeight);
+}
+
+void FancyMessageBox::showText(const QString &text, int pointSize)
+{
+    setText(text);
+    const int textWidth = QFontMetrics(toastFont(pointSize)).horizontalAdvance(text);
+    resize(textWidth + TextPadding, ToastHeight);
+    startFade();
+}
+
+void FancyMessageBox::startFade()
+{
+    if (m_fadeAnimation->state() == QAbstractAnimation::Running)
+        m_fadeAnimation->stop();
+    show();
+    m_opacityEffect->setOpacity(0.0);
+    m_fadeAnimation->start();
+}
+
+void FancyMessageBox::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    painter.setPen(skinColor(TextColorRole));
+    QLinearGradient gradient(0, 0, 0, height());
+    gradient.setColorAt(0, skinColor(BackBeginRole));
+    gradient.setColorAt(1, skinColor(BackEndRole));
+    painter.setBrush(gradient);
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+
+    painter.setFont(toastFont(scaledPointSize()));
+    painter.setPen(skinColor(TextColorRole));
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}

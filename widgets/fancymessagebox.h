@@ -1,0 +1,57 @@
+#ifndef FANCYMESSAGEBOX_H
+#define FANCYMESSAGEBOX_H
+
+#include <QLabel>
+
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+
+// The program-wide toast: one frameless, always-on-top label window that fades a single
+// line of text in, holds it and fades it out over three seconds, then hides.
+//
+// The toast is a GUI-thread widget. showMessage may be called from any thread: off the
+// GUI thread it only emits signal_message, which reaches slot_message queued on the GUI
+// thread. Instance() creates the toast only on the GUI thread; called from another
+// thread before the toast exists it returns null and has the GUI thread create it. The
+// start-up code therefore calls Instance() early, before worker threads run.
+class FancyMessageBox : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(qreal opacity READ opacity WRITE setOpacity)
+
+public:
+    explicit FancyMessageBox(QWidget *parent = nullptr);
+    explicit FancyMessageBox(const QString &text, QWidget *parent = nullptr);
+    ~FancyMessageBox() override;
+
+    // Shows text in the toast; callable from any thread.
+    static void showMessage(const QString &text);
+    // The toast, created on the first call made in the GUI thread (see above).
+    static FancyMessageBox *Instance();
+    // Deletes the toast (GUI thread only).
+    static void UnInstance();
+
+    qreal opacity() const;
+    void setOpacity(qreal opacity);
+
+signals:
+    void signal_message(const QString &text);
+
+public slots:
+    void slot_message(const QString &text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void setupWindow();
+    void showText(const QString &text, int pointSize);
+    void startFade();
+    // 10 points scaled by the reference caption height of 22 px.
+    static int scaledPointSize();
+
+    QGraphicsOpacityEffect *m_opacityEffect = nullptr;
+    QPropertyAnimation *m_fadeAnimation = nullptr;
+};
+
+#endif // FANCYMESSAGEBOX_H

@@ -1,0 +1,116 @@
+#include "filterwidget.h"
+
+#include "hintlineedit.h"
+#include "iconbutton.h"
+#include "resourceicon.h"
+
+#include <QHBoxLayout>
+#include <QSpacerItem>
+#include <QStyle>
+
+namespace {
+
+QIcon clearIcon(Qt::LayoutDirection direction)
+{
+    QIcon icon = QIcon::fromTheme(direction == Qt::LeftToRight
+                                      ? QStringLiteral("edit-clear-locationbar-rtl")
+                                      : QStringLiteral("edit-clear-locationbar-ltr"),
+                                  QIcon::fromTheme(QStringLiteral("edit-clear")));
+    if (!icon.isNull())
+        return icon;
+    return loadResourceIcon(QStringLiteral("cleartext.png"));
+}
+
+} // namespace
+
+FilterWidget::FilterWidget(QWidget *parent, bool noSpacer)
+    : QWidget(parent)
+    , m_editor(new HintLineEdit(this))
+    , m_button(new IconButton(m_editor))
+{
+    setObjectName(QStringLiteral("FileterWidget"));
+    m_editor->setPlaceholderText(tr("Filter"));
+
+    QSize buttonSize(22, 18);
+    if (style()->inherits("OxygenStyle"))
+        buttonSize = buttonSize.expandedTo(QSize(24, 0));
+    m_button->resize(buttonSize);
+
+    QMargins margins = m_editor->textMargins();
+    if (layoutDirection() == Qt::LeftToRight)
+        margins.setRight(buttonSize.width());
+    else
+        margins.setLeft(buttonSize.width());
+    m_editor->setTextMargins(margins);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (!noSpacer)
+        layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addWidget(m_editor);
+
+    QIcon icon = clearIcon(layoutDirection());
+    // Without a theme or resource icon the style's own clear icon keeps the button usable.
+    if (icon.isNull())
+        icon = style()->standardIcon(QStyle::SP_LineEditClearButton);
+    m_button->setIcon(icon);
+    m_button->setToolTip(tr("Clear text"));
+
+    connect(m_button, &QAbstractButton::clicked, this, &FilterWidget::reset);
+    connect(m_editor, &QLineEdit::textChanged, this, &FilterWidget::checkButton);
+    connect(m_editor, &QLineEdit::textEdited, this, &FilterWidget::filterChanged);
+}
+
+QString FilterWidget::text() const
+{
+    return m_editor->text();
+}
+
+void FilterWidget::setText(const QString &text)
+{
+    m_editor->setText(text);
+}
+
+bool FilterWidget::refuseFocus() const
+{
+    return m_editor->refuseFocus();
+}
+
+void FilterWidget::setRefuseFocus(bool refuse)
+{
+    m_editor->setRefuseFocus(refuse);
+}
+
+void FilterWidget::setFixedHeight(int height)
+{
+    QWidget::setFixedHeight(height);
+    m_editor->setFixedHeight(height);
+}
+
+void FilterWidget::reset()
+{
+    if (m_editor->text().isEmpty())
+        return;
+    m_editor->clear();
+    emit filterChanged(QString());
+}
+
+void FilterWidget::checkButton(const QString &text)
+{
+    if (m_oldText.isEmpty() || text.isEmpty())
+        m_button->animateShow(!m_editor->text().isEmpty());
+    m_oldText = text;
+}
+
+void FilterWidget::resizeEvent(QResizeEvent *)
+{
+    const QRect r = m_editor->rect();
+    const QMargins margins = m_editor->textMargins();
+    if (layoutDirection() == Qt::LeftToRight) {
+        const int width = margins.right() + 4;
+        m_button->setGeometry(r.right() - width + 1, r.top(), width, r.height());
+    } else {
+        m_button->setGeometry(r.left(), r.top(), margins.left() + 4, r.height());
+    }
+}

@@ -25,6 +25,8 @@ void CFancyDialog::paintEvent(QPaintEvent *)
 void CFancyDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The layer gets its final place only when shown; the panel follows it there.
+    centrePanel();
     m_panel->show();
 }
 
@@ -38,6 +40,12 @@ void CFancyDialog::hideEvent(QHideEvent *event)
 void CFancyDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
+    centrePanel();
+}
+
+void CFancyDialog::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
     centrePanel();
 }
 

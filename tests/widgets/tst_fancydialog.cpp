@@ -55,6 +55,10 @@ private slots:
         d.resize(900, 601);
         QCOMPARE(d.panel()->pos(), QPoint(50 + 249, 40 + 150));
         QVERIFY(!d.panel()->mask().contains(QPoint(400, 0)));
+
+        // Moving the shown layer takes the panel along.
+        d.move(10, 20);
+        QCOMPARE(d.panel()->pos(), QPoint(10 + 249, 20 + 150));
     }
 
     void panelDraggedByEmptyArea()

@@ -51,3 +51,108 @@ QLineEdit, QComboBox, QSpinBox {
     border: 1px solid #Border;
     padding: 2px;
 }
+
+QTableView, QTreeView, QListView, QTableWidget#TableFrozen {
+    color: #StaticText;
+    background-color: #MainBack;
+    alternate-background-color: #BoxDialogBack;
+    gridline-color: #DarkBorder;
+    border: 1px solid #Border;
+    selection-color: #ButtonText;
+    selection-background-color: #VideoWidgetSelected;
+}
+
+QTreeView#FileterTreeView {
+    border: none;
+}
+
+QHeaderView::section {
+    color: #TitleTextColor;
+    background-color: #TitleBackBegin;
+    border: none;
+    border-right: 1px solid #DarkBorder;
+    border-bottom: 1px solid #DarkBorder;
+    padding: 3px 6px;
+}
+
+QTableCornerButton::section {
+    background-color: #TitleBackBegin;
+    border: none;
+}
+
+QScrollBar#VerticalScrollBar:vertical, QScrollBar#HorizontalScrollBar:horizontal {
+    border: none;
+    margin: 0px;
+}
+
+QScrollBar#VerticalScrollBar:vertical {
+    width: 10px;
+}
+
+QScrollBar#HorizontalScrollBar:horizontal {
+    height: 10px;
+}
+
+QScrollBar#VerticalScrollBar::handle, QScrollBar#HorizontalScrollBar::handle {
+    background: #Border;
+    border-radius: 4px;
+    min-height: 20px;
+    min-width: 20px;
+}
+
+QScrollBar#VerticalScrollBar::add-line, QScrollBar#VerticalScrollBar::sub-line,
+QScrollBar#HorizontalScrollBar::add-line, QScrollBar#HorizontalScrollBar::sub-line {
+    width: 0px;
+    height: 0px;
+}
+
+QWidget#FileterWidget {
+    background-color: #BoxDialogBack;
+}
+
+QWidget#DrawerBoxItem, QWidget#CDrawerBox {
+    background-color: #BoxDialogBack;
+}
+
+QToolButton#DeviceTreeTitleButton {
+    color: #TitleTextColor;
+    background-color: #TitleBackBegin;
+    border: none;
+    border-bottom: 1px solid #DarkBorder;
+    padding: 4px;
+    text-align: left;
+}
+
+QGroupBox#ButtonPanelGroup {
+    color: #TitleTextColor;
+    border: 1px solid #Border;
+    border-radius: 4px;
+    margin-top: 14px;
+    padding-top: 6px;
+}
+
+QGroupBox#ButtonPanelGroup::title {
+    subcontrol-origin: margin;
+    left: 8px;
+    padding: 0px 4px;
+}
+
+QLabel#ButtonPannelTip {
+    color: #StaticText;
+}
+
+QWidget#ItemOperationWidget {
+    background: transparent;
+}
+
+QProgressBar {
+    color: #ButtonText;
+    background-color: #DarkBorder;
+    border: 1px solid #Border;
+    border-radius: 3px;
+    text-align: center;
+}
+
+QProgressBar::chunk {
+    background-color: #VideoWidgetSelected;
+}

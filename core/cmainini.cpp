@@ -206,6 +206,17 @@ void assign(K id, const QString &value)
     slot(id).fromFile = true;
 }
 
+// Width and height keys of a size, stored and written together.
+void writeSize(K widthKey, K heightKey, const QSize &size)
+{
+    assign(widthKey, size.width());
+    assign(heightKey, size.height());
+    CIniFile file(CMainIni::configFilePath());
+    writeFrom(file, widthKey);
+    writeFrom(file, heightKey);
+    file.sync();
+}
+
 int scaledByCaption(int value)
 {
     const int caption = CPlatformInfo::captionHeight();
@@ -486,12 +497,7 @@ QSize CMainIni::getGuiWindowSize()
 
 void CMainIni::setGuiWindowSize(const QSize &size)
 {
-    assign(K::GuiWidth, size.width());
-    assign(K::GuiHeight, size.height());
-    CIniFile file(configFilePath());
-    writeFrom(file, K::GuiWidth);
-    writeFrom(file, K::GuiHeight);
-    file.sync();
+    writeSize(K::GuiWidth, K::GuiHeight, size);
 }
 
 QSize CMainIni::getGuiMinimizeSize()
@@ -501,12 +507,7 @@ QSize CMainIni::getGuiMinimizeSize()
 
 void CMainIni::setGuiMinimizeSize(const QSize &size)
 {
-    assign(K::GuiMinimizeWidth, size.width());
-    assign(K::GuiMinimizeHeight, size.height());
-    CIniFile file(configFilePath());
-    writeFrom(file, K::GuiMinimizeWidth);
-    writeFrom(file, K::GuiMinimizeHeight);
-    file.sync();
+    writeSize(K::GuiMinimizeWidth, K::GuiMinimizeHeight, size);
 }
 
 void CMainIni::getLoginInfo(sLoginInfo &info)

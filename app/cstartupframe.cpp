@@ -1,11 +1,13 @@
 #include "cstartupframe.h"
 
 #include "core/capppaths.h"
+#include "core/ccrashreport.h"
 #include "core/cmainini.h"
 #include "core/csingleinstanceguard.h"
 #include "core/skin.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+#include "platform/ccrashhandler.h"
 
 #include <QApplication>
 #include <QFile>
@@ -152,7 +154,8 @@ int CStartupFrame::run(int argc, char *argv[])
     {
         // 1. Application object.
         QApplication app(argc, argv);
-        // 2. (crash handler)
+        // 2. Crash handler: a crash writes a dump and starts the error reporter.
+        CCrashReport::install();
 
         // 3., 4. Program folder, program file and application name.
         programFile = QCoreApplication::applicationFilePath();
@@ -207,6 +210,9 @@ int CStartupFrame::run(int argc, char *argv[])
         QApplication::setQuitOnLastWindowClosed(true);
         std::unique_ptr<QWidget> mainWindow = buildMainWindow(applicationName);
         mainWindow->show();
+
+        // Third-party start-up may have replaced the crash handlers; put them back.
+        CCrashHandler::lockExceptionFilter();
 
         // 33. Event loop.
         const int scripted = hooks.scriptedExitCode();

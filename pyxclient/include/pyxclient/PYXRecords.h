@@ -1,0 +1,1010 @@
+// Records exchanged with the client library: fixed byte layouts, checked at
+// compile time, plus the configuration ids and plate function numbers with
+// their record sizes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <list>
+#include <string>
+#include <type_traits>
+
+#define PYX_CHECK_SIZE(T, n) \
+    static_assert(sizeof(T) == (n), #T " size"); \
+    static_assert(std::is_standard_layout_v<T>, #T " layout")
+#define PYX_CHECK_OFFSET(T, f, n) static_assert(offsetof(T, f) == (n), #T "." #f " offset")
+
+// ---------------------------------------------------------------- devices
+
+struct PYX_DeviceInfo
+{
+    int32_t deviceId;
+    int32_t groupId;
+    char name[64];
+    char address[64];
+    char user[64];
+    char password[64];
+    char mac[32];
+    char serial[64];
+    int32_t port;
+    int32_t analogCount;
+    int32_t digitalCount;
+    int32_t alarmInCount;
+    int32_t alarmOutCount;
+    int32_t reserved380;
+    int32_t loginType;       // -1 unset, 0 IPv4, 2 cloud id, 4 UUID, 5 IPv6, 6 domain
+    int32_t connState;       // 1 online, 0 offline, negative: last login code
+    int32_t deviceType;      // 0 DVR, 1 NVR, 2 IPC, 3 decoder
+    int32_t vendor;
+    int32_t reserved400;
+    int32_t reserved404[4];
+    int32_t statusHandle;    // 0: no status block
+    char text424[64];
+    int32_t value488;
+    int32_t value492;
+
+    PYX_DeviceInfo()
+    {
+        std::memset(this, 0, sizeof(*this));
+        std::strncpy(user, "admin", sizeof(user) - 1);
+        port = 34567;
+        deviceType = 2;
+        value488 = 1;
+    }
+};
+PYX_CHECK_SIZE(PYX_DeviceInfo, 496);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, groupId, 4);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, name, 8);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, address, 72);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, user, 136);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, password, 200);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, mac, 264);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, serial, 296);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, port, 360);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, analogCount, 364);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, digitalCount, 368);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, alarmInCount, 372);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, alarmOutCount, 376);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, loginType, 384);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, connState, 388);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, deviceType, 392);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, vendor, 396);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, reserved404, 404);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, statusHandle, 420);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, text424, 424);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, value488, 488);
+PYX_CHECK_OFFSET(PYX_DeviceInfo, value492, 492);
+
+struct PYX_DiskStatus
+{
+    uint8_t present;
+    uint8_t pad[3];
+    int32_t totalMB;
+    int32_t freeMB;
+};
+PYX_CHECK_SIZE(PYX_DiskStatus, 12);
+
+// The status block kept per device, read through PYX_Client_GetDeviceStatusBlock.
+struct PYX_DeviceStatusBlock
+{
+    int32_t connectionCount;
+    int32_t reserved4;
+    PYX_DiskStatus disks[8];
+    int8_t recording[64];
+    char firmware[64];
+};
+PYX_CHECK_SIZE(PYX_DeviceStatusBlock, 232);
+PYX_CHECK_OFFSET(PYX_DeviceStatusBlock, disks, 8);
+PYX_CHECK_OFFSET(PYX_DeviceStatusBlock, recording, 104);
+PYX_CHECK_OFFSET(PYX_DeviceStatusBlock, firmware, 168);
+
+struct PYX_LanDeviceInfo
+{
+    char hostName[64];
+    char ipv4[16];
+    char mask[16];
+    char gateway[16];
+    char serial[64];
+    char mac[32];
+    int32_t port;
+    int32_t ports[7];        // ports[1] is the HTTP port
+    uint8_t flag;
+    uint8_t pad241[3];
+    int32_t vendor;
+    int32_t deviceType;
+    int32_t value252;
+    char ipv6Prefix[32];
+    char ipv6[64];
+    char ipv6Gateway[64];
+    uint8_t reserved[8];
+
+    PYX_LanDeviceInfo()
+    {
+        std::memset(this, 0, sizeof(*this));
+        port = 34567;
+    }
+};
+PYX_CHECK_SIZE(PYX_LanDeviceInfo, 424);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, ipv4, 64);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, mask, 80);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, gateway, 96);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, serial, 112);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, mac, 176);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, port, 208);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, ports, 212);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, flag, 240);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, vendor, 244);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, deviceType, 248);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, ipv6Prefix, 256);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, ipv6, 288);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, ipv6Gateway, 352);
+PYX_CHECK_OFFSET(PYX_LanDeviceInfo, reserved, 416);
+
+struct PYX_ModifyIPInfo
+{
+    PYX_LanDeviceInfo lan;   // new IPv4 address, mask and gateway at +64, +80, +96
+    char user[64];
+    char password[64];
+    char mac[32];
+    int32_t value584;
+};
+PYX_CHECK_SIZE(PYX_ModifyIPInfo, 588);
+PYX_CHECK_OFFSET(PYX_ModifyIPInfo, user, 424);
+PYX_CHECK_OFFSET(PYX_ModifyIPInfo, password, 488);
+PYX_CHECK_OFFSET(PYX_ModifyIPInfo, mac, 552);
+PYX_CHECK_OFFSET(PYX_ModifyIPInfo, value584, 584);
+
+struct PYX_DeviceGroupInfo
+{
+    int32_t groupId;
+    char name[64];
+};
+PYX_CHECK_SIZE(PYX_DeviceGroupInfo, 68);
+
+struct PYX_ChannelNameBlock
+{
+    char names[64][64];
+};
+PYX_CHECK_SIZE(PYX_ChannelNameBlock, 4096);
+
+struct PYX_DigitalChannelStatus
+{
+    char name[64];
+    char maxResolution[50];
+    char curResolution[50];
+    char state[50];
+};
+PYX_CHECK_SIZE(PYX_DigitalChannelStatus, 214);
+PYX_CHECK_OFFSET(PYX_DigitalChannelStatus, maxResolution, 64);
+PYX_CHECK_OFFSET(PYX_DigitalChannelStatus, curResolution, 114);
+PYX_CHECK_OFFSET(PYX_DigitalChannelStatus, state, 164);
+
+// Decoder status (GetDecoderStatus) and configuration id 70.
+struct PYX_DecoderStatusBlock
+{
+    PYX_DigitalChannelStatus channels[64];
+};
+PYX_CHECK_SIZE(PYX_DecoderStatusBlock, 13696);
+
+// Configuration id 0: one flag byte per feature.
+struct PYX_DeviceAbility
+{
+    uint8_t flags[200];
+};
+PYX_CHECK_SIZE(PYX_DeviceAbility, 200);
+
+// ---------------------------------------------------------------- logs, records, users, projects
+
+struct PYX_LogInfo
+{
+    int32_t logKind;         // 0 operation, 1 alarm
+    int32_t subType;         // operation code, alarm kind, or device log type 1 to 7
+    int32_t year;
+    int32_t month;
+    int32_t day;
+    int32_t reserved20;
+    int32_t hour;
+    int32_t minute;
+    int32_t second;
+    int32_t reserved36;
+    int32_t deviceId;
+    int32_t channel;
+    char user[64];
+    int32_t reserved112;
+    char info[256];
+    int32_t state;
+};
+PYX_CHECK_SIZE(PYX_LogInfo, 376);
+PYX_CHECK_OFFSET(PYX_LogInfo, hour, 24);
+PYX_CHECK_OFFSET(PYX_LogInfo, deviceId, 40);
+PYX_CHECK_OFFSET(PYX_LogInfo, channel, 44);
+PYX_CHECK_OFFSET(PYX_LogInfo, user, 48);
+PYX_CHECK_OFFSET(PYX_LogInfo, reserved112, 112);
+PYX_CHECK_OFFSET(PYX_LogInfo, info, 116);
+PYX_CHECK_OFFSET(PYX_LogInfo, state, 372);
+
+struct PYX_RecordInfo
+{
+    int32_t deviceId;
+    int32_t channel;
+    int32_t fileNumber;      // number of the file within its day
+    int32_t remote;          // 1 device file, 0 local file
+    int32_t recordType;      // 0 to 4
+    int32_t reserved20;
+    int32_t sizeKB;
+    int32_t flag28;
+    char fileName[112];
+    int64_t begin;
+    int64_t end;
+};
+PYX_CHECK_SIZE(PYX_RecordInfo, 160);
+static_assert(alignof(PYX_RecordInfo) == 8, "PYX_RecordInfo alignment");
+PYX_CHECK_OFFSET(PYX_RecordInfo, remote, 12);
+PYX_CHECK_OFFSET(PYX_RecordInfo, recordType, 16);
+PYX_CHECK_OFFSET(PYX_RecordInfo, sizeKB, 24);
+PYX_CHECK_OFFSET(PYX_RecordInfo, fileName, 32);
+PYX_CHECK_OFFSET(PYX_RecordInfo, begin, 144);
+PYX_CHECK_OFFSET(PYX_RecordInfo, end, 152);
+
+struct PYX_TimeDownloadInfo
+{
+    int32_t deviceId;
+    int32_t channel;
+    int32_t recordType;
+    int32_t reserved12;
+    int64_t begin;
+    int64_t end;
+    char fileName[108];
+    uint8_t padding[4];
+};
+PYX_CHECK_SIZE(PYX_TimeDownloadInfo, 144);
+PYX_CHECK_OFFSET(PYX_TimeDownloadInfo, begin, 16);
+PYX_CHECK_OFFSET(PYX_TimeDownloadInfo, end, 24);
+PYX_CHECK_OFFSET(PYX_TimeDownloadInfo, fileName, 32);
+PYX_CHECK_OFFSET(PYX_TimeDownloadInfo, padding, 140);
+
+struct PYX_UserInfo
+{
+    int32_t userId;
+    char name[64];
+    char password[64];       // only the logged-in user's, this session
+    int32_t loginType;       // 0 local, 1 cloud, 2 platform, 3 ARSP
+    int32_t role;            // 0 administrator, 1 operator
+    int32_t rights;          // bit k = right k
+};
+PYX_CHECK_SIZE(PYX_UserInfo, 144);
+PYX_CHECK_OFFSET(PYX_UserInfo, password, 68);
+PYX_CHECK_OFFSET(PYX_UserInfo, loginType, 132);
+PYX_CHECK_OFFSET(PYX_UserInfo, role, 136);
+PYX_CHECK_OFFSET(PYX_UserInfo, rights, 140);
+
+struct PYX_ProjectSlot
+{
+    uint8_t bound;
+    uint8_t pad[3];
+    int32_t deviceId;
+    int32_t channel;
+    int32_t stream;          // 0 main, other sub
+};
+PYX_CHECK_SIZE(PYX_ProjectSlot, 16);
+
+// Tour project.
+struct PYX_ProjectInfo
+{
+    int32_t id;
+    char name[64];
+    int32_t stayTime;
+    PYX_ProjectSlot panes[64];
+    int32_t windowCount;
+};
+PYX_CHECK_SIZE(PYX_ProjectInfo, 1100);
+PYX_CHECK_OFFSET(PYX_ProjectInfo, stayTime, 68);
+PYX_CHECK_OFFSET(PYX_ProjectInfo, panes, 72);
+PYX_CHECK_OFFSET(PYX_ProjectInfo, windowCount, 1096);
+
+struct PYX_ViewProjectInfo
+{
+    int32_t id;
+    char name[64];
+    int32_t reserved68;
+    int32_t windowCount;
+    PYX_ProjectSlot panes[64];
+};
+PYX_CHECK_SIZE(PYX_ViewProjectInfo, 1100);
+PYX_CHECK_OFFSET(PYX_ViewProjectInfo, windowCount, 72);
+PYX_CHECK_OFFSET(PYX_ViewProjectInfo, panes, 76);
+
+struct PYX_AIFaceInfo_CV_Face
+{
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+    int32_t reserved16[7];
+    int32_t attribute1;
+    int32_t gender;
+    int32_t attribute2;
+    int32_t attribute3;
+    int32_t age;
+    uint8_t rest[4700];
+};
+PYX_CHECK_SIZE(PYX_AIFaceInfo_CV_Face, 4764);
+PYX_CHECK_OFFSET(PYX_AIFaceInfo_CV_Face, attribute1, 44);
+PYX_CHECK_OFFSET(PYX_AIFaceInfo_CV_Face, gender, 48);
+PYX_CHECK_OFFSET(PYX_AIFaceInfo_CV_Face, age, 60);
+
+// ---------------------------------------------------------------- schedules and record settings
+
+// Recording plan of one play window.
+struct PYX_KalendoInfo
+{
+    int32_t wndNo;
+    uint8_t recording;
+    uint8_t pad5;
+    int16_t value6;
+    int32_t start;           // seconds of the day
+    int32_t end;
+    uint8_t everyDay;
+    uint8_t days[7];         // Monday to Sunday
+
+    PYX_KalendoInfo()
+    {
+        std::memset(this, 0, sizeof(*this));
+        value6 = 1;
+        end = 86399;
+        everyDay = 1;
+        std::memset(days, 1, sizeof(days));
+    }
+};
+PYX_CHECK_SIZE(PYX_KalendoInfo, 24);
+PYX_CHECK_OFFSET(PYX_KalendoInfo, recording, 4);
+PYX_CHECK_OFFSET(PYX_KalendoInfo, value6, 6);
+PYX_CHECK_OFFSET(PYX_KalendoInfo, start, 8);
+PYX_CHECK_OFFSET(PYX_KalendoInfo, end, 12);
+PYX_CHECK_OFFSET(PYX_KalendoInfo, everyDay, 16);
+PYX_CHECK_OFFSET(PYX_KalendoInfo, days, 17);
+
+// Schedule-device record (one of 36 slots).
+struct PYX_KalendoDeviceInfo
+{
+    int32_t slot;            // 1 to 36
+    int32_t deviceId;        // -1 empty
+    char name[64];
+    char address[64];
+    int32_t port;
+    char serial[64];
+    char mac[32];
+    char user[64];
+    char password[64];
+    int32_t channel;         // -1 empty
+    char channelName[64];
+    int32_t value432;
+    int32_t deviceType;
+    int32_t loginType;
+    int32_t vendor;
+    int32_t value448;
+    int32_t value452;
+};
+PYX_CHECK_SIZE(PYX_KalendoDeviceInfo, 456);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, address, 72);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, port, 136);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, serial, 140);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, mac, 204);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, user, 236);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, password, 300);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, channel, 364);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, channelName, 368);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, deviceType, 436);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, loginType, 440);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, vendor, 444);
+PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, value452, 452);
+
+struct PYX_KalendoPeriod
+{
+    int32_t typeFlags;       // 4 Normal, 2 Motion, 1 Alarm
+    int32_t start;
+    int32_t end;
+};
+PYX_CHECK_SIZE(PYX_KalendoPeriod, 12);
+
+struct PYX_KalendoDay
+{
+    int32_t value;
+    PYX_KalendoPeriod periods[6];
+};
+PYX_CHECK_SIZE(PYX_KalendoDay, 76);
+
+// Week plan of one schedule channel; day 0 is Sunday.
+struct PYX_KalendoTimeInfo
+{
+    int32_t deviceId;
+    int32_t channel;
+    PYX_KalendoDay days[7];
+};
+PYX_CHECK_SIZE(PYX_KalendoTimeInfo, 540);
+PYX_CHECK_OFFSET(PYX_KalendoTimeInfo, days, 8);
+
+// Local recording settings; a class shared by source, not a byte layout.
+class PYX_RecordSettingsInfo
+{
+public:
+    PYX_RecordSettingsInfo()
+        : reserveMB(5000), packetMinutes(0), overwrite(false)
+    {
+    }
+    ~PYX_RecordSettingsInfo() = default;
+
+    int reserveMB;
+    int packetMinutes;
+    bool overwrite;
+    std::list<std::string> recordPaths;
+};
+
+// ---------------------------------------------------------------- small blocks
+
+// Configuration id 343 (manual alarm output).
+struct PYX_AlarmOutBlock
+{
+    int32_t values[3];
+    int32_t state;
+    uint8_t rest[512];
+};
+PYX_CHECK_SIZE(PYX_AlarmOutBlock, 528);
+PYX_CHECK_OFFSET(PYX_AlarmOutBlock, state, 12);
+
+// Function 13: split of a decoder's output.
+struct PYX_DecoderLayout
+{
+    int32_t windowIndex;
+    int32_t split;
+    int32_t reserved[2];
+};
+PYX_CHECK_SIZE(PYX_DecoderLayout, 16);
+
+struct PYX_ColourInfo
+{
+    int32_t brightness;
+    int32_t contrast;
+    int32_t saturation;
+    int32_t hue;
+};
+PYX_CHECK_SIZE(PYX_ColourInfo, 16);
+
+struct PYX_UpdateCheckQuery
+{
+    char version[32];
+    char package[128];
+    char whatsNew[1024];
+};
+PYX_CHECK_SIZE(PYX_UpdateCheckQuery, 1184);
+PYX_CHECK_OFFSET(PYX_UpdateCheckQuery, package, 32);
+PYX_CHECK_OFFSET(PYX_UpdateCheckQuery, whatsNew, 160);
+
+struct PYX_BitRateValues
+{
+    int32_t values[32];      // values[7] == 1: the page re-selected the resolution
+};
+PYX_CHECK_SIZE(PYX_BitRateValues, 128);
+
+struct PYX_BitRateAnswer
+{
+    int32_t rates[6];        // Kb/s, ended early by a value of 0 or less
+};
+PYX_CHECK_SIZE(PYX_BitRateAnswer, 24);
+
+// ---------------------------------------------------------------- configuration records the library fills
+
+// Id 1.
+struct PYX_SystemVersionInfo
+{
+    char firmware[64];
+    int32_t analogCount;
+    int32_t digitalCount;
+    int32_t extraChannels;
+    int32_t alarmIn;
+    int32_t alarmOut;
+    int32_t runSeconds;
+    uint8_t cloudFlag;
+    uint8_t pad89[3];
+    int32_t buildYear;
+    int32_t buildMonth;
+    int32_t buildDay;
+    int32_t reserved104;
+    int32_t buildHour;
+    int32_t buildMinute;
+    int32_t buildSecond;
+    int32_t reserved120;
+    int32_t natStatus;
+    char natText[256];
+    char cloudId[128];
+    char cloudText2[128];
+    int32_t buildValid;
+    char model[32];
+    int32_t moduleVersion;
+    int32_t serialValid;
+    uint8_t reserved684[72];
+    char uuid[320];
+};
+PYX_CHECK_SIZE(PYX_SystemVersionInfo, 1076);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, runSeconds, 84);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, cloudFlag, 88);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, buildYear, 92);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, buildHour, 108);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, natStatus, 124);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, natText, 128);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, cloudId, 384);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, cloudText2, 512);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, buildValid, 640);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, model, 644);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, moduleVersion, 676);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, serialValid, 680);
+PYX_CHECK_OFFSET(PYX_SystemVersionInfo, uuid, 756);
+
+// Id 22: the Wi-Fi access-point list.
+struct PYX_NetWifiAPEntry
+{
+    char ssid[36];
+    int32_t signalLevel;
+    int32_t apOption;
+    char apOptionText[32];
+    char encrypType[32];
+    char authMode[32];
+};
+PYX_CHECK_SIZE(PYX_NetWifiAPEntry, 140);
+PYX_CHECK_OFFSET(PYX_NetWifiAPEntry, signalLevel, 36);
+PYX_CHECK_OFFSET(PYX_NetWifiAPEntry, apOptionText, 44);
+PYX_CHECK_OFFSET(PYX_NetWifiAPEntry, encrypType, 76);
+PYX_CHECK_OFFSET(PYX_NetWifiAPEntry, authMode, 108);
+
+struct PYX_NetWifiAPList
+{
+    int32_t count;
+    PYX_NetWifiAPEntry entries[32];
+};
+PYX_CHECK_SIZE(PYX_NetWifiAPList, 4484);
+
+// Id 39.
+struct PYX_SystemConfigInfo
+{
+    uint8_t timeZoneFlag;
+    uint8_t timeZoneHide;
+    uint8_t reserved2[218];
+    int32_t timeZone;        // UTC offset in minutes, negated
+    uint8_t reserved224[4];
+    int32_t languageCount;
+    char languages[128][64];
+    int32_t videoStandardCount;
+    char videoStandards[3][64];
+    int32_t year;
+    int32_t month;
+    int32_t day;
+    int32_t reserved8632;
+    int32_t hour;
+    int32_t minute;
+    int32_t second;
+    uint8_t reserved8648[8];
+    int32_t diskFullAction;
+    uint8_t reserved8660[72];
+    int32_t standbyMinutes;
+    int32_t videoStandard;
+    int32_t language;
+    int32_t dateFormat;
+    int32_t dateSeparator;
+    int32_t timeFormat;
+    int32_t dstEnabled;
+    uint8_t reserved8760[4];
+    uint8_t dstBegin[24];
+    uint8_t dstEnd[24];
+};
+PYX_CHECK_SIZE(PYX_SystemConfigInfo, 8812);
+PYX_CHECK_OFFSET(PYX_SystemConfigInfo, timeZone, 220);
+PYX_CHECK_OFFSET(PYX_SystemConfigInfo, languageCount, 228);
+PYX_CHECK_OFFSET(PYX_SystemConfigInfo, videoStandardCount, 8424);
+PYX_CHECK_OFFSET(PYX_SystemConfigInfo, year, 8620);
+PYX_CHECK_OFFSET(PYX_SystemConfigInfo, hour, 8636);
+PYX_CHECK_OFFSET(PYX_SystemConfigInfo, second, 8644);
+PYX_CHECK_OFFSET(PYX_SystemConfigInfo, diskFullAction, 8656);
+PYX_CHECK_OFFSET(PYX_SystemConfigInfo, videoStandard, 8736);
+PYX_CHECK_OFFSET(PYX_SystemConfigInfo, dstBegin, 8764);
+
+// Ids 54 to 62: device accounts.
+struct PYX_AccountGroupInfo
+{
+    int32_t rightCount;
+    char memo[32];
+    char name[32];
+    char rights[200][32];
+};
+PYX_CHECK_SIZE(PYX_AccountGroupInfo, 6468);
+PYX_CHECK_OFFSET(PYX_AccountGroupInfo, name, 36);
+PYX_CHECK_OFFSET(PYX_AccountGroupInfo, rights, 68);
+
+struct PYX_AccountUserInfo
+{
+    int32_t rightCount;
+    char rights[200][32];
+    char group[32];
+    char memo[32];
+    char name[32];
+    char password[32];
+    uint8_t reserved;
+    uint8_t sharable;
+    uint8_t pad[2];
+};
+PYX_CHECK_SIZE(PYX_AccountUserInfo, 6536);
+PYX_CHECK_OFFSET(PYX_AccountUserInfo, group, 6404);
+PYX_CHECK_OFFSET(PYX_AccountUserInfo, name, 6468);
+PYX_CHECK_OFFSET(PYX_AccountUserInfo, password, 6500);
+PYX_CHECK_OFFSET(PYX_AccountUserInfo, sharable, 6533);
+
+struct PYX_AccountManageInfo
+{
+    int32_t rightCount;
+    char rightKeys[200][32];
+    int32_t groupCount;
+    PYX_AccountGroupInfo groups[50];
+    int32_t userCount;
+    PYX_AccountUserInfo users[60];
+};
+PYX_CHECK_SIZE(PYX_AccountManageInfo, 721972);
+PYX_CHECK_OFFSET(PYX_AccountManageInfo, groupCount, 6404);
+PYX_CHECK_OFFSET(PYX_AccountManageInfo, groups, 6408);
+PYX_CHECK_OFFSET(PYX_AccountManageInfo, userCount, 329808);
+PYX_CHECK_OFFSET(PYX_AccountManageInfo, users, 329812);
+
+struct PYX_ModifyUserInfo
+{
+    char presentName[32];
+    PYX_AccountUserInfo user;
+};
+PYX_CHECK_SIZE(PYX_ModifyUserInfo, 6568);
+
+struct PYX_ModifyGroupInfo
+{
+    char presentName[32];
+    PYX_AccountGroupInfo group;
+};
+PYX_CHECK_SIZE(PYX_ModifyGroupInfo, 6500);
+
+struct PYX_ModifyPasswordInfo
+{
+    char name[32];
+    char oldPassword[32];
+    char newPassword[32];
+};
+PYX_CHECK_SIZE(PYX_ModifyPasswordInfo, 96);
+
+// Id 63: digital channels.
+struct PYX_DigitalNetConfig
+{
+    uint8_t inTour;
+    char user[64];
+    char password[64];
+    char address[131];
+    int32_t protocol;
+    int32_t port;
+    int32_t remoteChannel;
+    uint8_t reserved272[4];
+    char name[64];
+    int32_t deviceType;
+    int32_t stream;
+    uint8_t reserved348[256];
+};
+PYX_CHECK_SIZE(PYX_DigitalNetConfig, 604);
+PYX_CHECK_OFFSET(PYX_DigitalNetConfig, password, 65);
+PYX_CHECK_OFFSET(PYX_DigitalNetConfig, address, 129);
+PYX_CHECK_OFFSET(PYX_DigitalNetConfig, protocol, 260);
+PYX_CHECK_OFFSET(PYX_DigitalNetConfig, remoteChannel, 268);
+PYX_CHECK_OFFSET(PYX_DigitalNetConfig, name, 276);
+PYX_CHECK_OFFSET(PYX_DigitalNetConfig, deviceType, 340);
+PYX_CHECK_OFFSET(PYX_DigitalNetConfig, stream, 344);
+
+struct PYX_DigitalChannelInfo
+{
+    uint8_t enabled;
+    uint8_t reserved1[3];
+    int32_t mode;            // 0 single link, 1 multi-link
+    int32_t tourSeconds;
+    int32_t currentConfig;   // 1-based, 0 none
+    uint8_t timeSync;
+    uint8_t reserved17[3];
+    PYX_DigitalNetConfig configs[32];
+    uint8_t reserved19348[8];
+};
+PYX_CHECK_SIZE(PYX_DigitalChannelInfo, 19356);
+PYX_CHECK_OFFSET(PYX_DigitalChannelInfo, currentConfig, 12);
+PYX_CHECK_OFFSET(PYX_DigitalChannelInfo, configs, 20);
+
+struct PYX_DigitalChannelConfig
+{
+    uint8_t headerFlags[4];
+    int32_t channelCount;
+    int32_t firstChannel;
+    uint32_t decodeValues[7];
+    uint32_t channelDecode[64];
+    PYX_DigitalChannelInfo channels[64];
+    int32_t timeMode[64];
+};
+PYX_CHECK_SIZE(PYX_DigitalChannelConfig, 1239336);
+PYX_CHECK_OFFSET(PYX_DigitalChannelConfig, decodeValues, 12);
+PYX_CHECK_OFFSET(PYX_DigitalChannelConfig, channelDecode, 40);
+PYX_CHECK_OFFSET(PYX_DigitalChannelConfig, channels, 296);
+PYX_CHECK_OFFSET(PYX_DigitalChannelConfig, timeMode, 1239080);
+
+// Id 64.
+struct PYX_DigRemoteChannelConfig
+{
+    char ident[64];
+    uint8_t protocolsEnabled;
+    uint8_t macProtocol;
+    uint8_t natProtocol;
+    uint8_t countedLayout;
+    uint8_t netConfigButton;
+    uint8_t hideStream;
+    uint8_t reserved70[66];
+    uint32_t ipv4;           // network order
+    uint32_t mask;
+    uint32_t gateway;
+    uint8_t reserved148[68];
+};
+PYX_CHECK_SIZE(PYX_DigRemoteChannelConfig, 216);
+PYX_CHECK_OFFSET(PYX_DigRemoteChannelConfig, protocolsEnabled, 64);
+PYX_CHECK_OFFSET(PYX_DigRemoteChannelConfig, ipv4, 136);
+PYX_CHECK_OFFSET(PYX_DigRemoteChannelConfig, gateway, 144);
+
+// Id 65, counted layout.
+struct PYX_DigRemoteSearchDevice
+{
+    char name[64];
+    uint32_t ipv4;
+    uint32_t mask;
+    uint32_t gateway;
+    uint8_t reserved76[160];
+    int32_t words[8];        // words[1] port, words[5] device kind
+    uint8_t flag;
+    char mac[35];
+    uint8_t reserved304[256];
+};
+PYX_CHECK_SIZE(PYX_DigRemoteSearchDevice, 560);
+PYX_CHECK_OFFSET(PYX_DigRemoteSearchDevice, words, 236);
+PYX_CHECK_OFFSET(PYX_DigRemoteSearchDevice, flag, 268);
+PYX_CHECK_OFFSET(PYX_DigRemoteSearchDevice, mac, 269);
+
+struct PYX_DigRemoteSearchList
+{
+    int32_t count;
+    PYX_DigRemoteSearchDevice devices[256];
+};
+PYX_CHECK_SIZE(PYX_DigRemoteSearchList, 143364);
+
+// Id 65, older layout (500 of them), and bytes 8 to 151 of id 66.
+struct PYX_DigRemoteDeviceNet
+{
+    char name[64];
+    uint32_t ipv4;
+    uint32_t mask;
+    uint32_t gateway;
+    int32_t words[8];        // words[1] port, words[5] device kind
+    uint8_t flag;
+    char mac[35];
+};
+PYX_CHECK_SIZE(PYX_DigRemoteDeviceNet, 144);
+PYX_CHECK_OFFSET(PYX_DigRemoteDeviceNet, words, 76);
+PYX_CHECK_OFFSET(PYX_DigRemoteDeviceNet, flag, 108);
+PYX_CHECK_OFFSET(PYX_DigRemoteDeviceNet, mac, 109);
+
+struct PYX_DigRemoteSearchListOld
+{
+    PYX_DigRemoteDeviceNet devices[500];
+};
+PYX_CHECK_SIZE(PYX_DigRemoteSearchListOld, 72000);
+
+// Id 66.
+struct PYX_DigModifyDeviceIP
+{
+    int32_t channel;
+    int32_t kind;
+    PYX_DigRemoteDeviceNet net;
+    char user[32];
+    char password[32];
+    int32_t passwordEncoding;
+};
+PYX_CHECK_SIZE(PYX_DigModifyDeviceIP, 220);
+PYX_CHECK_OFFSET(PYX_DigModifyDeviceIP, net, 8);
+PYX_CHECK_OFFSET(PYX_DigModifyDeviceIP, user, 152);
+PYX_CHECK_OFFSET(PYX_DigModifyDeviceIP, password, 184);
+PYX_CHECK_OFFSET(PYX_DigModifyDeviceIP, passwordEncoding, 216);
+
+// Id 308: lighting controller.
+struct PYX_EBM_Cfg
+{
+    char name[32];
+    int8_t onHour;
+    int8_t onMinute;
+    uint8_t reserved34[2];
+    int8_t offHour;
+    int8_t offMinute;
+    uint8_t reserved38[2];
+    int32_t runStatus;
+    int32_t controlMode;
+    int32_t protectTemperature;
+    int32_t illuminationSet;
+    int32_t levelA;
+    int32_t levelB;
+    int32_t levelC;
+    int32_t levelD;
+    int32_t power;
+    int32_t tempAction;
+    int32_t illAction;
+    uint8_t reserved84[12];
+};
+PYX_CHECK_SIZE(PYX_EBM_Cfg, 96);
+PYX_CHECK_OFFSET(PYX_EBM_Cfg, offHour, 36);
+PYX_CHECK_OFFSET(PYX_EBM_Cfg, runStatus, 40);
+PYX_CHECK_OFFSET(PYX_EBM_Cfg, power, 72);
+PYX_CHECK_OFFSET(PYX_EBM_Cfg, illAction, 80);
+
+struct PYX_EBM_CfgAll
+{
+    int32_t year;            // year minus 2000
+    int32_t month;
+    int32_t day;
+    int32_t hour;
+    int32_t minute;
+    uint8_t reserved20[44];
+    char version[3];
+    uint8_t reserved67[29];
+    int32_t ballastIndex;
+    uint8_t refresh;
+    uint8_t reserved101[3];
+    PYX_EBM_Cfg cfg[4];
+    uint8_t reserved488[28];
+};
+PYX_CHECK_SIZE(PYX_EBM_CfgAll, 516);
+PYX_CHECK_OFFSET(PYX_EBM_CfgAll, version, 64);
+PYX_CHECK_OFFSET(PYX_EBM_CfgAll, ballastIndex, 96);
+PYX_CHECK_OFFSET(PYX_EBM_CfgAll, cfg, 104);
+
+// Id 309.
+struct PYX_EBMSensorInfo
+{
+    int32_t illumination1;
+    int32_t illumination2;
+    int32_t temperature1;
+    int32_t temperature2;
+    int32_t humidity;
+    uint8_t rs485Ok;
+    uint8_t reserved21[3];
+    int32_t ballastMode[4];
+    int32_t ballastPower[4];
+    int32_t ballastRunStatus[4];
+    int32_t ballastOnTime[4];
+    int32_t ballastOffTime[4];
+    int32_t ballastTemperature[4];
+    int32_t ballastIllumination[4];
+    int32_t year;
+    int32_t month;
+    int32_t day;
+    int32_t hour;
+    int32_t minute;
+    uint8_t reserved156[12];
+};
+PYX_CHECK_SIZE(PYX_EBMSensorInfo, 168);
+PYX_CHECK_OFFSET(PYX_EBMSensorInfo, ballastMode, 24);
+PYX_CHECK_OFFSET(PYX_EBMSensorInfo, ballastIllumination, 120);
+PYX_CHECK_OFFSET(PYX_EBMSensorInfo, year, 136);
+PYX_CHECK_OFFSET(PYX_EBMSensorInfo, minute, 152);
+
+// Id 340.
+struct PYX_LogStorageInfo
+{
+    uint8_t memory;
+    uint8_t flash;
+};
+PYX_CHECK_SIZE(PYX_LogStorageInfo, 2);
+
+// Ids 47 and 500: motion detection (the live-view region reads the same record).
+struct PYX_MotionDetectInfo
+{
+    uint8_t capabilities[8];
+    int32_t channelCountA;
+    int32_t channelCountB;
+    int32_t alarmOutCount;
+    int32_t rows;
+    int32_t columns;
+    uint8_t reserved28[8];
+    uint8_t rest[2752];      // row masks from +36
+};
+PYX_CHECK_SIZE(PYX_MotionDetectInfo, 2788);
+PYX_CHECK_OFFSET(PYX_MotionDetectInfo, rows, 20);
+PYX_CHECK_OFFSET(PYX_MotionDetectInfo, columns, 24);
+PYX_CHECK_OFFSET(PYX_MotionDetectInfo, rest, 36);
+
+// ---------------------------------------------------------------- configuration ids and sizes
+
+struct PYX_ConfigIdSize
+{
+    int32_t id;
+    int32_t size;
+};
+
+// Every configuration id the library answers, with its record size (the size a
+// request must pass). Id 65 has a second, older layout of 72000 bytes.
+inline constexpr PYX_ConfigIdSize PYX_ConfigIdSizes[] = {
+    {0, 200}, {1, 1076}, {2, 3024}, {3, 264}, {4, 84}, {5, 716}, {6, 716}, {7, 472},
+    {8, 2048}, {9, 44}, {10, 2048}, {11, 212}, {12, 3024}, {13, 516}, {16, 216}, {17, 1720},
+    {18, 464}, {19, 208}, {20, 16}, {21, 452}, {22, 4484}, {23, 1380}, {24, 232}, {25, 4},
+    {26, 56}, {27, 140}, {28, 228}, {29, 140}, {30, 2104}, {31, 144}, {32, 9064}, {33, 212},
+    {34, 168}, {35, 392}, {36, 5224}, {37, 1372}, {38, 1356}, {39, 8812}, {40, 14},
+    {41, 3917152}, {42, 1376640}, {43, 3917152}, {44, 17172}, {45, 23352}, {46, 12848},
+    {47, 2788}, {48, 2584}, {49, 2580}, {50, 166692}, {51, 528}, {54, 721972}, {55, 6536},
+    {56, 6468}, {57, 6568}, {58, 6500}, {59, 96}, {60, 6536}, {61, 6468}, {62, 721972},
+    {63, 1239336}, {64, 216}, {65, 143364}, {66, 220}, {67, 3308}, {68, 3084}, {69, 65604},
+    {70, 13696}, {71, 2188}, {72, 2736}, {73, 2588}, {74, 2596}, {75, 4016}, {76, 14176},
+    {188, 84}, {252, 591112}, {308, 516}, {309, 168}, {340, 2}, {343, 528}, {500, 2788},
+};
+static_assert(sizeof(PYX_ConfigIdSizes) / sizeof(PYX_ConfigIdSizes[0]) == 80, "80 configuration ids");
+
+inline constexpr int32_t PYX_ConfigOldSearchSize = 72000;   // id 65, older layout
+
+// Records whose layout the library fills itself must agree with the table.
+constexpr int32_t PYX_ConfigSize(int32_t id)
+{
+    for (const PYX_ConfigIdSize& e : PYX_ConfigIdSizes)
+        if (e.id == id)
+            return e.size;
+    return 0;
+}
+static_assert(PYX_ConfigSize(0) == sizeof(PYX_DeviceAbility));
+static_assert(PYX_ConfigSize(1) == sizeof(PYX_SystemVersionInfo));
+static_assert(PYX_ConfigSize(22) == sizeof(PYX_NetWifiAPList));
+static_assert(PYX_ConfigSize(39) == sizeof(PYX_SystemConfigInfo));
+static_assert(PYX_ConfigSize(54) == sizeof(PYX_AccountManageInfo));
+static_assert(PYX_ConfigSize(62) == sizeof(PYX_AccountManageInfo));
+static_assert(PYX_ConfigSize(55) == sizeof(PYX_AccountUserInfo));
+static_assert(PYX_ConfigSize(56) == sizeof(PYX_AccountGroupInfo));
+static_assert(PYX_ConfigSize(57) == sizeof(PYX_ModifyUserInfo));
+static_assert(PYX_ConfigSize(58) == sizeof(PYX_ModifyGroupInfo));
+static_assert(PYX_ConfigSize(59) == sizeof(PYX_ModifyPasswordInfo));
+static_assert(PYX_ConfigSize(63) == sizeof(PYX_DigitalChannelConfig));
+static_assert(PYX_ConfigSize(64) == sizeof(PYX_DigRemoteChannelConfig));
+static_assert(PYX_ConfigSize(65) == sizeof(PYX_DigRemoteSearchList));
+static_assert(PYX_ConfigOldSearchSize == sizeof(PYX_DigRemoteSearchListOld));
+static_assert(PYX_ConfigSize(66) == sizeof(PYX_DigModifyDeviceIP));
+static_assert(PYX_ConfigSize(70) == sizeof(PYX_DecoderStatusBlock));
+static_assert(PYX_ConfigSize(308) == sizeof(PYX_EBM_CfgAll));
+static_assert(PYX_ConfigSize(309) == sizeof(PYX_EBMSensorInfo));
+static_assert(PYX_ConfigSize(340) == sizeof(PYX_LogStorageInfo));
+static_assert(PYX_ConfigSize(343) == sizeof(PYX_AlarmOutBlock));
+static_assert(PYX_ConfigSize(47) == sizeof(PYX_MotionDetectInfo));
+static_assert(PYX_ConfigSize(500) == sizeof(PYX_MotionDetectInfo));
+
+// ---------------------------------------------------------------- by-function numbers
+
+struct PYX_FunctionInfo
+{
+    int32_t function;
+    int32_t size;            // record size taken from the number (requests pass 0)
+    uint8_t readReply;       // 4/8 sent for a read
+    uint8_t writeReply;      // 4/9 sent for a write
+};
+
+inline constexpr PYX_FunctionInfo PYX_Functions[] = {
+    {0, 4, 1, 1},        // LPRLightControl
+    {1, 1, 0, 0},        // LPRRecognize
+    {3, 3972, 1, 1},     // LPRLedSetConfig
+    {4, 4, 1, 1},        // LPRRecognizeMode
+    {5, 8, 1, 1},        // LPRBlackWhiteListMode
+    {6, 2, 1, 1},        // LPRAutoControlGateConfig
+    {7, 0, 1, 0},        // LPRBlackWhiteImportExportConfig (search: 34820-byte query)
+    {8, 8, 1, 1},        // LPRLedShowConfig
+    {10, 25, 1, 1},      // LPREntryExitSetConfig
+    {11, 8, 0, 1},       // LPROpenGateConfig
+    {12, 2736, 1, 1},    // LPRAreaSetConfig: the record lies at +24 to +179
+    {13, 16, 0, 1},      // decoder layout (PYX_DecoderLayout)
+};
+
+inline constexpr int32_t PYX_PlateListQuerySize = 34820;
+inline constexpr int32_t PYX_PlateAreaOffset = 24;
+inline constexpr int32_t PYX_PlateAreaSize = 156;

@@ -1,0 +1,278 @@
+// Test hooks of the simulation.
+#include "cpyxdevices.h"
+#include "cpyxwindows.h"
+#include "pyxapi.h"
+
+#include <pyxclient/PYXSim.h>
+
+#include <cmath>
+
+using namespace pyx;
+
+namespace {
+
+CPyxLibrary& lib()
+{
+    return CPyxLibrary::instance();
+}
+
+int injectEvent(int type, int sub, long n1, int n2, int n3, const void* data, int dataSize, intptr_t n4, intptr_t n5,
+                const char* n4Text, const char* n5Text)
+{
+    if (!lib().isReady() || dataSize < -1 || (dataSize > 0 && !data))
+        return -1;
+    CPyxDispatcher::Event e;
+    e.type = type;
+    e.sub = sub;
+    e.n1 = n1;
+    e.n2 = n2;
+    e.n3 = n3;
+    e.n4 = n4;
+    e.n5 = n5;
+    if (dataSize == -1)
+        e.d = const_cast<void*>(data);
+    else if (data)
+        e.payload = CPyxDispatcher::makePayload(QByteArray(static_cast<const char*>(data), dataSize));
+    if (n4Text)
+        e.text4 = CPyxDispatcher::makePayload(QByteArray(n4Text));
+    if (n5Text)
+        e.text5 = CPyxDispatcher::makePayload(QByteArray(n5Text));
+    lib().postEvent(std::move(e));
+    return 1;
+}
+
+} // namespace
+
+PYX_API int PYXSim_LoadFleet(const char* pathOrJson)
+{
+    if (!pathOrJson || !lib().isReady())
+        return -1;
+    PyxGuard g(lib().mutex());
+    return lib().loadFleet(argText(pathOrJson, 16 * 1024 * 1024));
+}
+
+PYX_API int PYXSim_ResetStore()
+{
+    if (!lib().isReady())
+        return -1;
+    PyxGuard g(lib().mutex());
+    lib().resetStore();
+    return 1;
+}
+
+PYX_API int PYXSim_SetTimeScale(double scale)
+{
+    if (!lib().isReady() || !std::isfinite(scale) || scale < 0 || scale > 1000)
+        return -1;
+    PyxGuard g(lib().mutex());
+    const bool changed = lib().timeScale() != scale;
+    lib().setTimeScale(scale);
+    if (changed)
+        lib().rearmSchedules();
+    return 1;
+}
+
+PYX_API int PYXSim_SetManualClock(int on)
+{
+    if (!lib().isReady())
+        return -1;
+    lib().clock().setManual(on != 0);
+    return 1;
+}
+
+PYX_API int PYXSim_AdvanceClock(int64_t milliseconds)
+{
+    if (!lib().isReady() || milliseconds < 0 || !lib().clock().isManual())
+        return -1;
+    lib().clock().advance(milliseconds);
+    return 1;
+}
+
+PYX_API int PYXSim_SetNow(int64_t secondsSince1970)
+{
+    if (!lib().isReady() || secondsSince1970 < 0 || secondsSince1970 > 0xFFFFFFFFLL)
+        return -1;
+    lib().clock().setWallSeconds(secondsSince1970);
+    return 1;
+}
+
+PYX_API int PYXSim_SetDeviceOnline(const char* fleetName, int online)
+{
+    if (!fleetName || !lib().isReady())
+        return -1;
+    PyxGuard g(lib().mutex());
+    const int index = lib().fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));
+    if (index < 0)
+        return -1;
+    lib().devices().setEntryOnline(index, online != 0);
+    return 1;
+}
+
+PYX_API int PYXSim_RaiseAlarm(const char* fleetName, int channel, int kind, int state)
+{
+    if (!fleetName || !lib().isReady() || kind < 0 || kind > 8 || kind == 7 || (state != 0 && state != 1))
+        return -1;
+    PyxGuard g(lib().mutex());
+    const int index = lib().fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));
+    if (index < 0 || channel < 0 || channel >= lib().fleet().entries()[index].channelCount())
+        return -1;
+    lib().devices().raiseAlarm(index, channel, kind, state);
+    return 1;
+}
+
+PYX_API int PYXSim_InjectEvent(int type, int sub, long n1, int n2, int n3, const void* data, int dataSize, intptr_t n4,
+                               intptr_t n5)
+{
+    return injectEvent(type, sub, n1, n2, n3, data, dataSize, n4, n5, nullptr, nullptr);
+}
+
+PYX_API int PYXSim_InjectEventText(int type, int sub, long n1, int n2, int n3, const void* data, int dataSize,
+                                   intptr_t n4, intptr_t n5, const char* n4Text, const char* n5Text)
+{
+    return injectEvent(type, sub, n1, n2, n3, data, dataSize, n4, n5, n4Text, n5Text);
+}
+
+PYX_API int PYXSim_InjectPosition(long handle, long position, long time, int reserved)
+{
+    if (!lib().isReady())
+        return -1;
+    CPyxDispatcher::Event e;
+    e.position = true;
+    e.handle = handle;
+    e.pos = position;
+    e.time = time;
+    e.reserved = reserved;
+    {
+        PyxGuard g(lib().mutex());
+        if (CPyxWindows::validWindow(int(handle))) {
+            const CPyxWindows::Window& w = lib().windows().window(int(handle));
+            e.posCallback = w.posCallback;
+            e.posUser = w.posUser;
+        }
+    }
+    lib().postEvent(std::move(e));
+    return 1;
+}
+
+PYX_API int PYXSim_ScriptResult(const char* function, int result, int times)
+{
+    if (!function || !*function || times < -1)
+        return -1;
+    lib().scripts().setResult(argText(function, 128), result, times);
+    return 1;
+}
+
+PYX_API int PYXSim_ScriptReply(const char* function, int selector, int result, const void* data, int length, int times)
+{
+    if (!function || !*function || times < -1 || length < 0)
+        return -1;
+    CPyxScripts::Reply r;
+    r.result = result;
+    r.hasData = data != nullptr;
+    if (data)
+        r.data = QByteArray(static_cast<const char*>(data), length);
+    r.length = length;
+    lib().scripts().addReply(argText(function, 128), selector, r, times);
+    return 1;
+}
+
+PYX_API int PYXSim_SetDelay(const char* function, int milliseconds)
+{
+    if (!function || !*function || milliseconds < -1)
+        return -1;
+    lib().scripts().setDelay(argText(function, 128), milliseconds);
+    return 1;
+}
+
+PYX_API int PYXSim_ClearScripts()
+{
+    lib().scripts().clear();
+    return 1;
+}
+
+PYX_API int PYXSim_Flush(int timeoutMs)
+{
+    if (!lib().isReady() || timeoutMs < 0)
+        return -1;
+    if (lib().dispatcher().isEventThread())
+        return 0;     // the callback itself cannot wait for the queue it runs in
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        lib().io().waitIdle(deadline);
+        if (!lib().clock().settle(deadline))
+            return 0;
+        const uint64_t queued = lib().dispatcher().lastQueued();
+        if (!lib().dispatcher().waitDelivered(queued, deadline))
+            return 0;
+        lib().io().waitIdle(deadline);
+        // Callbacks may have caused new work; stop once nothing moved.
+        if (lib().dispatcher().lastQueued() == queued && lib().clock().settle(deadline)
+            && lib().dispatcher().lastQueued() == queued && lib().io().waitIdle(deadline)
+            && lib().dispatcher().lastQueued() == queued)
+            return 1;
+        if (std::chrono::steady_clock::now() > deadline)
+            return 0;
+    }
+}
+
+PYX_API int PYXSim_WaitForEvent(int type, int sub, long n1, int timeoutMs)
+{
+    if (!lib().isReady())
+        return 0;
+    return int(lib().dispatcher().waitForEvent(type, sub, n1, timeoutMs));
+}
+
+PYX_API int PYXSim_JournalCount()
+{
+    return lib().journal().count();
+}
+
+PYX_API int PYXSim_JournalGet(int index, char* buffer, int size)
+{
+    if (index < 0 || index >= lib().journal().count())
+        return -1;
+    const QByteArray line = lib().journal().line(index);
+    if (buffer && size > 0)
+        copyText(buffer, size_t(size), line);
+    return int(line.size());
+}
+
+PYX_API int PYXSim_JournalFind(const char* function, int fromIndex)
+{
+    if (!function)
+        return -1;
+    return lib().journal().find(argText(function, 128), fromIndex);
+}
+
+PYX_API int PYXSim_JournalClear()
+{
+    lib().journal().clear();
+    lib().dispatcher().clearDelivered();
+    return 1;
+}
+
+PYX_API int PYXSim_WindowStats(int wndNo, int* framesMade, int* framesPainted, int* callbackCalls)
+{
+    if (!CPyxWindows::validWindow(wndNo) || !framesMade || !framesPainted || !callbackCalls)
+        return -1;
+    PyxGuard g(lib().mutex());
+    const CPyxWindows::Window& w = lib().windows().window(wndNo);
+    *framesMade = w.framesMade;
+    *framesPainted = w.framesPainted;
+    *callbackCalls = w.callbackCalls;
+    return 1;
+}
+
+PYX_API int PYXSim_FleetDeviceId(const char* fleetName)
+{
+    if (!fleetName || !lib().isReady())
+        return -1;
+    PyxGuard g(lib().mutex());
+    const int index = lib().fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));
+    if (index < 0)
+        return 0;
+    for (const PyxDevice& d : lib().devices().devices)
+        if (d.fleetIndex == index || lib().devices().matchEntry(d.info) == index)
+            return d.info.deviceId;
+    return 0;
+}

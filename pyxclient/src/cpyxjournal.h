@@ -1,0 +1,60 @@
+// The call journal: one text line per entry point call and per delivered event.
+#pragma once
+
+#include <QByteArray>
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+class CPyxJournal
+{
+public:
+    struct Ticket
+    {
+        uint64_t seq = 0;
+        qint64 ms = 0;
+        QByteArray thread;
+    };
+
+    CPyxJournal();
+
+    // Restarts the millisecond count (at PYX_Client_Init).
+    void restartClock();
+
+    // A call reserves its place when it starts, so the events it causes follow it.
+    Ticket begin();
+    void finish(const Ticket& ticket, const QByteArray& text);
+    // A complete line at once (events, notes).
+    uint64_t add(const QByteArray& thread, const QByteArray& text);
+
+    int count() const;
+    QByteArray line(int index) const;
+    // Index of the next entry of that function from fromIndex, or -1.
+    int find(const QByteArray& function, int fromIndex) const;
+    void clear();
+
+    // Name of the calling thread as the journal writes it.
+    static QByteArray threadName();
+    // Names the calling library thread ("pyx-events" ...).
+    static void setThreadName(const char* name);
+
+    static constexpr int kMaxEntries = 100000;
+
+private:
+    struct Entry
+    {
+        uint64_t seq;
+        QByteArray head;      // "seq ms thread "
+        QByteArray text;      // filled when the call finishes
+        bool done;
+    };
+    Entry* entryFor(uint64_t seq);
+
+    mutable std::mutex m_lock;
+    std::deque<Entry> m_entries;
+    uint64_t m_nextSeq = 1;
+    QElapsedTimer m_clock;
+};

@@ -1,0 +1,330 @@
+#include "cpyxlibrary.h"
+
+#include "cpyxconfig.h"
+#include "cpyxdevicelog.h"
+#include "cpyxdevices.h"
+#include "cpyxplate.h"
+#include "cpyxprojects.h"
+#include "cpyxusers.h"
+#include "cpyxwindows.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+QString programFolder()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+} // namespace
+
+CPyxLibrary& CPyxLibrary::instance()
+{
+    static CPyxLibrary lib;
+    return lib;
+}
+
+CPyxLibrary::CPyxLibrary()
+    : m_dispatcher(m_journal)
+    , m_devices(std::make_unique<CPyxDevices>(*this))
+    , m_users(std::make_unique<CPyxUsers>(*this))
+    , m_projects(std::make_unique<CPyxProjects>(*this))
+    , m_config(std::make_unique<CPyxConfig>(*this))
+    , m_deviceLog(std::make_unique<CPyxDeviceLog>(*this))
+    , m_plate(std::make_unique<CPyxPlate>(*this))
+    , m_windows(std::make_unique<CPyxWindows>())
+{
+    m_store.setFailureHandler([this](const QString& error) {
+        m_log.write(QStringLiteral("store write failed: %1").arg(error));
+        postMessage(QStringLiteral("Local store write failed: %1").arg(error));
+    });
+}
+
+CPyxLibrary::~CPyxLibrary()
+{
+    uninit();
+}
+
+QString CPyxLibrary::defaultFolder(const char* name) const
+{
+    const QByteArray env = qgetenv("PYXSIM_DATA_DIR");
+    if (!env.isEmpty())
+        return QDir(QString::fromLocal8Bit(env)).filePath(QLatin1String(name));
+    return QDir(m_programDir).filePath(QStringLiteral("data/") + QLatin1String(name));
+}
+
+int CPyxLibrary::init(PYX_MsgCallback callback, void* user)
+{
+    PyxGuard g(m_mutex);
+    m_dispatcher.setCallback(callback, user);
+    if (m_ready.load())
+        return 1;
+
+    m_journal.restartClock();
+    m_dispatcher.clearDelivered();
+    m_programDir = programFolder();
+    const QByteArray env = qgetenv("PYXSIM_DATA_DIR");
+    m_dataDir = env.isEmpty() ? QDir(m_programDir).filePath(QStringLiteral("data/pyxclient"))
+                              : QString::fromLocal8Bit(env);
+    QDir().mkpath(m_dataDir);
+    m_log.open(QDir(m_dataDir).filePath(QStringLiteral("pyxclient.log")));
+    m_log.write(QStringLiteral("library started, data folder %1").arg(m_dataDir));
+
+    loadInitialFleet();
+    if (!m_store.open(QDir(m_dataDir).filePath(QStringLiteral("pyxclient.db"))))
+        m_log.write(QStringLiteral("cannot open the local store; changes are kept in memory only"));
+    loadState();
+
+    m_dispatcher.start();
+    m_io.start();
+    m_clock.start();
+    startFleet();
+    m_ready.store(true);
+    // A program that exits without UnInit: stop the threads and flush the store
+    // before Qt's own globals (the SQL connections among them) are destroyed.
+    static bool exitHook = false;
+    if (!exitHook) {
+        exitHook = true;
+        std::atexit([] { CPyxLibrary::instance().uninit(); });
+    }
+    return 1;
+}
+
+void CPyxLibrary::loadInitialFleet()
+{
+    QString path = QString::fromLocal8Bit(qgetenv("PYXSIM_FLEET"));
+    if (path.isEmpty()) {
+        const QString local = QDir(m_dataDir).filePath(QStringLiteral("fleet.json"));
+        if (QFile::exists(local))
+            path = local;
+    }
+    QString error;
+    if (path.isEmpty()) {
+        m_fleet.loadDefault();
+        m_log.write(QStringLiteral("using the built-in default fleet"));
+    } else if (m_fleet.loadFile(path, &error)) {
+        m_log.write(QStringLiteral("fleet loaded from %1: %2 devices").arg(path).arg(m_fleet.entries().size()));
+    } else {
+        m_fleet.loadDefault();
+        m_log.write(QStringLiteral("fleet file %1 refused (%2); using the built-in default fleet").arg(path, error));
+    }
+    m_timeScale.store(m_fleet.timeScale());
+}
+
+void CPyxLibrary::loadState()
+{
+    m_devices->clear();
+    m_users->clear();
+    m_projects->clear();
+    m_config->clear();
+    m_deviceLog->clear();
+    if (m_store.isOpen()) {
+        m_store.runSync([this](QSqlDatabase& db) {
+            m_devices->load(db);
+            m_users->load(db);
+            m_projects->load(db);
+            m_config->load(db);
+        });
+    }
+    m_devices->applyFleetChanges();
+    m_users->ensureAdmin();
+}
+
+void CPyxLibrary::startFleet()
+{
+    ++m_fleetGeneration;
+    m_devices->armSchedules();
+    m_devices->loginAll();
+}
+
+void CPyxLibrary::rearmSchedules()
+{
+    ++m_fleetGeneration;
+    m_devices->armSchedules();
+}
+
+int CPyxLibrary::uninit()
+{
+    if (!m_ready.exchange(false))
+        return 1;
+    m_clock.stop();
+    m_io.stop();
+    m_dispatcher.stop();
+    PyxGuard g(m_mutex);
+    m_store.close();
+    m_log.write(QStringLiteral("library stopped"));
+    m_log.close();
+    m_devices->clear();
+    m_users->clear();
+    m_projects->clear();
+    m_config->clear();
+    m_deviceLog->clear();
+    m_windows->clear();
+    m_dispatcher.setCallback(nullptr, nullptr);
+    return 1;
+}
+
+int CPyxLibrary::loadFleet(const QByteArray& pathOrJson)
+{
+    QString error;
+    CPyxFleet candidate;
+    bool ok;
+    if (pathOrJson.isEmpty())
+        ok = candidate.parse(CPyxFleet::defaultJson(), &error);
+    else if (pathOrJson.trimmed().startsWith('{'))
+        ok = candidate.parse(pathOrJson, &error);
+    else
+        ok = candidate.loadFile(QString::fromLocal8Bit(pathOrJson), &error);
+    if (!ok) {
+        m_log.write(QStringLiteral("fleet refused: %1").arg(error));
+        return -1;
+    }
+    m_fleet = candidate;
+    // A fleet that names its time scale sets it; otherwise the current one stays.
+    if (m_fleet.hasTimeScale())
+        m_timeScale.store(m_fleet.timeScale());
+    m_devices->applyFleetChanges();
+    m_log.write(QStringLiteral("fleet replaced: %1 devices").arg(m_fleet.entries().size()));
+    // Devices log in again against the new fleet.
+    ++m_fleetGeneration;
+    m_devices->armSchedules();
+    for (auto it = m_devices->devices.begin(); it != m_devices->devices.end(); ++it) {
+        it->fleetIndex = m_devices->matchEntry(it->info);
+        it->waitCredentials = false;
+        m_devices->scheduleLogin(it.key());
+    }
+    return int(m_fleet.entries().size());
+}
+
+void CPyxLibrary::resetStore()
+{
+    m_store.wipe();
+    m_log.close();
+    const QDir dir(m_dataDir);
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString name = fi.fileName();
+        if (name.compare(QLatin1String("fleet.json"), Qt::CaseInsensitive) == 0
+            || name.startsWith(QLatin1String("pyxclient.db")))
+            continue;
+        if (fi.isDir())
+            QDir(fi.absoluteFilePath()).removeRecursively();
+        else
+            QFile::remove(fi.absoluteFilePath());
+    }
+    m_log.open(dir.filePath(QStringLiteral("pyxclient.log")));
+    m_log.write(QStringLiteral("local store reset"));
+    m_devices->clear();
+    m_users->clear();
+    m_projects->clear();
+    m_config->clear();
+    m_deviceLog->clear();
+    m_devices->applyFleetChanges();
+    m_users->ensureAdmin();
+    ++m_fleetGeneration;
+    m_devices->armSchedules();
+}
+
+// ---------------------------------------------------------------- events
+
+void CPyxLibrary::postEvent(CPyxDispatcher::Event event)
+{
+    m_dispatcher.post(std::move(event));
+}
+
+void CPyxLibrary::post(int type, int sub, long n1, int n2, int n3, intptr_t n4, intptr_t n5)
+{
+    CPyxDispatcher::Event e;
+    e.type = type;
+    e.sub = sub;
+    e.n1 = n1;
+    e.n2 = n2;
+    e.n3 = n3;
+    e.n4 = n4;
+    e.n5 = n5;
+    m_dispatcher.post(std::move(e));
+}
+
+void CPyxLibrary::postBuffer(int type, int sub, long n1, int n2, int n3, void* d, intptr_t n4, intptr_t n5)
+{
+    CPyxDispatcher::Event e;
+    e.type = type;
+    e.sub = sub;
+    e.n1 = n1;
+    e.n2 = n2;
+    e.n3 = n3;
+    e.d = d;
+    e.n4 = n4;
+    e.n5 = n5;
+    m_dispatcher.post(std::move(e));
+}
+
+void CPyxLibrary::postInt(int type, int sub, long n1, int n2, int n3, int32_t value, intptr_t n4, intptr_t n5)
+{
+    CPyxDispatcher::Event e;
+    e.type = type;
+    e.sub = sub;
+    e.n1 = n1;
+    e.n2 = n2;
+    e.n3 = n3;
+    e.payload = CPyxDispatcher::makeInt(value);
+    e.n4 = n4;
+    e.n5 = n5;
+    m_dispatcher.post(std::move(e));
+}
+
+void CPyxLibrary::postData(int type, int sub, long n1, int n2, int n3, const QByteArray& data, intptr_t n4,
+                           intptr_t n5)
+{
+    CPyxDispatcher::Event e;
+    e.type = type;
+    e.sub = sub;
+    e.n1 = n1;
+    e.n2 = n2;
+    e.n3 = n3;
+    e.payload = CPyxDispatcher::makePayload(data);
+    e.n4 = n4;
+    e.n5 = n5;
+    m_dispatcher.post(std::move(e));
+}
+
+void CPyxLibrary::postMessage(const QString& text)
+{
+    postData(7, 1, 0, 0, 0, text.toLocal8Bit());
+}
+
+// ---------------------------------------------------------------- timing
+
+int64_t CPyxLibrary::delayFor(const char* function, int baseMs, int maxMs)
+{
+    const int scripted = m_scripts.delay(QByteArray(function));
+    if (scripted >= 0)
+        return scripted;
+    int ms = baseMs;
+    if (maxMs > baseMs) {
+        // A deterministic spread over [base, max].
+        ++m_delaySeq;
+        ms = baseMs + int((m_delaySeq * 37) % uint64_t(maxMs - baseMs + 1));
+    }
+    return int64_t(std::llround(ms * m_timeScale.load()));
+}
+
+void CPyxLibrary::after(const char* function, int baseMs, CPyxClock::Task task, int maxMs)
+{
+    m_clock.schedule(delayFor(function, baseMs, maxMs), std::move(task));
+}
+
+int64_t CPyxLibrary::periodFor(int64_t ms) const
+{
+    const int64_t scaled = int64_t(std::llround(double(ms) * m_timeScale.load()));
+    return scaled > 0 ? scaled : -1;
+}

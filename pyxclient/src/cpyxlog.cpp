@@ -1,0 +1,37 @@
+#include "cpyxlog.h"
+
+#include <QDateTime>
+#include <QTextStream>
+
+void CPyxLog::open(const QString& path)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (m_file.isOpen())
+        m_file.close();
+    m_file.setFileName(path);
+    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void CPyxLog::close()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_file.close();
+}
+
+void CPyxLog::write(const QString& line)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (!m_file.isOpen())
+        return;
+    const QByteArray text = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")).toUtf8()
+                            + line.toUtf8() + '\n';
+    m_file.write(text);
+    m_file.flush();
+}
+
+QString CPyxLog::path() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_file.fileName();
+}

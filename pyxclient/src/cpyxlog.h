@@ -1,0 +1,20 @@
+// The library's own text log (pyxclient.log). Never receives passwords or digests.
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <mutex>
+
+class CPyxLog
+{
+public:
+    void open(const QString& path);
+    void close();
+    void write(const QString& line);
+    QString path() const;
+
+private:
+    mutable std::mutex m_lock;
+    QFile m_file;
+};

@@ -1,0 +1,718 @@
+// Configuration records by id and by function number: exact lengths, the
+// device's own rules and the buffers of the requester.
+#include "pyxtesthelper.h"
+
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+const QList<int> kSaveOnly = {6, 10, 25, 55, 56, 57, 58, 59, 60, 61, 66, 343};
+const QList<int> kReadOnly = {0, 1, 9, 22, 62, 64, 65, 70, 309, 500};
+
+// A buffer with guard bytes on both sides.
+class Guarded
+{
+public:
+    explicit Guarded(int size) : m_bytes(size + 64, char(0x5A)), m_size(size) {}
+    char* data() { return m_bytes.data() + 32; }
+    int size() const { return m_size; }
+    QByteArray record() const { return m_bytes.mid(32, m_size); }
+    bool guardsIntact() const
+    {
+        return m_bytes.left(32) == QByteArray(32, char(0x5A)) && m_bytes.right(32) == QByteArray(32, char(0x5A));
+    }
+    bool untouched() const { return m_bytes == QByteArray(m_size + 64, char(0x5A)); }
+
+private:
+    QByteArray m_bytes;
+    int m_size;
+};
+
+} // namespace
+
+class TestPyxConfig : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase() { m_fixture.stop(); }
+
+    void everyIdReadsItsExactSize_data();
+    void everyIdReadsItsExactSize();
+    void writeRules_data();
+    void writeRules();
+    void deviceFacts();
+    void channelNamesFollowOverlay();
+    void accounts();
+    void ddns();
+    void exportAndImport();
+    void restoreDefaults();
+    void decoderStatusAndDigitalChannels();
+    void remoteSearchAndAddress();
+    void lighting();
+    void requestAnsweredWhenDeviceDrops();
+    void scriptedReplies();
+    void v2CallsAreSynchronous();
+    void plateFunctions();
+    void plateListsAndRecognition();
+    void bitRatesAndWifi();
+
+private:
+    void addFleet();
+    PyxEvent readReply(int device, int channel, int id, Guarded& buffer, int extra = -1);
+    int write(int device, int channel, int id, const QByteArray& record);
+
+    PyxFixture m_fixture;
+    int m_dvr = 0, m_nvr = 0, m_ipc = 0, m_fisheye = 0, m_plate = 0, m_decoder = 0, m_light = 0, m_spare = 0;
+};
+
+void TestPyxConfig::initTestCase()
+{
+    QVERIFY(m_fixture.start());
+}
+
+void TestPyxConfig::init()
+{
+    QVERIFY(m_fixture.reset());
+    addFleet();
+}
+
+void TestPyxConfig::addFleet()
+{
+    m_dvr = PYX_Client_AddDeviceByIP("192.0.2.10", 34567, "admin", "", 0, "Lobby DVR", 0, 0, 0, 0);
+    m_nvr = PYX_Client_AddDeviceByIP("192.0.2.20", 34567, "admin", "sim1234", 0, "Yard NVR", 0, 0, 1, 0);
+    m_ipc = PYX_Client_AddDeviceByIP("192.0.2.31", 34567, "admin", "", 0, "Gate IPC", 0, 0, 2, 0);
+    m_fisheye = PYX_Client_AddDeviceByIP("192.0.2.32", 34567, "admin", "", 0, "Hall Fisheye", 0, 0, 2, 0);
+    m_plate = PYX_Client_AddDeviceByIP("192.0.2.40", 34567, "admin", "", 0, "Plate Cam", 0, 0, 2, 0);
+    m_decoder = PYX_Client_AddDeviceByIP("192.0.2.50", 34567, "admin", "", 0, "Wall Decoder", 0, 0, 3, 0);
+    m_light = PYX_Client_AddDeviceByIP("192.0.2.60", 34567, "admin", "", 8, "Light Controller", 0, 0, 2, 0);
+    m_spare = PYX_Client_AddDeviceByIP("192.0.2.70", 34567, "admin", "", 0, "Spare NVR", 0, 0, 1, 0);
+    QVERIFY(PyxFixture::flush());
+    PyxRecorder::instance().clear();
+}
+
+PyxEvent TestPyxConfig::readReply(int device, int channel, int id, Guarded& buffer, int extra)
+{
+    PyxRecorder::instance().clear();
+    if (PYX_Client_GetDeviceConfig(device, channel, id, buffer.data(), buffer.size(), extra) != 1)
+        return PyxEvent();
+    PyxFixture::flush();
+    const QList<PyxEvent> replies = PyxRecorder::instance().events(4, 0);
+    return replies.size() == 1 ? replies.first() : PyxEvent();
+}
+
+int TestPyxConfig::write(int device, int channel, int id, const QByteArray& record)
+{
+    PyxRecorder::instance().clear();
+    if (PYX_Client_SetDeviceConfig(device, channel, id, record.constData(), record.size()) != 1)
+        return -9999;
+    PyxFixture::flush();
+    const QList<PyxEvent> replies = PyxRecorder::instance().events(4, 1);
+    return replies.size() == 1 ? replies.first().dInt() : -9999;
+}
+
+void TestPyxConfig::everyIdReadsItsExactSize_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("size");
+    for (const PYX_ConfigIdSize& e : PYX_ConfigIdSizes)
+        QTest::addRow("id %d", e.id) << e.id << e.size;
+}
+
+void TestPyxConfig::everyIdReadsItsExactSize()
+{
+    QFETCH(int, id);
+    QFETCH(int, size);
+    int device = m_dvr;
+    if (id == 308 || id == 309)
+        device = m_light;
+    else if (id == 340 || id == 63 || id == 64 || id == 65 || id == 70)
+        device = m_nvr;
+
+    Guarded good(size);
+    PyxEvent e = readReply(device, -1, id, good);
+    QCOMPARE(e.n1, long(device));
+    QCOMPARE(e.n2, -1);
+    QCOMPARE(e.n3, id);
+    QCOMPARE(e.d, static_cast<void*>(good.data()));
+    QVERIFY(good.guardsIntact());
+    if (kSaveOnly.contains(id)) {
+        QCOMPARE(int(e.n5), -25);
+        QCOMPARE(int(e.n4), 0);
+        QVERIFY(good.untouched());
+    } else {
+        QCOMPARE(int(e.n5), id == 50 ? -1 : 1);     // id 50 with extra -1: -1 counts as good
+        QCOMPARE(int(e.n4), size);
+    }
+
+    // A wrong size is answered with -1 and nothing written.
+    Guarded wrong(size + 1);
+    e = readReply(device, -1, id, wrong);
+    QCOMPARE(int(e.n5), kSaveOnly.contains(id) ? -25 : -1);
+    QCOMPARE(int(e.n4), 0);
+    QVERIFY(wrong.untouched());
+
+    // Unknown and offline devices answer through the reply too.
+    Guarded other(size);
+    QCOMPARE(int(readReply(4242, -1, id, other).n5), -2);
+    QCOMPARE(int(readReply(m_spare, -1, id, other).n5), -3);
+    QVERIFY(other.untouched());
+    QVERIFY(PyxFixture::lastJournal("GetDeviceConfig").contains(QStringLiteral("GetDeviceConfig(%1, -1, %2, ptr, %3, -1) = 1").arg(m_spare).arg(id).arg(size)));
+}
+
+void TestPyxConfig::writeRules_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("result");
+    QTest::newRow("plain record") << 5 << 0 << 0 << 1;
+    QTest::newRow("read-only ability") << 0 << 0 << 0 << -25;
+    QTest::newRow("read-only version") << 1 << 0 << 0 << -25;
+    QTest::newRow("read-only region") << 500 << 0 << 0 << -25;
+    QTest::newRow("unknown id") << 14 << 0 << 0 << -25;
+    QTest::newRow("record length below 1") << 37 << 16 << 0 << -40;
+    QTest::newRow("record length 1") << 37 << 16 << 1 << 1;
+    QTest::newRow("IPv6") << 34 << 0 << 0 << -100;
+    QTest::newRow("disk set type") << 36 << 5192 << 0 << 1;
+    QTest::newRow("disk partition") << 36 << 5192 << 2 << -100;
+    QTest::newRow("disk format") << 36 << 5192 << 3 << -100;
+    QTest::newRow("system, same video standard") << 39 << 8736 << 0 << 1;
+    QTest::newRow("system, video standard changed") << 39 << 8736 << 1 << -100;
+    QTest::newRow("UART function changed") << 67 << 0 << 0x41 << -100;
+    QTest::newRow("channel mode changed") << 71 << 2184 << 2 << -100;
+    QTest::newRow("e-mail test without server") << 6 << 72 << 25 << -5;
+    QTest::newRow("PMS clear") << 25 << 0 << 0 << 1;
+    QTest::newRow("alarm output") << 343 << 12 << 1 << 1;
+}
+
+void TestPyxConfig::writeRules()
+{
+    QFETCH(int, id);
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    QFETCH(int, result);
+    const int size = PYX_ConfigSize(id) ? PYX_ConfigSize(id) : 16;
+    QByteArray record(size, '\0');
+    if (id == 39) {
+        auto* s = reinterpret_cast<PYX_SystemConfigInfo*>(record.data());
+        s->year = 2030;
+        s->month = 1;
+        s->day = 2;
+        s->hour = 3;
+    }
+    std::memcpy(record.data() + offset, &value, 4);
+    QCOMPARE(write(m_dvr, -1, id, record), result);
+    const PyxEvent e = PyxRecorder::instance().events(4, 1).first();
+    QCOMPARE(e.n1, long(m_dvr));
+    QCOMPARE(e.n3, id);
+    // A wrong size stores nothing.
+    if (PYX_ConfigSize(id) && !QList<int>({0, 1, 500}).contains(id))
+        QCOMPARE(write(m_dvr, -1, id, record + 'x'), -1);
+    // Unknown and offline devices.
+    QCOMPARE(write(4242, -1, id, record), -2);
+    QCOMPARE(write(m_spare, -1, id, record), -3);
+    QCOMPARE(PYX_Client_SetDeviceConfig(m_dvr, -1, id, nullptr, size), -1);
+    QCOMPARE(PYX_Client_SetDeviceConfig(m_dvr, -1, id, record.constData(), 0), -1);
+}
+
+void TestPyxConfig::deviceFacts()
+{
+    Guarded ability(200);
+    QCOMPARE(int(readReply(m_nvr, -1, 0, ability).n5), 1);
+    QCOMPARE(ability.record().at(195), char(1));    // log storage on recorders
+    QCOMPARE(ability.record().at(179), char(0));
+    Guarded camAbility(200);
+    readReply(m_ipc, 0, 0, camAbility);
+    QCOMPARE(camAbility.record().at(179), char(1));
+    QCOMPARE(camAbility.record().at(98), char(1));  // PTZ channel
+    Guarded plateAbility(200);
+    readReply(m_plate, 0, 0, plateAbility);
+    QCOMPARE(plateAbility.record().at(174), char(1));
+
+    Guarded version(sizeof(PYX_SystemVersionInfo));
+    readReply(m_dvr, -1, 1, version);
+    const auto* v = reinterpret_cast<const PYX_SystemVersionInfo*>(version.data());
+    QCOMPARE(QByteArray(v->firmware), QByteArray("V1.0.0.SIMDVR"));
+    QCOMPARE(v->analogCount, 8);
+    QCOMPARE(v->alarmIn, 4);
+    QCOMPARE(v->alarmOut, 2);
+    QCOMPARE(QByteArray(v->cloudId), QByteArray("5A1D000000000010"));
+
+    Guarded net(3024);
+    readReply(m_dvr, -1, 2, net);
+    const QByteArray n = net.record();
+    QCOMPARE(QByteArray(n.constData() + 72, 4), QByteArray("\xC0\x00\x02\x0A", 4));    // network order
+    QCOMPARE(*reinterpret_cast<const int32_t*>(n.constData() + 88), 34567);
+    QCOMPARE(QByteArray(n.constData() + 117), QByteArray("02:5A:55:00:00:10"));
+
+    Guarded motion(2788);
+    readReply(m_dvr, 3, 47, motion);
+    const auto* m = reinterpret_cast<const PYX_MotionDetectInfo*>(motion.data());
+    QCOMPARE(m->channelCountA, 8);
+    QCOMPARE(m->alarmOutCount, 2);
+    QCOMPARE(m->rows, 18);
+    QCOMPARE(m->columns, 22);
+    // The live-view region is the channel's current motion record.
+    QByteArray saved = motion.record();
+    saved[40] = 0x7F;
+    QCOMPARE(write(m_dvr, 3, 47, saved), 1);
+    Guarded region(2788);
+    QCOMPARE(int(readReply(m_dvr, 3, 500, region).n5), 1);
+    QCOMPARE(region.record(), saved);
+
+    Guarded alarmIn(166692);
+    QCOMPARE(int(readReply(m_dvr, -1, 50, alarmIn, -1).n5), -1);    // "counts as good"
+    QCOMPARE(*reinterpret_cast<const int32_t*>(alarmIn.data() + 12), 4);
+    QCOMPARE(int(readReply(m_dvr, -1, 50, alarmIn, 0).n5), 1);
+
+    // Channels beyond the device's are refused.
+    Guarded beyond(5 + 711);
+    QCOMPARE(int(readReply(m_dvr, 8, 5, beyond).n5), -1);
+    // The system record carries the device clock; a save sets it.
+    Guarded sys(8812);
+    readReply(m_dvr, -1, 39, sys);
+    auto* s = reinterpret_cast<PYX_SystemConfigInfo*>(sys.data());
+    QVERIFY(s->year >= 2024);
+    s->year = 2031;
+    QCOMPARE(write(m_dvr, -1, 39, sys.record()), 1);
+    Guarded again(8812);
+    readReply(m_dvr, -1, 39, again);
+    QCOMPARE(reinterpret_cast<const PYX_SystemConfigInfo*>(again.data())->year, 2031);
+    QCOMPARE(PYX_Client_SycDeviceTime(m_dvr), 1);
+    readReply(m_dvr, -1, 39, again);
+    QVERIFY(reinterpret_cast<const PYX_SystemConfigInfo*>(again.data())->year < 2031);
+
+    // Log storage only where ability 195 is set; the alarm output only where one exists.
+    Guarded storage(2);
+    QCOMPARE(int(readReply(m_ipc, -1, 340, storage).n5), -25);
+    QCOMPARE(write(m_fisheye, -1, 343, QByteArray(528, '\0')), -25);
+    QCOMPARE(int(readReply(m_dvr, -1, 308, storage).n5), -25);
+}
+
+void TestPyxConfig::channelNamesFollowOverlay()
+{
+    Guarded overlay(1376640);
+    readReply(m_dvr, -1, 42, overlay);
+    QCOMPARE(QByteArray(overlay.data() + 23056 + 64), QByteArray("CAM02"));
+    QByteArray record = overlay.record();
+    std::strcpy(record.data() + 23056 + 64, "Back Door");
+    QCOMPARE(write(m_dvr, -1, 42, record), 1);
+    char names[4096];
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_GetChannelName(m_dvr, names), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(QByteArray(names + 64), QByteArray("Back Door"));
+    // Names longer than 31 bytes are refused by the device.
+    std::memset(record.data() + 23056 + 128, 'x', 40);
+    QCOMPARE(write(m_dvr, -1, 42, record), -40);
+    // Offline and unknown devices: length 0, nothing written.
+    std::memset(names, 0x33, sizeof(names));
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_GetChannelName(m_spare, names), 1);
+    QCOMPARE(PYX_Client_GetChannelName(4242, names), 1);
+    QCOMPARE(PYX_Client_GetChannelName(m_dvr, nullptr), -1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(PyxRecorder::instance().events(4, 4).size(), 2);
+    QCOMPARE(PyxRecorder::instance().events(4, 4)[0].n3, 0);
+    QCOMPARE(names[0], char(0x33));
+}
+
+void TestPyxConfig::accounts()
+{
+    Guarded table(sizeof(PYX_AccountManageInfo));
+    readReply(m_nvr, -1, 54, table);
+    auto* a = reinterpret_cast<PYX_AccountManageInfo*>(table.data());
+    QCOMPARE(a->rightCount, 100);
+    QCOMPARE(QByteArray(a->rightKeys[14]), QByteArray("Monitor_01"));
+    QCOMPARE(a->groupCount, 2);
+    QCOMPARE(a->userCount, 1);
+    QCOMPARE(QByteArray(a->users[0].name), QByteArray("admin"));
+    QCOMPARE(QByteArray(a->users[0].password), QByteArray("sim1234"));
+
+    PYX_AccountUserInfo user;
+    std::memset(&user, 0, sizeof(user));
+    std::strcpy(user.name, "guard");
+    std::strcpy(user.password, "pw");
+    std::strcpy(user.group, "user");
+    const QByteArray userRecord(reinterpret_cast<const char*>(&user), sizeof(user));
+    QCOMPARE(write(m_nvr, -1, 55, userRecord), 1);
+    QCOMPARE(write(m_nvr, -1, 55, userRecord), -1006);
+    PYX_AccountGroupInfo group;
+    std::memset(&group, 0, sizeof(group));
+    std::strcpy(group.name, "user");
+    QCOMPARE(write(m_nvr, -1, 56, QByteArray(reinterpret_cast<const char*>(&group), sizeof(group))), -1007);
+    QCOMPARE(write(m_nvr, -1, 61, QByteArray(reinterpret_cast<const char*>(&group), sizeof(group))), -1013);
+    PYX_ModifyPasswordInfo pw;
+    std::memset(&pw, 0, sizeof(pw));
+    std::strcpy(pw.name, "guard");
+    std::strcpy(pw.oldPassword, "wrong");
+    std::strcpy(pw.newPassword, "new");
+    QCOMPARE(write(m_nvr, -1, 59, QByteArray(reinterpret_cast<const char*>(&pw), sizeof(pw))), -1009);
+    std::strcpy(pw.oldPassword, "pw");
+    QCOMPARE(write(m_nvr, -1, 59, QByteArray(reinterpret_cast<const char*>(&pw), sizeof(pw))), 1);
+    PYX_ModifyUserInfo mod;
+    std::memset(&mod, 0, sizeof(mod));
+    std::strcpy(mod.presentName, "ghost");
+    mod.user = user;
+    QCOMPARE(write(m_nvr, -1, 57, QByteArray(reinterpret_cast<const char*>(&mod), sizeof(mod))), -1008);
+    std::strcpy(mod.presentName, "guard");
+    std::strcpy(mod.user.name, "admin");
+    QCOMPARE(write(m_nvr, -1, 57, QByteArray(reinterpret_cast<const char*>(&mod), sizeof(mod))), -1006);
+    PYX_AccountUserInfo admin;
+    std::memset(&admin, 0, sizeof(admin));
+    std::strcpy(admin.name, "admin");
+    QCOMPARE(write(m_nvr, -1, 60, QByteArray(reinterpret_cast<const char*>(&admin), sizeof(admin))), -1011);
+    QCOMPARE(write(m_nvr, -1, 60, userRecord), 1);
+    QCOMPARE(write(m_nvr, -1, 61, QByteArray(reinterpret_cast<const char*>(&group), sizeof(group))), 1);
+    Guarded refreshed(sizeof(PYX_AccountManageInfo));
+    readReply(m_nvr, -1, 62, refreshed);
+    a = reinterpret_cast<PYX_AccountManageInfo*>(refreshed.data());
+    QCOMPARE(a->userCount, 1);
+    QCOMPARE(a->groupCount, 1);
+    // A save adds a device log entry of type 2.
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_QueryDeviceLogInfo(QStringLiteral("Yard NVR"), 0, 2, 0, 4000000000LL, 0), 1);
+    QVERIFY(PyxFixture::flush());
+    bool found = false;
+    for (const PyxEvent& e : PyxRecorder::instance().events(1, 10)) {
+        const auto* log = reinterpret_cast<const PYX_LogInfo*>(e.data.constData());
+        found = found || QByteArray(log->info) == "AccountManual";
+    }
+    QVERIFY(found);
+}
+
+void TestPyxConfig::ddns()
+{
+    QByteArray record(2048, '\0');
+    record[324 + 336 * 1] = 1;                                        // entry 1 enabled, no domain
+    QCOMPARE(write(m_dvr, -1, 10, record), -901);
+    std::strcpy(record.data() + 324 + 336 + 66, "taken.zul.example");
+    QCOMPARE(write(m_dvr, -1, 10, record), -907);
+    std::strcpy(record.data() + 324 + 336 + 66, "lobby.zul.example");
+    QCOMPARE(write(m_dvr, -1, 10, record), -910);                     // no domain before
+    QCOMPARE(write(m_dvr, -1, 10, record), -908);
+    Guarded status(44);
+    QCOMPARE(int(readReply(m_dvr, -1, 9, status).n5), 1);
+    QCOMPARE(QByteArray(status.data()), QByteArray("Connected"));
+    QCOMPARE(*reinterpret_cast<const int32_t*>(status.data() + 32), 1);
+    Guarded stored(2048);
+    readReply(m_dvr, -1, 8, stored);
+    QCOMPARE(stored.record(), record);
+}
+
+void TestPyxConfig::exportAndImport()
+{
+    QByteArray email(716, '\0');
+    std::strcpy(email.data() + 4, "mail.zul.example");
+    QCOMPARE(write(m_dvr, -1, 5, email), 1);
+    Guarded exported(65604);
+    QCOMPARE(int(readReply(m_dvr, -1, 69, exported).n5), 1);
+    QCOMPARE(QByteArray(exported.data() + 4), QByteArray("Cfg_5A1D000000000010"));
+    const int length = *reinterpret_cast<const int32_t*>(exported.data());
+    QVERIFY(length > 24 && length <= 65536);
+    QCOMPARE(write(m_dvr, -1, 5, QByteArray(716, '\0')), 1);
+    QByteArray import = exported.record();
+    std::memset(import.data() + 4, 0, 64);
+    QCOMPARE(write(m_nvr, -1, 69, import), -1);          // records of another device
+    QCOMPARE(write(m_dvr, -1, 69, import), -100);
+    Guarded back(716);
+    readReply(m_dvr, -1, 5, back);
+    QCOMPARE(back.record(), email);
+    QByteArray garbage(65604, '\0');
+    garbage[0] = 10;
+    QCOMPARE(write(m_dvr, -1, 69, garbage), -1);
+}
+
+void TestPyxConfig::restoreDefaults()
+{
+    Guarded defaults(14);
+    readReply(m_dvr, -1, 40, defaults);
+    QCOMPARE(defaults.record().left(3), QByteArray("\x01\x01\x01", 3));
+    QByteArray email(716, '\x01');
+    QCOMPARE(write(m_dvr, -1, 5, email), 1);
+    QByteArray restore(14, '\0');
+    restore[6] = 1;      // network service
+    QCOMPARE(write(m_dvr, -1, 40, restore), -100);
+    Guarded back(716);
+    readReply(m_dvr, -1, 5, back);
+    QCOMPARE(back.record(), QByteArray(716, '\0'));
+}
+
+void TestPyxConfig::decoderStatusAndDigitalChannels()
+{
+    static char block[13696];
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_GetDecoderStatus(m_decoder, block), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(PyxRecorder::instance().events(4, 5).first().n3, 13696);
+    const auto* status = reinterpret_cast<const PYX_DecoderStatusBlock*>(block);
+    QCOMPARE(QByteArray(status->channels[0].state), QByteArray("Connected"));
+    QCOMPARE(QByteArray(status->channels[0].curResolution), QByteArray("1920x1080"));
+    QCOMPARE(QByteArray(status->channels[4].state), QByteArray("NoConfig"));
+    QCOMPARE(PYXSim_SetDeviceOnline("Gate IPC", 0), 1);
+    QCOMPARE(PYX_Client_GetDecoderStatus(m_decoder, block), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(QByteArray(status->channels[0].state), QByteArray("Offline"));
+    // A recorder's channels without a source have a built-in camera.
+    QCOMPARE(PYX_Client_GetDecoderStatus(m_nvr, block), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(QByteArray(status->channels[15].state), QByteArray("Connected"));
+
+    // Id 63: the sources; a channel's block changed through the V2 call.
+    QByteArray digital(sizeof(PYX_DigitalChannelConfig), '\0');
+    QCOMPARE(PYX_Client_GetDeviceConfig_V2(m_decoder, -1, 63, digital.data(), digital.size(), -1), 1);
+    auto* dc = reinterpret_cast<PYX_DigitalChannelConfig*>(digital.data());
+    QCOMPARE(dc->channelCount, 16);
+    QCOMPARE(QByteArray(dc->channels[2].configs[0].address), QByteArray("192.0.2.10"));
+    QCOMPARE(QByteArray(dc->channels[2].configs[0].name), QByteArray("Lobby DVR"));
+    dc->channels[5].enabled = 1;
+    dc->channels[5].currentConfig = 1;
+    std::strcpy(dc->channels[5].configs[0].address, "192.0.2.32");
+    std::strcpy(dc->channels[0].configs[0].address, "not changed");
+    QCOMPARE(PYX_Client_SetDeviceConfig_V2(m_decoder, 5, 63, digital.constData(), digital.size()), 1);
+    QCOMPARE(PYX_Client_GetDecoderStatus(m_decoder, block), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(QByteArray(status->channels[5].state), QByteArray("Connected"));
+    QCOMPARE(QByteArray(status->channels[0].state), QByteArray("Offline"));   // block 0 kept
+    QCOMPARE(PYX_Client_SetDeviceConfig_V2(m_decoder, -1, 63, digital.constData(), 10), -1);
+}
+
+void TestPyxConfig::remoteSearchAndAddress()
+{
+    Guarded caps(216);
+    readReply(m_nvr, -1, 64, caps);
+    const auto* c = reinterpret_cast<const PYX_DigRemoteChannelConfig*>(caps.data());
+    QCOMPARE(QByteArray(c->ident), QByteArray("Yard NVR"));
+    QCOMPARE(c->countedLayout, uint8_t(1));
+
+    Guarded counted(143364);
+    PyxEvent e = readReply(m_nvr, -1, 65, counted, 65536);
+    QCOMPARE(int(e.n4), 143364);
+    const auto* list = reinterpret_cast<const PYX_DigRemoteSearchList*>(counted.data());
+    QCOMPARE(list->count, 3);     // Gate IPC, Hall Fisheye, Plate Cam
+    QCOMPARE(QByteArray(list->devices[0].name), QByteArray("Gate IPC"));
+    QCOMPARE(list->devices[0].words[1], 34567);
+    Guarded older(72000);
+    e = readReply(m_nvr, -1, 65, older, -1);
+    QCOMPARE(int(e.n4), -1);
+    QCOMPARE(int(e.n5), 1);
+    QCOMPARE(QByteArray(older.data() + 144), QByteArray("Hall Fisheye"));
+
+    // Id 66 changes a camera's address through the recorder.
+    PYX_DigModifyDeviceIP m;
+    std::memset(&m, 0, sizeof(m));
+    std::memcpy(&m.net, &list->devices[0], 76);
+    std::strcpy(m.net.mac, "02:5A:55:00:00:31");
+    std::strcpy(m.user, "admin");
+    std::strcpy(m.password, "bad");
+    m.net.ipv4 = 0x6F0200C0;     // 192.0.2.111
+    const QByteArray record(reinterpret_cast<const char*>(&m), sizeof(m));
+    QCOMPARE(write(m_nvr, -1, 66, record), -7);
+    m.password[0] = 0;
+    QCOMPARE(write(m_nvr, -1, 66, QByteArray(reinterpret_cast<const char*>(&m), sizeof(m))), 1);
+    QCOMPARE(PYX_Client_TestIP("192.0.2.111"), 1);
+    QCOMPARE(PYX_Client_TestIP("192.0.2.31"), -4);
+}
+
+void TestPyxConfig::lighting()
+{
+    Guarded cfg(516);
+    QCOMPARE(int(readReply(m_light, -1, 308, cfg).n5), 1);
+    auto* all = reinterpret_cast<PYX_EBM_CfgAll*>(cfg.data());
+    QCOMPARE(QByteArray(all->cfg[3].name), QByteArray("Ballast4"));
+    QCOMPARE(all->refresh, uint8_t(1));
+    all->cfg[0].onHour = 0;
+    all->cfg[0].offHour = 0;
+    all->cfg[0].offMinute = 0;
+    all->cfg[0].power = 5000;
+    QCOMPARE(write(m_light, -1, 308, cfg.record()), 1);
+    Guarded sensors(168);
+    QCOMPARE(int(readReply(m_light, -1, 309, sensors).n5), 1);
+    const auto* s = reinterpret_cast<const PYX_EBMSensorInfo*>(sensors.data());
+    QVERIFY(s->temperature1 >= 15 && s->temperature1 <= 35);
+    QVERIFY(s->humidity >= 40 && s->humidity <= 70);
+    QCOMPARE(s->ballastOnTime[0], 0);
+    QCOMPARE(s->rs485Ok, uint8_t(1));
+    QCOMPARE(write(m_light, -1, 309, sensors.record()), -25);
+    QCOMPARE(int(readReply(m_ipc, -1, 309, sensors).n5), -25);
+}
+
+void TestPyxConfig::requestAnsweredWhenDeviceDrops()
+{
+    PYXSim_SetTimeScale(1);
+    PYXSim_SetManualClock(1);
+    Guarded buffer(716);
+    QCOMPARE(PYX_Client_GetDeviceConfig(m_ipc, -1, 5, buffer.data(), buffer.size(), -1), 1);
+    QCOMPARE(PYXSim_SetDeviceOnline("Gate IPC", 0), 1);
+    PYXSim_AdvanceClock(200);
+    QVERIFY(PyxFixture::flush());
+    const QList<PyxEvent> replies = PyxRecorder::instance().events(4, 0);
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(int(replies.first().n5), -3);
+    QVERIFY(buffer.untouched());
+    PYXSim_SetManualClock(0);
+}
+
+void TestPyxConfig::scriptedReplies()
+{
+    const char data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    QCOMPARE(PYXSim_ScriptReply("GetDeviceConfig", 5, 1, data, 8, 1), 1);
+    Guarded buffer(716);
+    const PyxEvent e = readReply(m_dvr, -1, 5, buffer);
+    QCOMPARE(int(e.n4), 8);
+    QCOMPARE(buffer.record().left(8), QByteArray(data, 8));
+    QVERIFY(buffer.guardsIntact());
+    // Used up: the next read is the device's own.
+    QCOMPARE(int(readReply(m_dvr, -1, 5, buffer).n4), 716);
+    QCOMPARE(PYXSim_ScriptResult("GetDeviceConfig", -4, 2), 1);
+    QCOMPARE(PYX_Client_GetDeviceConfig(m_dvr, -1, 5, buffer.data(), 716, -1), -4);
+    QCOMPARE(PYX_Client_GetDeviceConfig(m_dvr, -1, 5, buffer.data(), 716, -1), -4);
+    QCOMPARE(PYX_Client_GetDeviceConfig(m_dvr, -1, 5, buffer.data(), 716, -1), 1);
+    QVERIFY(PyxFixture::flush());
+}
+
+void TestPyxConfig::v2CallsAreSynchronous()
+{
+    QByteArray record(716, '\x07');
+    QCOMPARE(PYX_Client_SetDeviceConfig_V2(m_dvr, -1, 5, record.constData(), record.size()), 1);
+    QByteArray back(716, '\0');
+    QCOMPARE(PYX_Client_GetDeviceConfig_V2(m_dvr, -1, 5, back.data(), back.size(), -1), 1);
+    QCOMPARE(back, record);
+    QCOMPARE(PYX_Client_GetDeviceConfig_V2(m_dvr, -1, 5, back.data(), 715, -1), -1);
+    QCOMPARE(PYX_Client_GetDeviceConfig_V2(m_spare, -1, 5, back.data(), 716, -1), -3);
+    QCOMPARE(PYX_Client_GetDeviceConfig_V2(4242, -1, 5, back.data(), 716, -1), -2);
+    QCOMPARE(PYX_Client_GetDeviceConfig_V2(m_dvr, -1, 14, back.data(), 716, -1), -25);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(PyxRecorder::instance().events().size(), 0);
+}
+
+void TestPyxConfig::plateFunctions()
+{
+    auto getReply = [&](int device, int function, void* record, int operation = 0, const char* text = nullptr) {
+        PyxRecorder::instance().clear();
+        if (PYX_Client_GetDeviceConfigByFunction(device, 0, function, record, operation, 0, text) != 1)
+            return PyxEvent();
+        PyxFixture::flush();
+        const QList<PyxEvent> r = PyxRecorder::instance().events(4, 8);
+        return r.size() == 1 ? r.first() : PyxEvent();
+    };
+    auto setReply = [&](int device, int function, void* record) {
+        PyxRecorder::instance().clear();
+        if (PYX_Client_SetDeviceConfigByFunction(device, 0, function, record, 0, 0, nullptr) != 1)
+            return PyxEvent();
+        PyxFixture::flush();
+        const QList<PyxEvent> r = PyxRecorder::instance().events(4, 9);
+        return r.size() == 1 ? r.first() : PyxEvent();
+    };
+    int32_t light = 0x0203;
+    QCOMPARE(int(setReply(m_plate, 0, &light).n5), 1);
+    int32_t readLight = 0;
+    const PyxEvent e = getReply(m_plate, 0, &readLight);
+    QCOMPARE(e.n3, 0);
+    QCOMPARE(int(e.n5), 1);
+    QCOMPARE(readLight, 0x0203);
+    // Only the area at +24 of the 2736-byte buffer travels.
+    QByteArray area(2736, '\x11');
+    std::memset(area.data() + 24, 0x22, 156);
+    QCOMPARE(int(setReply(m_plate, 12, area.data()).n5), 1);
+    QByteArray readArea(2736, '\x33');
+    getReply(m_plate, 12, readArea.data());
+    QCOMPARE(readArea.mid(24, 156), QByteArray(156, '\x22'));
+    QCOMPARE(readArea.left(24), QByteArray(24, '\x33'));
+    QCOMPARE(readArea.mid(180), QByteArray(2736 - 180, '\x33'));
+    // Other devices answer -25 in the reply; bad numbers are refused at once.
+    QCOMPARE(int(getReply(m_ipc, 0, &readLight).n5), -25);
+    QCOMPARE(PYX_Client_GetDeviceConfigByFunction(m_plate, 0, 2, &readLight, 0, 0, nullptr), -1);
+    QCOMPARE(PYX_Client_GetDeviceConfigByFunction(m_plate, 0, 14, &readLight, 0, 0, nullptr), -1);
+    QCOMPARE(PYX_Client_GetDeviceConfigByFunction(m_plate, 0, 0, nullptr, 0, 0, nullptr), -1);
+    // No read reply for 11; the decoder layout is the decoder's.
+    PyxRecorder::instance().clear();
+    int64_t gate = 1;
+    QCOMPARE(PYX_Client_GetDeviceConfigByFunction(m_plate, 0, 11, &gate, 0, 0, nullptr), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(PyxRecorder::instance().events(4, 8).size(), 0);
+    QCOMPARE(int(setReply(m_plate, 11, &gate).n5), 1);
+    PYX_DecoderLayout layout{0, 9, {0, 0}};
+    QCOMPARE(int(setReply(m_decoder, 13, &layout).n5), 1);
+    layout.split = 7;
+    QCOMPARE(int(setReply(m_decoder, 13, &layout).n5), -1);
+    QCOMPARE(int(setReply(m_plate, 13, &layout).n5), -25);
+}
+
+void TestPyxConfig::plateListsAndRecognition()
+{
+    const QString in = QDir(m_fixture.path()).filePath(QStringLiteral("black.csv"));
+    QFile f(in);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Plate,BeginDate,EndDate\nSIM-1234,2024-01-01,2030-12-31\n");
+    f.close();
+    // Black list (1) import: operation 1 * 6 + 4.
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_GetDeviceConfigByFunction(m_plate, 0, 7, nullptr, 10, 0, in.toLocal8Bit()), 1);
+    QVERIFY(PyxFixture::flush());
+    PyxEvent e = PyxRecorder::instance().events(4, 8).first();
+    QCOMPARE(e.n2, 10);
+    QCOMPARE(int(e.n5), 1);
+    const QString out = QDir(m_fixture.path()).filePath(QStringLiteral("out.csv"));
+    QCOMPARE(PYX_Client_GetDeviceConfigByFunction(m_plate, 0, 7, nullptr, 11, 0, out.toLocal8Bit()), 1);
+    QCOMPARE(PYX_Client_GetDeviceConfigByFunction(m_plate, 0, 7, nullptr, 10, 0, "/nonexistent/x.csv"), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(int(PyxRecorder::instance().events(4, 8).last().n5), 0);
+    QFile exported(out);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QCOMPARE(exported.readAll(), QByteArray("Plate,BeginDate,EndDate\nSIM-1234,2024-01-01,2030-12-31\n"));
+
+    // A recognition writes a picture and reports it; SIM-1234 is on the black list.
+    PyxRecorder::instance().clear();
+    uint8_t one = 1;
+    QCOMPARE(PYX_Client_SetDeviceConfigByFunction(m_plate, 0, 1, &one, 0, 0, nullptr), 1);
+    QVERIFY(PyxFixture::flush());
+    const QList<PyxEvent> plates = PyxRecorder::instance().events(3, 24);
+    QCOMPARE(plates.size(), 1);
+    QCOMPARE(plates[0].n5Text, QByteArray("SIM-1234"));
+    const QString path = QString::fromLocal8Bit(plates[0].data);
+    QVERIFY(path.endsWith(QLatin1String("_SIM-1234.jpg")));
+    QCOMPARE(path.section(QLatin1Char('/'), -1).split(QLatin1Char('_')).at(0), QString::number(m_plate));
+    QVERIFY(!QImage(path).isNull());
+    QCOMPARE(PyxRecorder::instance().events(4, 9).size(), 0);
+    QCOMPARE(PyxRecorder::instance().events(8, 1).size(), 2);
+    QCOMPARE(PyxRecorder::instance().events(8, 1)[0].dInt(), 1);   // kind 1 begins with 1
+}
+
+void TestPyxConfig::bitRatesAndWifi()
+{
+    PYX_BitRateValues values;
+    std::memset(&values, 0, sizeof(values));
+    char record[16] = {};
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_GetDeviceEncodeConfigBitRateValue(m_dvr, 0, record, 0, 0, values.values), 1);
+    QCOMPARE(PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(m_dvr, 0, record, 0, record, 1, values.values), 1);
+    QCOMPARE(PYX_Client_GetDeviceEncodeConfigBitRateValue(m_dvr, 0, nullptr, 0, 0, values.values), -1);
+    QVERIFY(PyxFixture::flush());
+    const PyxEvent plain = PyxRecorder::instance().events(4, 3).first();
+    QCOMPARE(int(plain.n5), 4096);
+    const auto* rates = reinterpret_cast<const int32_t*>(plain.data.constData());
+    QCOMPARE(rates[3], 4096);
+    const PyxEvent changed = PyxRecorder::instance().events(4, 2).first();
+    QCOMPARE(int(changed.n5), 1);
+    QCOMPARE(reinterpret_cast<const int32_t*>(changed.data.constData())[3], 512);
+
+    static char wifi[4484];
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_SearchWifiDevices(m_ipc, 0, wifi), 1);
+    QCOMPARE(PYX_Client_SearchWifiDevices(m_ipc, 0, nullptr), -1);
+    QVERIFY(PyxFixture::flush());
+    const PyxEvent w = PyxRecorder::instance().events(4, 0).first();
+    QCOMPARE(w.n3, 22);
+    QCOMPARE(int(w.n4), 4484);
+    const auto* list = reinterpret_cast<const PYX_NetWifiAPList*>(wifi);
+    QCOMPARE(list->count, 3);
+    QCOMPARE(QByteArray(list->entries[2].ssid), QByteArray("SIM-NET-3"));
+}
+
+QTEST_MAIN(TestPyxConfig)
+#include "tst_pyxconfig.moc"

@@ -1,0 +1,268 @@
+// The local store: everything survives UnInit and Init; the fleet file.
+#include "pyxtesthelper.h"
+
+#include <QFile>
+#include <QtTest>
+
+class TestPyxStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_fixture.start()); }
+    void init() { QVERIFY(m_fixture.reset()); }
+    void cleanupTestCase() { m_fixture.stop(); }
+
+    void persistenceAcrossRestart();
+    void removedGroupMovesDevicesToDefault();
+    void identifiersAreNeverReused();
+    void databaseIsPrivate();
+    void refusedFleetFileFallsBack();
+    void fleetFileInDataFolder();
+    void resetStoreEmptiesEverything();
+    void exportAndImportDevices();
+
+private:
+    static void restart()
+    {
+        QCOMPARE(PYX_Client_UnInit(), 1);
+        QCOMPARE(PYX_Client_GetGroupList(nullptr, nullptr), -1);     // after UnInit: -1
+        PyxRecorder::instance().clear();
+        QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+        PYXSim_SetTimeScale(0);
+    }
+    PyxFixture m_fixture;
+};
+
+void TestPyxStore::persistenceAcrossRestart()
+{
+    QCOMPARE(PYX_Client_UserLogin("admin", "adminpw", 0, ""), 1);
+    const int group = PYX_Client_AddGroup("Floor 1");
+    const int lobby = PYX_Client_AddDeviceByIP("192.0.2.10", 34567, "admin", "", 0, "Lobby", group, 0, 0, 0);
+    const int yard = PYX_Client_AddDeviceByIP("192.0.2.20", 34567, "admin", "sim1234", 0, "Yard", 0, 0, 1, 0);
+    const int user = PYX_Client_AddUser("op", "pw", 7);
+    QVERIFY(PyxFixture::flush());
+
+    PYX_ProjectInfo tour;
+    std::memset(&tour, 0, sizeof(tour));
+    std::strcpy(tour.name, "Night");
+    tour.stayTime = 15;
+    tour.windowCount = 4;
+    tour.panes[2].bound = 1;
+    tour.panes[2].deviceId = lobby;
+    tour.panes[2].channel = 3;
+    const int tourId = PYX_Client_AppendTourProject(&tour);
+    QCOMPARE(tour.id, tourId);
+
+    PYX_KalendoInfo plan;
+    plan.wndNo = 5;
+    plan.recording = 1;
+    plan.start = 3600;
+    QCOMPARE(PYX_Client_SetKalendo(&plan), 1);
+    PYX_KalendoDeviceInfo slot;
+    std::memset(&slot, 0, sizeof(slot));
+    slot.slot = 3;
+    slot.deviceId = lobby;
+    slot.channel = 2;
+    std::strcpy(slot.channelName, "Door");
+    QCOMPARE(PYX_Client_AddKalendoDevice(slot), 1);
+    PYX_KalendoTimeInfo week;
+    std::memset(&week, 0, sizeof(week));
+    week.deviceId = lobby;
+    week.channel = 2;
+    week.days[3].periods[1] = PYX_KalendoPeriod{4, 100, 200};
+    QCOMPARE(PYX_Client_AddKalendoTime(&week), 1);
+
+    PYX_RecordSettingsInfo settings;
+    settings.reserveMB = 1234;
+    settings.packetMinutes = 15;
+    settings.overwrite = false;
+    settings.recordPaths = {"/tmp/a", "/tmp/b"};
+    QCOMPARE(PYX_Client_SetRecordSettings(&settings), 1);
+    const QByteArray capture = QDir(m_fixture.path()).filePath(QStringLiteral("shots")).toLocal8Bit();
+    QCOMPARE(PYX_Client_SetCapturePath(capture), 1);
+    QCOMPARE(PYX_Client_EnableAutoModDeviceIP(1), 1);
+
+    // A configuration record saved on the device.
+    QByteArray email(716, '\0');
+    std::strcpy(email.data() + 4, "mail.zul.example");
+    QCOMPARE(PYX_Client_SetDeviceConfig(lobby, -1, 5, email.constData(), email.size()), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(PyxRecorder::instance().events(4, 1).last().dInt(), 1);
+    PYX_LogInfo entry;
+    std::memset(&entry, 0, sizeof(entry));
+    entry.subType = 26;
+    QCOMPARE(PYX_Client_WriteLocalLogInfo(entry), 1);
+
+    restart();
+    // Stored devices log in again at Init (with the fleet's own timing).
+    QVERIFY(PYXSim_WaitForEvent(1, 3, lobby, 5000) > 0);
+    QVERIFY(PYXSim_WaitForEvent(1, 3, yard, 5000) > 0);
+    QCOMPARE(PyxRecorder::instance().events(1, 3).size(), 2);
+
+    PYX_DeviceGroupInfo groups[8];
+    int count = 8;
+    QCOMPARE(PYX_Client_GetGroupList(groups, &count), 1);
+    QCOMPARE(count, 2);
+    QCOMPARE(QByteArray(groups[0].name), QByteArray("Default Group"));
+    QCOMPARE(groups[1].groupId, group);
+    QCOMPARE(QByteArray(groups[1].name), QByteArray("Floor 1"));
+    PYX_DeviceInfo info;
+    QCOMPARE(PYX_Client_GetDeviceInfo(lobby, &info), 1);
+    QCOMPARE(info.groupId, group);
+    QCOMPARE(info.connState, 1);
+    QCOMPARE(PYX_Client_GetDeviceInfo(yard, &info), 1);
+    QCOMPARE(QByteArray(info.password), QByteArray("sim1234"));
+    QCOMPARE(PYX_Client_UserLogin("op", "pw", 0, ""), 1);
+    PYX_UserInfo u;
+    QCOMPARE(PYX_Client_GetLoginedUser(&u), 1);
+    QCOMPARE(u.userId, user);
+    QCOMPARE(u.rights, 7);
+
+    PYX_ProjectInfo readTour;
+    QCOMPARE(PYX_Client_GetTourProject(tourId, &readTour), 1);
+    QCOMPARE(std::memcmp(&readTour, &tour, sizeof(tour)), 0);
+    PYX_KalendoInfo readPlan;
+    readPlan.wndNo = 77;
+    QCOMPARE(PYX_Client_GetKalendo(5, &readPlan), 1);
+    QCOMPARE(readPlan.wndNo, 77);       // +0 left as the caller set it
+    QCOMPARE(readPlan.recording, uint8_t(1));
+    QCOMPARE(readPlan.start, 3600);
+    PYX_KalendoDeviceInfo tiles[36];
+    QCOMPARE(PYX_Client_GetAllKalendoDevices(tiles, 0), 1);
+    QCOMPARE(QByteArray(tiles[0].channelName), QByteArray("Door"));
+    PYX_KalendoTimeInfo readWeek;
+    QCOMPARE(PYX_Client_GetKalendoTimeByIDandChannel(lobby, 2, &readWeek), 1);
+    QCOMPARE(readWeek.days[3].periods[1].end, 200);
+    PYX_RecordSettingsInfo readSettings;
+    QCOMPARE(PYX_Client_GetRecordSettings(&readSettings), 1);
+    QCOMPARE(readSettings.reserveMB, 1234);
+    QCOMPARE(readSettings.packetMinutes, 15);
+    QCOMPARE(readSettings.overwrite, false);
+    QCOMPARE(readSettings.recordPaths, (std::list<std::string>{"/tmp/a", "/tmp/b"}));
+    char path[512];
+    QCOMPARE(PYX_Client_GetCapturePath(path, sizeof(path)), 1);
+    QCOMPARE(QByteArray(path), capture);
+
+    QByteArray back(716, '\0');
+    QCOMPARE(PYX_Client_GetDeviceConfig(lobby, -1, 5, back.data(), back.size(), -1), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(back, email);
+}
+
+void TestPyxStore::removedGroupMovesDevicesToDefault()
+{
+    const int group = PYX_Client_AddGroup("Gone");
+    const int id = PYX_Client_AddDeviceByIP("192.0.2.10", 34567, "admin", "", 0, "Lobby", group, 0, 0, 0);
+    QCOMPARE(PYX_Client_RemoveGroup(group), 1);
+    // Still listed under the removed group until the next Init.
+    PYX_DeviceInfo list[4];
+    int count = 4;
+    QCOMPARE(PYX_Client_GetLocalDeviceList(group, list, &count), 1);
+    QCOMPARE(count, 1);
+    restart();
+    PYX_DeviceInfo info;
+    QCOMPARE(PYX_Client_GetDeviceInfo(id, &info), 1);
+    QCOMPARE(info.groupId, 0);
+    count = 4;
+    QCOMPARE(PYX_Client_GetLocalDeviceList(group, list, &count), -6);
+    QCOMPARE(count, 0);
+}
+
+void TestPyxStore::identifiersAreNeverReused()
+{
+    const int a = PyxFixture::addIPv4("192.0.2.10", "A");
+    QCOMPARE(PYX_Client_RemoveDevice(a), 1);
+    const int g = PYX_Client_AddGroup("G");
+    QCOMPARE(PYX_Client_RemoveGroup(g), 1);
+    restart();
+    QVERIFY(PYX_Client_AddDeviceByIP("192.0.2.10", 34567, "admin", "", 0, "A", 0, 0, 0, 0) > a);
+    QVERIFY(PYX_Client_AddGroup("G") > g);
+}
+
+void TestPyxStore::databaseIsPrivate()
+{
+    const QFile::Permissions p = QFile::permissions(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db")));
+    QVERIFY(p & QFile::ReadOwner);
+    QVERIFY(!(p & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
+}
+
+void TestPyxStore::refusedFleetFileFallsBack()
+{
+    const QString bad = QDir(m_fixture.path()).filePath(QStringLiteral("bad-fleet.json"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("{ \"devices\": [ {\"name\": \"X\" ");
+    f.close();
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    qputenv("PYXSIM_FLEET", bad.toLocal8Bit());
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    qunsetenv("PYXSIM_FLEET");
+    PYXSim_SetTimeScale(0);
+    QFile log(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY2(text.contains("bad-fleet.json refused (not valid JSON"), text.constData());
+    QVERIFY(text.contains("using the built-in default fleet"));
+    // The built-in fleet answers.
+    QCOMPARE(PYX_Client_TestIP("192.0.2.31"), 1);
+    QCOMPARE(PYXSim_LoadFleet("{\"devices\": 3}"), -1);
+    QCOMPARE(PYXSim_LoadFleet(R"({"devices": [{"name": "X", "kind": "IPC", "serial": "5A1D", "ipv4": "192.0.2.9"}]})"), -1);
+    QCOMPARE(PYXSim_LoadFleet(R"({"devices": [{"name": "X", "kind": "IPC", "serial": "5A1D0000000000F1", "ipv4": "10.0.0.9"}]})"), -1);
+    QCOMPARE(PYX_Client_TestIP("192.0.2.31"), 1);
+}
+
+void TestPyxStore::fleetFileInDataFolder()
+{
+    QFile f(QDir(m_fixture.path()).filePath(QStringLiteral("fleet.json")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(R"({"version": 1, "devices": [{"name": "Only Cam", "kind": "IPC", "serial": "5A1D0000000000F1",
+              "ipv4": "192.0.2.81", "password": "pw"}]})");
+    f.close();
+    restart();
+    QCOMPARE(PYX_Client_TestIP("192.0.2.81"), 1);
+    QCOMPARE(PYX_Client_TestIP("192.0.2.31"), -4);
+    QVERIFY(f.remove());
+    restart();
+    QCOMPARE(PYX_Client_TestIP("192.0.2.31"), 1);
+}
+
+void TestPyxStore::resetStoreEmptiesEverything()
+{
+    QCOMPARE(PYX_Client_UserLogin("admin", "adminpw", 0, ""), 1);
+    PYX_Client_AddUser("op", "pw", 1);
+    PYX_Client_AddGroup("G");
+    PyxFixture::addIPv4("192.0.2.10", "A");
+    QCOMPARE(PYXSim_ResetStore(), 1);
+    PYX_DeviceInfo info;
+    QCOMPARE(PYX_Client_GetFirstDevice(&info, 1), 0);
+    QCOMPARE(PYX_Client_CheckUserExist("op"), -8);
+    QCOMPARE(PYX_Client_CheckUserExist("admin"), 1);
+    PYX_DeviceGroupInfo groups[4];
+    int count = 4;
+    QCOMPARE(PYX_Client_GetGroupList(groups, &count), 1);
+    QCOMPARE(count, 1);
+    restart();
+    QCOMPARE(PYX_Client_GetFirstDevice(&info, 1), 0);
+}
+
+void TestPyxStore::exportAndImportDevices()
+{
+    PyxFixture::addIPv4("192.0.2.10", "A");
+    PyxFixture::addIPv4("192.0.2.31", "B");
+    QTemporaryDir elsewhere;
+    const QString file = QDir(elsewhere.path()).filePath(QStringLiteral("devices.json"));
+    QCOMPARE(PYX_Client_ExportDevicesDB(file), 1);
+    QVERIFY(!(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther)));
+    QCOMPARE(PYX_Client_ExportDevicesDB(QStringLiteral("/nonexistent/dir/x.json")), -1);
+    // Importing into the same store adds nothing twice.
+    QCOMPARE(PYX_Client_ImportDevicesDB(file), 0);
+    QVERIFY(m_fixture.reset());
+    QCOMPARE(PYX_Client_ImportDevicesDB(file), 2);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(PyxRecorder::instance().events(1, 3).size(), 2);
+    QCOMPARE(PYX_Client_ImportDevicesDB(QDir(m_fixture.path()).filePath(QStringLiteral("none.json"))), -1);
+}
+
+QTEST_GUILESS_MAIN(TestPyxStore)
+#include "tst_pyxstore.moc"

@@ -1,0 +1,41 @@
+#ifndef CALARMSOUNDPLAYER_H
+#define CALARMSOUNDPLAYER_H
+
+#include <QString>
+
+class QSoundEffect;
+
+// The alarm sounds: one sound per slot, made from its file at the slot's first
+// use and kept for the rest of the run. A sound that still plays is not
+// started again. GUI thread only.
+//
+// The three protected functions are the sound backend; a subclass can stand
+// in for it (tests check which sound is chosen without playing anything).
+class CAlarmSoundPlayer
+{
+public:
+    static constexpr int SlotCount = 9;
+
+    CAlarmSoundPlayer() = default;
+    CAlarmSoundPlayer(const CAlarmSoundPlayer &) = delete;
+    CAlarmSoundPlayer &operator=(const CAlarmSoundPlayer &) = delete;
+    virtual ~CAlarmSoundPlayer();
+
+    // Plays slot's sound, creating it from file when the slot is empty; true
+    // when a play was started.
+    bool play(int slot, const QString &file);
+
+    // The file a slot was made from; empty while the slot is empty.
+    QString slotFile(int slot) const;
+
+protected:
+    virtual void createSound(int slot, const QString &file);
+    virtual bool isPlaying(int slot) const;
+    virtual void startSound(int slot);
+
+private:
+    QSoundEffect *m_sounds[SlotCount] = {};
+    QString m_files[SlotCount];
+};
+
+#endif // CALARMSOUNDPLAYER_H

@@ -1,0 +1,626 @@
+#include "csqllogmanager.h"
+
+#include "cgloballogic.h"
+#include "recordhelpers.h"
+
+#include "core/capppaths.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <iterator>
+#include <cstring>
+
+CSqlLogManager *CSqlLogManager::s_instance = nullptr;
+QString CSqlLogManager::s_fileOverride;
+
+namespace {
+
+const QString kWriterConnection = QStringLiteral("logs");
+constexpr int kBatchSize = 256;        // entries per transaction
+constexpr int kRetryMs = 1000;         // pause after a failed write
+constexpr int kStopAttempts = 3;       // write attempts left once stopping
+constexpr int kPages = 128;            // page bookkeeping, grown on demand
+constexpr int kInfoBytes = 64;         // information text kept per entry
+
+QMutex s_instanceMutex;
+
+struct Table
+{
+    const char *name;
+    const char *create;
+    const char *insert;
+};
+
+const Table kTables[] = {
+    {"operateLogInfo",
+     "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID int,ChannelID "
+     "int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)",
+     "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType, DeviceName,Info,Status)VALUES "
+     "(:time,:DeviceID,:ChannelID,:LogType,:SubLogType, :DeviceName,:Info,:Status)"},
+    {"alarmLogInfo",
+     "create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,DeviceID int,ChannelID "
+     "int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)",
+     "INSERT INTO alarmLogInfo(time,DeviceID,ChannelID,LogType,SubLogType, DeviceName,Info,Status)VALUES "
+     "(:time,:DeviceID,:ChannelID,:LogType,:SubLogType,:DeviceName,:Info,:Status)"},
+};
+
+const Table *tableOf(int logType)
+{
+    return logType == 0 || logType == 1 ? &kTables[logType] : nullptr;
+}
+
+// Folders of the per-user data by login type.
+const char *const kUserKinds[] = {"data/users", "data/cloudusers", "data/platformusers", "data/arspusers"};
+
+// Times are stored as ISO 8601 text to the second ("yyyy-MM-ddThh:mm:ss");
+// comparisons use the first 19 characters, so longer forms compare alike.
+const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+const QString kTimeColumn = QStringLiteral("substr(time,1,19)");
+
+QVariant timeText(const PYX_LogInfo &e)
+{
+    const QDateTime t(QDate(e.year, e.month, e.day), QTime(e.hour, e.minute, e.second));
+    if (!t.isValid())
+        return QVariant(QMetaType::fromType<QString>());
+    return t.toString(kTimeFormat);
+}
+
+QString secondsText(const QDateTime &t)
+{
+    return t.toString(kTimeFormat);
+}
+
+// A record as the viewer reads it back: zeroed, the row's fields, its id in the reserved int.
+PYX_LogInfo rowRecord(const QSqlQuery &q)
+{
+    PYX_LogInfo e;
+    std::memset(&e, 0, sizeof(e));
+    const QDateTime t = QDateTime::fromString(q.value(1).toString().left(19), Qt::ISODate);
+    if (t.isValid()) {
+        e.year = t.date().year();
+        e.month = t.date().month();
+        e.day = t.date().day();
+        e.hour = t.time().hour();
+        e.minute = t.time().minute();
+        e.second = t.time().second();
+    }
+    e.deviceId = q.value(2).toInt();
+    e.channel = q.value(3).toInt();
+    e.logKind = q.value(4).toInt();
+    e.subType = q.value(5).toInt();
+    copyRecordText(e.info, q.value(6).toString().toLocal8Bit(), kInfoBytes);
+    e.state = q.value(7).toInt();
+    e.reserved112 = q.value(0).toInt();
+    return e;
+}
+
+// A connection of the calling thread for one search, export or purge.
+class ReadConnection
+{
+public:
+    explicit ReadConnection(const QString &file)
+    {
+        static std::atomic<int> counter{0};
+        m_name = QStringLiteral("logs-read-%1").arg(counter.fetch_add(1));
+        if (file.isEmpty() || !QFileInfo::exists(file))
+            return;
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_db.setDatabaseName(file);
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        m_ok = m_db.open();
+    }
+
+    ~ReadConnection()
+    {
+        if (!m_db.isValid())
+            return;
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    bool ok() const { return m_ok; }
+    const QSqlDatabase &db() const { return m_db; }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+    bool m_ok = false;
+};
+
+// The statement of a search: rows of logType in [from, to], of one sub-type
+// (subType 0: any; in the alarm table k stands for kind k - 1), after or from
+// an id, in table order.
+struct Filter
+{
+    int logType;
+    int subType;
+    QDateTime from;
+    QDateTime to;
+    int afterId = -1;   // id > afterId
+    int fromId = -1;    // id >= fromId
+    int limit = -1;
+};
+
+bool runSearch(QSqlQuery &q, const Filter &f)
+{
+    const Table *table = tableOf(f.logType);
+    if (!table || !f.to.isValid())
+        return false;
+    QString sql = QStringLiteral("SELECT id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status FROM %1 "
+                                 "WHERE %2 <= :to AND LogType = :type")
+                      .arg(QLatin1String(table->name), kTimeColumn);
+    if (f.from.isValid())
+        sql += QStringLiteral(" AND %1 >= :from").arg(kTimeColumn);
+    if (f.subType != 0)
+        sql += QStringLiteral(" AND SubLogType = :sub");
+    if (f.afterId >= 0)
+        sql += QStringLiteral(" AND id > :after");
+    if (f.fromId >= 0)
+        sql += QStringLiteral(" AND id >= :first");
+    sql += QStringLiteral(" ORDER BY id");
+    if (f.limit >= 0)
+        sql += QStringLiteral(" LIMIT :limit");
+
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        return false;
+    q.bindValue(QStringLiteral(":to"), secondsText(f.to));
+    q.bindValue(QStringLiteral(":type"), f.logType);
+    if (f.from.isValid())
+        q.bindValue(QStringLiteral(":from"), secondsText(f.from));
+    if (f.subType != 0)
+        q.bindValue(QStringLiteral(":sub"), f.logType == 1 ? f.subType - 1 : f.subType);
+    if (f.afterId >= 0)
+        q.bindValue(QStringLiteral(":after"), f.afterId);
+    if (f.fromId >= 0)
+        q.bindValue(QStringLiteral(":first"), f.fromId);
+    if (f.limit >= 0)
+        q.bindValue(QStringLiteral(":limit"), f.limit);
+    return q.exec();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- life
+
+CSqlLogManager *CSqlLogManager::Instance()
+{
+    QMutexLocker lock(&s_instanceMutex);
+    if (!s_instance)
+        s_instance = new CSqlLogManager;
+    return s_instance;
+}
+
+void CSqlLogManager::UnInstance()
+{
+    CSqlLogManager *manager = nullptr;
+    {
+        QMutexLocker lock(&s_instanceMutex);
+        manager = s_instance;
+        s_instance = nullptr;
+    }
+    delete manager;
+}
+
+bool CSqlLogManager::exists()
+{
+    QMutexLocker lock(&s_instanceMutex);
+    return s_instance != nullptr;
+}
+
+void CSqlLogManager::setDatabaseFile(const QString &path)
+{
+    QMutexLocker lock(&s_instanceMutex);
+    s_fileOverride = path;
+}
+
+QString CSqlLogManager::userLogFolder(const QString &user, int loginType)
+{
+    const bool known = loginType >= 0 && loginType < static_cast<int>(std::size(kUserKinds));
+    const QString base =
+        CAppPaths::resolve(CAppPaths::programFolder(), QLatin1String(kUserKinds[known ? loginType : 0]));
+    const QString folder = CAppPaths::resolve(base, CAppPaths::safeName(user));
+    return CAppPaths::isInside(folder, base) ? folder : base + QStringLiteral("/_");
+}
+
+CSqlLogManager::CSqlLogManager()
+    : QThread(nullptr)
+{
+    // Created by whichever thread logs first; owned by the application's thread.
+    if (QCoreApplication *app = QCoreApplication::instance(); app && thread() != app->thread())
+        moveToThread(app->thread());
+    for (int i = 0; i < kPages; ++i) {
+        m_firstIds << 0;
+        m_lastIds << 0;
+    }
+    m_file = s_fileOverride;
+    start();
+}
+
+CSqlLogManager::~CSqlLogManager()
+{
+    stop();
+}
+
+void CSqlLogManager::stop()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        m_stop = true;
+        m_wake.wakeAll();
+    }
+    // The writer ends once the queue is written (or cannot be written at all).
+    wait();
+}
+
+// ---------------------------------------------------------------- writer
+
+int CSqlLogManager::addLog(PYX_LogInfo entry)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_ended)
+        return -1;
+    m_queue.push_back(entry);
+    ++m_queued;
+    m_wake.wakeOne();
+    return 1;
+}
+
+QString CSqlLogManager::databaseFile() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_file;
+}
+
+QString CSqlLogManager::resolveDatabaseFile()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_file.isEmpty())
+            return m_file;
+    }
+    QString file;
+    if (CGlobalLogic *bridge = CGlobalLogic::existingInstance()) {
+        PYX_UserInfo user;
+        std::memset(&user, 0, sizeof(user));
+        if (bridge->getLoginedUser(&user) > 0) {
+            const QString name = QString::fromLocal8Bit(user.name, static_cast<int>(strnlen(user.name, sizeof(user.name))));
+            if (!name.isEmpty())
+                file = userLogFolder(name, user.loginType) + QStringLiteral("/logs.db");
+        }
+    }
+    QMutexLocker lock(&m_mutex);
+    if (m_file.isEmpty())
+        m_file = file;
+    return m_file;
+}
+
+bool CSqlLogManager::isOpen() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_open;
+}
+
+bool CSqlLogManager::waitWritten(int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QMutexLocker lock(&m_mutex);
+    const quint64 target = m_queued;
+    while (m_done < target && !m_ended)
+        if (!m_written.wait(&m_mutex, deadline))
+            break;
+    return m_done >= target;
+}
+
+int CSqlLogManager::openDatabase()
+{
+    const QString file = resolveDatabaseFile();
+    if (file.isEmpty())
+        return -2;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::contains(kWriterConnection)
+                              ? QSqlDatabase::database(kWriterConnection, false)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kWriterConnection);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open()) {
+            reportFailure(db.lastError().text());
+            return -2;
+        }
+        // Each fails harmlessly when its table exists.
+        for (const Table &t : kTables) {
+            QSqlQuery q(db);
+            q.exec(QLatin1String(t.create));
+        }
+    }
+    QMutexLocker lock(&m_mutex);
+    m_open = true;
+    return 1;
+}
+
+void CSqlLogManager::closeDatabase()
+{
+    if (!QSqlDatabase::contains(kWriterConnection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(kWriterConnection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(kWriterConnection);
+    QMutexLocker lock(&m_mutex);
+    m_open = false;
+}
+
+bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::database(kWriterConnection, false);
+    if (!db.transaction()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    bool ok = true;
+    {
+        QSqlQuery inserts[2] = {QSqlQuery(db), QSqlQuery(db)};
+        bool prepared[2] = {false, false};
+        for (const PYX_LogInfo &e : batch) {
+            const Table *table = tableOf(e.logKind);
+            if (!table)
+                continue;   // neither an operation nor an alarm: dropped
+            QSqlQuery &q = inserts[e.logKind];
+            if (!prepared[e.logKind] && !(prepared[e.logKind] = q.prepare(QLatin1String(table->insert)))) {
+                *error = q.lastError().text();
+                ok = false;
+                break;
+            }
+            const bool alarm = e.logKind == 1;
+            QByteArray info;
+            if (!alarm) {
+                char cut[kInfoBytes + 1];
+                copyRecordText(cut, sizeof(cut), QByteArray(e.info, static_cast<int>(strnlen(e.info, sizeof(e.info)))),
+                               kInfoBytes);
+                info = QByteArray(cut);
+            }
+            q.bindValue(QStringLiteral(":time"), timeText(e));
+            q.bindValue(QStringLiteral(":DeviceID"), e.deviceId);
+            q.bindValue(QStringLiteral(":ChannelID"), e.channel);
+            q.bindValue(QStringLiteral(":LogType"), e.logKind);
+            q.bindValue(QStringLiteral(":SubLogType"), e.subType);
+            q.bindValue(QStringLiteral(":DeviceName"), QVariant(QMetaType::fromType<QString>()));
+            q.bindValue(QStringLiteral(":Info"), alarm ? QStringLiteral("") : QString::fromLocal8Bit(info));
+            q.bindValue(QStringLiteral(":Status"), alarm ? e.state : 0);
+            if (!q.exec()) {
+                *error = q.lastError().text();
+                ok = false;
+                break;
+            }
+        }
+    }
+    if (ok && db.commit())
+        return true;
+    if (ok)
+        *error = db.lastError().text();
+    db.rollback();
+    return false;
+}
+
+void CSqlLogManager::reportFailure(const QString &error)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_failing)
+            return;
+        m_failing = true;
+    }
+    qWarning().noquote() << "client log:" << error;
+    emit writeFailed(error);
+}
+
+void CSqlLogManager::run()
+{
+    enum class Pause { UntilWork, UntilNewEntry, Retry };
+    Pause pause = Pause::UntilWork;
+    quint64 seen = 0;
+    int stopAttempts = 0;
+
+    for (;;) {
+        QList<PYX_LogInfo> batch;
+        bool stopping = false;
+        {
+            QMutexLocker lock(&m_mutex);
+            QDeadlineTimer retryAt(kRetryMs);
+            for (;;) {
+                if (m_stop)
+                    break;
+                if (pause == Pause::UntilWork && !m_queue.empty())
+                    break;
+                if (pause == Pause::UntilNewEntry && m_queued != seen)
+                    break;
+                if (pause == Pause::Retry && retryAt.hasExpired())
+                    break;
+                if (pause == Pause::Retry)
+                    m_wake.wait(&m_mutex, retryAt);
+                else
+                    m_wake.wait(&m_mutex);
+            }
+            stopping = m_stop;
+            seen = m_queued;
+            const int n = static_cast<int>(qMin<size_t>(m_queue.size(), kBatchSize));
+            batch.reserve(n);
+            for (int i = 0; i < n; ++i)
+                batch.append(m_queue[static_cast<size_t>(i)]);
+        }
+        pause = Pause::UntilWork;
+        if (batch.isEmpty()) {
+            if (stopping)
+                break;
+            continue;
+        }
+
+        if (!isOpen() && openDatabase() != 1) {
+            if (stopping)
+                break;
+            pause = Pause::UntilNewEntry;   // opened when the next entry comes (a user has logged in)
+            continue;
+        }
+
+        QString error;
+        if (writeBatch(batch, &error)) {
+            QMutexLocker lock(&m_mutex);
+            for (int i = 0; i < batch.size(); ++i)
+                m_queue.pop_front();
+            m_done += static_cast<quint64>(batch.size());
+            m_failing = false;
+            m_written.wakeAll();
+            stopAttempts = 0;
+            continue;
+        }
+
+        // Reopen and try the same entries again.
+        reportFailure(error);
+        closeDatabase();
+        if (stopping && ++stopAttempts >= kStopAttempts)
+            break;
+        pause = stopping ? Pause::UntilWork : Pause::Retry;
+    }
+
+    closeDatabase();
+    QMutexLocker lock(&m_mutex);
+    if (!m_queue.empty())
+        qWarning().noquote() << "client log:" << m_queue.size() << "entries could not be written";
+    m_done += static_cast<quint64>(m_queue.size());
+    m_queue.clear();
+    m_ended = true;
+    m_written.wakeAll();
+}
+
+// ---------------------------------------------------------------- searches
+
+void CSqlLogManager::queryLogInfo(int pageSize, const QDateTime &from, const QDateTime &to, int logType,
+                                  int subType, int, int direction)
+{
+    QMutexLocker lock(&m_searchMutex);
+    if (logType != m_lastLogType) {
+        m_pageIndex = 0;
+        m_firstIds.fill(0);
+        m_lastIds.fill(0);
+        m_lastLogType = logType;
+    } else if (direction == 0) {
+        m_pageIndex = 0;
+        m_firstIds.fill(0);
+        m_lastIds.fill(0);
+    } else if (direction == 2) {
+        ++m_pageIndex;
+        while (m_pageIndex >= m_firstIds.size()) {
+            m_firstIds << 0;
+            m_lastIds << 0;
+        }
+        m_firstIds[m_pageIndex] = m_firstIds[m_pageIndex - 1];
+        m_lastIds[m_pageIndex] = m_lastIds[m_pageIndex - 1];
+    } else if (direction == 1 && m_pageIndex > 0) {
+        m_firstIds[m_pageIndex] = 0;
+        m_lastIds[m_pageIndex] = 0;
+        --m_pageIndex;
+    }
+    const int page = m_pageIndex;
+
+    int count = 0;
+    {
+        ReadConnection connection(resolveDatabaseFile());
+        if (connection.ok()) {
+            Filter f{logType, subType, from, to};
+            if (direction == 2)
+                f.afterId = m_lastIds[page];
+            else if (direction == 1)
+                f.fromId = m_firstIds[page];
+            // One row beyond the page tells whether another page follows.
+            f.limit = qMax(pageSize, 0) + 1;
+            QSqlQuery q(connection.db());
+            if (runSearch(q, f)) {
+                while (q.next()) {
+                    if (count >= pageSize) {
+                        ++count;
+                        break;
+                    }
+                    const PYX_LogInfo e = rowRecord(q);
+                    if (count == 0)
+                        m_firstIds[page] = e.reserved112;
+                    m_lastIds[page] = e.reserved112;
+                    ++count;
+                    emit queryLogInfoResult(e);
+                }
+            }
+        }
+    }
+    emit getQueryLogInfoNumResult(page, count, m_firstIds[page], m_lastIds[page]);
+}
+
+void CSqlLogManager::backupLogInfo(const QDateTime &from, const QDateTime &to, int logType, int subType, int)
+{
+    {
+        ReadConnection connection(resolveDatabaseFile());
+        if (connection.ok()) {
+            QSqlQuery q(connection.db());
+            if (runSearch(q, Filter{logType, subType, from, to})) {
+                emit emitCreateExcel();
+                int n = 0;
+                while (q.next())
+                    emit emitGetBackupLogInfo(rowRecord(q), ++n);
+            }
+        }
+    }
+    emit emitCloseExcel();
+}
+
+void CSqlLogManager::setLogSavingDays(int days)
+{
+    QMutexLocker lock(&m_mutex);
+    m_keepDays = days;
+}
+
+int CSqlLogManager::logSavingDays() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_keepDays;
+}
+
+void CSqlLogManager::deleteOldLogs()
+{
+    const int keepDays = logSavingDays();
+    ReadConnection connection(resolveDatabaseFile());
+    if (!connection.ok())
+        return;
+    for (const Table &table : kTables) {
+        const QString name = QLatin1String(table.name);
+        // The oldest and the newest entry by their time (rows need not be in time order).
+        QDateTime first;
+        QDateTime last;
+        {
+            QSqlQuery q(connection.db());
+            if (q.exec(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(kTimeColumn, name)) && q.next()) {
+                first = QDateTime::fromString(q.value(0).toString(), Qt::ISODate);
+                last = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
+            }
+        }
+        if (!first.isValid() || !last.isValid())
+            continue;
+        const qint64 span = first.date().daysTo(last.date());
+        if (span <= keepDays)
+            continue;
+        QSqlQuery del(connection.db());
+        del.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 < :time").arg(name, kTimeColumn));
+        del.bindValue(QStringLiteral(":time"), secondsText(first.addDays(span - keepDays)));
+        const bool ok = del.exec();
+        qDebug().nospace() << (&table == &kTables[0] ? "delete operate log result = " : "delete alarm log result = ")
+                           << ok;
+    }
+}

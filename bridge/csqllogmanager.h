@@ -1,0 +1,120 @@
+#ifndef CSQLLOGMANAGER_H
+#define CSQLLOGMANAGER_H
+
+#include "pyxmetatypes.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <deque>
+
+// The client's own log: user operations (table operateLogInfo) and device
+// alarms (table alarmLogInfo) in an SQLite file in the logged-in user's data
+// folder. Any thread hands an entry to addLog; only the manager's thread
+// writes the database, on its own connection. Nothing is lost on the way:
+// entries that come before the database is open wait in the queue, a failed
+// write is reported (writeFailed) and retried on a reopened connection, and
+// stopping writes what is still queued.
+//
+// Searches, the export walk and the purge run in the calling thread, each on
+// a connection of its own, and deliver their rows by signals before they
+// return. All statements bind their values.
+class CSqlLogManager : public QThread
+{
+    Q_OBJECT
+
+public:
+    static CSqlLogManager *Instance();
+    static void UnInstance();
+    static bool exists();
+
+    // A database file used in place of the logged-in user's (tests, benchmark);
+    // empty restores the user's. Takes effect for the next manager.
+    static void setDatabaseFile(const QString &path);
+
+    // <program folder>/data/<kind>/<user>: users for local accounts (type 0),
+    // cloudusers (1), platformusers (2), arspusers (3); other types use users.
+    // The name is made safe and stays inside its folder.
+    static QString userLogFolder(const QString &user, int loginType);
+
+    // Queues one entry; 1, or -1 once the writer has ended.
+    int addLog(PYX_LogInfo entry);
+
+    // One page of a search (direction 0 first, 1 previous, 2 next page).
+    // Emits queryLogInfoResult per row, then getQueryLogInfoNumResult(page,
+    // count, first id, last id); a count of pageSize + 1 says that another
+    // matching row follows.
+    void queryLogInfo(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType,
+                      int unused, int direction);
+    // Every matching row: emitCreateExcel (when the search ran),
+    // emitGetBackupLogInfo per row, emitCloseExcel.
+    void backupLogInfo(const QDateTime &from, const QDateTime &to, int logType, int subType, int unused);
+
+    void setLogSavingDays(int days);
+    int logSavingDays() const;
+    // Deletes, table by table, the entries older than the keeping days before
+    // the newest entry (counted from the oldest entry's time of day).
+    void deleteOldLogs();
+
+    // The database file, once known ("" before).
+    QString databaseFile() const;
+    // Looks the file up now when it is not known yet.
+    QString resolveDatabaseFile();
+    bool isOpen() const;
+    // Waits until every entry queued before the call has been written or
+    // dropped; false on time-out.
+    bool waitWritten(int timeoutMs);
+
+signals:
+    void queryLogInfoResult(const PYX_LogInfo &entry);
+    void getQueryLogInfoNumResult(int page, int count, int firstId, int lastId);
+    void emitCreateExcel();
+    void emitGetBackupLogInfo(const PYX_LogInfo &entry, int number);
+    void emitCloseExcel();
+    // A database error of the writer (emitted on the writer's thread).
+    void writeFailed(const QString &error);
+
+protected:
+    void run() override;
+
+private:
+    CSqlLogManager();
+    ~CSqlLogManager() override;
+
+    int openDatabase();
+    void closeDatabase();
+    bool writeBatch(const QList<PYX_LogInfo> &batch, QString *error);
+    void stop();
+    void reportFailure(const QString &error);
+
+    static CSqlLogManager *s_instance;
+    static QString s_fileOverride;
+
+    // Page bookkeeping of the paged search.
+    mutable QRecursiveMutex m_searchMutex;
+    QList<int> m_firstIds;
+    QList<int> m_lastIds;
+    int m_lastLogType = -1;
+    int m_pageIndex = 0;
+
+    // Writer state.
+    mutable QMutex m_mutex;
+    QWaitCondition m_wake;
+    QWaitCondition m_written;
+    std::deque<PYX_LogInfo> m_queue;
+    quint64 m_queued = 0;       // entries ever queued
+    quint64 m_done = 0;         // entries written or dropped
+    bool m_stop = false;
+    bool m_ended = false;
+    bool m_open = false;
+    bool m_failing = false;
+    QString m_file;
+    int m_keepDays = 30;
+};
+
+#endif // CSQLLOGMANAGER_H

@@ -1,0 +1,255 @@
+// Builds the shared models for a fleet of 1,000 recorders of 64 channels each
+// (32 analog, 32 digital) over the simulated library, then runs one pass of the
+// device-status loop, and reports the times and the longest stall of the GUI
+// thread's event loop while the pass is answered.
+//
+// Usage: bench_models [devices] [channels per device] [norecord]
+// "norecord" gives the fleet no recordings, which spares the library the
+// recording-history work of its status answers.
+#include "bridge/cgloballogic.h"
+#include "bridge/cmodelmanager.h"
+#include "core/capppaths.h"
+#include "core/cmainini.h"
+#include "core/skin.h"
+
+#include <pyxclient/PYXSim.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int kGroups = 8; // at most 512 devices are listed per group
+
+QByteArray fleetJson(int devices, int channels, bool record)
+{
+    QJsonArray list;
+    for (int i = 0; i < devices; ++i) {
+        QJsonObject d;
+        d.insert(QStringLiteral("name"), QStringLiteral("Recorder %1").arg(i + 1, 4, 10, QLatin1Char('0')));
+        d.insert(QStringLiteral("kind"), QStringLiteral("DVR"));
+        d.insert(QStringLiteral("ipv4"), QStringLiteral("192.0.2.100"));
+        d.insert(QStringLiteral("port"), 20000 + i);
+        d.insert(QStringLiteral("serial"), QStringLiteral("BE%1").arg(i + 1, 14, 16, QLatin1Char('0')).toUpper());
+        d.insert(QStringLiteral("analog"), channels / 2);
+        d.insert(QStringLiteral("digital"), channels - channels / 2);
+        d.insert(QStringLiteral("record"), record);
+        list.append(d);
+    }
+    QJsonObject fleet;
+    fleet.insert(QStringLiteral("version"), 1);
+    fleet.insert(QStringLiteral("devices"), list);
+    return QJsonDocument(fleet).toJson(QJsonDocument::Compact);
+}
+
+// Runs the event loop until done() holds; false after the time limit.
+bool spinUntil(const std::function<bool()> &done, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+// Largest gap between two turns of the GUI thread's event loop.
+class StallMeter : public QObject
+{
+public:
+    StallMeter()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (m_last >= 0)
+                m_longest = qMax(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_last = -1;
+        m_clock.start();
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    double longestMs() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = -1;
+    qint64 m_longest = 0;
+};
+
+// Times every event delivery in the GUI thread and keeps the longest.
+class TimedApplication : public QGuiApplication
+{
+public:
+    using QGuiApplication::QGuiApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        QElapsedTimer t;
+        t.start();
+        const int type = event->type();
+        const bool result = QGuiApplication::notify(receiver, event);
+        const qint64 ns = t.nsecsElapsed();
+        if (ns > longestNs) {
+            longestNs = ns;
+            longestWhat = QStringLiteral("%1 (event %2)").arg(QString::fromLatin1(receiver->metaObject()->className()))
+                              .arg(type);
+        }
+        return result;
+    }
+
+    void resetLongest()
+    {
+        longestNs = 0;
+        longestWhat.clear();
+    }
+
+    qint64 longestNs = 0;
+    QString longestWhat;
+};
+
+int countChannels(QStandardItemModel *model)
+{
+    int n = 0;
+    for (int g = 0; g < model->rowCount(); ++g)
+        for (int d = 0; d < model->item(g)->rowCount(); ++d)
+            n += model->item(g)->child(d)->rowCount();
+    return n;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TimedApplication app(argc, argv);
+    const int devices = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
+    const int channels = argc > 2 ? QByteArray(argv[2]).toInt() : 64;
+    const bool record = !(argc > 3 && QByteArray(argv[3]) == "norecord");
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+
+    QTemporaryDir dir;
+    CAppPaths::setProgramFolder(dir.path());
+    CMainIni::reset();
+    const QString icons = dir.filePath(QStringLiteral("skin/default/icons"));
+    QDir().mkpath(icons);
+    const QString source = QStringLiteral(ZUL_SOURCE_DIR "/resources/skin/default/icons");
+    for (const QString &name : QDir(source).entryList({QStringLiteral("*.png")}, QDir::Files))
+        QFile::copy(source + QLatin1Char('/') + name, icons + QLatin1Char('/') + name);
+    loadSkin();
+    QDir(dir.path()).mkpath(QStringLiteral("pyxsim"));
+    qputenv("PYXSIM_DATA_DIR", dir.filePath(QStringLiteral("pyxsim")).toLocal8Bit());
+
+    CGlobalLogic *bridge = CGlobalLogic::Instance();
+    PYXSim_SetManualClock(0);
+    PYXSim_SetTimeScale(0);
+    PYXSim_ResetStore();
+    if (PYXSim_LoadFleet(fleetJson(devices, channels, record).constData()) != devices) {
+        std::fprintf(stderr, "fleet not loaded\n");
+        return 1;
+    }
+    PYXSim_Flush(10000);
+
+    CModelManager *manager = CModelManager::Instance();
+    bridge->loadLocalDevices();
+    QList<long> groups;
+    for (int g = 0; g < kGroups; ++g)
+        groups << bridge->addGroup(QStringLiteral("Floor %1").arg(g + 1));
+
+    // Adding every device and letting it connect: nodes, rows, channel nodes,
+    // names and channel states of the first connection.
+    StallMeter stall;
+    QElapsedTimer timer;
+    stall.start();
+    timer.start();
+    for (int i = 0; i < devices; ++i) {
+        const long id = bridge->addDevice(groups[i % kGroups], 0, QStringLiteral("192.0.2.100"), 20000 + i,
+                                          QString(), QStringLiteral("admin"), QString(),
+                                          QStringLiteral("Recorder %1").arg(i + 1), 0, 0, 0, 0);
+        if (id <= 0) {
+            std::fprintf(stderr, "add failed: %d\n", int(id));
+            return 1;
+        }
+    }
+    const qint64 addMs = timer.elapsed();
+    QStandardItemModel *plain = manager->getModel(PlainTree);
+    const bool connected = spinUntil([&] {
+        return CModelManager::onlineDeviceCount == devices && countChannels(plain) == devices * channels;
+    }, 600000);
+    PYXSim_Flush(60000);
+    QCoreApplication::processEvents();
+    const qint64 connectMs = timer.elapsed();
+    stall.stop();
+    const double connectStall = stall.longestMs();
+    const int plainChannels = countChannels(plain);
+
+    // The trees as built at the next start, from the stored records.
+    timer.restart();
+    CModelManager::UnInstance();
+    manager = CModelManager::Instance();
+    bridge->loadLocalDevices();
+    const qint64 reloadMs = timer.elapsed();
+    const int checkChannels = countChannels(manager->getModel(CheckTree));
+
+    // One status sweep, with every answer handled in the GUI thread.
+    int names = 0, states = 0, oem = 0;
+    QObject counter;
+    QObject::connect(bridge, &CGlobalLogic::updateChannelNames, &counter, [&] { ++names; });
+    QObject::connect(bridge, &CGlobalLogic::updateDecoderStatus, &counter, [&] { ++states; });
+    QObject::connect(bridge, &CGlobalLogic::updateOemDeviceStatusInfo, &counter, [&] { ++oem; });
+    // The reloaded manager has not seen the connections yet: replay them, as
+    // the library reports them after a start, and let their requests be answered.
+    for (int i = 1; i <= devices; ++i) {
+        manager->onDeviceStatusChanged(i, 1);
+        manager->onDeviceConnected(i);
+    }
+    spinUntil([&] { return names >= devices && states >= devices && oem >= devices; }, 600000);
+    names = states = oem = 0;
+
+    stall.start();
+    app.resetLongest();
+    timer.restart();
+    manager->startStatusThread();
+    const bool swept = spinUntil([&] { return names >= devices && states >= devices && oem >= devices; }, 600000);
+    const qint64 sweepMs = timer.elapsed();
+    stall.stop();
+    manager->stopStatusThread();
+
+    std::printf("devices %d, channels per device %d, groups %d, recordings %s\n", devices, channels, kGroups,
+                record ? "on" : "off");
+    std::printf("add %d devices (nodes and rows): %lld ms\n", devices, static_cast<long long>(addMs));
+    std::printf("add and connect until %d channel nodes in the plain tree: %lld ms%s, longest GUI stall %.1f ms\n",
+                plainChannels, static_cast<long long>(connectMs),
+                connected ? "" : " (INCOMPLETE)", connectStall);
+    std::printf("rebuild from the store (check tree with %d channel nodes): %lld ms\n", checkChannels,
+                static_cast<long long>(reloadMs));
+    std::printf("status sweep: %d names, %d channel states, %d status answers handled in %lld ms%s\n", names,
+                states, oem, static_cast<long long>(sweepMs), swept ? "" : " (INCOMPLETE)");
+    std::printf("longest GUI stall during the sweep: %.1f ms; longest single delivery %.1f ms to %s\n",
+                stall.longestMs(), app.longestNs / 1e6, qPrintable(app.longestWhat));
+
+    CModelManager::UnInstance();
+    CGlobalLogic::UnInstance();
+    return connected && swept ? 0 : 2;
+}

@@ -1,0 +1,368 @@
+// The client log database: what the writer stores, paged searches, the
+// export walk, the purge, and that no queued entry is lost.
+#include "bridge/csqllogmanager.h"
+
+#include "core/capppaths.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+PYX_LogInfo entry(int kind, int subType, const QDateTime &at, int device = 3, int channel = 1,
+                  const char *info = "", int state = 0)
+{
+    PYX_LogInfo e;
+    std::memset(&e, 0, sizeof(e));
+    e.logKind = kind;
+    e.subType = subType;
+    e.year = at.date().year();
+    e.month = at.date().month();
+    e.day = at.date().day();
+    e.hour = at.time().hour();
+    e.minute = at.time().minute();
+    e.second = at.time().second();
+    e.deviceId = device;
+    e.channel = channel;
+    e.reserved112 = -1;
+    std::strncpy(e.info, info, sizeof(e.info) - 1);
+    e.state = state;
+    return e;
+}
+
+const QDateTime kBase(QDate(2021, 3, 4), QTime(5, 6, 7));
+
+// Rows of one page as delivered, and the closing count signal.
+struct Page
+{
+    QList<int> ids;
+    QList<int> numbers;   // page, count, first id, last id
+    QStringList texts;
+};
+
+} // namespace
+
+class TestSqlLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void storesEntriesAsSpecified();
+    void pagesForwardAndBack();
+    void countSaysWhetherAnotherMatchFollows();
+    void filters_data();
+    void filters();
+    void logTypeChangeRestartsPaging();
+    void exportWalk();
+    void purgeKeepsTheNewestDays();
+    void stopWritesEverythingQueued();
+    void failedWriteIsRetried();
+    void userFolders_data();
+    void userFolders();
+
+private:
+    Page search(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType, int direction);
+    void fill(const QList<PYX_LogInfo> &entries);
+    QList<QVariantList> rows(const QString &sql);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_file;
+};
+
+void TestSqlLog::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_file = m_dir->filePath(QStringLiteral("logs/logs.db"));
+    CSqlLogManager::setDatabaseFile(m_file);
+}
+
+void TestSqlLog::cleanup()
+{
+    CSqlLogManager::UnInstance();
+    CSqlLogManager::setDatabaseFile(QString());
+    m_dir.reset();
+}
+
+void TestSqlLog::fill(const QList<PYX_LogInfo> &entries)
+{
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    for (const PYX_LogInfo &e : entries)
+        QCOMPARE(log->addLog(e), 1);
+    QVERIFY(log->waitWritten(20000));
+}
+
+QList<QVariantList> TestSqlLog::rows(const QString &sql)
+{
+    QList<QVariantList> out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(m_file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec(sql);
+            while (q.next()) {
+                QVariantList row;
+                for (int i = 0; i < q.record().count(); ++i)
+                    row << q.value(i);
+                out << row;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return out;
+}
+
+Page TestSqlLog::search(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType,
+                        int direction)
+{
+    Page page;
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    const auto a = connect(log, &CSqlLogManager::queryLogInfoResult, this, [&](const PYX_LogInfo &e) {
+        page.ids << e.reserved112;
+        page.texts << QString::fromLocal8Bit(e.info);
+    });
+    const auto b = connect(log, &CSqlLogManager::getQueryLogInfoNumResult, this,
+                           [&](int p, int count, int first, int last) { page.numbers = {p, count, first, last}; });
+    log->queryLogInfo(pageSize, from, to, logType, subType, -1, direction);
+    disconnect(a);
+    disconnect(b);
+    return page;
+}
+
+void TestSqlLog::storesEntriesAsSpecified()
+{
+    // Before anything was written the search sees an empty log.
+    Page empty = search(128, kBase.addDays(-1), kBase.addDays(1), 0, 0, 0);
+    QCOMPARE(empty.numbers, (QList<int>{0, 0, 0, 0}));
+
+    fill({entry(0, 5, kBase, 3, 1, "Stream Type:Main Stream", 9),
+          entry(1, 4, kBase.addSecs(1), 3, 2, "ignored", 1),
+          entry(2, 1, kBase),   // neither operation nor alarm: dropped
+          entry(0, 6, kBase.addSecs(2), -1, -1, "")});
+
+    const QList<QVariantList> schema = rows(QStringLiteral("select name, sql from sqlite_master where type = 'table' "
+                                                           "and name not like 'sqlite_%' order by name"));
+    QCOMPARE(schema.size(), 2);
+    // The database keeps the statements as given, but for the upper-case keywords.
+    QCOMPARE(schema.at(0).at(1).toString().replace(QLatin1String("CREATE TABLE"), QLatin1String("create table")),
+             QStringLiteral("create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,DeviceID "
+                            "int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info "
+                            "varchar(256),Status int)"));
+    QCOMPARE(schema.at(1).at(1).toString().replace(QLatin1String("CREATE TABLE"), QLatin1String("create table")),
+             QStringLiteral("create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID "
+                            "int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info "
+                            "varchar(256),Status int)"));
+
+    const QList<QVariantList> ops = rows(QStringLiteral("select id, time, DeviceID, ChannelID, LogType, SubLogType, "
+                                                        "DeviceName is null, Info, Status from operateLogInfo"));
+    QCOMPARE(ops.size(), 2);
+    QCOMPARE(ops.at(0), (QVariantList{1, "2021-03-04T05:06:07", 3, 1, 0, 5, 1, "Stream Type:Main Stream", 0}));
+    QCOMPARE(ops.at(1), (QVariantList{2, "2021-03-04T05:06:09", -1, -1, 0, 6, 1, "", 0}));
+    const QList<QVariantList> alarms = rows(QStringLiteral("select time, DeviceID, ChannelID, LogType, SubLogType, "
+                                                           "DeviceName is null, Info, Status from alarmLogInfo"));
+    QCOMPARE(alarms, (QList<QVariantList>{{"2021-03-04T05:06:08", 3, 2, 1, 4, 1, "", 1}}));
+
+    // Read back: the row's id in the reserved integer.
+    Page p = search(128, kBase, kBase.addSecs(2), 0, 0, 0);
+    QCOMPARE(p.ids, (QList<int>{1, 2}));
+    QCOMPARE(p.texts.first(), QStringLiteral("Stream Type:Main Stream"));
+}
+
+void TestSqlLog::pagesForwardAndBack()
+{
+    QList<PYX_LogInfo> entries;
+    for (int i = 0; i < 200; ++i)
+        entries << entry(0, 5, kBase.addSecs(i));
+    fill(entries);
+    const QDateTime from = kBase, to = kBase.addSecs(199);
+
+    Page first = search(128, from, to, 0, 0, 0);
+    QCOMPARE(first.ids.size(), 128);
+    QCOMPARE(first.numbers, (QList<int>{0, 129, 1, 128}));
+    Page next = search(128, from, to, 0, 0, 2);
+    QCOMPARE(next.ids.size(), 72);
+    QCOMPARE(next.ids.first(), 129);
+    QCOMPARE(next.numbers, (QList<int>{1, 72, 129, 200}));
+    Page back = search(128, from, to, 0, 0, 1);
+    QCOMPARE(back.ids, first.ids);
+    QCOMPARE(back.numbers, first.numbers);
+    // Previous on the first page stays on it.
+    Page again = search(128, from, to, 0, 0, 1);
+    QCOMPARE(again.numbers, first.numbers);
+}
+
+void TestSqlLog::countSaysWhetherAnotherMatchFollows()
+{
+    QList<PYX_LogInfo> entries;
+    for (int i = 0; i < 128; ++i)
+        entries << entry(0, 5, kBase.addSecs(i));
+    entries << entry(0, 5, kBase.addDays(3));   // outside the window
+    fill(entries);
+    Page p = search(128, kBase, kBase.addDays(1), 0, 0, 0);
+    QCOMPARE(p.numbers, (QList<int>{0, 128, 1, 128}));
+}
+
+void TestSqlLog::filters_data()
+{
+    QTest::addColumn<int>("logType");
+    QTest::addColumn<int>("subType");
+    QTest::addColumn<int>("fromSecs");
+    QTest::addColumn<int>("toSecs");
+    QTest::addColumn<QList<int>>("ids");
+
+    // Operations 1..3 at +0, +1, +2 s (sub-types 5, 6, 5); alarms 1..3 at
+    // +0, +1, +2 s (kinds 0, 1, 0).
+    QTest::newRow("operations, any") << 0 << 0 << 0 << 2 << QList<int>{1, 2, 3};
+    QTest::newRow("operations, sub-type 6") << 0 << 6 << 0 << 2 << QList<int>{2};
+    QTest::newRow("both ends included") << 0 << 0 << 1 << 1 << QList<int>{2};
+    QTest::newRow("window before") << 0 << 0 << -10 << -1 << QList<int>{};
+    QTest::newRow("alarms, any kind") << 1 << 0 << 0 << 2 << QList<int>{1, 2, 3};
+    QTest::newRow("alarms, filter 1 = kind 0") << 1 << 1 << 0 << 2 << QList<int>{1, 3};
+    QTest::newRow("alarms, filter 2 = kind 1") << 1 << 2 << 0 << 2 << QList<int>{2};
+    QTest::newRow("log type 2") << 2 << 0 << 0 << 2 << QList<int>{};
+}
+
+void TestSqlLog::filters()
+{
+    QFETCH(int, logType);
+    QFETCH(int, subType);
+    QFETCH(int, fromSecs);
+    QFETCH(int, toSecs);
+    QFETCH(QList<int>, ids);
+
+    fill({entry(0, 5, kBase), entry(0, 6, kBase.addSecs(1)), entry(0, 5, kBase.addSecs(2)),
+          entry(1, 0, kBase), entry(1, 1, kBase.addSecs(1)), entry(1, 0, kBase.addSecs(2))});
+    // Milliseconds of the window do not count: whole seconds, both ends included.
+    Page p = search(128, kBase.addSecs(fromSecs).addMSecs(999), kBase.addSecs(toSecs), logType, subType, 0);
+    QCOMPARE(p.ids, ids);
+    QCOMPARE(p.numbers.value(1), ids.size());
+}
+
+void TestSqlLog::logTypeChangeRestartsPaging()
+{
+    QList<PYX_LogInfo> entries;
+    for (int i = 0; i < 5; ++i)
+        entries << entry(0, 5, kBase.addSecs(i)) << entry(1, 0, kBase.addSecs(i));
+    fill(entries);
+    QCOMPARE(search(2, kBase, kBase.addDays(1), 0, 0, 0).numbers, (QList<int>{0, 3, 1, 2}));
+    QCOMPARE(search(2, kBase, kBase.addDays(1), 0, 0, 2).numbers, (QList<int>{1, 3, 3, 4}));
+    // A next page of the other log type starts again at its first page.
+    QCOMPARE(search(2, kBase, kBase.addDays(1), 1, 0, 2).numbers, (QList<int>{0, 3, 1, 2}));
+}
+
+void TestSqlLog::exportWalk()
+{
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QStringList events;
+    connect(log, &CSqlLogManager::emitCreateExcel, this, [&] { events << QStringLiteral("create"); });
+    connect(log, &CSqlLogManager::emitGetBackupLogInfo, this,
+            [&](const PYX_LogInfo &e, int n) { events << QStringLiteral("%1:%2").arg(n).arg(e.reserved112); });
+    connect(log, &CSqlLogManager::emitCloseExcel, this, [&] { events << QStringLiteral("close"); });
+
+    // No database yet: the walk closes without creating.
+    log->backupLogInfo(kBase, kBase.addDays(1), 0, 0, -1);
+    QCOMPARE(events, QStringList{"close"});
+
+    QList<PYX_LogInfo> entries;
+    for (int i = 0; i < 300; ++i)
+        entries << entry(0, i % 3 == 0 ? 6 : 5, kBase.addSecs(i));
+    fill(entries);
+    events.clear();
+    log->backupLogInfo(kBase, kBase.addDays(1), 0, 6, -1);
+    QCOMPARE(events.size(), 102);
+    QCOMPARE(events.first(), QStringLiteral("create"));
+    QCOMPARE(events.at(1), QStringLiteral("1:1"));
+    QCOMPARE(events.at(100), QStringLiteral("100:298"));
+    QCOMPARE(events.last(), QStringLiteral("close"));
+}
+
+void TestSqlLog::purgeKeepsTheNewestDays()
+{
+    // Entries over 45 days in both tables, keeping 30 days: older than the
+    // first entry's time plus 15 days go, table by table.
+    QList<PYX_LogInfo> entries;
+    for (int day = 0; day <= 45; ++day)
+        entries << entry(0, 5, kBase.addDays(day)) << entry(1, 0, kBase.addDays(day).addSecs(60));
+    fill(entries);
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QCOMPARE(log->logSavingDays(), 30);
+
+    log->setLogSavingDays(60);
+    log->deleteOldLogs();
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")).first().first().toInt(), 46);
+
+    log->setLogSavingDays(30);
+    log->deleteOldLogs();
+    const QList<QVariantList> op = rows(QStringLiteral("select min(time), count(*) from operateLogInfo"));
+    QCOMPARE(op.first(), (QVariantList{"2021-03-19T05:06:07", 31}));
+    const QList<QVariantList> al = rows(QStringLiteral("select min(time), count(*) from alarmLogInfo"));
+    QCOMPARE(al.first(), (QVariantList{"2021-03-19T05:07:07", 31}));
+}
+
+void TestSqlLog::stopWritesEverythingQueued()
+{
+    constexpr int kEntries = 20000;
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    for (int i = 0; i < kEntries; ++i)
+        log->addLog(entry(i % 2, 5, kBase.addSecs(i)));
+    // Stopped with most of them still queued.
+    CSqlLogManager::UnInstance();
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")).first().first().toInt(), kEntries / 2);
+    QCOMPARE(rows(QStringLiteral("select count(*) from alarmLogInfo")).first().first().toInt(), kEntries / 2);
+    QCOMPARE(rows(QStringLiteral("select max(id) from operateLogInfo")).first().first().toInt(), kEntries / 2);
+}
+
+void TestSqlLog::failedWriteIsRetried()
+{
+    fill({entry(0, 5, kBase)});
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    std::atomic<int> failures{0};
+    connect(log, &CSqlLogManager::writeFailed, this, [&] { ++failures; }, Qt::DirectConnection);
+
+    // The table vanishes under the writer: the insert fails, the writer
+    // reports it, reopens (which makes the table again) and writes the entry.
+    rows(QStringLiteral("drop table operateLogInfo"));
+    QCOMPARE(log->addLog(entry(0, 6, kBase.addSecs(1))), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(failures > 0, 10000);
+    QVERIFY(log->waitWritten(10000));
+    QCOMPARE(log->addLog(entry(0, 7, kBase.addSecs(2))), 1);
+    QVERIFY(log->waitWritten(10000));
+    QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo order by id")),
+             (QList<QVariantList>{{6}, {7}}));
+}
+
+void TestSqlLog::userFolders_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("loginType");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("local") << "admin" << 0 << "data/users/admin";
+    QTest::newRow("cloud") << "admin" << 1 << "data/cloudusers/admin";
+    QTest::newRow("platform") << "ops" << 2 << "data/platformusers/ops";
+    QTest::newRow("ARSP") << "ops" << 3 << "data/arspusers/ops";
+    QTest::newRow("other type") << "ops" << 9 << "data/users/ops";
+    QTest::newRow("climbing name") << "../../x" << 1 << "data/cloudusers/_._.._x";
+}
+
+void TestSqlLog::userFolders()
+{
+    QFETCH(QString, user);
+    QFETCH(int, loginType);
+    QFETCH(QString, folder);
+    CAppPaths::setProgramFolder(m_dir->path());
+    QCOMPARE(CSqlLogManager::userLogFolder(user, loginType), m_dir->filePath(folder));
+    CAppPaths::setProgramFolder(QString());
+}
+
+QTEST_GUILESS_MAIN(TestSqlLog)
+#include "tst_sqllog.moc"

@@ -1,34 +1,66 @@
 #include "cstartupframe.h"
 
+#include "bridge/cautocapture.h"
+#include "bridge/cglobaldata.h"
+#include "bridge/cgloballogic.h"
+#include "bridge/cmodelmanager.h"
 #include "core/capppaths.h"
+#include "core/cappversioninfo.h"
 #include "core/ccrashreport.h"
+#include "core/cinifile.h"
 #include "core/cmainini.h"
 #include "core/csingleinstanceguard.h"
 #include "core/skin.h"
+#include "mainwindow/cdesktopinfotipwidget.h"
+#include "mainwindow/cfuncwidgetmanager.h"
+#include "mainwindow/clogindlg.h"
+#include "mainwindow/cmainviewhost.h"
+#include "mainwindow/cmaintabbar.h"
+#include "mainwindow/czulmainwidget.h"
+#include "mainwindow/cwizarddlg.h"
+#include "mainwindow/functionid.h"
+#include "platform/ccrashhandler.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
-#include "platform/ccrashhandler.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDebug>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QSplashScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
-#include <QVBoxLayout>
+#include <QWindow>
 
+#include <cstring>
 #include <memory>
 
 namespace {
 
 // Test hooks, read from the environment; none of them is set in normal use.
-//  ZUL_TEST_RUN_LOG: file to which each run appends "start", "refused" and "exit <code>".
+//  ZUL_TEST_RUN_LOG: file to which each run appends "start", "running", "refused",
+//      "logged in <user>", "login cancelled", "main window", "script <command>" and
+//      "exit <code>".
 //  ZUL_TEST_EXIT_CODES: comma-separated loop results for successive runs (counted by the
 //      "start" lines of the run log); the loop ends with that code as soon as it runs.
+//      A negative code leaves that run alone.
 //  ZUL_TEST_ANSWER_BOXES: message boxes are answered with their first button; each
 //      box's text goes to the run log as "box <text>".
+//  ZUL_TEST_LOGIN: "user:password" or "user:password:remember" (remember 0 or 1): when
+//      the login dialog runs, it is filled in and its Login button clicked; "-" clicks
+//      its Exit button instead.
+//  ZUL_TEST_SCRIPT: ";"-separated commands run one after another once the main window
+//      shows: "open <number>" (through the window's entry point), "skin <name>" (as the
+//      skin menu), "shot <file>" (saves a picture of the main window), "close" (closes
+//      the main window as its close button does).
 class CTestHooks
 {
 public:
@@ -90,7 +122,75 @@ public:
         timer->start(20);
     }
 
+    // Fills in and submits the login dialog once it shows.
+    void answerLogin(CLoginDlg *dialog) const
+    {
+        if (!qEnvironmentVariableIsSet("ZUL_TEST_LOGIN"))
+            return;
+        const QStringList parts = qEnvironmentVariable("ZUL_TEST_LOGIN").split(QLatin1Char(':'));
+        auto *timer = new QTimer(dialog);
+        QObject::connect(timer, &QTimer::timeout, dialog, [dialog, parts, timer] {
+            if (!dialog->isVisible())
+                return;
+            timer->stop();
+            if (parts.value(0) == QLatin1String("-")) {
+                dialog->CancelBtn->click();
+                return;
+            }
+            dialog->UserName->setText(parts.value(0));
+            dialog->Password->setText(parts.value(1));
+            if (parts.size() > 2)
+                dialog->isSaveBtn->setChecked(parts.at(2) == QLatin1String("1"));
+            dialog->AcceptBtn->click();
+        });
+        timer->start(20);
+    }
+
+    void runScript(CZULMainWidget *window) const
+    {
+        const QStringList commands = qEnvironmentVariable("ZUL_TEST_SCRIPT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        if (commands.isEmpty())
+            return;
+        auto pending = std::make_shared<QStringList>(commands);
+        QPointer<CZULMainWidget> target(window);
+        auto *timer = new QTimer(qApp);
+        // A short pause between steps lets each page paint before the next step.
+        timer->setInterval(150);
+        QObject::connect(timer, &QTimer::timeout, [this, pending, target, timer] {
+            if (!target || pending->isEmpty()) {
+                timer->stop();
+                return;
+            }
+            if (!target->windowHandle() || !target->windowHandle()->isExposed())
+                return;
+            const QString command = pending->takeFirst().trimmed();
+            log(QStringLiteral("script ") + command);
+            runCommand(target, command);
+        });
+        timer->start();
+    }
+
 private:
+    void runCommand(CZULMainWidget *window, const QString &command) const
+    {
+        const QString verb = command.section(QLatin1Char(' '), 0, 0);
+        const QString argument = command.section(QLatin1Char(' '), 1).trimmed();
+        if (verb == QLatin1String("open")) {
+            window->onSelectedFuction(argument.toInt());
+        } else if (verb == QLatin1String("skin")) {
+            window->tabBar()->onSelectSkin(argument);
+        } else if (verb == QLatin1String("shot")) {
+            QPixmap picture;
+            if (QGuiApplication::platformName() == QLatin1String("xcb") && window->screen())
+                picture = window->screen()->grabWindow(window->winId());
+            if (picture.isNull())
+                picture = window->grab();
+            log(QStringLiteral("shot %1").arg(picture.save(argument, "PNG") ? QStringLiteral("saved") : QStringLiteral("failed")));
+        } else if (verb == QLatin1String("close")) {
+            window->close();
+        }
+    }
+
     QString m_runLog;
 };
 
@@ -102,18 +202,34 @@ QString readStyleSheet()
     return QString::fromLocal8Bit(file.readAll());
 }
 
-// Until the login and the main window are built, the frame shows the program's window.
-std::unique_ptr<QWidget> buildMainWindow(const QString &applicationName)
+// A splash with a picture of the skin's logo folder and a white text at its bottom-left
+// corner; null when the picture does not load.
+std::unique_ptr<QSplashScreen> showSplash(const QString &picture, const QString &text)
 {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("MainWidget_Frame"));
-    window->setWindowTitle(applicationName);
-    auto *layout = new QVBoxLayout(window.get());
-    auto *label = new QLabel(applicationName, window.get());
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    window->resize(CMainIni::getGuiWindowSize());
-    return window;
+    const QPixmap pixmap(CAppPaths::resolve(skinPath(), QStringLiteral("logos/") + picture));
+    if (pixmap.isNull())
+        return nullptr;
+    auto splash = std::make_unique<QSplashScreen>(pixmap);
+    splash->show();
+    splash->showMessage(text, Qt::AlignLeft | Qt::AlignBottom, Qt::white);
+    QCoreApplication::processEvents();
+    return splash;
+}
+
+// The library's update check behind the version checker.
+int checkForUpdate(UpdateCheckQuery *query)
+{
+    PYX_UpdateCheckQuery record;
+    static_assert(sizeof record == sizeof *query);
+    std::memcpy(&record, query, sizeof record);
+    const bool found = CGlobalLogic::Instance()->checkFarwick(&record);
+    std::memcpy(query, &record, sizeof record);
+    return found ? 1 : 0;
+}
+
+QString loggedInUserName(const PYX_UserInfo &user)
+{
+    return QString::fromLocal8Bit(user.name, static_cast<int>(qstrnlen(user.name, sizeof user.name)));
 }
 
 } // namespace
@@ -172,7 +288,8 @@ int CStartupFrame::run(int argc, char *argv[])
         QCoreApplication::installTranslator(&translator);
         QCoreApplication::installTranslator(&qtTranslator);
 
-        // 6. (sound folder)
+        // 6. Sound folder.
+        CGlobalData::Instance()->setSoundPath(programFolder + QStringLiteral("/sound/") + language + QLatin1Char('/'));
 
         // 7. Plug-in folder.
         QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/plugins"));
@@ -206,25 +323,147 @@ int CStartupFrame::run(int argc, char *argv[])
         guard->release();
         hooks.log(QStringLiteral("running"));
 
-        // 13. to 32. (client library, login, main window, restore, automatic capture)
-        QApplication::setQuitOnLastWindowClosed(true);
-        std::unique_ptr<QWidget> mainWindow = buildMainWindow(applicationName);
-        mainWindow->show();
-
-        // Third-party start-up may have replaced the crash handlers; put them back.
+        // 13. The models, and through them the bridge and the client library, run before
+        // anybody logs in. The library's messages go to the toast; the update check asks
+        // the library.
+        CModelManager::Instance();
+        QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::showMessage, &app,
+                         [](const QString &text) { FancyMessageBox::showMessage(text); });
+        CAppVersionInfo::setUpdateChecker(&checkForUpdate);
+        // The library may have set its own fatal-signal handlers; put ours back.
         CCrashHandler::lockExceptionFilter();
 
-        // 33. Event loop.
-        const int scripted = hooks.scriptedExitCode();
-        if (scripted >= 0)
-            QTimer::singleShot(0, &app, [scripted] { QCoreApplication::exit(scripted); });
-        loopResult = QApplication::exec();
+        // 14. Login: silent with the remembered login when the settings ask for it,
+        // otherwise (or when that fails) the dialog.
+        CLoginDlg loginDialog;
+        bool loggedIn = false;
+        if (CMainIni::getLoginAutoLogin())
+            loggedIn = loginDialog.onAccept();
+        if (!loggedIn) {
+            hooks.answerLogin(&loginDialog);
+            loggedIn = loginDialog.exec() == QDialog::Accepted;
+        }
 
-        // 34. Windows built after the login.
-        mainWindow.reset();
+        PYX_UserInfo user;
+        std::memset(&user, 0, sizeof user);
+        std::unique_ptr<QSplashScreen> startSplash;
+        std::unique_ptr<CZULMainWidget> mainWindow;
+        std::unique_ptr<CMainViewHost> viewHost;
+        QPointer<QWidget> alarmTip;
+        QString userFolder;
 
-        // End 1. to 9. (shut-down of the singletons)
+        if (loggedIn) {
+            CGlobalLogic::Instance()->getLoginedUser(&user);
+            hooks.log(QStringLiteral("logged in ") + loggedInUserName(user));
+
+            // 15., 16. Start splash while the main window is built.
+            QApplication::setQuitOnLastWindowClosed(true);
+            startSplash = showSplash(QStringLiteral("logo.png"), QObject::tr("Loading"));
+
+            // 17. Page factory and tray; the tray's Quit closes every window.
+            CFuncWidgetManager *manager = CFuncWidgetManager::Instance();
+            QObject::connect(manager, &CFuncWidgetManager::closeAllWidget, &app, &QApplication::closeAllWindows);
+
+            // 18. to 22. Main window.
+            mainWindow = std::make_unique<CZULMainWidget>(nullptr, CZULMainWidget::windowFlagsFromSettings(), false);
+            CGlobalLogic::Instance()->loadLocalDevices();
+            CGlobalLogic::Instance()->loadViewProjects();
+            mainWindow->setWindowTitle(applicationName);
+            mainWindow->setMinimumSize(CMainIni::getGuiMinimizeSize());
+            const QScreen *screen = QGuiApplication::primaryScreen();
+            if (screen)
+                mainWindow->setMaximumSize(screen->availableGeometry().size());
+            const QSize size = CMainIni::getGuiWindowSize();
+            const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, size.width(), size.height());
+            mainWindow->setGeometry((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2,
+                                    size.width(), size.height());
+            mainWindow->showWithState(CMainIni::getGuiWindowStatus());
+
+            // 23. The splash closes when the main window shows.
+            if (startSplash)
+                startSplash->finish(mainWindow.get());
+
+            // 24. Device-status thread.
+            CModelManager::Instance()->startStatusThread();
+
+            // 25. The tray brings the main window back.
+            QObject::connect(manager, &CFuncWidgetManager::activated, mainWindow.get(),
+                             &CZULMainWidget::OnSystemTrayClicked);
+
+            // 26. Desktop alarm tip.
+            auto *tip = qobject_cast<CDesktopInfoTipWidget *>(manager->getFunctionWidget(FunctionAlarmTip));
+            alarmTip = tip;
+            if (tip) {
+                QObject::connect(tip, &CDesktopInfoTipWidget::showFunction, mainWindow.get(),
+                                 &CZULMainWidget::onSelectedFuction);
+                QObject::connect(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum, tip,
+                                 &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
+                tip->move(desktop.width() - tip->width() - 40, 70);
+                tip->show();
+            }
+
+            // 27. to 30. The user's folder: the saved view, the tour, the automatic
+            // address change.
+            userFolder = CMainIni::userFolder(loggedInUserName(user));
+            viewHost = std::make_unique<CMainViewHost>(mainWindow.get());
+            CGlobalData::restoreViewAtStart(userFolder, viewHost.get());
+            const CIniFile programSettings(CMainIni::configFilePath());
+            if (programSettings.boolValue(QStringLiteral("Gui/AutoStartTour"), false))
+                CGlobalData::autoStartTour(viewHost.get());
+            const CIniFile userSettings(CAppPaths::resolve(userFolder, QStringLiteral("config.ini")));
+            CGlobalLogic::Instance()->enableAutoModDeviceIP(
+                userSettings.boolValue(QStringLiteral("System/automodifyip"), false));
+
+            // 31. First-start wizard after a local login.
+            if (CMainIni::getGuiShowWizard() && user.loginType == 0) {
+                auto *wizard = new CWizardDlg(mainWindow.get());
+                QObject::connect(wizard, &CWizardDlg::sig_action, mainWindow.get(), &CZULMainWidget::onSelectedFuction);
+                wizard->show();
+            }
+
+            // 32. Automatic capture.
+            CAutoCapture::Instance()->onAutoCapture(CMainIni::getGuiAutoCapture(), CMainIni::getGuiAutoCaptureTime());
+
+            // Test hooks: the main window shows once the loop runs.
+            QTimer::singleShot(0, mainWindow.get(), [&hooks] { hooks.log(QStringLiteral("main window")); });
+            hooks.runScript(mainWindow.get());
+
+            // 33. Event loop.
+            const int scripted = hooks.scriptedExitCode();
+            if (scripted >= 0)
+                QTimer::singleShot(0, &app, [scripted] { QCoreApplication::exit(scripted); });
+            loopResult = QApplication::exec();
+
+            // 34. Windows built after the login.
+            delete alarmTip.data();
+            viewHost.reset();
+            mainWindow.reset();
+            startSplash.reset();
+        } else {
+            hooks.log(QStringLiteral("login cancelled"));
+        }
+
+        // End 1. to 9. Shut-down of the singletons.
+        std::unique_ptr<QSplashScreen> exitSplash = showSplash(QStringLiteral("logoout.png"), QObject::tr("Logouting"));
+        CModelManager::Instance()->stopStatusThread();
+        if (loggedIn)
+            CGlobalData::saveViewAtExit(userFolder);
+        CAutoCapture::UnInstance();
+        // Every thread that calls the library ends before the library does.
+        if (CFuncWidgetManager *manager = CFuncWidgetManager::existing())
+            manager->waitForSearch();
+        CAppVersionInfo::stopChecks();
+        CGlobalLogic::UnInstance();
+        qDebug() << "CMainIni::saveData" << "before";
         CMainIni::saveData();
+        qDebug() << "CFuncWidgetManager::UnInstance" << "before";
+        CFuncWidgetManager::UnInstance();
+        qDebug() << "CModelManager::UnInstance" << "before";
+        CModelManager::UnInstance();
+        qDebug() << "CModelManager::UnInstance" << "after";
+        if (exitSplash)
+            exitSplash->close();
+        exitSplash.reset();
         hooks.log(QStringLiteral("exit %1").arg(loopResult));
 
         // End 10., 11. The segment goes before the restart: a new instance started while

@@ -52,14 +52,21 @@ class TestStartupFrame : public QObject
         QVERIFY(copyDir(built + QStringLiteral("/skin"), p.dir.path() + QStringLiteral("/skin")));
     }
 
-    static QProcessEnvironment env(const Program &p, const QString &exitCodes = QString())
+    // login: "user:password" for the login dialog's hook; empty leaves the dialog open.
+    static QProcessEnvironment env(const Program &p, const QString &exitCodes = QString(),
+                                   const QString &login = QString())
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         e.insert(QStringLiteral("ZUL_TEST_RUN_LOG"), p.runLog());
         e.insert(QStringLiteral("ZUL_TEST_ANSWER_BOXES"), QStringLiteral("1"));
+        e.insert(QStringLiteral("PYXSIM_ADMIN_PASSWORD"), QStringLiteral("frame-pw"));
+        e.remove(QStringLiteral("PYXSIM_DATA_DIR"));
+        e.remove(QStringLiteral("PYXSIM_FLEET"));
         if (!exitCodes.isEmpty())
             e.insert(QStringLiteral("ZUL_TEST_EXIT_CODES"), exitCodes);
+        if (!login.isEmpty())
+            e.insert(QStringLiteral("ZUL_TEST_LOGIN"), login);
         return e;
     }
 
@@ -119,15 +126,16 @@ private slots:
         Program p;
         setUp(p);
         QProcess run;
-        run.setProcessEnvironment(env(p, QStringLiteral("799,0")));
+        run.setProcessEnvironment(env(p, QStringLiteral("799,0"), QStringLiteral("admin:frame-pw")));
         run.start(p.path(), {});
-        QVERIFY(run.waitForFinished(20000));
+        QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitCode(), 0);
 
         // The restarted program runs detached; it ends with the second scripted code.
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logLines().join(QLatin1Char('|'))), 20000);
-        QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"), QStringLiteral("exit 799"),
-                                            QStringLiteral("start"), QStringLiteral("running"), QStringLiteral("exit 0")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logLines().join(QLatin1Char('|'))), 30000);
+        const QStringList oneRun = {QStringLiteral("start"), QStringLiteral("running"), QStringLiteral("logged in admin"),
+                                    QStringLiteral("main window")};
+        QCOMPARE(p.logLines(), QStringList(oneRun) << QStringLiteral("exit 799") << oneRun << QStringLiteral("exit 0"));
 
         QSettings ini(p.dir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("GUI/theme")).toString(), QStringLiteral("default"));

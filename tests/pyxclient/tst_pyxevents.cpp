@@ -196,8 +196,16 @@ void TestPyxEvents::libraryAndInjectedEventsShareOneOrder()
     QCOMPARE(PYX_Client_GetChannelName(id, names), 1);
     PYXSim_InjectEvent(1, 1, 2, 0, 0, nullptr, 0, 0, 0);
     QVERIFY(PyxFixture::flush());
-    // The reply waits for its delay; with time scale 0 it follows the second injection.
-    QCOMPARE(PyxRecorder::instance().keys(), QStringList({"1/1", "1/1", "4/4"}));
+    // One queue: the reply comes after the injection made before the call, and the two
+    // injections keep their order. Whether the reply passes the second injection depends
+    // on when its delay ends, so that is not asserted.
+    const QList<PyxEvent> events = PyxRecorder::instance().events();
+    QCOMPARE(events.size(), 3);
+    QCOMPARE(events.at(0).key(), QStringLiteral("1/1"));
+    QCOMPARE(events.at(0).n1, 1L);
+    const QList<PyxEvent> injected = PyxRecorder::instance().events(1, 1);
+    QCOMPARE(injected.size(), 2);
+    QCOMPARE(injected.at(1).n1, 2L);
     QCOMPARE(PyxRecorder::instance().events(4, 4).first().n3, 4096);
     QCOMPARE(QByteArray(names), QByteArray("CAM01"));
     QCOMPARE(QByteArray(names + 64 * 7), QByteArray("CAM08"));

@@ -156,3 +156,65 @@ QProgressBar {
 QProgressBar::chunk {
     background-color: #VideoWidgetSelected;
 }
+
+/* Main window, tab band and home page. */
+QWidget#MainWindow {
+    background-color: #MainBack;
+}
+
+QToolButton#MainTapButton {
+    color: #StaticText;
+    background: transparent;
+    border: none;
+    border-radius: 4px;
+    padding-top: 4px;
+}
+
+QToolButton#MainTapButton:hover {
+    background-color: #TitleBackBegin;
+}
+
+QToolButton#MainTapButton:checked {
+    background-color: #BoxDialogTitlePartBack;
+    border-bottom: 3px solid #VideoWidgetSelected;
+}
+
+QToolButton#TabCloseButton {
+    border: none;
+    background: transparent;
+    image: url(@skinpath/buttons/sys_cls.png);
+}
+
+QToolButton#BtnAbout, QToolButton#BtnSkin, QToolButton#BtnUpdate, QToolButton#BtnHidenTabs {
+    color: #StaticText;
+    background: transparent;
+    border: none;
+}
+
+QWidget#HomeWidget, QWidget#MainWidget_CRealPlayWidget, QWidget#MainWidget_CDeviceManagerWidget,
+QWidget#MainWidget_CPlaybackWidget, QWidget#MainWidget_CLogInfoWidget {
+    background-color: #MainBack;
+}
+
+QWidget#DesktopInfoTipWidget {
+    background-color: #FFFFFF;
+}
+
+QDialog#LoginDlg {
+    background-color: #LoginBack;
+}
+
+QDialog#LoginDlg QLabel, QDialog#LoginDlg QCheckBox {
+    color: #DarkBorder;
+}
+
+QToolButton#CommonToolButton {
+    color: #ButtonText;
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
+    border-radius: 3px;
+}
+
+QToolButton#CommonToolButton:hover {
+    background-color: #BoxDialogTitleBackBegin;
+}

@@ -1,0 +1,80 @@
+#ifndef CZULMAINWIDGET_H
+#define CZULMAINWIDGET_H
+
+#include "mainwindow/stabinfo.h"
+#include "widgets/czulmainbackwidget.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+class CBottomWidget;
+class CHomeWidget;
+class CMainTabBar;
+class QStackedLayout;
+
+// The program's main window, and every window made by dragging a tab out of a window (a
+// sub window). Each has a tab bar, a stack of function pages and its own home page. The
+// window registers the function pages by number; onSelectedFuction(int) is the single
+// entry point through which any page is opened.
+class CZULMainWidget : public CZULMainBackWidget
+{
+    Q_OBJECT
+
+public:
+    CZULMainWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = {}, bool subWindow = false);
+    ~CZULMainWidget() override;
+
+    // Window flags of a new window: the native frame only when the settings ask for it.
+    static Qt::WindowFlags windowFlagsFromSettings();
+
+    void showWithState(int windowStatus);
+    int isSubWindow() const { return m_subWindow ? 1 : 0; }
+
+    int addFunction(int number, const QString &name, const QIcon &icon, bool openTab, bool closable);
+    int addFunctionWidget(QWidget *page, const QString &name, const QIcon &icon, bool openTab, bool closable,
+                          int number);
+
+    CMainTabBar *tabBar() const { return m_tabBar; }
+    CHomeWidget *homeWidget() const { return m_home; }
+    QStackedLayout *pageStack() const { return m_stack; }
+    CBottomWidget *bottomWidget() const { return m_bottom; }
+    bool isRegistered(int number) const { return m_functions.contains(number); }
+    sTabInfo function(int number) const { return m_functions.value(number); }
+    QList<int> registeredNumbers() const { return m_functions.keys(); }
+    // The page the window shows now, or null.
+    QWidget *currentPage() const;
+
+    // Mode of the close question: 0 a sub window (never asked), 2 the main window after
+    // "Yes", 1 otherwise.
+    int closePrompt();
+
+public slots:
+    void onSelectedFuction(int number);
+    void onCommand(int command);
+    void onDropWidget(const sTabInfo &info, int action);
+    void onWidgetRemoved(int position);
+    void OnSystemTrayClicked(QSystemTrayIcon::ActivationReason reason);
+    void onConfig(long deviceId);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void registerFunctions();
+    void recordShownPage(QWidget *page, int number);
+    static void writeLogoutEntry();
+
+    CMainTabBar *m_tabBar = nullptr;
+    QStackedLayout *m_stack = nullptr;
+    CBottomWidget *m_bottom = nullptr;
+    CHomeWidget *m_home = nullptr;
+    QMap<int, sTabInfo> m_functions;
+    // Pages shown in this window and the tab that shows each.
+    QMap<QWidget *, int> m_shownPages;
+    bool m_subWindow;
+};
+
+#endif // CZULMAINWIDGET_H

@@ -1,0 +1,181 @@
+#include "zulprogram.h"
+
+#include "core/blowfishhex.h"
+
+#include <QDir>
+#include <QSettings>
+
+#include <csignal>
+#include <cstring>
+
+// The zul program as a whole: login (silent, through the dialog, cancelled), the main
+// window, the close question, the restart after a skin change and the crash report.
+class TestZulProgram : public QObject
+{
+    Q_OBJECT
+
+    static QString storedForm(const char *password)
+    {
+        char hex[256];
+        std::memset(hex, 0, sizeof hex);
+        blowfishEncryptToHex(password, hex, QByteArray::fromHex(kDefaultLoginKeyHex));
+        return QString::fromLatin1(hex);
+    }
+
+    static QVariant setting(const ZulProgram &p, const QString &key)
+    {
+        QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
+        return ini.value(key);
+    }
+
+    static bool run(const ZulProgram &p, const QProcessEnvironment &env, int *exitCode = nullptr)
+    {
+        QProcess zul;
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::MergedChannels);
+        zul.start(p.path(), {});
+        if (!zul.waitForFinished(60000)) {
+            zul.kill();
+            zul.waitForFinished();
+            return false;
+        }
+        if (exitCode)
+            *exitCode = zul.exitCode();
+        return zul.exitStatus() == QProcess::NormalExit;
+    }
+
+    static QStringList session(const QString &appName, bool closed)
+    {
+        QStringList lines = {QStringLiteral("start"), QStringLiteral("running"), QStringLiteral("logged in admin"),
+                             QStringLiteral("main window")};
+        if (closed)
+            lines << QStringLiteral("script close") << QStringLiteral("box Do you want to close %1?").arg(appName)
+                  << QStringLiteral("buttons 2");
+        return lines;
+    }
+
+private slots:
+    void silentLoginWithTheRememberedLogin_data()
+    {
+        QTest::addColumn<QString>("storedPassword");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("valid") << storedForm(ZulProgram::Password) << true;
+        QTest::newRow("wrong password") << storedForm("not-it") << false;
+        QTest::newRow("garbled") << QStringLiteral("0G12") << false;
+    }
+
+    void silentLoginWithTheRememberedLogin()
+    {
+        QFETCH(QString, storedPassword);
+        QFETCH(bool, silent);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        {
+            QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Login/username"), QStringLiteral("admin"));
+            ini.setValue(QStringLiteral("Login/password"), storedPassword);
+            ini.setValue(QStringLiteral("Login/savepassword"), true);
+            ini.setValue(QStringLiteral("Login/autologin"), true);
+        }
+        // A dialog that shows is cancelled by the hook.
+        int code = -1;
+        QVERIFY2(run(p, p.environment(QStringLiteral("-"), QStringLiteral("close")), &code), qPrintable(p.logText()));
+        QCOMPARE(code, 0);
+        if (silent) {
+            QCOMPARE(p.logLines(), session(QStringLiteral("zul"), true) << QStringLiteral("exit 0"));
+        } else {
+            QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                                QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+            // Nothing per user is touched without a login.
+            QVERIFY(!QDir(p.folder(QStringLiteral("data/users"))).exists());
+        }
+        QCOMPARE(setting(p, QStringLiteral("Login/password")).toString(), storedPassword);
+        QCOMPARE(setting(p, QStringLiteral("Login/autologin")).toBool(), true);
+    }
+
+    void dialogLoginStoresTheExactForm()
+    {
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        int code = -1;
+        QVERIFY(run(p, p.environment(QStringLiteral("admin:prog-pw:1"), QStringLiteral("open 6;open 7;close")), &code));
+        QCOMPARE(code, 0);
+        QVERIFY2(p.logLines().contains(QStringLiteral("box Do you want to close zul?")), qPrintable(p.logText()));
+        QCOMPARE(p.logLines().last(), QStringLiteral("exit 0"));
+        QCOMPARE(setting(p, QStringLiteral("Login/password")).toString(), storedForm(ZulProgram::Password));
+        QCOMPARE(setting(p, QStringLiteral("Login/savepassword")).toBool(), true);
+        QCOMPARE(setting(p, QStringLiteral("Login/username")).toString(), QStringLiteral("admin"));
+        QCOMPARE(setting(p, QStringLiteral("Login/type")).toInt(), 0);
+
+        // Without "Remember Password" the stored password goes.
+        QFile::remove(p.runLog());
+        QVERIFY(run(p, p.environment(QStringLiteral("admin:prog-pw:0"), QStringLiteral("close")), &code));
+        QCOMPARE(p.logLines(), session(QStringLiteral("zul"), true) << QStringLiteral("exit 0"));
+        QCOMPARE(setting(p, QStringLiteral("Login/password")).toString(), QString());
+        QCOMPARE(setting(p, QStringLiteral("Login/savepassword")).toBool(), false);
+    }
+
+    void skinChangeRestartsTheProgram()
+    {
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(copyTree(p.folder(QStringLiteral("skin/default")), p.folder(QStringLiteral("skin/blue"))));
+        QProcess zul;
+        zul.setProcessEnvironment(
+            p.environment(QStringLiteral("admin:prog-pw"), QStringLiteral("open 6;skin blue"), QStringLiteral("-1,0")));
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(60000));
+        QCOMPARE(zul.exitCode(), 0);
+
+        // The restarted program runs detached and ends with the second scripted code.
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()), 60000);
+        QStringList expected = session(QStringLiteral("zul"), false);
+        expected << QStringLiteral("script open 6") << QStringLiteral("script skin blue")
+                 << QStringLiteral("box Do you want to restart this application immediately?")
+                 << QStringLiteral("buttons 2") << QStringLiteral("exit 799");
+        expected << session(QStringLiteral("zul"), false) << QStringLiteral("exit 0");
+        QCOMPARE(p.logLines(), expected);
+        QCOMPARE(setting(p, QStringLiteral("GUI/theme")).toString(), QStringLiteral("blue"));
+    }
+
+    void crashWritesTheDumpAndStartsTheReporter()
+    {
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        const QString fake = QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling");
+        QVERIFY2(QFile::exists(fake), qPrintable(fake));
+        QVERIFY(QFile::link(QFileInfo(fake).canonicalFilePath(), p.folder(QStringLiteral("Dunmere"))));
+
+        QProcess zul;
+        zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw")));
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForStarted());
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("main window")), qPrintable(p.logText()), 30000);
+        QCOMPARE(::kill(static_cast<pid_t>(zul.processId()), SIGSEGV), 0);
+        QVERIFY(zul.waitForFinished(30000));
+        QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(zul.exitCode(), 255);
+
+        QFile dump(p.folder(QStringLiteral("CrashDumpFile.dmp")));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        QVERIFY(dump.size() > 0);
+
+        const QString argsFile = p.folder(QStringLiteral("Dunmere.args"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argsFile), 10000);
+        QFile args(argsFile);
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QList<QByteArray> parts = args.readAll().split('\0');
+        parts.removeLast();
+        QCOMPARE(parts.size(), 7);
+        QCOMPARE(QString::fromLocal8Bit(parts.at(0)), p.path());
+        QCOMPARE(QString::fromLocal8Bit(parts.at(1)), p.name);
+        QCOMPARE(parts.at(2), QByteArray("20"));
+        QCOMPARE(parts.at(3), QByteArray("V1.0.0.0.0"));
+        QCOMPARE(parts.at(4), QByteArray("0"));
+        QCOMPARE(parts.at(5), QByteArray("20261212"));
+        QVERIFY2(parts.at(6).startsWith("Exception Code:0xb\n"), parts.at(6).constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZulProgram)
+#include "tst_zulprogram.moc"

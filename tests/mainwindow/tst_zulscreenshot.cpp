@@ -1,0 +1,103 @@
+#include "zulprogram.h"
+
+#include <QImage>
+#include <QSet>
+#include <QSettings>
+
+// The zul program on a real X server (Xvfb): log in, open three pages and take a picture
+// of the main window, saved as zul_mainwindow.png next to the test program.
+class TestZulScreenshot : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_xvfb;
+    QString m_display;
+
+    // Starts Xvfb on the first display number without a socket or lock file.
+    bool startXvfb()
+    {
+        for (int n = 91; n < 200; ++n) {
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            m_xvfb.start(QStringLiteral("/usr/bin/Xvfb"),
+                         {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("1366x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!m_xvfb.waitForStarted(5000))
+                return false;
+            QElapsedTimer timer;
+            timer.start();
+            while (!QFile::exists(socket) && m_xvfb.state() == QProcess::Running && timer.elapsed() < 10000)
+                m_xvfb.waitForFinished(50);
+            if (QFile::exists(socket) && m_xvfb.state() == QProcess::Running) {
+                m_display = QStringLiteral(":%1").arg(n);
+                return true;
+            }
+            // Another server took the number meanwhile: try the next one.
+            m_xvfb.kill();
+            m_xvfb.waitForFinished();
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!QFile::exists(QStringLiteral("/usr/bin/Xvfb")))
+            QSKIP("Xvfb is not installed");
+        QVERIFY(startXvfb());
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_xvfb.state() != QProcess::NotRunning) {
+            m_xvfb.terminate();
+            if (!m_xvfb.waitForFinished(5000))
+                m_xvfb.kill();
+            m_xvfb.waitForFinished();
+        }
+    }
+
+    void mainWindowWithThreePages()
+    {
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/zul_mainwindow.png");
+        QFile::remove(shot);
+        {
+            // The pages, not the first-start wizard, are to be seen.
+            QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("GUI/showwizard"), false);
+        }
+
+        QProcessEnvironment env = p.environment(QStringLiteral("admin:prog-pw"),
+                                                QStringLiteral("open 6;open 7;open 9;shot %1;close").arg(shot));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        QProcess zul;
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::MergedChannels);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(60000));
+        QVERIFY2(zul.exitCode() == 0, zul.readAll().constData());
+
+        const QStringList lines = p.logLines();
+        QVERIFY2(lines.contains(QStringLiteral("shot saved")), qPrintable(p.logText()));
+        QVERIFY(lines.contains(QStringLiteral("box Do you want to close zul?")));
+        QCOMPARE(lines.last(), QStringLiteral("exit 0"));
+
+        const QImage image(shot);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), QSize(1080, 720));
+        // A real picture: the band, the tabs and the page, not one flat colour.
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); x += 7)
+                colours.insert(image.pixel(x, y));
+        QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+        qInfo("screenshot: %s", qPrintable(shot));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZulScreenshot)
+#include "tst_zulscreenshot.moc"

@@ -1,0 +1,67 @@
+// A copy of the built zul program in a private program folder, run as a process with the
+// start-up frame's test hooks.
+#ifndef ZULPROGRAM_H
+#define ZULPROGRAM_H
+
+#include "mainwindowfixture.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUuid>
+
+class ZulProgram
+{
+public:
+    static constexpr char Password[] = "prog-pw";
+
+    bool prepare()
+    {
+        if (!dir.isValid())
+            return false;
+        const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
+        // A name of its own: the single-instance keys follow the program's name.
+        name = QStringLiteral("zulprog%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+        return QFile::copy(built + QStringLiteral("/zul"), path())
+            && copyTree(built + QStringLiteral("/skin"), folder(QStringLiteral("skin")))
+            && copyTree(built + QStringLiteral("/translations"), folder(QStringLiteral("translations")))
+            && QFile::copy(built + QStringLiteral("/version.txt"), folder(QStringLiteral("version.txt")));
+    }
+
+    QString path() const { return folder(name); }
+    QString folder(const QString &relative) const { return dir.path() + QLatin1Char('/') + relative; }
+    QString runLog() const { return folder(QStringLiteral("run.log")); }
+
+    QStringList logLines() const
+    {
+        QFile f(runLog());
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    QString logText() const { return logLines().join(QLatin1Char('|')); }
+
+    QProcessEnvironment environment(const QString &login, const QString &script = QString(),
+                                    const QString &exitCodes = QString()) const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        e.insert(QStringLiteral("ZUL_TEST_RUN_LOG"), runLog());
+        e.insert(QStringLiteral("ZUL_TEST_ANSWER_BOXES"), QStringLiteral("1"));
+        e.insert(QStringLiteral("PYXSIM_ADMIN_PASSWORD"), QString::fromLatin1(Password));
+        e.remove(QStringLiteral("PYXSIM_DATA_DIR"));
+        e.remove(QStringLiteral("PYXSIM_FLEET"));
+        e.insert(QStringLiteral("ZUL_TEST_LOGIN"), login);
+        if (!script.isEmpty())
+            e.insert(QStringLiteral("ZUL_TEST_SCRIPT"), script);
+        if (!exitCodes.isEmpty())
+            e.insert(QStringLiteral("ZUL_TEST_EXIT_CODES"), exitCodes);
+        return e;
+    }
+
+    QTemporaryDir dir;
+    QString name;
+};
+
+#endif // ZULPROGRAM_H

@@ -114,6 +114,7 @@ signals:
     void updateAllDevicesNum();
 
 private:
+    void setPlayState(long deviceId, int channel, bool playing, int stream);
     explicit CModelManager(QObject *parent = nullptr);
     ~CModelManager() override;
 

@@ -155,42 +155,34 @@ void CModelManager::onDeviceDisconnected(long deviceId)
 
 void CModelManager::onRealPlayStarted(long deviceId, int channel, int stream)
 {
-    for (int tree : {PlainTree, CheckTree}) {
-        QStandardItem *node = findDeviceItem(tree, deviceId);
-        if (!node)
-            continue;
-        const int ipc = node->data(IpcRole).toInt();
-        if (ipc == 0) {
-            if (QStandardItem *child = channel >= 0 ? node->child(channel) : nullptr) {
-                child->setIcon(icon("/icons/Channel_Connected.png"));
-                child->setData(1, PlayingRole);
-                child->setData(stream, PlayStateRole);
-            }
-        } else if (ipc == 1) {
-            node->setData(1, PlayingRole);
-            node->setData(stream, PlayStateRole);
-            node->setIcon(icon("/icons/IPC_RealPlayed.png"));
-        }
-    }
+    setPlayState(deviceId, channel, true, stream);
 }
 
 void CModelManager::onRealPlayStoped(long deviceId, int channel)
+{
+    setPlayState(deviceId, channel, false, kIdleStream);
+}
+
+// Marks a channel of a recorder, or an IP camera itself, as playing or idle in both trees.
+void CModelManager::setPlayState(long deviceId, int channel, bool playing, int stream)
 {
     for (int tree : {PlainTree, CheckTree}) {
         QStandardItem *node = findDeviceItem(tree, deviceId);
         if (!node)
             continue;
         const int ipc = node->data(IpcRole).toInt();
+        QStandardItem *target = nullptr;
         if (ipc == 0) {
-            if (QStandardItem *child = channel >= 0 ? node->child(channel) : nullptr) {
-                child->setIcon(icon("/icons/Channel_Disconnected.png"));
-                child->setData(0, PlayingRole);
-                child->setData(kIdleStream, PlayStateRole);
-            }
+            target = channel >= 0 ? node->child(channel) : nullptr;
+            if (target)
+                target->setIcon(icon(playing ? "/icons/Channel_Connected.png" : "/icons/Channel_Disconnected.png"));
         } else if (ipc == 1) {
-            node->setIcon(icon("/icons/IPC_Connected.png"));
-            node->setData(0, PlayingRole);
-            node->setData(kIdleStream, PlayStateRole);
+            target = node;
+            target->setIcon(icon(playing ? "/icons/IPC_RealPlayed.png" : "/icons/IPC_Connected.png"));
+        }
+        if (target) {
+            target->setData(playing ? 1 : 0, PlayingRole);
+            target->setData(stream, PlayStateRole);
         }
     }
 }

@@ -1,6 +1,7 @@
 // Entry points: groups, devices, LAN search, address changes, status and names.
 #include "cpyxconfig.h"
 #include "cpyxdevices.h"
+#include "cpyxmedia.h"
 #include "cpyxprojects.h"
 #include "pyxapi.h"
 
@@ -426,6 +427,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_RemoveDevice(long deviceId)
         if (!d)
             return -2;
         d->loginToken = 0;
+        lib().media().deviceRemoved(deviceId);
         devices.erase(int(deviceId));
         return 1;
     }, deviceId);

@@ -1,16 +1,19 @@
 // Entry points of panes, streams, PTZ, capture, local recording, record search,
-// playback, downloads and conversion. Windows register and record searches
-// answer here; starting streams, playbacks, captures, recordings, downloads and
-// conversions is not available in this build (-25) after the arguments passed
-// their checks. With no stream or playback running, the queries and stops give
-// their "idle" answers.
+// playback, downloads and conversion.
 #include "cpyxdevices.h"
+#include "cpyxdownloads.h"
 #include "cpyxfleet.h"
+#include "cpyxmedia.h"
+#include "cpyxplayback.h"
 #include "cpyxrecordhistory.h"
+#include "cpyxrecording.h"
+#include "cpyxremux.h"
+#include "cpyxrenderer.h"
 #include "cpyxwindows.h"
 #include "pyxapi.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 
@@ -18,14 +21,12 @@ using namespace pyx;
 
 namespace {
 
-constexpr int kMediaNotAvailable = -25;
-
 CPyxLibrary& lib()
 {
     return CPyxLibrary::instance();
 }
 
-// The device of a media request: 1 online, else its failure.
+// The device of a media request: 1 online, else its failure. Locked.
 int mediaDevice(long deviceId, int channel, bool checkChannel)
 {
     PyxDevice* d = lib().devices().find(deviceId);
@@ -41,9 +42,14 @@ int mediaDevice(long deviceId, int channel, bool checkChannel)
     return 1;
 }
 
-int idleWindow(int wndNo)
+const CPyxWindows::Window* windowOf(int wndNo)
 {
-    return CPyxWindows::validWindow(wndNo) ? 0 : -1;
+    return CPyxWindows::validWindow(wndNo) ? &lib().windows().window(wndNo) : nullptr;
+}
+
+bool showsSomething(const CPyxWindows::Window& w)
+{
+    return w.content != PyxContent::Idle;
 }
 
 } // namespace
@@ -59,11 +65,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_CreatePlayWindow(int wndNo, void* nativeWind
         QWidget* widget = QWidget::find(WId(reinterpret_cast<uintptr_t>(nativeWindow)));
         if (!widget)
             return -1;
-        PyxGuard g(lib().mutex());
-        CPyxWindows::Window& w = lib().windows().window(wndNo);
-        w.widget = widget;
-        w.registered = true;
-        w.playbackGrid = playback == 1;
+        CPyxRenderer::instance()->bind(wndNo, widget, nativeWindow, playback == 1);
         return 1;
     }, wndNo, nativeWindow, playback);
 }
@@ -89,8 +91,14 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetPlayRenderStatus(int firstWnd, int endWnd
         if (!CPyxWindows::validWindow(firstWnd) || end <= firstWnd || end > CPyxWindows::kWindows)
             return -1;
         PyxGuard g(lib().mutex());
-        for (int w = firstWnd; w < end; ++w)
-            lib().windows().window(w).renderOn = on != 0;
+        for (int w = firstWnd; w < end; ++w) {
+            CPyxWindows::Window& win = lib().windows().window(w);
+            if (win.renderOn == (on != 0))
+                continue;
+            win.renderOn = on != 0;
+            lib().media().requestUpdate(w);
+        }
+        lib().media().ensureTicking();
         return 1;
     }, firstWnd, endWnd, on);
 }
@@ -98,15 +106,29 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetPlayRenderStatus(int firstWnd, int endWnd
 PYX_API int PYX_CALLTYPE PYX_Client_GetWndChannelInfo(int wndNo, long* deviceId, int* channel)
 {
     return apiCall("GetWndChannelInfo", [&] {
-        if (!deviceId || !channel)
+        if (!deviceId || !channel || !CPyxWindows::validWindow(wndNo))
             return -1;
-        return idleWindow(wndNo);
+        PyxGuard g(lib().mutex());
+        const CPyxWindows::Window& w = lib().windows().window(wndNo);
+        const bool device = w.content == PyxContent::Live
+                            || (w.content == PyxContent::Playback && w.playback && !w.playback->local);
+        if (!device)
+            return 0;
+        *deviceId = w.deviceId;
+        *channel = w.channel;
+        return 1;
     }, wndNo, deviceId, channel);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_IsWindowPlaying(int wndNo)
 {
-    return apiCall("IsWindowPlaying", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("IsWindowPlaying", [&] {
+        PyxGuard g(lib().mutex());
+        const CPyxWindows::Window* w = windowOf(wndNo);
+        if (!w)
+            return -1;
+        return showsSomething(*w) ? 1 : 0;
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_GetPlayStatus(int wndNo, int* status)
@@ -117,59 +139,77 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetPlayStatus(int wndNo, int* status)
         *status = 0;
         PyxGuard g(lib().mutex());
         const CPyxWindows::Window& w = lib().windows().window(wndNo);
-        return w.registered && w.widget ? 1 : 0;
+        if (!w.registered || !w.bound)
+            return 0;
+        *status = showsSomething(w) ? 1 : 0;
+        return 1;
     }, wndNo, status);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_GetVideoSize(int wndNo, int* width, int* height)
 {
     return apiCall("GetVideoSize", [&] {
-        if (!width || !height)
+        if (!width || !height || !CPyxWindows::validWindow(wndNo))
             return -1;
-        return idleWindow(wndNo);
+        PyxGuard g(lib().mutex());
+        const CPyxWindows::Window& w = lib().windows().window(wndNo);
+        if (!showsSomething(w))
+            return 0;
+        *width = w.width;
+        *height = w.height;
+        return 1;
     }, wndNo, width, height);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StartPreview(long deviceId, int wndNo, int channel, int stream, int flag)
 {
     return apiCall("StartPreview", [&] {
-        if (!CPyxWindows::validWindow(wndNo) || (stream != 0 && stream != 1))
-            return -1;
         PyxGuard g(lib().mutex());
-        const CPyxWindows::Window& w = lib().windows().window(wndNo);
-        if (!w.registered || !w.widget)
-            return -1;
-        const int ready = mediaDevice(deviceId, channel, true);
-        return ready == 1 ? kMediaNotAvailable : ready;
+        return lib().media().startPreview(deviceId, wndNo, channel, stream);
     }, deviceId, wndNo, channel, stream, flag);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StopPreviewByWnd(int wndNo)
 {
-    return apiCall("StopPreviewByWnd", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("StopPreviewByWnd", [&] {
+        PyxGuard g(lib().mutex());
+        return lib().media().stopWindow(wndNo);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StopPreview(long deviceId, int channel)
 {
     return apiCall("StopPreview", [&] {
         PyxGuard g(lib().mutex());
-        return lib().devices().find(deviceId) ? 0 : -2;
+        return lib().media().stopPreview(deviceId, channel);
     }, deviceId, channel);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_OpenSound(int wndNo)
 {
-    return apiCall("OpenSound", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("OpenSound", [&] {
+        PyxGuard g(lib().mutex());
+        return lib().media().openSound(wndNo);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_CloseSound(int wndNo)
 {
-    return apiCall("CloseSound", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("CloseSound", [&] {
+        PyxGuard g(lib().mutex());
+        return lib().media().closeSound(wndNo);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_isSounding(int wndNo)
 {
-    return apiCall("isSounding", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("isSounding", [&] {
+        PyxGuard g(lib().mutex());
+        const CPyxWindows::Window* w = windowOf(wndNo);
+        if (!w)
+            return -1;
+        return w->sounding && showsSomething(*w) ? 1 : 0;
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_SetColorInfo(int wndNo, const int32_t* colour)
@@ -177,11 +217,14 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetColorInfo(int wndNo, const int32_t* colou
     return apiCall("SetColorInfo", [&] {
         if (!colour || !CPyxWindows::validWindow(wndNo))
             return -1;
-        for (int i = 0; i < 4; ++i)
-            if (colour[i] < 0 || colour[i] > 128)
+        int32_t values[4];
+        std::memcpy(values, colour, sizeof(values));
+        for (int32_t v : values)
+            if (v < 0 || v > 128)
                 return -1;
         PyxGuard g(lib().mutex());
-        std::memcpy(lib().windows().window(wndNo).colour, colour, sizeof(int32_t) * 4);
+        std::memcpy(lib().windows().window(wndNo).colour, values, sizeof(values));
+        lib().media().colourChanged(wndNo);
         return 1;
     }, wndNo, colour);
 }
@@ -201,16 +244,16 @@ PYX_API int PYX_CALLTYPE PYX_Client_DisplayRegion(int wndNo, int left, int top, 
                                                   int surfaceWidth, int surfaceHeight, int on)
 {
     return apiCall("DisplayRegion", [&] {
-        // No window shows a picture to zoom into.
-        return -1;
+        PyxGuard g(lib().mutex());
+        return lib().media().displayRegion(wndNo, left, top, right, bottom, on != 0);
     }, wndNo, left, top, right, bottom, surfaceWidth, surfaceHeight, on);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_SendPTZCommand(int wndNo, int command, int speed, int param)
 {
     return apiCall("SendPTZCommand", [&] {
-        // Every valid command needs a window that shows a channel; none does.
-        return -1;
+        PyxGuard g(lib().mutex());
+        return lib().media().ptzCommand(wndNo, command, speed, param);
     }, wndNo, command, speed, param);
 }
 
@@ -242,8 +285,9 @@ PYX_API int PYX_CALLTYPE PYX_Client_IsSupportOpenGL()
 PYX_API int PYX_CALLTYPE PYX_Client_CaptureByWnd(int wndNo, int format, const char* fileName)
 {
     return apiCall("CaptureByWnd", [&] {
-        // Only a window that shows a picture can be captured.
-        return -1;
+        const QString name = fileName ? QString::fromLocal8Bit(argText(fileName)) : QString();
+        PyxGuard g(lib().mutex());
+        return lib().media().captureWindow(wndNo, name);
     }, wndNo, format, fileName);
 }
 
@@ -252,29 +296,34 @@ PYX_API int PYX_CALLTYPE PYX_Client_CaptureByChannel(long deviceId, int channel,
 {
     return apiCall("CaptureByChannel", [&] {
         PyxGuard g(lib().mutex());
-        const int ready = mediaDevice(deviceId, channel, true);
-        return ready == 1 ? kMediaNotAvailable : ready;
+        return lib().media().captureChannel(deviceId, channel, purpose);
     }, deviceId, channel, reserved, reserved2, purpose);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_isRecording(int wndNo)
 {
-    return apiCall("isRecording", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("isRecording", [&] {
+        PyxGuard g(lib().mutex());
+        const CPyxWindows::Window* w = windowOf(wndNo);
+        if (!w)
+            return -1;
+        return w->recording ? 1 : 0;
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StopAllRecord()
 {
-    return apiCall("StopAllRecord", [] { return 1; });
+    return apiCall("StopAllRecord", [] {
+        PyxGuard g(lib().mutex());
+        return lib().recording().stopAll();
+    });
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StartAlarmRecord(long deviceId, int channel, int kind, int32_t from, int32_t to)
 {
     return apiCall("StartAlarmRecord", [&] {
-        if (from >= to)
-            return -1;
         PyxGuard g(lib().mutex());
-        const int ready = mediaDevice(deviceId, channel, true);
-        return ready == 1 ? kMediaNotAvailable : ready;
+        return lib().recording().startAlarm(deviceId, channel, kind, from, to);
     }, deviceId, channel, kind, from, to);
 }
 
@@ -282,7 +331,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_StopAlarmRecord(long deviceId, int channel, 
 {
     return apiCall("StopAlarmRecord", [&] {
         PyxGuard g(lib().mutex());
-        return lib().devices().find(deviceId) ? 0 : -2;
+        return lib().recording().stopAlarm(deviceId, channel, kind);
     }, deviceId, channel, kind, reserved1, reserved2);
 }
 
@@ -332,9 +381,14 @@ PYX_API int PYX_CALLTYPE PYX_Client_QureyLocalRecordByChannel(long deviceId, int
     return apiCall("QureyLocalRecordByChannel", [&] {
         if (!out || !inOutCount || begin >= end || type < 0 || type > 4)
             return -1;
-        // The library has written no local recording.
+        const int capacity = *inOutCount;
         *inOutCount = 0;
-        return 0;
+        if (capacity <= 0)
+            return 0;
+        PyxGuard g(lib().mutex());
+        const int n = lib().recording().query(deviceId, channel, begin, end, type, out, capacity);
+        *inOutCount = n;
+        return n;
     }, deviceId, channel, begin, end, type, out, inOutCount);
 }
 
@@ -342,10 +396,17 @@ PYX_API int PYX_CALLTYPE PYX_Client_QureyLocalRecordByWnd(int wndNo, int64_t beg
                                                           PYX_RecordInfo* out, int* inOutCount)
 {
     return apiCall("QureyLocalRecordByWnd", [&] {
-        if (!out || !inOutCount || begin >= end || type < 0 || type > 4)
+        if (!out || !inOutCount || begin >= end || type < 0 || type > 4 || !CPyxWindows::validWindow(wndNo))
             return -1;
+        const int capacity = *inOutCount;
         *inOutCount = 0;
-        return idleWindow(wndNo);
+        PyxGuard g(lib().mutex());
+        const CPyxWindows::Window& w = lib().windows().window(wndNo);
+        if (w.content == PyxContent::Idle || w.deviceId <= 0 || capacity <= 0)
+            return 0;
+        const int n = lib().recording().query(w.deviceId, w.channel, begin, end, type, out, capacity);
+        *inOutCount = n;
+        return n;
     }, wndNo, begin, end, type, out, inOutCount);
 }
 
@@ -353,106 +414,144 @@ PYX_API int PYX_CALLTYPE PYX_Client_PlaybackByFile(int wndNo, const PYX_RecordIn
                                                    PYX_PosCallback callback, void* user)
 {
     return apiCall("PlaybackByFile", [&] {
-        if (!files || count < 1 || !CPyxWindows::validWindow(wndNo))
-            return -1;
-        PyxGuard g(lib().mutex());
-        const CPyxWindows::Window& w = lib().windows().window(wndNo);
-        if (!w.registered || !w.widget)
-            return -1;
-        if (files[0].remote == 0)
-            return kMediaNotAvailable;
-        const int ready = mediaDevice(files[0].deviceId, files[0].channel, true);
-        return ready == 1 ? kMediaNotAvailable : ready;
+        return lib().playback().start(wndNo, files, count, start, callback, user);
     }, wndNo, files, count, start, callback, user);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_PasuePlayback(int wndNo)
 {
-    return apiCall("PasuePlayback", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("PasuePlayback", [&] {
+        if (!CPyxWindows::validWindow(wndNo))
+            return -1;
+        PyxGuard g(lib().mutex());
+        return lib().playback().pause(wndNo);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_GetPlaybackStatus(int wndNo, int* second)
 {
     return apiCall("GetPlaybackStatus", [&] {
-        if (!second)
+        if (!second || !CPyxWindows::validWindow(wndNo))
             return -1;
-        *second = 0;
-        return idleWindow(wndNo);
+        PyxGuard g(lib().mutex());
+        return lib().playback().status(wndNo, second);
     }, wndNo, second);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StopPlayback(int wndNo)
 {
-    return apiCall("StopPlayback", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("StopPlayback", [&] {
+        if (!CPyxWindows::validWindow(wndNo))
+            return -1;
+        PyxGuard g(lib().mutex());
+        return lib().playback().stop(wndNo);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StopAllPlayback()
 {
-    return apiCall("StopAllPlayback", [] { return 1; });
+    return apiCall("StopAllPlayback", [] {
+        PyxGuard g(lib().mutex());
+        return lib().playback().stopAll();
+    });
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_FastPlayback(int wndNo)
 {
-    return apiCall("FastPlayback", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("FastPlayback", [&] {
+        if (!CPyxWindows::validWindow(wndNo))
+            return -1;
+        PyxGuard g(lib().mutex());
+        return lib().playback().changeSpeed(wndNo, true);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_SlowPlayback(int wndNo)
 {
-    return apiCall("SlowPlayback", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("SlowPlayback", [&] {
+        if (!CPyxWindows::validWindow(wndNo))
+            return -1;
+        PyxGuard g(lib().mutex());
+        return lib().playback().changeSpeed(wndNo, false);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_SeekPlayback(int wndNo, long position)
 {
-    return apiCall("SeekPlayback", [] { return -1; }, wndNo, position);
+    return apiCall("SeekPlayback", [&] {
+        PyxGuard g(lib().mutex());
+        return lib().playback().seek(wndNo, position);
+    }, wndNo, position);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_PlaybackNextFrame(int wndNo)
 {
-    return apiCall("PlaybackNextFrame", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("PlaybackNextFrame", [&] {
+        if (!CPyxWindows::validWindow(wndNo))
+            return -1;
+        PyxGuard g(lib().mutex());
+        return lib().playback().step(wndNo, 1);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_PlaybackPreFrame(int wndNo)
 {
-    return apiCall("PlaybackPreFrame", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("PlaybackPreFrame", [&] {
+        if (!CPyxWindows::validWindow(wndNo))
+            return -1;
+        PyxGuard g(lib().mutex());
+        return lib().playback().step(wndNo, -1);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_GetPlaySpeed(int wndNo)
 {
-    return apiCall("GetPlaySpeed", [&] { return idleWindow(wndNo); }, wndNo);
+    return apiCall("GetPlaySpeed", [&] {
+        if (!CPyxWindows::validWindow(wndNo))
+            return -1;
+        PyxGuard g(lib().mutex());
+        return lib().playback().speed(wndNo);
+    }, wndNo);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StartDownloadRecordFile(const PYX_RecordInfo* record, PYX_PosCallback callback,
                                                             void* user)
 {
     return apiCall("StartDownloadRecordFile", [&] {
-        if (!record || record->remote == 0)
+        if (!record)
             return -1;
+        const PYX_RecordInfo copy = *record;
         PyxGuard g(lib().mutex());
-        const int ready = mediaDevice(record->deviceId, record->channel, true);
-        return ready == 1 ? kMediaNotAvailable : ready;
+        return lib().downloads().startFile(copy);
     }, record, callback, user);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StopDownloadRecordFile(long handle)
 {
-    return apiCall("StopDownloadRecordFile", [] { return -1; }, handle);
+    return apiCall("StopDownloadRecordFile", [&] {
+        PyxGuard g(lib().mutex());
+        return lib().downloads().stop(handle, false);
+    }, handle);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_DownloadByTime(const PYX_TimeDownloadInfo* request, PYX_PosCallback callback,
                                                    void* user)
 {
     return apiCall("DownloadByTime", [&] {
-        if (!request || request->begin >= request->end)
+        if (!request)
             return -1;
+        const PYX_TimeDownloadInfo copy = *request;
         PyxGuard g(lib().mutex());
-        const int ready = mediaDevice(request->deviceId, request->channel, true);
-        return ready == 1 ? kMediaNotAvailable : ready;
+        return lib().downloads().startTime(copy);
     }, request, callback, user);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StopDownloadRecordByTime(long handle)
 {
-    return apiCall("StopDownloadRecordByTime", [] { return -1; }, handle);
+    return apiCall("StopDownloadRecordByTime", [&] {
+        PyxGuard g(lib().mutex());
+        return lib().downloads().stop(handle, true);
+    }, handle);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_ChangedRecordFormatFromH264ToAVI(QString source, QString target)
@@ -460,6 +559,21 @@ PYX_API int PYX_CALLTYPE PYX_Client_ChangedRecordFormatFromH264ToAVI(QString sou
     return apiCall("ChangedRecordFormatFromH264ToAVI", [&] {
         if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile())
             return -1;
-        return kMediaNotAvailable;
+        const QFileInfo targetInfo(target);
+        if (targetInfo.isDir() || !QDir().mkpath(targetInfo.absolutePath())
+            || !QFileInfo(targetInfo.absolutePath()).isWritable())
+            return -1;
+        const QString from = QFileInfo(source).absoluteFilePath();
+        const QString to = targetInfo.absoluteFilePath();
+        lib().io().post([from, to] {
+            QString error;
+            if (CPyxRemux::h264ToAvi(from, to, &error)) {
+                lib().post(3, 26, 0);
+                return;
+            }
+            lib().log().write(QStringLiteral("conversion of %1 failed: %2").arg(from, error));
+            lib().postMessage(QStringLiteral("The file %1 cannot be converted to AVI.").arg(from));
+        });
+        return 1;
     }, source, target);
 }

@@ -1,6 +1,9 @@
 // Entry points: tours, view projects, window plans, the schedule store, record
 // settings, paths, the update check and the local log.
 #include "cpyxprojects.h"
+#include "cpyxmedia.h"
+#include "cpyxrecording.h"
+#include "cpyxtours.h"
 #include "cpyxwindows.h"
 #include "pyxapi.h"
 
@@ -182,6 +185,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_RemoveTourProject(int id)
         CPyxProjects& projects = lib().projects();
         if (!projects.tours.contains(id))
             return 0;
+        if (lib().tours().running())
+            return -1;
         projects.deleteTour(id);
         return 1;
     }, id);
@@ -190,23 +195,25 @@ PYX_API int PYX_CALLTYPE PYX_Client_RemoveTourProject(int id)
 PYX_API int PYX_CALLTYPE PYX_Client_StartTour(int firstWnd)
 {
     return apiCall("StartTour", [&] {
-        if (firstWnd != 0 && firstWnd != 64 && firstWnd != 128 && firstWnd != 192)
-            return -1;
         PyxGuard g(lib().mutex());
-        if (lib().projects().tours.isEmpty())
-            return -1;
-        return -25;     // tours fill panes with live streams
+        return lib().tours().start(firstWnd);
     }, firstWnd);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StopTour()
 {
-    return apiCall("StopTour", [] { return 0; });
+    return apiCall("StopTour", [] {
+        PyxGuard g(lib().mutex());
+        return lib().tours().stop();
+    });
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_IsTouring()
 {
-    return apiCall("IsTouring", [] { return 0; });
+    return apiCall("IsTouring", [] {
+        PyxGuard g(lib().mutex());
+        return lib().tours().running() ? 1 : 0;
+    });
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_CreateViewProject(const char* name, int firstWnd, int paneCount)
@@ -216,13 +223,34 @@ PYX_API int PYX_CALLTYPE PYX_Client_CreateViewProject(const char* name, int firs
             return -1;
         const QByteArray n = argText(name, 256);
         if (n.isEmpty() || n.size() > 63 || paneCount < 1 || paneCount > 64 || firstWnd < 0
-            || firstWnd + paneCount > 256)
+            || firstWnd + paneCount > CPyxWindows::kLiveWindows)
             return -1;
         PyxGuard g(lib().mutex());
-        for (const PYX_ViewProjectInfo& v : lib().projects().views)
+        CPyxProjects& projects = lib().projects();
+        for (const PYX_ViewProjectInfo& v : projects.views)
             if (fieldText(v.name) == n)
                 return -33;
-        return -23;     // no window of the range shows video
+        PYX_ViewProjectInfo view;
+        std::memset(&view, 0, sizeof(view));
+        copyText(view.name, sizeof(view.name), n);
+        view.windowCount = paneCount;
+        bool any = false;
+        for (int i = 0; i < paneCount; ++i) {
+            const CPyxWindows::Window& w = lib().windows().window(firstWnd + i);
+            if (w.content != PyxContent::Live)
+                continue;
+            any = true;
+            view.panes[i].bound = 1;
+            view.panes[i].deviceId = int32_t(w.deviceId);
+            view.panes[i].channel = w.channel;
+            view.panes[i].stream = w.stream;
+        }
+        if (!any)
+            return -23;
+        view.id = projects.nextViewId++;
+        projects.views.insert(view.id, view);
+        projects.saveView(view.id);
+        return int(view.id);
     }, name, firstWnd, paneCount);
 }
 
@@ -399,6 +427,9 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetKalendo(const PYX_KalendoInfo* entry)
         PyxGuard g(lib().mutex());
         lib().projects().plans.insert(plan.wndNo, plan);
         lib().projects().savePlan(plan.wndNo);
+        // The window starts or stops recording at once when the plan says so.
+        lib().windows().window(plan.wndNo).recordSuppressed = false;
+        lib().recording().evaluate(plan.wndNo);
         return 1;
     }, entry);
 }

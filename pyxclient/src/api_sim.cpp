@@ -197,17 +197,18 @@ PYX_API int PYXSim_Flush(int timeoutMs)
     if (lib().dispatcher().isEventThread())
         return 0;     // the callback itself cannot wait for the queue it runs in
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    auto workersIdle = [&] { return lib().io().waitIdle(deadline) && lib().mediaThread().waitIdle(deadline); };
     for (;;) {
-        lib().io().waitIdle(deadline);
+        workersIdle();
         if (!lib().clock().settle(deadline))
             return 0;
         const uint64_t queued = lib().dispatcher().lastQueued();
         if (!lib().dispatcher().waitDelivered(queued, deadline))
             return 0;
-        lib().io().waitIdle(deadline);
-        // Callbacks may have caused new work; stop once nothing moved.
+        workersIdle();
+        // Callbacks and workers may have caused new work; stop once nothing moved.
         if (lib().dispatcher().lastQueued() == queued && lib().clock().settle(deadline)
-            && lib().dispatcher().lastQueued() == queued && lib().io().waitIdle(deadline)
+            && lib().dispatcher().lastQueued() == queued && workersIdle() && lib().clock().settle(deadline)
             && lib().dispatcher().lastQueued() == queued)
             return 1;
         if (std::chrono::steady_clock::now() > deadline)

@@ -3,6 +3,9 @@
 #include "cpyxdevicelog.h"
 #include "cpyxfleet.h"
 #include "cpyxlibrary.h"
+#include "cpyxmedia.h"
+#include "cpyxrecording.h"
+#include "cpyxwindows.h"
 #include "cpyxplate.h"
 #include "cpyxrecordhistory.h"
 #include "pyxtext.h"
@@ -373,6 +376,8 @@ void CPyxDevices::drop(PyxDevice& d)
         d.info.connState = 0;
         if (talkDevice == d.info.deviceId)
             talkDevice = 0;
+        // Windows showing the device lose it (2/3) before the device goes (1/4).
+        m_lib.media().deviceLost(d.info.deviceId);
         m_lib.post(1, 4, d.info.deviceId);
     }
 }
@@ -411,7 +416,7 @@ void CPyxDevices::refreshBlock(PyxDevice& d)
     if (!d.hasBlock || !e)
         return;
     std::memset(&d.block, 0, sizeof(d.block));
-    d.block.connectionCount = 1;
+    d.block.connectionCount = 1 + m_lib.media().streamsOf(d.info.deviceId);
     for (int i = 0; i < e->disks.size() && i < 8; ++i) {
         d.block.disks[i].present = 1;
         d.block.disks[i].totalMB = e->disks[i].totalMB;
@@ -419,7 +424,10 @@ void CPyxDevices::refreshBlock(PyxDevice& d)
     }
     const int64_t now = m_lib.nowSeconds();
     for (int ch = 0; ch < e->channelCount() && ch < 64; ++ch)
-        d.block.recording[ch] = e->record && CPyxRecordHistory::recordingAt(*e, ch, now) ? 1 : 0;
+        d.block.recording[ch] = m_lib.recording().recordsChannel(d.info.deviceId, ch)
+                                        || (e->record && CPyxRecordHistory::recordingAt(*e, ch, now))
+                                    ? 1
+                                    : 0;
     pyx::copyText(d.block.firmware, sizeof(d.block.firmware), e->firmware);
 }
 
@@ -486,6 +494,8 @@ void CPyxDevices::armSchedules()
             armAlarm(i, k, int64_t(entries[i].alarms[k].offsetS) * 1000, generation);
         if (entries[i].kind == FleetKind::Plate && entries[i].plateIntervalS > 0)
             armPlate(i, int64_t(entries[i].plateIntervalS) * 1000, generation);
+        if (entries[i].subDropEveryS > 0)
+            armSubDrop(i, int64_t(entries[i].subDropEveryS) * 1000, generation);
     }
 }
 
@@ -519,6 +529,28 @@ void CPyxDevices::armPlate(int fleetIndex, int64_t delayMs, uint64_t generation)
         for (int id : devicesOfEntry(fleetIndex, true))
             m_lib.plate().recognize(id, 0);
         armPlate(fleetIndex, delayMs, generation);
+    });
+}
+
+void CPyxDevices::armSubDrop(int fleetIndex, int64_t delayMs, uint64_t generation)
+{
+    const int64_t scaled = int64_t(double(delayMs) * m_lib.timeScale());
+    m_lib.clock().schedule(scaled, [this, fleetIndex, delayMs, generation] {
+        PyxGuard g(m_lib.mutex());
+        if (generation != m_lib.fleetGeneration() || m_lib.timeScale() <= 0)
+            return;
+        // Every playing channel of the entry's devices loses its sub-connection once.
+        for (int id : devicesOfEntry(fleetIndex, true)) {
+            QList<int> channels;
+            for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
+                const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+                if (w.content == PyxContent::Live && !w.lost && w.deviceId == id && !channels.contains(w.channel))
+                    channels.append(w.channel);
+            }
+            for (int ch : channels)
+                m_lib.post(2, 4, id, ch);
+        }
+        armSubDrop(fleetIndex, delayMs, generation);
     });
 }
 

@@ -104,6 +104,7 @@ private:
     void login(int deviceId, uint64_t token);
     void armAlarm(int fleetIndex, int alarmIndex, int64_t delayMs, uint64_t generation);
     void armPlate(int fleetIndex, int64_t delayMs, uint64_t generation);
+    void armSubDrop(int fleetIndex, int64_t delayMs, uint64_t generation);
 
     CPyxLibrary& m_lib;
     uint64_t m_nextToken = 0;        // never reset: stale login tasks never match a new device

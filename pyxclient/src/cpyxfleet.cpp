@@ -116,10 +116,11 @@ QList<int> intList(const QJsonObject& o, const char* key)
 
 FleetStream stream(const QJsonObject& o, FleetStream def)
 {
-    def.width = number(o, "width", def.width);
-    def.height = number(o, "height", def.height);
-    def.fps = number(o, "fps", def.fps);
-    def.kbps = number(o, "kbps", def.kbps);
+    // Pictures are made at these sizes: kept within what a camera sends.
+    def.width = qBound(16, number(o, "width", def.width), 7680);
+    def.height = qBound(16, number(o, "height", def.height), 4320);
+    def.fps = qBound(1, number(o, "fps", def.fps), 60);
+    def.kbps = qBound(1, number(o, "kbps", def.kbps), 1000000);
     return def;
 }
 

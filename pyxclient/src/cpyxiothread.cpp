@@ -4,6 +4,16 @@
 
 #include <pthread.h>
 
+CPyxIoThread::CPyxIoThread(const char* name)
+    : m_name(name)
+{
+}
+
+bool CPyxIoThread::isWorkerThread() const
+{
+    return std::this_thread::get_id() == m_thread.get_id();
+}
+
 CPyxIoThread::~CPyxIoThread()
 {
     stop();
@@ -55,8 +65,8 @@ bool CPyxIoThread::waitIdle(std::chrono::steady_clock::time_point deadline)
 
 void CPyxIoThread::run()
 {
-    CPyxJournal::setThreadName("pyx-io");
-    pthread_setname_np(pthread_self(), "pyx-io");
+    CPyxJournal::setThreadName(m_name);
+    pthread_setname_np(pthread_self(), m_name);
     std::unique_lock<std::mutex> g(m_lock);
     while (true) {
         m_wake.wait(g, [&] { return m_stop || !m_tasks.empty(); });

@@ -1,4 +1,6 @@
-// The "pyx-io" thread: writes files (plate pictures, list exports) off the caller's thread.
+// A worker thread with a first-in first-out task queue: "pyx-io" writes files
+// (captures, recordings, downloads, conversions, plate pictures), "pyx-media"
+// decodes the files that panes play.
 #pragma once
 
 #include <chrono>
@@ -13,12 +15,14 @@ class CPyxIoThread
 public:
     using Task = std::function<void()>;
 
+    explicit CPyxIoThread(const char* name = "pyx-io");
     ~CPyxIoThread();
     void start();
     void stop();
     void post(Task task);
     // Waits until every posted task has run.
     bool waitIdle(std::chrono::steady_clock::time_point deadline);
+    bool isWorkerThread() const;
 
 private:
     void run();
@@ -31,4 +35,5 @@ private:
     bool m_stop = false;
     bool m_started = false;
     std::thread m_thread;
+    const char* m_name;
 };

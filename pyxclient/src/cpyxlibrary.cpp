@@ -7,6 +7,13 @@
 #include "cpyxprojects.h"
 #include "cpyxusers.h"
 #include "cpyxwindows.h"
+#include "cpyxdownloads.h"
+#include "cpyxmedia.h"
+#include "cpyxplayback.h"
+#include "cpyxptz.h"
+#include "cpyxrecordindex.h"
+#include "cpyxrecording.h"
+#include "cpyxtours.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +50,13 @@ CPyxLibrary::CPyxLibrary()
     , m_deviceLog(std::make_unique<CPyxDeviceLog>(*this))
     , m_plate(std::make_unique<CPyxPlate>(*this))
     , m_windows(std::make_unique<CPyxWindows>())
+    , m_media(std::make_unique<CPyxMedia>(*this))
+    , m_ptz(std::make_unique<CPyxPtz>(*this))
+    , m_playback(std::make_unique<CPyxPlayback>(*this))
+    , m_downloads(std::make_unique<CPyxDownloads>(*this))
+    , m_recording(std::make_unique<CPyxRecording>(*this))
+    , m_recordIndex(std::make_unique<CPyxRecordIndex>(*this))
+    , m_tours(std::make_unique<CPyxTours>(*this))
 {
     m_store.setFailureHandler([this](const QString& error) {
         m_log.write(QStringLiteral("store write failed: %1").arg(error));
@@ -87,6 +101,7 @@ int CPyxLibrary::init(PYX_MsgCallback callback, void* user)
 
     m_dispatcher.start();
     m_io.start();
+    m_mediaThread.start();
     m_clock.start();
     startFleet();
     m_ready.store(true);
@@ -128,12 +143,16 @@ void CPyxLibrary::loadState()
     m_projects->clear();
     m_config->clear();
     m_deviceLog->clear();
+    m_ptz->clear();
+    m_recordIndex->clear();
     if (m_store.isOpen()) {
         m_store.runSync([this](QSqlDatabase& db) {
             m_devices->load(db);
             m_users->load(db);
             m_projects->load(db);
             m_config->load(db);
+            m_ptz->load(db);
+            m_recordIndex->load(db);
         });
     }
     m_devices->applyFleetChanges();
@@ -158,7 +177,14 @@ int CPyxLibrary::uninit()
     if (!m_ready.exchange(false))
         return 1;
     m_clock.stop();
+    {
+        // Streams, playbacks and downloads end; recordings are closed by the I/O thread.
+        PyxGuard g(m_mutex);
+        m_media->clear();
+    }
+    m_io.waitIdle(std::chrono::steady_clock::now() + std::chrono::milliseconds(1500));
     m_io.stop();
+    m_mediaThread.stop();
     m_dispatcher.stop();
     PyxGuard g(m_mutex);
     m_store.close();
@@ -169,6 +195,8 @@ int CPyxLibrary::uninit()
     m_projects->clear();
     m_config->clear();
     m_deviceLog->clear();
+    m_ptz->clear();
+    m_recordIndex->clear();
     m_windows->clear();
     m_dispatcher.setCallback(nullptr, nullptr);
     return 1;
@@ -208,6 +236,7 @@ int CPyxLibrary::loadFleet(const QByteArray& pathOrJson)
 
 void CPyxLibrary::resetStore()
 {
+    m_media->clear();
     m_store.wipe();
     m_log.close();
     const QDir dir(m_dataDir);
@@ -228,6 +257,8 @@ void CPyxLibrary::resetStore()
     m_projects->clear();
     m_config->clear();
     m_deviceLog->clear();
+    m_ptz->clear();
+    m_recordIndex->clear();
     m_devices->applyFleetChanges();
     m_users->ensureAdmin();
     ++m_fleetGeneration;

@@ -26,6 +26,13 @@ class CPyxConfig;
 class CPyxDeviceLog;
 class CPyxPlate;
 class CPyxWindows;
+class CPyxMedia;
+class CPyxPtz;
+class CPyxPlayback;
+class CPyxDownloads;
+class CPyxRecording;
+class CPyxRecordIndex;
+class CPyxTours;
 
 class CPyxLibrary
 {
@@ -53,6 +60,14 @@ public:
     CPyxDeviceLog& deviceLog() { return *m_deviceLog; }
     CPyxPlate& plate() { return *m_plate; }
     CPyxWindows& windows() { return *m_windows; }
+    CPyxIoThread& mediaThread() { return m_mediaThread; }
+    CPyxMedia& media() { return *m_media; }
+    CPyxPtz& ptz() { return *m_ptz; }
+    CPyxPlayback& playback() { return *m_playback; }
+    CPyxDownloads& downloads() { return *m_downloads; }
+    CPyxRecording& recording() { return *m_recording; }
+    CPyxRecordIndex& recordIndex() { return *m_recordIndex; }
+    CPyxTours& tours() { return *m_tours; }
 
     // Events, always through the event thread's queue.
     void post(int type, int sub, long n1, int n2 = 0, int n3 = 0, intptr_t n4 = 0, intptr_t n5 = 0);
@@ -110,6 +125,7 @@ private:
     CPyxFleet m_fleet;
     CPyxScripts m_scripts;
     CPyxIoThread m_io;
+    CPyxIoThread m_mediaThread{"pyx-media"};
     std::unique_ptr<CPyxDevices> m_devices;
     std::unique_ptr<CPyxUsers> m_users;
     std::unique_ptr<CPyxProjects> m_projects;
@@ -117,6 +133,13 @@ private:
     std::unique_ptr<CPyxDeviceLog> m_deviceLog;
     std::unique_ptr<CPyxPlate> m_plate;
     std::unique_ptr<CPyxWindows> m_windows;
+    std::unique_ptr<CPyxMedia> m_media;
+    std::unique_ptr<CPyxPtz> m_ptz;
+    std::unique_ptr<CPyxPlayback> m_playback;
+    std::unique_ptr<CPyxDownloads> m_downloads;
+    std::unique_ptr<CPyxRecording> m_recording;
+    std::unique_ptr<CPyxRecordIndex> m_recordIndex;
+    std::unique_ptr<CPyxTours> m_tours;
 };
 
 // Locks the library state for the current scope.

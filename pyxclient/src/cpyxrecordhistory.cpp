@@ -45,16 +45,19 @@ PYX_RecordInfo makeRecord(const FleetEntry& e, int deviceId, int channel, int ty
 
 } // namespace
 
-QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry& e, int deviceId, int channel, int64_t dayStart)
-{
-    const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
-    const int64_t dayEnd = startOfDay(date.addDays(1));
-    const int64_t daySeconds = dayEnd - dayStart;
-    pyx::SeededRandom rnd(pyx::stableHash(e.serial + '/' + QByteArray::number(channel) + '/'
-                                          + date.toString(QStringLiteral("yyyyMMdd")).toLatin1()));
-    QList<PYX_RecordInfo> out;
+namespace {
 
-    // Regular files of packet length, with one to three gaps.
+// The day's random sequence of one channel: the same every time it is asked for.
+pyx::SeededRandom daySequence(const FleetEntry& e, int channel, const QDate& date)
+{
+    return pyx::SeededRandom(pyx::stableHash(e.serial + '/' + QByteArray::number(channel) + '/'
+                                             + date.toString(QStringLiteral("yyyyMMdd")).toLatin1()));
+}
+
+// One to three gaps in the day's regular recording, in order of their start; the first
+// draws of the day's sequence.
+QList<Span> drawGaps(pyx::SeededRandom& rnd, int64_t dayStart, int64_t daySeconds)
+{
     QList<Span> gaps;
     const int gapCount = rnd.range(1, 3);
     for (int i = 0; i < gapCount; ++i) {
@@ -63,6 +66,21 @@ QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry& e, int deviceId, 
         gaps.append(Span{dayStart + start, dayStart + start + length});
     }
     std::sort(gaps.begin(), gaps.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    return gaps;
+}
+
+} // namespace
+
+QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry& e, int deviceId, int channel, int64_t dayStart)
+{
+    const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
+    const int64_t dayEnd = startOfDay(date.addDays(1));
+    const int64_t daySeconds = dayEnd - dayStart;
+    pyx::SeededRandom rnd = daySequence(e, channel, date);
+    QList<PYX_RecordInfo> out;
+
+    // Regular files of packet length, with one to three gaps.
+    const QList<Span> gaps = drawGaps(rnd, dayStart, daySeconds);
     QList<Span> covered;
     int64_t cursor = dayStart;
     for (const Span& g : gaps) {
@@ -140,9 +158,13 @@ bool CPyxRecordHistory::recordingAt(const FleetEntry& e, int channel, int64_t mo
 {
     if (!e.record)
         return false;
-    const int64_t dayStart = startOfDay(QDateTime::fromSecsSinceEpoch(moment).date());
-    for (const PYX_RecordInfo& r : day(e, 0, channel, dayStart))
-        if (r.recordType == 3 && r.begin <= moment && moment < r.end)
-            return true;
-    return false;
+    // Regular files cover the whole day but its gaps; only the gaps need drawing (status
+    // requests ask this for every channel, so the day's records are not built).
+    const QDate date = QDateTime::fromSecsSinceEpoch(moment).date();
+    const int64_t dayStart = startOfDay(date);
+    pyx::SeededRandom rnd = daySequence(e, channel, date);
+    for (const Span& g : drawGaps(rnd, dayStart, startOfDay(date.addDays(1)) - dayStart))
+        if (g.begin <= moment && moment < g.end)
+            return false;
+    return true;
 }

@@ -21,6 +21,7 @@
 #include "mainwindow/cwizarddlg.h"
 #include "mainwindow/functionid.h"
 #include "platform/ccrashhandler.h"
+#include "widgets/cloadingwidget.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
@@ -182,6 +183,13 @@ int CStartupFrame::run(int argc, char *argv[])
         QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::showMessage, &app,
                          [](const QString &text) { FancyMessageBox::showMessage(text); });
         CAppVersionInfo::setUpdateChecker(&checkForUpdate);
+        // Upgrade panels of the pages name the device by its address.
+        CLoadingWidget::setDeviceAddressLookup([](long device) {
+            PYX_DeviceInfo info{};
+            if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) <= 0)
+                return QString();
+            return QString::fromLocal8Bit(info.address, qstrnlen(info.address, sizeof info.address));
+        });
         // The library may have set its own fatal-signal handlers; put ours back.
         CCrashHandler::lockExceptionFilter();
 

@@ -7,6 +7,8 @@
 #include "core/cmainini.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -319,9 +321,28 @@ bool CGlobalLogic::takeAutoCapture(int wndNo, const char *path)
     if (it == m_autoCaptures.end())
         return false;
     bool taken = false;
-    if (path)
-        taken = it->removeOne(QString::fromLocal8Bit(path));
-    else if (!it->isEmpty()) {
+    if (path) {
+        // The library keeps an existing file and saves under "<name>_<n>.<suffix>" instead,
+        // as when one channel plays in two panes or two passes fall in one millisecond.
+        const QString reported = QString::fromLocal8Bit(path);
+        const QFileInfo got(reported);
+        for (auto asked = it->begin(); asked != it->end(); ++asked) {
+            const QFileInfo want(*asked);
+            bool same = reported == *asked;
+            if (!same && got.dir() == want.dir() && got.suffix() == want.suffix()) {
+                const QString base = want.completeBaseName() + QLatin1Char('_');
+                bool number = false;
+                if (got.completeBaseName().startsWith(base))
+                    got.completeBaseName().mid(base.size()).toUInt(&number);
+                same = number;
+            }
+            if (same) {
+                it->erase(asked);
+                taken = true;
+                break;
+            }
+        }
+    } else if (!it->isEmpty()) {
         it->removeFirst();
         taken = true;
     }

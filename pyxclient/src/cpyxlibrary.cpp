@@ -272,7 +272,9 @@ void CPyxLibrary::postEvent(CPyxDispatcher::Event event)
     m_dispatcher.post(std::move(event));
 }
 
-void CPyxLibrary::post(int type, int sub, long n1, int n2, int n3, intptr_t n4, intptr_t n5)
+namespace {
+
+CPyxDispatcher::Event messageEvent(int type, int sub, long n1, int n2, int n3, intptr_t n4, intptr_t n5)
 {
     CPyxDispatcher::Event e;
     e.type = type;
@@ -282,49 +284,35 @@ void CPyxLibrary::post(int type, int sub, long n1, int n2, int n3, intptr_t n4, 
     e.n3 = n3;
     e.n4 = n4;
     e.n5 = n5;
-    m_dispatcher.post(std::move(e));
+    return e;
+}
+
+} // namespace
+
+void CPyxLibrary::post(int type, int sub, long n1, int n2, int n3, intptr_t n4, intptr_t n5)
+{
+    m_dispatcher.post(messageEvent(type, sub, n1, n2, n3, n4, n5));
 }
 
 void CPyxLibrary::postBuffer(int type, int sub, long n1, int n2, int n3, void* d, intptr_t n4, intptr_t n5)
 {
-    CPyxDispatcher::Event e;
-    e.type = type;
-    e.sub = sub;
-    e.n1 = n1;
-    e.n2 = n2;
-    e.n3 = n3;
+    CPyxDispatcher::Event e = messageEvent(type, sub, n1, n2, n3, n4, n5);
     e.d = d;
-    e.n4 = n4;
-    e.n5 = n5;
     m_dispatcher.post(std::move(e));
 }
 
 void CPyxLibrary::postInt(int type, int sub, long n1, int n2, int n3, int32_t value, intptr_t n4, intptr_t n5)
 {
-    CPyxDispatcher::Event e;
-    e.type = type;
-    e.sub = sub;
-    e.n1 = n1;
-    e.n2 = n2;
-    e.n3 = n3;
+    CPyxDispatcher::Event e = messageEvent(type, sub, n1, n2, n3, n4, n5);
     e.payload = CPyxDispatcher::makeInt(value);
-    e.n4 = n4;
-    e.n5 = n5;
     m_dispatcher.post(std::move(e));
 }
 
 void CPyxLibrary::postData(int type, int sub, long n1, int n2, int n3, const QByteArray& data, intptr_t n4,
                            intptr_t n5)
 {
-    CPyxDispatcher::Event e;
-    e.type = type;
-    e.sub = sub;
-    e.n1 = n1;
-    e.n2 = n2;
-    e.n3 = n3;
+    CPyxDispatcher::Event e = messageEvent(type, sub, n1, n2, n3, n4, n5);
     e.payload = CPyxDispatcher::makePayload(data);
-    e.n4 = n4;
-    e.n5 = n5;
     m_dispatcher.post(std::move(e));
 }
 

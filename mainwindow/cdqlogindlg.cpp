@@ -78,12 +78,7 @@ CDQLoginDlg::CDQLoginDlg(QWidget *parent)
     connect(CloseBtn, &QToolButton::clicked, this, &CDQLoginDlg::onCancel);
     AcceptBtn->setShortcut(QKeySequence(Qt::Key_Enter));
 
-    sLoginInfo info;
-    CMainIni::getLoginInfo(info);
-    UserName->setText(info.userName);
-    isSaveBtn->setChecked(CMainIni::getLoginSavePassword());
-    if (isSaveBtn->isChecked())
-        Password->setText(rememberedLoginPassword());
+    showRememberedLogin(UserName, Password, isSaveBtn);
 
     m_fadeIn->setDuration(500);
     m_fadeIn->setStartValue(0.7);

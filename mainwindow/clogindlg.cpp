@@ -112,12 +112,7 @@ CLoginDlg::CLoginDlg(QWidget *parent)
     connect(Password, &QLineEdit::returnPressed, this, &CLoginDlg::onAccept);
     AcceptBtn->setShortcut(QKeySequence(Qt::Key_Enter));
 
-    sLoginInfo info;
-    CMainIni::getLoginInfo(info);
-    UserName->setText(info.userName);
-    isSaveBtn->setChecked(CMainIni::getLoginSavePassword());
-    if (isSaveBtn->isChecked())
-        Password->setText(rememberedLoginPassword());
+    const sLoginInfo info = showRememberedLogin(UserName, Password, isSaveBtn);
 
     const int capabilities = CGlobalLogic::Instance()->getPlatformCap();
     for (int type = 0; type < kAccountTypes; ++type) {

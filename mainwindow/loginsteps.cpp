@@ -6,7 +6,9 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QDialog>
+#include <QLineEdit>
 #include <QUrl>
 
 #include <cstring>
@@ -29,6 +31,17 @@ QString rememberedLoginPassword()
         return QString();
     plain[kBufferSize - 1] = '\0';
     return QString::fromLocal8Bit(plain);
+}
+
+sLoginInfo showRememberedLogin(QLineEdit *userName, QLineEdit *password, QAbstractButton *savePassword)
+{
+    sLoginInfo info;
+    CMainIni::getLoginInfo(info);
+    userName->setText(info.userName);
+    savePassword->setChecked(CMainIni::getLoginSavePassword());
+    if (savePassword->isChecked())
+        password->setText(rememberedLoginPassword());
+    return info;
 }
 
 QString storedLoginPassword(const QString &password)

@@ -1,15 +1,23 @@
 #ifndef LOGINSTEPS_H
 #define LOGINSTEPS_H
 
+#include "core/slogininfo.h"
+
 #include <QString>
 
+class QAbstractButton;
 class QDialog;
+class QLineEdit;
 
 // The steps both login dialogs share.
 
 // The remembered password in clear: empty unless Login/savepassword is set and the
 // stored form decodes.
 QString rememberedLoginPassword();
+
+// Fills a login form from the remembered login: the user name, the save-password box and,
+// when that is ticked, the remembered password. Returns the remembered login.
+sLoginInfo showRememberedLogin(QLineEdit *userName, QLineEdit *password, QAbstractButton *savePassword);
 
 // One login attempt. An empty user name or a refused login shows a toast and gives false.
 // After a successful login through a visible dialog the login is remembered (the stored

@@ -136,13 +136,16 @@ int CStartupFrame::run(int argc, char *argv[])
         const QString language = CMainIni::getLocalLanguage();
         QTranslator translator;
         QTranslator qtTranslator;
-        (void)translator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language + QStringLiteral(".qm")));
-        (void)qtTranslator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language + QStringLiteral("_Qt.qm")));
+        (void)translator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
+                                                                    + QStringLiteral(".qm")));
+        (void)qtTranslator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
+                                                                      + QStringLiteral("_Qt.qm")));
         QCoreApplication::installTranslator(&translator);
         QCoreApplication::installTranslator(&qtTranslator);
 
         // 6. Sound folder.
-        CGlobalData::Instance()->setSoundPath(programFolder + QStringLiteral("/sound/") + language + QLatin1Char('/'));
+        CGlobalData::Instance()->setSoundPath(programFolder + QStringLiteral("/sound/") + language
+                                              + QLatin1Char('/'));
 
         // 7. Plug-in folder.
         QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/plugins"));
@@ -222,10 +225,12 @@ int CStartupFrame::run(int argc, char *argv[])
 
             // 17. Page factory and tray; the tray's Quit closes every window.
             CFuncWidgetManager *manager = CFuncWidgetManager::Instance();
-            QObject::connect(manager, &CFuncWidgetManager::closeAllWidget, &app, &QApplication::closeAllWindows);
+            QObject::connect(manager, &CFuncWidgetManager::closeAllWidget, &app,
+                             &QApplication::closeAllWindows);
 
             // 18. to 22. Main window.
-            mainWindow = std::make_unique<CZULMainWidget>(nullptr, CZULMainWidget::windowFlagsFromSettings(), false);
+            mainWindow =
+                std::make_unique<CZULMainWidget>(nullptr, CZULMainWidget::windowFlagsFromSettings(), false);
             CGlobalLogic::Instance()->loadLocalDevices();
             CGlobalLogic::Instance()->loadViewProjects();
             mainWindow->setWindowTitle(applicationName);
@@ -234,9 +239,10 @@ int CStartupFrame::run(int argc, char *argv[])
             if (screen)
                 mainWindow->setMaximumSize(screen->availableGeometry().size());
             const QSize size = CMainIni::getGuiWindowSize();
-            const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, size.width(), size.height());
-            mainWindow->setGeometry((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2,
-                                    size.width(), size.height());
+            const QRect desktop =
+                screen ? screen->virtualGeometry() : QRect(0, 0, size.width(), size.height());
+            mainWindow->setGeometry((desktop.width() - size.width()) / 2,
+                                    (desktop.height() - size.height()) / 2, size.width(), size.height());
             mainWindow->showWithState(CMainIni::getGuiWindowStatus());
 
             // 23. The splash closes when the main window shows.
@@ -277,12 +283,14 @@ int CStartupFrame::run(int argc, char *argv[])
             // 31. First-start wizard after a local login.
             if (CMainIni::getGuiShowWizard() && user.loginType == 0) {
                 auto *wizard = new CWizardDlg(mainWindow.get());
-                QObject::connect(wizard, &CWizardDlg::sig_action, mainWindow.get(), &CZULMainWidget::onSelectedFuction);
+                QObject::connect(wizard, &CWizardDlg::sig_action, mainWindow.get(),
+                                 &CZULMainWidget::onSelectedFuction);
                 wizard->show();
             }
 
             // 32. Automatic capture.
-            CAutoCapture::Instance()->onAutoCapture(CMainIni::getGuiAutoCapture(), CMainIni::getGuiAutoCaptureTime());
+            CAutoCapture::Instance()->onAutoCapture(CMainIni::getGuiAutoCapture(),
+                                                    CMainIni::getGuiAutoCaptureTime());
 
             // Test hooks: the main window shows once the loop runs.
             QTimer::singleShot(0, mainWindow.get(), [&hooks] { hooks.log(QStringLiteral("main window")); });
@@ -304,7 +312,8 @@ int CStartupFrame::run(int argc, char *argv[])
         }
 
         // End 1. to 9. Shut-down of the singletons.
-        std::unique_ptr<QSplashScreen> exitSplash = showSplash(QStringLiteral("logoout.png"), QObject::tr("Logouting"));
+        std::unique_ptr<QSplashScreen> exitSplash =
+            showSplash(QStringLiteral("logoout.png"), QObject::tr("Logouting"));
         CModelManager::Instance()->stopStatusThread();
         if (loggedIn)
             CGlobalData::saveViewAtExit(userFolder);
@@ -314,13 +323,17 @@ int CStartupFrame::run(int argc, char *argv[])
             manager->waitForSearch();
         CAppVersionInfo::stopChecks();
         CGlobalLogic::UnInstance();
-        qDebug() << "CMainIni::saveData" << "before";
+        qDebug() << "CMainIni::saveData"
+                 << "before";
         CMainIni::saveData();
-        qDebug() << "CFuncWidgetManager::UnInstance" << "before";
+        qDebug() << "CFuncWidgetManager::UnInstance"
+                 << "before";
         CFuncWidgetManager::UnInstance();
-        qDebug() << "CModelManager::UnInstance" << "before";
+        qDebug() << "CModelManager::UnInstance"
+                 << "before";
         CModelManager::UnInstance();
-        qDebug() << "CModelManager::UnInstance" << "after";
+        qDebug() << "CModelManager::UnInstance"
+                 << "after";
         if (exitSplash)
             exitSplash->close();
         exitSplash.reset();

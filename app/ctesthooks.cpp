@@ -46,7 +46,8 @@ int CTestHooks::startsSoFar() const
 
 int CTestHooks::scriptedExitCode() const
 {
-    const QStringList codes = qEnvironmentVariable("ZUL_TEST_EXIT_CODES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList codes =
+        qEnvironmentVariable("ZUL_TEST_EXIT_CODES").split(QLatin1Char(','), Qt::SkipEmptyParts);
     const int run = startsSoFar() - 1;
     if (run < 0 || run >= codes.size())
         return -1;
@@ -101,7 +102,8 @@ void CTestHooks::answerLogin(CLoginDlg *dialog) const
 
 void CTestHooks::runScript(CZULMainWidget *window) const
 {
-    const QStringList commands = qEnvironmentVariable("ZUL_TEST_SCRIPT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList commands =
+        qEnvironmentVariable("ZUL_TEST_SCRIPT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (commands.isEmpty())
         return;
     auto pending = std::make_shared<QStringList>(commands);
@@ -137,7 +139,8 @@ void CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
             picture = window->screen()->grabWindow(window->winId());
         if (picture.isNull())
             picture = window->grab();
-        log(QStringLiteral("shot %1").arg(picture.save(argument, "PNG") ? QStringLiteral("saved") : QStringLiteral("failed")));
+        log(QStringLiteral("shot %1").arg(picture.save(argument, "PNG") ? QStringLiteral("saved")
+                                                                        : QStringLiteral("failed")));
     } else if (verb == QLatin1String("close")) {
         window->close();
     }

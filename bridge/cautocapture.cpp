@@ -84,7 +84,8 @@ void CAutoCapture::captureAll()
     for (const PlayWndInfo &pane : playing) {
         PYX_DeviceInfo device;
         bridge->getDeviceInfo(pane.deviceId, &device);
-        const QString name = QString::fromLocal8Bit(device.name, static_cast<int>(strnlen(device.name, sizeof(device.name))));
+        const QString name =
+            QString::fromLocal8Bit(device.name, static_cast<int>(strnlen(device.name, sizeof(device.name))));
         const QString file = snapshotFile(folder, name, pane.channel, QDateTime::currentDateTime());
         if (!file.isEmpty())
             bridge->autoCaptureByWnd(pane.wndNo, file);

@@ -24,7 +24,7 @@ bool validPage(int index)
     return index >= 0 && index < CGlobalData::LivePageCount;
 }
 
-template<typename Pred>
+template <typename Pred>
 int firstIndex(const QList<PlayWndInfo> &list, Pred pred)
 {
     const auto it = std::find_if(list.cbegin(), list.cend(), pred);
@@ -299,7 +299,8 @@ void CGlobalData::loadPreviewXml(const QString &userFolder, CViewHost *host)
     if (!root)
         return;
     CGlobalData *data = Instance();
-    for (const TiXmlElement *page = root->FirstChildElement("page"); page; page = page->NextSiblingElement()) {
+    for (const TiXmlElement *page = root->FirstChildElement("page"); page;
+         page = page->NextSiblingElement()) {
         const int pageNo = intAttribute(page, "PageNo");
         const int wndCount = intAttribute(page, "WndCount");
         if (!validPage(pageNo))
@@ -309,9 +310,9 @@ void CGlobalData::loadPreviewXml(const QString &userFolder, CViewHost *host)
             host->setLiveWindowMode(pageNo + kFirstLiveFunction, wndCount);
         }
         for (const TiXmlElement *m = page->FirstChildElement("Monitor"); m; m = m->NextSiblingElement())
-            data->addResumeWnd(intAttribute(m, "DeviceID"), intAttribute(m, "Channel"), intAttribute(m, "WndNo"),
-                               intAttribute(m, "Stream"), intAttribute(m, "Record") != 0,
-                               intAttribute(m, "Audio") != 0);
+            data->addResumeWnd(intAttribute(m, "DeviceID"), intAttribute(m, "Channel"),
+                               intAttribute(m, "WndNo"), intAttribute(m, "Stream"),
+                               intAttribute(m, "Record") != 0, intAttribute(m, "Audio") != 0);
     }
 }
 

@@ -14,8 +14,8 @@ struct PlayWndInfo
 {
     int deviceId = 0;
     int channel = 0;
-    int wndNo = 0;      // play-window number: page's first number + pane index
-    int stream = 0;     // stream handed to the library (0 main, 1 sub)
+    int wndNo = 0;  // play-window number: page's first number + pane index
+    int stream = 0; // stream handed to the library (0 main, 1 sub)
     bool record = false;
     bool audio = false;
 };
@@ -41,7 +41,7 @@ class CGlobalData : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int LivePageCount = 4;     // function pages 2 to 5
+    static constexpr int LivePageCount = 4; // function pages 2 to 5
     static constexpr int PanesPerPage = 64;
 
     static CGlobalData *Instance();
@@ -111,7 +111,7 @@ private:
     int m_pageWndCount[LivePageCount] = {};
     QList<PlayWndInfo> m_playList;
     QList<PlayWndInfo> m_resumeList;
-    std::map<int, DeviceState> m_deviceStates;   // node-based: records keep their address
+    std::map<int, DeviceState> m_deviceStates; // node-based: records keep their address
     int m_talkDevice = -1;
     QList<PlayWndInfo> m_closedList;
 };

@@ -107,8 +107,8 @@ public:
     int isWindowPlaying(int wndNo);
     int startTalk(long deviceId);
     int stopTalk(long deviceId);
-    int displayRegion(int wndNo, int left, int top, int right, int bottom, int surfaceWidth, int surfaceHeight,
-                      bool on);
+    int displayRegion(int wndNo, int left, int top, int right, int bottom, int surfaceWidth,
+                      int surfaceHeight, bool on);
     int getVideoSize(int wndNo, int *width, int *height);
     int captureByWnd(int wndNo, int format, const char *fileName);
     int captureByChannel(long deviceId, int channel, int reserved, int purpose);
@@ -347,31 +347,42 @@ signals:
     void updateDeviceUpgradeProgress(long deviceId, long n5, int kind, int percent, int state, int code);
     void updateDeviceBatchUpgradeProgress(long deviceId, long n5, int kind, int percent, int state, int code);
 
-    void updateGetDeviceConfigByFunction_LPRLightControl(long deviceId, int channel, int function, int result);
-    void updateGetDeviceConfigByFunction_LPRLedSetConfig(long deviceId, int channel, int function, int result);
-    void updateGetDeviceConfigByFunction_LPRRecognizeMode(long deviceId, int channel, int function, int result);
+    void updateGetDeviceConfigByFunction_LPRLightControl(long deviceId, int channel, int function,
+                                                         int result);
+    void updateGetDeviceConfigByFunction_LPRLedSetConfig(long deviceId, int channel, int function,
+                                                         int result);
+    void updateGetDeviceConfigByFunction_LPRRecognizeMode(long deviceId, int channel, int function,
+                                                          int result);
     void updateGetDeviceConfigByFunction_LPRBlackWhiteListMode(long deviceId, int channel, int function,
                                                                int result);
     void updateGetDeviceConfigByFunction_LPRAutoControlGateConfig(long deviceId, int channel, int function,
                                                                   int result);
     void updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig(long deviceId, int channel,
                                                                          int function, int result);
-    void updateGetDeviceConfigByFunction_LPRLedShowConfig(long deviceId, int channel, int function, int result);
+    void updateGetDeviceConfigByFunction_LPRLedShowConfig(long deviceId, int channel, int function,
+                                                          int result);
     void updateGetDeviceConfigByFunction_LPREntryExitSetConfig(long deviceId, int channel, int function,
                                                                int result);
-    void updateGetDeviceConfigByFunction_LPRAreaSetConfig(long deviceId, int channel, int function, int result);
-    void updateSetDeviceConfigByFunction_LPRLightControl(long deviceId, int channel, int function, int result);
-    void updateSetDeviceConfigByFunction_LPRLedSetConfig(long deviceId, int channel, int function, int result);
-    void updateSetDeviceConfigByFunction_LPRRecognizeMode(long deviceId, int channel, int function, int result);
+    void updateGetDeviceConfigByFunction_LPRAreaSetConfig(long deviceId, int channel, int function,
+                                                          int result);
+    void updateSetDeviceConfigByFunction_LPRLightControl(long deviceId, int channel, int function,
+                                                         int result);
+    void updateSetDeviceConfigByFunction_LPRLedSetConfig(long deviceId, int channel, int function,
+                                                         int result);
+    void updateSetDeviceConfigByFunction_LPRRecognizeMode(long deviceId, int channel, int function,
+                                                          int result);
     void updateSetDeviceConfigByFunction_LPRBlackWhiteListMode(long deviceId, int channel, int function,
                                                                int result);
     void updateSetDeviceConfigByFunction_LPRAutoControlGateConfig(long deviceId, int channel, int function,
                                                                   int result);
-    void updateSetDeviceConfigByFunction_LPRLedShowConfig(long deviceId, int channel, int function, int result);
+    void updateSetDeviceConfigByFunction_LPRLedShowConfig(long deviceId, int channel, int function,
+                                                          int result);
     void updateSetDeviceConfigByFunction_LPREntryExitSetConfig(long deviceId, int channel, int function,
                                                                int result);
-    void updateSetDeviceConfigByFunction_LPROpenGateConfig(long deviceId, int channel, int function, int result);
-    void updateSetDeviceConfigByFunction_LPRAreaSetConfig(long deviceId, int channel, int function, int result);
+    void updateSetDeviceConfigByFunction_LPROpenGateConfig(long deviceId, int channel, int function,
+                                                           int result);
+    void updateSetDeviceConfigByFunction_LPRAreaSetConfig(long deviceId, int channel, int function,
+                                                          int result);
 
     // Alarms and faces.
     void alarmInfo(const PYX_LogInfo &entry);
@@ -437,7 +448,7 @@ private:
     PYX_AlarmOutBlock *m_alarmOutBlock = nullptr;
     CAlarmSoundPlayer *m_soundPlayer = nullptr;
     QMutex m_autoCaptureMutex;
-    QHash<int, QStringList> m_autoCaptures;   // window -> files asked for, oldest first
+    QHash<int, QStringList> m_autoCaptures; // window -> files asked for, oldest first
 };
 
 #endif // CGLOBALLOGIC_H

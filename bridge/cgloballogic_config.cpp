@@ -45,7 +45,8 @@ int CGlobalLogic::getDeviceConfig(long deviceId, int channel, int configId, void
     return PYX_Client_GetDeviceConfig(deviceId, channel, configId, record, size, extra);
 }
 
-int CGlobalLogic::getDeviceConfigV2(long deviceId, int channel, int configId, void *record, int size, int extra)
+int CGlobalLogic::getDeviceConfigV2(long deviceId, int channel, int configId, void *record, int size,
+                                    int extra)
 {
     return PYX_Client_GetDeviceConfig_V2(deviceId, channel, configId, record, size, extra);
 }
@@ -61,14 +62,14 @@ int CGlobalLogic::setDeviceConfigV2(long deviceId, int channel, int configId, vo
     return PYX_Client_SetDeviceConfig_V2(deviceId, channel, configId, record, size);
 }
 
-int CGlobalLogic::getDeviceConfigByFunction(long deviceId, int channel, int function, void *buffer, int operation,
-                                            int size, const char *text)
+int CGlobalLogic::getDeviceConfigByFunction(long deviceId, int channel, int function, void *buffer,
+                                            int operation, int size, const char *text)
 {
     return PYX_Client_GetDeviceConfigByFunction(deviceId, channel, function, buffer, operation, size, text);
 }
 
-int CGlobalLogic::setDeviceConfigByFunction(long deviceId, int channel, int function, void *buffer, int operation,
-                                            int size, const char *text)
+int CGlobalLogic::setDeviceConfigByFunction(long deviceId, int channel, int function, void *buffer,
+                                            int operation, int size, const char *text)
 {
     return PYX_Client_SetDeviceConfigByFunction(deviceId, channel, function, buffer, operation, size, text);
 }
@@ -76,15 +77,17 @@ int CGlobalLogic::setDeviceConfigByFunction(long deviceId, int channel, int func
 int CGlobalLogic::getDeviceEncodeConfigBitRateValue(long deviceId, int channel, const char *record,
                                                     int recordChannel, int stream, int *values)
 {
-    return PYX_Client_GetDeviceEncodeConfigBitRateValue(deviceId, channel, record, recordChannel, stream, values);
+    return PYX_Client_GetDeviceEncodeConfigBitRateValue(deviceId, channel, record, recordChannel, stream,
+                                                        values);
 }
 
-int CGlobalLogic::getDeviceEncodeConfigBitRateValueByFrameChanged(long deviceId, int channel, const char *record,
-                                                                  int recordChannel, const char *previous,
-                                                                  int stream, int *values)
+int CGlobalLogic::getDeviceEncodeConfigBitRateValueByFrameChanged(long deviceId, int channel,
+                                                                  const char *record, int recordChannel,
+                                                                  const char *previous, int stream,
+                                                                  int *values)
 {
-    return PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(deviceId, channel, record, recordChannel,
-                                                                      previous, stream, values);
+    return PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(
+        deviceId, channel, record, recordChannel, previous, stream, values);
 }
 
 int CGlobalLogic::setAlarmSettings(long deviceId, const void *settings)
@@ -138,8 +141,8 @@ int CGlobalLogic::sycDeviceTime(long deviceId)
     return PYX_Client_SycDeviceTime(deviceId);
 }
 
-int CGlobalLogic::queryDeviceLogInfo(const QString &deviceName, int reserved, int logType, const QDateTime &from,
-                                     const QDateTime &to, int page)
+int CGlobalLogic::queryDeviceLogInfo(const QString &deviceName, int reserved, int logType,
+                                     const QDateTime &from, const QDateTime &to, int page)
 {
     return PYX_Client_QueryDeviceLogInfo(deviceName, reserved, logType, secondsOf(from), secondsOf(to), page);
 }
@@ -212,7 +215,8 @@ int CGlobalLogic::isTourNameUsed(const QString &name)
 {
     PYX_ProjectInfo project;
     std::memset(&project, 0, sizeof(project));
-    for (int r = PYX_Client_GetFirstTourProject(&project); r >= 1; r = PYX_Client_GetNextTourProject(&project))
+    for (int r = PYX_Client_GetFirstTourProject(&project); r >= 1;
+         r = PYX_Client_GetNextTourProject(&project))
         if (projectName(project.name) == name)
             return 1;
     return 0;
@@ -262,8 +266,9 @@ int CGlobalLogic::getViewProject(int id, PYX_ViewProjectInfo *record)
     const int result = PYX_Client_GetViewProject(id, record);
     if (result > 0 && record) {
         PYX_LogInfo entry = operationLogEntry(kViewCalledLog, -1, -1, -1);
-        copyRecordText(entry.info,
-                       QStringLiteral("%1 : %2").arg(tr("View Name"), projectName(record->name)).toLocal8Bit());
+        copyRecordText(
+            entry.info,
+            QStringLiteral("%1 : %2").arg(tr("View Name"), projectName(record->name)).toLocal8Bit());
         addClientLog(entry);
     }
     return result;
@@ -296,5 +301,6 @@ int CGlobalLogic::removeKalendoTime(long deviceId, int channel)
 
 int CGlobalLogic::getKalendoTimeByIDandChannel(void *record, long deviceId, int channel)
 {
-    return PYX_Client_GetKalendoTimeByIDandChannel(deviceId, channel, static_cast<PYX_KalendoTimeInfo *>(record));
+    return PYX_Client_GetKalendoTimeByIDandChannel(deviceId, channel,
+                                                   static_cast<PYX_KalendoTimeInfo *>(record));
 }

@@ -175,9 +175,9 @@ void CGlobalLogic::searchDevice(int waitMs, bool showAdded, int family)
     emit searchDeviceEnded();
 }
 
-int CGlobalLogic::addDevice(long groupId, int addType, const QString &address, int port, const QString &identifier,
-                            const QString &user, const QString &password, const QString &name, int vendor,
-                            int extra1, int extra2, int extra3)
+int CGlobalLogic::addDevice(long groupId, int addType, const QString &address, int port,
+                            const QString &identifier, const QString &user, const QString &password,
+                            const QString &name, int vendor, int extra1, int extra2, int extra3)
 {
     const QByteArray userText = user.toLocal8Bit();
     const QByteArray passwordText = password.toLocal8Bit();
@@ -188,8 +188,8 @@ int CGlobalLogic::addDevice(long groupId, int addType, const QString &address, i
     case 5:
     case -1:
         result = PYX_Client_AddDeviceByIP(address.toLocal8Bit().constData(), port, userText.constData(),
-                                          passwordText.constData(), vendor, nameText.constData(), groupId, extra1,
-                                          extra2, extra3);
+                                          passwordText.constData(), vendor, nameText.constData(), groupId,
+                                          extra1, extra2, extra3);
         break;
     case 4:
         result = PYX_Client_AddDeviceByUUID(identifier.toLocal8Bit().constData(), userText.constData(),
@@ -283,7 +283,8 @@ int CGlobalLogic::getLoginedUser(PYX_UserInfo *out)
     return PYX_Client_GetLoginedUser(out);
 }
 
-int CGlobalLogic::editUser(const QString &name, const QString &newName, const QString &newPassword, int rights)
+int CGlobalLogic::editUser(const QString &name, const QString &newName, const QString &newPassword,
+                           int rights)
 {
     return PYX_Client_EditUser(name.toLocal8Bit().constData(), newName.toLocal8Bit().constData(),
                                newPassword.toLocal8Bit().constData(), rights);

@@ -23,7 +23,7 @@ struct CGlobalLogic::Event
 struct CGlobalLogic::Route
 {
     int type;
-    int sub;                 // kAnySub: every sub-type of the type
+    int sub; // kAnySub: every sub-type of the type
     void (*run)(CGlobalLogic *g, const Event &e);
 };
 
@@ -64,8 +64,8 @@ using FunctionSignal = void (CGlobalLogic::*)(long, int, int, int);
 struct FunctionRoute
 {
     int function;
-    FunctionSignal get;      // reply to a read, or null
-    FunctionSignal set;      // reply to a write, or null
+    FunctionSignal get; // reply to a read, or null
+    FunctionSignal set; // reply to a write, or null
 };
 
 const FunctionRoute kFunctionRoutes[] = {
@@ -109,14 +109,10 @@ struct AlarmKind
 };
 
 const AlarmKind kAlarmKinds[] = {
-    {0, &CMainIni::getAlarmGlobalVideoLoss},
-    {1, &CMainIni::getAlarmGlobalIOAlarm},
-    {2, &CMainIni::getAlarmGlobalMotionDetect},
-    {3, &CMainIni::getAlarmGlobalVAalarm},
-    {4, &CMainIni::getAlarmGlobalBlindDetect},
-    {5, &CMainIni::getAlarmGlobalDiskFull},
-    {6, &CMainIni::getAlarmGlobalDiskError},
-    {8, &CMainIni::getAlarmGlobalHumanDetect},
+    {0, &CMainIni::getAlarmGlobalVideoLoss},    {1, &CMainIni::getAlarmGlobalIOAlarm},
+    {2, &CMainIni::getAlarmGlobalMotionDetect}, {3, &CMainIni::getAlarmGlobalVAalarm},
+    {4, &CMainIni::getAlarmGlobalBlindDetect},  {5, &CMainIni::getAlarmGlobalDiskFull},
+    {6, &CMainIni::getAlarmGlobalDiskError},    {8, &CMainIni::getAlarmGlobalHumanDetect},
 };
 
 void readDevice(CGlobalLogic *g, long deviceId)
@@ -329,8 +325,8 @@ const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
     {8, kAnySub, [](CGlobalLogic *g, const Event &e) { g->onAlarmEvent(e); }},
 };
 
-void CGlobalLogic::clientCallback(int type, int sub, long n1, int n2, int n3, void *d, intptr_t n4, intptr_t n5,
-                                  void *user)
+void CGlobalLogic::clientCallback(int type, int sub, long n1, int n2, int n3, void *d, intptr_t n4,
+                                  intptr_t n5, void *user)
 {
     if (CGlobalLogic *g = static_cast<CGlobalLogic *>(user))
         g->dispatch(Event{type, sub, n1, n2, n3, d, n4, n5});

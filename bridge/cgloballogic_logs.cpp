@@ -66,7 +66,8 @@ void CGlobalLogic::writeLoginLog()
     PYX_UserInfo user;
     std::memset(&user, 0, sizeof(user));
     getLoginedUser(&user);
-    const QString name = QString::fromLocal8Bit(user.name, static_cast<int>(strnlen(user.name, sizeof(user.name))));
+    const QString name =
+        QString::fromLocal8Bit(user.name, static_cast<int>(strnlen(user.name, sizeof(user.name))));
     const CIniFile settings(CMainIni::userConfigFilePath(name));
     const int days = settings.intValue(QStringLiteral("System/LogSavingdays"), 0);
     CSqlLogManager *log = CSqlLogManager::Instance();
@@ -79,8 +80,8 @@ void CGlobalLogic::writeViewLog(const void *viewRecord)
     if (!viewRecord)
         return;
     const char *name = static_cast<const char *>(viewRecord) + 4;
-    const QString text = QStringLiteral("%1 : %2")
-                             .arg(tr("View Name"), QString::fromLocal8Bit(name, static_cast<int>(strnlen(name, 64))));
+    const QString text = QStringLiteral("%1 : %2").arg(
+        tr("View Name"), QString::fromLocal8Bit(name, static_cast<int>(strnlen(name, 64))));
     PYX_LogInfo e = operationLogEntry(19, -1, -1, -1);
     copyRecordText(e.info, text.toLocal8Bit(), 64);
     addClientLog(e);

@@ -38,8 +38,8 @@ int CGlobalLogic::queryLocalRecordByChannel(long deviceId, int channel, const QD
 {
     std::vector<PYX_RecordInfo> records = recordBuffer(kLocalRecordCapacity);
     int count = kLocalRecordCapacity;
-    const int result = PYX_Client_QureyLocalRecordByChannel(deviceId, channel, seconds(from), seconds(to), type,
-                                                            records.data(), &count);
+    const int result = PYX_Client_QureyLocalRecordByChannel(deviceId, channel, seconds(from), seconds(to),
+                                                            type, records.data(), &count);
     if (result <= 0) {
         emit recordSearched(deviceId, channel, records.front(), -1);
         return result;
@@ -72,7 +72,8 @@ int CGlobalLogic::playbackByFile(int wndNo, const QList<PYX_RecordInfo> &files, 
     for (int i = 0; i < files.size(); ++i)
         buffer[static_cast<size_t>(i)] = files.at(i);
     return PYX_Client_PlaybackByFile(wndNo, buffer.data(), static_cast<int>(buffer.size()),
-                                     start.isNull() ? 0 : seconds(start), &CGlobalLogic::playPosCallback, this);
+                                     start.isNull() ? 0 : seconds(start), &CGlobalLogic::playPosCallback,
+                                     this);
 }
 
 int CGlobalLogic::pausePlayback(int wndNo)
@@ -140,8 +141,9 @@ int CGlobalLogic::getPlaySpeed(int wndNo)
 void CGlobalLogic::addDownloadLog(long deviceId, int channel, int64_t begin, int64_t end)
 {
     PYX_LogInfo e = operationLogEntry(kDownloadLogType, deviceId, channel, -1);
-    const QString text = QDateTime::fromSecsSinceEpoch(begin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
-                         QLatin1Char('-') + QDateTime::fromSecsSinceEpoch(end).toString(QStringLiteral("hh:mm:ss"));
+    const QString text = QDateTime::fromSecsSinceEpoch(begin).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                         + QLatin1Char('-')
+                         + QDateTime::fromSecsSinceEpoch(end).toString(QStringLiteral("hh:mm:ss"));
     copyRecordText(e.info, text.toLocal8Bit(), 256);
     addClientLog(e);
 }

@@ -283,7 +283,8 @@ int CGlobalLogic::startAlarmRecord(long deviceId, int channel, int kind)
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     const qint64 from = now - CMainIni::getAlarmGlobalPreRecordTime();
     const qint64 to = now + kAlarmRecordSeconds;
-    return PYX_Client_StartAlarmRecord(deviceId, channel, kind, static_cast<int32_t>(from), static_cast<int32_t>(to));
+    return PYX_Client_StartAlarmRecord(deviceId, channel, kind, static_cast<int32_t>(from),
+                                       static_cast<int32_t>(to));
 }
 
 int CGlobalLogic::setFishEyeMode(int wndNo, int mode)

@@ -101,8 +101,8 @@ void CGlobalLogic::onUpdateRealPlayStatus(long deviceId, int channel, int status
         emit realPlayStarted(deviceId, channel, status);
         PYX_LogInfo e = operationLogEntry(5, deviceId, channel, -1);
         const QString text = QStringLiteral("%1%2").arg(QStringLiteral("Stream Type:"),
-                                                         status == 0 ? QStringLiteral("Main Stream")
-                                                                     : QStringLiteral("Sub Stream"));
+                                                        status == 0 ? QStringLiteral("Main Stream")
+                                                                    : QStringLiteral("Sub Stream"));
         copyRecordText(e.info, text.toLocal8Bit(), 64);
         addClientLog(e);
     } else if (status == 2) {
@@ -114,7 +114,8 @@ void CGlobalLogic::onUpdateRealPlayStatus(long deviceId, int channel, int status
 void CGlobalLogic::onCloseVideoByDeviceDisConnect(long deviceId, int channel, int wndNo, int stream)
 {
     stopPreviewByWnd(wndNo);
-    CGlobalData::Instance()->addClosedWnd(PlayWndInfo{static_cast<int>(deviceId), channel, wndNo, stream, false, false});
+    CGlobalData::Instance()->addClosedWnd(
+        PlayWndInfo{static_cast<int>(deviceId), channel, wndNo, stream, false, false});
 }
 
 void CGlobalLogic::onAlarmInfo(const PYX_LogInfo &entry)

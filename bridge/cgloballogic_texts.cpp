@@ -56,7 +56,7 @@ QString translated(const char *source)
     return QCoreApplication::translate("CGlobalLogic", source);
 }
 
-template<size_t N>
+template <size_t N>
 QString lookUp(const CodeText (&table)[N], int code, const char *fallback)
 {
     for (const CodeText &entry : table)

@@ -76,7 +76,7 @@ const HeaderLabel kUpgradeHeaders[] = {
     {QT_TRANSLATE_NOOP("CModelManager", "Result"), false},
 };
 
-template<std::size_t N>
+template <std::size_t N>
 QStringList headerLabels(const HeaderLabel (&table)[N], const QString &cloudName, bool showVendor)
 {
     QStringList labels;
@@ -159,14 +159,16 @@ void CModelManager::connectBridge()
 
     // Check boxes of the check tree follow only changes of a check state;
     // other data of a node (icons, texts, marks) leave the boxes alone.
-    connect(m_models[CheckTree], &QStandardItemModel::dataChanged, this, &CModelManager::onCheckTreeDataChanged);
+    connect(m_models[CheckTree], &QStandardItemModel::dataChanged, this,
+            &CModelManager::onCheckTreeDataChanged);
     connect(this, &CModelManager::getChannelName, bridge, &CGlobalLogic::onGetChannelName);
     connect(this, &CModelManager::getDecoderStatus, bridge, &CGlobalLogic::onGetDecoderStatus);
     connect(this, &CModelManager::rebootDevice, bridge, &CGlobalLogic::rebootDevice);
     connect(bridge, &CGlobalLogic::updateChannelNames, this, &CModelManager::onUpdateChannelName);
     connect(bridge, &CGlobalLogic::updateDecoderStatus, this, &CModelManager::onUpdateDecoderStatus);
     connect(bridge, &CGlobalLogic::updateFishEyeEnable, this, &CModelManager::onUpdateFishEyeEnable);
-    connect(bridge, &CGlobalLogic::updateOemDeviceStatusInfo, this, &CModelManager::onUpdateOemDeviceStatusInfo);
+    connect(bridge, &CGlobalLogic::updateOemDeviceStatusInfo, this,
+            &CModelManager::onUpdateOemDeviceStatusInfo);
     connect(bridge, &CGlobalLogic::outputModeConfigChanged, this, &CModelManager::onOutputModeConfigChanged);
     connect(bridge, &CGlobalLogic::groupAdded, this, &CModelManager::onGroupAdded);
     connect(bridge, &CGlobalLogic::deviceAdded, this, &CModelManager::onDeviceAdded);
@@ -291,7 +293,8 @@ void CModelManager::noteInsertedRow(int modelId, QStandardItem *item, bool topLe
         return;
     }
     QStandardItem *group = item->parent();
-    if (group && roleInt(group, NodeTypeRole) == GroupNodeType && roleInt(item, NodeTypeRole) == DeviceNodeType)
+    if (group && roleInt(group, NodeTypeRole) == GroupNodeType
+        && roleInt(item, NodeTypeRole) == DeviceNodeType)
         add(index.devices, item);
 }
 
@@ -309,7 +312,8 @@ void CModelManager::watchLookups(int modelId)
                 if (parent.isValid() && parent.parent().isValid())
                     return;
                 for (int row = first; row <= last; ++row)
-                    noteInsertedRow(modelId, model->itemFromIndex(model->index(row, 0, parent)), !parent.isValid());
+                    noteInsertedRow(modelId, model->itemFromIndex(model->index(row, 0, parent)),
+                                    !parent.isValid());
             });
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, structural);
     connect(model, &QAbstractItemModel::rowsRemoved, this, structural);

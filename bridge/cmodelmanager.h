@@ -161,7 +161,7 @@ private:
     QString m_cloudNameLabel;
     int m_vendorCap = 0;
     QHash<QString, QIcon> m_icons;
-    QStringList m_alarmKindTexts;   // translated at the first alarm
+    QStringList m_alarmKindTexts; // translated at the first alarm
     QStringList m_alarmStateTexts;
 };
 

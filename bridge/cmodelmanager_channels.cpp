@@ -82,7 +82,8 @@ void CModelManager::onDeviceConnected(long deviceId)
 {
     PYX_DeviceInfo device;
     const int result = CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device);
-    qDebug() << "id = " << device.deviceId << "ip = " << latinText(device.address) << "type = " << device.deviceType;
+    qDebug() << "id = " << device.deviceId << "ip = " << latinText(device.address)
+             << "type = " << device.deviceType;
     if (result < 0)
         return;
 
@@ -175,7 +176,8 @@ void CModelManager::setPlayState(long deviceId, int channel, bool playing, int s
         if (ipc == 0) {
             target = channel >= 0 ? node->child(channel) : nullptr;
             if (target)
-                target->setIcon(icon(playing ? "/icons/Channel_Connected.png" : "/icons/Channel_Disconnected.png"));
+                target->setIcon(
+                    icon(playing ? "/icons/Channel_Connected.png" : "/icons/Channel_Disconnected.png"));
         } else if (ipc == 1) {
             target = node;
             target->setIcon(icon(playing ? "/icons/IPC_RealPlayed.png" : "/icons/IPC_Connected.png"));
@@ -245,11 +247,12 @@ void CModelManager::onUpdateDecoderStatus(long deviceId, char *states, int lengt
             if (!child)
                 continue;
             const char *state = statusBlock->channels[n - first].state;
-            const bool connected = localText(state, sizeof(statusBlock->channels[0].state)) ==
-                                   QLatin1String("Connected");
+            const bool connected =
+                localText(state, sizeof(statusBlock->channels[0].state)) == QLatin1String("Connected");
             if (connected) {
                 const bool playing = child->data(PlayStateRole).toInt() != kIdleStream;
-                child->setIcon(icon(playing ? "/icons/Channel_Connected.png" : "/icons/Channel_Disconnected.png"));
+                child->setIcon(
+                    icon(playing ? "/icons/Channel_Connected.png" : "/icons/Channel_Disconnected.png"));
                 child->setData(1, AvailableRole);
             } else {
                 child->setIcon(icon("/icons/Channel_NoSource.png"));
@@ -314,6 +317,4 @@ int CModelManager::isChannelAvailable(long deviceId, int channel)
     return child ? child->data(AvailableRole).toInt() : 0;
 }
 
-void CModelManager::onVideoChannelRecordStatusChannged(long, int, int)
-{
-}
+void CModelManager::onVideoChannelRecordStatusChannged(long, int, int) {}

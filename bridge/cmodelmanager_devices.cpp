@@ -22,8 +22,27 @@ QString deviceTypeText(int type)
 }
 
 // Column numbers of the added-device list and the batch-upgrade list.
-enum DeviceListColumn { DlCheck = 0, DlName, DlCloud, DlAddress, DlVersion, DlGroup, DlConnect, DlConnections = 9 };
-enum UpgradeListColumn { UlCheck = 0, UlName, UlStatus, UlType, UlGroup, UlProgress, UlResult };
+enum DeviceListColumn
+{
+    DlCheck = 0,
+    DlName,
+    DlCloud,
+    DlAddress,
+    DlVersion,
+    DlGroup,
+    DlConnect,
+    DlConnections = 9
+};
+enum UpgradeListColumn
+{
+    UlCheck = 0,
+    UlName,
+    UlStatus,
+    UlType,
+    UlGroup,
+    UlProgress,
+    UlResult
+};
 
 QStandardItem *centred(const QString &text, bool toolTip, bool editable)
 {
@@ -128,7 +147,8 @@ QStandardItem *CModelManager::makeDeviceNode(int tree, const PYX_DeviceInfo &dev
 {
     const bool ipc = device.deviceType == kIpcType;
     const QString name = localText(device.name);
-    auto *node = new QStandardItem(icon(ipc ? "/icons/IPC_Disconnected.png" : "/icons/DVR_Disconnected.png"), name);
+    auto *node =
+        new QStandardItem(icon(ipc ? "/icons/IPC_Disconnected.png" : "/icons/DVR_Disconnected.png"), name);
     node->setToolTip(name);
     node->setData(name, NameRole);
     node->setData(DeviceNodeType, NodeTypeRole);
@@ -198,7 +218,8 @@ QList<QStandardItem *> CModelManager::makeUpgradeListRow(const PYX_DeviceInfo &d
     QList<QStandardItem *> row;
     row << check << centred(localText(device.name), false, false) << centred(tr("Not Connected"), false, true)
         << centred(deviceTypeText(device.deviceType), false, false)
-        << centred(groupText(device.groupId, false), false, false) << nullptr << centred(QString(), false, false);
+        << centred(groupText(device.groupId, false), false, false) << nullptr
+        << centred(QString(), false, false);
     return row;
 }
 
@@ -327,7 +348,9 @@ void CModelManager::onUpdateDeviceInfo(const PYX_DeviceInfo &device)
 
 void CModelManager::onDeviceStatusChanged(long deviceId, int status)
 {
-    const QString text = status > 0 ? tr("Connected") : status == 0 ? tr("Offline") : CGlobalLogic::errorText(status);
+    const QString text = status > 0    ? tr("Connected")
+                         : status == 0 ? tr("Offline")
+                                       : CGlobalLogic::errorText(status);
 
     QStandardItemModel *list = m_models[DeviceList];
     for (int row = 0; row < list->rowCount(); ++row) {
@@ -347,8 +370,8 @@ void CModelManager::onDeviceStatusChanged(long deviceId, int status)
             // A device that went offline shows no stale status: the library
             // clears its block when the block still holds a version.
             PYX_DeviceInfo device;
-            if (CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device) > 0 &&
-                !statusCells(device).version.isEmpty()) {
+            if (CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device) > 0
+                && !statusCells(device).version.isEmpty()) {
                 PYX_DeviceStatusBlock block;
                 std::memset(&block, 0, sizeof(block));
                 CGlobalLogic::Instance()->getDeviceStatusBlock(deviceId, &block, sizeof(block), 1);

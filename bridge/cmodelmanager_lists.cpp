@@ -12,7 +12,12 @@ using namespace modelhelpers;
 namespace {
 
 // Vendor code: its text, and how the identity text of a search row is built.
-enum class Identity { None, SerialMac, SerialSerial };
+enum class Identity
+{
+    None,
+    SerialMac,
+    SerialSerial
+};
 
 struct VendorEntry
 {
@@ -54,14 +59,10 @@ QStandardItem *centredItem(const QString &text, bool editable)
 
 // Alarm kinds 0 to 8 (7 is never delivered).
 const char *const kAlarmKinds[] = {
-    QT_TRANSLATE_NOOP("CModelManager", "Video Loss"),
-    QT_TRANSLATE_NOOP("CModelManager", "Exteranl"),
-    QT_TRANSLATE_NOOP("CModelManager", "Motion Detect"),
-    QT_TRANSLATE_NOOP("CModelManager", "VideoAnalyse"),
-    QT_TRANSLATE_NOOP("CModelManager", "Video Blind"),
-    QT_TRANSLATE_NOOP("CModelManager", "Disk  Full"),
-    QT_TRANSLATE_NOOP("CModelManager", "Disk Error"),
-    "",
+    QT_TRANSLATE_NOOP("CModelManager", "Video Loss"),    QT_TRANSLATE_NOOP("CModelManager", "Exteranl"),
+    QT_TRANSLATE_NOOP("CModelManager", "Motion Detect"), QT_TRANSLATE_NOOP("CModelManager", "VideoAnalyse"),
+    QT_TRANSLATE_NOOP("CModelManager", "Video Blind"),   QT_TRANSLATE_NOOP("CModelManager", "Disk  Full"),
+    QT_TRANSLATE_NOOP("CModelManager", "Disk Error"),    "",
     QT_TRANSLATE_NOOP("CModelManager", "Human Detect"),
 };
 
@@ -98,7 +99,15 @@ void applyColours(QStandardItem *item, bool processed)
     item->setBackground(QBrush(QColor(look.background)));
 }
 
-enum AlarmColumn { AcNumber = 0, AcStatus, AcType, AcTime, AcDevice, AcChannel };
+enum AlarmColumn
+{
+    AcNumber = 0,
+    AcStatus,
+    AcType,
+    AcTime,
+    AcDevice,
+    AcChannel
+};
 
 } // namespace
 
@@ -243,7 +252,8 @@ void CModelManager::onAlarmInfo(const PYX_LogInfo &info)
     emit updateUnprocessedAlarmNum(rows + 1, m_unprocessedAlarmCount);
 
     const int kind = info.subType;
-    const QString kindText = kind >= 0 && kind < m_alarmKindTexts.size() ? m_alarmKindTexts.at(kind) : QString();
+    const QString kindText =
+        kind >= 0 && kind < m_alarmKindTexts.size() ? m_alarmKindTexts.at(kind) : QString();
     QString stateText;
     if (info.state == 0)
         stateText = m_alarmStateTexts.at(kind == kExternalInputKind ? 1 : 0);

@@ -24,11 +24,11 @@ QString CSqlLogManager::s_fileOverride;
 namespace {
 
 const QString kWriterConnection = QStringLiteral("logs");
-constexpr int kBatchSize = 256;        // entries per transaction
-constexpr int kRetryMs = 1000;         // pause after a failed write
-constexpr int kStopAttempts = 3;       // write attempts left once stopping
-constexpr int kPages = 128;            // page bookkeeping, grown on demand
-constexpr int kInfoBytes = 64;         // information text kept per entry
+constexpr int kBatchSize = 256;  // entries per transaction
+constexpr int kRetryMs = 1000;   // pause after a failed write
+constexpr int kStopAttempts = 3; // write attempts left once stopping
+constexpr int kPages = 128;      // page bookkeeping, grown on demand
+constexpr int kInfoBytes = 64;   // information text kept per entry
 
 QMutex s_instanceMutex;
 
@@ -145,8 +145,8 @@ struct Filter
     int subType;
     QDateTime from;
     QDateTime to;
-    int afterId = -1;   // id > afterId
-    int fromId = -1;    // id >= fromId
+    int afterId = -1; // id > afterId
+    int fromId = -1;  // id >= fromId
     int limit = -1;
 };
 
@@ -293,7 +293,8 @@ QString CSqlLogManager::resolveDatabaseFile()
         PYX_UserInfo user;
         std::memset(&user, 0, sizeof(user));
         if (bridge->getLoginedUser(&user) > 0) {
-            const QString name = QString::fromLocal8Bit(user.name, static_cast<int>(strnlen(user.name, sizeof(user.name))));
+            const QString name =
+                QString::fromLocal8Bit(user.name, static_cast<int>(strnlen(user.name, sizeof(user.name))));
             if (!name.isEmpty())
                 file = userLogFolder(name, user.loginType) + QStringLiteral("/logs.db");
         }
@@ -375,7 +376,7 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error)
         for (const PYX_LogInfo &e : batch) {
             const Table *table = tableOf(e.logKind);
             if (!table)
-                continue;   // neither an operation nor an alarm: dropped
+                continue; // neither an operation nor an alarm: dropped
             QSqlQuery &q = inserts[e.logKind];
             if (!prepared[e.logKind] && !(prepared[e.logKind] = q.prepare(QLatin1String(table->insert)))) {
                 *error = q.lastError().text();
@@ -386,7 +387,8 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error)
             QByteArray info;
             if (!alarm) {
                 char cut[kInfoBytes + 1];
-                copyRecordText(cut, sizeof(cut), QByteArray(e.info, static_cast<int>(strnlen(e.info, sizeof(e.info)))),
+                copyRecordText(cut, sizeof(cut),
+                               QByteArray(e.info, static_cast<int>(strnlen(e.info, sizeof(e.info)))),
                                kInfoBytes);
                 info = QByteArray(cut);
             }
@@ -427,7 +429,12 @@ void CSqlLogManager::reportFailure(const QString &error)
 
 void CSqlLogManager::run()
 {
-    enum class Pause { UntilWork, UntilNewEntry, Retry };
+    enum class Pause
+    {
+        UntilWork,
+        UntilNewEntry,
+        Retry
+    };
     Pause pause = Pause::UntilWork;
     quint64 seen = 0;
     int stopAttempts = 0;
@@ -469,7 +476,7 @@ void CSqlLogManager::run()
         if (!isOpen() && openDatabase() != 1) {
             if (stopping)
                 break;
-            pause = Pause::UntilNewEntry;   // opened when the next entry comes (a user has logged in)
+            pause = Pause::UntilNewEntry; // opened when the next entry comes (a user has logged in)
             continue;
         }
 
@@ -606,7 +613,8 @@ void CSqlLogManager::deleteOldLogs()
         QDateTime last;
         {
             QSqlQuery q(connection.db());
-            if (q.exec(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(kTimeColumn, name)) && q.next()) {
+            if (q.exec(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(kTimeColumn, name))
+                && q.next()) {
                 first = QDateTime::fromString(q.value(0).toString(), Qt::ISODate);
                 last = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
             }
@@ -620,7 +628,8 @@ void CSqlLogManager::deleteOldLogs()
         del.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 < :time").arg(name, kTimeColumn));
         del.bindValue(QStringLiteral(":time"), secondsText(first.addDays(span - keepDays)));
         const bool ok = del.exec();
-        qDebug().nospace() << (&table == &kTables[0] ? "delete operate log result = " : "delete alarm log result = ")
+        qDebug().nospace() << (&table == &kTables[0] ? "delete operate log result = "
+                                                     : "delete alarm log result = ")
                            << ok;
     }
 }

@@ -107,8 +107,8 @@ private:
     QWaitCondition m_wake;
     QWaitCondition m_written;
     std::deque<PYX_LogInfo> m_queue;
-    quint64 m_queued = 0;       // entries ever queued
-    quint64 m_done = 0;         // entries written or dropped
+    quint64 m_queued = 0; // entries ever queued
+    quint64 m_done = 0;   // entries written or dropped
     bool m_stop = false;
     bool m_ended = false;
     bool m_open = false;

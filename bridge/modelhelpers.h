@@ -20,14 +20,14 @@ inline int fieldLength(const char *field, std::size_t capacity)
 }
 
 // A text field in the local 8-bit encoding (names, firmware versions).
-template<std::size_t N>
+template <std::size_t N>
 QString localText(const char (&field)[N])
 {
     return QString::fromLocal8Bit(field, fieldLength(field, N));
 }
 
 // A text field read as Latin-1 (addresses, serials, MAC texts, logins).
-template<std::size_t N>
+template <std::size_t N>
 QString latinText(const char (&field)[N])
 {
     return QString::fromLatin1(field, fieldLength(field, N));

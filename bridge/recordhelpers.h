@@ -12,7 +12,7 @@ struct PYX_LogInfo;
 // sequence; the rest of the field is zeroed.
 void copyRecordText(char *field, std::size_t capacity, const QByteArray &text, int maxBytes);
 
-template<std::size_t N>
+template <std::size_t N>
 void copyRecordText(char (&field)[N], const QByteArray &text, int maxBytes = static_cast<int>(N))
 {
     copyRecordText(field, N, text, maxBytes);

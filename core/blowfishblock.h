@@ -8,7 +8,11 @@ class BlowfishBlock
 {
 public:
     constexpr BlowfishBlock() = default;
-    constexpr BlowfishBlock(quint32 l, quint32 r) : left(l), right(r) {}
+    constexpr BlowfishBlock(quint32 l, quint32 r)
+        : left(l)
+        , right(r)
+    {
+    }
 
     constexpr BlowfishBlock &operator^=(const BlowfishBlock &other)
     {
@@ -16,10 +20,7 @@ public:
         right ^= other.right;
         return *this;
     }
-    friend constexpr BlowfishBlock operator^(BlowfishBlock a, const BlowfishBlock &b)
-    {
-        return a ^= b;
-    }
+    friend constexpr BlowfishBlock operator^(BlowfishBlock a, const BlowfishBlock &b) { return a ^= b; }
     friend constexpr bool operator==(const BlowfishBlock &a, const BlowfishBlock &b)
     {
         return a.left == b.left && a.right == b.right;

@@ -5,7 +5,8 @@
 
 // Buffer mode of BlowfishCipher::encrypt / decrypt. Any value other than CBC and
 // CFB means ECB.
-enum BlowfishMode : int {
+enum BlowfishMode : int
+{
     BlowfishECB = 0,
     BlowfishCBC = 1,
     BlowfishCFB = 2, // 64-bit feedback

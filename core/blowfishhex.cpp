@@ -10,8 +10,8 @@ constexpr int kMaxCipherLength = kMaxLoginHexLength / 2;
 
 BlowfishCipher makeCipher(const QByteArray &key)
 {
-    return BlowfishCipher(reinterpret_cast<const unsigned char *>(key.constData()),
-                          unsigned(key.size()), BlowfishBlock(0, 0));
+    return BlowfishCipher(reinterpret_cast<const unsigned char *>(key.constData()), unsigned(key.size()),
+                          BlowfishBlock(0, 0));
 }
 
 } // namespace

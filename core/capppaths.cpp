@@ -9,7 +9,7 @@
 namespace {
 QMutex g_mutex;
 QString g_programFolder;
-}
+} // namespace
 
 QString CAppPaths::programFolder()
 {
@@ -47,7 +47,8 @@ QString CAppPaths::resolve(const QString &base, const QString &relative)
             const QDir dir(current);
             if (!dir.exists(part)) {
                 missing = true;
-                const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                const QStringList entries =
+                    dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
                 for (const QString &entry : entries) {
                     if (entry.compare(part, Qt::CaseInsensitive) == 0) {
                         match = entry;
@@ -67,7 +68,8 @@ QString CAppPaths::safeName(const QString &name)
     QString out;
     out.reserve(name.size());
     for (const QChar c : name) {
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
+            || c.unicode() == 0x7f)
             out += QLatin1Char('_');
         else
             out += c;

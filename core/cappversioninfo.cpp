@@ -90,17 +90,20 @@ QString textValue(const CIniFile &ini, const QByteArray &raw, const QString &gro
     return value.isValid() ? value.toString() : QString();
 }
 
-void readRecord(const CIniFile &ini, const QByteArray &raw, const QString &group, bool own, AppVersionRecord *record)
+void readRecord(const CIniFile &ini, const QByteArray &raw, const QString &group, bool own,
+                AppVersionRecord *record)
 {
     for (const TextKey &k : TextKeys) {
         if (own ? k.own : k.kalendo)
             record->*k.field = textValue(ini, raw, group, k.key);
     }
     // The own name is stored in GB2312, which the INI reader would take for UTF-8.
-    record->appName = own ? fromGb2312(rawIniValue(raw, group.toLatin1(), "appname")) : textValue(ini, raw, group, "appname");
+    record->appName = own ? fromGb2312(rawIniValue(raw, group.toLatin1(), "appname"))
+                          : textValue(ini, raw, group, "appname");
     record->numbers = CAppVersionInfo::parseVersionNumbers(record->version);
     const QString date = textValue(ini, raw, group, "releasedate");
-    record->releaseDate = date.isEmpty() ? QDateTime() : QDateTime::fromString(date, QLatin1String(DateFormat));
+    record->releaseDate =
+        date.isEmpty() ? QDateTime() : QDateTime::fromString(date, QLatin1String(DateFormat));
     record->updatable = ini.boolValue(group + QStringLiteral("/updatable"), false);
 }
 
@@ -206,8 +209,9 @@ std::array<quint32, 5> CAppVersionInfo::parseVersionNumbers(const QString &text)
 
 bool CAppVersionInfo::isPlainPackageName(const QString &package)
 {
-    return !package.trimmed().isEmpty() && !package.contains(QLatin1Char('/')) && !package.contains(QLatin1Char('\\'))
-        && !package.contains(QLatin1String("..")) && package != QLatin1String(".");
+    return !package.trimmed().isEmpty() && !package.contains(QLatin1Char('/'))
+           && !package.contains(QLatin1Char('\\')) && !package.contains(QLatin1String(".."))
+           && package != QLatin1String(".");
 }
 
 AppVersionRecord CAppVersionInfo::updateInfo() const
@@ -233,16 +237,23 @@ bool CAppVersionInfo::checkUpdate()
     const int answer = checker(&query);
     const bool found = (answer & 0xff) != 0;
 
-    const QList<QByteArray> parts = QByteArray(query.version, qstrnlen(query.version, sizeof query.version)).split('.');
+    const QList<QByteArray> parts =
+        QByteArray(query.version, qstrnlen(query.version, sizeof query.version)).split('.');
     {
         QMutexLocker lock(&m_updateMutex);
         m_update.numbers[0] = m_app.numbers[0];
         m_update.numbers[1] = 20;
         m_update.numbers[2] = decimalPart(parts, 2);
         m_update.numbers[3] = decimalPart(parts, 3);
-        m_update.version = QStringLiteral("V%1.%2.%3.%4").arg(m_update.numbers[0]).arg(20).arg(m_update.numbers[2]).arg(m_update.numbers[3]);
-        m_update.package = QString::fromLocal8Bit(query.package, qstrnlen(query.package, sizeof query.package));
-        m_update.whatsNew = QString::fromLocal8Bit(query.whatsNew, qstrnlen(query.whatsNew, sizeof query.whatsNew));
+        m_update.version = QStringLiteral("V%1.%2.%3.%4")
+                               .arg(m_update.numbers[0])
+                               .arg(20)
+                               .arg(m_update.numbers[2])
+                               .arg(m_update.numbers[3]);
+        m_update.package =
+            QString::fromLocal8Bit(query.package, qstrnlen(query.package, sizeof query.package));
+        m_update.whatsNew =
+            QString::fromLocal8Bit(query.whatsNew, qstrnlen(query.whatsNew, sizeof query.whatsNew));
     }
     m_updateFound = found;
     return found;
@@ -261,7 +272,8 @@ bool CAppVersionInfo::startUpdate()
     const QString package = updateInfo().package;
     bool started = false;
     if (isPlainPackageName(package)) {
-        const QStringList arguments = {package, updates + QLatin1Char('/'), QCoreApplication::applicationName(), programFolder};
+        const QStringList arguments = {package, updates + QLatin1Char('/'),
+                                       QCoreApplication::applicationName(), programFolder};
         started = QProcess::startDetached(siblingProgramPath(QStringLiteral("Farwick")), arguments);
     } else {
         qWarning() << "update package refused:" << package;

@@ -33,8 +33,8 @@ struct AppVersionRecord
 // library's own query record, zero-filled before each check.
 struct UpdateCheckQuery
 {
-    char version[32];   // in: the version asked about; out: the newest version
-    char package[128];  // out: package to install, 8-bit text
+    char version[32];    // in: the version asked about; out: the newest version
+    char package[128];   // out: package to install, 8-bit text
     char whatsNew[1024]; // out: what's new, 8-bit text
 };
 static_assert(sizeof(UpdateCheckQuery) == 1184);

@@ -87,7 +87,8 @@ void CCrashReport::reportCrash(const char *text)
     if (text)
         std::strncpy(report->text, text, sizeof report->text - 1);
 
-    writeAll(STDERR_FILENO, report->debugPrefix.constData(), static_cast<std::size_t>(report->debugPrefix.size()));
+    writeAll(STDERR_FILENO, report->debugPrefix.constData(),
+             static_cast<std::size_t>(report->debugPrefix.size()));
     writeAll(STDERR_FILENO, report->text, std::strlen(report->text));
     writeAll(STDERR_FILENO, "\n", 1);
 

@@ -136,8 +136,9 @@ QStringList CIniFile::childKeys(const QString &group) const
     QStringList result;
     const QStringList keys = m_settings.allKeys();
     for (const QString &key : keys) {
-        if (skip > 0 && (key.size() <= skip || key.at(skip - 1) != QLatin1Char('/')
-                         || QStringView(key).left(skip - 1).compare(group, Qt::CaseInsensitive) != 0))
+        if (skip > 0
+            && (key.size() <= skip || key.at(skip - 1) != QLatin1Char('/')
+                || QStringView(key).left(skip - 1).compare(group, Qt::CaseInsensitive) != 0))
             continue;
         const QString rest = key.mid(skip);
         if (!rest.isEmpty() && !rest.contains(QLatin1Char('/')))

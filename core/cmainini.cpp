@@ -16,9 +16,15 @@
 
 namespace {
 
-enum class Type : quint8 { Bool, Int, Text };
+enum class Type : quint8
+{
+    Bool,
+    Int,
+    Text
+};
 
-enum Flag : unsigned {
+enum Flag : unsigned
+{
     AtExit = 1u << 0,         // written back by saveData
     Scaled = 1u << 1,         // font size: scaled by reference caption / caption height at load
     SearchTime = 1u << 2,     // outside 3..10 becomes 6 at load
@@ -37,90 +43,92 @@ constexpr const char *kDefaultCipherKey = "5A17C3880E6BF249";
 
 // Every key of the store: name in code, type, key, default (number for bool and int,
 // text for text), flags. loadData, saveData and every accessor read this one table.
-#define ZUL_MAIN_INI_KEYS(X) \
-    X(GuiShowTheme,                        Bool, "Gui/showtheme",                       1,     nullptr, AtExit) \
-    X(GuiTheme,                            Text, "GUI/theme",                           0,     "default", AtExit | PreloadDefault) \
-    X(GuiFont,                             Text, "GUI/Font",                            0,     "Microsoft YaHei", PreloadDefault) \
-    X(GuiFontSize,                         Int,  "GUI/FontSize",                        10,    nullptr, Scaled) \
-    X(GuiMainTabBarFunctionButtonSize,     Int,  "GUI/MainTabBarFunctionButtonSize",    100,   nullptr, 0) \
-    X(GuiMainTabBarFunctionButtonIconSize, Int,  "GUI/MainTabBarFunctionButtonIconSize", 40,   nullptr, 0) \
-    X(GuiZULMainWidgetArcR,                Int,  "GUI/ZULMainWidgetArcR",               10,    nullptr, 0) \
-    X(GuiBoxDialogTitleArcR,               Int,  "GUI/BoxDialogTitleArcR",              10,    nullptr, 0) \
-    X(GuiBoxDialogTitleHeight,             Int,  "GUI/BoxDialogTitleHeight",            35,    nullptr, 0) \
-    X(GuiBoxDialogTitleTextFontSize,       Int,  "GUI/BoxDialogTitleTextFontSize",      11,    nullptr, Scaled) \
-    X(GuiWidth,                            Int,  "GUI/width",                           1080,  nullptr, AtExit) \
-    X(GuiHeight,                           Int,  "GUI/height",                          720,   nullptr, AtExit) \
-    X(GuiMinimizeHeight,                   Int,  "GUI/minimizeheight",                  720,   nullptr, AtExit) \
-    X(GuiMinimizeWidth,                    Int,  "GUI/minimizewidth",                   1080,  nullptr, AtExit) \
-    X(GuiHasFrame,                         Bool, "GUI/hasframe",                        0,     nullptr, AtExit) \
-    X(GuiWindowStatus,                     Int,  "GUI/windowstatus",                    0,     nullptr, AtExit) \
-    X(LocalLanguage,                       Text, "Local/language",                      0,     nullptr, AtExit | SystemLocale) \
-    X(GuiShowWizard,                       Bool, "GUI/showwizard",                      1,     nullptr, AtExit) \
-    X(GuiWizardWaitTime,                   Int,  "GUI/wizardwaittime",                  10,    nullptr, AtExit) \
-    X(GuiLoginLicence,                     Text, "GUI/loginlicence",                    0,     nullptr, 0) \
-    X(GuiShowBitRate,                      Bool, "GUI/ShowBitRate",                     0,     nullptr, AtExit) \
-    X(GuiAutoCapture,                      Bool, "GUI/AutoCapture",                     0,     nullptr, AtExit) \
-    X(GuiAutoCaptureTime,                  Int,  "GUI/AutoCaptureTime",                 60,    nullptr, AtExit) \
-    X(GuiShowZULHelp,                      Bool, "GUI/ShowZULHelp",                     1,     nullptr, 0) \
-    X(ModifyIpStartIp,                     Int,  "ModifyIp/StartIp",                    101,   nullptr, 0) \
-    X(ModifyIpEndIp,                       Int,  "ModifyIp/EndIp",                      255,   nullptr, 0) \
-    X(LoginUserName,                       Text, "Login/username",                      0,     "admin", PreloadDefault) \
-    X(LoginPassword,                       Text, "Login/password",                      0,     nullptr, 0) \
-    X(LoginType,                           Int,  "Login/type",                          0,     nullptr, 0) \
-    X(LoginAutoLogin,                      Bool, "Login/autologin",                     0,     nullptr, 0) \
-    X(LoginSavePassword,                   Bool, "Login/savepassword",                  0,     nullptr, 0) \
-    X(LoginCipherKey,                      Text, "Login/cipherkey",                     0,     kDefaultCipherKey, 0) \
-    X(LocalOneWndTourTime,                 Int,  "Local/OneWndTourTime",                5,     nullptr, 0) \
-    X(LocalSearchDeviceTime,               Int,  "Local/SearchDeviceTime",              6,     nullptr, SearchTime) \
-    X(LocalFluencyLevel,                   Int,  "Local/FluencyLevel",                  4,     nullptr, EachCall) \
-    X(LocalAutoSyncSystemTime,             Bool, "Local/AutoSyncSystemTime",            1,     nullptr, EachCall) \
-    X(AlarmGlobalMotionDetect,             Bool, "AlarmGlobal/MotionDetect",            0,     nullptr, AtExit) \
-    X(AlarmGlobalVideoLoss,                Bool, "AlarmGlobal/VideoLoss",               0,     nullptr, AtExit) \
-    X(AlarmGlobalBlindDetect,              Bool, "AlarmGlobal/BlindDetect",             0,     nullptr, AtExit) \
-    X(AlarmGlobalIOAlarm,                  Bool, "AlarmGlobal/IOAlarm",                 0,     nullptr, AtExit) \
-    X(AlarmGlobalVAalarm,                  Bool, "AlarmGlobal/VAalarm",                 0,     nullptr, AtExit) \
-    X(AlarmGlobalDiskError,                Bool, "AlarmGlobal/DiskError",               0,     nullptr, AtExit) \
-    X(AlarmGlobalHumanDetect,              Bool, "AlarmGlobal/HumanDetect",             0,     nullptr, AtExit) \
-    X(AlarmGlobalDiskFull,                 Bool, "AlarmGlobal/DiskFull",                0,     nullptr, AtExit) \
-    X(AlarmGlobalSoundMD,                  Bool, "AlarmGlobal/SoundMD",                 0,     nullptr, AtExit) \
-    X(AlarmGlobalSoundVL,                  Bool, "AlarmGlobal/SoundVL",                 0,     nullptr, AtExit) \
-    X(AlarmGlobalSoundBD,                  Bool, "AlarmGlobal/SoundBD",                 0,     nullptr, AtExit) \
-    X(AlarmGlobalSoundIOAlarm,             Bool, "AlarmGlobal/SoundIOAlarm",            0,     nullptr, AtExit) \
-    X(AlarmGlobalSoundVA,                  Bool, "AlarmGlobal/SoundVA",                 0,     nullptr, AtExit) \
-    X(AlarmGlobalSoundDE,                  Bool, "AlarmGlobal/SoundDE",                 0,     nullptr, AtExit) \
-    X(AlarmGlobalSoundHumanDetect,         Bool, "AlarmGlobal/SoundHumanDetect",        0,     nullptr, AtExit) \
-    X(AlarmGlobalSoundDF,                  Bool, "AlarmGlobal/SoundDF",                 0,     nullptr, AtExit) \
-    X(AlarmGlobalSoundFileMD,              Text, "AlarmGlobal/SoundFileMD",             0,     nullptr, AtExit | ExistingFile) \
-    X(AlarmGlobalSoundFileVL,              Text, "AlarmGlobal/SoundFileVL",             0,     nullptr, AtExit | ExistingFile) \
-    X(AlarmGlobalSoundFileBD,              Text, "AlarmGlobal/SoundFileBD",             0,     nullptr, AtExit | ExistingFile) \
-    X(AlarmGlobalSoundFileIOAlarm,         Text, "AlarmGlobal/SoundFileIOAlarm",        0,     nullptr, AtExit | ExistingFile) \
-    X(AlarmGlobalSoundFileVAalarm,         Text, "AlarmGlobal/SoundFileVAalarm",        0,     nullptr, AtExit | ExistingFile) \
-    X(AlarmGlobalAlarmRecord,              Bool, "AlarmGlobal/AlarmRecord",             0,     nullptr, AtExit) \
-    X(AlarmGlobalPreRecordTime,            Int,  "AlarmGlobal/PreRecordTime",           0,     nullptr, AtExit) \
-    X(AlarmGlobalLogsNumType,              Int,  "AlarmGlobal/LogsNumType",             0,     nullptr, 0) \
-    X(AlarmGlobalAlarmID,                  Text, "AlarmGlobal/AlarmID",                 0,     nullptr, 0) \
-    X(AlarmGlobalAlarmAddress,             Text, "AlarmGlobal/AlarmAddress",            0,     nullptr, 0) \
-    X(AlarmGlobalAlarmSet,                 Text, "AlarmGlobal/AlarmSet",                0,     nullptr, EachCall) \
-    X(CloudRegisterUrl,                    Text, "Cloud/RegisterUrl",                   0,     "https://cloud.halvern.example/login.do?method=register", 0) \
-    X(CloudUrl,                            Text, "Cloud/Url",                           0,     "cloud.halvern.example", 0) \
-    X(DefaultDeviceInfoCloudName,          Text, "DefaultDeviceInfo/CloudName",         0,     "Halvern Cloud ID", Translated) \
-    X(DefaultDeviceInfoVendor,             Text, "DefaultDeviceInfo/Vendor",            0,     "RV", 0) \
-    X(DefaultDeviceInfoDefaultPort,        Text, "DefaultDeviceInfo/DefaultPort",       0,     "34567", 0) \
-    X(DefaultDeviceInfoDefaultUser,        Text, "DefaultDeviceInfo/DefaultUser",       0,     "admin", 0) \
-    X(DefaultDeviceInfoDefaultPwd,         Text, "DefaultDeviceInfo/DefaultPwd",        0,     nullptr, 0) \
-    X(SystemMaxAlarmInfoNum,               Int,  "System/MaxAlarmInfoNum",              kDefaultMaxAlarmInfoNum, nullptr, 0) \
-    X(KalendoDiskReserveSpace,             Int,  "Kalendo/DiskReserveSpace",            5,     nullptr, PerUser) \
-    X(KalendoFilePacketTime,               Int,  "Kalendo/FilePacketTime",              60,    nullptr, PerUser) \
-    X(KalendoOverWrite,                    Bool, "Kalendo/OverWrite",                   1,     nullptr, PerUser) \
-    X(KalendoAlarmRecordDelayTime,         Int,  "Kalendo/AlarmRecordDelayTime",        10,    nullptr, PerUser) \
-    X(KalendoDiskNo,                       Text, "Kalendo/DiskNo",                      0,     nullptr, PerUser) \
-    X(LocalPlatePicturePath,               Text, "Local/PlatePicturePath",              0,     nullptr, PerUser)
+#define ZUL_MAIN_INI_KEYS(X)                                                                                \
+    X(GuiShowTheme, Bool, "Gui/showtheme", 1, nullptr, AtExit)                                              \
+    X(GuiTheme, Text, "GUI/theme", 0, "default", AtExit | PreloadDefault)                                   \
+    X(GuiFont, Text, "GUI/Font", 0, "Microsoft YaHei", PreloadDefault)                                      \
+    X(GuiFontSize, Int, "GUI/FontSize", 10, nullptr, Scaled)                                                \
+    X(GuiMainTabBarFunctionButtonSize, Int, "GUI/MainTabBarFunctionButtonSize", 100, nullptr, 0)            \
+    X(GuiMainTabBarFunctionButtonIconSize, Int, "GUI/MainTabBarFunctionButtonIconSize", 40, nullptr, 0)     \
+    X(GuiZULMainWidgetArcR, Int, "GUI/ZULMainWidgetArcR", 10, nullptr, 0)                                   \
+    X(GuiBoxDialogTitleArcR, Int, "GUI/BoxDialogTitleArcR", 10, nullptr, 0)                                 \
+    X(GuiBoxDialogTitleHeight, Int, "GUI/BoxDialogTitleHeight", 35, nullptr, 0)                             \
+    X(GuiBoxDialogTitleTextFontSize, Int, "GUI/BoxDialogTitleTextFontSize", 11, nullptr, Scaled)            \
+    X(GuiWidth, Int, "GUI/width", 1080, nullptr, AtExit)                                                    \
+    X(GuiHeight, Int, "GUI/height", 720, nullptr, AtExit)                                                   \
+    X(GuiMinimizeHeight, Int, "GUI/minimizeheight", 720, nullptr, AtExit)                                   \
+    X(GuiMinimizeWidth, Int, "GUI/minimizewidth", 1080, nullptr, AtExit)                                    \
+    X(GuiHasFrame, Bool, "GUI/hasframe", 0, nullptr, AtExit)                                                \
+    X(GuiWindowStatus, Int, "GUI/windowstatus", 0, nullptr, AtExit)                                         \
+    X(LocalLanguage, Text, "Local/language", 0, nullptr, AtExit | SystemLocale)                             \
+    X(GuiShowWizard, Bool, "GUI/showwizard", 1, nullptr, AtExit)                                            \
+    X(GuiWizardWaitTime, Int, "GUI/wizardwaittime", 10, nullptr, AtExit)                                    \
+    X(GuiLoginLicence, Text, "GUI/loginlicence", 0, nullptr, 0)                                             \
+    X(GuiShowBitRate, Bool, "GUI/ShowBitRate", 0, nullptr, AtExit)                                          \
+    X(GuiAutoCapture, Bool, "GUI/AutoCapture", 0, nullptr, AtExit)                                          \
+    X(GuiAutoCaptureTime, Int, "GUI/AutoCaptureTime", 60, nullptr, AtExit)                                  \
+    X(GuiShowZULHelp, Bool, "GUI/ShowZULHelp", 1, nullptr, 0)                                               \
+    X(ModifyIpStartIp, Int, "ModifyIp/StartIp", 101, nullptr, 0)                                            \
+    X(ModifyIpEndIp, Int, "ModifyIp/EndIp", 255, nullptr, 0)                                                \
+    X(LoginUserName, Text, "Login/username", 0, "admin", PreloadDefault)                                    \
+    X(LoginPassword, Text, "Login/password", 0, nullptr, 0)                                                 \
+    X(LoginType, Int, "Login/type", 0, nullptr, 0)                                                          \
+    X(LoginAutoLogin, Bool, "Login/autologin", 0, nullptr, 0)                                               \
+    X(LoginSavePassword, Bool, "Login/savepassword", 0, nullptr, 0)                                         \
+    X(LoginCipherKey, Text, "Login/cipherkey", 0, kDefaultCipherKey, 0)                                     \
+    X(LocalOneWndTourTime, Int, "Local/OneWndTourTime", 5, nullptr, 0)                                      \
+    X(LocalSearchDeviceTime, Int, "Local/SearchDeviceTime", 6, nullptr, SearchTime)                         \
+    X(LocalFluencyLevel, Int, "Local/FluencyLevel", 4, nullptr, EachCall)                                   \
+    X(LocalAutoSyncSystemTime, Bool, "Local/AutoSyncSystemTime", 1, nullptr, EachCall)                      \
+    X(AlarmGlobalMotionDetect, Bool, "AlarmGlobal/MotionDetect", 0, nullptr, AtExit)                        \
+    X(AlarmGlobalVideoLoss, Bool, "AlarmGlobal/VideoLoss", 0, nullptr, AtExit)                              \
+    X(AlarmGlobalBlindDetect, Bool, "AlarmGlobal/BlindDetect", 0, nullptr, AtExit)                          \
+    X(AlarmGlobalIOAlarm, Bool, "AlarmGlobal/IOAlarm", 0, nullptr, AtExit)                                  \
+    X(AlarmGlobalVAalarm, Bool, "AlarmGlobal/VAalarm", 0, nullptr, AtExit)                                  \
+    X(AlarmGlobalDiskError, Bool, "AlarmGlobal/DiskError", 0, nullptr, AtExit)                              \
+    X(AlarmGlobalHumanDetect, Bool, "AlarmGlobal/HumanDetect", 0, nullptr, AtExit)                          \
+    X(AlarmGlobalDiskFull, Bool, "AlarmGlobal/DiskFull", 0, nullptr, AtExit)                                \
+    X(AlarmGlobalSoundMD, Bool, "AlarmGlobal/SoundMD", 0, nullptr, AtExit)                                  \
+    X(AlarmGlobalSoundVL, Bool, "AlarmGlobal/SoundVL", 0, nullptr, AtExit)                                  \
+    X(AlarmGlobalSoundBD, Bool, "AlarmGlobal/SoundBD", 0, nullptr, AtExit)                                  \
+    X(AlarmGlobalSoundIOAlarm, Bool, "AlarmGlobal/SoundIOAlarm", 0, nullptr, AtExit)                        \
+    X(AlarmGlobalSoundVA, Bool, "AlarmGlobal/SoundVA", 0, nullptr, AtExit)                                  \
+    X(AlarmGlobalSoundDE, Bool, "AlarmGlobal/SoundDE", 0, nullptr, AtExit)                                  \
+    X(AlarmGlobalSoundHumanDetect, Bool, "AlarmGlobal/SoundHumanDetect", 0, nullptr, AtExit)                \
+    X(AlarmGlobalSoundDF, Bool, "AlarmGlobal/SoundDF", 0, nullptr, AtExit)                                  \
+    X(AlarmGlobalSoundFileMD, Text, "AlarmGlobal/SoundFileMD", 0, nullptr, AtExit | ExistingFile)           \
+    X(AlarmGlobalSoundFileVL, Text, "AlarmGlobal/SoundFileVL", 0, nullptr, AtExit | ExistingFile)           \
+    X(AlarmGlobalSoundFileBD, Text, "AlarmGlobal/SoundFileBD", 0, nullptr, AtExit | ExistingFile)           \
+    X(AlarmGlobalSoundFileIOAlarm, Text, "AlarmGlobal/SoundFileIOAlarm", 0, nullptr, AtExit | ExistingFile) \
+    X(AlarmGlobalSoundFileVAalarm, Text, "AlarmGlobal/SoundFileVAalarm", 0, nullptr, AtExit | ExistingFile) \
+    X(AlarmGlobalAlarmRecord, Bool, "AlarmGlobal/AlarmRecord", 0, nullptr, AtExit)                          \
+    X(AlarmGlobalPreRecordTime, Int, "AlarmGlobal/PreRecordTime", 0, nullptr, AtExit)                       \
+    X(AlarmGlobalLogsNumType, Int, "AlarmGlobal/LogsNumType", 0, nullptr, 0)                                \
+    X(AlarmGlobalAlarmID, Text, "AlarmGlobal/AlarmID", 0, nullptr, 0)                                       \
+    X(AlarmGlobalAlarmAddress, Text, "AlarmGlobal/AlarmAddress", 0, nullptr, 0)                             \
+    X(AlarmGlobalAlarmSet, Text, "AlarmGlobal/AlarmSet", 0, nullptr, EachCall)                              \
+    X(CloudRegisterUrl, Text, "Cloud/RegisterUrl", 0,                                                       \
+      "https://cloud.halvern.example/login.do?method=register", 0)                                          \
+    X(CloudUrl, Text, "Cloud/Url", 0, "cloud.halvern.example", 0)                                           \
+    X(DefaultDeviceInfoCloudName, Text, "DefaultDeviceInfo/CloudName", 0, "Halvern Cloud ID", Translated)   \
+    X(DefaultDeviceInfoVendor, Text, "DefaultDeviceInfo/Vendor", 0, "RV", 0)                                \
+    X(DefaultDeviceInfoDefaultPort, Text, "DefaultDeviceInfo/DefaultPort", 0, "34567", 0)                   \
+    X(DefaultDeviceInfoDefaultUser, Text, "DefaultDeviceInfo/DefaultUser", 0, "admin", 0)                   \
+    X(DefaultDeviceInfoDefaultPwd, Text, "DefaultDeviceInfo/DefaultPwd", 0, nullptr, 0)                     \
+    X(SystemMaxAlarmInfoNum, Int, "System/MaxAlarmInfoNum", kDefaultMaxAlarmInfoNum, nullptr, 0)            \
+    X(KalendoDiskReserveSpace, Int, "Kalendo/DiskReserveSpace", 5, nullptr, PerUser)                        \
+    X(KalendoFilePacketTime, Int, "Kalendo/FilePacketTime", 60, nullptr, PerUser)                           \
+    X(KalendoOverWrite, Bool, "Kalendo/OverWrite", 1, nullptr, PerUser)                                     \
+    X(KalendoAlarmRecordDelayTime, Int, "Kalendo/AlarmRecordDelayTime", 10, nullptr, PerUser)               \
+    X(KalendoDiskNo, Text, "Kalendo/DiskNo", 0, nullptr, PerUser)                                           \
+    X(LocalPlatePicturePath, Text, "Local/PlatePicturePath", 0, nullptr, PerUser)
 
-enum class K : int {
+enum class K : int
+{
 #define ZUL_KEY_ID(id, type, key, number, text, flags) id,
     ZUL_MAIN_INI_KEYS(ZUL_KEY_ID)
 #undef ZUL_KEY_ID
-    Count
+        Count
 };
 
 struct KeyDef
@@ -151,8 +159,14 @@ struct Slot
 Slot g_slots[size_t(K::Count)];
 std::atomic<bool> g_loaded{false};
 
-inline const KeyDef &def(K id) { return g_defs[int(id)]; }
-inline Slot &slot(K id) { return g_slots[int(id)]; }
+inline const KeyDef &def(K id)
+{
+    return g_defs[int(id)];
+}
+inline Slot &slot(K id)
+{
+    return g_slots[int(id)];
+}
 
 QString textDefault(const KeyDef &d)
 {
@@ -170,9 +184,7 @@ void readInto(const CIniFile &file, K id)
     case Type::Bool:
         s.number.store(file.boolValue(key, d.number != 0) ? 1 : 0, std::memory_order_relaxed);
         break;
-    case Type::Int:
-        s.number.store(file.intValue(key, d.number), std::memory_order_relaxed);
-        break;
+    case Type::Int: s.number.store(file.intValue(key, d.number), std::memory_order_relaxed); break;
     case Type::Text:
         s.fromFile = file.contains(key);
         s.text = s.fromFile ? file.textValue(key) : textDefault(d);
@@ -186,20 +198,20 @@ void writeFrom(CIniFile &file, K id)
     const Slot &s = slot(id);
     const QString key = QString::fromLatin1(d.key);
     switch (d.type) {
-    case Type::Bool:
-        file.setValue(key, s.number.load(std::memory_order_relaxed) != 0);
-        break;
-    case Type::Int:
-        file.setValue(key, s.number.load(std::memory_order_relaxed));
-        break;
-    case Type::Text:
-        file.setValue(key, s.text);
-        break;
+    case Type::Bool: file.setValue(key, s.number.load(std::memory_order_relaxed) != 0); break;
+    case Type::Int: file.setValue(key, s.number.load(std::memory_order_relaxed)); break;
+    case Type::Text: file.setValue(key, s.text); break;
     }
 }
 
-void assign(K id, bool value) { slot(id).number.store(value ? 1 : 0, std::memory_order_relaxed); }
-void assign(K id, int value) { slot(id).number.store(value, std::memory_order_relaxed); }
+void assign(K id, bool value)
+{
+    slot(id).number.store(value ? 1 : 0, std::memory_order_relaxed);
+}
+void assign(K id, int value)
+{
+    slot(id).number.store(value, std::memory_order_relaxed);
+}
 void assign(K id, const QString &value)
 {
     slot(id).text = value;
@@ -351,7 +363,8 @@ void CMainIni::loadData()
         readInto(file, id);
         Slot &s = slot(id);
         if (d.flags & Scaled)
-            s.number.store(scaledByCaption(s.number.load(std::memory_order_relaxed)), std::memory_order_relaxed);
+            s.number.store(scaledByCaption(s.number.load(std::memory_order_relaxed)),
+                           std::memory_order_relaxed);
         if (d.flags & SearchTime) {
             const int v = s.number.load(std::memory_order_relaxed);
             if (v < 3 || v > 10)
@@ -406,10 +419,16 @@ QString CMainIni::userConfigFilePath(const QString &user)
 // Cached accessors
 
 #define ZUL_GET(Ret, Name, read) \
-    Ret CMainIni::get##Name() { return read(K::Name); }
+    Ret CMainIni::get##Name()    \
+    {                            \
+        return read(K::Name);    \
+    }
 #define ZUL_GET_SET(Ret, Arg, Name, read) \
-    ZUL_GET(Ret, Name, read) \
-    void CMainIni::set##Name(Arg value) { setCached(K::Name, value); }
+    ZUL_GET(Ret, Name, read)              \
+    void CMainIni::set##Name(Arg value)   \
+    {                                     \
+        setCached(K::Name, value);        \
+    }
 
 #define ZUL_BOOL(Name) ZUL_GET_SET(bool, bool, Name, cachedBool)
 #define ZUL_INT(Name) ZUL_GET_SET(int, int, Name, cachedInt)
@@ -482,9 +501,11 @@ QString CMainIni::getGuiFont()
     QString &family = slot(K::GuiFont).text;
     // A family written in the local code page comes back from the INI reader as one
     // Latin-1 character per byte; text the reader already decoded is kept as it is.
-    const bool latin1 = std::all_of(family.cbegin(), family.cend(), [](QChar c) { return c.unicode() <= 0xff; });
+    const bool latin1 =
+        std::all_of(family.cbegin(), family.cend(), [](QChar c) { return c.unicode() <= 0xff; });
     QString decoded;
-    if (!(latin1 && decodeFamily(family.toLatin1(), &decoded)) && !decodeFamily(family.toLocal8Bit(), &decoded))
+    if (!(latin1 && decodeFamily(family.toLatin1(), &decoded))
+        && !decodeFamily(family.toLocal8Bit(), &decoded))
         decoded = textDefault(def(K::GuiFont));
     family = decoded;
     return family;
@@ -533,11 +554,10 @@ QByteArray CMainIni::getLoginCipherKey()
 {
     const QString text = cachedText(K::LoginCipherKey);
     constexpr qsizetype kDigits = 16;
-    const bool valid = text.size() == kDigits
-        && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-              const char16_t u = c.unicode();
-              return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
-          });
+    const bool valid = text.size() == kDigits && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+                           const char16_t u = c.unicode();
+                           return (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
+                       });
     return QByteArray::fromHex(valid ? text.toLatin1() : QByteArray(kDefaultCipherKey));
 }
 
@@ -593,15 +613,20 @@ QString CMainIni::getAlarmGlobalAlarmSet()
 // Per-user file
 
 #define ZUL_USER_GET_SET(Ret, Arg, Name, read) \
-    Ret CMainIni::get##Name() \
-    { \
-        readFromUserFile(K::Name); \
-        return read; \
-    } \
-    void CMainIni::set##Name(Arg value) { setPerUser(K::Name, value); }
+    Ret CMainIni::get##Name()                  \
+    {                                          \
+        readFromUserFile(K::Name);             \
+        return read;                           \
+    }                                          \
+    void CMainIni::set##Name(Arg value)        \
+    {                                          \
+        setPerUser(K::Name, value);            \
+    }
 
-#define ZUL_USER_INT(Name) ZUL_USER_GET_SET(int, int, Name, slot(K::Name).number.load(std::memory_order_relaxed))
-#define ZUL_USER_BOOL(Name) ZUL_USER_GET_SET(bool, bool, Name, slot(K::Name).number.load(std::memory_order_relaxed) != 0)
+#define ZUL_USER_INT(Name) \
+    ZUL_USER_GET_SET(int, int, Name, slot(K::Name).number.load(std::memory_order_relaxed))
+#define ZUL_USER_BOOL(Name) \
+    ZUL_USER_GET_SET(bool, bool, Name, slot(K::Name).number.load(std::memory_order_relaxed) != 0)
 #define ZUL_USER_TEXT(Name) ZUL_USER_GET_SET(QString, const QString &, Name, slot(K::Name).text)
 
 ZUL_USER_INT(KalendoDiskReserveSpace)
@@ -641,7 +666,8 @@ void CMainIni::setLocalPlatePicturePath(const QString &path)
 
 QString CMainIni::getIncConfigPath()
 {
-    const QString path = CAppPaths::resolve(userFolder(slot(K::LoginUserName).text), QStringLiteral("incConfig"));
+    const QString path =
+        CAppPaths::resolve(userFolder(slot(K::LoginUserName).text), QStringLiteral("incConfig"));
     QDir().mkpath(path);
     return path;
 }

@@ -6,25 +6,25 @@ namespace {
 
 // Error-correction codewords per block, by level (L, M, Q, H) and version (index 0 unused).
 constexpr unsigned char kEccPerBlock[4][41] = {
-    {0, 7, 10, 15, 20, 26, 18, 20, 24, 30, 18, 20, 24, 26, 30, 22, 24, 28, 30, 28, 28,
+    {0,  7,  10, 15, 20, 26, 18, 20, 24, 30, 18, 20, 24, 26, 30, 22, 24, 28, 30, 28, 28,
      28, 28, 30, 30, 26, 28, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
-    {0, 10, 16, 26, 18, 24, 16, 18, 22, 22, 26, 30, 22, 22, 24, 24, 28, 28, 26, 26, 26,
+    {0,  10, 16, 26, 18, 24, 16, 18, 22, 22, 26, 30, 22, 22, 24, 24, 28, 28, 26, 26, 26,
      26, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28, 28},
-    {0, 13, 22, 18, 26, 18, 24, 18, 22, 20, 24, 28, 26, 24, 20, 30, 24, 28, 28, 26, 30,
+    {0,  13, 22, 18, 26, 18, 24, 18, 22, 20, 24, 28, 26, 24, 20, 30, 24, 28, 28, 26, 30,
      28, 30, 30, 30, 30, 28, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
-    {0, 17, 28, 22, 16, 22, 28, 26, 26, 24, 28, 24, 28, 22, 24, 24, 30, 28, 28, 26, 28,
+    {0,  17, 28, 22, 16, 22, 28, 26, 26, 24, 28, 24, 28, 22, 24, 24, 30, 28, 28, 26, 28,
      30, 24, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30},
 };
 
 // Error-correction blocks, by level and version (index 0 unused).
 constexpr unsigned char kBlockCount[4][41] = {
-    {0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 4, 4, 4, 4, 4, 6, 6, 6, 6, 7, 8,
+    {0, 1, 1, 1,  1,  1,  2,  2,  2,  2,  4,  4,  4,  4,  4,  6,  6,  6,  6,  7, 8,
      8, 9, 9, 10, 12, 12, 12, 13, 14, 15, 16, 17, 18, 19, 19, 20, 21, 22, 24, 25},
-    {0, 1, 1, 1, 2, 2, 4, 4, 4, 5, 5, 5, 8, 9, 9, 10, 10, 11, 13, 14, 16,
+    {0,  1,  1,  1,  2,  2,  4,  4,  4,  5,  5,  5,  8,  9,  9,  10, 10, 11, 13, 14, 16,
      17, 17, 18, 20, 21, 23, 25, 26, 28, 29, 31, 33, 35, 37, 38, 40, 43, 45, 47, 49},
-    {0, 1, 1, 2, 2, 4, 4, 6, 6, 8, 8, 8, 10, 12, 16, 12, 17, 16, 18, 21, 20,
+    {0,  1,  1,  2,  2,  4,  4,  6,  6,  8,  8,  8,  10, 12, 16, 12, 17, 16, 18, 21, 20,
      23, 23, 25, 27, 29, 34, 34, 35, 38, 40, 43, 45, 48, 51, 53, 56, 59, 62, 65, 68},
-    {0, 1, 1, 2, 4, 4, 4, 5, 6, 8, 8, 11, 11, 16, 16, 18, 16, 19, 21, 25, 25,
+    {0,  1,  1,  2,  4,  4,  4,  5,  6,  8,  8,  11, 11, 16, 16, 18, 16, 19, 21, 25, 25,
      25, 34, 30, 32, 35, 37, 40, 42, 45, 48, 51, 54, 57, 60, 63, 66, 70, 74, 77, 81},
 };
 
@@ -167,15 +167,9 @@ int segmentBits(int mode, int length, int group)
     case CQREncoder::ModeNumeric:
         bits += 10 * (length / 3) + (length % 3 == 1 ? 4 : (length % 3 == 2 ? 7 : 0));
         break;
-    case CQREncoder::ModeAlphanumeric:
-        bits += 11 * (length / 2) + 6 * (length % 2);
-        break;
-    case CQREncoder::ModeByte:
-        bits += 8 * length;
-        break;
-    default:
-        bits += 13 * (length / 2);
-        break;
+    case CQREncoder::ModeAlphanumeric: bits += 11 * (length / 2) + 6 * (length % 2); break;
+    case CQREncoder::ModeByte: bits += 8 * length; break;
+    default: bits += 13 * (length / 2); break;
     }
     return bits;
 }
@@ -494,7 +488,9 @@ bool CQREncoder::writeSegments(const unsigned char *data, int group)
         case ModeAlphanumeric:
             for (int i = 0; ok && i < length; i += 2) {
                 if (i + 1 < length)
-                    ok = putBits(static_cast<unsigned int>(alphanumericValue(p[i]) * 45 + alphanumericValue(p[i + 1])), 11);
+                    ok = putBits(
+                        static_cast<unsigned int>(alphanumericValue(p[i]) * 45 + alphanumericValue(p[i + 1])),
+                        11);
                 else
                     ok = putBits(static_cast<unsigned int>(alphanumericValue(p[i])), 6);
             }

@@ -6,9 +6,27 @@
 class CQREncoder
 {
 public:
-    enum { MaxSide = 177, MaxDataCodewords = 2956, MaxCodewords = 3706, RsWorkSize = 153 };
-    enum Level { LevelL = 0, LevelM = 1, LevelQ = 2, LevelH = 3 };
-    enum Mode { ModeNumeric = 0, ModeAlphanumeric = 1, ModeByte = 2, ModeKanji = 3 };
+    enum
+    {
+        MaxSide = 177,
+        MaxDataCodewords = 2956,
+        MaxCodewords = 3706,
+        RsWorkSize = 153
+    };
+    enum Level
+    {
+        LevelL = 0,
+        LevelM = 1,
+        LevelQ = 2,
+        LevelH = 3
+    };
+    enum Mode
+    {
+        ModeNumeric = 0,
+        ModeAlphanumeric = 1,
+        ModeByte = 2,
+        ModeKanji = 3
+    };
 
     CQREncoder() = default;
     ~CQREncoder() = default;

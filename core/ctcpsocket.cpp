@@ -61,8 +61,9 @@ void CTcpSocket::sendMessage(const QString &text)
     const QString folder = CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("UploadLog"));
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
-    const QByteArray record = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLocal8Bit()
-        + ':' + LineEnd + "Msg:" + text.toLocal8Bit() + LineEnd;
+    const QByteArray record =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toLocal8Bit() + ':'
+        + LineEnd + "Msg:" + text.toLocal8Bit() + LineEnd;
     appendToLog(record);
 }
 
@@ -71,9 +72,7 @@ void CTcpSocket::connectedSlot()
     sendMessage(m_message);
 }
 
-void CTcpSocket::disconnectedSlot()
-{
-}
+void CTcpSocket::disconnectedSlot() {}
 
 void CTcpSocket::dataReceived()
 {

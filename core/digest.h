@@ -30,9 +30,9 @@ char *md5Digits(char *out, int count, const char *text);
 // are not exchanged after the last round, so the output differs from standard DES.
 // Returns false for null pointers, length below 1 or a negative key length.
 // Calls are serialised; out may equal in.
-bool desEncrypt(unsigned char *out, const unsigned char *in, int length,
-                const unsigned char *key, int keyLength);
-bool desDecrypt(unsigned char *out, const unsigned char *in, int length,
-                const unsigned char *key, int keyLength);
+bool desEncrypt(unsigned char *out, const unsigned char *in, int length, const unsigned char *key,
+                int keyLength);
+bool desDecrypt(unsigned char *out, const unsigned char *in, int length, const unsigned char *key,
+                int keyLength);
 
 #endif // DIGEST_H

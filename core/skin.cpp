@@ -69,7 +69,8 @@ const TiXmlElement *colourList(const TiXmlElement *root)
 
 void loadSkin()
 {
-    g_skinPath = CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("skin/") + CMainIni::getGuiTheme());
+    g_skinPath =
+        CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("skin/") + CMainIni::getGuiTheme());
 
     const QString file = CAppPaths::resolve(g_skinPath, QStringLiteral("skin.xml"));
     TiXmlDocument doc;

@@ -6,6 +6,6 @@
 namespace StartupValues {
 extern const double lowerSlopeThreshold;
 extern const double upperSlopeThreshold;
-}
+} // namespace StartupValues
 
 #endif // STARTUPVALUES_H

@@ -51,7 +51,8 @@ CAboutDialog::CAboutDialog(QWidget *parent)
     } rows[] = {
         {nullptr, "label", QT_TR_NOOP("Name:"), &labelName, "labelName"},
         {&labelVersionTag, "labelVersionTag", QT_TR_NOOP("Version:"), &labelVersion, "labelVersion"},
-        {&labelReleaseDateTag, "labelReleaseDateTag", QT_TR_NOOP("Release Date:"), &labelReleaseDate, "labelReleaseDate"},
+        {&labelReleaseDateTag, "labelReleaseDateTag", QT_TR_NOOP("Release Date:"), &labelReleaseDate,
+         "labelReleaseDate"},
         {&labelEmailTag, "labelEmailTag", QT_TR_NOOP("Email:"), &labelEmail, "labelEmail"},
         {&labelHomePageTag, "labelHomePageTag", QT_TR_NOOP("HomePage:"), &labelHomePage, "labelHomePage"},
         {&labelTechTag, "labelTechTag", QT_TR_NOOP("Halvern Helpline:"), &labelTech, "labelTech"},
@@ -90,8 +91,8 @@ CAboutDialog::CAboutDialog(QWidget *parent)
     labelHomePage->setTextFormat(Qt::RichText);
     labelHomePage->setOpenExternalLinks(true);
     labelHomePage->setText(homePageText(info.homePage));
-    labelReleaseDate->setText(info.releaseDate.isValid() ? info.releaseDate.toString(QStringLiteral("yyyyMMdd"))
-                                                         : QString());
+    labelReleaseDate->setText(
+        info.releaseDate.isValid() ? info.releaseDate.toString(QStringLiteral("yyyyMMdd")) : QString());
 
     const struct
     {

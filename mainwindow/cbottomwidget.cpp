@@ -36,7 +36,8 @@ CBottomWidget::CBottomWidget(QWidget *parent)
         (*l.label)->setObjectName(QLatin1String(l.name));
         if (l.centred)
             (*l.label)->setAlignment(Qt::AlignCenter);
-        (*l.label)->setStyleSheet(QStringLiteral("color:rgb(92,101,118);font-family:Arial Black;font-size:16px;"));
+        (*l.label)->setStyleSheet(
+            QStringLiteral("color:rgb(92,101,118);font-family:Arial Black;font-size:16px;"));
         layout->addWidget(*l.label);
     }
 }

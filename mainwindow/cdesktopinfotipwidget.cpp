@@ -58,7 +58,8 @@ CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget *parent)
     setToolTip(tr("Double click to see the messages"));
 
     CFuncWidgetManager *manager = CFuncWidgetManager::Instance();
-    connect(manager, &CFuncWidgetManager::setAlarmTipWidget, this, &CDesktopInfoTipWidget::onSetAlarmTipWidget);
+    connect(manager, &CFuncWidgetManager::setAlarmTipWidget, this,
+            &CDesktopInfoTipWidget::onSetAlarmTipWidget);
     connect(this, &CDesktopInfoTipWidget::setActionText, manager, &CFuncWidgetManager::onSetActionText);
 }
 

@@ -47,21 +47,29 @@ const PageDef kPages[] = {
     {FunctionMonitor2, 0, "CRealPlayWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), nullptr},
     {FunctionMonitor3, 0, "CRealPlayWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), nullptr},
     {FunctionMonitor4, 0, "CRealPlayWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), nullptr},
-    {FunctionDeviceManager, 4, "CDeviceManagerWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Device Manager"), nullptr},
+    {FunctionDeviceManager, 4, "CDeviceManagerWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Device Manager"),
+     nullptr},
     {FunctionPlayback, 1, "CPlaybackWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Playback"), nullptr},
-    {FunctionRecordSettings, 9, "CRecordSettings", QT_TRANSLATE_NOOP("CZULMainWidget", "Record Settings"), nullptr},
+    {FunctionRecordSettings, 9, "CRecordSettings", QT_TRANSLATE_NOOP("CZULMainWidget", "Record Settings"),
+     nullptr},
     {FunctionLog, 5, "CLogInfoWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Log"), nullptr},
-    {FunctionTourConfig, -1, "CTourConfigWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Tour Config"), nullptr},
-    {FunctionSystemConfig, 5, "CSystemConfigWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "System Config"), nullptr},
+    {FunctionTourConfig, -1, "CTourConfigWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Tour Config"),
+     nullptr},
+    {FunctionSystemConfig, 5, "CSystemConfigWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "System Config"),
+     nullptr},
     {FunctionAlarmInfo, -1, "CAlarmInfoWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Alarm Info"), nullptr},
-    {FunctionDeviceConfig, 3, "CDeviceConfigWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Device Config"), nullptr},
-    {FunctionAlarmConfig, 6, "CAlarmConfigWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Alarm Config"), nullptr},
-    {FunctionUserManager, -1, "CUserManageWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "User Manager"), nullptr},
+    {FunctionDeviceConfig, 3, "CDeviceConfigWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Device Config"),
+     nullptr},
+    {FunctionAlarmConfig, 6, "CAlarmConfigWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Alarm Config"),
+     nullptr},
+    {FunctionUserManager, -1, "CUserManageWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "User Manager"),
+     nullptr},
     {FunctionCloud, -1, "CMyCloudWidget", nullptr, &makeCloudForm},
     {FunctionAlarmTip, -1, "CDesktopInfoTipWidget", nullptr, &makeAlarmTip},
     {FunctionBackup, -1, "CBackupWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Backup"), nullptr},
     {FunctionDecoder, -1, "CDecCofingPanel", QT_TRANSLATE_NOOP("CZULMainWidget", "Decoder"), nullptr},
-    {FunctionBatchUpgrade, -1, "CBatchUpgradeWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Batch Upgrade"), nullptr},
+    {FunctionBatchUpgrade, -1, "CBatchUpgradeWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Batch Upgrade"),
+     nullptr},
     {FunctionRecordPlan, -1, "CKalendoWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Record Plan"), nullptr},
     {FunctionMap, 7, "CEMapWidget", QT_TRANSLATE_NOOP("CZULMainWidget", "Map"), nullptr},
 };
@@ -306,9 +314,7 @@ void CFuncWidgetManager::onPictureCaptured(long deviceId, int channel, int reaso
         QFile::remove(path);
 }
 
-void CFuncWidgetManager::onShowVideoPicture(int, char *, unsigned long, int, int, int)
-{
-}
+void CFuncWidgetManager::onShowVideoPicture(int, char *, unsigned long, int, int, int) {}
 
 void CFuncWidgetManager::onSetActionText(const QString &text)
 {

@@ -38,8 +38,8 @@ CButtonPanel *CHomeWidget::panel(int group) const
     return group >= 0 && group < GroupCount ? m_panels[group] : nullptr;
 }
 
-int CHomeWidget::addFunction(int group, const QString &name, const QString &tip, const QIcon &icon, int number,
-                             const QString &image)
+int CHomeWidget::addFunction(int group, const QString &name, const QString &tip, const QIcon &icon,
+                             int number, const QString &image)
 {
     CButtonPanel *target = panel(group);
     if (!target)

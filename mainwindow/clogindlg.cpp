@@ -249,7 +249,7 @@ void CLoginDlg::onCancel()
 void CLoginDlg::onAccountTypeChanged(int index)
 {
     const bool cloud = comboBoxAccountType->itemData(index, Qt::UserRole).toInt() == 1
-                    && comboBoxAccountType->itemData(index, Qt::UserRole).isValid();
+                       && comboBoxAccountType->itemData(index, Qt::UserRole).isValid();
     labelNoAccount->setVisible(cloud);
     labelRegister->setVisible(cloud);
 }

@@ -42,14 +42,12 @@ void CMainTab::onClosed()
     emit closed(m_button);
 }
 
-void CMainTab::onToggled(bool)
-{
-}
+void CMainTab::onToggled(bool) {}
 
 bool CMainTab::canStartDrag(const QPoint &pos, Qt::MouseButtons buttons) const
 {
     return (buttons & Qt::LeftButton) && m_info.closable && m_button->isChecked()
-        && (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance();
+           && (pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance();
 }
 
 void CMainTab::mousePressEvent(QMouseEvent *event)
@@ -94,7 +92,8 @@ void CMainTab::startDrag()
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     if (m_info.widget)
-        drag->setPixmap(m_info.widget->grab().scaled(320, 180, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        drag->setPixmap(
+            m_info.widget->grab().scaled(320, 180, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     else
         drag->setPixmap(m_info.icon.pixmap(50, 50));
     finishDrag(drag->exec(Qt::CopyAction | Qt::MoveAction | Qt::LinkAction));

@@ -80,11 +80,12 @@ CMainTabBar::CMainTabBar(QWidget *window)
     m_layout->addWidget(m_logo);
     m_layout->addWidget(m_tabContainer);
 
-    m_hiddenTabsButton = makeButton(this, "BtnHidenTabs", QSize(20, 40), skin + QStringLiteral("/buttons/arrowdown.png"),
-                                    QSize(20, 20));
+    m_hiddenTabsButton = makeButton(this, "BtnHidenTabs", QSize(20, 40),
+                                    skin + QStringLiteral("/buttons/arrowdown.png"), QSize(20, 20));
     m_layout->addWidget(m_hiddenTabsButton);
 
-    m_updateButton = makeButton(this, "BtnUpdate", QSize(22, 22), skin + QStringLiteral("/buttons/update.png"), QSize(20, 20));
+    m_updateButton = makeButton(this, "BtnUpdate", QSize(22, 22),
+                                skin + QStringLiteral("/buttons/update.png"), QSize(20, 20));
     m_updateButton->setToolTip(tr("Application of a new version is released, click to download"));
     m_updateButton->hide();
     m_layout->addWidget(m_updateButton);
@@ -93,7 +94,8 @@ CMainTabBar::CMainTabBar(QWidget *window)
     spacer->setFixedSize(15, 20);
     m_layout->addWidget(spacer);
 
-    m_skinButton = makeButton(this, "BtnSkin", QSize(20, 20), skin + QStringLiteral("/buttons/skin.png"), QSize(18, 18));
+    m_skinButton =
+        makeButton(this, "BtnSkin", QSize(20, 20), skin + QStringLiteral("/buttons/skin.png"), QSize(18, 18));
     m_skinButton->setToolTip(tr("Change skin"));
     m_skinButton->setAutoRaise(true);
     m_skinButton->setVisible(CMainIni::getGuiShowTheme());
@@ -107,7 +109,8 @@ CMainTabBar::CMainTabBar(QWidget *window)
     connect(m_aboutButton, &QToolButton::clicked, this, &CMainTabBar::onAbout);
 
     if (CMainIni::getGuiShowZULHelp() && CMainIni::getLocalLanguage() == QLatin1String("SimpChinese")) {
-        m_helpButton = makeButton(this, "BtnSkin", QSize(20, 20), skin + QStringLiteral("/buttons/sys_help.png"), QSize(18, 18));
+        m_helpButton = makeButton(this, "BtnSkin", QSize(20, 20),
+                                  skin + QStringLiteral("/buttons/sys_help.png"), QSize(18, 18));
         m_helpButton->setToolTip(tr("Help"));
         m_helpButton->setAutoRaise(true);
         m_layout->addWidget(m_helpButton);
@@ -127,11 +130,13 @@ CMainTabBar::CMainTabBar(QWidget *window)
     connect(m_updateButton, &QToolButton::clicked, this, &CMainTabBar::updateApp);
     connect(m_updateButton, &QToolButton::clicked, this, &CMainTabBar::onUpdate);
     connect(m_skinButton, &QToolButton::clicked, this, &CMainTabBar::onSkin);
-    connect(CAppVersionInfo::Instance(), &CAppVersionInfo::farwickd, m_updateButton, &QToolButton::setVisible);
+    connect(CAppVersionInfo::Instance(), &CAppVersionInfo::farwickd, m_updateButton,
+            &QToolButton::setVisible);
 
     // Hidden widgets count too; the About button has not been laid out yet.
-    m_reservedWidth = m_logo->width() + m_hiddenTabsButton->width() + m_updateButton->width() + spacer->width()
-                    + m_skinButton->width() + kUnlaidWidth + 3 * kWindowButtonSize + m_tabWidth;
+    m_reservedWidth = m_logo->width() + m_hiddenTabsButton->width() + m_updateButton->width()
+                      + spacer->width() + m_skinButton->width() + kUnlaidWidth + 3 * kWindowButtonSize
+                      + m_tabWidth;
     updateHiddenTabsButton();
 }
 
@@ -395,7 +400,8 @@ void CMainTabBar::onClose()
 
 void CMainTabBar::onHelp()
 {
-    const QString file = CAppPaths::programFolder() + QLatin1Char('/') + tr("ZUL help document") + QStringLiteral(".pdf");
+    const QString file =
+        CAppPaths::programFolder() + QLatin1Char('/') + tr("ZUL help document") + QStringLiteral(".pdf");
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
@@ -443,15 +449,16 @@ void CMainTabBar::onSelectSkin(const QString &skin)
         return;
     CMainIni::setGuiTheme(skin);
     const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                             tr("Do you want to restart this application immediately?"), tr("Yes"),
-                                             tr("No"));
+                                             tr("Do you want to restart this application immediately?"),
+                                             tr("Yes"), tr("No"));
     if (answer != 0)
         return;
     CMainViewHost::storeLivePageState();
     PYX_UserInfo user;
     std::memset(&user, 0, sizeof user);
     CGlobalLogic::Instance()->getLoginedUser(&user);
-    const QString name = QString::fromLocal8Bit(user.name, static_cast<int>(qstrnlen(user.name, sizeof user.name)));
+    const QString name =
+        QString::fromLocal8Bit(user.name, static_cast<int>(qstrnlen(user.name, sizeof user.name)));
     CGlobalData::saveViewAtExit(CMainIni::userFolder(name));
     QCoreApplication::exit(RestartCode);
 }

@@ -77,8 +77,8 @@ public slots:
     void onMaxNormal(bool maximise) override;
     void onClose() override;
     void onHelp();
-    int addTab(const QString &label, const QIcon &icon = QIcon(), bool closable = false, QWidget *page = nullptr,
-               int number = -1);
+    int addTab(const QString &label, const QIcon &icon = QIcon(), bool closable = false,
+               QWidget *page = nullptr, int number = -1);
     void setCurrentIndex(int number);
     void onClosed(QToolButton *button);
     void onShowHidenTab();

@@ -9,7 +9,8 @@ namespace {
 
 // A live page's own operation, called by name: the live pages are built by the factory
 // and answer only when they have it.
-bool callLivePage(int functionId, const char *signature, const char *name, int argument, int *result = nullptr)
+bool callLivePage(int functionId, const char *signature, const char *name, int argument,
+                  int *result = nullptr)
 {
     CFuncWidgetManager *manager = CFuncWidgetManager::existing();
     QWidget *page = manager && isMonitorPage(functionId) ? manager->builtPage(functionId) : nullptr;

@@ -119,7 +119,8 @@ void CNewTitle::mousePressEvent(QMouseEvent *event)
 void CNewTitle::mouseMoveEvent(QMouseEvent *event)
 {
     if ((event->buttons() & Qt::LeftButton)
-        && (event->position().toPoint() - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+        && (event->position().toPoint() - m_pressPos).manhattanLength()
+               >= QApplication::startDragDistance()) {
         // The drag object is made but never started.
         QDrag drag(this);
         auto *data = new QMimeData;

@@ -7,7 +7,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 CPlaceholderCaptureDialog::CPlaceholderCaptureDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , m_picture(new QLabel(this))
@@ -35,7 +34,8 @@ CPlaceholderCaptureDialog::CPlaceholderCaptureDialog(QWidget *parent)
     resize(800, 500);
 }
 
-int CPlaceholderCaptureDialog::setCaptureInfo(long deviceId, int channel, int /*reason*/, const QString &picturePath)
+int CPlaceholderCaptureDialog::setCaptureInfo(long deviceId, int channel, int /*reason*/,
+                                              const QString &picturePath)
 {
     PYX_DeviceInfo device{};
     CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device);

@@ -6,7 +6,8 @@
 CSearchDeviceThread::CSearchDeviceThread(QObject *parent)
     : QThread(parent)
 {
-    connect(this, &CSearchDeviceThread::searchStarted, CModelManager::Instance(), &CModelManager::onStartSearchDevice);
+    connect(this, &CSearchDeviceThread::searchStarted, CModelManager::Instance(),
+            &CModelManager::onStartSearchDevice);
 }
 
 // A search is bounded by the library; ending it by force could leave the library's

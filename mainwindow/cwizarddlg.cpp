@@ -114,9 +114,10 @@ void CWizardDlg::onNextDontShowStateChanged(int state)
 void CWizardDlg::onNext()
 {
     if (radioButtonAutoAdd->isChecked()) {
-        const int answer = CMessageBox::warning(QApplication::activeWindow(), tr("Prompt"),
-                                                tr("This operation may modify the device's IP address,whether to continue?"),
-                                                tr("Yes"), tr("No"), QString(), 0, -1, false);
+        const int answer =
+            CMessageBox::warning(QApplication::activeWindow(), tr("Prompt"),
+                                 tr("This operation may modify the device's IP address,whether to continue?"),
+                                 tr("Yes"), tr("No"), QString(), 0, -1, false);
         if (answer != 0) {
             accept();
         } else {
@@ -158,9 +159,9 @@ void CWizardDlg::onAddAllNearbyDevice()
         const QString user = item->data(UserNameRole).toString();
         const QString password = item->data(PasswordRole).toString();
         const long group = model->index(i, 4).data(GroupIdRole).toInt();
-        const int result = CGlobalLogic::Instance()->addDevice(group, -1, address, port,
-                                                               serial + QLatin1Char('_') + mac, user, password,
-                                                               serial, vendor, 1, 0, 1);
+        const int result =
+            CGlobalLogic::Instance()->addDevice(group, -1, address, port, serial + QLatin1Char('_') + mac,
+                                                user, password, serial, vendor, 1, 0, 1);
         if (result > 0) {
             model->removeRow(i);
             --i;

@@ -27,7 +27,13 @@
 
 namespace {
 
-enum Condition { Always, HomeButtonOnly, AdministratorOnly, LocalLoginOnly };
+enum Condition
+{
+    Always,
+    HomeButtonOnly,
+    AdministratorOnly,
+    LocalLoginOnly
+};
 
 // The function registry of every window, in registration order; within each home group
 // the order of the home page's buttons. Group -1: no home button.
@@ -43,26 +49,44 @@ struct FunctionDef
 
 const FunctionDef kFunctions[] = {
     {FunctionHome, QT_TRANSLATE_NOOP("CZULMainWidget", "Home"), "/buttons/Home.png", -1, nullptr, Always},
-    {FunctionMonitor, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", 0, "Monitor", HomeButtonOnly},
-    {FunctionMonitor1, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", -1, nullptr, Always},
-    {FunctionMonitor2, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", -1, nullptr, Always},
-    {FunctionMonitor3, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", -1, nullptr, Always},
-    {FunctionMonitor4, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", -1, nullptr, Always},
-    {FunctionDeviceManager, QT_TRANSLATE_NOOP("CZULMainWidget", "Device Manager"), "/buttons/DeviceManager.png", 0, "DeviceManager", Always},
-    {FunctionPlayback, QT_TRANSLATE_NOOP("CZULMainWidget", "Playback"), "/buttons/PlayBack.png", 0, "PlayBack", Always},
-    {FunctionRecordSettings, QT_TRANSLATE_NOOP("CZULMainWidget", "Record Settings"), "/buttons/RecordSettings.png", 0, "RecordSettings", Always},
+    {FunctionMonitor, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", 0, "Monitor",
+     HomeButtonOnly},
+    {FunctionMonitor1, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", -1, nullptr,
+     Always},
+    {FunctionMonitor2, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", -1, nullptr,
+     Always},
+    {FunctionMonitor3, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", -1, nullptr,
+     Always},
+    {FunctionMonitor4, QT_TRANSLATE_NOOP("CZULMainWidget", "Monitor"), "/buttons/Monitor.png", -1, nullptr,
+     Always},
+    {FunctionDeviceManager, QT_TRANSLATE_NOOP("CZULMainWidget", "Device Manager"),
+     "/buttons/DeviceManager.png", 0, "DeviceManager", Always},
+    {FunctionPlayback, QT_TRANSLATE_NOOP("CZULMainWidget", "Playback"), "/buttons/PlayBack.png", 0,
+     "PlayBack", Always},
+    {FunctionRecordSettings, QT_TRANSLATE_NOOP("CZULMainWidget", "Record Settings"),
+     "/buttons/RecordSettings.png", 0, "RecordSettings", Always},
     {FunctionLog, QT_TRANSLATE_NOOP("CZULMainWidget", "Log"), "/buttons/Log.png", 0, "Log", Always},
-    {FunctionAlarmInfo, QT_TRANSLATE_NOOP("CZULMainWidget", "Alarm Info"), "/buttons/AlarmInfo.png", 0, "AlarmInfo", Always},
-    {FunctionDeviceConfig, QT_TRANSLATE_NOOP("CZULMainWidget", "Device Config"), "/buttons/DeviceConfig.png", 1, "DeviceConfig", Always},
-    {FunctionAlarmConfig, QT_TRANSLATE_NOOP("CZULMainWidget", "Alarm Config"), "/buttons/AlarmConfig.png", 1, "AlarmConfig", Always},
-    {FunctionTourConfig, QT_TRANSLATE_NOOP("CZULMainWidget", "Tour Config"), "/buttons/TourConfig.png", 1, "TourConfig", Always},
-    {FunctionUserManager, QT_TRANSLATE_NOOP("CZULMainWidget", "User Manager"), "/buttons/UserManager.png", 1, "UserManager", AdministratorOnly},
-    {FunctionSystemConfig, QT_TRANSLATE_NOOP("CZULMainWidget", "System Config"), "/buttons/SystemConfig.png", 1, "SystemConfig", Always},
+    {FunctionAlarmInfo, QT_TRANSLATE_NOOP("CZULMainWidget", "Alarm Info"), "/buttons/AlarmInfo.png", 0,
+     "AlarmInfo", Always},
+    {FunctionDeviceConfig, QT_TRANSLATE_NOOP("CZULMainWidget", "Device Config"), "/buttons/DeviceConfig.png",
+     1, "DeviceConfig", Always},
+    {FunctionAlarmConfig, QT_TRANSLATE_NOOP("CZULMainWidget", "Alarm Config"), "/buttons/AlarmConfig.png", 1,
+     "AlarmConfig", Always},
+    {FunctionTourConfig, QT_TRANSLATE_NOOP("CZULMainWidget", "Tour Config"), "/buttons/TourConfig.png", 1,
+     "TourConfig", Always},
+    {FunctionUserManager, QT_TRANSLATE_NOOP("CZULMainWidget", "User Manager"), "/buttons/UserManager.png", 1,
+     "UserManager", AdministratorOnly},
+    {FunctionSystemConfig, QT_TRANSLATE_NOOP("CZULMainWidget", "System Config"), "/buttons/SystemConfig.png",
+     1, "SystemConfig", Always},
     {FunctionMap, QT_TRANSLATE_NOOP("CZULMainWidget", "Map"), "/buttons/Map.png", 2, "Map", Always},
-    {FunctionDecoder, QT_TRANSLATE_NOOP("CZULMainWidget", "Decoder"), "/buttons/decoder.png", 2, "Decoder", Always},
-    {FunctionBackup, QT_TRANSLATE_NOOP("CZULMainWidget", "Backup"), "/buttons/Backup.png", 2, "Backup", LocalLoginOnly},
-    {FunctionBatchUpgrade, QT_TRANSLATE_NOOP("CZULMainWidget", "Batch Upgrade"), "/buttons/BatchUpgrade.png", 2, "BatchUpgrade", Always},
-    {FunctionRecordPlan, QT_TRANSLATE_NOOP("CZULMainWidget", "Record Plan"), "/buttons/Kalendo.png", 2, "Kalendo", Always},
+    {FunctionDecoder, QT_TRANSLATE_NOOP("CZULMainWidget", "Decoder"), "/buttons/decoder.png", 2, "Decoder",
+     Always},
+    {FunctionBackup, QT_TRANSLATE_NOOP("CZULMainWidget", "Backup"), "/buttons/Backup.png", 2, "Backup",
+     LocalLoginOnly},
+    {FunctionBatchUpgrade, QT_TRANSLATE_NOOP("CZULMainWidget", "Batch Upgrade"), "/buttons/BatchUpgrade.png",
+     2, "BatchUpgrade", Always},
+    {FunctionRecordPlan, QT_TRANSLATE_NOOP("CZULMainWidget", "Record Plan"), "/buttons/Kalendo.png", 2,
+     "Kalendo", Always},
 };
 
 } // namespace
@@ -166,7 +190,8 @@ void CZULMainWidget::registerFunctions()
     }
 }
 
-int CZULMainWidget::addFunction(int number, const QString &name, const QIcon &icon, bool openTab, bool closable)
+int CZULMainWidget::addFunction(int number, const QString &name, const QIcon &icon, bool openTab,
+                                bool closable)
 {
     sTabInfo info;
     info.index = number;
@@ -291,7 +316,8 @@ void CZULMainWidget::onDropWidget(const sTabInfo &info, int action)
         window->setMinimumSize(CMainIni::getGuiMinimizeSize());
         window->setGeometry(QRect(QCursor::pos(), CMainIni::getGuiWindowSize()));
         window->showNormal();
-        const int number = window->addFunctionWidget(entry.widget, entry.name, entry.icon, true, true, info.index);
+        const int number =
+            window->addFunctionWidget(entry.widget, entry.name, entry.icon, true, true, info.index);
         window->onSelectedFuction(number);
     } else if (action == 1 && m_tabBar->isDropAccepted()) {
         const int number = addFunctionWidget(info.widget, info.name, info.icon, true, true, info.index);
@@ -327,7 +353,8 @@ int CZULMainWidget::closePrompt()
 {
     if (m_subWindow)
         return 0;
-    const QString text = QStringLiteral("%1 %2?").arg(tr("Do you want to close"), CAppVersionInfo::Instance()->appName());
+    const QString text =
+        QStringLiteral("%1 %2?").arg(tr("Do you want to close"), CAppVersionInfo::Instance()->appName());
     const int answer = CMessageBox::question(this, tr("Prompt"), text, tr("Yes"), tr("No"), QString());
     return answer == 0 ? 2 : 1;
 }

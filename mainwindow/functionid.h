@@ -3,7 +3,8 @@
 
 // Function-page numbers: the main window registers its pages by them, the page factory
 // builds pages by them and the user rights guard them.
-enum FunctionId {
+enum FunctionId
+{
     FunctionHome = 0,
     FunctionMonitor = 1, // the home page's Monitor button: a free live page 2 to 5
     FunctionMonitor1 = 2,

@@ -55,8 +55,8 @@ QString storedLoginPassword(const QString &password)
     return QString::fromLatin1(hex);
 }
 
-bool performLogin(QDialog *dialog, const QString &user, const QString &password, int type, const QString &server,
-                  bool remember)
+bool performLogin(QDialog *dialog, const QString &user, const QString &password, int type,
+                  const QString &server, bool remember)
 {
     if (user.isEmpty()) {
         FancyMessageBox::showMessage(
@@ -82,7 +82,8 @@ QString safeLinkText(const QString &address, const QString &text)
 {
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return text.toHtmlEscaped();
     return QStringLiteral("<a href=\"%1\">%2</a>")
         .arg(QString::fromUtf8(url.toEncoded()).toHtmlEscaped(), text.toHtmlEscaped());

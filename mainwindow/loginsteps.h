@@ -24,8 +24,8 @@ sLoginInfo showRememberedLogin(QLineEdit *userName, QLineEdit *password, QAbstra
 // password only when remember is set; otherwise the stored password is removed) and the
 // dialog is hidden and accepted; a successful login without a visible dialog stores
 // nothing.
-bool performLogin(QDialog *dialog, const QString &user, const QString &password, int type, const QString &server,
-                  bool remember);
+bool performLogin(QDialog *dialog, const QString &user, const QString &password, int type,
+                  const QString &server, bool remember);
 
 // The stored form of a password: the hexadecimal Blowfish text under the configured key,
 // or empty when the password cannot be stored.

@@ -31,7 +31,8 @@ QPngLineEdit::QPngLineEdit(void *, QLineEdit *edit, const QString &iconName, boo
         m_rightButton->setChecked(false);
         m_rightButton->setObjectName(QStringLiteral("PasswordToolButton"));
         m_rightButton->setStyleSheet(
-            QStringLiteral("QToolButton{border-image: url(%1/icons/%2_unselect.png);}").arg(skinPath(), rightIconName));
+            QStringLiteral("QToolButton{border-image: url(%1/icons/%2_unselect.png);}")
+                .arg(skinPath(), rightIconName));
         connect(m_rightButton, &QToolButton::clicked, this, &QPngLineEdit::clickedRightBtn);
     }
 }

@@ -12,8 +12,8 @@ class QPngLineEdit : public QToolButton
     Q_OBJECT
 
 public:
-    QPngLineEdit(void *unused, QLineEdit *edit, const QString &iconName, bool withRightButton, int unusedNumber,
-                 const QString &rightIconName);
+    QPngLineEdit(void *unused, QLineEdit *edit, const QString &iconName, bool withRightButton,
+                 int unusedNumber, const QString &rightIconName);
 
     QToolButton *rightButton() const { return m_rightButton; }
 

@@ -26,11 +26,7 @@ struct SignalName
 
 // The signals caught, with the names written into the dump.
 constexpr SignalName FatalSignals[] = {
-    {SIGSEGV, "SIGSEGV"},
-    {SIGBUS, "SIGBUS"},
-    {SIGFPE, "SIGFPE"},
-    {SIGILL, "SIGILL"},
-    {SIGABRT, "SIGABRT"},
+    {SIGSEGV, "SIGSEGV"}, {SIGBUS, "SIGBUS"}, {SIGFPE, "SIGFPE"}, {SIGILL, "SIGILL"}, {SIGABRT, "SIGABRT"},
 };
 
 constexpr char DumpFileName[] = "CrashDumpFile.dmp";
@@ -79,7 +75,8 @@ public:
     {
         char digits[24] = {};
         int n = 0;
-        unsigned long long v = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+        unsigned long long v = value < 0 ? 0ull - static_cast<unsigned long long>(value)
+                                         : static_cast<unsigned long long>(value);
         do {
             digits[n++] = static_cast<char>('0' + v % 10);
             v /= 10;
@@ -219,7 +216,9 @@ int CCrashHandler::lockExceptionFilter()
 {
     if (!g_installed.load())
         return 0;
-    struct sigaction action{};
+    struct sigaction action
+    {
+    };
     action.sa_sigaction = &CCrashHandler::crashFilter;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
@@ -270,13 +269,29 @@ bool CCrashHandler::writeCrashDump(const char *path, int signal, const siginfo_t
     char buffer[1024];
     CFixedText text(buffer, sizeof buffer);
     text.add("Crash dump\n")
-        .add("Signal: ").addDec(signal).add(" (").add(signalName(signal)).add(")\n")
-        .add("Signal code: ").addDec(info ? info->si_code : 0).add("\n")
-        .add("Fault address: 0x").addHex(faultAddress(signal, info)).add("\n")
-        .add("Instruction address: 0x").addHex(instructionAddress(context)).add("\n")
-        .add("Process: ").addDec(::getpid()).add("\n")
-        .add("Thread: ").addDec(::gettid()).add("\n")
-        .add("Time: ").addDec(static_cast<long long>(::time(nullptr))).add(" seconds since 1970-01-01 UTC\n")
+        .add("Signal: ")
+        .addDec(signal)
+        .add(" (")
+        .add(signalName(signal))
+        .add(")\n")
+        .add("Signal code: ")
+        .addDec(info ? info->si_code : 0)
+        .add("\n")
+        .add("Fault address: 0x")
+        .addHex(faultAddress(signal, info))
+        .add("\n")
+        .add("Instruction address: 0x")
+        .addHex(instructionAddress(context))
+        .add("\n")
+        .add("Process: ")
+        .addDec(::getpid())
+        .add("\n")
+        .add("Thread: ")
+        .addDec(::gettid())
+        .add("\n")
+        .add("Time: ")
+        .addDec(static_cast<long long>(::time(nullptr)))
+        .add(" seconds since 1970-01-01 UTC\n")
         .add("Backtrace:\n");
     writeText(fd, text);
 
@@ -295,9 +310,12 @@ bool CCrashHandler::writeCrashDump(const char *path, int signal, const siginfo_t
 void CCrashHandler::formatReport(char *buffer, int signal, const siginfo_t *info, const void *context)
 {
     CFixedText text(buffer, ReportSize);
-    text.add("Exception Code:0x").addHex(static_cast<std::uintptr_t>(signal))
-        .add("\nException Address:0x").addHex(instructionAddress(context))
-        .add("\nParam:0x").addHex(faultAddress(signal, info));
+    text.add("Exception Code:0x")
+        .addHex(static_cast<std::uintptr_t>(signal))
+        .add("\nException Address:0x")
+        .addHex(instructionAddress(context))
+        .add("\nParam:0x")
+        .addHex(faultAddress(signal, info));
 }
 
 bool CCrashHandler::startDetached(const char *program, char *const argv[])

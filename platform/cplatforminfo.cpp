@@ -5,7 +5,7 @@
 namespace {
 constexpr int kReferenceCaptionHeight = 22;
 std::atomic<int> g_captionHeight{kReferenceCaptionHeight};
-}
+} // namespace
 
 int CPlatformInfo::captionHeight()
 {

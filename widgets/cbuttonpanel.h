@@ -27,8 +27,8 @@ public:
     // Returns the id the new button got. The look comes from the skin images
     // "/buttons/<imageName>_normal.png", "_press.png" and "_dis.png"; the icon is only
     // shown when no image name is given.
-    int addButton(const QString &text, const QString &tip, const QIcon &icon, int id,
-                  const QSize &size, const QString &imageName);
+    int addButton(const QString &text, const QString &tip, const QIcon &icon, int id, const QSize &size,
+                  const QString &imageName);
     void setButtonHidden(int id, bool hidden);
     void setTitle(const QString &title);
 

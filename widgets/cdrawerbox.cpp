@@ -34,8 +34,7 @@ CDrawerBoxItem *CDrawerBox::addItem(CDrawerBoxItem *item)
         page->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         page->hide();
     }
-    connect(item, &CDrawerBoxItem::pressed, this,
-            qOverload<CDrawerBoxItem *>(&CDrawerBox::setCurrentItem));
+    connect(item, &CDrawerBoxItem::pressed, this, qOverload<CDrawerBoxItem *>(&CDrawerBox::setCurrentItem));
     return item;
 }
 

@@ -24,9 +24,8 @@ void CDrawerBoxItem::paintEvent(QPaintEvent *)
 {
     const QRect r = rect();
     const QBrush buttonBrush = palette().button();
-    const QColor base = (!buttonBrush.gradient() && buttonBrush.texture().isNull())
-                            ? buttonBrush.color()
-                            : QColor(230, 230, 230);
+    const QColor base = (!buttonBrush.gradient() && buttonBrush.texture().isNull()) ? buttonBrush.color()
+                                                                                    : QColor(230, 230, 230);
     const QColor outline = base.darker(150);
     const QColor highlight = base.lighter(130);
 

@@ -17,7 +17,7 @@ bool CDropWidget::isAcceptableDrag(const QDropEvent *event) const
     if (!data)
         return true;
     return data->data(QStringLiteral("id")).isEmpty()
-        && !data->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
+           && !data->hasFormat(QStringLiteral("application/x-qabstractitemmodeldatalist"));
 }
 
 void CDropWidget::dragEnterEvent(QDragEnterEvent *event)

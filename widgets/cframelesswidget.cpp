@@ -21,7 +21,8 @@ CFramelessWidget::CFramelessWidget(const QRect &bounds, QWidget *parent, bool wi
         m_closeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_closeButton->setFixedSize(20, 20);
         m_closeButton->setStyleSheet(
-            QStringLiteral("QToolButton{border:0px;border-image:url(%1/buttons/sys_cls.png)}").arg(skinPath()));
+            QStringLiteral("QToolButton{border:0px;border-image:url(%1/buttons/sys_cls.png)}")
+                .arg(skinPath()));
         connect(m_closeButton, &QToolButton::clicked, this, &CFramelessWidget::onClose);
     }
     setGeometry(bounds.x(), bounds.y(), 100, 100);
@@ -171,18 +172,10 @@ void CFramelessWidget::resizeByDrag(const QPoint &globalPos)
     int nw = s.width();
     int nh = s.height();
     switch (m_zone) {
-    case LeftZone:
-        leftRule(nx, nw);
-        break;
-    case RightZone:
-        rightRule(nw);
-        break;
-    case TopZone:
-        topRule(ny, nh);
-        break;
-    case BottomZone:
-        bottomRule(nh);
-        break;
+    case LeftZone: leftRule(nx, nw); break;
+    case RightZone: rightRule(nw); break;
+    case TopZone: topRule(ny, nh); break;
+    case BottomZone: bottomRule(nh); break;
     case BottomLeftZone:
         leftRule(nx, nw);
         bottomRule(nh);
@@ -195,8 +188,7 @@ void CFramelessWidget::resizeByDrag(const QPoint &globalPos)
         rightRule(nw);
         topRule(ny, nh);
         break;
-    default:
-        return;
+    default: return;
     }
     setGeometry(nx, ny, nw, nh);
 }

@@ -15,7 +15,8 @@ class CFramelessWidget : public QWidget
 
 public:
     // Drag zones: 0 moves, the others resize (5 is not used).
-    enum Zone {
+    enum Zone
+    {
         MoveZone = 0,
         LeftZone = 1,
         RightZone = 2,

@@ -31,17 +31,11 @@ void CFunToolButton::setId(int id, const QString &caption)
     m_caption->setText(caption);
 }
 
-void CFunToolButton::enterEvent(QEnterEvent *)
-{
-}
+void CFunToolButton::enterEvent(QEnterEvent *) {}
 
-void CFunToolButton::leaveEvent(QEvent *)
-{
-}
+void CFunToolButton::leaveEvent(QEvent *) {}
 
-void CFunToolButton::mousePressEvent(QMouseEvent *)
-{
-}
+void CFunToolButton::mousePressEvent(QMouseEvent *) {}
 
 void CFunToolButton::mouseReleaseEvent(QMouseEvent *event)
 {

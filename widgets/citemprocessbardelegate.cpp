@@ -19,8 +19,7 @@ CItemProcessbarDelegate::CItemProcessbarDelegate(QObject *parent)
 
 QRect CItemProcessbarDelegate::barRect(const QRect &cell, int progress)
 {
-    return QRect(cell.x() + 2, cell.y() + 2, int((cell.width() - 5) * fraction(progress)),
-                 cell.height() - 5);
+    return QRect(cell.x() + 2, cell.y() + 2, int((cell.width() - 5) * fraction(progress)), cell.height() - 5);
 }
 
 QString CItemProcessbarDelegate::progressText(const QString &text, int progress)

@@ -28,8 +28,8 @@ constexpr qreal BoxOpacity = 0.5;
 } // namespace
 
 CMessageBox::CMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
-                         QDialogButtonBox::StandardButtons buttons, QWidget *parent,
-                         Qt::WindowFlags flags, bool centerOnParent)
+                         QDialogButtonBox::StandardButtons buttons, QWidget *parent, Qt::WindowFlags flags,
+                         bool centerOnParent)
     : QDialog(parent, flags)
     , m_centerOnParent(centerOnParent)
 {
@@ -100,45 +100,40 @@ void CMessageBox::buildChildren(const QString &title, const QString &text)
 
 int CMessageBox::information(QWidget *parent, const QString &title, const QString &text,
                              const QString &button0Text, const QString &button1Text,
-                             const QString &button2Text, int defaultButtonNumber,
-                             int escapeButtonNumber, bool centerOnParent)
+                             const QString &button2Text, int defaultButtonNumber, int escapeButtonNumber,
+                             bool centerOnParent)
 {
-    return showBox(parent, QMessageBox::Information, title, text, button0Text, button1Text,
-                   button2Text, defaultButtonNumber, escapeButtonNumber, centerOnParent);
+    return showBox(parent, QMessageBox::Information, title, text, button0Text, button1Text, button2Text,
+                   defaultButtonNumber, escapeButtonNumber, centerOnParent);
 }
 
 int CMessageBox::warning(QWidget *parent, const QString &title, const QString &text,
-                         const QString &button0Text, const QString &button1Text,
-                         const QString &button2Text, int defaultButtonNumber,
-                         int escapeButtonNumber, bool centerOnParent)
+                         const QString &button0Text, const QString &button1Text, const QString &button2Text,
+                         int defaultButtonNumber, int escapeButtonNumber, bool centerOnParent)
 {
-    return showBox(parent, QMessageBox::Warning, title, text, button0Text, button1Text,
-                   button2Text, defaultButtonNumber, escapeButtonNumber, centerOnParent);
+    return showBox(parent, QMessageBox::Warning, title, text, button0Text, button1Text, button2Text,
+                   defaultButtonNumber, escapeButtonNumber, centerOnParent);
 }
 
 int CMessageBox::question(QWidget *parent, const QString &title, const QString &text,
-                          const QString &button0Text, const QString &button1Text,
-                          const QString &button2Text, int defaultButtonNumber,
-                          int escapeButtonNumber, bool centerOnParent)
+                          const QString &button0Text, const QString &button1Text, const QString &button2Text,
+                          int defaultButtonNumber, int escapeButtonNumber, bool centerOnParent)
 {
-    return showBox(parent, QMessageBox::Question, title, text, button0Text, button1Text,
-                   button2Text, defaultButtonNumber, escapeButtonNumber, centerOnParent);
+    return showBox(parent, QMessageBox::Question, title, text, button0Text, button1Text, button2Text,
+                   defaultButtonNumber, escapeButtonNumber, centerOnParent);
 }
 
-int CMessageBox::showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                         const QString &text, const QString &button0Text,
-                         const QString &button1Text, const QString &button2Text,
+int CMessageBox::showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                         const QString &button0Text, const QString &button1Text, const QString &button2Text,
                          int defaultButtonNumber, int escapeButtonNumber, bool centerOnParent)
 {
     Q_UNUSED(escapeButtonNumber) // Escape always ends the box with NoButtonResult.
 
     // On the heap and guarded: the parent may be destroyed while the box runs.
-    QPointer<CMessageBox> box = new CMessageBox(icon, title, text, QDialogButtonBox::NoButton,
-                                                parent, Qt::Dialog | Qt::FramelessWindowHint,
-                                                centerOnParent);
-    box->addButton(button0Text.isEmpty()
-                       ? QCoreApplication::translate("QDialogButtonBox", "OK")
-                       : button0Text,
+    QPointer<CMessageBox> box = new CMessageBox(icon, title, text, QDialogButtonBox::NoButton, parent,
+                                                Qt::Dialog | Qt::FramelessWindowHint, centerOnParent);
+    box->addButton(button0Text.isEmpty() ? QCoreApplication::translate("QDialogButtonBox", "OK")
+                                         : button0Text,
                    QDialogButtonBox::ActionRole);
     for (const QString &extra : {button1Text, button2Text}) {
         if (!extra.isEmpty())
@@ -158,8 +153,7 @@ void CMessageBox::setText(const QString &text)
 {
     m_label->setText(text);
     const Qt::TextFormat format = m_label->textFormat();
-    m_label->setWordWrap(format == Qt::RichText
-                         || (format == Qt::AutoText && Qt::mightBeRichText(text)));
+    m_label->setWordWrap(format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)));
 }
 
 void CMessageBox::setIcon(QMessageBox::Icon icon)
@@ -178,7 +172,8 @@ void CMessageBox::setIcon(QMessageBox::Icon icon)
     }
     QStyle *widgetStyle = style();
     const int size = widgetStyle->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    setIconPixmap(widgetStyle->standardIcon(found.value(), nullptr, this).pixmap(QSize(size, size), devicePixelRatioF()));
+    setIconPixmap(widgetStyle->standardIcon(found.value(), nullptr, this)
+                      .pixmap(QSize(size, size), devicePixelRatioF()));
 }
 
 void CMessageBox::setIconPixmap(const QPixmap &pixmap)
@@ -255,8 +250,7 @@ void CMessageBox::placeBox()
 {
     QWidget *parent = parentWidget();
     // The parent may be a page inside a window: its place on the screen counts.
-    const QRect parentRect = parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size())
-                                    : QRect();
+    const QRect parentRect = parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()) : QRect();
     if (parent && !m_centerOnParent) {
         setGeometry(parentRect);
         return;
@@ -302,8 +296,7 @@ bool CMessageBox::handlePanelKey(QKeyEvent *event)
         reject();
         return true;
     }
-    const bool plain = event->modifiers() == Qt::NoModifier
-                       || event->modifiers() == Qt::KeypadModifier;
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         if (m_defaultButton && m_defaultButton->isVisible() && m_defaultButton->isEnabled())
             m_defaultButton->click();
@@ -325,9 +318,7 @@ bool CMessageBox::eventFilter(QObject *watched, QEvent *event)
         painter.drawRoundedRect(m_panel->rect().adjusted(-1, -1, 1, 1), radius, radius);
         break; // the frame and its children paint as usual
     }
-    case QEvent::Resize:
-        updatePanelMask();
-        break;
+    case QEvent::Resize: updatePanelMask(); break;
     case QEvent::KeyPress:
         // The panel is a window of its own: its keys never reach the dialog.
         if (handlePanelKey(static_cast<QKeyEvent *>(event)))
@@ -342,8 +333,7 @@ bool CMessageBox::eventFilter(QObject *watched, QEvent *event)
         if (isVisible())
             reject();
         break;
-    default:
-        break;
+    default: break;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -378,12 +368,15 @@ void CMessageBox::showEvent(QShowEvent *event)
     m_panel->show();
     // The dialog becomes the active window after this event; hand the keys to the panel.
     QPointer<QFrame> panel = m_panel;
-    QMetaObject::invokeMethod(this, [panel] {
-        if (panel && panel->isVisible()) {
-            panel->raise();
-            panel->activateWindow();
-        }
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [panel] {
+            if (panel && panel->isVisible()) {
+                panel->raise();
+                panel->activateWindow();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void CMessageBox::hideEvent(QHideEvent *event)

@@ -33,34 +33,26 @@ public:
 
     CMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
                 QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::NoButton,
-                QWidget *parent = nullptr,
-                Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint,
+                QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint,
                 bool centerOnParent = false);
     // Empty box covering parent.
     explicit CMessageBox(QWidget *parent);
     ~CMessageBox() override;
 
     static int information(QWidget *parent, const QString &title, const QString &text,
-                           const QString &button0Text = QString(),
-                           const QString &button1Text = QString(),
-                           const QString &button2Text = QString(),
-                           int defaultButtonNumber = 0, int escapeButtonNumber = -1,
-                           bool centerOnParent = false);
+                           const QString &button0Text = QString(), const QString &button1Text = QString(),
+                           const QString &button2Text = QString(), int defaultButtonNumber = 0,
+                           int escapeButtonNumber = -1, bool centerOnParent = false);
     static int warning(QWidget *parent, const QString &title, const QString &text,
-                       const QString &button0Text = QString(),
-                       const QString &button1Text = QString(),
-                       const QString &button2Text = QString(),
-                       int defaultButtonNumber = 0, int escapeButtonNumber = -1,
-                       bool centerOnParent = false);
+                       const QString &button0Text = QString(), const QString &button1Text = QString(),
+                       const QString &button2Text = QString(), int defaultButtonNumber = 0,
+                       int escapeButtonNumber = -1, bool centerOnParent = false);
     static int question(QWidget *parent, const QString &title, const QString &text,
-                        const QString &button0Text = QString(),
-                        const QString &button1Text = QString(),
-                        const QString &button2Text = QString(),
-                        int defaultButtonNumber = 0, int escapeButtonNumber = -1,
-                        bool centerOnParent = false);
-    static int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                       const QString &text, const QString &button0Text,
-                       const QString &button1Text, const QString &button2Text,
+                        const QString &button0Text = QString(), const QString &button1Text = QString(),
+                        const QString &button2Text = QString(), int defaultButtonNumber = 0,
+                        int escapeButtonNumber = -1, bool centerOnParent = false);
+    static int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                       const QString &button0Text, const QString &button1Text, const QString &button2Text,
                        int defaultButtonNumber, int escapeButtonNumber, bool centerOnParent);
 
     void setText(const QString &text);

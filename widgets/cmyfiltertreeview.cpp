@@ -101,11 +101,10 @@ void CMyFilterTreeView::mouseReleaseEvent(QMouseEvent *event)
     const QModelIndex index = indexAt(pos);
     const QRect rect = visualRect(index);
     const QVariant check = index.data(Qt::CheckStateRole);
-    if (index.isValid() && check.isValid()
-        && pos.x() >= rect.left() && pos.x() <= rect.left() + CheckAreaWidth) {
+    if (index.isValid() && check.isValid() && pos.x() >= rect.left()
+        && pos.x() <= rect.left() + CheckAreaWidth) {
         const auto state = static_cast<Qt::CheckState>(check.toInt());
-        model()->setData(index, state == Qt::Unchecked ? Qt::Checked : Qt::Unchecked,
-                         Qt::CheckStateRole);
+        model()->setData(index, state == Qt::Unchecked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
         emit checkChanged(index);
         return;
     }

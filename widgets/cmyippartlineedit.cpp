@@ -68,9 +68,7 @@ void CMyIpPartLineEdit::focusInEvent(QFocusEvent *event)
 void CMyIpPartLineEdit::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_Period:
-        focusNextPart();
-        break;
+    case Qt::Key_Period: focusNextPart(); break;
     case Qt::Key_Left:
         if (cursorPosition() == 0 && m_index > 0)
             emit keyPressLeftOrRight(Qt::Key_Left, m_index - 1);
@@ -79,8 +77,7 @@ void CMyIpPartLineEdit::keyPressEvent(QKeyEvent *event)
         if (cursorPosition() == text().size() && m_index < 3)
             emit keyPressLeftOrRight(Qt::Key_Right, m_index + 1);
         break;
-    default:
-        break;
+    default: break;
     }
     QLineEdit::keyPressEvent(event);
 }

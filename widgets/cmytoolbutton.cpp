@@ -54,7 +54,11 @@ void CMyToolButton::setSpriteImages(const QString &normal, const QString &checke
     m_normal = normalImage;
     m_current = m_normal;
 
-    struct Slot { const QString &path; QPixmap &image; };
+    struct Slot
+    {
+        const QString &path;
+        QPixmap &image;
+    };
     for (Slot s : {Slot{checked, m_checked}, Slot{hover, m_hover}, Slot{disabled, m_disabled}}) {
         const QPixmap image = cut(s.path, sprite);
         if (!image.isNull())

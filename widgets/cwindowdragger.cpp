@@ -49,7 +49,6 @@ bool CWindowDragger::eventFilter(QObject *watched, QEvent *event)
         m_dragging = false;
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

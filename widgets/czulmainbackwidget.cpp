@@ -82,14 +82,10 @@ int CZULMainBackWidget::edgeZoneAt(const QPoint &pos) const
     {
         int zone, x, y, w, h;
     } rects[] = {
-        {BottomRightZone, w - kBand, h - kBand, kBand, kBand},
-        {TopRightZone, w - kBand, 0, kBand, kBand},
-        {BottomLeftZone, 0, h - kBand, kBand, kBand},
-        {TopLeftZone, 0, 0, kBand, kBand},
-        {BottomZone, kBand, h - kBand, w - 2 * kBand, kBand},
-        {TopZone, kBand, 0, w - 2 * kBand, kBand},
-        {RightZone, w - kBand, kBand, kBand, h - 2 * kBand},
-        {LeftZone, 0, kBand, kBand, h - 2 * kBand},
+        {BottomRightZone, w - kBand, h - kBand, kBand, kBand}, {TopRightZone, w - kBand, 0, kBand, kBand},
+        {BottomLeftZone, 0, h - kBand, kBand, kBand},          {TopLeftZone, 0, 0, kBand, kBand},
+        {BottomZone, kBand, h - kBand, w - 2 * kBand, kBand},  {TopZone, kBand, 0, w - 2 * kBand, kBand},
+        {RightZone, w - kBand, kBand, kBand, h - 2 * kBand},   {LeftZone, 0, kBand, kBand, h - 2 * kBand},
     };
     for (const auto &r : rects) {
         if (holds(r.x, r.y, r.w, r.h, pos))
@@ -172,12 +168,8 @@ void CZULMainBackWidget::resizeByDrag()
             return;
         r.setLeft(r.left() + dx);
         break;
-    case RightZone:
-        r.setWidth(r.width() + dx);
-        break;
-    case BottomZone:
-        r.setHeight(r.height() + dy);
-        break;
+    case RightZone: r.setWidth(r.width() + dx); break;
+    case BottomZone: r.setHeight(r.height() + dy); break;
     case BottomLeftZone:
         if (leftAllowed)
             r.setLeft(r.left() + dx);
@@ -187,9 +179,7 @@ void CZULMainBackWidget::resizeByDrag()
         r.setWidth(r.width() + dx);
         r.setHeight(r.height() + dy);
         break;
-    default:
-        m_referencePoint = m_currentPoint;
-        return;
+    default: m_referencePoint = m_currentPoint; return;
     }
     setGeometry(r);
     m_referencePoint = m_currentPoint;

@@ -15,7 +15,8 @@ class CZULMainBackWidget : public QWidget
 
 public:
     // Edge zones under the cursor (3 px bands); corners win over edges.
-    enum EdgeZone {
+    enum EdgeZone
+    {
         NoZone = 0,
         MoveZone = 1, // never produced by the hit test
         LeftZone = 2,

@@ -37,6 +37,4 @@ QSize FancyActionBar::minimumSizeHint() const
     return sizeHint();
 }
 
-void FancyActionBar::paintEvent(QPaintEvent *)
-{
-}
+void FancyActionBar::paintEvent(QPaintEvent *) {}

@@ -23,9 +23,9 @@ constexpr int FadeDuration = 3000;
 constexpr int BasePointSize = 10;
 constexpr int ReferenceCaptionHeight = 22;
 
-constexpr SkinColorRole TextColorRole = 35;  // "#FancyMessageBoxTitleTextColor"
-constexpr SkinColorRole BackBeginRole = 36;  // "#FancyMessageBoxTitleBackBegin"
-constexpr SkinColorRole BackEndRole = 37;    // "#FancyMessageBoxTitleBackEnd"
+constexpr SkinColorRole TextColorRole = 35; // "#FancyMessageBoxTitleTextColor"
+constexpr SkinColorRole BackBeginRole = 36; // "#FancyMessageBoxTitleBackBegin"
+constexpr SkinColorRole BackEndRole = 37;   // "#FancyMessageBoxTitleBackEnd"
 
 bool onGuiThread()
 {

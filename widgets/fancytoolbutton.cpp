@@ -68,14 +68,9 @@ void FancyToolButton::animateFader(float endValue)
 bool FancyToolButton::event(QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::Enter:
-        animateFader(1.0f);
-        return true;
-    case QEvent::Leave:
-        animateFader(0.0f);
-        return true;
-    default:
-        return QToolButton::event(event);
+    case QEvent::Enter: animateFader(1.0f); return true;
+    case QEvent::Leave: animateFader(0.0f); return true;
+    default: return QToolButton::event(event);
     }
 }
 

@@ -12,9 +12,8 @@ namespace {
 
 QIcon clearIcon(Qt::LayoutDirection direction)
 {
-    QIcon icon = QIcon::fromTheme(direction == Qt::LeftToRight
-                                      ? QStringLiteral("edit-clear-locationbar-rtl")
-                                      : QStringLiteral("edit-clear-locationbar-ltr"),
+    QIcon icon = QIcon::fromTheme(direction == Qt::LeftToRight ? QStringLiteral("edit-clear-locationbar-rtl")
+                                                               : QStringLiteral("edit-clear-locationbar-ltr"),
                                   QIcon::fromTheme(QStringLiteral("edit-clear")));
     if (!icon.isNull())
         return icon;

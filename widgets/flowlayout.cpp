@@ -117,10 +117,12 @@ int FlowLayout::doLayout(const QRect &rect, bool testOnly) const
         const QSize hint = item->sizeHint();
         int spaceX = horizontalSpacing();
         if (spaceX == -1)
-            spaceX = itemStyle(item)->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Horizontal);
+            spaceX = itemStyle(item)->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton,
+                                                    Qt::Horizontal);
         int spaceY = verticalSpacing();
         if (spaceY == -1)
-            spaceY = itemStyle(item)->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, Qt::Vertical);
+            spaceY = itemStyle(item)->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton,
+                                                    Qt::Vertical);
 
         int nextX = x + hint.width() + spaceX;
         // The first item of a row stays, however wide it is.

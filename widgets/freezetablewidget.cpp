@@ -52,21 +52,21 @@ void FreezeTableWidget::setFreezeModel(QAbstractItemModel *model, bool linked)
         disconnect(c);
     m_links.clear();
 
-    m_links << connect(horizontalHeader(), &QHeaderView::sectionResized,
-                       this, &FreezeTableWidget::updateSectionWidth);
-    m_links << connect(verticalHeader(), &QHeaderView::sectionResized,
-                       this, &FreezeTableWidget::updateSectionHeight);
-    m_links << connect(m_frozenView->verticalScrollBar(), &QAbstractSlider::valueChanged,
-                       verticalScrollBar(), &QAbstractSlider::setValue);
-    m_links << connect(verticalScrollBar(), &QAbstractSlider::valueChanged,
-                       m_frozenView->verticalScrollBar(), &QAbstractSlider::setValue);
+    m_links << connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+                       &FreezeTableWidget::updateSectionWidth);
+    m_links << connect(verticalHeader(), &QHeaderView::sectionResized, this,
+                       &FreezeTableWidget::updateSectionHeight);
+    m_links << connect(m_frozenView->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                       &QAbstractSlider::setValue);
+    m_links << connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozenView->verticalScrollBar(),
+                       &QAbstractSlider::setValue);
     // A header click sorts the shared model through the frozen view.
     m_links << connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
         m_frozenView->sortByColumn(column, horizontalHeader()->sortIndicatorOrder());
     });
     if (model)
-        m_links << connect(model, &QAbstractItemModel::rowsInserted,
-                           this, &FreezeTableWidget::updateRowHeight);
+        m_links << connect(model, &QAbstractItemModel::rowsInserted, this,
+                           &FreezeTableWidget::updateRowHeight);
 }
 
 void FreezeTableWidget::updateFrozenTableGeometry()

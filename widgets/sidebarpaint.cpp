@@ -6,8 +6,8 @@
 #include <QPixmapCache>
 
 QT_BEGIN_NAMESPACE
-Q_WIDGETS_EXPORT void qt_blurImage(QPainter *p, QImage &blurImage, qreal radius, bool quality,
-                                   bool alphaOnly, int transposed = 0);
+Q_WIDGETS_EXPORT void qt_blurImage(QPainter *p, QImage &blurImage, qreal radius, bool quality, bool alphaOnly,
+                                   int transposed = 0);
 QT_END_NAMESPACE
 
 double sideBarTextPointSize()

@@ -54,9 +54,11 @@ int main(int argc, char *argv[])
     QList<qint64> times;
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir dir;
-        if (!dir.isValid() || !QFile::copy(built + QStringLiteral("/zul"), dir.filePath(QStringLiteral("zul")))
+        if (!dir.isValid()
+            || !QFile::copy(built + QStringLiteral("/zul"), dir.filePath(QStringLiteral("zul")))
             || !copyTree(built + QStringLiteral("/skin"), dir.filePath(QStringLiteral("skin")))
-            || !copyTree(built + QStringLiteral("/translations"), dir.filePath(QStringLiteral("translations")))) {
+            || !copyTree(built + QStringLiteral("/translations"),
+                         dir.filePath(QStringLiteral("translations")))) {
             out << "cannot prepare a program folder from " << built << "\n";
             return 1;
         }
@@ -103,7 +105,8 @@ int main(int argc, char *argv[])
         out.flush();
     }
     std::sort(times.begin(), times.end());
-    out << "cold start to the main window: min " << times.first() << " ms, median " << times.at(times.size() / 2)
-        << " ms, max " << times.last() << " ms over " << times.size() << " runs\n";
+    out << "cold start to the main window: min " << times.first() << " ms, median "
+        << times.at(times.size() / 2) << " ms, max " << times.last() << " ms over " << times.size()
+        << " runs\n";
     return 0;
 }

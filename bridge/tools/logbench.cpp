@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kPageSize = 128;
-constexpr int kBatch = 256;   // the writer's transaction size, used for the shell too
+constexpr int kBatch = 256; // the writer's transaction size, used for the shell too
 constexpr int kRuns = 3;
 
 PYX_LogInfo entry(int i, const QDateTime &at)
@@ -103,17 +103,19 @@ QByteArray insertScript(int rows, const QDateTime &base)
 {
     QByteArray s;
     s.reserve(rows * 200);
-    s += "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID int,ChannelID "
+    s += "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID "
+         "int,ChannelID "
          "int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int);\n";
     for (int i = 0; i < rows; ++i) {
         if (i % kBatch == 0)
             s += "BEGIN;\n";
         const PYX_LogInfo e = entry(i, rowTime(i, rows, base));
         const QDateTime t(QDate(e.year, e.month, e.day), QTime(e.hour, e.minute, e.second));
-        s += "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status) VALUES (" +
-             quoted(t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))) + "," + QByteArray::number(e.deviceId) + "," +
-             QByteArray::number(e.channel) + ",0," + QByteArray::number(e.subType) + ",NULL," +
-             quoted(QString::fromUtf8(e.info)) + ",0);\n";
+        s += "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status) "
+             "VALUES ("
+             + quoted(t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))) + ","
+             + QByteArray::number(e.deviceId) + "," + QByteArray::number(e.channel) + ",0,"
+             + QByteArray::number(e.subType) + ",NULL," + quoted(QString::fromUtf8(e.info)) + ",0);\n";
         if (i % kBatch == kBatch - 1 || i == rows - 1)
             s += "COMMIT;\n";
     }
@@ -123,7 +125,7 @@ QByteArray insertScript(int rows, const QDateTime &base)
 struct Search
 {
     const char *name;
-    int daysFromEnd;   // window: the last n days (0: everything)
+    int daysFromEnd; // window: the last n days (0: everything)
     int subType;
 };
 
@@ -172,11 +174,12 @@ double bestShellTime(const QByteArray &output)
 double shellSearch(const QString &file, const Search &s, const QDateTime &base)
 {
     const QDateTime from = s.daysFromEnd ? base.addDays(-s.daysFromEnd) : base.addDays(-365);
-    QByteArray select = "SELECT id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status FROM operateLogInfo WHERE "
-                        "substr(time,1,19) <= " +
-                        quoted(base.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))) +
-                        " AND LogType = 0 AND substr(time,1,19) >= " +
-                        quoted(from.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    QByteArray select =
+        "SELECT id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status FROM operateLogInfo WHERE "
+        "substr(time,1,19) <= "
+        + quoted(base.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")))
+        + " AND LogType = 0 AND substr(time,1,19) >= "
+        + quoted(from.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
     if (s.subType)
         select += " AND SubLogType = " + QByteArray::number(s.subType);
     select += " ORDER BY id LIMIT " + QByteArray::number(kPageSize + 1) + ";\n";
@@ -192,7 +195,9 @@ double shellSearch(const QString &file, const Search &s, const QDateTime &base)
 double shellFullWalk(const QString &file)
 {
     QByteArray out;
-    runShell(file, ".timer on\n.output /dev/null\nselect * from operateLogInfo;\nselect * from operateLogInfo;\n", &out);
+    runShell(file,
+             ".timer on\n.output /dev/null\nselect * from operateLogInfo;\nselect * from operateLogInfo;\n",
+             &out);
     return bestShellTime(out);
 }
 
@@ -212,10 +217,11 @@ int main(int argc, char **argv)
     // Sustained inserts.
     const double managerRate = managerInserts(dir.filePath(QStringLiteral("insert.db")), insertRows, base);
     CSqlLogManager::UnInstance();
-    std::printf("inserts, CSqlLogManager (%d entries, transactions of %d): %.0f entries/s\n", insertRows, kBatch,
-                managerRate);
+    std::printf("inserts, CSqlLogManager (%d entries, transactions of %d): %.0f entries/s\n", insertRows,
+                kBatch, managerRate);
     if (!sqlite3().isEmpty()) {
-        const qint64 ms = runShell(dir.filePath(QStringLiteral("shell-insert.db")), insertScript(insertRows, base));
+        const qint64 ms =
+            runShell(dir.filePath(QStringLiteral("shell-insert.db")), insertScript(insertRows, base));
         std::printf("inserts, sqlite3 shell (same rows, same transactions):        %.0f rows/s\n",
                     insertRows * 1000.0 / qMax<qint64>(ms, 1));
     }
@@ -231,8 +237,8 @@ int main(int argc, char **argv)
         double first = 0, next = 0;
         int count = 0;
         managerSearch(s, base, &first, &next, &count);
-        std::printf("search \"%s\": CSqlLogManager first page %.2f ms (count %d), next page %.2f ms", s.name, first,
-                    count, next);
+        std::printf("search \"%s\": CSqlLogManager first page %.2f ms (count %d), next page %.2f ms", s.name,
+                    first, count, next);
         if (!sqlite3().isEmpty()) {
             // The shell's timer counts whole milliseconds.
             const double shell = shellSearch(big, s, base);
@@ -244,7 +250,8 @@ int main(int argc, char **argv)
         std::printf("\n");
     }
     if (!sqlite3().isEmpty())
-        std::printf("reading every row (select * from operateLogInfo), sqlite3 shell: %.0f ms\n", shellFullWalk(big));
+        std::printf("reading every row (select * from operateLogInfo), sqlite3 shell: %.0f ms\n",
+                    shellFullWalk(big));
     CSqlLogManager::UnInstance();
     return 0;
 }

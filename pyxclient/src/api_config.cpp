@@ -9,15 +9,15 @@ using namespace pyx;
 
 namespace {
 
-CPyxLibrary& lib()
+CPyxLibrary &lib()
 {
     return CPyxLibrary::instance();
 }
 
 // The device's state for a request answered now: 1 online, else the failure.
-int deviceReady(long deviceId, PyxDevice** out)
+int deviceReady(long deviceId, PyxDevice **out)
 {
-    PyxDevice* d = lib().devices().find(deviceId);
+    PyxDevice *d = lib().devices().find(deviceId);
     *out = d;
     if (!d)
         return -2;
@@ -26,7 +26,7 @@ int deviceReady(long deviceId, PyxDevice** out)
     return 1;
 }
 
-void replyRead(long deviceId, int channel, int configId, void* record, int size, int extra)
+void replyRead(long deviceId, int channel, int configId, void *record, int size, int extra)
 {
     PyxGuard g(lib().mutex());
     int result = 1;
@@ -35,7 +35,7 @@ void replyRead(long deviceId, int channel, int configId, void* record, int size,
         lib().postBuffer(4, 0, deviceId, channel, configId, record, length, result);
         return;
     }
-    PyxDevice* d = nullptr;
+    PyxDevice *d = nullptr;
     result = deviceReady(deviceId, &d);
     if (result == 1)
         result = lib().config().check(*d, channel, configId, false);
@@ -50,9 +50,9 @@ void replyRead(long deviceId, int channel, int configId, void* record, int size,
     lib().postBuffer(4, 0, deviceId, channel, configId, record, length, result);
 }
 
-int writeNow(long deviceId, int channel, int configId, const QByteArray& data)
+int writeNow(long deviceId, int channel, int configId, const QByteArray &data)
 {
-    PyxDevice* d = nullptr;
+    PyxDevice *d = nullptr;
     int result = deviceReady(deviceId, &d);
     if (result == 1)
         result = lib().config().check(*d, channel, configId, true);
@@ -63,16 +63,16 @@ int writeNow(long deviceId, int channel, int configId, const QByteArray& data)
     return result;
 }
 
-QByteArray bitRates(long deviceId, int stream, int* select)
+QByteArray bitRates(long deviceId, int stream, int *select)
 {
     QByteArray list(sizeof(PYX_BitRateAnswer), '\0');
     *select = 0;
-    PyxDevice* d = nullptr;
+    PyxDevice *d = nullptr;
     if (deviceReady(deviceId, &d) != 1)
         return list;
-    const FleetEntry* e = lib().devices().entryOf(*d);
+    const FleetEntry *e = lib().devices().entryOf(*d);
     const int base = stream == 0 ? e->mainStream.kbps : e->subStream.kbps;
-    auto* a = reinterpret_cast<PYX_BitRateAnswer*>(list.data());
+    auto *a = reinterpret_cast<PYX_BitRateAnswer *>(list.data());
     const int factors[6] = {25, 50, 75, 100, 150, 200};
     for (int i = 0; i < 6; ++i)
         a->rates[i] = qMax(1, base * factors[i] / 100);
@@ -82,87 +82,107 @@ QByteArray bitRates(long deviceId, int stream, int* select)
 
 } // namespace
 
-PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfig(long deviceId, int channel, int configId, void* record, int size,
-                                                    int extra)
+PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfig(long deviceId, int channel, int configId, void *record,
+                                                    int size, int extra)
 {
-    return apiCall("GetDeviceConfig", [&] {
-        if (!record || size <= 0)
-            return -1;
-        PyxGuard g(lib().mutex());
-        lib().after("GetDeviceConfig", 50, [=] { replyRead(deviceId, channel, configId, record, size, extra); }, 150);
-        return 1;
-    }, deviceId, channel, configId, record, size, extra);
-}
-
-PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig(long deviceId, int channel, int configId, const void* record,
-                                                    int size)
-{
-    return apiCall("SetDeviceConfig", [&] {
-        if (!record || size <= 0)
-            return -1;
-        const QByteArray data(static_cast<const char*>(record), size);
-        PyxGuard g(lib().mutex());
-        lib().after("SetDeviceConfig", 100, [=] {
-            PyxGuard g2(lib().mutex());
-            int result = 1;
-            if (!scriptedReply("SetDeviceConfig", configId, &result, nullptr, 0, nullptr))
-                result = writeNow(deviceId, channel, configId, data);
-            lib().postInt(4, 1, deviceId, channel, configId, result);
-        }, 300);
-        return 1;
-    }, deviceId, channel, configId, record, size);
-}
-
-PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfig_V2(long deviceId, int channel, int configId, void* record, int size,
-                                                       int extra)
-{
-    return apiCall("GetDeviceConfig_V2", [&] {
-        if (!record || size <= 0)
-            return -1;
-        PyxGuard g(lib().mutex());
-        PyxDevice* d = nullptr;
-        int result = deviceReady(deviceId, &d);
-        if (result == 1)
-            result = lib().config().check(*d, channel, configId, false);
-        if (result != 1)
-            return result;
-        const CPyxConfig::Reply reply = lib().config().read(*d, channel, configId, size, extra);
-        if (!reply.data.isEmpty())
-            std::memcpy(record, reply.data.constData(), size_t(qMin<qsizetype>(reply.data.size(), size)));
-        return reply.result;
-    }, deviceId, channel, configId, record, size, extra);
-}
-
-PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig_V2(long deviceId, int channel, int configId, const void* record,
-                                                       int size)
-{
-    return apiCall("SetDeviceConfig_V2", [&] {
-        if (!record || size <= 0)
-            return -1;
-        QByteArray data(static_cast<const char*>(record), size);
-        PyxGuard g(lib().mutex());
-        if (configId == 63 && channel >= 0 && size == int(sizeof(PYX_DigitalChannelConfig))) {
-            // A digital channel: only its block of the whole record changes.
-            PyxDevice* d = nullptr;
-            const int ready = deviceReady(deviceId, &d);
-            if (ready != 1)
-                return ready;
-            if (channel >= 64)
+    return apiCall(
+        "GetDeviceConfig",
+        [&] {
+            if (!record || size <= 0)
                 return -1;
-            const CPyxConfig::Reply current = lib().config().read(*d, -1, 63, size, -1);
-            QByteArray merged = current.data;
-            const int offset = int(offsetof(PYX_DigitalChannelConfig, channels)) + channel * int(sizeof(PYX_DigitalChannelInfo));
-            merged.replace(offset, int(sizeof(PYX_DigitalChannelInfo)), data.mid(offset, int(sizeof(PYX_DigitalChannelInfo))));
-            data = merged;
-            channel = -1;
-        }
-        return writeNow(deviceId, channel, configId, data);
-    }, deviceId, channel, configId, record, size);
+            PyxGuard g(lib().mutex());
+            lib().after(
+                "GetDeviceConfig", 50, [=] { replyRead(deviceId, channel, configId, record, size, extra); },
+                150);
+            return 1;
+        },
+        deviceId, channel, configId, record, size, extra);
+}
+
+PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig(long deviceId, int channel, int configId,
+                                                    const void *record, int size)
+{
+    return apiCall(
+        "SetDeviceConfig",
+        [&] {
+            if (!record || size <= 0)
+                return -1;
+            const QByteArray data(static_cast<const char *>(record), size);
+            PyxGuard g(lib().mutex());
+            lib().after(
+                "SetDeviceConfig", 100,
+                [=] {
+                    PyxGuard g2(lib().mutex());
+                    int result = 1;
+                    if (!scriptedReply("SetDeviceConfig", configId, &result, nullptr, 0, nullptr))
+                        result = writeNow(deviceId, channel, configId, data);
+                    lib().postInt(4, 1, deviceId, channel, configId, result);
+                },
+                300);
+            return 1;
+        },
+        deviceId, channel, configId, record, size);
+}
+
+PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfig_V2(long deviceId, int channel, int configId, void *record,
+                                                       int size, int extra)
+{
+    return apiCall(
+        "GetDeviceConfig_V2",
+        [&] {
+            if (!record || size <= 0)
+                return -1;
+            PyxGuard g(lib().mutex());
+            PyxDevice *d = nullptr;
+            int result = deviceReady(deviceId, &d);
+            if (result == 1)
+                result = lib().config().check(*d, channel, configId, false);
+            if (result != 1)
+                return result;
+            const CPyxConfig::Reply reply = lib().config().read(*d, channel, configId, size, extra);
+            if (!reply.data.isEmpty())
+                std::memcpy(record, reply.data.constData(), size_t(qMin<qsizetype>(reply.data.size(), size)));
+            return reply.result;
+        },
+        deviceId, channel, configId, record, size, extra);
+}
+
+PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig_V2(long deviceId, int channel, int configId,
+                                                       const void *record, int size)
+{
+    return apiCall(
+        "SetDeviceConfig_V2",
+        [&] {
+            if (!record || size <= 0)
+                return -1;
+            QByteArray data(static_cast<const char *>(record), size);
+            PyxGuard g(lib().mutex());
+            if (configId == 63 && channel >= 0 && size == int(sizeof(PYX_DigitalChannelConfig))) {
+                // A digital channel: only its block of the whole record changes.
+                PyxDevice *d = nullptr;
+                const int ready = deviceReady(deviceId, &d);
+                if (ready != 1)
+                    return ready;
+                if (channel >= 64)
+                    return -1;
+                const CPyxConfig::Reply current = lib().config().read(*d, -1, 63, size, -1);
+                QByteArray merged = current.data;
+                const int offset = int(offsetof(PYX_DigitalChannelConfig, channels))
+                                   + channel * int(sizeof(PYX_DigitalChannelInfo));
+                merged.replace(offset, int(sizeof(PYX_DigitalChannelInfo)),
+                               data.mid(offset, int(sizeof(PYX_DigitalChannelInfo))));
+                data = merged;
+                channel = -1;
+            }
+            return writeNow(deviceId, channel, configId, data);
+        },
+        deviceId, channel, configId, record, size);
 }
 
 namespace {
 
-int byFunction(bool write, long deviceId, int channel, int function, void* record, int operation, const char* text)
+int byFunction(bool write, long deviceId, int channel, int function, void *record, int operation,
+               const char *text)
 {
     if (!CPyxPlate::knownFunction(function))
         return -1;
@@ -170,12 +190,13 @@ int byFunction(bool write, long deviceId, int channel, int function, void* recor
     if (!record && !listFile)
         return -1;
     if (write && function == 7)
-        return -25;     // lists are imported and exported through reads
+        return -25; // lists are imported and exported through reads
     const int size = function == 7 ? 0 : CPyxPlate::sizeOf(function);
-    const QByteArray input = write && record ? QByteArray(static_cast<const char*>(record), size) : QByteArray();
+    const QByteArray input =
+        write && record ? QByteArray(static_cast<const char *>(record), size) : QByteArray();
     const QByteArray path = argText(text, 4096);
     PyxGuard g(lib().mutex());
-    const char* name = write ? "SetDeviceConfigByFunction" : "GetDeviceConfigByFunction";
+    const char *name = write ? "SetDeviceConfigByFunction" : "GetDeviceConfigByFunction";
     lib().after(name, 100, [=] {
         PyxGuard g2(lib().mutex());
         int result = 1;
@@ -186,17 +207,18 @@ int byFunction(bool write, long deviceId, int channel, int function, void* recor
                 lib().post(4, write ? 9 : 8, deviceId, n2, function, 0, result);
             return;
         }
-        PyxDevice* d = nullptr;
+        PyxDevice *d = nullptr;
         result = deviceReady(deviceId, &d);
         if (result == 1) {
             if (write) {
                 result = lib().plate().set(*d, channel, function, input, operation, path);
             } else {
-                QByteArray buffer = function == 12 ? QByteArray(static_cast<const char*>(record), size) : QByteArray();
+                QByteArray buffer =
+                    function == 12 ? QByteArray(static_cast<const char *>(record), size) : QByteArray();
                 result = lib().plate().get(*d, channel, function, &buffer, operation, path);
                 if (result == 1 && record && size > 0 && buffer.size() == size) {
                     if (function == 12)
-                        std::memcpy(static_cast<char*>(record) + PYX_PlateAreaOffset,
+                        std::memcpy(static_cast<char *>(record) + PYX_PlateAreaOffset,
                                     buffer.constData() + PYX_PlateAreaOffset, PYX_PlateAreaSize);
                     else
                         std::memcpy(record, buffer.constData(), size_t(size));
@@ -211,94 +233,111 @@ int byFunction(bool write, long deviceId, int channel, int function, void* recor
 
 } // namespace
 
-PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfigByFunction(long deviceId, int channel, int function, void* record,
-                                                              int operation, int size, const char* text)
+PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfigByFunction(long deviceId, int channel, int function,
+                                                              void *record, int operation, int size,
+                                                              const char *text)
 {
-    return apiCall("GetDeviceConfigByFunction",
-                   [&] { return byFunction(false, deviceId, channel, function, record, operation, text); }, deviceId,
-                   channel, function, record, operation, size, text);
+    return apiCall(
+        "GetDeviceConfigByFunction",
+        [&] { return byFunction(false, deviceId, channel, function, record, operation, text); }, deviceId,
+        channel, function, record, operation, size, text);
 }
 
-PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfigByFunction(long deviceId, int channel, int function, void* record,
-                                                              int operation, int size, const char* text)
+PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfigByFunction(long deviceId, int channel, int function,
+                                                              void *record, int operation, int size,
+                                                              const char *text)
 {
-    return apiCall("SetDeviceConfigByFunction",
-                   [&] { return byFunction(true, deviceId, channel, function, record, operation, text); }, deviceId,
-                   channel, function, record, operation, size, text);
+    return apiCall(
+        "SetDeviceConfigByFunction",
+        [&] { return byFunction(true, deviceId, channel, function, record, operation, text); }, deviceId,
+        channel, function, record, operation, size, text);
 }
 
-PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceEncodeConfigBitRateValue(long deviceId, int channel, const char* record,
-                                                                      int recordChannel, int stream, int32_t* values)
+PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceEncodeConfigBitRateValue(long deviceId, int channel,
+                                                                      const char *record, int recordChannel,
+                                                                      int stream, int32_t *values)
 {
-    return apiCall("GetDeviceEncodeConfigBitRateValue", [&] {
-        if (!record || !values || (stream != 0 && stream != 1))
-            return -1;
-        PyxGuard g(lib().mutex());
-        lib().after("GetDeviceEncodeConfigBitRateValue", 50, [=] {
-            PyxGuard g2(lib().mutex());
-            int select = 0;
-            const QByteArray list = bitRates(deviceId, stream, &select);
-            lib().postData(4, 3, deviceId, channel, stream, list, 0, select);
-        });
-        return 1;
-    }, deviceId, channel, record, recordChannel, stream, values);
+    return apiCall(
+        "GetDeviceEncodeConfigBitRateValue",
+        [&] {
+            if (!record || !values || (stream != 0 && stream != 1))
+                return -1;
+            PyxGuard g(lib().mutex());
+            lib().after("GetDeviceEncodeConfigBitRateValue", 50, [=] {
+                PyxGuard g2(lib().mutex());
+                int select = 0;
+                const QByteArray list = bitRates(deviceId, stream, &select);
+                lib().postData(4, 3, deviceId, channel, stream, list, 0, select);
+            });
+            return 1;
+        },
+        deviceId, channel, record, recordChannel, stream, values);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(
-    long deviceId, int channel, const char* record, int recordChannel, const char* previous, int stream,
-    int32_t* values)
+    long deviceId, int channel, const char *record, int recordChannel, const char *previous, int stream,
+    int32_t *values)
 {
-    return apiCall("GetDeviceEncodeConfigBitRateValueByFrameChanged", [&] {
-        if (!record || !previous || !values || (stream != 0 && stream != 1))
-            return -1;
-        PyxGuard g(lib().mutex());
-        lib().after("GetDeviceEncodeConfigBitRateValueByFrameChanged", 50, [=] {
-            PyxGuard g2(lib().mutex());
-            int select = 0;
-            const QByteArray list = bitRates(deviceId, stream, &select);
-            lib().postData(4, 2, deviceId, channel, 0, list, 0, stream);
-        });
-        return 1;
-    }, deviceId, channel, record, recordChannel, previous, stream, values);
+    return apiCall(
+        "GetDeviceEncodeConfigBitRateValueByFrameChanged",
+        [&] {
+            if (!record || !previous || !values || (stream != 0 && stream != 1))
+                return -1;
+            PyxGuard g(lib().mutex());
+            lib().after("GetDeviceEncodeConfigBitRateValueByFrameChanged", 50, [=] {
+                PyxGuard g2(lib().mutex());
+                int select = 0;
+                const QByteArray list = bitRates(deviceId, stream, &select);
+                lib().postData(4, 2, deviceId, channel, 0, list, 0, stream);
+            });
+            return 1;
+        },
+        deviceId, channel, record, recordChannel, previous, stream, values);
 }
 
-PYX_API int PYX_CALLTYPE PYX_Client_SearchWifiDevices(long deviceId, int channel, char* buffer)
+PYX_API int PYX_CALLTYPE PYX_Client_SearchWifiDevices(long deviceId, int channel, char *buffer)
 {
-    return apiCall("SearchWifiDevices", [&] {
-        if (!buffer)
-            return -1;
-        PyxGuard g(lib().mutex());
-        lib().after("SearchWifiDevices", 1000, [=] {
-            PyxGuard g2(lib().mutex());
-            const int size = int(sizeof(PYX_NetWifiAPList));
-            int result = 1;
-            int length = 0;
-            if (!scriptedReply("SearchWifiDevices", 22, &result, buffer, size, &length)) {
-                PyxDevice* d = nullptr;
-                result = deviceReady(deviceId, &d);
-                if (result == 1) {
-                    const QByteArray list = lib().config().wifiList();
-                    std::memcpy(buffer, list.constData(), size_t(size));
-                    length = size;
+    return apiCall(
+        "SearchWifiDevices",
+        [&] {
+            if (!buffer)
+                return -1;
+            PyxGuard g(lib().mutex());
+            lib().after("SearchWifiDevices", 1000, [=] {
+                PyxGuard g2(lib().mutex());
+                const int size = int(sizeof(PYX_NetWifiAPList));
+                int result = 1;
+                int length = 0;
+                if (!scriptedReply("SearchWifiDevices", 22, &result, buffer, size, &length)) {
+                    PyxDevice *d = nullptr;
+                    result = deviceReady(deviceId, &d);
+                    if (result == 1) {
+                        const QByteArray list = lib().config().wifiList();
+                        std::memcpy(buffer, list.constData(), size_t(size));
+                        length = size;
+                    }
                 }
-            }
-            lib().postBuffer(4, 0, deviceId, channel, 22, buffer, length, result);
-        });
-        return 1;
-    }, deviceId, channel, buffer);
+                lib().postBuffer(4, 0, deviceId, channel, 22, buffer, length, result);
+            });
+            return 1;
+        },
+        deviceId, channel, buffer);
 }
 
-PYX_API int PYX_CALLTYPE PYX_Client_SetAlarmSettings(long deviceId, const void* settings)
+PYX_API int PYX_CALLTYPE PYX_Client_SetAlarmSettings(long deviceId, const void *settings)
 {
-    return apiCall("SetAlarmSettings", [] { return -25; }, deviceId, settings);
+    return apiCall(
+        "SetAlarmSettings", [] { return -25; }, deviceId, settings);
 }
 
-PYX_API int PYX_CALLTYPE PYX_Client_GetAlarmArmConfig(long deviceId, int channel, void* out, int size)
+PYX_API int PYX_CALLTYPE PYX_Client_GetAlarmArmConfig(long deviceId, int channel, void *out, int size)
 {
-    return apiCall("GetAlarmArmConfig", [] { return -25; }, deviceId, channel, out, size);
+    return apiCall(
+        "GetAlarmArmConfig", [] { return -25; }, deviceId, channel, out, size);
 }
 
-PYX_API int PYX_CALLTYPE PYX_Client_SetAlarmArmConfig(long deviceId, int channel, const void* in, int size)
+PYX_API int PYX_CALLTYPE PYX_Client_SetAlarmArmConfig(long deviceId, int channel, const void *in, int size)
 {
-    return apiCall("SetAlarmArmConfig", [] { return -25; }, deviceId, channel, in, size);
+    return apiCall(
+        "SetAlarmArmConfig", [] { return -25; }, deviceId, channel, in, size);
 }

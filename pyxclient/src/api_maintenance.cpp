@@ -14,14 +14,14 @@ using namespace pyx;
 
 namespace {
 
-CPyxLibrary& lib()
+CPyxLibrary &lib()
 {
     return CPyxLibrary::instance();
 }
 
 int readyDevice(long deviceId)
 {
-    PyxDevice* d = lib().devices().find(deviceId);
+    PyxDevice *d = lib().devices().find(deviceId);
     if (!d)
         return -2;
     return d->info.connState == 1 ? 1 : -3;
@@ -36,7 +36,7 @@ void rebootEntry(int fleetIndex, int64_t downAfterMs)
         PyxGuard g(lib().mutex());
         if (generation != lib().fleetGeneration() || fleetIndex >= lib().fleet().entries().size())
             return;
-        FleetEntry& e = lib().fleet().entries()[fleetIndex];
+        FleetEntry &e = lib().fleet().entries()[fleetIndex];
         lib().devices().entryState(fleetIndex).busy = true;
         lib().devices().setEntryOnline(fleetIndex, false);
         lib().deviceLog().add(e, 1, 6, QByteArray());
@@ -71,10 +71,11 @@ struct UpgradeStep
     int64_t delayMs;
 };
 
-QByteArray versionFrom(const QString& text, const QByteArray& fallback)
+QByteArray versionFrom(const QString &text, const QByteArray &fallback)
 {
     static const QRegularExpression re(QStringLiteral("_V([0-9A-Za-z]+(?:\\.[0-9A-Za-z]+)*)"));
-    const QString base = QFileInfo(text).completeBaseName().isEmpty() ? text : QFileInfo(text).completeBaseName();
+    const QString base =
+        QFileInfo(text).completeBaseName().isEmpty() ? text : QFileInfo(text).completeBaseName();
     const QRegularExpressionMatch m = re.match(base);
     if (m.hasMatch())
         return "V" + m.captured(1).toLatin1();
@@ -85,14 +86,14 @@ struct UpgradeRun
 {
     int deviceId = 0;
     int fleetIndex = -1;
-    int kind = 1;                 // 1 single, 2 batch
+    int kind = 1; // 1 single, 2 batch
     QList<UpgradeStep> steps;
     int next = 0;
     QByteArray newVersion;
-    std::function<void()> done;   // batch bookkeeping
+    std::function<void()> done; // batch bookkeeping
 };
 
-void upgradeEvent(const UpgradeRun& run, int state, int percent, int code)
+void upgradeEvent(const UpgradeRun &run, int state, int percent, int code)
 {
     lib().postInt(4, 10, run.deviceId, run.kind, percent, state, code, 0);
 }
@@ -100,7 +101,7 @@ void upgradeEvent(const UpgradeRun& run, int state, int percent, int code)
 void upgradeStep(std::shared_ptr<UpgradeRun> run)
 {
     PyxGuard g(lib().mutex());
-    PyxDevice* d = lib().devices().find(run->deviceId);
+    PyxDevice *d = lib().devices().find(run->deviceId);
     if (!d || d->info.connState != 1) {
         upgradeEvent(*run, 0, 0, -1);
         if (run->done)
@@ -110,11 +111,12 @@ void upgradeStep(std::shared_ptr<UpgradeRun> run)
     if (run->next < run->steps.size()) {
         const UpgradeStep step = run->steps[run->next++];
         upgradeEvent(*run, step.state, step.percent, 0);
-        lib().clock().schedule(int64_t(double(step.delayMs) * lib().timeScale()), [run] { upgradeStep(run); });
+        lib().clock().schedule(int64_t(double(step.delayMs) * lib().timeScale()),
+                               [run] { upgradeStep(run); });
         return;
     }
     upgradeEvent(*run, 1, 100, 1);
-    const FleetEntry& e = lib().fleet().entries()[run->fleetIndex];
+    const FleetEntry &e = lib().fleet().entries()[run->fleetIndex];
     lib().devices().setFleetChange(e.serial, "firmware", run->newVersion);
     lib().deviceLog().add(e, 1, 7, run->newVersion);
     rebootEntry(run->fleetIndex, 500);
@@ -123,19 +125,19 @@ void upgradeStep(std::shared_ptr<UpgradeRun> run)
 }
 
 // Starts an upgrade of one device; returns false when it failed at once (event sent).
-bool startUpgrade(int deviceId, int kind, const QString& path, const QByteArray& onlineBlock, bool online,
+bool startUpgrade(int deviceId, int kind, const QString &path, const QByteArray &onlineBlock, bool online,
                   std::function<void()> done)
 {
     auto run = std::make_shared<UpgradeRun>();
     run->deviceId = deviceId;
     run->kind = kind;
     run->done = std::move(done);
-    PyxDevice* d = lib().devices().find(deviceId);
+    PyxDevice *d = lib().devices().find(deviceId);
     if (!d) {
         upgradeEvent(*run, 0, 0, -2);
         return false;
     }
-    const FleetEntry* e = lib().devices().entryOf(*d);
+    const FleetEntry *e = lib().devices().entryOf(*d);
     if (d->info.connState != 1 || !e) {
         upgradeEvent(*run, 0, 0, -1);
         return false;
@@ -152,7 +154,8 @@ bool startUpgrade(int deviceId, int kind, const QString& path, const QByteArray&
         }
         run->newVersion = versionFrom(path, e->firmware);
     } else {
-        run->newVersion = versionFrom(QString::fromLatin1(fieldText(onlineBlock.constData(), 128)), e->firmware);
+        run->newVersion =
+            versionFrom(QString::fromLatin1(fieldText(onlineBlock.constData(), 128)), e->firmware);
     }
     run->steps.append(UpgradeStep{2, 0, 0});
     if (online)
@@ -170,191 +173,218 @@ bool startUpgrade(int deviceId, int kind, const QString& path, const QByteArray&
 
 PYX_API int PYX_CALLTYPE PYX_Client_StartTalk(long deviceId)
 {
-    return apiCall("StartTalk", [&] {
-        PyxGuard g(lib().mutex());
-        const int ready = readyDevice(deviceId);
-        if (ready != 1)
-            return ready;
-        lib().after("StartTalk", 200, [deviceId] {
-            PyxGuard g2(lib().mutex());
-            CPyxDevices& devices = lib().devices();
-            if (devices.talkDevice != 0 && devices.talkDevice != deviceId) {
-                lib().post(1, 6, devices.talkDevice, 0);
-                devices.talkDevice = 0;
-            }
-            const int result = readyDevice(deviceId);
-            if (result == 1)
-                devices.talkDevice = deviceId;
-            lib().post(1, 5, deviceId, result == 1 ? 0 : result);
-        });
-        return 1;
-    }, deviceId);
+    return apiCall(
+        "StartTalk",
+        [&] {
+            PyxGuard g(lib().mutex());
+            const int ready = readyDevice(deviceId);
+            if (ready != 1)
+                return ready;
+            lib().after("StartTalk", 200, [deviceId] {
+                PyxGuard g2(lib().mutex());
+                CPyxDevices &devices = lib().devices();
+                if (devices.talkDevice != 0 && devices.talkDevice != deviceId) {
+                    lib().post(1, 6, devices.talkDevice, 0);
+                    devices.talkDevice = 0;
+                }
+                const int result = readyDevice(deviceId);
+                if (result == 1)
+                    devices.talkDevice = deviceId;
+                lib().post(1, 5, deviceId, result == 1 ? 0 : result);
+            });
+            return 1;
+        },
+        deviceId);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_StopTalk(long deviceId)
 {
-    return apiCall("StopTalk", [&] {
-        PyxGuard g(lib().mutex());
-        if (!lib().devices().find(deviceId))
-            return -2;
-        if (lib().devices().talkDevice != deviceId)
-            return 0;
-        lib().devices().talkDevice = 0;
-        lib().after("StopTalk", 0, [deviceId] { lib().post(1, 6, deviceId, 0); });
-        return 1;
-    }, deviceId);
+    return apiCall(
+        "StopTalk",
+        [&] {
+            PyxGuard g(lib().mutex());
+            if (!lib().devices().find(deviceId))
+                return -2;
+            if (lib().devices().talkDevice != deviceId)
+                return 0;
+            lib().devices().talkDevice = 0;
+            lib().after("StopTalk", 0, [deviceId] { lib().post(1, 6, deviceId, 0); });
+            return 1;
+        },
+        deviceId);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_RebootDevice(long deviceId)
 {
-    return apiCall("RebootDevice", [&] {
-        PyxGuard g(lib().mutex());
-        const int ready = readyDevice(deviceId);
-        if (ready != 1)
-            return ready;
-        lib().after("RebootDevice", 300, [deviceId] {
-            PyxGuard g2(lib().mutex());
-            int result = 1;
-            if (!scriptedReply("RebootDevice", -1, &result, nullptr, 0, nullptr))
-                result = readyDevice(deviceId) == 1 ? 1 : -3;
-            lib().post(1, 7, deviceId, 0, result);
-            if (result == 1)
-                rebootEntry(lib().devices().find(deviceId)->fleetIndex, 500);
-        });
-        return 1;
-    }, deviceId);
+    return apiCall(
+        "RebootDevice",
+        [&] {
+            PyxGuard g(lib().mutex());
+            const int ready = readyDevice(deviceId);
+            if (ready != 1)
+                return ready;
+            lib().after("RebootDevice", 300, [deviceId] {
+                PyxGuard g2(lib().mutex());
+                int result = 1;
+                if (!scriptedReply("RebootDevice", -1, &result, nullptr, 0, nullptr))
+                    result = readyDevice(deviceId) == 1 ? 1 : -3;
+                lib().post(1, 7, deviceId, 0, result);
+                if (result == 1)
+                    rebootEntry(lib().devices().find(deviceId)->fleetIndex, 500);
+            });
+            return 1;
+        },
+        deviceId);
 }
 
-PYX_API int PYX_CALLTYPE PYX_Client_StartDeviceUpgrade(long deviceId, const char* data, int length, int type)
+PYX_API int PYX_CALLTYPE PYX_Client_StartDeviceUpgrade(long deviceId, const char *data, int length, int type)
 {
-    return apiCall("StartDeviceUpgrade", [&] {
-        if (!data || length < 0 || (type != 0 && type != 1) || (type == 1 && length < 144))
-            return -1;
-        const QString path = type == 0 ? QString::fromLocal8Bit(argText(data, 4096)).left(length) : QString();
-        const QByteArray block = type == 1 ? QByteArray(data, 144) : QByteArray();
-        PyxGuard g(lib().mutex());
-        const int ready = readyDevice(deviceId);
-        if (ready != 1)
-            return ready;
-        const int id = int(deviceId);
-        lib().clock().schedule(0, [id, path, block, type] {
-            PyxGuard g2(lib().mutex());
-            startUpgrade(id, 1, path, block, type == 1, nullptr);
-        });
-        return 1;
-    }, deviceId, data, length, type);
+    return apiCall(
+        "StartDeviceUpgrade",
+        [&] {
+            if (!data || length < 0 || (type != 0 && type != 1) || (type == 1 && length < 144))
+                return -1;
+            const QString path =
+                type == 0 ? QString::fromLocal8Bit(argText(data, 4096)).left(length) : QString();
+            const QByteArray block = type == 1 ? QByteArray(data, 144) : QByteArray();
+            PyxGuard g(lib().mutex());
+            const int ready = readyDevice(deviceId);
+            if (ready != 1)
+                return ready;
+            const int id = int(deviceId);
+            lib().clock().schedule(0, [id, path, block, type] {
+                PyxGuard g2(lib().mutex());
+                startUpgrade(id, 1, path, block, type == 1, nullptr);
+            });
+            return 1;
+        },
+        deviceId, data, length, type);
 }
 
-PYX_API int PYX_CALLTYPE PYX_Client_StartDeviceBatchUpgrade(const char* path, int pathLength, const int32_t* deviceIds,
-                                                            int count)
+PYX_API int PYX_CALLTYPE PYX_Client_StartDeviceBatchUpgrade(const char *path, int pathLength,
+                                                            const int32_t *deviceIds, int count)
 {
-    return apiCall("StartDeviceBatchUpgrade", [&] {
-        if (!path || !deviceIds || count < 1 || count > 1024 || pathLength < 0)
-            return -1;
-        const QString file = QString::fromLocal8Bit(argText(path, 4096)).left(pathLength);
-        if (!QFileInfo(file).isFile())
-            return -1;
-        struct Batch
-        {
-            QList<int> pending;
-            int running = 0;
-            bool finished = false;
-            QString file;
-        };
-        auto batch = std::make_shared<Batch>();
-        batch->file = file;
-        for (int i = 0; i < count; ++i)
-            batch->pending.append(deviceIds[i]);
-        auto pump = std::make_shared<std::function<void()>>();
-        std::weak_ptr<std::function<void()>> weakPump = pump;
-        *pump = [batch, weakPump] {
-            // Up to four devices at a time; called with the library locked.
-            while (batch->running < 4 && !batch->pending.isEmpty()) {
-                const int id = batch->pending.takeFirst();
-                ++batch->running;
-                auto self = weakPump.lock();
-                const bool started = startUpgrade(id, 2, batch->file, QByteArray(), false, [batch, self] {
-                    --batch->running;
-                    if (self)
-                        (*self)();
-                });
-                if (!started)
-                    --batch->running;
-            }
-            if (batch->running == 0 && batch->pending.isEmpty() && !batch->finished) {
-                batch->finished = true;
-                lib().postInt(4, 10, -1, 2, 100, 1, 1, 0);
-            }
-        };
-        PyxGuard g(lib().mutex());
-        lib().clock().schedule(0, [pump] {
-            PyxGuard g2(lib().mutex());
-            (*pump)();
-        });
-        return 1;
-    }, path, pathLength, deviceIds, count);
+    return apiCall(
+        "StartDeviceBatchUpgrade",
+        [&] {
+            if (!path || !deviceIds || count < 1 || count > 1024 || pathLength < 0)
+                return -1;
+            const QString file = QString::fromLocal8Bit(argText(path, 4096)).left(pathLength);
+            if (!QFileInfo(file).isFile())
+                return -1;
+            struct Batch
+            {
+                QList<int> pending;
+                int running = 0;
+                bool finished = false;
+                QString file;
+            };
+            auto batch = std::make_shared<Batch>();
+            batch->file = file;
+            for (int i = 0; i < count; ++i)
+                batch->pending.append(deviceIds[i]);
+            auto pump = std::make_shared<std::function<void()>>();
+            std::weak_ptr<std::function<void()>> weakPump = pump;
+            *pump = [batch, weakPump] {
+                // Up to four devices at a time; called with the library locked.
+                while (batch->running < 4 && !batch->pending.isEmpty()) {
+                    const int id = batch->pending.takeFirst();
+                    ++batch->running;
+                    auto self = weakPump.lock();
+                    const bool started = startUpgrade(id, 2, batch->file, QByteArray(), false, [batch, self] {
+                        --batch->running;
+                        if (self)
+                            (*self)();
+                    });
+                    if (!started)
+                        --batch->running;
+                }
+                if (batch->running == 0 && batch->pending.isEmpty() && !batch->finished) {
+                    batch->finished = true;
+                    lib().postInt(4, 10, -1, 2, 100, 1, 1, 0);
+                }
+            };
+            PyxGuard g(lib().mutex());
+            lib().clock().schedule(0, [pump] {
+                PyxGuard g2(lib().mutex());
+                (*pump)();
+            });
+            return 1;
+        },
+        path, pathLength, deviceIds, count);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_SycDeviceTime(long deviceId)
 {
-    return apiCall("SycDeviceTime", [&] {
-        PyxGuard g(lib().mutex());
-        const int ready = readyDevice(deviceId);
-        if (ready != 1)
-            return ready;
-        PyxDevice* d = lib().devices().find(deviceId);
-        lib().devices().entryState(d->fleetIndex).clockOffset = 0;
-        lib().deviceLog().add(*lib().devices().entryOf(*d), 1, 9, QByteArray());
-        return 1;
-    }, deviceId);
+    return apiCall(
+        "SycDeviceTime",
+        [&] {
+            PyxGuard g(lib().mutex());
+            const int ready = readyDevice(deviceId);
+            if (ready != 1)
+                return ready;
+            PyxDevice *d = lib().devices().find(deviceId);
+            lib().devices().entryState(d->fleetIndex).clockOffset = 0;
+            lib().deviceLog().add(*lib().devices().entryOf(*d), 1, 9, QByteArray());
+            return 1;
+        },
+        deviceId);
 }
 
-PYX_API int PYX_CALLTYPE PYX_Client_QueryDeviceLogInfo(QString deviceName, int reserved, int logType, int64_t begin,
-                                                       int64_t end, int page)
+PYX_API int PYX_CALLTYPE PYX_Client_QueryDeviceLogInfo(QString deviceName, int reserved, int logType,
+                                                       int64_t begin, int64_t end, int page)
 {
-    return apiCall("QueryDeviceLogInfo", [&] {
-        if (logType < 0 || logType > 7 || page < 0 || page > 2)
-            return -1;
-        PyxGuard g(lib().mutex());
-        PyxDevice* d = lib().devices().findByName(deviceName.toLocal8Bit());
-        if (!d)
-            return -2;
-        const int id = d->info.deviceId;
-        lib().after("QueryDeviceLogInfo", 200, [id, logType, begin, end, page] {
-            PyxGuard g2(lib().mutex());
-            PyxDevice* dev = lib().devices().find(id);
-            CPyxDeviceLog::Page result;
-            if (dev && dev->info.connState == 1 && lib().devices().entryOf(*dev))
-                result = lib().deviceLog().query(id, *lib().devices().entryOf(*dev), logType, begin, end, page);
-            for (const PYX_LogInfo& row : result.rows)
-                lib().postData(1, 10, id, 0, 1, QByteArray(reinterpret_cast<const char*>(&row), sizeof(row)));
-            if (result.rows.isEmpty())
-                lib().postData(1, 10, id, 0, 0, QByteArray(sizeof(PYX_LogInfo), '\0'));
-            lib().post(1, 11, id, result.earlier ? 1 : 0, result.later ? 1 : 0);
-        });
-        return 1;
-    }, deviceName, reserved, logType, begin, end, page);
+    return apiCall(
+        "QueryDeviceLogInfo",
+        [&] {
+            if (logType < 0 || logType > 7 || page < 0 || page > 2)
+                return -1;
+            PyxGuard g(lib().mutex());
+            PyxDevice *d = lib().devices().findByName(deviceName.toLocal8Bit());
+            if (!d)
+                return -2;
+            const int id = d->info.deviceId;
+            lib().after("QueryDeviceLogInfo", 200, [id, logType, begin, end, page] {
+                PyxGuard g2(lib().mutex());
+                PyxDevice *dev = lib().devices().find(id);
+                CPyxDeviceLog::Page result;
+                if (dev && dev->info.connState == 1 && lib().devices().entryOf(*dev))
+                    result = lib().deviceLog().query(id, *lib().devices().entryOf(*dev), logType, begin, end,
+                                                     page);
+                for (const PYX_LogInfo &row : result.rows)
+                    lib().postData(1, 10, id, 0, 1,
+                                   QByteArray(reinterpret_cast<const char *>(&row), sizeof(row)));
+                if (result.rows.isEmpty())
+                    lib().postData(1, 10, id, 0, 0, QByteArray(sizeof(PYX_LogInfo), '\0'));
+                lib().post(1, 11, id, result.earlier ? 1 : 0, result.later ? 1 : 0);
+            });
+            return 1;
+        },
+        deviceName, reserved, logType, begin, end, page);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_ClearDevLog(QString deviceName)
 {
-    return apiCall("ClearDevLog", [&] {
-        PyxGuard g(lib().mutex());
-        PyxDevice* d = lib().devices().findByName(deviceName.toLocal8Bit());
-        if (!d)
-            return -2;
-        const int id = d->info.deviceId;
-        lib().after("ClearDevLog", 300, [id] {
-            PyxGuard g2(lib().mutex());
-            int result = 1;
-            if (!scriptedReply("ClearDevLog", -1, &result, nullptr, 0, nullptr)) {
-                PyxDevice* dev = lib().devices().find(id);
-                result = dev && dev->info.connState == 1 ? 1 : -3;
-                if (result == 1)
-                    lib().deviceLog().clearLog(*lib().devices().entryOf(*dev));
-            }
-            lib().post(1, 17, id, 0, result);
-        });
-        return 1;
-    }, deviceName);
+    return apiCall(
+        "ClearDevLog",
+        [&] {
+            PyxGuard g(lib().mutex());
+            PyxDevice *d = lib().devices().findByName(deviceName.toLocal8Bit());
+            if (!d)
+                return -2;
+            const int id = d->info.deviceId;
+            lib().after("ClearDevLog", 300, [id] {
+                PyxGuard g2(lib().mutex());
+                int result = 1;
+                if (!scriptedReply("ClearDevLog", -1, &result, nullptr, 0, nullptr)) {
+                    PyxDevice *dev = lib().devices().find(id);
+                    result = dev && dev->info.connState == 1 ? 1 : -3;
+                    if (result == 1)
+                        lib().deviceLog().clearLog(*lib().devices().entryOf(*dev));
+                }
+                lib().post(1, 17, id, 0, result);
+            });
+            return 1;
+        },
+        deviceName);
 }

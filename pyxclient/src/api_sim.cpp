@@ -11,13 +11,13 @@ using namespace pyx;
 
 namespace {
 
-CPyxLibrary& lib()
+CPyxLibrary &lib()
 {
     return CPyxLibrary::instance();
 }
 
-int injectEvent(int type, int sub, long n1, int n2, int n3, const void* data, int dataSize, intptr_t n4, intptr_t n5,
-                const char* n4Text, const char* n5Text)
+int injectEvent(int type, int sub, long n1, int n2, int n3, const void *data, int dataSize, intptr_t n4,
+                intptr_t n5, const char *n4Text, const char *n5Text)
 {
     if (!lib().isReady() || dataSize < -1 || (dataSize > 0 && !data))
         return -1;
@@ -30,9 +30,9 @@ int injectEvent(int type, int sub, long n1, int n2, int n3, const void* data, in
     e.n4 = n4;
     e.n5 = n5;
     if (dataSize == -1)
-        e.d = const_cast<void*>(data);
+        e.d = const_cast<void *>(data);
     else if (data)
-        e.payload = CPyxDispatcher::makePayload(QByteArray(static_cast<const char*>(data), dataSize));
+        e.payload = CPyxDispatcher::makePayload(QByteArray(static_cast<const char *>(data), dataSize));
     if (n4Text)
         e.text4 = CPyxDispatcher::makePayload(QByteArray(n4Text));
     if (n5Text)
@@ -43,7 +43,7 @@ int injectEvent(int type, int sub, long n1, int n2, int n3, const void* data, in
 
 } // namespace
 
-PYX_API int PYXSim_LoadFleet(const char* pathOrJson)
+PYX_API int PYXSim_LoadFleet(const char *pathOrJson)
 {
     if (!pathOrJson || !lib().isReady())
         return -1;
@@ -96,7 +96,7 @@ PYX_API int PYXSim_SetNow(int64_t secondsSince1970)
     return 1;
 }
 
-PYX_API int PYXSim_SetDeviceOnline(const char* fleetName, int online)
+PYX_API int PYXSim_SetDeviceOnline(const char *fleetName, int online)
 {
     if (!fleetName || !lib().isReady())
         return -1;
@@ -108,7 +108,7 @@ PYX_API int PYXSim_SetDeviceOnline(const char* fleetName, int online)
     return 1;
 }
 
-PYX_API int PYXSim_RaiseAlarm(const char* fleetName, int channel, int kind, int state)
+PYX_API int PYXSim_RaiseAlarm(const char *fleetName, int channel, int kind, int state)
 {
     if (!fleetName || !lib().isReady() || kind < 0 || kind > 8 || kind == 7 || (state != 0 && state != 1))
         return -1;
@@ -120,14 +120,14 @@ PYX_API int PYXSim_RaiseAlarm(const char* fleetName, int channel, int kind, int 
     return 1;
 }
 
-PYX_API int PYXSim_InjectEvent(int type, int sub, long n1, int n2, int n3, const void* data, int dataSize, intptr_t n4,
-                               intptr_t n5)
+PYX_API int PYXSim_InjectEvent(int type, int sub, long n1, int n2, int n3, const void *data, int dataSize,
+                               intptr_t n4, intptr_t n5)
 {
     return injectEvent(type, sub, n1, n2, n3, data, dataSize, n4, n5, nullptr, nullptr);
 }
 
-PYX_API int PYXSim_InjectEventText(int type, int sub, long n1, int n2, int n3, const void* data, int dataSize,
-                                   intptr_t n4, intptr_t n5, const char* n4Text, const char* n5Text)
+PYX_API int PYXSim_InjectEventText(int type, int sub, long n1, int n2, int n3, const void *data, int dataSize,
+                                   intptr_t n4, intptr_t n5, const char *n4Text, const char *n5Text)
 {
     return injectEvent(type, sub, n1, n2, n3, data, dataSize, n4, n5, n4Text, n5Text);
 }
@@ -145,7 +145,7 @@ PYX_API int PYXSim_InjectPosition(long handle, long position, long time, int res
     {
         PyxGuard g(lib().mutex());
         if (CPyxWindows::validWindow(int(handle))) {
-            const CPyxWindows::Window& w = lib().windows().window(int(handle));
+            const CPyxWindows::Window &w = lib().windows().window(int(handle));
             e.posCallback = w.posCallback;
             e.posUser = w.posUser;
         }
@@ -154,7 +154,7 @@ PYX_API int PYXSim_InjectPosition(long handle, long position, long time, int res
     return 1;
 }
 
-PYX_API int PYXSim_ScriptResult(const char* function, int result, int times)
+PYX_API int PYXSim_ScriptResult(const char *function, int result, int times)
 {
     if (!function || !*function || times < -1)
         return -1;
@@ -162,7 +162,8 @@ PYX_API int PYXSim_ScriptResult(const char* function, int result, int times)
     return 1;
 }
 
-PYX_API int PYXSim_ScriptReply(const char* function, int selector, int result, const void* data, int length, int times)
+PYX_API int PYXSim_ScriptReply(const char *function, int selector, int result, const void *data, int length,
+                               int times)
 {
     if (!function || !*function || times < -1 || length < 0)
         return -1;
@@ -170,13 +171,13 @@ PYX_API int PYXSim_ScriptReply(const char* function, int selector, int result, c
     r.result = result;
     r.hasData = data != nullptr;
     if (data)
-        r.data = QByteArray(static_cast<const char*>(data), length);
+        r.data = QByteArray(static_cast<const char *>(data), length);
     r.length = length;
     lib().scripts().addReply(argText(function, 128), selector, r, times);
     return 1;
 }
 
-PYX_API int PYXSim_SetDelay(const char* function, int milliseconds)
+PYX_API int PYXSim_SetDelay(const char *function, int milliseconds)
 {
     if (!function || !*function || milliseconds < -1)
         return -1;
@@ -195,9 +196,11 @@ PYX_API int PYXSim_Flush(int timeoutMs)
     if (!lib().isReady() || timeoutMs < 0)
         return -1;
     if (lib().dispatcher().isEventThread())
-        return 0;     // the callback itself cannot wait for the queue it runs in
+        return 0; // the callback itself cannot wait for the queue it runs in
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    auto workersIdle = [&] { return lib().io().waitIdle(deadline) && lib().mediaThread().waitIdle(deadline); };
+    auto workersIdle = [&] {
+        return lib().io().waitIdle(deadline) && lib().mediaThread().waitIdle(deadline);
+    };
     for (;;) {
         workersIdle();
         if (!lib().clock().settle(deadline))
@@ -228,7 +231,7 @@ PYX_API int PYXSim_JournalCount()
     return lib().journal().count();
 }
 
-PYX_API int PYXSim_JournalGet(int index, char* buffer, int size)
+PYX_API int PYXSim_JournalGet(int index, char *buffer, int size)
 {
     if (index < 0 || index >= lib().journal().count())
         return -1;
@@ -238,7 +241,7 @@ PYX_API int PYXSim_JournalGet(int index, char* buffer, int size)
     return int(line.size());
 }
 
-PYX_API int PYXSim_JournalFind(const char* function, int fromIndex)
+PYX_API int PYXSim_JournalFind(const char *function, int fromIndex)
 {
     if (!function)
         return -1;
@@ -252,19 +255,19 @@ PYX_API int PYXSim_JournalClear()
     return 1;
 }
 
-PYX_API int PYXSim_WindowStats(int wndNo, int* framesMade, int* framesPainted, int* callbackCalls)
+PYX_API int PYXSim_WindowStats(int wndNo, int *framesMade, int *framesPainted, int *callbackCalls)
 {
     if (!CPyxWindows::validWindow(wndNo) || !framesMade || !framesPainted || !callbackCalls)
         return -1;
     PyxGuard g(lib().mutex());
-    const CPyxWindows::Window& w = lib().windows().window(wndNo);
+    const CPyxWindows::Window &w = lib().windows().window(wndNo);
     *framesMade = w.framesMade;
     *framesPainted = w.framesPainted;
     *callbackCalls = w.callbackCalls;
     return 1;
 }
 
-PYX_API int PYXSim_FleetDeviceId(const char* fleetName)
+PYX_API int PYXSim_FleetDeviceId(const char *fleetName)
 {
     if (!fleetName || !lib().isReady())
         return -1;
@@ -272,7 +275,7 @@ PYX_API int PYXSim_FleetDeviceId(const char* fleetName)
     const int index = lib().fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));
     if (index < 0)
         return 0;
-    for (const PyxDevice& d : lib().devices().devices)
+    for (const PyxDevice &d : lib().devices().devices)
         if (d.fleetIndex == index || lib().devices().matchEntry(d.info) == index)
             return d.info.deviceId;
     return 0;

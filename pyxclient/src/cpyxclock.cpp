@@ -48,7 +48,8 @@ int64_t CPyxClock::nowLocked() const
 {
     if (m_manual)
         return m_manualNow;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_origin).count()
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_origin)
+               .count()
            + m_offset;
 }
 
@@ -107,9 +108,9 @@ void CPyxClock::setManual(bool on)
             m_manual = true;
         } else {
             m_manual = false;
-            const int64_t realNow =
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_origin)
-                    .count();
+            const int64_t realNow = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now() - m_origin)
+                                        .count();
             m_offset = now - realNow;
         }
     }
@@ -122,7 +123,7 @@ bool CPyxClock::isManual() const
     return m_manual;
 }
 
-bool CPyxClock::popDue(int64_t limit, Task* task, int64_t* due)
+bool CPyxClock::popDue(int64_t limit, Task *task, int64_t *due)
 {
     if (m_tasks.empty() || m_tasks.begin()->first.due > limit)
         return false;

@@ -46,12 +46,12 @@ private:
     {
         int64_t due;
         uint64_t seq;
-        bool operator<(const Key& o) const { return due != o.due ? due < o.due : seq < o.seq; }
+        bool operator<(const Key &o) const { return due != o.due ? due < o.due : seq < o.seq; }
     };
 
     void run();
     int64_t nowLocked() const;
-    bool popDue(int64_t limit, Task* task, int64_t* due);
+    bool popDue(int64_t limit, Task *task, int64_t *due);
 
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
@@ -60,9 +60,9 @@ private:
     uint64_t m_seq = 0;
     bool m_manual = false;
     int64_t m_manualNow = 0;
-    int64_t m_offset = 0;            // real-time clock: elapsed + offset
+    int64_t m_offset = 0; // real-time clock: elapsed + offset
     std::chrono::steady_clock::time_point m_origin;
-    int64_t m_wallBase = 0;          // wall seconds at m_wallAt (0: follow the system clock)
+    int64_t m_wallBase = 0; // wall seconds at m_wallAt (0: follow the system clock)
     int64_t m_wallAt = 0;
     int m_running = 0;
     bool m_stop = false;

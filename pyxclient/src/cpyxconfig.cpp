@@ -19,16 +19,45 @@
 namespace {
 
 // How the library fills a fresh record of an id.
-enum class Fill {
-    Zero, Ability, Version, NetCommon, Wifi, Ipv6, Disks, SysConfig, Defaults, Encode, Overlay, Camera, Counts,
-    Motion, AlarmIn, AlarmOut, Accounts, Digital, Remote, Search, Maintenance, Export, Decoder, Analysis,
-    Lighting, Sensor, LogStorage, Region, DdnsStatus, Save
+enum class Fill
+{
+    Zero,
+    Ability,
+    Version,
+    NetCommon,
+    Wifi,
+    Ipv6,
+    Disks,
+    SysConfig,
+    Defaults,
+    Encode,
+    Overlay,
+    Camera,
+    Counts,
+    Motion,
+    AlarmIn,
+    AlarmOut,
+    Accounts,
+    Digital,
+    Remote,
+    Search,
+    Maintenance,
+    Export,
+    Decoder,
+    Analysis,
+    Lighting,
+    Sensor,
+    LogStorage,
+    Region,
+    DdnsStatus,
+    Save
 };
 
-enum Flags : unsigned {
-    R = 1,          // readable
-    W = 2,          // writable
-    Device = 4,     // one record per device: the channel value is ignored
+enum Flags : unsigned
+{
+    R = 1,      // readable
+    W = 2,      // writable
+    Device = 4, // one record per device: the channel value is ignored
 };
 
 struct IdRule
@@ -36,7 +65,7 @@ struct IdRule
     int id;
     unsigned flags;
     Fill fill;
-    const char* key;      // configuration key of the device log entry a save adds
+    const char *key; // configuration key of the device log entry a save adds
 };
 
 const IdRule kRules[] = {
@@ -122,9 +151,9 @@ const IdRule kRules[] = {
     {500, R, Fill::Region, "MotionDetect"},
 };
 
-const IdRule* ruleOf(int id)
+const IdRule *ruleOf(int id)
 {
-    for (const IdRule& r : kRules)
+    for (const IdRule &r : kRules)
         if (r.id == id)
             return &r;
     return nullptr;
@@ -152,35 +181,36 @@ const Category kCategories[] = {
 // Device account right keys, in the order devices report them.
 QList<QByteArray> rightVocabulary()
 {
-    QList<QByteArray> keys = {"Account", "AlarmConfig", "AlarmIO", "AutoMaintain", "Backup", "ChannelTitle",
-                              "CommConfig", "CtrlPanel", "DefaultConfig", "DelLog", "EncodeConfig",
-                              "GeneralConfig", "ModifyLanguage", "ModifyVideoMode"};
+    QList<QByteArray> keys = {"Account",      "AlarmConfig",   "AlarmIO",        "AutoMaintain",   "Backup",
+                              "ChannelTitle", "CommConfig",    "CtrlPanel",      "DefaultConfig",  "DelLog",
+                              "EncodeConfig", "GeneralConfig", "ModifyLanguage", "ModifyVideoMode"};
     for (int i = 1; i <= 32; ++i)
         keys.append("Monitor_" + QByteArray::number(i).rightJustified(2, '0'));
-    keys += {"NetConfig", "OutputConfig", "PTZControl", "PtzConfig", "QueryLog", "TourConfig", "Record",
-             "RecordConfig"};
-    const int replay[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 16,
-                          21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
+    keys += {"NetConfig", "OutputConfig", "PTZControl", "PtzConfig",
+             "QueryLog",  "TourConfig",   "Record",     "RecordConfig"};
+    const int replay[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 17,
+                          18, 19, 20, 16, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
     for (int i : replay)
         keys.append("Replay_" + QByteArray::number(i).rightJustified(2, '0'));
-    keys += {"ShutDown", "StorageManager", "SysInfo", "SysUpgrade", "Talk_01", "VideoConfig", "IPCCamera",
-             "DigitalManager", "ColorConfig", "TVadjustConfig", "AlarmOutConfig", "Monitor", "Replay", "ImExport"};
+    keys += {"ShutDown",       "StorageManager", "SysInfo",        "SysUpgrade",  "Talk_01",
+             "VideoConfig",    "IPCCamera",      "DigitalManager", "ColorConfig", "TVadjustConfig",
+             "AlarmOutConfig", "Monitor",        "Replay",         "ImExport"};
     return keys;
 }
 
 template <class T>
-T* as(QByteArray& block)
+T *as(QByteArray &block)
 {
-    return reinterpret_cast<T*>(block.data());
+    return reinterpret_cast<T *>(block.data());
 }
 
 template <class T>
-const T* as(const QByteArray& block)
+const T *as(const QByteArray &block)
 {
-    return reinterpret_cast<const T*>(block.constData());
+    return reinterpret_cast<const T *>(block.constData());
 }
 
-uint32_t ipWord(const QByteArray& text)
+uint32_t ipWord(const QByteArray &text)
 {
     uint32_t v = 0;
     pyx::parseIPv4(text, &v);
@@ -201,14 +231,15 @@ const QByteArray kExportMagic("PYXCFG1");
 
 } // namespace
 
-CPyxConfig::CPyxConfig(CPyxLibrary& lib)
+CPyxConfig::CPyxConfig(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
 
-QByteArray CPyxConfig::key(const QByteArray& serial, int channel, int kind, int id)
+QByteArray CPyxConfig::key(const QByteArray &serial, int channel, int kind, int id)
 {
-    return serial + '/' + QByteArray::number(channel) + '/' + QByteArray::number(kind) + '/' + QByteArray::number(id);
+    return serial + '/' + QByteArray::number(channel) + '/' + QByteArray::number(kind) + '/'
+           + QByteArray::number(id);
 }
 
 void CPyxConfig::clear()
@@ -217,21 +248,22 @@ void CPyxConfig::clear()
     pendingAddress.clear();
 }
 
-void CPyxConfig::load(QSqlDatabase& db)
+void CPyxConfig::load(QSqlDatabase &db)
 {
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT serial, channel, kind, id, data FROM config_records"));
     while (q.next())
-        m_records.insert(key(q.value(0).toString().toUtf8(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()),
-                         q.value(4).toByteArray());
+        m_records.insert(
+            key(q.value(0).toString().toUtf8(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt()),
+            q.value(4).toByteArray());
 }
 
-bool CPyxConfig::has(const QByteArray& serial, int channel, int kind, int id) const
+bool CPyxConfig::has(const QByteArray &serial, int channel, int kind, int id) const
 {
     return m_records.contains(key(serial, channel, kind, id));
 }
 
-QByteArray CPyxConfig::get(const QByteArray& serial, int channel, int kind, int id) const
+QByteArray CPyxConfig::get(const QByteArray &serial, int channel, int kind, int id) const
 {
     const auto it = m_records.constFind(key(serial, channel, kind, id));
     if (it == m_records.constEnd())
@@ -239,16 +271,17 @@ QByteArray CPyxConfig::get(const QByteArray& serial, int channel, int kind, int 
     return qUncompress(*it);
 }
 
-void CPyxConfig::put(const QByteArray& serial, int channel, int kind, int id, const QByteArray& data)
+void CPyxConfig::put(const QByteArray &serial, int channel, int kind, int id, const QByteArray &data)
 {
     const QByteArray packed = qCompress(data);
     m_records.insert(key(serial, channel, kind, id), packed);
-    m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO config_records (serial, channel, kind, id, data)"
-                                      " VALUES (?, ?, ?, ?, ?)"),
-                       {QString::fromUtf8(serial), channel, kind, id, packed});
+    m_lib.store().exec(
+        QStringLiteral("INSERT OR REPLACE INTO config_records (serial, channel, kind, id, data)"
+                       " VALUES (?, ?, ?, ?, ?)"),
+        {QString::fromUtf8(serial), channel, kind, id, packed});
 }
 
-void CPyxConfig::remove(const QByteArray& serial, int channel, int kind, int id)
+void CPyxConfig::remove(const QByteArray &serial, int channel, int kind, int id)
 {
     m_records.remove(key(serial, channel, kind, id));
     m_lib.store().exec(
@@ -268,28 +301,28 @@ int CPyxConfig::sizeOf(int id)
 
 bool CPyxConfig::readable(int id)
 {
-    const IdRule* r = ruleOf(id);
+    const IdRule *r = ruleOf(id);
     return r && (r->flags & R);
 }
 
 bool CPyxConfig::writable(int id)
 {
-    const IdRule* r = ruleOf(id);
+    const IdRule *r = ruleOf(id);
     return r && (r->flags & W);
 }
 
-const char* CPyxConfig::logKey(int id)
+const char *CPyxConfig::logKey(int id)
 {
-    const IdRule* r = ruleOf(id);
+    const IdRule *r = ruleOf(id);
     return r ? r->key : "ParameterEx";
 }
 
-int CPyxConfig::check(PyxDevice& d, int channel, int id, bool forWrite) const
+int CPyxConfig::check(PyxDevice &d, int channel, int id, bool forWrite) const
 {
-    const IdRule* rule = ruleOf(id);
+    const IdRule *rule = ruleOf(id);
     if (!rule || !(rule->flags & (forWrite ? W : R)))
         return -25;
-    const FleetEntry* e = m_lib.devices().entryOf(d);
+    const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e)
         return -3;
     if (!(rule->flags & Device) && (channel < -1 || channel >= e->channelCount()))
@@ -308,15 +341,14 @@ int CPyxConfig::check(PyxDevice& d, int channel, int id, bool forWrite) const
         if (e->alarmOut < 1)
             return -25;
         break;
-    default:
-        break;
+    default: break;
     }
     return 1;
 }
 
 // ---------------------------------------------------------------- names and decoder status
 
-QByteArray CPyxConfig::channelName(const FleetEntry& e, int channel) const
+QByteArray CPyxConfig::channelName(const FleetEntry &e, int channel) const
 {
     const QByteArray names = get(e.serial, -1, State, 42);
     if (names.size() == 4096 && channel >= 0 && channel < 64) {
@@ -329,27 +361,33 @@ QByteArray CPyxConfig::channelName(const FleetEntry& e, int channel) const
     return {};
 }
 
-int CPyxConfig::sourceState(const FleetEntry& e, int digitalChannel, QByteArray* sourceName) const
+int CPyxConfig::sourceState(const FleetEntry &e, int digitalChannel, QByteArray *sourceName) const
 {
-    enum { Connected = 0, Offline = 1, NoConfig = 2 };
-    const QList<FleetEntry>& fleet = m_lib.fleet().entries();
+    enum
+    {
+        Connected = 0,
+        Offline = 1,
+        NoConfig = 2
+    };
+    const QList<FleetEntry> &fleet = m_lib.fleet().entries();
     const bool recorder = e.kind == FleetKind::NVR || e.kind == FleetKind::DVR;
     const QByteArray stored = get(e.serial, -1, Config, 63);
     if (stored.size() == int(sizeof(PYX_DigitalChannelConfig))) {
-        const PYX_DigitalChannelInfo& ch = as<PYX_DigitalChannelConfig>(stored)->channels[digitalChannel];
+        const PYX_DigitalChannelInfo &ch = as<PYX_DigitalChannelConfig>(stored)->channels[digitalChannel];
         const int current = ch.currentConfig >= 1 && ch.currentConfig <= 32 ? ch.currentConfig - 1 : 0;
         const QByteArray address = pyx::fieldText(ch.configs[current].address);
         if (!ch.enabled || address.isEmpty())
             return recorder && ch.enabled ? Connected : NoConfig;
-        for (const FleetEntry& s : fleet) {
-            if ((!s.ipv4.isEmpty() && s.ipv4 == address) || (!s.domain.isEmpty() && s.domain == address.toLower())) {
+        for (const FleetEntry &s : fleet) {
+            if ((!s.ipv4.isEmpty() && s.ipv4 == address)
+                || (!s.domain.isEmpty() && s.domain == address.toLower())) {
                 *sourceName = s.name.toUtf8();
                 return s.online ? Connected : Offline;
             }
         }
         return Offline;
     }
-    for (const FleetSource& src : e.decoderSources) {
+    for (const FleetSource &src : e.decoderSources) {
         if (src.channel != digitalChannel)
             continue;
         const int i = m_lib.fleet().indexOf(src.source);
@@ -361,13 +399,13 @@ int CPyxConfig::sourceState(const FleetEntry& e, int digitalChannel, QByteArray*
     return recorder ? Connected : NoConfig;
 }
 
-void CPyxConfig::fillDecoderStatus(const FleetEntry& e, char* block)
+void CPyxConfig::fillDecoderStatus(const FleetEntry &e, char *block)
 {
     std::memset(block, 0, sizeof(PYX_DecoderStatusBlock));
-    auto* status = reinterpret_cast<PYX_DecoderStatusBlock*>(block);
-    static const char* const kStates[] = {"Connected", "Offline", "NoConfig"};
+    auto *status = reinterpret_cast<PYX_DecoderStatusBlock *>(block);
+    static const char *const kStates[] = {"Connected", "Offline", "NoConfig"};
     for (int j = 0; j < e.digital && j < 64; ++j) {
-        PYX_DigitalChannelStatus& s = status->channels[j];
+        PYX_DigitalChannelStatus &s = status->channels[j];
         QByteArray source;
         const int state = sourceState(e, j, &source);
         pyx::copyText(s.name, sizeof(s.name), channelName(e, e.analog + j));
@@ -382,11 +420,11 @@ void CPyxConfig::fillDecoderStatus(const FleetEntry& e, char* block)
 QByteArray CPyxConfig::wifiList() const
 {
     QByteArray block(sizeof(PYX_NetWifiAPList), '\0');
-    auto* list = as<PYX_NetWifiAPList>(block);
-    const QList<FleetWifi>& wifi = m_lib.fleet().wifi();
+    auto *list = as<PYX_NetWifiAPList>(block);
+    const QList<FleetWifi> &wifi = m_lib.fleet().wifi();
     list->count = qMin<int>(int(wifi.size()), 32);
     for (int i = 0; i < list->count; ++i) {
-        PYX_NetWifiAPEntry& a = list->entries[i];
+        PYX_NetWifiAPEntry &a = list->entries[i];
         pyx::copyText(a.ssid, sizeof(a.ssid), wifi[i].ssid);
         a.signalLevel = wifi[i].signal;
         pyx::copyText(a.encrypType, sizeof(a.encrypType), wifi[i].encryption);
@@ -397,31 +435,31 @@ QByteArray CPyxConfig::wifiList() const
 
 // ---------------------------------------------------------------- default records
 
-QByteArray CPyxConfig::accounts(const FleetEntry& e)
+QByteArray CPyxConfig::accounts(const FleetEntry &e)
 {
     QByteArray block = get(e.serial, -1, State, 54);
     if (block.size() == int(sizeof(PYX_AccountManageInfo)))
         return block;
     block = QByteArray(sizeof(PYX_AccountManageInfo), '\0');
-    auto* a = as<PYX_AccountManageInfo>(block);
+    auto *a = as<PYX_AccountManageInfo>(block);
     const QList<QByteArray> keys = rightVocabulary();
     a->rightCount = int32_t(keys.size());
     for (int i = 0; i < keys.size(); ++i)
         pyx::copyText(a->rightKeys[i], 32, keys[i]);
     a->groupCount = 2;
-    PYX_AccountGroupInfo& admin = a->groups[0];
+    PYX_AccountGroupInfo &admin = a->groups[0];
     pyx::copyText(admin.name, 32, "admin");
     pyx::copyText(admin.memo, 32, "administrator group");
     admin.rightCount = a->rightCount;
     std::memcpy(admin.rights, a->rightKeys, sizeof(admin.rights));
-    PYX_AccountGroupInfo& user = a->groups[1];
+    PYX_AccountGroupInfo &user = a->groups[1];
     pyx::copyText(user.name, 32, "user");
     pyx::copyText(user.memo, 32, "user group");
-    for (const QByteArray& k : keys)
+    for (const QByteArray &k : keys)
         if (k.startsWith("Monitor") || k.startsWith("Replay") || k == "QueryLog")
             pyx::copyText(user.rights[user.rightCount++], 32, k);
     a->userCount = 1;
-    PYX_AccountUserInfo& u = a->users[0];
+    PYX_AccountUserInfo &u = a->users[0];
     pyx::copyText(u.name, 32, e.user);
     pyx::copyText(u.password, 32, e.password);
     pyx::copyText(u.group, 32, "admin");
@@ -431,14 +469,14 @@ QByteArray CPyxConfig::accounts(const FleetEntry& e)
     return block;
 }
 
-QByteArray CPyxConfig::lightingRecord(PyxDevice& d, const FleetEntry& e)
+QByteArray CPyxConfig::lightingRecord(PyxDevice &d, const FleetEntry &e)
 {
     QByteArray block = get(e.serial, -1, Config, 308);
     if (block.size() != int(sizeof(PYX_EBM_CfgAll))) {
         block = QByteArray(sizeof(PYX_EBM_CfgAll), '\0');
-        auto* c = as<PYX_EBM_CfgAll>(block);
+        auto *c = as<PYX_EBM_CfgAll>(block);
         for (int k = 0; k < 4; ++k) {
-            PYX_EBM_Cfg& b = c->cfg[k];
+            PYX_EBM_Cfg &b = c->cfg[k];
             pyx::copyText(b.name, sizeof(b.name), "Ballast" + QByteArray::number(k + 1));
             b.onHour = 18;
             b.offHour = 6;
@@ -452,7 +490,7 @@ QByteArray CPyxConfig::lightingRecord(PyxDevice& d, const FleetEntry& e)
             b.power = 10000;
         }
     }
-    auto* c = as<PYX_EBM_CfgAll>(block);
+    auto *c = as<PYX_EBM_CfgAll>(block);
     const QDateTime t = QDateTime::fromSecsSinceEpoch(m_lib.devices().deviceSeconds(d.fleetIndex));
     c->year = t.date().year() - 2000;
     c->month = t.date().month();
@@ -464,26 +502,27 @@ QByteArray CPyxConfig::lightingRecord(PyxDevice& d, const FleetEntry& e)
     c->refresh = 1;
     const int minuteOfDay = c->hour * 60 + c->minute;
     for (int k = 0; k < 4; ++k) {
-        PYX_EBM_Cfg& b = c->cfg[k];
+        PYX_EBM_Cfg &b = c->cfg[k];
         const int on = b.onHour * 60 + b.onMinute;
         const int off = b.offHour * 60 + b.offMinute;
-        const bool running = on <= off ? (minuteOfDay >= on && minuteOfDay < off) : (minuteOfDay >= on || minuteOfDay < off);
+        const bool running =
+            on <= off ? (minuteOfDay >= on && minuteOfDay < off) : (minuteOfDay >= on || minuteOfDay < off);
         b.runStatus = running ? 1 : 0;
     }
     return block;
 }
 
-QByteArray CPyxConfig::sensorRecord(PyxDevice& d, const FleetEntry& e)
+QByteArray CPyxConfig::sensorRecord(PyxDevice &d, const FleetEntry &e)
 {
     const QByteArray cfgBlock = lightingRecord(d, e);
-    const auto* cfg = as<PYX_EBM_CfgAll>(cfgBlock);
+    const auto *cfg = as<PYX_EBM_CfgAll>(cfgBlock);
     QByteArray block(sizeof(PYX_EBMSensorInfo), '\0');
-    auto* s = as<PYX_EBMSensorInfo>(block);
+    auto *s = as<PYX_EBMSensorInfo>(block);
     const int64_t secs = m_lib.devices().deviceSeconds(d.fleetIndex);
     const QDateTime t = QDateTime::fromSecsSinceEpoch(secs);
     const double hour = t.time().msecsSinceStartOfDay() / 3600000.0;
-    const double day = std::max(0.0, std::sin(M_PI * (hour - 6.0) / 12.0));     // 0 at night, 1 at noon
-    const double warm = (std::sin(M_PI * (hour - 9.0) / 12.0) + 1.0) / 2.0;     // warmest mid-afternoon
+    const double day = std::max(0.0, std::sin(M_PI * (hour - 6.0) / 12.0)); // 0 at night, 1 at noon
+    const double warm = (std::sin(M_PI * (hour - 9.0) / 12.0) + 1.0) / 2.0; // warmest mid-afternoon
     s->illumination1 = int32_t(20 + 980 * day);
     s->illumination2 = int32_t(15 + 960 * day);
     s->temperature1 = int32_t(std::lround(15 + 20 * warm));
@@ -491,7 +530,7 @@ QByteArray CPyxConfig::sensorRecord(PyxDevice& d, const FleetEntry& e)
     s->humidity = int32_t(std::lround(70 - 30 * warm));
     s->rs485Ok = 1;
     for (int k = 0; k < 4; ++k) {
-        const PYX_EBM_Cfg& b = cfg->cfg[k];
+        const PYX_EBM_Cfg &b = cfg->cfg[k];
         s->ballastMode[k] = b.controlMode;
         s->ballastRunStatus[k] = b.runStatus;
         s->ballastPower[k] = b.runStatus ? b.power : 0;
@@ -508,24 +547,22 @@ QByteArray CPyxConfig::sensorRecord(PyxDevice& d, const FleetEntry& e)
     return block;
 }
 
-QByteArray CPyxConfig::defaultRecord(PyxDevice& d, const FleetEntry& e, int channel, int id, int size)
+QByteArray CPyxConfig::defaultRecord(PyxDevice &d, const FleetEntry &e, int channel, int id, int size)
 {
     QByteArray r(size, '\0');
-    const IdRule* rule = ruleOf(id);
+    const IdRule *rule = ruleOf(id);
     const int64_t now = m_lib.nowSeconds();
     switch (rule ? rule->fill : Fill::Zero) {
-    case Fill::Ability:
-        r = e.abilities.left(200).leftJustified(200, '\0');
-        break;
+    case Fill::Ability: r = e.abilities.left(200).leftJustified(200, '\0'); break;
     case Fill::Version: {
-        auto* v = as<PYX_SystemVersionInfo>(r);
+        auto *v = as<PYX_SystemVersionInfo>(r);
         pyx::copyText(v->firmware, sizeof(v->firmware), e.firmware);
         v->analogCount = e.analog;
         v->digitalCount = e.digital;
         v->alarmIn = e.alarmIn;
         v->alarmOut = e.alarmOut;
-        v->runSeconds = int32_t((m_lib.clock().nowMs() - m_lib.devices().entryState(d.fleetIndex).bootMs) / 1000
-                                + 3600);
+        v->runSeconds =
+            int32_t((m_lib.clock().nowMs() - m_lib.devices().entryState(d.fleetIndex).bootMs) / 1000 + 3600);
         v->buildYear = 2024;
         v->buildMonth = 1;
         v->buildDay = 15;
@@ -547,9 +584,7 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice& d, const FleetEntry& e, int chan
         pyx::putInt(r, 88, e.port);
         pyx::putBytes(r, 117, e.mac, 20);
         break;
-    case Fill::Wifi:
-        r = wifiList();
-        break;
+    case Fill::Wifi: r = wifiList(); break;
     case Fill::Ipv6:
         pyx::putBytes(r, 33, e.ipv6, 64);
         pyx::putBytes(r, 97, e.ipv6Gateway, 64);
@@ -567,9 +602,7 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice& d, const FleetEntry& e, int chan
             pyx::putInt(r, base + 20, e.disks[i].freeMB);
         }
         break;
-    case Fill::SysConfig:
-        pyx::putInt(r, 220, -localUtcOffsetMinutes(now));
-        break;
+    case Fill::SysConfig: pyx::putInt(r, 220, -localUtcOffsetMinutes(now)); break;
     case Fill::Defaults:
         r[0] = 1;
         r[1] = 1;
@@ -604,9 +637,7 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice& d, const FleetEntry& e, int chan
         pyx::putInt(r, 20, e.analog);
         pyx::putInt(r, 24, e.alarmOut);
         break;
-    case Fill::AlarmOut:
-        pyx::putInt(r, 12, e.alarmOut);
-        break;
+    case Fill::AlarmOut: pyx::putInt(r, 12, e.alarmOut); break;
     case Fill::Analysis:
         pyx::putInt(r, 8, e.analog);
         pyx::putInt(r, 12, e.digital);
@@ -620,19 +651,19 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice& d, const FleetEntry& e, int chan
         }
         break;
     case Fill::Digital: {
-        auto* c = as<PYX_DigitalChannelConfig>(r);
+        auto *c = as<PYX_DigitalChannelConfig>(r);
         c->channelCount = e.digital;
         c->firstChannel = e.analog;
-        for (const FleetSource& src : e.decoderSources) {
+        for (const FleetSource &src : e.decoderSources) {
             const int i = m_lib.fleet().indexOf(src.source);
             if (i < 0 || src.channel < 0 || src.channel >= 64)
                 continue;
-            const FleetEntry& s = m_lib.fleet().entries()[i];
-            PYX_DigitalChannelInfo& ch = c->channels[src.channel];
+            const FleetEntry &s = m_lib.fleet().entries()[i];
+            PYX_DigitalChannelInfo &ch = c->channels[src.channel];
             ch.enabled = 1;
             ch.tourSeconds = 10;
             ch.currentConfig = 1;
-            PYX_DigitalNetConfig& n = ch.configs[0];
+            PYX_DigitalNetConfig &n = ch.configs[0];
             pyx::copyText(n.user, sizeof(n.user), s.user);
             pyx::copyText(n.password, sizeof(n.password), s.password);
             pyx::copyText(n.address, sizeof(n.address), s.ipv4.isEmpty() ? s.domain : s.ipv4);
@@ -648,7 +679,7 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice& d, const FleetEntry& e, int chan
         break;
     }
     case Fill::Remote: {
-        auto* c = as<PYX_DigRemoteChannelConfig>(r);
+        auto *c = as<PYX_DigRemoteChannelConfig>(r);
         pyx::copyText(c->ident, sizeof(c->ident), e.name);
         c->protocolsEnabled = 1;
         c->macProtocol = 1;
@@ -676,9 +707,7 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice& d, const FleetEntry& e, int chan
         }
         break;
     }
-    case Fill::Decoder:
-        fillDecoderStatus(e, r.data());
-        break;
+    case Fill::Decoder: fillDecoderStatus(e, r.data()); break;
     case Fill::LogStorage:
         r[0] = 1;
         r[1] = 1;
@@ -690,39 +719,33 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice& d, const FleetEntry& e, int chan
         pyx::putInt(r, 32, connected ? 1 : 0);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     if (r.size() != size)
         r = r.leftJustified(size, '\0').left(size);
     return r;
 }
 
-QByteArray CPyxConfig::currentRecord(PyxDevice& d, const FleetEntry& e, int channel, int id, int size)
+QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int channel, int id, int size)
 {
-    const IdRule* rule = ruleOf(id);
+    const IdRule *rule = ruleOf(id);
     const int keyChannel = rule && (rule->flags & Device) ? -1 : channel;
     switch (id) {
     case 54:
-    case 62:
-        return accounts(e);
+    case 62: return accounts(e);
     case 70:
     case 9:
     case 22:
-    case 64:
-        return defaultRecord(d, e, channel, id, size);
-    case 308:
-        return lightingRecord(d, e);
-    case 309:
-        return sensorRecord(d, e);
+    case 64: return defaultRecord(d, e, channel, id, size);
+    case 308: return lightingRecord(d, e);
+    case 309: return sensorRecord(d, e);
     case 500: {
         QByteArray motion = get(e.serial, channel, Config, 47);
         if (motion.size() != sizeOf(47))
             motion = defaultRecord(d, e, channel, 47, sizeOf(47));
         return motion;
     }
-    default:
-        break;
+    default: break;
     }
     const int storageId = id == 12 ? 2 : id;
     QByteArray r = get(e.serial, keyChannel, Config, storageId);
@@ -733,7 +756,7 @@ QByteArray CPyxConfig::currentRecord(PyxDevice& d, const FleetEntry& e, int chan
             pyx::putBytes(r, 23056 + 64 * ch, channelName(e, ch), 64);
     } else if (id == 39) {
         const QDateTime t = QDateTime::fromSecsSinceEpoch(m_lib.devices().deviceSeconds(d.fleetIndex));
-        auto* s = as<PYX_SystemConfigInfo>(r);
+        auto *s = as<PYX_SystemConfigInfo>(r);
         s->year = t.date().year();
         s->month = t.date().month();
         s->day = t.date().day();
@@ -751,10 +774,10 @@ QByteArray CPyxConfig::currentRecord(PyxDevice& d, const FleetEntry& e, int chan
 
 // ---------------------------------------------------------------- reads
 
-CPyxConfig::Reply CPyxConfig::read(PyxDevice& d, int channel, int id, int size, int extra)
+CPyxConfig::Reply CPyxConfig::read(PyxDevice &d, int channel, int id, int size, int extra)
 {
     Reply reply;
-    const FleetEntry* e = m_lib.devices().entryOf(d);
+    const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e) {
         reply.result = -3;
         return reply;
@@ -784,17 +807,17 @@ CPyxConfig::Reply CPyxConfig::read(PyxDevice& d, int channel, int id, int size, 
     }
     reply.length = size;
     if (id == 50 && extra == -1)
-        reply.result = -1;     // counts as good for the page
+        reply.result = -1; // counts as good for the page
     return reply;
 }
 
-QByteArray CPyxConfig::remoteSearch(const FleetEntry& recorder, int size, int extra)
+QByteArray CPyxConfig::remoteSearch(const FleetEntry &recorder, int size, int extra)
 {
     QByteArray r(size, '\0');
     const bool counted = size == sizeOf(65);
     int n = 0;
     const int max = counted ? 256 : 500;
-    for (const FleetEntry& c : m_lib.fleet().entries()) {
+    for (const FleetEntry &c : m_lib.fleet().entries()) {
         if (&c == &recorder || !c.lan || !c.online || c.ipv4.isEmpty())
             continue;
         if (c.kind != FleetKind::IPC && c.kind != FleetKind::Plate)
@@ -824,8 +847,8 @@ QByteArray CPyxConfig::remoteSearch(const FleetEntry& recorder, int size, int ex
         net.words[5] = kind;
         pyx::copyText(net.mac, sizeof(net.mac), c.mac);
         if (counted) {
-            auto* list = as<PYX_DigRemoteSearchList>(r);
-            PYX_DigRemoteSearchDevice& dev = list->devices[n];
+            auto *list = as<PYX_DigRemoteSearchList>(r);
+            PYX_DigRemoteSearchDevice &dev = list->devices[n];
             std::memcpy(dev.name, net.name, sizeof(dev.name));
             dev.ipv4 = net.ipv4;
             dev.mask = net.mask;
@@ -842,7 +865,7 @@ QByteArray CPyxConfig::remoteSearch(const FleetEntry& recorder, int size, int ex
     return r;
 }
 
-QByteArray CPyxConfig::exportRecords(const FleetEntry& e)
+QByteArray CPyxConfig::exportRecords(const FleetEntry &e)
 {
     QByteArray out = kExportMagic;
     out.append('\0');
@@ -864,7 +887,7 @@ QByteArray CPyxConfig::exportRecords(const FleetEntry& e)
     return out;
 }
 
-int CPyxConfig::importRecords(const FleetEntry& e, const QByteArray& data)
+int CPyxConfig::importRecords(const FleetEntry &e, const QByteArray &data)
 {
     if (!data.startsWith(kExportMagic) || data.size() < 24)
         return -1;
@@ -884,26 +907,26 @@ int CPyxConfig::importRecords(const FleetEntry& e, const QByteArray& data)
             return -1;
         records.append({id, channel, record});
     }
-    for (const auto& [id, channel, record] : records)
+    for (const auto &[id, channel, record] : records)
         put(e.serial, channel, Config, id, record);
     return -100;
 }
 
 // ---------------------------------------------------------------- writes
 
-int CPyxConfig::writeAccounts(const FleetEntry& e, int id, const QByteArray& data)
+int CPyxConfig::writeAccounts(const FleetEntry &e, int id, const QByteArray &data)
 {
     QByteArray block = accounts(e);
-    auto* a = as<PYX_AccountManageInfo>(block);
+    auto *a = as<PYX_AccountManageInfo>(block);
     a->userCount = qBound(0, a->userCount, 60);
     a->groupCount = qBound(0, a->groupCount, 50);
-    auto userIndex = [&](const QByteArray& name) {
+    auto userIndex = [&](const QByteArray &name) {
         for (int i = 0; i < a->userCount; ++i)
             if (pyx::fieldText(a->users[i].name) == name)
                 return i;
         return -1;
     };
-    auto groupIndex = [&](const QByteArray& name) {
+    auto groupIndex = [&](const QByteArray &name) {
         for (int i = 0; i < a->groupCount; ++i)
             if (pyx::fieldText(a->groups[i].name) == name)
                 return i;
@@ -912,7 +935,7 @@ int CPyxConfig::writeAccounts(const FleetEntry& e, int id, const QByteArray& dat
     int result = 1;
     switch (id) {
     case 55: {
-        const auto* u = as<PYX_AccountUserInfo>(data);
+        const auto *u = as<PYX_AccountUserInfo>(data);
         const QByteArray name = pyx::fieldText(u->name);
         if (name.isEmpty() || a->userCount >= 60 || u->rightCount < 0 || u->rightCount > 200)
             return -1;
@@ -924,7 +947,7 @@ int CPyxConfig::writeAccounts(const FleetEntry& e, int id, const QByteArray& dat
         break;
     }
     case 56: {
-        const auto* g = as<PYX_AccountGroupInfo>(data);
+        const auto *g = as<PYX_AccountGroupInfo>(data);
         const QByteArray name = pyx::fieldText(g->name);
         if (name.isEmpty() || a->groupCount >= 50 || g->rightCount < 0 || g->rightCount > 200)
             return -1;
@@ -934,7 +957,7 @@ int CPyxConfig::writeAccounts(const FleetEntry& e, int id, const QByteArray& dat
         break;
     }
     case 57: {
-        const auto* m = as<PYX_ModifyUserInfo>(data);
+        const auto *m = as<PYX_ModifyUserInfo>(data);
         const int i = userIndex(pyx::fieldText(m->presentName));
         if (i < 0)
             return -1008;
@@ -950,7 +973,7 @@ int CPyxConfig::writeAccounts(const FleetEntry& e, int id, const QByteArray& dat
         break;
     }
     case 58: {
-        const auto* m = as<PYX_ModifyGroupInfo>(data);
+        const auto *m = as<PYX_ModifyGroupInfo>(data);
         const QByteArray present = pyx::fieldText(m->presentName);
         const int i = groupIndex(present);
         if (i < 0)
@@ -968,7 +991,7 @@ int CPyxConfig::writeAccounts(const FleetEntry& e, int id, const QByteArray& dat
         break;
     }
     case 59: {
-        const auto* m = as<PYX_ModifyPasswordInfo>(data);
+        const auto *m = as<PYX_ModifyPasswordInfo>(data);
         const int i = userIndex(pyx::fieldText(m->name));
         if (i < 0)
             return -1008;
@@ -978,7 +1001,7 @@ int CPyxConfig::writeAccounts(const FleetEntry& e, int id, const QByteArray& dat
         break;
     }
     case 60: {
-        const auto* u = as<PYX_AccountUserInfo>(data);
+        const auto *u = as<PYX_AccountUserInfo>(data);
         const QByteArray name = pyx::fieldText(u->name);
         if (name == "admin")
             return -1011;
@@ -991,7 +1014,7 @@ int CPyxConfig::writeAccounts(const FleetEntry& e, int id, const QByteArray& dat
         break;
     }
     case 61: {
-        const auto* g = as<PYX_AccountGroupInfo>(data);
+        const auto *g = as<PYX_AccountGroupInfo>(data);
         const QByteArray name = pyx::fieldText(g->name);
         const int i = groupIndex(name);
         if (i < 0)
@@ -1004,14 +1027,13 @@ int CPyxConfig::writeAccounts(const FleetEntry& e, int id, const QByteArray& dat
         std::memset(&a->groups[--a->groupCount], 0, sizeof(PYX_AccountGroupInfo));
         break;
     }
-    default:
-        return -25;
+    default: return -25;
     }
     put(e.serial, -1, State, 54, block);
     return result;
 }
 
-int CPyxConfig::writeDdns(const FleetEntry& e, int channel, const QByteArray& data)
+int CPyxConfig::writeDdns(const FleetEntry &e, int channel, const QByteArray &data)
 {
     Q_UNUSED(channel);
     const QByteArray before = get(e.serial, -1, Config, 8);
@@ -1026,8 +1048,8 @@ int CPyxConfig::writeDdns(const FleetEntry& e, int channel, const QByteArray& da
             return -901;
         if (m_lib.fleet().ddnsTaken().contains(domain))
             return -907;
-        const QByteArray old = before.size() == data.size() ? pyx::fieldText(before.constData() + base + 66, 64)
-                                                            : QByteArray();
+        const QByteArray old =
+            before.size() == data.size() ? pyx::fieldText(before.constData() + base + 66, 64) : QByteArray();
         result = old.isEmpty() ? -910 : -908;
         connected = true;
         break;
@@ -1037,14 +1059,14 @@ int CPyxConfig::writeDdns(const FleetEntry& e, int channel, const QByteArray& da
     return result;
 }
 
-int CPyxConfig::modifyRemoteAddress(const QByteArray& data)
+int CPyxConfig::modifyRemoteAddress(const QByteArray &data)
 {
-    const auto* m = as<PYX_DigModifyDeviceIP>(data);
+    const auto *m = as<PYX_DigModifyDeviceIP>(data);
     const QByteArray mac = pyx::fieldText(m->net.mac);
     const QByteArray name = pyx::fieldText(m->net.name);
-    QList<FleetEntry>& fleet = m_lib.fleet().entries();
+    QList<FleetEntry> &fleet = m_lib.fleet().entries();
     for (int i = 0; i < fleet.size(); ++i) {
-        const FleetEntry& e = fleet[i];
+        const FleetEntry &e = fleet[i];
         if (!e.lan || !e.online || (e.mac.compare(mac, Qt::CaseInsensitive) != 0 && e.name.toUtf8() != name))
             continue;
         if (pyx::fieldText(m->user) != e.user || pyx::fieldText(m->password) != e.password)
@@ -1063,13 +1085,13 @@ int CPyxConfig::modifyRemoteAddress(const QByteArray& data)
     return -1;
 }
 
-void CPyxConfig::restoreDefaults(const FleetEntry& e, const QByteArray& data)
+void CPyxConfig::restoreDefaults(const FleetEntry &e, const QByteArray &data)
 {
-    for (const Category& c : kCategories) {
+    for (const Category &c : kCategories) {
         if (!data.at(c.byte))
             continue;
         for (int id : c.ids) {
-            const IdRule* rule = ruleOf(id);
+            const IdRule *rule = ruleOf(id);
             if (rule && (rule->flags & Device)) {
                 remove(e.serial, -1, Config, id);
                 continue;
@@ -1084,13 +1106,13 @@ void CPyxConfig::restoreDefaults(const FleetEntry& e, const QByteArray& data)
     }
 }
 
-int CPyxConfig::write(PyxDevice& d, int channel, int id, const QByteArray& data)
+int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
 {
-    const FleetEntry* ep = m_lib.devices().entryOf(d);
+    const FleetEntry *ep = m_lib.devices().entryOf(d);
     if (!ep)
         return -3;
-    const FleetEntry& e = *ep;
-    const IdRule* rule = ruleOf(id);
+    const FleetEntry &e = *ep;
+    const IdRule *rule = ruleOf(id);
     const int keyChannel = rule && (rule->flags & Device) ? -1 : channel;
     int result = 1;
     switch (id) {
@@ -1114,11 +1136,8 @@ int CPyxConfig::write(PyxDevice& d, int channel, int id, const QByteArray& data)
                         && pyx::getInt(data, 72) <= 65535;
         return ok ? 1 : -5;
     }
-    case 10:
-        result = writeDdns(e, channel, data);
-        break;
-    case 25:
-        return 1;
+    case 10: result = writeDdns(e, channel, data); break;
+    case 25: return 1;
     case 34:
         put(e.serial, keyChannel, Config, id, data);
         result = -100;
@@ -1137,12 +1156,13 @@ int CPyxConfig::write(PyxDevice& d, int channel, int id, const QByteArray& data)
         put(e.serial, keyChannel, Config, id, data);
         break;
     case 39: {
-        const auto* s = as<PYX_SystemConfigInfo>(data);
+        const auto *s = as<PYX_SystemConfigInfo>(data);
         const QDateTime t(QDate(s->year, s->month, s->day), QTime(s->hour, s->minute, s->second));
         if (t.isValid())
             m_lib.devices().entryState(d.fleetIndex).clockOffset = t.toSecsSinceEpoch() - m_lib.nowSeconds();
         const QByteArray before = get(e.serial, keyChannel, Config, 39);
-        const int oldStandard = before.size() == data.size() ? as<PYX_SystemConfigInfo>(before)->videoStandard : 0;
+        const int oldStandard =
+            before.size() == data.size() ? as<PYX_SystemConfigInfo>(before)->videoStandard : 0;
         if (s->videoStandard != oldStandard)
             result = -100;
         put(e.serial, keyChannel, Config, id, data);
@@ -1170,14 +1190,12 @@ int CPyxConfig::write(PyxDevice& d, int channel, int id, const QByteArray& data)
     case 58:
     case 59:
     case 60:
-    case 61:
-        result = writeAccounts(e, id, data);
-        break;
-    case 66:
-        return modifyRemoteAddress(data);
+    case 61: result = writeAccounts(e, id, data); break;
+    case 66: return modifyRemoteAddress(data);
     case 67: {
         const QByteArray before = get(e.serial, keyChannel, Config, id);
-        const QByteArray oldName = before.size() == data.size() ? pyx::fieldText(before.constData(), 32) : QByteArray();
+        const QByteArray oldName =
+            before.size() == data.size() ? pyx::fieldText(before.constData(), 32) : QByteArray();
         if (pyx::fieldText(data.constData(), 32) != oldName)
             result = -100;
         put(e.serial, keyChannel, Config, id, data);
@@ -1199,7 +1217,7 @@ int CPyxConfig::write(PyxDevice& d, int channel, int id, const QByteArray& data)
         break;
     }
     case 308: {
-        const auto* c = as<PYX_EBM_CfgAll>(data);
+        const auto *c = as<PYX_EBM_CfgAll>(data);
         const QDateTime t(QDate(2000 + (c->year % 100), c->month, c->day), QTime(c->hour, c->minute));
         if (t.isValid())
             m_lib.devices().entryState(d.fleetIndex).clockOffset = t.toSecsSinceEpoch() - m_lib.nowSeconds();
@@ -1207,16 +1225,14 @@ int CPyxConfig::write(PyxDevice& d, int channel, int id, const QByteArray& data)
         break;
     }
     case 343: {
-        PyxEntryState& st = m_lib.devices().entryState(d.fleetIndex);
+        PyxEntryState &st = m_lib.devices().entryState(d.fleetIndex);
         while (st.alarmOutputs.size() < e.alarmOut)
             st.alarmOutputs.append(0);
         st.alarmOutputs[0] = pyx::getInt(data, 12);
         m_lib.deviceLog().add(e, 4, (st.alarmOutputs[0] ? 0 : 1) * 12 + 2, "1", 0);
         return 1;
     }
-    default:
-        put(e.serial, keyChannel, Config, id, data);
-        break;
+    default: put(e.serial, keyChannel, Config, id, data); break;
     }
     if (result == 1 || result == -100)
         m_lib.deviceLog().add(e, 2, 0, logKey(id), channel);

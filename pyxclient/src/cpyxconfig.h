@@ -14,43 +14,48 @@ struct FleetEntry;
 class CPyxConfig
 {
 public:
-    enum Kind { Config = 0, Function = 1, State = 2 };
+    enum Kind
+    {
+        Config = 0,
+        Function = 1,
+        State = 2
+    };
 
     struct Reply
     {
         int result = 1;
-        int length = 0;          // N4
-        QByteArray data;         // bytes to write into the requester's buffer
+        int length = 0;  // N4
+        QByteArray data; // bytes to write into the requester's buffer
     };
 
-    explicit CPyxConfig(CPyxLibrary& lib);
+    explicit CPyxConfig(CPyxLibrary &lib);
 
     void clear();
-    void load(QSqlDatabase& db);
+    void load(QSqlDatabase &db);
 
     // Stored records.
-    bool has(const QByteArray& serial, int channel, int kind, int id) const;
-    QByteArray get(const QByteArray& serial, int channel, int kind, int id) const;
-    void put(const QByteArray& serial, int channel, int kind, int id, const QByteArray& data);
-    void remove(const QByteArray& serial, int channel, int kind, int id);
+    bool has(const QByteArray &serial, int channel, int kind, int id) const;
+    QByteArray get(const QByteArray &serial, int channel, int kind, int id) const;
+    void put(const QByteArray &serial, int channel, int kind, int id, const QByteArray &data);
+    void remove(const QByteArray &serial, int channel, int kind, int id);
 
     // The table of ids.
     static bool known(int id);
     static int sizeOf(int id);
     static bool readable(int id);
     static bool writable(int id);
-    static const char* logKey(int id);
+    static const char *logKey(int id);
 
     // A read of the device's record (the device is online). size is the request's size.
-    Reply read(PyxDevice& d, int channel, int id, int size, int extra);
+    Reply read(PyxDevice &d, int channel, int id, int size, int extra);
     // A write; data has already been checked against the id's size.
-    int write(PyxDevice& d, int channel, int id, const QByteArray& data);
+    int write(PyxDevice &d, int channel, int id, const QByteArray &data);
     // Checks common to reads and writes: unknown id, channel, kind of device.
-    int check(PyxDevice& d, int channel, int id, bool forWrite) const;
+    int check(PyxDevice &d, int channel, int id, bool forWrite) const;
 
     // Channel names as the device reports them (saved through id 42, else the fleet's).
-    QByteArray channelName(const FleetEntry& e, int channel) const;
-    void fillDecoderStatus(const FleetEntry& e, char* block13696);
+    QByteArray channelName(const FleetEntry &e, int channel) const;
+    void fillDecoderStatus(const FleetEntry &e, char *block13696);
     QByteArray wifiList() const;
 
     // Address changes saved through ids 2 and 12 take effect at the next reboot.
@@ -63,22 +68,22 @@ public:
     QHash<QByteArray, PendingAddress> pendingAddress;
 
 private:
-    QByteArray defaultRecord(PyxDevice& d, const FleetEntry& e, int channel, int id, int size);
-    QByteArray currentRecord(PyxDevice& d, const FleetEntry& e, int channel, int id, int size);
-    int writeAccounts(const FleetEntry& e, int id, const QByteArray& data);
-    QByteArray accounts(const FleetEntry& e);
-    int writeDdns(const FleetEntry& e, int channel, const QByteArray& data);
-    QByteArray exportRecords(const FleetEntry& e);
-    int importRecords(const FleetEntry& e, const QByteArray& data);
-    QByteArray remoteSearch(const FleetEntry& e, int size, int extra);
-    int modifyRemoteAddress(const QByteArray& data);
-    void restoreDefaults(const FleetEntry& e, const QByteArray& data);
-    int sourceState(const FleetEntry& e, int digitalChannel, QByteArray* sourceName) const;
-    QByteArray lightingRecord(PyxDevice& d, const FleetEntry& e);
-    QByteArray sensorRecord(PyxDevice& d, const FleetEntry& e);
+    QByteArray defaultRecord(PyxDevice &d, const FleetEntry &e, int channel, int id, int size);
+    QByteArray currentRecord(PyxDevice &d, const FleetEntry &e, int channel, int id, int size);
+    int writeAccounts(const FleetEntry &e, int id, const QByteArray &data);
+    QByteArray accounts(const FleetEntry &e);
+    int writeDdns(const FleetEntry &e, int channel, const QByteArray &data);
+    QByteArray exportRecords(const FleetEntry &e);
+    int importRecords(const FleetEntry &e, const QByteArray &data);
+    QByteArray remoteSearch(const FleetEntry &e, int size, int extra);
+    int modifyRemoteAddress(const QByteArray &data);
+    void restoreDefaults(const FleetEntry &e, const QByteArray &data);
+    int sourceState(const FleetEntry &e, int digitalChannel, QByteArray *sourceName) const;
+    QByteArray lightingRecord(PyxDevice &d, const FleetEntry &e);
+    QByteArray sensorRecord(PyxDevice &d, const FleetEntry &e);
 
-    static QByteArray key(const QByteArray& serial, int channel, int kind, int id);
+    static QByteArray key(const QByteArray &serial, int channel, int kind, int id);
 
-    CPyxLibrary& m_lib;
+    CPyxLibrary &m_lib;
     QHash<QByteArray, QByteArray> m_records;
 };

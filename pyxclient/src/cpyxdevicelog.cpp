@@ -13,17 +13,17 @@
 namespace {
 
 constexpr int kMaxAdded = 5000;
-const char* const kConfigKeys[] = {"NetCommon", "Record", "MotionDetect", "Encode", "General", "VideoColor",
-                                   "AlarmOut", "LocalAlarm", "NetNTP", "OSDInfo"};
+const char *const kConfigKeys[] = {"NetCommon",  "Record",   "MotionDetect", "Encode", "General",
+                                   "VideoColor", "AlarmOut", "LocalAlarm",   "NetNTP", "OSDInfo"};
 
-int64_t startOfDay(const QDate& date)
+int64_t startOfDay(const QDate &date)
 {
     return date.startOfDay().toSecsSinceEpoch();
 }
 
 } // namespace
 
-CPyxDeviceLog::CPyxDeviceLog(CPyxLibrary& lib)
+CPyxDeviceLog::CPyxDeviceLog(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
@@ -34,9 +34,9 @@ void CPyxDeviceLog::clear()
     m_searches.clear();
 }
 
-CPyxDeviceLog::Stored& CPyxDeviceLog::stored(const FleetEntry& e)
+CPyxDeviceLog::Stored &CPyxDeviceLog::stored(const FleetEntry &e)
 {
-    Stored& s = m_stored[e.serial];
+    Stored &s = m_stored[e.serial];
     if (!s.loaded) {
         s.loaded = true;
         QByteArray blob = m_lib.config().get(e.serial, -1, CPyxConfig::State, 1);
@@ -60,19 +60,20 @@ CPyxDeviceLog::Stored& CPyxDeviceLog::stored(const FleetEntry& e)
     return s;
 }
 
-void CPyxDeviceLog::save(const FleetEntry& e, const Stored& s)
+void CPyxDeviceLog::save(const FleetEntry &e, const Stored &s)
 {
     QByteArray blob;
     QDataStream out(&blob, QIODevice::WriteOnly);
     out << qint64(s.clearedAt) << qint32(s.added.size());
-    for (const PyxLogEntry& le : s.added)
-        out << qint64(le.time) << qint32(le.type) << qint32(le.code) << qint32(le.channel) << le.info << le.user;
+    for (const PyxLogEntry &le : s.added)
+        out << qint64(le.time) << qint32(le.type) << qint32(le.code) << qint32(le.channel) << le.info
+            << le.user;
     m_lib.config().put(e.serial, -1, CPyxConfig::State, 1, blob);
 }
 
-void CPyxDeviceLog::add(const FleetEntry& e, int type, int code, const QByteArray& info, int channel)
+void CPyxDeviceLog::add(const FleetEntry &e, int type, int code, const QByteArray &info, int channel)
 {
-    Stored& s = stored(e);
+    Stored &s = stored(e);
     PyxLogEntry le;
     le.time = m_lib.nowSeconds();
     le.type = type;
@@ -86,9 +87,9 @@ void CPyxDeviceLog::add(const FleetEntry& e, int type, int code, const QByteArra
     save(e, s);
 }
 
-void CPyxDeviceLog::clearLog(const FleetEntry& e)
+void CPyxDeviceLog::clearLog(const FleetEntry &e)
 {
-    Stored& s = stored(e);
+    Stored &s = stored(e);
     s.added.clear();
     s.clearedAt = m_lib.nowSeconds();
     PyxLogEntry le;
@@ -100,13 +101,14 @@ void CPyxDeviceLog::clearLog(const FleetEntry& e)
     save(e, s);
 }
 
-QList<PyxLogEntry> CPyxDeviceLog::history(const FleetEntry& e, int64_t dayStart) const
+QList<PyxLogEntry> CPyxDeviceLog::history(const FleetEntry &e, int64_t dayStart) const
 {
     const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
     const int64_t daySeconds = startOfDay(date.addDays(1)) - dayStart;
-    pyx::SeededRandom rnd(pyx::stableHash("log/" + e.serial + '/' + date.toString(QStringLiteral("yyyyMMdd")).toLatin1()));
+    pyx::SeededRandom rnd(
+        pyx::stableHash("log/" + e.serial + '/' + date.toString(QStringLiteral("yyyyMMdd")).toLatin1()));
     QList<PyxLogEntry> out;
-    auto at = [&](int type, int code, const QByteArray& info, int channel = -1) {
+    auto at = [&](int type, int code, const QByteArray &info, int channel = -1) {
         PyxLogEntry le;
         le.time = dayStart + rnd.range(0, int(daySeconds - 1));
         le.type = type;
@@ -117,11 +119,11 @@ QList<PyxLogEntry> CPyxDeviceLog::history(const FleetEntry& e, int64_t dayStart)
         out.append(le);
     };
     if (date.dayOfWeek() == 1)
-        at(1, 6, QByteArray());                           // weekly reboot
+        at(1, 6, QByteArray()); // weekly reboot
     for (int i = rnd.range(1, 3); i > 0; --i)
-        at(6, 0, "admin");                                // logins
+        at(6, 0, "admin"); // logins
     for (int i = rnd.range(0, 2); i > 0; --i)
-        at(6, 1, "admin");                                // logouts
+        at(6, 1, "admin"); // logouts
     for (int i = rnd.range(0, 2); i > 0; --i)
         at(2, 0, kConfigKeys[rnd.range(0, int(std::size(kConfigKeys)) - 1)]);
     for (int i = rnd.range(0, 3); i > 0; --i) {
@@ -134,9 +136,9 @@ QList<PyxLogEntry> CPyxDeviceLog::history(const FleetEntry& e, int64_t dayStart)
     return out;
 }
 
-QList<PyxLogEntry> CPyxDeviceLog::entries(const FleetEntry& e, int logType, int64_t begin, int64_t end)
+QList<PyxLogEntry> CPyxDeviceLog::entries(const FleetEntry &e, int logType, int64_t begin, int64_t end)
 {
-    Stored& s = stored(e);
+    Stored &s = stored(e);
     const int64_t now = m_lib.nowSeconds();
     const QDate today = QDateTime::fromSecsSinceEpoch(now).date();
     const int64_t from = qMax(qMax(begin, startOfDay(today.addDays(-e.historyDays))), s.clearedAt);
@@ -144,7 +146,7 @@ QList<PyxLogEntry> CPyxDeviceLog::entries(const FleetEntry& e, int logType, int6
     QList<PyxLogEntry> out;
     if (from <= to) {
         for (QDate d = QDateTime::fromSecsSinceEpoch(from).date(); startOfDay(d) <= to; d = d.addDays(1)) {
-            for (const PyxLogEntry& le : history(e, startOfDay(d))) {
+            for (const PyxLogEntry &le : history(e, startOfDay(d))) {
                 if (le.time < from || le.time > to || le.time < s.clearedAt)
                     continue;
                 if (logType == 0 || le.type == logType)
@@ -152,17 +154,18 @@ QList<PyxLogEntry> CPyxDeviceLog::entries(const FleetEntry& e, int logType, int6
             }
         }
     }
-    for (const PyxLogEntry& le : s.added)
+    for (const PyxLogEntry &le : s.added)
         if (le.time >= begin && le.time <= end && (logType == 0 || le.type == logType))
             out.append(le);
-    std::stable_sort(out.begin(), out.end(), [](const PyxLogEntry& a, const PyxLogEntry& b) { return a.time > b.time; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const PyxLogEntry &a, const PyxLogEntry &b) { return a.time > b.time; });
     return out;
 }
 
-CPyxDeviceLog::Page CPyxDeviceLog::query(int deviceId, const FleetEntry& e, int logType, int64_t begin, int64_t end,
-                                         int page)
+CPyxDeviceLog::Page CPyxDeviceLog::query(int deviceId, const FleetEntry &e, int logType, int64_t begin,
+                                         int64_t end, int page)
 {
-    Search& search = m_searches[deviceId];
+    Search &search = m_searches[deviceId];
     if (page == 0) {
         search.results = entries(e, logType, begin, end);
         search.page = 0;
@@ -174,7 +177,7 @@ CPyxDeviceLog::Page CPyxDeviceLog::query(int deviceId, const FleetEntry& e, int 
     Page out;
     const int first = search.page * kPageSize;
     for (int i = first; i < search.results.size() && i < first + kPageSize; ++i) {
-        const PyxLogEntry& le = search.results[i];
+        const PyxLogEntry &le = search.results[i];
         PYX_LogInfo r;
         std::memset(&r, 0, sizeof(r));
         const QDateTime t = QDateTime::fromSecsSinceEpoch(le.time);

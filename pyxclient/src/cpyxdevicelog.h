@@ -28,14 +28,14 @@ class CPyxDeviceLog
 public:
     static constexpr int kPageSize = 100;
 
-    explicit CPyxDeviceLog(CPyxLibrary& lib);
+    explicit CPyxDeviceLog(CPyxLibrary &lib);
 
     void clear();
-    void add(const FleetEntry& e, int type, int code, const QByteArray& info, int channel = -1);
+    void add(const FleetEntry &e, int type, int code, const QByteArray &info, int channel = -1);
     // Empties the log but for one "Clear Log" entry.
-    void clearLog(const FleetEntry& e);
+    void clearLog(const FleetEntry &e);
     // Entries of the log of type logType (0 all) within [begin, end], newest first.
-    QList<PyxLogEntry> entries(const FleetEntry& e, int logType, int64_t begin, int64_t end);
+    QList<PyxLogEntry> entries(const FleetEntry &e, int logType, int64_t begin, int64_t end);
 
     // Runs a query for a device: page 0 new search, 1 previous, 2 next.
     struct Page
@@ -44,7 +44,7 @@ public:
         bool earlier = false;
         bool later = false;
     };
-    Page query(int deviceId, const FleetEntry& e, int logType, int64_t begin, int64_t end, int page);
+    Page query(int deviceId, const FleetEntry &e, int logType, int64_t begin, int64_t end, int page);
 
 private:
     struct Stored
@@ -53,9 +53,9 @@ private:
         int64_t clearedAt = 0;
         bool loaded = false;
     };
-    Stored& stored(const FleetEntry& e);
-    void save(const FleetEntry& e, const Stored& s);
-    QList<PyxLogEntry> history(const FleetEntry& e, int64_t day) const;
+    Stored &stored(const FleetEntry &e);
+    void save(const FleetEntry &e, const Stored &s);
+    QList<PyxLogEntry> history(const FleetEntry &e, int64_t day) const;
 
     struct Search
     {
@@ -63,7 +63,7 @@ private:
         int page = 0;
     };
 
-    CPyxLibrary& m_lib;
+    CPyxLibrary &m_lib;
     QHash<QByteArray, Stored> m_stored;
     QHash<int, Search> m_searches;
 };

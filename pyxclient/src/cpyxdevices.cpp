@@ -14,12 +14,12 @@
 #include <QVariant>
 
 namespace {
-constexpr int64_t kLockWindow = 10 * 60;    // seconds
+constexpr int64_t kLockWindow = 10 * 60; // seconds
 constexpr int kLockAfter = 5;
 constexpr int kMaxAlarmRecords = 2000;
 } // namespace
 
-CPyxDevices::CPyxDevices(CPyxLibrary& lib)
+CPyxDevices::CPyxDevices(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
@@ -38,7 +38,7 @@ void CPyxDevices::clear()
     alarmRecords.clear();
 }
 
-void CPyxDevices::load(QSqlDatabase& db)
+void CPyxDevices::load(QSqlDatabase &db)
 {
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT id, name FROM groups"));
@@ -65,7 +65,8 @@ void CPyxDevices::load(QSqlDatabase& db)
     }
     q.exec(QStringLiteral("SELECT serial, key, value FROM fleet_changes"));
     while (q.next())
-        m_fleetChanges[q.value(0).toString().toUtf8()][q.value(1).toString().toUtf8()] = q.value(2).toString().toUtf8();
+        m_fleetChanges[q.value(0).toString().toUtf8()][q.value(1).toString().toUtf8()] =
+            q.value(2).toString().toUtf8();
     q.exec(QStringLiteral("SELECT value FROM settings WHERE key = 'auto_modify_ip'"));
     if (q.next())
         autoModifyIP = q.value(0).toString() == QLatin1String("1");
@@ -83,7 +84,7 @@ void CPyxDevices::load(QSqlDatabase& db)
 
 void CPyxDevices::applyFleetChanges()
 {
-    for (FleetEntry& e : m_lib.fleet().entries()) {
+    for (FleetEntry &e : m_lib.fleet().entries()) {
         const auto it = m_fleetChanges.constFind(e.serial);
         if (it == m_fleetChanges.constEnd())
             continue;
@@ -102,11 +103,12 @@ void CPyxDevices::applyFleetChanges()
     }
 }
 
-void CPyxDevices::setFleetChange(const QByteArray& serial, const QByteArray& key, const QByteArray& value)
+void CPyxDevices::setFleetChange(const QByteArray &serial, const QByteArray &key, const QByteArray &value)
 {
     m_fleetChanges[serial][key] = value;
-    m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO fleet_changes (serial, key, value) VALUES (?, ?, ?)"),
-                       {QString::fromUtf8(serial), QString::fromUtf8(key), QString::fromUtf8(value)});
+    m_lib.store().exec(
+        QStringLiteral("INSERT OR REPLACE INTO fleet_changes (serial, key, value) VALUES (?, ?, ?)"),
+        {QString::fromUtf8(serial), QString::fromUtf8(key), QString::fromUtf8(value)});
     applyFleetChanges();
 }
 
@@ -118,7 +120,7 @@ bool CPyxDevices::groupKnown(long groupId) const
         return false;
     if (groupId == 0 || groups.contains(int(groupId)))
         return true;
-    for (const PyxDevice& d : devices)
+    for (const PyxDevice &d : devices)
         if (d.info.groupId == groupId)
             return true;
     return false;
@@ -139,7 +141,7 @@ void CPyxDevices::deleteGroup(int id)
 
 // ---------------------------------------------------------------- devices
 
-PyxDevice* CPyxDevices::find(long id)
+PyxDevice *CPyxDevices::find(long id)
 {
     auto it = devices.find(int(id));
     if (id <= 0 || id > 0x7FFFFFFF || it == devices.end())
@@ -147,7 +149,7 @@ PyxDevice* CPyxDevices::find(long id)
     return &*it;
 }
 
-PyxDevice* CPyxDevices::findByName(const QByteArray& name)
+PyxDevice *CPyxDevices::findByName(const QByteArray &name)
 {
     for (auto it = devices.begin(); it != devices.end(); ++it)
         if (pyx::fieldText(it->info.name) == name)
@@ -164,19 +166,21 @@ int CPyxDevices::allocateDeviceId()
 
 void CPyxDevices::saveCounters()
 {
-    m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('next_device_id', ?)"),
-                       {QString::number(nextDeviceId)});
+    m_lib.store().exec(
+        QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('next_device_id', ?)"),
+        {QString::number(nextDeviceId)});
     m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('next_group_id', ?)"),
                        {QString::number(nextGroupId)});
 }
 
-void CPyxDevices::save(const PyxDevice& d)
+void CPyxDevices::save(const PyxDevice &d)
 {
     PYX_DeviceInfo stored = d.info;
     stored.connState = 0;
     stored.statusHandle = 0;
-    m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO devices (id, record) VALUES (?, ?)"),
-                       {d.info.deviceId, QByteArray(reinterpret_cast<const char*>(&stored), sizeof(stored))});
+    m_lib.store().exec(
+        QStringLiteral("INSERT OR REPLACE INTO devices (id, record) VALUES (?, ?)"),
+        {d.info.deviceId, QByteArray(reinterpret_cast<const char *>(&stored), sizeof(stored))});
 }
 
 void CPyxDevices::erase(int id)
@@ -190,13 +194,13 @@ void CPyxDevices::erase(int id)
 
 bool CPyxDevices::isOnline(long id)
 {
-    PyxDevice* d = find(id);
+    PyxDevice *d = find(id);
     return d && d->info.connState == 1;
 }
 
 // ---------------------------------------------------------------- fleet matching
 
-bool CPyxDevices::vendorFits(int vendor, const FleetEntry& e)
+bool CPyxDevices::vendorFits(int vendor, const FleetEntry &e)
 {
     auto ownFamily = [](int v) { return v == 0 || v == 8 || v == 9 || v == 10; };
     if (ownFamily(vendor))
@@ -206,24 +210,22 @@ bool CPyxDevices::vendorFits(int vendor, const FleetEntry& e)
     return vendor == e.vendor;
 }
 
-int CPyxDevices::matchEntry(const PYX_DeviceInfo& info) const
+int CPyxDevices::matchEntry(const PYX_DeviceInfo &info) const
 {
-    const QList<FleetEntry>& entries = m_lib.fleet().entries();
+    const QList<FleetEntry> &entries = m_lib.fleet().entries();
     const QByteArray address = pyx::fieldText(info.address);
     if (address.isEmpty())
         return -1;
     const QByteArray v6 = pyx::normalizeIPv6(address);
     for (int i = 0; i < entries.size(); ++i) {
-        const FleetEntry& e = entries[i];
+        const FleetEntry &e = entries[i];
         bool reached = false;
         switch (info.loginType) {
         case 2:
             reached = address.compare(e.cloudId, Qt::CaseInsensitive) == 0
                       || address.compare(e.serial, Qt::CaseInsensitive) == 0;
             break;
-        case 4:
-            reached = !e.uuid.isEmpty() && address == e.uuid;
-            break;
+        case 4: reached = !e.uuid.isEmpty() && address == e.uuid; break;
         default:
             if (info.port != e.port)
                 break;
@@ -241,15 +243,15 @@ int CPyxDevices::matchEntry(const PYX_DeviceInfo& info) const
     return -1;
 }
 
-const FleetEntry* CPyxDevices::entryOf(const PyxDevice& d) const
+const FleetEntry *CPyxDevices::entryOf(const PyxDevice &d) const
 {
-    const QList<FleetEntry>& entries = m_lib.fleet().entries();
+    const QList<FleetEntry> &entries = m_lib.fleet().entries();
     if (d.fleetIndex < 0 || d.fleetIndex >= entries.size())
         return nullptr;
     return &entries[d.fleetIndex];
 }
 
-PyxEntryState& CPyxDevices::entryState(int fleetIndex)
+PyxEntryState &CPyxDevices::entryState(int fleetIndex)
 {
     return m_entryStates[m_lib.fleet().entries().at(fleetIndex).serial];
 }
@@ -257,7 +259,7 @@ PyxEntryState& CPyxDevices::entryState(int fleetIndex)
 QList<int> CPyxDevices::devicesOfEntry(int fleetIndex, bool onlineOnly) const
 {
     QList<int> out;
-    for (const PyxDevice& d : devices)
+    for (const PyxDevice &d : devices)
         if (d.fleetIndex == fleetIndex && (!onlineOnly || d.info.connState == 1))
             out.append(d.info.deviceId);
     return out;
@@ -272,7 +274,7 @@ int64_t CPyxDevices::deviceSeconds(int fleetIndex)
 
 void CPyxDevices::scheduleLogin(int deviceId, int64_t extraDelayMs)
 {
-    PyxDevice* d = find(deviceId);
+    PyxDevice *d = find(deviceId);
     if (!d)
         return;
     const uint64_t token = d->loginToken = ++m_nextToken;
@@ -293,7 +295,7 @@ void CPyxDevices::loginAll()
 
 void CPyxDevices::login(int deviceId, uint64_t token)
 {
-    PyxDevice* d = find(deviceId);
+    PyxDevice *d = find(deviceId);
     if (!d || d->loginToken != token)
         return;
     const int index = matchEntry(d->info);
@@ -301,8 +303,8 @@ void CPyxDevices::login(int deviceId, uint64_t token)
     if (index < 0) {
         result = -4;
     } else {
-        const FleetEntry& e = m_lib.fleet().entries()[index];
-        PyxEntryState& st = entryState(index);
+        const FleetEntry &e = m_lib.fleet().entries()[index];
+        PyxEntryState &st = entryState(index);
         const int64_t now = m_lib.nowSeconds();
         if (!e.online) {
             result = -3;
@@ -329,7 +331,7 @@ void CPyxDevices::login(int deviceId, uint64_t token)
     d->fleetIndex = index;
     const int old = d->info.connState;
     if (result == 1) {
-        const FleetEntry& e = m_lib.fleet().entries()[index];
+        const FleetEntry &e = m_lib.fleet().entries()[index];
         PYX_DeviceInfo before = d->info;
         pyx::copyText(d->info.serial, sizeof(d->info.serial), e.serial);
         pyx::copyText(d->info.mac, sizeof(d->info.mac), e.mac);
@@ -353,7 +355,7 @@ void CPyxDevices::login(int deviceId, uint64_t token)
     if (old != result)
         m_lib.post(1, 3, deviceId, 0, result);
     if (result == 1) {
-        const FleetEntry& e = m_lib.fleet().entries()[index];
+        const FleetEntry &e = m_lib.fleet().entries()[index];
         for (int ch : e.fisheyeChannels)
             m_lib.post(4, 6, deviceId, ch, d->fisheyeModes.value(ch, 0), 0, 1);
     }
@@ -369,7 +371,7 @@ void CPyxDevices::login(int deviceId, uint64_t token)
     }
 }
 
-void CPyxDevices::drop(PyxDevice& d)
+void CPyxDevices::drop(PyxDevice &d)
 {
     d.loginToken = ++m_nextToken;
     if (d.info.connState == 1) {
@@ -384,14 +386,14 @@ void CPyxDevices::drop(PyxDevice& d)
 
 void CPyxDevices::setEntryOnline(int fleetIndex, bool online)
 {
-    FleetEntry& e = m_lib.fleet().entries()[fleetIndex];
+    FleetEntry &e = m_lib.fleet().entries()[fleetIndex];
     if (e.online == online)
         return;
     e.online = online;
     // Recorders and decoders whose channels show this entry lose or regain the video.
-    const QList<FleetEntry>& fleet = m_lib.fleet().entries();
+    const QList<FleetEntry> &fleet = m_lib.fleet().entries();
     for (int i = 0; i < fleet.size(); ++i) {
-        for (const FleetSource& src : fleet[i].decoderSources)
+        for (const FleetSource &src : fleet[i].decoderSources)
             if (src.source == e.name)
                 raiseAlarm(i, fleet[i].analog + src.channel, 0, online ? 1 : 0);
     }
@@ -410,9 +412,9 @@ void CPyxDevices::setEntryOnline(int fleetIndex, bool online)
     }
 }
 
-void CPyxDevices::refreshBlock(PyxDevice& d)
+void CPyxDevices::refreshBlock(PyxDevice &d)
 {
-    const FleetEntry* e = entryOf(d);
+    const FleetEntry *e = entryOf(d);
     if (!d.hasBlock || !e)
         return;
     std::memset(&d.block, 0, sizeof(d.block));
@@ -433,7 +435,7 @@ void CPyxDevices::refreshBlock(PyxDevice& d)
 
 // ---------------------------------------------------------------- LAN and addresses
 
-PYX_LanDeviceInfo CPyxDevices::lanRecord(const FleetEntry& e, int family) const
+PYX_LanDeviceInfo CPyxDevices::lanRecord(const FleetEntry &e, int family) const
 {
     PYX_LanDeviceInfo r;
     pyx::copyText(r.hostName, sizeof(r.hostName), e.name);
@@ -454,8 +456,8 @@ PYX_LanDeviceInfo CPyxDevices::lanRecord(const FleetEntry& e, int family) const
     return r;
 }
 
-void CPyxDevices::changeEntryAddress(int fleetIndex, const QByteArray& ip, const QByteArray& mask,
-                                     const QByteArray& gateway)
+void CPyxDevices::changeEntryAddress(int fleetIndex, const QByteArray &ip, const QByteArray &mask,
+                                     const QByteArray &gateway)
 {
     const QByteArray serial = m_lib.fleet().entries()[fleetIndex].serial;
     const QByteArray oldIp = m_lib.fleet().entries()[fleetIndex].ipv4;
@@ -463,7 +465,7 @@ void CPyxDevices::changeEntryAddress(int fleetIndex, const QByteArray& ip, const
     setFleetChange(serial, "mask", mask);
     setFleetChange(serial, "gateway", gateway);
     for (auto it = devices.begin(); it != devices.end(); ++it) {
-        PyxDevice& d = *it;
+        PyxDevice &d = *it;
         const bool ofEntry = d.fleetIndex == fleetIndex
                              || pyx::fieldText(d.info.serial).compare(serial, Qt::CaseInsensitive) == 0;
         if (!ofEntry)
@@ -488,7 +490,7 @@ void CPyxDevices::armSchedules()
     if (m_lib.timeScale() <= 0)
         return;
     const uint64_t generation = m_lib.fleetGeneration();
-    const QList<FleetEntry>& entries = m_lib.fleet().entries();
+    const QList<FleetEntry> &entries = m_lib.fleet().entries();
     for (int i = 0; i < entries.size(); ++i) {
         for (int k = 0; k < entries[i].alarms.size(); ++k)
             armAlarm(i, k, int64_t(entries[i].alarms[k].offsetS) * 1000, generation);
@@ -543,8 +545,9 @@ void CPyxDevices::armSubDrop(int fleetIndex, int64_t delayMs, uint64_t generatio
         for (int id : devicesOfEntry(fleetIndex, true)) {
             QList<int> channels;
             for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-                const CPyxWindows::Window& w = m_lib.windows().window(wnd);
-                if (w.content == PyxContent::Live && !w.lost && w.deviceId == id && !channels.contains(w.channel))
+                const CPyxWindows::Window &w = m_lib.windows().window(wnd);
+                if (w.content == PyxContent::Live && !w.lost && w.deviceId == id
+                    && !channels.contains(w.channel))
                     channels.append(w.channel);
             }
             for (int ch : channels)
@@ -556,7 +559,7 @@ void CPyxDevices::armSubDrop(int fleetIndex, int64_t delayMs, uint64_t generatio
 
 void CPyxDevices::raiseAlarm(int fleetIndex, int channel, int kind, int state)
 {
-    const FleetEntry& e = m_lib.fleet().entries()[fleetIndex];
+    const FleetEntry &e = m_lib.fleet().entries()[fleetIndex];
     if (!e.online || channel < 0 || channel >= e.channelCount())
         return;
     const int64_t now = m_lib.nowSeconds();
@@ -567,14 +570,15 @@ void CPyxDevices::raiseAlarm(int fleetIndex, int channel, int kind, int state)
     static const int kLogKind[9] = {4, 0, 3, 3, 5, 8, 7, 0, 3};
     const int logKind = kind >= 0 && kind < 9 ? kLogKind[kind] : 0;
     m_lib.deviceLog().add(e, 4, (begins ? 0 : 1) * 12 + logKind, QByteArray::number(channel + 1), channel);
-    QList<PyxAlarmRecord>& records = alarmRecords[e.serial];
+    QList<PyxAlarmRecord> &records = alarmRecords[e.serial];
     if (begins) {
         records.append(PyxAlarmRecord{channel, kind, now, now});
         if (records.size() > kMaxAlarmRecords)
             records.removeFirst();
     } else {
         for (int i = records.size() - 1; i >= 0; --i) {
-            if (records[i].channel == channel && records[i].kind == kind && records[i].end == records[i].begin) {
+            if (records[i].channel == channel && records[i].kind == kind
+                && records[i].end == records[i].begin) {
                 records[i].end = qMax(now, records[i].begin + 1);
                 break;
             }

@@ -20,34 +20,34 @@ struct FleetEntry;
 struct PyxDevice
 {
     PYX_DeviceInfo info;
-    int fleetIndex = -1;           // entry reached at the last login attempt
-    uint64_t loginToken = 0;       // a newer attempt makes older login tasks stale
+    int fleetIndex = -1;     // entry reached at the last login attempt
+    uint64_t loginToken = 0; // a newer attempt makes older login tasks stale
     bool hasBlock = false;
     PYX_DeviceStatusBlock block{};
-    bool waitCredentials = false;  // after -7, -8 or -27: only EditDevice tries again
+    bool waitCredentials = false; // after -7, -8 or -27: only EditDevice tries again
     QMap<int, int> fisheyeModes;
 };
 
 struct PyxEntryState
 {
-    int64_t bootMs = 0;            // simulated clock at the last boot
-    int64_t clockOffset = 0;       // device clock minus simulated wall time, seconds
-    QList<int64_t> failures;       // times of wrong passwords
+    int64_t bootMs = 0;      // simulated clock at the last boot
+    int64_t clockOffset = 0; // device clock minus simulated wall time, seconds
+    QList<int64_t> failures; // times of wrong passwords
     int64_t lockedUntil = -1;
-    bool busy = false;             // rebooting or upgrading
+    bool busy = false; // rebooting or upgrading
     QList<int> alarmOutputs;
 };
 
 class CPyxDevices
 {
 public:
-    explicit CPyxDevices(CPyxLibrary& lib);
+    explicit CPyxDevices(CPyxLibrary &lib);
 
     void clear();
-    void load(QSqlDatabase& db);
+    void load(QSqlDatabase &db);
     // After the fleet was (re)loaded: applies the stored fleet changes.
     void applyFleetChanges();
-    void setFleetChange(const QByteArray& serial, const QByteArray& key, const QByteArray& value);
+    void setFleetChange(const QByteArray &serial, const QByteArray &key, const QByteArray &value);
 
     // Groups; 0 is the built-in "Default Group".
     QMap<int, QByteArray> groups;
@@ -59,18 +59,18 @@ public:
     // Devices.
     QMap<int, PyxDevice> devices;
     int nextDeviceId = 1;
-    PyxDevice* find(long id);
-    PyxDevice* findByName(const QByteArray& name);
+    PyxDevice *find(long id);
+    PyxDevice *findByName(const QByteArray &name);
     int allocateDeviceId();
-    void save(const PyxDevice& d);
+    void save(const PyxDevice &d);
     void erase(int id);
     void saveCounters();
 
     // Fleet matching and logins.
-    int matchEntry(const PYX_DeviceInfo& info) const;
-    static bool vendorFits(int vendor, const FleetEntry& e);
-    const FleetEntry* entryOf(const PyxDevice& d) const;
-    PyxEntryState& entryState(int fleetIndex);
+    int matchEntry(const PYX_DeviceInfo &info) const;
+    static bool vendorFits(int vendor, const FleetEntry &e);
+    const FleetEntry *entryOf(const PyxDevice &d) const;
+    PyxEntryState &entryState(int fleetIndex);
     QList<int> devicesOfEntry(int fleetIndex, bool onlineOnly) const;
     // Queues a login attempt (the delay depends on whether the fleet has an entry).
     void scheduleLogin(int deviceId, int64_t extraDelayMs = 0);
@@ -78,8 +78,8 @@ public:
     // The fleet entry goes off or on line, with the device events.
     void setEntryOnline(int fleetIndex, bool online);
     // The device lost its connection (1/4 when it was online).
-    void drop(PyxDevice& d);
-    void refreshBlock(PyxDevice& d);
+    void drop(PyxDevice &d);
+    void refreshBlock(PyxDevice &d);
     bool isOnline(long id);
     // Simulated device clock of an entry.
     int64_t deviceSeconds(int fleetIndex);
@@ -93,9 +93,10 @@ public:
     // LAN search results and the automatic address change setting.
     QList<PYX_LanDeviceInfo> lastSearch;
     bool autoModifyIP = false;
-    PYX_LanDeviceInfo lanRecord(const FleetEntry& e, int family) const;
+    PYX_LanDeviceInfo lanRecord(const FleetEntry &e, int family) const;
     // Gives a fleet entry a new IPv4 address (kept as a fleet change); its devices drop and follow.
-    void changeEntryAddress(int fleetIndex, const QByteArray& ip, const QByteArray& mask, const QByteArray& gateway);
+    void changeEntryAddress(int fleetIndex, const QByteArray &ip, const QByteArray &mask,
+                            const QByteArray &gateway);
 
     // Talk: one at a time.
     long talkDevice = 0;
@@ -106,8 +107,8 @@ private:
     void armPlate(int fleetIndex, int64_t delayMs, uint64_t generation);
     void armSubDrop(int fleetIndex, int64_t delayMs, uint64_t generation);
 
-    CPyxLibrary& m_lib;
-    uint64_t m_nextToken = 0;        // never reset: stale login tasks never match a new device
-    QHash<QByteArray, PyxEntryState> m_entryStates;                 // by serial
+    CPyxLibrary &m_lib;
+    uint64_t m_nextToken = 0;                       // never reset: stale login tasks never match a new device
+    QHash<QByteArray, PyxEntryState> m_entryStates; // by serial
     QHash<QByteArray, QHash<QByteArray, QByteArray>> m_fleetChanges; // serial -> key -> value
 };

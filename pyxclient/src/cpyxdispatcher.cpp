@@ -10,7 +10,7 @@ constexpr auto kKeepFor = std::chrono::seconds(61);
 constexpr size_t kMaxDeliveredKept = 100000;
 } // namespace
 
-CPyxDispatcher::CPyxDispatcher(CPyxJournal& journal)
+CPyxDispatcher::CPyxDispatcher(CPyxJournal &journal)
     : m_journal(journal)
 {
 }
@@ -58,14 +58,14 @@ bool CPyxDispatcher::isEventThread() const
     return std::this_thread::get_id() == m_threadId;
 }
 
-void CPyxDispatcher::setCallback(PYX_MsgCallback callback, void* user)
+void CPyxDispatcher::setCallback(PYX_MsgCallback callback, void *user)
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_callback = callback;
     m_user = user;
 }
 
-CPyxDispatcher::Payload CPyxDispatcher::makePayload(const QByteArray& bytes)
+CPyxDispatcher::Payload CPyxDispatcher::makePayload(const QByteArray &bytes)
 {
     // A terminating zero follows the bytes (QByteArray keeps one), so texts can be read directly.
     return std::make_shared<const QByteArray>(bytes);
@@ -73,7 +73,7 @@ CPyxDispatcher::Payload CPyxDispatcher::makePayload(const QByteArray& bytes)
 
 CPyxDispatcher::Payload CPyxDispatcher::makeInt(int32_t value)
 {
-    return makePayload(QByteArray(reinterpret_cast<const char*>(&value), sizeof(value)));
+    return makePayload(QByteArray(reinterpret_cast<const char *>(&value), sizeof(value)));
 }
 
 void CPyxDispatcher::post(Event event)
@@ -107,12 +107,13 @@ bool CPyxDispatcher::waitDelivered(uint64_t seq, std::chrono::steady_clock::time
 
 uint64_t CPyxDispatcher::waitForEvent(int type, int sub, long n1, int timeoutMs)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
     std::unique_lock<std::mutex> g(m_lock);
     size_t checked = 0;
     for (;;) {
         for (; checked < m_delivered.size(); ++checked) {
-            const Delivered& d = m_delivered[checked];
+            const Delivered &d = m_delivered[checked];
             if (d.type == type && d.sub == sub && (n1 == -1 || d.n1 == n1))
                 return d.journalSeq;
         }
@@ -120,14 +121,14 @@ uint64_t CPyxDispatcher::waitForEvent(int type, int sub, long n1, int timeoutMs)
             return 0;
         if (m_done.wait_until(g, deadline) == std::cv_status::timeout) {
             for (; checked < m_delivered.size(); ++checked) {
-                const Delivered& d = m_delivered[checked];
+                const Delivered &d = m_delivered[checked];
                 if (d.type == type && d.sub == sub && (n1 == -1 || d.n1 == n1))
                     return d.journalSeq;
             }
             return 0;
         }
         if (checked > m_delivered.size())
-            checked = 0;    // cleared meanwhile
+            checked = 0; // cleared meanwhile
     }
 }
 
@@ -156,10 +157,10 @@ void CPyxDispatcher::run()
     }
 }
 
-void CPyxDispatcher::deliver(Event& e)
+void CPyxDispatcher::deliver(Event &e)
 {
     PYX_MsgCallback callback;
-    void* user;
+    void *user;
     {
         std::lock_guard<std::mutex> g(m_lock);
         callback = m_callback;
@@ -168,22 +169,22 @@ void CPyxDispatcher::deliver(Event& e)
     uint64_t journalSeq;
     if (e.position) {
         journalSeq = m_journal.add(QByteArrayLiteral("pyx-events"),
-                                   "event position handle=" + QByteArray::number(qint64(e.handle)) + " position="
-                                       + QByteArray::number(qint64(e.pos)) + " time="
-                                       + QByteArray::number(qint64(e.time)));
+                                   "event position handle=" + QByteArray::number(qint64(e.handle))
+                                       + " position=" + QByteArray::number(qint64(e.pos))
+                                       + " time=" + QByteArray::number(qint64(e.time)));
         if (e.posCallback)
             e.posCallback(e.handle, e.pos, e.time, e.reserved, e.posUser);
     } else {
-        void* d = e.payload ? const_cast<char*>(e.payload->constData()) : e.d;
+        void *d = e.payload ? const_cast<char *>(e.payload->constData()) : e.d;
         const intptr_t n4 = e.text4 ? reinterpret_cast<intptr_t>(e.text4->constData()) : e.n4;
         const intptr_t n5 = e.text5 ? reinterpret_cast<intptr_t>(e.text5->constData()) : e.n5;
-        journalSeq = m_journal.add(QByteArrayLiteral("pyx-events"),
-                                   "event " + QByteArray::number(e.type) + '/' + QByteArray::number(e.sub)
-                                       + " N1=" + QByteArray::number(qint64(e.n1)) + " N2=" + QByteArray::number(e.n2)
-                                       + " N3=" + QByteArray::number(e.n3)
-                                       + " N4=" + (e.text4 ? QByteArray("ptr") : QByteArray::number(qint64(n4)))
-                                       + " N5=" + (e.text5 ? QByteArray("ptr") : QByteArray::number(qint64(n5)))
-                                       + (d ? " D=ptr" : ""));
+        journalSeq = m_journal.add(
+            QByteArrayLiteral("pyx-events"),
+            "event " + QByteArray::number(e.type) + '/' + QByteArray::number(e.sub)
+                + " N1=" + QByteArray::number(qint64(e.n1)) + " N2=" + QByteArray::number(e.n2)
+                + " N3=" + QByteArray::number(e.n3)
+                + " N4=" + (e.text4 ? QByteArray("ptr") : QByteArray::number(qint64(n4))) + " N5="
+                + (e.text5 ? QByteArray("ptr") : QByteArray::number(qint64(n5))) + (d ? " D=ptr" : ""));
         if (callback)
             callback(e.type, e.sub, e.n1, e.n2, e.n3, d, n4, n5, user);
     }
@@ -191,11 +192,11 @@ void CPyxDispatcher::deliver(Event& e)
     std::lock_guard<std::mutex> g(m_lock);
     if (m_delivered.size() >= kMaxDeliveredKept)
         m_delivered.erase(m_delivered.begin(), m_delivered.begin() + kMaxDeliveredKept / 10);
-    m_delivered.push_back(Delivered{e.position ? -1 : e.type, e.position ? -1 : e.sub, e.position ? e.handle : e.n1,
-                                    journalSeq});
+    m_delivered.push_back(Delivered{e.position ? -1 : e.type, e.position ? -1 : e.sub,
+                                    e.position ? e.handle : e.n1, journalSeq});
 }
 
-void CPyxDispatcher::keep(const Event& e)
+void CPyxDispatcher::keep(const Event &e)
 {
     if (!e.payload && !e.text4 && !e.text5)
         return;

@@ -30,22 +30,22 @@ public:
         long n1 = 0;
         int n2 = 0;
         int n3 = 0;
-        void* d = nullptr;          // caller's buffer when no payload is set
+        void *d = nullptr; // caller's buffer when no payload is set
         intptr_t n4 = 0;
         intptr_t n5 = 0;
-        Payload payload;            // library-owned D
-        Payload text4;              // library-owned N4
-        Payload text5;              // library-owned N5
+        Payload payload; // library-owned D
+        Payload text4;   // library-owned N4
+        Payload text5;   // library-owned N5
         // Position callback
         PYX_PosCallback posCallback = nullptr;
-        void* posUser = nullptr;
+        void *posUser = nullptr;
         long handle = 0;
         long pos = 0;
         long time = 0;
         int reserved = 0;
     };
 
-    explicit CPyxDispatcher(CPyxJournal& journal);
+    explicit CPyxDispatcher(CPyxJournal &journal);
     ~CPyxDispatcher();
 
     void start();
@@ -53,10 +53,10 @@ public:
     void stop();
     bool isEventThread() const;
 
-    void setCallback(PYX_MsgCallback callback, void* user);
+    void setCallback(PYX_MsgCallback callback, void *user);
 
     void post(Event event);
-    static Payload makePayload(const QByteArray& bytes);
+    static Payload makePayload(const QByteArray &bytes);
     static Payload makeInt(int32_t value);
 
     uint64_t lastQueued() const;
@@ -69,8 +69,8 @@ public:
 
 private:
     void run();
-    void deliver(Event& e);
-    void keep(const Event& e);
+    void deliver(Event &e);
+    void keep(const Event &e);
 
     struct Delivered
     {
@@ -80,7 +80,7 @@ private:
         uint64_t journalSeq;
     };
 
-    CPyxJournal& m_journal;
+    CPyxJournal &m_journal;
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
     std::condition_variable m_done;
@@ -94,5 +94,5 @@ private:
     std::thread m_thread;
     std::thread::id m_threadId;
     PYX_MsgCallback m_callback = nullptr;
-    void* m_user = nullptr;
+    void *m_user = nullptr;
 };

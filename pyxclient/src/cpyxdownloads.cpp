@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int64_t kMaxSpan = 86400;      // seconds of one download
-constexpr int kFileFps = 25;             // pictures per second of file time
+constexpr int64_t kMaxSpan = 86400; // seconds of one download
+constexpr int kFileFps = 25;        // pictures per second of file time
 
 QString stampOf(int64_t seconds)
 {
@@ -29,12 +29,12 @@ QString stampOf(int64_t seconds)
 
 } // namespace
 
-CPyxDownloads::CPyxDownloads(CPyxLibrary& lib)
+CPyxDownloads::CPyxDownloads(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
 
-QString CPyxDownloads::fileName(const QString& deviceName, int channel, int64_t begin, int64_t end)
+QString CPyxDownloads::fileName(const QString &deviceName, int channel, int64_t begin, int64_t end)
 {
     return QStringLiteral("%1_%2_%3_%4.h264")
         .arg(pyx::safeFileName(deviceName))
@@ -46,12 +46,12 @@ void CPyxDownloads::clear()
 {
     ++m_generation;
     const auto all = m_active;
-    for (const auto& d : all)
+    for (const auto &d : all)
         cancel(d, false);
     m_nextHandle = kFirstHandle;
 }
 
-int CPyxDownloads::startFile(const PYX_RecordInfo& record)
+int CPyxDownloads::startFile(const PYX_RecordInfo &record)
 {
     if (record.remote == 0)
         return -1;
@@ -64,7 +64,7 @@ int CPyxDownloads::startFile(const PYX_RecordInfo& record)
     return begin(d);
 }
 
-int CPyxDownloads::startTime(const PYX_TimeDownloadInfo& request)
+int CPyxDownloads::startTime(const PYX_TimeDownloadInfo &request)
 {
     if (request.begin >= request.end)
         return -1;
@@ -78,20 +78,20 @@ int CPyxDownloads::startTime(const PYX_TimeDownloadInfo& request)
     return begin(d);
 }
 
-int CPyxDownloads::begin(const std::shared_ptr<Download>& d)
+int CPyxDownloads::begin(const std::shared_ptr<Download> &d)
 {
     if (d->end - d->begin > kMaxSpan || d->end < d->begin)
         return -1;
-    PyxDevice* dev = m_lib.devices().find(d->deviceId);
+    PyxDevice *dev = m_lib.devices().find(d->deviceId);
     if (!dev)
         return -2;
-    const FleetEntry* e = m_lib.devices().entryOf(*dev);
+    const FleetEntry *e = m_lib.devices().entryOf(*dev);
     if (dev->info.connState != 1 || !e)
         return -3;
     if (d->channel < 0 || d->channel >= e->channelCount())
         return -1;
     d->handle = m_nextHandle++;
-    for (const auto& other : m_active) {
+    for (const auto &other : m_active) {
         if (other->deviceId == d->deviceId && other->channel == d->channel) {
             // The channel already downloads: refused with one state event.
             postState(*d, -1);
@@ -108,7 +108,8 @@ int CPyxDownloads::begin(const std::shared_ptr<Download>& d)
     // Recorded duration / 30, at least 2 s and at most 60 s; progress every 250 ms.
     const int64_t duration = std::clamp<int64_t>((d->end - d->begin) * 1000 / 30, 2000, 60000);
     d->steps = int(qMax<int64_t>(1, duration / kStepMs));
-    const QString folder = m_lib.projects().setting(QStringLiteral("download_path"), m_lib.defaultFolder("download"));
+    const QString folder =
+        m_lib.projects().setting(QStringLiteral("download_path"), m_lib.defaultFolder("download"));
     d->path = QDir(folder).filePath(fileName(d->deviceName, d->channel, d->begin, d->end));
     d->savedName = QFileInfo(d->path).fileName();
     d->job = std::make_shared<CPyxEncodeJob>();
@@ -139,7 +140,7 @@ void CPyxDownloads::runStep(int handle)
             if (d->cancelled)
                 return;
         }
-        CPyxEncodeJob& job = *d->job;
+        CPyxEncodeJob &job = *d->job;
         if (step == 0) {
             QFile::remove(d->path);
             job.open(d->path, d->width, d->height, kFileFps);
@@ -188,12 +189,13 @@ void CPyxDownloads::runStep(int handle)
         }
         postProgress(*d, int((step + 1) * 1000 / d->steps));
         const int handle = d->handle;
-        m_lib.clock().schedule(m_lib.delayFor(d->byTime ? "DownloadByTime" : "StartDownloadRecordFile", kStepMs),
-                               [this, handle, generation] {
-                                   PyxGuard g2(m_lib.mutex());
-                                   if (generation == m_generation)
-                                       runStep(handle);
-                               });
+        m_lib.clock().schedule(
+            m_lib.delayFor(d->byTime ? "DownloadByTime" : "StartDownloadRecordFile", kStepMs),
+            [this, handle, generation] {
+                PyxGuard g2(m_lib.mutex());
+                if (generation == m_generation)
+                    runStep(handle);
+            });
     });
 }
 
@@ -211,12 +213,12 @@ int CPyxDownloads::stop(long handle, bool byTime)
 void CPyxDownloads::endOfDevice(long deviceId)
 {
     const auto all = m_active;
-    for (const auto& d : all)
+    for (const auto &d : all)
         if (d->deviceId == deviceId)
             cancel(d, true);
 }
 
-void CPyxDownloads::cancel(const std::shared_ptr<Download>& d, bool events)
+void CPyxDownloads::cancel(const std::shared_ptr<Download> &d, bool events)
 {
     d->cancelled = true;
     m_active.remove(d->handle);
@@ -228,7 +230,7 @@ void CPyxDownloads::cancel(const std::shared_ptr<Download>& d, bool events)
     });
 }
 
-void CPyxDownloads::postProgress(const Download& d, int perMille)
+void CPyxDownloads::postProgress(const Download &d, int perMille)
 {
     CPyxDispatcher::Event e;
     e.type = 3;
@@ -242,7 +244,7 @@ void CPyxDownloads::postProgress(const Download& d, int perMille)
     m_lib.postEvent(std::move(e));
 }
 
-void CPyxDownloads::postState(const Download& d, int state)
+void CPyxDownloads::postState(const Download &d, int state)
 {
     CPyxDispatcher::Event e;
     e.type = 3;

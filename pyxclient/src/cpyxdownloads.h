@@ -23,21 +23,21 @@ public:
     static constexpr int kStepMs = 250;
     static constexpr int kFirstHandle = 1000;
 
-    explicit CPyxDownloads(CPyxLibrary& lib);
+    explicit CPyxDownloads(CPyxLibrary &lib);
 
     // Cancels every download without events, removing partial files. Locked.
     void clear();
 
     // Handle (1000 or above) or a failure. Locked.
-    int startFile(const PYX_RecordInfo& record);
-    int startTime(const PYX_TimeDownloadInfo& request);
+    int startFile(const PYX_RecordInfo &record);
+    int startTime(const PYX_TimeDownloadInfo &request);
     // 1 stopped, -1 unknown handle. Locked.
     int stop(long handle, bool byTime);
     // Ends the device's downloads (state -2, partial files removed). Locked.
     void endOfDevice(long deviceId);
 
     // "<device>_<channel + 1>_<begin>_<end>.h264" with a safe device name.
-    static QString fileName(const QString& deviceName, int channel, int64_t begin, int64_t end);
+    static QString fileName(const QString &deviceName, int channel, int64_t begin, int64_t end);
 
 private:
     struct Download
@@ -46,12 +46,12 @@ private:
         bool byTime = false;
         long deviceId = 0;
         int channel = 0;
-        QByteArray recordName;   // the record's file name, D of the events
+        QByteArray recordName; // the record's file name, D of the events
         QString path;
-        QString savedName;       // file name inside the download folder
+        QString savedName; // file name inside the download folder
         int64_t begin = 0;
         int64_t end = 0;
-        int64_t frames = 0;      // one per recorded second
+        int64_t frames = 0; // one per recorded second
         int steps = 1;
         int step = 0;
         bool cancelled = false;
@@ -61,16 +61,16 @@ private:
         bool ptz = false;
         int width = 0;
         int height = 0;
-        std::shared_ptr<CPyxEncodeJob> job;   // used on the I/O thread only
+        std::shared_ptr<CPyxEncodeJob> job; // used on the I/O thread only
     };
 
-    int begin(const std::shared_ptr<Download>& d);
+    int begin(const std::shared_ptr<Download> &d);
     void runStep(int handle);
-    void cancel(const std::shared_ptr<Download>& d, bool events);
-    void postProgress(const Download& d, int perMille);
-    void postState(const Download& d, int state);
+    void cancel(const std::shared_ptr<Download> &d, bool events);
+    void postProgress(const Download &d, int perMille);
+    void postState(const Download &d, int state);
 
-    CPyxLibrary& m_lib;
+    CPyxLibrary &m_lib;
     QMap<int, std::shared_ptr<Download>> m_active;
     int m_nextHandle = kFirstHandle;
     uint64_t m_generation = 1;

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-bool CPyxEncodeJob::open(const QString& path, int width, int height, int fps)
+bool CPyxEncodeJob::open(const QString &path, int width, int height, int fps)
 {
     m_path = path;
     m_failed = false;
@@ -19,7 +19,8 @@ bool CPyxEncodeJob::open(const QString& path, int width, int height, int fps)
     return true;
 }
 
-bool CPyxEncodeJob::write(const QImage& scene, const QRectF& part, const PyxView& view, const PyxOverlay& overlay)
+bool CPyxEncodeJob::write(const QImage &scene, const QRectF &part, const PyxView &view,
+                          const PyxOverlay &overlay)
 {
     if (m_failed || !m_encoder.isOpen())
         return false;

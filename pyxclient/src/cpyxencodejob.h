@@ -12,9 +12,9 @@
 class CPyxEncodeJob
 {
 public:
-    bool open(const QString& path, int width, int height, int fps);
+    bool open(const QString &path, int width, int height, int fps);
     // Appends one frame: the part of the scene seen through view, with the overlay.
-    bool write(const QImage& scene, const QRectF& part, const PyxView& view, const PyxOverlay& overlay);
+    bool write(const QImage &scene, const QRectF &part, const PyxView &view, const PyxOverlay &overlay);
     // Closes the file; false when writing failed at any point.
     bool close();
     // Closes and deletes the file.

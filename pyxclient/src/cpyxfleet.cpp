@@ -62,59 +62,59 @@ const char kDefaultFleet[] = R"json({
 
 struct KindName
 {
-    const char* text;
+    const char *text;
     FleetKind kind;
 };
 const KindName kKinds[] = {
-    {"DVR", FleetKind::DVR},       {"NVR", FleetKind::NVR},         {"IPC", FleetKind::IPC},
+    {"DVR", FleetKind::DVR},         {"NVR", FleetKind::NVR},     {"IPC", FleetKind::IPC},
     {"decoder", FleetKind::Decoder}, {"plate", FleetKind::Plate}, {"lighting", FleetKind::Lighting},
 };
 
 // Ability bytes set for every kind, and what each kind adds.
-const int kAbilityNetwork[] = {40, 42, 43, 45, 46, 48, 49, 50, 51, 52, 53, 54, 59, 60, 61, 62, 63,
-                               64, 65, 66, 67, 68, 69, 72, 85, 150};
+const int kAbilityNetwork[] = {40, 42, 43, 45, 46, 48, 49, 50, 51, 52, 53, 54, 59,
+                               60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 72, 85, 150};
 const int kAbilityOptions[] = {88, 95, 164, 170, 175, 184, 185, 188, 194, 196, 173};
 const int kAbilityRecorder[] = {2, 13, 14, 15, 16, 17, 23, 29, 98, 99, 143, 154, 172, 195};
 const int kAbilityCamera[] = {13, 14, 15, 16, 17, 23, 29, 31, 34, 177, 179};
 
-bool inDocRange4(const QByteArray& ip)
+bool inDocRange4(const QByteArray &ip)
 {
     return ip.startsWith("192.0.2.") && pyx::isIPv4(ip);
 }
 
-bool inDocRange6(const QByteArray& ip)
+bool inDocRange6(const QByteArray &ip)
 {
     const QByteArray n = pyx::normalizeIPv6(ip);
     return !n.isEmpty() && n.startsWith("2001:db8:");
 }
 
-QByteArray text(const QJsonObject& o, const char* key, const QByteArray& def = QByteArray())
+QByteArray text(const QJsonObject &o, const char *key, const QByteArray &def = QByteArray())
 {
     const QJsonValue v = o.value(QLatin1String(key));
     return v.isString() ? v.toString().toUtf8() : def;
 }
 
-int number(const QJsonObject& o, const char* key, int def)
+int number(const QJsonObject &o, const char *key, int def)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     return v.isDouble() ? v.toInt(def) : def;
 }
 
-bool flag(const QJsonObject& o, const char* key, bool def)
+bool flag(const QJsonObject &o, const char *key, bool def)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     return v.isBool() ? v.toBool() : def;
 }
 
-QList<int> intList(const QJsonObject& o, const char* key)
+QList<int> intList(const QJsonObject &o, const char *key)
 {
     QList<int> out;
-    for (const QJsonValue& v : o.value(QLatin1String(key)).toArray())
+    for (const QJsonValue &v : o.value(QLatin1String(key)).toArray())
         out.append(v.toInt(-1));
     return out;
 }
 
-FleetStream stream(const QJsonObject& o, FleetStream def)
+FleetStream stream(const QJsonObject &o, FleetStream def)
 {
     // Pictures are made at these sizes: kept within what a camera sends.
     def.width = qBound(16, number(o, "width", def.width), 7680);
@@ -124,7 +124,7 @@ FleetStream stream(const QJsonObject& o, FleetStream def)
     return def;
 }
 
-bool isHex(const QByteArray& s)
+bool isHex(const QByteArray &s)
 {
     for (char c : s)
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f')))
@@ -137,14 +137,10 @@ bool isHex(const QByteArray& s)
 int FleetEntry::deviceType() const
 {
     switch (kind) {
-    case FleetKind::DVR:
-        return 0;
-    case FleetKind::NVR:
-        return 1;
-    case FleetKind::Decoder:
-        return 3;
-    default:
-        return 2;
+    case FleetKind::DVR: return 0;
+    case FleetKind::NVR: return 1;
+    case FleetKind::Decoder: return 3;
+    default: return 2;
     }
 }
 
@@ -167,7 +163,7 @@ void CPyxFleet::loadDefault()
 QByteArray CPyxFleet::defaultAbilities(FleetKind kind)
 {
     QByteArray a(200, '\0');
-    auto set = [&](const int* list, size_t n) {
+    auto set = [&](const int *list, size_t n) {
         for (size_t i = 0; i < n; ++i)
             a[list[i]] = 1;
     };
@@ -184,7 +180,7 @@ QByteArray CPyxFleet::defaultAbilities(FleetKind kind)
     return a;
 }
 
-bool CPyxFleet::loadFile(const QString& path, QString* error)
+bool CPyxFleet::loadFile(const QString &path, QString *error)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -194,7 +190,7 @@ bool CPyxFleet::loadFile(const QString& path, QString* error)
     return parse(f.readAll(), error);
 }
 
-int CPyxFleet::indexOf(const QString& name) const
+int CPyxFleet::indexOf(const QString &name) const
 {
     for (int i = 0; i < m_entries.size(); ++i)
         if (m_entries[i].name == name)
@@ -202,7 +198,7 @@ int CPyxFleet::indexOf(const QString& name) const
     return -1;
 }
 
-int CPyxFleet::indexOfSerial(const QByteArray& serial) const
+int CPyxFleet::indexOfSerial(const QByteArray &serial) const
 {
     for (int i = 0; i < m_entries.size(); ++i)
         if (m_entries[i].serial.compare(serial, Qt::CaseInsensitive) == 0)
@@ -210,7 +206,7 @@ int CPyxFleet::indexOfSerial(const QByteArray& serial) const
     return -1;
 }
 
-bool CPyxFleet::parse(const QByteArray& json, QString* error)
+bool CPyxFleet::parse(const QByteArray &json, QString *error)
 {
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
@@ -242,7 +238,7 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
         client.adminPassword = text(c, "admin_password");
     }
     client.cloudServer = text(c, "cloud_server", client.cloudServer);
-    for (const QJsonValue& v : c.value(QLatin1String("remote_users")).toArray()) {
+    for (const QJsonValue &v : c.value(QLatin1String("remote_users")).toArray()) {
         const QJsonObject u = v.toObject();
         FleetRemoteUser ru;
         ru.type = number(u, "type", 1);
@@ -263,7 +259,7 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
     }
 
     QList<FleetWifi> wifi;
-    for (const QJsonValue& v : root.value(QLatin1String("wifi")).toArray()) {
+    for (const QJsonValue &v : root.value(QLatin1String("wifi")).toArray()) {
         const QJsonObject w = v.toObject();
         FleetWifi fw;
         fw.ssid = text(w, "ssid");
@@ -281,7 +277,7 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
         return false;
     }
     QList<QByteArray> taken;
-    for (const QJsonValue& v : root.value(QLatin1String("ddns_taken")).toArray())
+    for (const QJsonValue &v : root.value(QLatin1String("ddns_taken")).toArray())
         taken.append(v.toString().toUtf8().toLower());
 
     const QJsonValue devicesValue = root.value(QLatin1String("devices"));
@@ -292,7 +288,7 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
     QList<FleetEntry> entries;
     QSet<QString> names;
     QSet<QByteArray> serials;
-    for (const QJsonValue& v : devicesValue.toArray()) {
+    for (const QJsonValue &v : devicesValue.toArray()) {
         const QJsonObject d = v.toObject();
         FleetEntry e;
         e.name = d.value(QLatin1String("name")).toString();
@@ -308,7 +304,7 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
         }
         e.kindText = text(d, "kind");
         bool kindOk = false;
-        for (const KindName& k : kKinds) {
+        for (const KindName &k : kKinds) {
             if (e.kindText == k.text) {
                 e.kind = k.kind;
                 kindOk = true;
@@ -327,7 +323,9 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
         e.mask = text(d, "mask", e.ipv4.isEmpty() ? QByteArray() : QByteArray("255.255.255.0"));
         e.gateway = text(d, "gateway", e.ipv4.isEmpty() ? QByteArray() : QByteArray("192.0.2.1"));
         if (!e.ipv4.isEmpty() && (!inDocRange4(e.ipv4) || !pyx::isMask(e.mask) || !pyx::isIPv4(e.gateway))) {
-            *error = where + QStringLiteral(": IPv4 address must lie in 192.0.2.0/24 with a valid mask and gateway");
+            *error =
+                where
+                + QStringLiteral(": IPv4 address must lie in 192.0.2.0/24 with a valid mask and gateway");
             return false;
         }
         e.ipv6 = text(d, "ipv6");
@@ -362,7 +360,8 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
         e.uuid = text(d, "uuid");
         e.vendor = number(d, "vendor", 0);
         e.onvif = flag(d, "onvif", e.kind == FleetKind::IPC || e.kind == FleetKind::NVR);
-        const bool camera = e.kind == FleetKind::IPC || e.kind == FleetKind::Plate || e.kind == FleetKind::Lighting;
+        const bool camera =
+            e.kind == FleetKind::IPC || e.kind == FleetKind::Plate || e.kind == FleetKind::Lighting;
         e.analog = number(d, "analog", camera ? 1 : 0);
         e.digital = number(d, "digital", 0);
         if (e.analog < 0 || e.digital < 0 || e.analog + e.digital > 64 || e.analog + e.digital < 1) {
@@ -378,30 +377,33 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
         const QJsonArray namesArray = d.value(QLatin1String("channel_names")).toArray();
         for (int ch = 0; ch < e.channelCount(); ++ch) {
             const QString n = ch < namesArray.size() ? namesArray[ch].toString() : QString();
-            e.channelNames.append(n.isEmpty() ? QStringLiteral("CAM%1").arg(ch + 1, 2, 10, QLatin1Char('0')) : n);
+            e.channelNames.append(n.isEmpty() ? QStringLiteral("CAM%1").arg(ch + 1, 2, 10, QLatin1Char('0'))
+                                              : n);
         }
         e.ptzChannels = intList(d, "ptz_channels");
         e.fisheyeChannels = intList(d, "fisheye_channels");
         const QJsonObject streams = d.value(QLatin1String("streams")).toObject();
-        e.mainStream = stream(streams.value(QLatin1String("main")).toObject(), FleetStream{1920, 1080, 25, 4096});
+        e.mainStream =
+            stream(streams.value(QLatin1String("main")).toObject(), FleetStream{1920, 1080, 25, 4096});
         e.subStream = stream(streams.value(QLatin1String("sub")).toObject(), FleetStream{704, 576, 25, 512});
         e.record = flag(d, "record", e.kind != FleetKind::Decoder && e.kind != FleetKind::Lighting);
         e.historyDays = qBound(0, number(d, "history_days", 30), 366);
         e.packetMinutes = qBound(1, number(d, "packet_minutes", 60), 24 * 60);
-        for (const QJsonValue& dv : d.value(QLatin1String("disks")).toArray()) {
+        for (const QJsonValue &dv : d.value(QLatin1String("disks")).toArray()) {
             const QJsonObject dd = dv.toObject();
             FleetDisk disk;
             disk.totalMB = qMax(0, number(dd, "total_mb", 1048576));
             disk.freeMB = qBound(0, number(dd, "free_mb", disk.totalMB * 2 / 5), disk.totalMB);
             e.disks.append(disk);
         }
-        if (!d.contains(QLatin1String("disks")) && e.kind != FleetKind::Decoder && e.kind != FleetKind::Lighting)
+        if (!d.contains(QLatin1String("disks")) && e.kind != FleetKind::Decoder
+            && e.kind != FleetKind::Lighting)
             e.disks.append(FleetDisk{1048576, 1048576 * 2 / 5});
         if (e.disks.size() > 8) {
             *error = where + QStringLiteral(": at most 8 disks");
             return false;
         }
-        for (const QJsonValue& av : d.value(QLatin1String("alarms")).toArray()) {
+        for (const QJsonValue &av : d.value(QLatin1String("alarms")).toArray()) {
             const QJsonObject a = av.toObject();
             FleetAlarm al;
             al.channel = number(a, "channel", 0);
@@ -409,14 +411,14 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
             al.everyS = number(a, "every_s", 0);
             al.durationS = qMax(0, number(a, "duration_s", 10));
             al.offsetS = qMax(0, number(a, "offset_s", 0));
-            if (al.everyS < 1 || al.channel < 0 || al.channel >= e.channelCount() || al.kind < 0 || al.kind > 8
-                || al.kind == 7) {
+            if (al.everyS < 1 || al.channel < 0 || al.channel >= e.channelCount() || al.kind < 0
+                || al.kind > 8 || al.kind == 7) {
                 *error = where + QStringLiteral(": alarm needs a channel, a kind 0 to 8 (not 7) and every_s");
                 return false;
             }
             e.alarms.append(al);
         }
-        for (const QJsonValue& sv : d.value(QLatin1String("decoder_sources")).toArray()) {
+        for (const QJsonValue &sv : d.value(QLatin1String("decoder_sources")).toArray()) {
             const QJsonObject s = sv.toObject();
             FleetSource src;
             src.channel = number(s, "channel", -1);
@@ -435,7 +437,7 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
         const QJsonValue ab = d.value(QLatin1String("abilities"));
         if (ab.isArray()) {
             e.abilities = QByteArray(200, '\0');
-            for (const QJsonValue& bv : ab.toArray()) {
+            for (const QJsonValue &bv : ab.toArray()) {
                 const int b = bv.toInt(-1);
                 if (b < 0 || b >= 200) {
                     *error = where + QStringLiteral(": ability byte out of range");
@@ -459,10 +461,11 @@ bool CPyxFleet::parse(const QByteArray& json, QString* error)
         entries.append(e);
     }
     // Decoder sources must name fleet entries.
-    for (const FleetEntry& e : entries) {
-        for (const FleetSource& s : e.decoderSources) {
+    for (const FleetEntry &e : entries) {
+        for (const FleetSource &s : e.decoderSources) {
             if (!names.contains(s.source)) {
-                *error = QStringLiteral("device \"%1\": decoder source \"%2\" is not in the fleet").arg(e.name, s.source);
+                *error = QStringLiteral("device \"%1\": decoder source \"%2\" is not in the fleet")
+                             .arg(e.name, s.source);
                 return false;
             }
         }

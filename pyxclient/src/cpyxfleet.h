@@ -7,7 +7,15 @@
 #include <QString>
 #include <QStringList>
 
-enum class FleetKind { DVR, NVR, IPC, Decoder, Plate, Lighting };
+enum class FleetKind
+{
+    DVR,
+    NVR,
+    IPC,
+    Decoder,
+    Plate,
+    Lighting
+};
 
 struct FleetStream
 {
@@ -34,8 +42,8 @@ struct FleetAlarm
 
 struct FleetSource
 {
-    int channel = 0;          // digital channel of the recorder or decoder output
-    QString source;           // fleet name of the source
+    int channel = 0; // digital channel of the recorder or decoder output
+    QString source;  // fleet name of the source
     int sourceChannel = 0;
 };
 
@@ -61,7 +69,7 @@ struct FleetEntry
     int digital = 0;
     int alarmIn = 0;
     int alarmOut = 0;
-    QByteArray abilities;     // 200 bytes
+    QByteArray abilities; // 200 bytes
     bool online = true;
     bool lan = true;
     bool dhcp = true;
@@ -122,22 +130,22 @@ public:
     CPyxFleet();
 
     // Replaces the fleet by the JSON text; on failure the fleet is unchanged and error says why.
-    bool parse(const QByteArray& json, QString* error);
-    bool loadFile(const QString& path, QString* error);
+    bool parse(const QByteArray &json, QString *error);
+    bool loadFile(const QString &path, QString *error);
     void loadDefault();
     static QByteArray defaultJson();
     static QByteArray defaultAbilities(FleetKind kind);
 
-    QList<FleetEntry>& entries() { return m_entries; }
-    const QList<FleetEntry>& entries() const { return m_entries; }
-    int indexOf(const QString& name) const;
-    int indexOfSerial(const QByteArray& serial) const;
+    QList<FleetEntry> &entries() { return m_entries; }
+    const QList<FleetEntry> &entries() const { return m_entries; }
+    int indexOf(const QString &name) const;
+    int indexOfSerial(const QByteArray &serial) const;
 
     double timeScale() const { return m_timeScale; }
     bool hasTimeScale() const { return m_hasTimeScale; }
-    const FleetClient& client() const { return m_client; }
-    const QList<FleetWifi>& wifi() const { return m_wifi; }
-    const QList<QByteArray>& ddnsTaken() const { return m_ddnsTaken; }
+    const FleetClient &client() const { return m_client; }
+    const QList<FleetWifi> &wifi() const { return m_wifi; }
+    const QList<QByteArray> &ddnsTaken() const { return m_ddnsTaken; }
 
 private:
     QList<FleetEntry> m_entries;

@@ -4,7 +4,7 @@
 
 #include <pthread.h>
 
-CPyxIoThread::CPyxIoThread(const char* name)
+CPyxIoThread::CPyxIoThread(const char *name)
     : m_name(name)
 {
 }
@@ -60,7 +60,8 @@ void CPyxIoThread::post(Task task)
 bool CPyxIoThread::waitIdle(std::chrono::steady_clock::time_point deadline)
 {
     std::unique_lock<std::mutex> g(m_lock);
-    return m_idle.wait_until(g, deadline, [&] { return m_stop || !m_started || (m_tasks.empty() && !m_busy); });
+    return m_idle.wait_until(g, deadline,
+                             [&] { return m_stop || !m_started || (m_tasks.empty() && !m_busy); });
 }
 
 void CPyxIoThread::run()

@@ -15,7 +15,7 @@ class CPyxIoThread
 public:
     using Task = std::function<void()>;
 
-    explicit CPyxIoThread(const char* name = "pyx-io");
+    explicit CPyxIoThread(const char *name = "pyx-io");
     ~CPyxIoThread();
     void start();
     void stop();
@@ -35,5 +35,5 @@ private:
     bool m_stop = false;
     bool m_started = false;
     std::thread m_thread;
-    const char* m_name;
+    const char *m_name;
 };

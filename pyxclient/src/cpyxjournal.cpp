@@ -23,14 +23,14 @@ QByteArray CPyxJournal::threadName()
 {
     if (!t_threadName.isEmpty())
         return t_threadName;
-    QCoreApplication* app = QCoreApplication::instance();
+    QCoreApplication *app = QCoreApplication::instance();
     if (app && QThread::currentThread() == app->thread())
         return QByteArrayLiteral("gui");
     t_threadName = QByteArray::number(++g_threadNumber);
     return t_threadName;
 }
 
-void CPyxJournal::setThreadName(const char* name)
+void CPyxJournal::setThreadName(const char *name)
 {
     t_threadName = name;
 }
@@ -42,15 +42,15 @@ CPyxJournal::Ticket CPyxJournal::begin()
     std::lock_guard<std::mutex> g(m_lock);
     t.seq = m_nextSeq++;
     t.ms = m_clock.elapsed();
-    m_entries.push_back(Entry{t.seq, QByteArray::number(quint64(t.seq)) + ' ' + QByteArray::number(t.ms) + ' '
-                                         + t.thread + ' ',
-                              QByteArray(), false});
+    m_entries.push_back(Entry{
+        t.seq, QByteArray::number(quint64(t.seq)) + ' ' + QByteArray::number(t.ms) + ' ' + t.thread + ' ',
+        QByteArray(), false});
     if (m_entries.size() > size_t(kMaxEntries))
         m_entries.erase(m_entries.begin(), m_entries.begin() + kMaxEntries / 10);
     return t;
 }
 
-CPyxJournal::Entry* CPyxJournal::entryFor(uint64_t seq)
+CPyxJournal::Entry *CPyxJournal::entryFor(uint64_t seq)
 {
     if (m_entries.empty() || seq < m_entries.front().seq)
         return nullptr;
@@ -61,21 +61,22 @@ CPyxJournal::Entry* CPyxJournal::entryFor(uint64_t seq)
     return &m_entries[index];
 }
 
-void CPyxJournal::finish(const Ticket& ticket, const QByteArray& text)
+void CPyxJournal::finish(const Ticket &ticket, const QByteArray &text)
 {
     std::lock_guard<std::mutex> g(m_lock);
-    if (Entry* e = entryFor(ticket.seq)) {
+    if (Entry *e = entryFor(ticket.seq)) {
         e->text = text;
         e->done = true;
     }
 }
 
-uint64_t CPyxJournal::add(const QByteArray& thread, const QByteArray& text)
+uint64_t CPyxJournal::add(const QByteArray &thread, const QByteArray &text)
 {
     std::lock_guard<std::mutex> g(m_lock);
     const uint64_t seq = m_nextSeq++;
-    m_entries.push_back(Entry{seq, QByteArray::number(quint64(seq)) + ' ' + QByteArray::number(m_clock.elapsed())
-                                       + ' ' + thread + ' ',
+    m_entries.push_back(Entry{seq,
+                              QByteArray::number(quint64(seq)) + ' ' + QByteArray::number(m_clock.elapsed())
+                                  + ' ' + thread + ' ',
                               text, true});
     if (m_entries.size() > size_t(kMaxEntries))
         m_entries.erase(m_entries.begin(), m_entries.begin() + kMaxEntries / 10);
@@ -93,11 +94,11 @@ QByteArray CPyxJournal::line(int index) const
     std::lock_guard<std::mutex> g(m_lock);
     if (index < 0 || size_t(index) >= m_entries.size())
         return {};
-    const Entry& e = m_entries[size_t(index)];
+    const Entry &e = m_entries[size_t(index)];
     return e.head + (e.done ? e.text : QByteArrayLiteral("(running)"));
 }
 
-int CPyxJournal::find(const QByteArray& function, int fromIndex) const
+int CPyxJournal::find(const QByteArray &function, int fromIndex) const
 {
     std::lock_guard<std::mutex> g(m_lock);
     const QByteArray prefix = function + '(';

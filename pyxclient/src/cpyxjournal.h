@@ -26,20 +26,20 @@ public:
 
     // A call reserves its place when it starts, so the events it causes follow it.
     Ticket begin();
-    void finish(const Ticket& ticket, const QByteArray& text);
+    void finish(const Ticket &ticket, const QByteArray &text);
     // A complete line at once (events, notes).
-    uint64_t add(const QByteArray& thread, const QByteArray& text);
+    uint64_t add(const QByteArray &thread, const QByteArray &text);
 
     int count() const;
     QByteArray line(int index) const;
     // Index of the next entry of that function from fromIndex, or -1.
-    int find(const QByteArray& function, int fromIndex) const;
+    int find(const QByteArray &function, int fromIndex) const;
     void clear();
 
     // Name of the calling thread as the journal writes it.
     static QByteArray threadName();
     // Names the calling library thread ("pyx-events" ...).
-    static void setThreadName(const char* name);
+    static void setThreadName(const char *name);
 
     static constexpr int kMaxEntries = 100000;
 
@@ -47,11 +47,11 @@ private:
     struct Entry
     {
         uint64_t seq;
-        QByteArray head;      // "seq ms thread "
-        QByteArray text;      // filled when the call finishes
+        QByteArray head; // "seq ms thread "
+        QByteArray text; // filled when the call finishes
         bool done;
     };
-    Entry* entryFor(uint64_t seq);
+    Entry *entryFor(uint64_t seq);
 
     mutable std::mutex m_lock;
     std::deque<Entry> m_entries;

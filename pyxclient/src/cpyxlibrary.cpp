@@ -35,7 +35,7 @@ QString programFolder()
 
 } // namespace
 
-CPyxLibrary& CPyxLibrary::instance()
+CPyxLibrary &CPyxLibrary::instance()
 {
     static CPyxLibrary lib;
     return lib;
@@ -58,7 +58,7 @@ CPyxLibrary::CPyxLibrary()
     , m_recordIndex(std::make_unique<CPyxRecordIndex>(*this))
     , m_tours(std::make_unique<CPyxTours>(*this))
 {
-    m_store.setFailureHandler([this](const QString& error) {
+    m_store.setFailureHandler([this](const QString &error) {
         m_log.write(QStringLiteral("store write failed: %1").arg(error));
         postMessage(QStringLiteral("Local store write failed: %1").arg(error));
     });
@@ -69,7 +69,7 @@ CPyxLibrary::~CPyxLibrary()
     uninit();
 }
 
-QString CPyxLibrary::defaultFolder(const char* name) const
+QString CPyxLibrary::defaultFolder(const char *name) const
 {
     const QByteArray env = qgetenv("PYXSIM_DATA_DIR");
     if (!env.isEmpty())
@@ -77,7 +77,7 @@ QString CPyxLibrary::defaultFolder(const char* name) const
     return QDir(m_programDir).filePath(QStringLiteral("data/") + QLatin1String(name));
 }
 
-int CPyxLibrary::init(PYX_MsgCallback callback, void* user)
+int CPyxLibrary::init(PYX_MsgCallback callback, void *user)
 {
     PyxGuard g(m_mutex);
     m_dispatcher.setCallback(callback, user);
@@ -128,10 +128,12 @@ void CPyxLibrary::loadInitialFleet()
         m_fleet.loadDefault();
         m_log.write(QStringLiteral("using the built-in default fleet"));
     } else if (m_fleet.loadFile(path, &error)) {
-        m_log.write(QStringLiteral("fleet loaded from %1: %2 devices").arg(path).arg(m_fleet.entries().size()));
+        m_log.write(
+            QStringLiteral("fleet loaded from %1: %2 devices").arg(path).arg(m_fleet.entries().size()));
     } else {
         m_fleet.loadDefault();
-        m_log.write(QStringLiteral("fleet file %1 refused (%2); using the built-in default fleet").arg(path, error));
+        m_log.write(
+            QStringLiteral("fleet file %1 refused (%2); using the built-in default fleet").arg(path, error));
     }
     m_timeScale.store(m_fleet.timeScale());
 }
@@ -146,7 +148,7 @@ void CPyxLibrary::loadState()
     m_ptz->clear();
     m_recordIndex->clear();
     if (m_store.isOpen()) {
-        m_store.runSync([this](QSqlDatabase& db) {
+        m_store.runSync([this](QSqlDatabase &db) {
             m_devices->load(db);
             m_users->load(db);
             m_projects->load(db);
@@ -202,7 +204,7 @@ int CPyxLibrary::uninit()
     return 1;
 }
 
-int CPyxLibrary::loadFleet(const QByteArray& pathOrJson)
+int CPyxLibrary::loadFleet(const QByteArray &pathOrJson)
 {
     QString error;
     CPyxFleet candidate;
@@ -240,7 +242,8 @@ void CPyxLibrary::resetStore()
     m_store.wipe();
     m_log.close();
     const QDir dir(m_dataDir);
-    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    for (const QFileInfo &fi :
+         dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
         const QString name = fi.fileName();
         if (name.compare(QLatin1String("fleet.json"), Qt::CaseInsensitive) == 0
             || name.startsWith(QLatin1String("pyxclient.db")))
@@ -294,7 +297,7 @@ void CPyxLibrary::post(int type, int sub, long n1, int n2, int n3, intptr_t n4, 
     m_dispatcher.post(messageEvent(type, sub, n1, n2, n3, n4, n5));
 }
 
-void CPyxLibrary::postBuffer(int type, int sub, long n1, int n2, int n3, void* d, intptr_t n4, intptr_t n5)
+void CPyxLibrary::postBuffer(int type, int sub, long n1, int n2, int n3, void *d, intptr_t n4, intptr_t n5)
 {
     CPyxDispatcher::Event e = messageEvent(type, sub, n1, n2, n3, n4, n5);
     e.d = d;
@@ -308,7 +311,7 @@ void CPyxLibrary::postInt(int type, int sub, long n1, int n2, int n3, int32_t va
     m_dispatcher.post(std::move(e));
 }
 
-void CPyxLibrary::postData(int type, int sub, long n1, int n2, int n3, const QByteArray& data, intptr_t n4,
+void CPyxLibrary::postData(int type, int sub, long n1, int n2, int n3, const QByteArray &data, intptr_t n4,
                            intptr_t n5)
 {
     CPyxDispatcher::Event e = messageEvent(type, sub, n1, n2, n3, n4, n5);
@@ -316,14 +319,14 @@ void CPyxLibrary::postData(int type, int sub, long n1, int n2, int n3, const QBy
     m_dispatcher.post(std::move(e));
 }
 
-void CPyxLibrary::postMessage(const QString& text)
+void CPyxLibrary::postMessage(const QString &text)
 {
     postData(7, 1, 0, 0, 0, text.toLocal8Bit());
 }
 
 // ---------------------------------------------------------------- timing
 
-int64_t CPyxLibrary::delayFor(const char* function, int baseMs, int maxMs)
+int64_t CPyxLibrary::delayFor(const char *function, int baseMs, int maxMs)
 {
     const int scripted = m_scripts.delay(QByteArray(function));
     if (scripted >= 0)
@@ -337,7 +340,7 @@ int64_t CPyxLibrary::delayFor(const char* function, int baseMs, int maxMs)
     return int64_t(std::llround(ms * m_timeScale.load()));
 }
 
-void CPyxLibrary::after(const char* function, int baseMs, CPyxClock::Task task, int maxMs)
+void CPyxLibrary::after(const char *function, int baseMs, CPyxClock::Task task, int maxMs)
 {
     m_clock.schedule(delayFor(function, baseMs, maxMs), std::move(task));
 }

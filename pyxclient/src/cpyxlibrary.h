@@ -37,52 +37,52 @@ class CPyxTours;
 class CPyxLibrary
 {
 public:
-    static CPyxLibrary& instance();
+    static CPyxLibrary &instance();
 
-    std::mutex& mutex() { return m_mutex; }
+    std::mutex &mutex() { return m_mutex; }
     bool isReady() const { return m_ready.load(); }
 
-    int init(PYX_MsgCallback callback, void* user);
+    int init(PYX_MsgCallback callback, void *user);
     int uninit();
 
-    CPyxJournal& journal() { return m_journal; }
-    CPyxDispatcher& dispatcher() { return m_dispatcher; }
-    CPyxClock& clock() { return m_clock; }
-    CPyxStore& store() { return m_store; }
-    CPyxLog& log() { return m_log; }
-    CPyxFleet& fleet() { return m_fleet; }
-    CPyxScripts& scripts() { return m_scripts; }
-    CPyxIoThread& io() { return m_io; }
-    CPyxDevices& devices() { return *m_devices; }
-    CPyxUsers& users() { return *m_users; }
-    CPyxProjects& projects() { return *m_projects; }
-    CPyxConfig& config() { return *m_config; }
-    CPyxDeviceLog& deviceLog() { return *m_deviceLog; }
-    CPyxPlate& plate() { return *m_plate; }
-    CPyxWindows& windows() { return *m_windows; }
-    CPyxIoThread& mediaThread() { return m_mediaThread; }
-    CPyxMedia& media() { return *m_media; }
-    CPyxPtz& ptz() { return *m_ptz; }
-    CPyxPlayback& playback() { return *m_playback; }
-    CPyxDownloads& downloads() { return *m_downloads; }
-    CPyxRecording& recording() { return *m_recording; }
-    CPyxRecordIndex& recordIndex() { return *m_recordIndex; }
-    CPyxTours& tours() { return *m_tours; }
+    CPyxJournal &journal() { return m_journal; }
+    CPyxDispatcher &dispatcher() { return m_dispatcher; }
+    CPyxClock &clock() { return m_clock; }
+    CPyxStore &store() { return m_store; }
+    CPyxLog &log() { return m_log; }
+    CPyxFleet &fleet() { return m_fleet; }
+    CPyxScripts &scripts() { return m_scripts; }
+    CPyxIoThread &io() { return m_io; }
+    CPyxDevices &devices() { return *m_devices; }
+    CPyxUsers &users() { return *m_users; }
+    CPyxProjects &projects() { return *m_projects; }
+    CPyxConfig &config() { return *m_config; }
+    CPyxDeviceLog &deviceLog() { return *m_deviceLog; }
+    CPyxPlate &plate() { return *m_plate; }
+    CPyxWindows &windows() { return *m_windows; }
+    CPyxIoThread &mediaThread() { return m_mediaThread; }
+    CPyxMedia &media() { return *m_media; }
+    CPyxPtz &ptz() { return *m_ptz; }
+    CPyxPlayback &playback() { return *m_playback; }
+    CPyxDownloads &downloads() { return *m_downloads; }
+    CPyxRecording &recording() { return *m_recording; }
+    CPyxRecordIndex &recordIndex() { return *m_recordIndex; }
+    CPyxTours &tours() { return *m_tours; }
 
     // Events, always through the event thread's queue.
     void post(int type, int sub, long n1, int n2 = 0, int n3 = 0, intptr_t n4 = 0, intptr_t n5 = 0);
-    void postBuffer(int type, int sub, long n1, int n2, int n3, void* d, intptr_t n4, intptr_t n5);
+    void postBuffer(int type, int sub, long n1, int n2, int n3, void *d, intptr_t n4, intptr_t n5);
     void postInt(int type, int sub, long n1, int n2, int n3, int32_t value, intptr_t n4 = 0, intptr_t n5 = 0);
-    void postData(int type, int sub, long n1, int n2, int n3, const QByteArray& data, intptr_t n4 = 0,
+    void postData(int type, int sub, long n1, int n2, int n3, const QByteArray &data, intptr_t n4 = 0,
                   intptr_t n5 = 0);
     void postEvent(CPyxDispatcher::Event event);
     // A message for the operator (event 7/1).
-    void postMessage(const QString& text);
+    void postMessage(const QString &text);
 
     // Simulated delays: the entry point's base delay (and spread) times the time
     // scale, unless a test hook set the delay.
-    int64_t delayFor(const char* function, int baseMs, int maxMs = -1);
-    void after(const char* function, int baseMs, CPyxClock::Task task, int maxMs = -1);
+    int64_t delayFor(const char *function, int baseMs, int maxMs = -1);
+    void after(const char *function, int baseMs, CPyxClock::Task task, int maxMs = -1);
     // Interval of a periodic schedule, or -1 when schedules are off (time scale 0).
     int64_t periodFor(int64_t ms) const;
     double timeScale() const { return m_timeScale.load(); }
@@ -95,10 +95,10 @@ public:
     int64_t nowSeconds() const { return m_clock.wallSeconds(); }
 
     QString dataDir() const { return m_dataDir; }
-    QString defaultFolder(const char* name) const;
+    QString defaultFolder(const char *name) const;
 
     // Replaces the fleet (from a file path or JSON text); the number of entries or -1.
-    int loadFleet(const QByteArray& pathOrJson);
+    int loadFleet(const QByteArray &pathOrJson);
     // Empties the store and the state; recreates the default administrator.
     void resetStore();
 

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QTextStream>
 
-void CPyxLog::open(const QString& path)
+void CPyxLog::open(const QString &path)
 {
     std::lock_guard<std::mutex> g(m_lock);
     if (m_file.isOpen())
@@ -19,13 +19,14 @@ void CPyxLog::close()
     m_file.close();
 }
 
-void CPyxLog::write(const QString& line)
+void CPyxLog::write(const QString &line)
 {
     std::lock_guard<std::mutex> g(m_lock);
     if (!m_file.isOpen())
         return;
-    const QByteArray text = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")).toUtf8()
-                            + line.toUtf8() + '\n';
+    const QByteArray text =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz ")).toUtf8()
+        + line.toUtf8() + '\n';
     m_file.write(text);
     m_file.flush();
 }

@@ -9,9 +9,9 @@
 class CPyxLog
 {
 public:
-    void open(const QString& path);
+    void open(const QString &path);
     void close();
-    void write(const QString& line);
+    void write(const QString &line);
     QString path() const;
 
 private:

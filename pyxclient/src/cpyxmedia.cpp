@@ -21,13 +21,14 @@
 
 namespace {
 
-QString uniquePath(const QString& path)
+QString uniquePath(const QString &path)
 {
     if (!QFile::exists(path))
         return path;
     const QFileInfo fi(path);
     for (int i = 1;; ++i) {
-        const QString candidate = fi.dir().filePath(QStringLiteral("%1_%2.%3").arg(fi.completeBaseName()).arg(i).arg(fi.suffix()));
+        const QString candidate =
+            fi.dir().filePath(QStringLiteral("%1_%2.%3").arg(fi.completeBaseName()).arg(i).arg(fi.suffix()));
         if (!QFile::exists(candidate))
             return candidate;
     }
@@ -35,7 +36,7 @@ QString uniquePath(const QString& path)
 
 } // namespace
 
-CPyxMedia::CPyxMedia(CPyxLibrary& lib)
+CPyxMedia::CPyxMedia(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
@@ -49,7 +50,7 @@ void CPyxMedia::clear()
     m_lib.recording().clear();
     m_lib.downloads().clear();
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         w.token = m_lib.windows().nextToken();
         w.pending = PyxContent::Idle;
         w.content = PyxContent::Idle;
@@ -65,7 +66,7 @@ void CPyxMedia::clear()
     }
 }
 
-QImage CPyxMedia::scene(const QByteArray& serial, int channel, bool ptz)
+QImage CPyxMedia::scene(const QByteArray &serial, int channel, bool ptz)
 {
     const QByteArray key = serial + '/' + QByteArray::number(channel);
     {
@@ -93,11 +94,11 @@ QImage CPyxMedia::scene(const QByteArray& serial, int channel, bool ptz)
 
 // ---------------------------------------------------------------- live streams
 
-void CPyxMedia::fillWindow(int wnd, long deviceId, int channel, int stream, const FleetEntry& e)
+void CPyxMedia::fillWindow(int wnd, long deviceId, int channel, int stream, const FleetEntry &e)
 {
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
-    const PyxDevice* d = m_lib.devices().find(deviceId);
-    const FleetStream& s = stream == 0 ? e.mainStream : e.subStream;
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
+    const PyxDevice *d = m_lib.devices().find(deviceId);
+    const FleetStream &s = stream == 0 ? e.mainStream : e.subStream;
     w.deviceId = deviceId;
     w.channel = channel;
     w.stream = stream;
@@ -127,13 +128,13 @@ int CPyxMedia::startPreview(long deviceId, int wnd, int channel, int stream)
 {
     if (!CPyxWindows::validWindow(wnd) || (stream != 0 && stream != 1))
         return -1;
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.registered || !w.bound)
         return -1;
-    PyxDevice* d = m_lib.devices().find(deviceId);
+    PyxDevice *d = m_lib.devices().find(deviceId);
     if (!d)
         return -2;
-    const FleetEntry* e = m_lib.devices().entryOf(*d);
+    const FleetEntry *e = m_lib.devices().entryOf(*d);
     if (d->info.connState != 1 || !e)
         return -3;
     if (channel < 0 || channel >= e->channelCount())
@@ -145,13 +146,13 @@ int CPyxMedia::startPreview(long deviceId, int wnd, int channel, int stream)
     m_lib.after("StartPreview", 150, [this, wnd, token, deviceId, channel, stream, serial, ptz] {
         const QImage picture = scene(serial, channel, ptz);
         PyxGuard g(m_lib.mutex());
-        CPyxWindows::Window& win = m_lib.windows().window(wnd);
+        CPyxWindows::Window &win = m_lib.windows().window(wnd);
         if (win.token != token)
             return;
         win.pending = PyxContent::Idle;
         closeContent(wnd, true);
-        PyxDevice* dev = m_lib.devices().find(deviceId);
-        const FleetEntry* entry = dev ? m_lib.devices().entryOf(*dev) : nullptr;
+        PyxDevice *dev = m_lib.devices().find(deviceId);
+        const FleetEntry *entry = dev ? m_lib.devices().entryOf(*dev) : nullptr;
         if (!dev || dev->info.connState != 1 || !entry) {
             m_lib.post(2, 0, deviceId, channel, stream, wnd, dev ? -3 : -2);
             return;
@@ -172,7 +173,7 @@ int CPyxMedia::startPreview(long deviceId, int wnd, int channel, int stream)
 
 void CPyxMedia::closeContent(int wnd, bool events)
 {
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Live) {
         m_lib.recording().stop(wnd, events);
         if (events) {
@@ -198,7 +199,7 @@ int CPyxMedia::stopWindow(int wnd)
 {
     if (!CPyxWindows::validWindow(wnd))
         return -1;
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content != PyxContent::Live && w.pending != PyxContent::Live)
         return 0;
     w.token = m_lib.windows().nextToken();
@@ -214,7 +215,7 @@ int CPyxMedia::stopPreview(long deviceId, int channel)
         return -2;
     int stopped = 0;
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-        const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        const CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.content == PyxContent::Live && w.deviceId == deviceId && w.channel == channel)
             stopped += stopWindow(wnd);
     }
@@ -224,7 +225,7 @@ int CPyxMedia::stopPreview(long deviceId, int channel)
 void CPyxMedia::deviceLost(long deviceId)
 {
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.deviceId != deviceId)
             continue;
         if (w.content == PyxContent::Live && !w.lost) {
@@ -246,7 +247,7 @@ void CPyxMedia::deviceLost(long deviceId)
 void CPyxMedia::deviceRemoved(long deviceId)
 {
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.deviceId != deviceId)
             continue;
         const bool devicePlayback = w.content == PyxContent::Playback && w.playback && !w.playback->local;
@@ -263,7 +264,7 @@ int CPyxMedia::streamsOf(long deviceId) const
 {
     int n = 0;
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-        const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        const CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.content == PyxContent::Live && !w.lost && w.deviceId == deviceId)
             ++n;
     }
@@ -276,13 +277,13 @@ int CPyxMedia::openSound(int wnd)
 {
     if (!CPyxWindows::validWindow(wnd))
         return -1;
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Idle || w.lost)
         return 0;
     if (w.sounding)
         return 1;
     if (m_soundWindow >= 0 && m_soundWindow != wnd) {
-        CPyxWindows::Window& old = m_lib.windows().window(m_soundWindow);
+        CPyxWindows::Window &old = m_lib.windows().window(m_soundWindow);
         if (old.sounding) {
             old.sounding = false;
             m_lib.postInt(3, 19, old.deviceId, old.channel, 0, m_soundWindow);
@@ -298,7 +299,7 @@ int CPyxMedia::closeSound(int wnd)
 {
     if (!CPyxWindows::validWindow(wnd))
         return -1;
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.sounding || w.content == PyxContent::Idle)
         return 0;
     w.sounding = false;
@@ -310,7 +311,7 @@ int CPyxMedia::closeSound(int wnd)
 
 void CPyxMedia::colourChanged(int wnd)
 {
-    const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Idle)
         return;
     m_lib.post(3, 20, w.deviceId, w.channel, wnd);
@@ -321,7 +322,7 @@ int CPyxMedia::displayRegion(int wnd, int left, int top, int right, int bottom, 
 {
     if (!CPyxWindows::validWindow(wnd))
         return -1;
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Idle)
         return -1;
     if (on) {
@@ -340,7 +341,7 @@ int CPyxMedia::ptzCommand(int wnd, int command, int speed, int param)
 {
     if (!CPyxWindows::validWindow(wnd))
         return -1;
-    const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content != PyxContent::Live || w.lost || !CPyxPtz::validCommand(command, speed, param))
         return -1;
     if (!w.ptz)
@@ -350,7 +351,7 @@ int CPyxMedia::ptzCommand(int wnd, int command, int speed, int param)
         return result;
     m_lib.postInt(3, 18, w.deviceId, w.channel, command, param);
     for (int other = 0; other < CPyxWindows::kWindows; ++other) {
-        const CPyxWindows::Window& o = m_lib.windows().window(other);
+        const CPyxWindows::Window &o = m_lib.windows().window(other);
         if (o.content == PyxContent::Live && o.serial == w.serial && o.channel == w.channel)
             requestUpdate(other);
     }
@@ -365,7 +366,7 @@ QString CPyxMedia::captureFolder() const
     return m_lib.projects().setting(QStringLiteral("capture_path"), m_lib.defaultFolder("capture"));
 }
 
-QString CPyxMedia::captureName(const QString& deviceName, int channel) const
+QString CPyxMedia::captureName(const QString &deviceName, int channel) const
 {
     const int64_t ms = m_lib.nowSeconds() * 1000 + m_lib.clock().nowMs() % 1000;
     return QDir(captureFolder())
@@ -375,7 +376,7 @@ QString CPyxMedia::captureName(const QString& deviceName, int channel) const
                       .arg(QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("yyyyMMddhhmmsszzz"))));
 }
 
-void CPyxMedia::postCaptured(long deviceId, int channel, int n3, int purpose, const QString& path)
+void CPyxMedia::postCaptured(long deviceId, int channel, int n3, int purpose, const QString &path)
 {
     CPyxDispatcher::Event e;
     e.type = 3;
@@ -389,9 +390,9 @@ void CPyxMedia::postCaptured(long deviceId, int channel, int n3, int purpose, co
     m_lib.postEvent(std::move(e));
 }
 
-bool CPyxMedia::stillOf(int wnd, Still* out)
+bool CPyxMedia::stillOf(int wnd, Still *out)
 {
-    const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Idle || w.lost)
         return false;
     out->overlay.channelName = w.channelName;
@@ -406,7 +407,7 @@ bool CPyxMedia::stillOf(int wnd, Still* out)
         out->overlay.timeSeconds = m_lib.nowSeconds();
         return true;
     }
-    const PyxPlaybackRun& run = *w.playback;
+    const PyxPlaybackRun &run = *w.playback;
     out->overlay.timeSeconds = run.playMs / 1000;
     if (run.local) {
         qint64 key = 0;
@@ -421,7 +422,7 @@ bool CPyxMedia::stillOf(int wnd, Still* out)
     return true;
 }
 
-QImage CPyxMedia::render(const Still& s)
+QImage CPyxMedia::render(const Still &s)
 {
     if (s.bandOnly)
         return s.base;
@@ -430,11 +431,11 @@ QImage CPyxMedia::render(const Still& s)
     return CPyxPicture::compose(CPyxPicture::viewImage(s.base, s.part, s.size, s.view), s.overlay);
 }
 
-int CPyxMedia::captureWindow(int wnd, const QString& fileName)
+int CPyxMedia::captureWindow(int wnd, const QString &fileName)
 {
     if (!CPyxWindows::validWindow(wnd))
         return -1;
-    const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Idle)
         return -1;
     auto still = std::make_shared<Still>();
@@ -442,7 +443,7 @@ int CPyxMedia::captureWindow(int wnd, const QString& fileName)
     const QString path = fileName.isEmpty() ? captureName(w.deviceName, w.channel) : fileName;
     const long deviceId = w.deviceId;
     const int channel = w.channel;
-    CPyxLibrary* lib = &m_lib;
+    CPyxLibrary *lib = &m_lib;
     m_lib.after("CaptureByWnd", 100, [this, lib, still, ok, path, deviceId, channel, wnd] {
         lib->io().post([this, still, ok, path, deviceId, channel, wnd] {
             const QImage image = ok ? render(*still) : QImage();
@@ -457,10 +458,10 @@ int CPyxMedia::captureWindow(int wnd, const QString& fileName)
 
 int CPyxMedia::captureChannel(long deviceId, int channel, int purpose)
 {
-    PyxDevice* d = m_lib.devices().find(deviceId);
+    PyxDevice *d = m_lib.devices().find(deviceId);
     if (!d)
         return -2;
-    const FleetEntry* e = m_lib.devices().entryOf(*d);
+    const FleetEntry *e = m_lib.devices().entryOf(*d);
     if (d->info.connState != 1 || !e)
         return -3;
     if (channel < 0 || channel >= e->channelCount())
@@ -475,7 +476,7 @@ int CPyxMedia::captureChannel(long deviceId, int channel, int purpose)
     still->overlay.timeSeconds = m_lib.nowSeconds();
     const QString path = captureName(still->overlay.deviceName, channel);
     const QByteArray serial = e->serial;
-    CPyxLibrary* lib = &m_lib;
+    CPyxLibrary *lib = &m_lib;
     m_lib.after("CaptureByChannel", 100, [this, lib, still, path, serial, ptz, deviceId, channel, purpose] {
         lib->io().post([this, still, path, serial, ptz, deviceId, channel, purpose] {
             still->base = scene(serial, channel, ptz);
@@ -512,7 +513,7 @@ void CPyxMedia::tick(uint64_t generation)
     m_lib.recording().advance(now);
     bool active = m_lib.ptz().moving() || m_lib.recording().active();
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.content == PyxContent::Idle)
             continue;
         active = true;
@@ -546,7 +547,7 @@ void CPyxMedia::tick(uint64_t generation)
 
 void CPyxMedia::requestUpdate(int wnd)
 {
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.bound)
         return;
     w.updatePending = true;
@@ -561,7 +562,7 @@ QList<int> CPyxMedia::takeUpdates()
     m_pumpPosted = false;
     QList<int> out;
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.updatePending) {
             w.updatePending = false;
             out.append(wnd);
@@ -570,16 +571,16 @@ QList<int> CPyxMedia::takeUpdates()
     return out;
 }
 
-bool CPyxMedia::paintState(int wnd, PyxPaintState* out)
+bool CPyxMedia::paintState(int wnd, PyxPaintState *out)
 {
-    const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.registered || !w.bound || !w.renderOn || w.content == PyxContent::Idle)
         return false;
     out->content = w.content;
     out->lost = w.lost;
     out->live = w.content == PyxContent::Live && !w.playbackGrid && wnd < CPyxWindows::kLiveWindows;
     if (out->live) {
-        const CPyxWindows::Page& page = m_lib.windows().page(wnd / 64);
+        const CPyxWindows::Page &page = m_lib.windows().page(wnd / 64);
         out->callback = page.callback;
         out->user = page.user;
     }
@@ -600,7 +601,7 @@ bool CPyxMedia::paintState(int wnd, PyxPaintState* out)
         out->part = CPyxPicture::visiblePart(w.scene.size(), w.ptz, out->view);
         out->overlay.timeSeconds = m_lib.nowSeconds();
     } else {
-        const PyxPlaybackRun& run = *w.playback;
+        const PyxPlaybackRun &run = *w.playback;
         out->overlay.playback = true;
         out->overlay.speed = run.speed;
         out->overlay.paused = run.paused;

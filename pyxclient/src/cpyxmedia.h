@@ -27,16 +27,16 @@ struct PyxPaintState
     PyxContent content = PyxContent::Idle;
     bool lost = false;
     bool live = false;
-    QImage base;                 // the scene, or the decoded picture of a local file
+    QImage base; // the scene, or the decoded picture of a local file
     qint64 baseKey = 0;
-    QRectF part;                 // what of base is shown
+    QRectF part; // what of base is shown
     PyxView view;
     int32_t colour[4] = {64, 64, 64, 64};
     PyxOverlay overlay;
-    bool bandOnly = false;       // a local file: only the playback band over its own picture
+    bool bandOnly = false; // a local file: only the playback band over its own picture
     PYX_DrawCallback callback = nullptr;
-    void* user = nullptr;
-    void* nativeWindow = nullptr;
+    void *user = nullptr;
+    void *nativeWindow = nullptr;
     int width = 0;
     int height = 0;
     int fps = 0;
@@ -49,26 +49,26 @@ public:
     static constexpr int kTickMs = 20;
     static constexpr int kKeptScenes = 24;
 
-    explicit CPyxMedia(CPyxLibrary& lib);
+    explicit CPyxMedia(CPyxLibrary &lib);
 
     // Stops everything without events (store reset, shutdown). Locked.
     void clear();
 
     // The pane renderer of the GUI thread, or null. Locked.
-    void setRenderer(CPyxRenderer* renderer) { m_renderer = renderer; }
+    void setRenderer(CPyxRenderer *renderer) { m_renderer = renderer; }
 
     // A scene of a device channel, made once (any thread, without the library lock).
     // PTZ channels get the largest scene: the picture shows only a part of it.
-    QImage scene(const QByteArray& serial, int channel, bool ptz);
+    QImage scene(const QByteArray &serial, int channel, bool ptz);
 
     // Live streams.
-    int startPreview(long deviceId, int wnd, int channel, int stream);   // locked
-    int stopWindow(int wnd);                                              // locked: 1 stopped, 0 idle
-    int stopPreview(long deviceId, int channel);                          // locked
+    int startPreview(long deviceId, int wnd, int channel, int stream); // locked
+    int stopWindow(int wnd);                                           // locked: 1 stopped, 0 idle
+    int stopPreview(long deviceId, int channel);                       // locked
     // Closes whatever the window shows, with its events (a playback through its run). Locked.
     void closeContent(int wnd, bool events);
     // Fills the window with a fleet device's channel for a stream or a playback. Locked.
-    void fillWindow(int wnd, long deviceId, int channel, int stream, const FleetEntry& e);
+    void fillWindow(int wnd, long deviceId, int channel, int stream, const FleetEntry &e);
 
     // Device hooks. Locked.
     void deviceLost(long deviceId);
@@ -85,7 +85,7 @@ public:
     int ptzCommand(int wnd, int command, int speed, int param);
 
     // Captures: 1 accepted. Locked.
-    int captureWindow(int wnd, const QString& fileName);
+    int captureWindow(int wnd, const QString &fileName);
     int captureChannel(long deviceId, int channel, int purpose);
 
     // The frame clock runs while something shows or moves. Locked.
@@ -95,7 +95,7 @@ public:
     // Windows waiting for a repaint, taken by the GUI thread. Locked.
     QList<int> takeUpdates();
     // A paint's copy of the window; false when the library does not paint it. Locked.
-    bool paintState(int wnd, PyxPaintState* out);
+    bool paintState(int wnd, PyxPaintState *out);
 
     // The picture a capture or recording writes now, at the stream's resolution. Locked.
     struct Still
@@ -107,18 +107,18 @@ public:
         QSize size;
         bool bandOnly = false;
     };
-    bool stillOf(int wnd, Still* out);
-    static QImage render(const Still& s);
+    bool stillOf(int wnd, Still *out);
+    static QImage render(const Still &s);
 
-    QString captureFolder() const;   // locked
+    QString captureFolder() const; // locked
 
 private:
     void tick(uint64_t generation);
-    void postCaptured(long deviceId, int channel, int n3, int purpose, const QString& path);
-    QString captureName(const QString& deviceName, int channel) const;
+    void postCaptured(long deviceId, int channel, int n3, int purpose, const QString &path);
+    QString captureName(const QString &deviceName, int channel) const;
 
-    CPyxLibrary& m_lib;
-    CPyxRenderer* m_renderer = nullptr;
+    CPyxLibrary &m_lib;
+    CPyxRenderer *m_renderer = nullptr;
     bool m_ticking = false;
     bool m_pumpPosted = false;
     uint64_t m_generation = 1;

@@ -22,7 +22,7 @@ int fontPixelsFor(QSize size)
     return std::clamp(size.height() / 18, 8, 40);
 }
 
-void drawCachedText(QPainter& p, QStaticText& text, const QString& value, QString* key, QPointF pos)
+void drawCachedText(QPainter &p, QStaticText &text, const QString &value, QString *key, QPointF pos)
 {
     if (*key != value) {
         *key = value;
@@ -34,7 +34,7 @@ void drawCachedText(QPainter& p, QStaticText& text, const QString& value, QStrin
 
 } // namespace
 
-QImage CPyxPicture::makeScene(const QByteArray& seed, QSize size)
+QImage CPyxPicture::makeScene(const QByteArray &seed, QSize size)
 {
     QImage img(size.boundedTo(QSize(kSceneWidth, kSceneHeight)), QImage::Format_RGB32);
     pyx::SeededRandom rnd(pyx::stableHash(seed));
@@ -67,7 +67,8 @@ QImage CPyxPicture::makeScene(const QByteArray& seed, QSize size)
         p.fillRect(QRect(x, horizon - h, w - 4, h), wall);
         for (int wy = horizon - h + 8; wy < horizon - 12; wy += 14)
             for (int wx = x + 6; wx < x + w - 14; wx += 12)
-                p.fillRect(QRect(wx, wy, 6, 8), rnd.range(0, 2) == 0 ? QColor(255, 230, 120) : wall.darker(170));
+                p.fillRect(QRect(wx, wy, 6, 8),
+                           rnd.range(0, 2) == 0 ? QColor(255, 230, 120) : wall.darker(170));
         x += w;
     }
     // A road towards the horizon.
@@ -90,7 +91,7 @@ QImage CPyxPicture::makeScene(const QByteArray& seed, QSize size)
     return img;
 }
 
-QRectF CPyxPicture::visiblePart(QSize scene, bool ptz, const PyxView& view)
+QRectF CPyxPicture::visiblePart(QSize scene, bool ptz, const PyxView &view)
 {
     const double sw = scene.width();
     const double sh = scene.height();
@@ -102,13 +103,13 @@ QRectF CPyxPicture::visiblePart(QSize scene, bool ptz, const PyxView& view)
     return QRectF(pan * (sw - w), tilt * (sh - h), w, h);
 }
 
-QRectF CPyxPicture::zoomPart(const QRectF& part, const QRectF& f)
+QRectF CPyxPicture::zoomPart(const QRectF &part, const QRectF &f)
 {
     return QRectF(part.x() + f.x() * part.width(), part.y() + f.y() * part.height(), f.width() * part.width(),
                   f.height() * part.height());
 }
 
-QImage CPyxPicture::viewImage(const QImage& scene, const QRectF& part, QSize size, const PyxView& view)
+QImage CPyxPicture::viewImage(const QImage &scene, const QRectF &part, QSize size, const PyxView &view)
 {
     if (size.isEmpty())
         return QImage();
@@ -124,8 +125,9 @@ QImage CPyxPicture::viewImage(const QImage& scene, const QRectF& part, QSize siz
     const double blur = std::fabs(view.focus);
     if (blur > 0.02) {
         const double factor = 1.0 + blur * 7.0;
-        const QImage small = out.scaled(qMax(1, int(size.width() / factor)), qMax(1, int(size.height() / factor)),
-                                        Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage small =
+            out.scaled(qMax(1, int(size.width() / factor)), qMax(1, int(size.height() / factor)),
+                       Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         out = small.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                   .convertToFormat(QImage::Format_RGB32);
     }
@@ -142,7 +144,7 @@ bool CPyxPicture::neutralColour(const int32_t colour[4])
     return colour[0] == 64 && colour[1] == 64 && colour[2] == 64 && colour[3] == 64;
 }
 
-void CPyxPicture::applyColour(QImage& image, const int32_t c[4])
+void CPyxPicture::applyColour(QImage &image, const int32_t c[4])
 {
     if (neutralColour(c) || image.isNull())
         return;
@@ -172,7 +174,7 @@ void CPyxPicture::applyColour(QImage& image, const int32_t c[4])
     for (int v = 0; v < 256; ++v)
         lut[v] = uint8_t(std::clamp(int(std::lround((v - 128) * contrast + 128 + bright)), 0, 255));
     for (int y = 0; y < image.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const double rgb[3] = {double(qRed(line[x])), double(qGreen(line[x])), double(qBlue(line[x]))};
             int out[3];
@@ -192,7 +194,7 @@ QRect CPyxPicture::squareRect(QSize size, int64_t frameNo)
     return QRect(x, size.height() - s - 1, s, s);
 }
 
-void CPyxPicture::drawOverlay(QPainter& p, QSize size, const PyxOverlay& o, PyxTextCache* cache)
+void CPyxPicture::drawOverlay(QPainter &p, QSize size, const PyxOverlay &o, PyxTextCache *cache)
 {
     const int fs = fontPixelsFor(size);
     const int m = qMax(2, fs / 3);
@@ -219,7 +221,8 @@ void CPyxPicture::drawOverlay(QPainter& p, QSize size, const PyxOverlay& o, PyxT
     if (o.playback) {
         p.fillRect(bandRect, QColor(0, 0, 0, 140));
         if (text) {
-            QString band = QStringLiteral("PLAYBACK  %1  %2").arg(timeText(o.timeSeconds), speedText(o.speed));
+            QString band =
+                QStringLiteral("PLAYBACK  %1  %2").arg(timeText(o.timeSeconds), speedText(o.speed));
             if (o.paused)
                 band += QStringLiteral("  PAUSED");
             if (cache) {
@@ -263,7 +266,7 @@ void CPyxPicture::drawOverlay(QPainter& p, QSize size, const PyxOverlay& o, PyxT
     p.fillRect(square, QColor::fromRgb(kSquare));
 }
 
-QImage CPyxPicture::compose(const QImage& base, const PyxOverlay& o)
+QImage CPyxPicture::compose(const QImage &base, const PyxOverlay &o)
 {
     QImage img = base.copy();
     if (img.format() != QImage::Format_RGB32)
@@ -273,7 +276,7 @@ QImage CPyxPicture::compose(const QImage& base, const PyxOverlay& o)
     return img;
 }
 
-void CPyxPicture::drawLost(QPainter& p, QSize size)
+void CPyxPicture::drawLost(QPainter &p, QSize size)
 {
     p.fillRect(QRect(QPoint(0, 0), size), QColor(36, 36, 40));
     if (!canDrawText())
@@ -308,5 +311,5 @@ QString CPyxPicture::streamText(int stream, int width, int height)
 
 bool CPyxPicture::canDrawText()
 {
-    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
 }

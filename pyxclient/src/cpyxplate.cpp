@@ -22,9 +22,9 @@
 
 namespace {
 
-const PYX_FunctionInfo* infoOf(int function)
+const PYX_FunctionInfo *infoOf(int function)
 {
-    for (const PYX_FunctionInfo& f : PYX_Functions)
+    for (const PYX_FunctionInfo &f : PYX_Functions)
         if (f.function == function)
             return &f;
     return nullptr;
@@ -32,14 +32,14 @@ const PYX_FunctionInfo* infoOf(int function)
 
 const QByteArray kListHeader("Plate,BeginDate,EndDate");
 
-bool validDate(const QByteArray& text)
+bool validDate(const QByteArray &text)
 {
     return QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd")).isValid();
 }
 
 } // namespace
 
-CPyxPlate::CPyxPlate(CPyxLibrary& lib)
+CPyxPlate::CPyxPlate(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
@@ -51,29 +51,29 @@ bool CPyxPlate::knownFunction(int function)
 
 int CPyxPlate::sizeOf(int function)
 {
-    const PYX_FunctionInfo* f = infoOf(function);
+    const PYX_FunctionInfo *f = infoOf(function);
     return f ? f->size : 0;
 }
 
 bool CPyxPlate::readReply(int function)
 {
-    const PYX_FunctionInfo* f = infoOf(function);
+    const PYX_FunctionInfo *f = infoOf(function);
     return f && f->readReply;
 }
 
 bool CPyxPlate::writeReply(int function)
 {
-    const PYX_FunctionInfo* f = infoOf(function);
+    const PYX_FunctionInfo *f = infoOf(function);
     return f && f->writeReply;
 }
 
 QList<QByteArray> CPyxPlate::plateTexts()
 {
-    return {"SIM-1234", "SIM-2048", "SIM-3141", "SIM-4096", "SIM-5150", "SIM-6502", "SIM-7777", "SIM-8086",
-            "SIM-9001", "SIM-0042"};
+    return {"SIM-1234", "SIM-2048", "SIM-3141", "SIM-4096", "SIM-5150",
+            "SIM-6502", "SIM-7777", "SIM-8086", "SIM-9001", "SIM-0042"};
 }
 
-QList<CPyxPlate::ListEntry> CPyxPlate::list(const FleetEntry& e, int which)
+QList<CPyxPlate::ListEntry> CPyxPlate::list(const FleetEntry &e, int which)
 {
     QList<ListEntry> out;
     QByteArray blob = m_lib.config().get(e.serial, -1, CPyxConfig::State, 100 + which);
@@ -88,23 +88,24 @@ QList<CPyxPlate::ListEntry> CPyxPlate::list(const FleetEntry& e, int which)
     return out;
 }
 
-void CPyxPlate::setList(const FleetEntry& e, int which, const QList<ListEntry>& entries)
+void CPyxPlate::setList(const FleetEntry &e, int which, const QList<ListEntry> &entries)
 {
     QByteArray blob;
     QDataStream out(&blob, QIODevice::WriteOnly);
     out << qint32(entries.size());
-    for (const ListEntry& le : entries)
+    for (const ListEntry &le : entries)
         out << le.plate << le.begin << le.end;
     m_lib.config().put(e.serial, -1, CPyxConfig::State, 100 + which, blob);
 }
 
-int CPyxPlate::get(PyxDevice& d, int channel, int function, QByteArray* buffer, int operation,
-                   const QByteArray& text)
+int CPyxPlate::get(PyxDevice &d, int channel, int function, QByteArray *buffer, int operation,
+                   const QByteArray &text)
 {
-    const FleetEntry* e = m_lib.devices().entryOf(d);
+    const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e)
         return -3;
-    if ((function == 13) != (e->kind == FleetKind::Decoder) || (function != 13 && e->kind != FleetKind::Plate))
+    if ((function == 13) != (e->kind == FleetKind::Decoder)
+        || (function != 13 && e->kind != FleetKind::Plate))
         return -25;
     if (function == 7) {
         const int which = operation / 6;
@@ -112,7 +113,7 @@ int CPyxPlate::get(PyxDevice& d, int channel, int function, QByteArray* buffer, 
         if (which < 0 || which > 1)
             return -1;
         if (op == 3)
-            return 1;           // the query is read; nothing is written back
+            return 1; // the query is read; nothing is written back
         if (op == 4) {
             QFile f(QString::fromLocal8Bit(text));
             if (text.isEmpty() || !f.open(QIODevice::ReadOnly))
@@ -129,14 +130,15 @@ int CPyxPlate::get(PyxDevice& d, int channel, int function, QByteArray* buffer, 
                 if (parts.size() != 3 || parts[0].trimmed().isEmpty() || !validDate(parts[1].trimmed())
                     || !validDate(parts[2].trimmed()))
                     return 0;
-                entries.append(ListEntry{parts[0].trimmed().left(31), parts[1].trimmed(), parts[2].trimmed()});
+                entries.append(
+                    ListEntry{parts[0].trimmed().left(31), parts[1].trimmed(), parts[2].trimmed()});
             }
             setList(*e, which, entries);
             return 1;
         }
         if (op == 5) {
             QByteArray csv = kListHeader + '\n';
-            for (const ListEntry& le : list(*e, which))
+            for (const ListEntry &le : list(*e, which))
                 csv += le.plate + ',' + le.begin + ',' + le.end + '\n';
             QSaveFile f(QString::fromLocal8Bit(text));
             if (text.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size() || !f.commit())
@@ -150,32 +152,29 @@ int CPyxPlate::get(PyxDevice& d, int channel, int function, QByteArray* buffer, 
     if (function == 12) {
         if (buffer->size() >= PYX_PlateAreaOffset + PYX_PlateAreaSize)
             buffer->replace(PYX_PlateAreaOffset, PYX_PlateAreaSize,
-                            stored.size() == PYX_PlateAreaSize ? stored : QByteArray(PYX_PlateAreaSize, '\0'));
+                            stored.size() == PYX_PlateAreaSize ? stored
+                                                               : QByteArray(PYX_PlateAreaSize, '\0'));
         return 1;
     }
     *buffer = stored.size() == sizeOf(function) ? stored : QByteArray(sizeOf(function), '\0');
     return 1;
 }
 
-int CPyxPlate::set(PyxDevice& d, int channel, int function, const QByteArray& buffer, int operation,
-                   const QByteArray& text)
+int CPyxPlate::set(PyxDevice &d, int channel, int function, const QByteArray &buffer, int operation,
+                   const QByteArray &text)
 {
     Q_UNUSED(operation);
     Q_UNUSED(text);
-    const FleetEntry* e = m_lib.devices().entryOf(d);
+    const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e)
         return -3;
-    if ((function == 13) != (e->kind == FleetKind::Decoder) || (function != 13 && e->kind != FleetKind::Plate))
+    if ((function == 13) != (e->kind == FleetKind::Decoder)
+        || (function != 13 && e->kind != FleetKind::Plate))
         return -25;
     switch (function) {
-    case 1:
-        recognize(d.info.deviceId, qMax(0, channel));
-        return 1;
-    case 7:
-        return -25;
-    case 11:
-        m_lib.deviceLog().add(*e, 2, 0, "CarPlate", channel);
-        return 1;
+    case 1: recognize(d.info.deviceId, qMax(0, channel)); return 1;
+    case 7: return -25;
+    case 11: m_lib.deviceLog().add(*e, 2, 0, "CarPlate", channel); return 1;
     case 12:
         if (buffer.size() < PYX_PlateAreaOffset + PYX_PlateAreaSize)
             return -1;
@@ -183,9 +182,10 @@ int CPyxPlate::set(PyxDevice& d, int channel, int function, const QByteArray& bu
                            buffer.mid(PYX_PlateAreaOffset, PYX_PlateAreaSize));
         return 1;
     case 13: {
-        const auto* layout = reinterpret_cast<const PYX_DecoderLayout*>(buffer.constData());
+        const auto *layout = reinterpret_cast<const PYX_DecoderLayout *>(buffer.constData());
         static const int kSplits[] = {1, 4, 8, 9, 16, 25, 36, 64};
-        if (buffer.size() < int(sizeof(PYX_DecoderLayout)) || !std::count(std::begin(kSplits), std::end(kSplits), layout->split))
+        if (buffer.size() < int(sizeof(PYX_DecoderLayout))
+            || !std::count(std::begin(kSplits), std::end(kSplits), layout->split))
             return -1;
         m_lib.config().put(e->serial, -1, CPyxConfig::Function, 13, buffer.left(sizeof(PYX_DecoderLayout)));
         return 1;
@@ -199,26 +199,28 @@ int CPyxPlate::set(PyxDevice& d, int channel, int function, const QByteArray& bu
 
 void CPyxPlate::recognize(int deviceId, int channel)
 {
-    PyxDevice* d = m_lib.devices().find(deviceId);
+    PyxDevice *d = m_lib.devices().find(deviceId);
     if (!d || d->info.connState != 1)
         return;
-    const FleetEntry* e = m_lib.devices().entryOf(*d);
+    const FleetEntry *e = m_lib.devices().entryOf(*d);
     if (!e || e->kind != FleetKind::Plate)
         return;
     const QList<QByteArray> plates = plateTexts();
     const QByteArray plate = plates[m_plateCounter++ % plates.size()];
     bool black = false;
-    for (const ListEntry& le : list(*e, 1))
+    for (const ListEntry &le : list(*e, 1))
         if (le.plate.compare(plate, Qt::CaseInsensitive) == 0)
             black = true;
-    const QString folder = QDir(m_lib.projects().setting(QStringLiteral("capture_path"), m_lib.defaultFolder("capture")))
-                               .filePath(QStringLiteral("plate"));
-    const QString stamp = QDateTime::fromSecsSinceEpoch(m_lib.nowSeconds()).toString(QStringLiteral("yyyyMMddhhmmss"))
-                          + QStringLiteral("%1").arg(m_plateCounter % 1000, 3, 10, QLatin1Char('0'));
+    const QString folder =
+        QDir(m_lib.projects().setting(QStringLiteral("capture_path"), m_lib.defaultFolder("capture")))
+            .filePath(QStringLiteral("plate"));
+    const QString stamp =
+        QDateTime::fromSecsSinceEpoch(m_lib.nowSeconds()).toString(QStringLiteral("yyyyMMddhhmmss"))
+        + QStringLiteral("%1").arg(m_plateCounter % 1000, 3, 10, QLatin1Char('0'));
     const QString path = QDir(folder).filePath(
         QStringLiteral("%1_%2_%3_%4.jpg").arg(deviceId).arg(channel).arg(stamp, QString::fromLatin1(plate)));
     const QByteArray channelName = m_lib.config().channelName(*e, channel);
-    CPyxLibrary* lib = &m_lib;
+    CPyxLibrary *lib = &m_lib;
     const int fleetIndex = d->fleetIndex;
     m_lib.io().post([lib, deviceId, channel, plate, path, folder, channelName, black, fleetIndex] {
         QImage image(704, 576, QImage::Format_RGB32);
@@ -229,7 +231,7 @@ void CPyxPlate::recognize(int deviceId, int channel)
             p.fillRect(QRect(252, 420, 200, 56), Qt::white);
             p.setPen(QPen(Qt::black, 3));
             p.drawRect(QRect(252, 420, 200, 56));
-            if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
                 QFont font = p.font();
                 font.setPixelSize(34);
                 font.setBold(true);

@@ -12,7 +12,7 @@ struct FleetEntry;
 class CPyxPlate
 {
 public:
-    explicit CPyxPlate(CPyxLibrary& lib);
+    explicit CPyxPlate(CPyxLibrary &lib);
 
     static bool knownFunction(int function);
     static int sizeOf(int function);
@@ -20,8 +20,10 @@ public:
     static bool writeReply(int function);
 
     // A read: fills buffer (of the function's size) and returns the result.
-    int get(PyxDevice& d, int channel, int function, QByteArray* buffer, int operation, const QByteArray& text);
-    int set(PyxDevice& d, int channel, int function, const QByteArray& buffer, int operation, const QByteArray& text);
+    int get(PyxDevice &d, int channel, int function, QByteArray *buffer, int operation,
+            const QByteArray &text);
+    int set(PyxDevice &d, int channel, int function, const QByteArray &buffer, int operation,
+            const QByteArray &text);
 
     // One recognition of the camera's channel: a picture file and event 3/24.
     void recognize(int deviceId, int channel);
@@ -32,12 +34,12 @@ public:
         QByteArray begin;
         QByteArray end;
     };
-    QList<ListEntry> list(const FleetEntry& e, int which);
-    void setList(const FleetEntry& e, int which, const QList<ListEntry>& entries);
+    QList<ListEntry> list(const FleetEntry &e, int which);
+    void setList(const FleetEntry &e, int which, const QList<ListEntry> &entries);
 
     static QList<QByteArray> plateTexts();
 
 private:
-    CPyxLibrary& m_lib;
+    CPyxLibrary &m_lib;
     int m_plateCounter = 0;
 };

@@ -20,15 +20,15 @@ constexpr int kMinSpeed = 128;
 constexpr int kMaxSpeed = 8192;
 
 // Length of one frame of the file in recorded time.
-int64_t frameMs(const PyxPlaybackRun& run)
+int64_t frameMs(const PyxPlaybackRun &run)
 {
     if (!run.local || run.files.isEmpty())
         return 1000 / kRecordedFps;
-    const PyxPlayFile& f = run.files[qBound(0, run.file, int(run.files.size()) - 1)];
+    const PyxPlayFile &f = run.files[qBound(0, run.file, int(run.files.size()) - 1)];
     return qMax<int64_t>(1, (f.endMs - f.beginMs) / qMax(1, f.frames));
 }
 
-int frameIndex(const PyxPlayFile& f, int64_t ms)
+int frameIndex(const PyxPlayFile &f, int64_t ms)
 {
     const int64_t length = qMax<int64_t>(1, f.endMs - f.beginMs);
     const int64_t index = (ms - f.beginMs) * f.frames / length;
@@ -37,12 +37,12 @@ int frameIndex(const PyxPlayFile& f, int64_t ms)
 
 } // namespace
 
-CPyxPlayback::CPyxPlayback(CPyxLibrary& lib)
+CPyxPlayback::CPyxPlayback(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
 
-bool CPyxPlayback::playable(const QString& path)
+bool CPyxPlayback::playable(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
         return false;
@@ -50,8 +50,8 @@ bool CPyxPlayback::playable(const QString& path)
     return decoder.open(path, false);
 }
 
-int CPyxPlayback::start(int wnd, const PYX_RecordInfo* files, int count, int64_t start, PYX_PosCallback callback,
-                        void* user)
+int CPyxPlayback::start(int wnd, const PYX_RecordInfo *files, int count, int64_t start,
+                        PYX_PosCallback callback, void *user)
 {
     if (!files || count < 1 || !CPyxWindows::validWindow(wnd))
         return -1;
@@ -63,7 +63,7 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo* files, int count, int64_t
     run->deviceId = files[0].deviceId;
     run->channel = files[0].channel;
     for (int i = 0; i < count; ++i) {
-        const PYX_RecordInfo& r = files[i];
+        const PYX_RecordInfo &r = files[i];
         if ((r.remote == 0) != run->local)
             return -1;
         PyxPlayFile f;
@@ -80,16 +80,16 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo* files, int count, int64_t
         run->files.append(f);
     }
     PyxGuard g(m_lib.mutex());
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.registered || !w.bound)
         return -1;
     QByteArray serial;
     bool ptz = false;
     if (!run->local) {
-        PyxDevice* d = m_lib.devices().find(run->deviceId);
+        PyxDevice *d = m_lib.devices().find(run->deviceId);
         if (!d)
             return -2;
-        const FleetEntry* e = m_lib.devices().entryOf(*d);
+        const FleetEntry *e = m_lib.devices().entryOf(*d);
         if (d->info.connState != 1 || !e)
             return -3;
         if (run->channel < 0 || run->channel >= e->channelCount())
@@ -103,7 +103,7 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo* files, int count, int64_t
     w.posUser = user;
     auto prepare = [run, start] {
         std::stable_sort(run->files.begin(), run->files.end(),
-                         [](const PyxPlayFile& a, const PyxPlayFile& b) { return a.beginMs < b.beginMs; });
+                         [](const PyxPlayFile &a, const PyxPlayFile &b) { return a.beginMs < b.beginMs; });
         run->spanBeginMs = run->files.first().beginMs;
         run->spanEndMs = run->files.last().endMs;
         run->playMs = start > 0 ? start * 1000 : run->spanBeginMs;
@@ -115,11 +115,11 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo* files, int count, int64_t
             const QImage scene = m_lib.media().scene(serial, run->channel, ptz);
             prepare();
             PyxGuard g2(m_lib.mutex());
-            CPyxWindows::Window& win = m_lib.windows().window(wnd);
+            CPyxWindows::Window &win = m_lib.windows().window(wnd);
             if (win.token != token)
                 return;
-            PyxDevice* d = m_lib.devices().find(run->deviceId);
-            const FleetEntry* e = d ? m_lib.devices().entryOf(*d) : nullptr;
+            PyxDevice *d = m_lib.devices().find(run->deviceId);
+            const FleetEntry *e = d ? m_lib.devices().entryOf(*d) : nullptr;
             win.pending = PyxContent::Idle;
             if (!d || !e || d->info.connState != 1)
                 return;
@@ -133,7 +133,7 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo* files, int count, int64_t
     m_lib.mediaThread().post([this, wnd, token, run, prepare] {
         // Read every file once: frame counts, key frames, times.
         bool ok = true;
-        for (PyxPlayFile& f : run->files) {
+        for (PyxPlayFile &f : run->files) {
             f.decoder = std::make_shared<CPyxVideoDecoder>();
             if (!f.decoder->open(f.path, true)) {
                 ok = false;
@@ -164,7 +164,7 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo* files, int count, int64_t
             }
         }
         PyxGuard g2(m_lib.mutex());
-        CPyxWindows::Window& win = m_lib.windows().window(wnd);
+        CPyxWindows::Window &win = m_lib.windows().window(wnd);
         if (win.token != token)
             return;
         win.pending = PyxContent::Idle;
@@ -174,7 +174,7 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo* files, int count, int64_t
         }
         prepare();
         m_lib.media().closeContent(wnd, true);
-        const CPyxVideoDecoder& first = *run->files.first().decoder;
+        const CPyxVideoDecoder &first = *run->files.first().decoder;
         win.deviceId = run->deviceId;
         win.channel = run->channel;
         win.stream = 0;
@@ -198,9 +198,9 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo* files, int count, int64_t
     return 1;
 }
 
-void CPyxPlayback::install(int wnd, uint64_t token, const std::shared_ptr<PyxPlaybackRun>& run)
+void CPyxPlayback::install(int wnd, uint64_t token, const std::shared_ptr<PyxPlaybackRun> &run)
 {
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     w.token = token;
     w.content = PyxContent::Playback;
     w.playback = run;
@@ -215,17 +215,17 @@ void CPyxPlayback::install(int wnd, uint64_t token, const std::shared_ptr<PyxPla
     m_lib.media().requestUpdate(wnd);
 }
 
-PyxPlaybackRun* CPyxPlayback::runOf(int wnd) const
+PyxPlaybackRun *CPyxPlayback::runOf(int wnd) const
 {
     if (!CPyxWindows::validWindow(wnd))
         return nullptr;
-    const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content != PyxContent::Playback || !w.playback || w.playback->ended)
         return nullptr;
     return w.playback.get();
 }
 
-long CPyxPlayback::positionOf(const PyxPlaybackRun& run) const
+long CPyxPlayback::positionOf(const PyxPlaybackRun &run) const
 {
     const int64_t span = run.spanEndMs - run.spanBeginMs;
     if (span <= 0)
@@ -233,7 +233,7 @@ long CPyxPlayback::positionOf(const PyxPlaybackRun& run) const
     return long(std::clamp<int64_t>((run.playMs - run.spanBeginMs) * 1000 / span, 0, 1000));
 }
 
-void CPyxPlayback::report(PyxPlaybackRun& run, long position)
+void CPyxPlayback::report(PyxPlaybackRun &run, long position)
 {
     CPyxDispatcher::Event e;
     e.position = true;
@@ -245,7 +245,7 @@ void CPyxPlayback::report(PyxPlaybackRun& run, long position)
     m_lib.postEvent(std::move(e));
 }
 
-void CPyxPlayback::end(int wnd, PyxPlaybackRun& run)
+void CPyxPlayback::end(int wnd, PyxPlaybackRun &run)
 {
     if (run.ended)
         return;
@@ -255,10 +255,10 @@ void CPyxPlayback::end(int wnd, PyxPlaybackRun& run)
     m_lib.post(3, 9, run.deviceId, run.channel, wnd);
 }
 
-void CPyxPlayback::moveTo(PyxPlaybackRun& run, int64_t ms)
+void CPyxPlayback::moveTo(PyxPlaybackRun &run, int64_t ms)
 {
     for (int i = 0; i < run.files.size(); ++i) {
-        const PyxPlayFile& f = run.files[i];
+        const PyxPlayFile &f = run.files[i];
         if (ms < f.endMs) {
             run.file = i;
             run.playMs = qMax(ms, f.beginMs);
@@ -268,7 +268,7 @@ void CPyxPlayback::moveTo(PyxPlaybackRun& run, int64_t ms)
     end(run.wnd, run);
 }
 
-void CPyxPlayback::requestDecode(PyxPlaybackRun& run)
+void CPyxPlayback::requestDecode(PyxPlaybackRun &run)
 {
     if (!run.local || run.files.isEmpty())
         return;
@@ -280,7 +280,7 @@ void CPyxPlayback::requestDecode(PyxPlaybackRun& run)
     run.wantedFrame = index;
     if (run.decodePending)
         return;
-    const CPyxWindows::Window& w = m_lib.windows().window(run.wnd);
+    const CPyxWindows::Window &w = m_lib.windows().window(run.wnd);
     if (w.playback.get() != &run)
         return;
     run.decodePending = true;
@@ -288,7 +288,7 @@ void CPyxPlayback::requestDecode(PyxPlaybackRun& run)
     m_lib.mediaThread().post([this, shared] { decode(shared); });
 }
 
-void CPyxPlayback::decode(const std::shared_ptr<PyxPlaybackRun>& run)
+void CPyxPlayback::decode(const std::shared_ptr<PyxPlaybackRun> &run)
 {
     for (;;) {
         int file;
@@ -308,7 +308,7 @@ void CPyxPlayback::decode(const std::shared_ptr<PyxPlaybackRun>& run)
         }
         if (run->wantedFile == file && run->wantedFrame == index) {
             run->decodePending = false;
-            const CPyxWindows::Window& w = m_lib.windows().window(run->wnd);
+            const CPyxWindows::Window &w = m_lib.windows().window(run->wnd);
             if (w.playback == run)
                 m_lib.media().requestUpdate(run->wnd);
             return;
@@ -316,7 +316,7 @@ void CPyxPlayback::decode(const std::shared_ptr<PyxPlaybackRun>& run)
     }
 }
 
-bool CPyxPlayback::picture(const PyxPlaybackRun& run, QImage* out, qint64* key) const
+bool CPyxPlayback::picture(const PyxPlaybackRun &run, QImage *out, qint64 *key) const
 {
     *out = run.picture;
     *key = run.pictureKey;
@@ -326,10 +326,10 @@ bool CPyxPlayback::picture(const PyxPlaybackRun& run, QImage* out, qint64* key) 
 void CPyxPlayback::advance(int64_t nowMs)
 {
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.content != PyxContent::Playback || !w.playback)
             continue;
-        PyxPlaybackRun& run = *w.playback;
+        PyxPlaybackRun &run = *w.playback;
         if (run.ended)
             continue;
         const int64_t dt = nowMs - run.lastMs;
@@ -360,7 +360,7 @@ void CPyxPlayback::advance(int64_t nowMs)
 
 void CPyxPlayback::finish(int wnd, bool events)
 {
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.playback || w.playback->ended)
         return;
     if (events) {
@@ -372,7 +372,7 @@ void CPyxPlayback::finish(int wnd, bool events)
 
 int CPyxPlayback::pause(int wnd)
 {
-    PyxPlaybackRun* run = runOf(wnd);
+    PyxPlaybackRun *run = runOf(wnd);
     if (!run)
         return 0;
     run->paused = !run->paused;
@@ -380,10 +380,10 @@ int CPyxPlayback::pause(int wnd)
     return 1;
 }
 
-int CPyxPlayback::status(int wnd, int* second) const
+int CPyxPlayback::status(int wnd, int *second) const
 {
     *second = 0;
-    const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content != PyxContent::Playback || !w.playback)
         return 0;
     *second = 3;
@@ -394,7 +394,7 @@ int CPyxPlayback::status(int wnd, int* second) const
 
 int CPyxPlayback::stop(int wnd)
 {
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Playback) {
         w.token = m_lib.windows().nextToken();
         m_lib.media().closeContent(wnd, true);
@@ -418,7 +418,7 @@ int CPyxPlayback::stopAll()
 
 int CPyxPlayback::changeSpeed(int wnd, bool faster)
 {
-    PyxPlaybackRun* run = runOf(wnd);
+    PyxPlaybackRun *run = runOf(wnd);
     if (!run)
         return 0;
     const int next = faster ? run->speed * 2 : run->speed / 2;
@@ -432,7 +432,7 @@ int CPyxPlayback::changeSpeed(int wnd, bool faster)
 
 int CPyxPlayback::seek(int wnd, long position)
 {
-    PyxPlaybackRun* run = runOf(wnd);
+    PyxPlaybackRun *run = runOf(wnd);
     if (!run || position < 0 || position > 1000)
         return -1;
     const int64_t span = run->spanEndMs - run->spanBeginMs;
@@ -448,7 +448,7 @@ int CPyxPlayback::seek(int wnd, long position)
 
 int CPyxPlayback::step(int wnd, int direction)
 {
-    PyxPlaybackRun* run = runOf(wnd);
+    PyxPlaybackRun *run = runOf(wnd);
     if (!run)
         return 0;
     run->paused = true;
@@ -467,7 +467,7 @@ int CPyxPlayback::step(int wnd, int direction)
         }
         run->playMs = qMax(target, run->files[run->file].beginMs);
     }
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!run->local)
         w.frameNo = (run->playMs - run->spanBeginMs) * kRecordedFps / 1000;
     report(*run, positionOf(*run));
@@ -478,6 +478,6 @@ int CPyxPlayback::step(int wnd, int direction)
 
 int CPyxPlayback::speed(int wnd) const
 {
-    const PyxPlaybackRun* run = runOf(wnd);
+    const PyxPlaybackRun *run = runOf(wnd);
     return run ? run->speed : 0;
 }

@@ -11,23 +11,23 @@
 namespace {
 
 template <class T>
-QByteArray blobOf(const T& record)
+QByteArray blobOf(const T &record)
 {
-    return QByteArray(reinterpret_cast<const char*>(&record), sizeof(T));
+    return QByteArray(reinterpret_cast<const char *>(&record), sizeof(T));
 }
 
 template <class T>
-bool recordOf(const QByteArray& blob, T* out)
+bool recordOf(const QByteArray &blob, T *out)
 {
     if (blob.size() != int(sizeof(T)))
         return false;
-    std::memcpy(static_cast<void*>(out), blob.constData(), sizeof(T));
+    std::memcpy(static_cast<void *>(out), blob.constData(), sizeof(T));
     return true;
 }
 
 } // namespace
 
-CPyxProjects::CPyxProjects(CPyxLibrary& lib)
+CPyxProjects::CPyxProjects(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
@@ -47,7 +47,7 @@ void CPyxProjects::clear()
     m_settings.clear();
 }
 
-void CPyxProjects::load(QSqlDatabase& db)
+void CPyxProjects::load(QSqlDatabase &db)
 {
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT id, record FROM tour_projects"));
@@ -106,7 +106,7 @@ void CPyxProjects::load(QSqlDatabase& db)
         recordSettings.packetMinutes = o.value(QLatin1String("packet")).toInt(60);
         recordSettings.overwrite = o.value(QLatin1String("overwrite")).toBool(true);
         recordSettings.paths.clear();
-        for (const QJsonValue& v : o.value(QLatin1String("paths")).toArray())
+        for (const QJsonValue &v : o.value(QLatin1String("paths")).toArray())
             recordSettings.paths.append(v.toString());
     }
 }
@@ -188,19 +188,20 @@ void CPyxProjects::saveRecordSettings()
                QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
 }
 
-void CPyxProjects::addLocalLog(const PYX_LogInfo& entry)
+void CPyxProjects::addLocalLog(const PYX_LogInfo &entry)
 {
     ++localLogCount;
     m_lib.store().exec(QStringLiteral("INSERT INTO local_log (record) VALUES (?)"), {blobOf(entry)});
 }
 
-QString CPyxProjects::setting(const QString& key, const QString& fallback) const
+QString CPyxProjects::setting(const QString &key, const QString &fallback) const
 {
     return m_settings.value(key, fallback);
 }
 
-void CPyxProjects::setSetting(const QString& key, const QString& value)
+void CPyxProjects::setSetting(const QString &key, const QString &value)
 {
     m_settings.insert(key, value);
-    m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"), {key, value});
+    m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)"),
+                       {key, value});
 }

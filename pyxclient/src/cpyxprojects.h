@@ -17,17 +17,17 @@ class QSqlDatabase;
 class CPyxProjects
 {
 public:
-    explicit CPyxProjects(CPyxLibrary& lib);
+    explicit CPyxProjects(CPyxLibrary &lib);
 
     void clear();
-    void load(QSqlDatabase& db);
+    void load(QSqlDatabase &db);
 
     QMap<int, PYX_ProjectInfo> tours;
     int nextTourId = 1;
     QMap<int, PYX_ViewProjectInfo> views;
     int nextViewId = 1;
-    QMap<int, PYX_KalendoInfo> plans;                      // by window
-    QMap<int, PYX_KalendoDeviceInfo> scheduleDevices;      // by slot
+    QMap<int, PYX_KalendoInfo> plans;                 // by window
+    QMap<int, PYX_KalendoDeviceInfo> scheduleDevices; // by slot
     QMap<QPair<int, int>, PYX_KalendoTimeInfo> scheduleTimes;
     int localLogCount = 0;
 
@@ -50,13 +50,13 @@ public:
     void deleteScheduleTime(int device, int channel);
     void saveRecordSettings();
     void saveCounters();
-    void addLocalLog(const PYX_LogInfo& entry);
+    void addLocalLog(const PYX_LogInfo &entry);
 
     // Key/value settings (capture and download paths, fluency, ...).
-    QString setting(const QString& key, const QString& fallback = QString()) const;
-    void setSetting(const QString& key, const QString& value);
+    QString setting(const QString &key, const QString &fallback = QString()) const;
+    void setSetting(const QString &key, const QString &value);
 
 private:
-    CPyxLibrary& m_lib;
+    CPyxLibrary &m_lib;
     QHash<QString, QString> m_settings;
 };

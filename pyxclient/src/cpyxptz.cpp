@@ -10,16 +10,16 @@
 
 namespace {
 
-constexpr int64_t kPublishMs = 100;     // at most ten view changes a second while moving
+constexpr int64_t kPublishMs = 100; // at most ten view changes a second while moving
 
-QByteArray viewText(const PyxView& v)
+QByteArray viewText(const PyxView &v)
 {
     return QByteArray::number(v.pan, 'g', 17) + ';' + QByteArray::number(v.tilt, 'g', 17) + ';'
            + QByteArray::number(v.zoom, 'g', 17) + ';' + QByteArray::number(v.focus, 'g', 17) + ';'
            + QByteArray::number(v.iris, 'g', 17);
 }
 
-bool viewOf(const QByteArray& text, PyxView* v)
+bool viewOf(const QByteArray &text, PyxView *v)
 {
     const QList<QByteArray> parts = text.split(';');
     if (parts.size() != 5)
@@ -34,7 +34,7 @@ bool viewOf(const QByteArray& text, PyxView* v)
 
 } // namespace
 
-CPyxPtz::CPyxPtz(CPyxLibrary& lib)
+CPyxPtz::CPyxPtz(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
@@ -44,7 +44,7 @@ bool CPyxPtz::State::active() const
     return vPan != 0 || vTilt != 0 || vZoom != 0 || vFocus != 0 || vIris != 0 || scanning || cruise != 0;
 }
 
-QByteArray CPyxPtz::keyOf(const QByteArray& serial, int channel)
+QByteArray CPyxPtz::keyOf(const QByteArray &serial, int channel)
 {
     return serial + '/' + QByteArray::number(channel);
 }
@@ -56,7 +56,7 @@ void CPyxPtz::clear()
     m_cruises.clear();
 }
 
-void CPyxPtz::load(QSqlDatabase& db)
+void CPyxPtz::load(QSqlDatabase &db)
 {
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT serial, channel, kind, number, data FROM presets"));
@@ -70,7 +70,7 @@ void CPyxPtz::load(QSqlDatabase& db)
                 m_presets[key].insert(number, v);
         } else {
             Cruise c;
-            for (const QByteArray& item : data.split(',')) {
+            for (const QByteArray &item : data.split(',')) {
                 const QList<QByteArray> pair = item.split(':');
                 if (pair.size() == 2)
                     c.append(qMakePair(pair[0].toInt(), pair[1].toInt()));
@@ -91,24 +91,19 @@ bool CPyxPtz::validCommand(int command, int speed, int param)
     switch (command) {
     case 17:
     case 18:
-    case 19:
-        return param >= 1 && param <= 255;
+    case 19: return param >= 1 && param <= 255;
     case 24:
     case 25:
-    case 29:
-        return true;
+    case 29: return true;
     case 26:
-    case 27:
-        return cruise >= 1 && cruise <= 32 && preset >= 1 && preset <= 255 && param >= 0;
+    case 27: return cruise >= 1 && cruise <= 32 && preset >= 1 && preset <= 255 && param >= 0;
     case 28:
-    case 30:
-        return cruise >= 1 && cruise <= 32 && (command == 30 || param == cruise);
-    default:
-        return false;
+    case 30: return cruise >= 1 && cruise <= 32 && (command == 30 || param == cruise);
+    default: return false;
     }
 }
 
-void CPyxPtz::integrate(State& s, int64_t nowMs)
+void CPyxPtz::integrate(State &s, int64_t nowMs)
 {
     if (s.lastMs < 0 || !s.active()) {
         s.lastMs = nowMs;
@@ -138,7 +133,7 @@ void CPyxPtz::integrate(State& s, int64_t nowMs)
     s.view.iris = std::clamp(s.view.iris + s.vIris * dt, -0.5, 0.5);
 }
 
-void CPyxPtz::publish(State& s, int64_t nowMs, bool force)
+void CPyxPtz::publish(State &s, int64_t nowMs, bool force)
 {
     if (s.view == s.published)
         return;
@@ -149,7 +144,7 @@ void CPyxPtz::publish(State& s, int64_t nowMs, bool force)
     s.version = ++m_versions;
 }
 
-void CPyxPtz::stepCruise(const QByteArray& key, State& s, int64_t nowMs)
+void CPyxPtz::stepCruise(const QByteArray &key, State &s, int64_t nowMs)
 {
     const Cruise c = m_cruises.value(key).value(s.cruise);
     if (c.isEmpty()) {
@@ -164,21 +159,28 @@ void CPyxPtz::stepCruise(const QByteArray& key, State& s, int64_t nowMs)
     s.cruiseNextMs = nowMs + int64_t(qMax(1, c[s.cruiseStep].second)) * 1000;
 }
 
-int CPyxPtz::command(const QByteArray& serial, int channel, int command, int speed, int param, int64_t nowMs)
+int CPyxPtz::command(const QByteArray &serial, int channel, int command, int speed, int param, int64_t nowMs)
 {
     if (!validCommand(command, speed, param))
         return -1;
     const QByteArray key = keyOf(serial, channel);
-    State& s = m_states[key];
+    State &s = m_states[key];
     integrate(s, nowMs);
-    const double rate = 0.05 * speed;     // 5 × speed percent of the picture per second
+    const double rate = 0.05 * speed; // 5 × speed percent of the picture per second
     const bool start = param == 0;
     static const int kDirs[8][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
     const int cruiseNo = param & 0xFF;
     const int preset = (param >> 8) & 0xFF;
     const int stay = (param >> 16) & 0xFFFF;
     switch (command) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
         s.vPan = start ? rate * kDirs[command][0] : 0;
         s.vTilt = start ? rate * kDirs[command][1] : 0;
         if (start) {
@@ -187,27 +189,24 @@ int CPyxPtz::command(const QByteArray& serial, int channel, int command, int spe
         }
         break;
     case 8:
-    case 9:
-        s.vZoom = start ? (command == 9 ? 0.1 : -0.1) * speed : 0;
-        break;
+    case 9: s.vZoom = start ? (command == 9 ? 0.1 : -0.1) * speed : 0; break;
     case 10:
-    case 11:
-        s.vFocus = start ? (command == 10 ? 0.15 : -0.15) * speed : 0;
-        break;
+    case 11: s.vFocus = start ? (command == 10 ? 0.15 : -0.15) * speed : 0; break;
     case 12:
-    case 13:
-        s.vIris = start ? (command == 12 ? 0.08 : -0.08) * speed : 0;
-        break;
+    case 13: s.vIris = start ? (command == 12 ? 0.08 : -0.08) * speed : 0; break;
     case 17:
         m_presets[key].insert(param, s.view);
-        m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO presets (serial, channel, kind, number, data) "
-                                          "VALUES (?, ?, 0, ?, ?)"),
-                           {QString::fromUtf8(serial), channel, param, viewText(s.view)});
+        m_lib.store().exec(
+            QStringLiteral("INSERT OR REPLACE INTO presets (serial, channel, kind, number, data) "
+                           "VALUES (?, ?, 0, ?, ?)"),
+            {QString::fromUtf8(serial), channel, param, viewText(s.view)});
         break;
     case 18:
         m_presets[key].remove(param);
-        m_lib.store().exec(QStringLiteral("DELETE FROM presets WHERE serial = ? AND channel = ? AND kind = 0 AND number = ?"),
-                           {QString::fromUtf8(serial), channel, param});
+        m_lib.store().exec(
+            QStringLiteral(
+                "DELETE FROM presets WHERE serial = ? AND channel = ? AND kind = 0 AND number = ?"),
+            {QString::fromUtf8(serial), channel, param});
         break;
     case 19: {
         const auto presets = m_presets.value(key);
@@ -225,17 +224,16 @@ int CPyxPtz::command(const QByteArray& serial, int channel, int command, int spe
         s.scanSpeed = s.view.pan >= 1.0 ? -rate : rate;
         s.cruise = 0;
         break;
-    case 25:
-        s.scanning = false;
-        break;
+    case 25: s.scanning = false; break;
     case 26:
         m_cruises[key][cruiseNo].append(qMakePair(preset, int(stay)));
         saveCruise(serial, channel, cruiseNo);
         break;
     case 27: {
-        Cruise& c = m_cruises[key][cruiseNo];
-        c.erase(std::remove_if(c.begin(), c.end(), [&](const QPair<int, int>& e) { return e.first == preset; }),
-                c.end());
+        Cruise &c = m_cruises[key][cruiseNo];
+        c.erase(
+            std::remove_if(c.begin(), c.end(), [&](const QPair<int, int> &e) { return e.first == preset; }),
+            c.end());
         saveCruise(serial, channel, cruiseNo);
         break;
     }
@@ -250,26 +248,25 @@ int CPyxPtz::command(const QByteArray& serial, int channel, int command, int spe
         s.vPan = s.vTilt = 0;
         stepCruise(key, s, nowMs);
         break;
-    case 29:
-        s.cruise = 0;
-        break;
-    default:
-        return -1;
+    case 29: s.cruise = 0; break;
+    default: return -1;
     }
     publish(s, nowMs, true);
     return 1;
 }
 
-void CPyxPtz::saveCruise(const QByteArray& serial, int channel, int cruise)
+void CPyxPtz::saveCruise(const QByteArray &serial, int channel, int cruise)
 {
     const Cruise c = m_cruises.value(keyOf(serial, channel)).value(cruise);
     if (c.isEmpty()) {
-        m_lib.store().exec(QStringLiteral("DELETE FROM presets WHERE serial = ? AND channel = ? AND kind = 1 AND number = ?"),
-                           {QString::fromUtf8(serial), channel, cruise});
+        m_lib.store().exec(
+            QStringLiteral(
+                "DELETE FROM presets WHERE serial = ? AND channel = ? AND kind = 1 AND number = ?"),
+            {QString::fromUtf8(serial), channel, cruise});
         return;
     }
     QByteArray data;
-    for (const auto& e : c) {
+    for (const auto &e : c) {
         if (!data.isEmpty())
             data += ',';
         data += QByteArray::number(e.first) + ':' + QByteArray::number(e.second);
@@ -279,13 +276,13 @@ void CPyxPtz::saveCruise(const QByteArray& serial, int channel, int cruise)
                        {QString::fromUtf8(serial), channel, cruise, data});
 }
 
-PyxView CPyxPtz::view(const QByteArray& serial, int channel) const
+PyxView CPyxPtz::view(const QByteArray &serial, int channel) const
 {
     const auto it = m_states.constFind(keyOf(serial, channel));
     return it == m_states.constEnd() ? PyxView() : it->published;
 }
 
-uint64_t CPyxPtz::version(const QByteArray& serial, int channel) const
+uint64_t CPyxPtz::version(const QByteArray &serial, int channel) const
 {
     const auto it = m_states.constFind(keyOf(serial, channel));
     return it == m_states.constEnd() ? 0 : it->version;
@@ -295,7 +292,7 @@ bool CPyxPtz::advance(int64_t nowMs)
 {
     bool changed = false;
     for (auto it = m_states.begin(); it != m_states.end(); ++it) {
-        State& s = *it;
+        State &s = *it;
         if (!s.active() && s.view == s.published)
             continue;
         integrate(s, nowMs);
@@ -310,7 +307,7 @@ bool CPyxPtz::advance(int64_t nowMs)
 
 bool CPyxPtz::moving() const
 {
-    for (const State& s : m_states)
+    for (const State &s : m_states)
         if (s.active() || !(s.view == s.published))
             return true;
     return false;

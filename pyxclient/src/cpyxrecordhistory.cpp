@@ -9,7 +9,7 @@
 
 namespace {
 
-int64_t startOfDay(const QDate& date)
+int64_t startOfDay(const QDate &date)
 {
     return date.startOfDay().toSecsSinceEpoch();
 }
@@ -25,7 +25,8 @@ struct Span
     int64_t end;
 };
 
-PYX_RecordInfo makeRecord(const FleetEntry& e, int deviceId, int channel, int type, int64_t begin, int64_t end)
+PYX_RecordInfo makeRecord(const FleetEntry &e, int deviceId, int channel, int type, int64_t begin,
+                          int64_t end)
 {
     PYX_RecordInfo r;
     std::memset(&r, 0, sizeof(r));
@@ -48,7 +49,7 @@ PYX_RecordInfo makeRecord(const FleetEntry& e, int deviceId, int channel, int ty
 namespace {
 
 // The day's random sequence of one channel: the same every time it is asked for.
-pyx::SeededRandom daySequence(const FleetEntry& e, int channel, const QDate& date)
+pyx::SeededRandom daySequence(const FleetEntry &e, int channel, const QDate &date)
 {
     return pyx::SeededRandom(pyx::stableHash(e.serial + '/' + QByteArray::number(channel) + '/'
                                              + date.toString(QStringLiteral("yyyyMMdd")).toLatin1()));
@@ -56,7 +57,7 @@ pyx::SeededRandom daySequence(const FleetEntry& e, int channel, const QDate& dat
 
 // One to three gaps in the day's regular recording, in order of their start; the first
 // draws of the day's sequence.
-QList<Span> drawGaps(pyx::SeededRandom& rnd, int64_t dayStart, int64_t daySeconds)
+QList<Span> drawGaps(pyx::SeededRandom &rnd, int64_t dayStart, int64_t daySeconds)
 {
     QList<Span> gaps;
     const int gapCount = rnd.range(1, 3);
@@ -65,13 +66,13 @@ QList<Span> drawGaps(pyx::SeededRandom& rnd, int64_t dayStart, int64_t daySecond
         const int64_t start = int64_t(rnd.range(0, int((daySeconds - length) / 60))) * 60;
         gaps.append(Span{dayStart + start, dayStart + start + length});
     }
-    std::sort(gaps.begin(), gaps.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+    std::sort(gaps.begin(), gaps.end(), [](const Span &a, const Span &b) { return a.begin < b.begin; });
     return gaps;
 }
 
 } // namespace
 
-QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry& e, int deviceId, int channel, int64_t dayStart)
+QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry &e, int deviceId, int channel, int64_t dayStart)
 {
     const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
     const int64_t dayEnd = startOfDay(date.addDays(1));
@@ -83,7 +84,7 @@ QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry& e, int deviceId, 
     const QList<Span> gaps = drawGaps(rnd, dayStart, daySeconds);
     QList<Span> covered;
     int64_t cursor = dayStart;
-    for (const Span& g : gaps) {
+    for (const Span &g : gaps) {
         if (g.begin > cursor)
             covered.append(Span{cursor, g.begin});
         cursor = qMax(cursor, g.end);
@@ -91,7 +92,7 @@ QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry& e, int deviceId, 
     if (cursor < dayEnd)
         covered.append(Span{cursor, dayEnd});
     const int64_t packet = int64_t(e.packetMinutes) * 60;
-    for (const Span& c : covered) {
+    for (const Span &c : covered) {
         for (int64_t t = c.begin; t < c.end; t += packet)
             out.append(makeRecord(e, deviceId, channel, 3, t, qMin(t + packet, c.end)));
     }
@@ -105,15 +106,15 @@ QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry& e, int deviceId, 
         }
     }
     std::stable_sort(out.begin(), out.end(),
-                     [](const PYX_RecordInfo& a, const PYX_RecordInfo& b) { return a.begin < b.begin; });
+                     [](const PYX_RecordInfo &a, const PYX_RecordInfo &b) { return a.begin < b.begin; });
     for (int i = 0; i < out.size(); ++i)
         out[i].fileNumber = i + 1;
     return out;
 }
 
-QList<PYX_RecordInfo> CPyxRecordHistory::search(const FleetEntry& e, int deviceId, int channel, int64_t begin,
+QList<PYX_RecordInfo> CPyxRecordHistory::search(const FleetEntry &e, int deviceId, int channel, int64_t begin,
                                                 int64_t end, int type, int64_t now,
-                                                const QList<PyxAlarmRecord>& alarms)
+                                                const QList<PyxAlarmRecord> &alarms)
 {
     QList<PYX_RecordInfo> out;
     if (!e.record || type == 4 || begin >= end)
@@ -138,7 +139,7 @@ QList<PYX_RecordInfo> CPyxRecordHistory::search(const FleetEntry& e, int deviceI
             }
         }
     }
-    for (const PyxAlarmRecord& a : alarms) {
+    for (const PyxAlarmRecord &a : alarms) {
         const int recordType = a.kind == 2 ? 2 : 1;
         if (a.channel != channel || (type != 0 && type != recordType))
             continue;
@@ -148,13 +149,13 @@ QList<PYX_RecordInfo> CPyxRecordHistory::search(const FleetEntry& e, int deviceI
         out.append(makeRecord(e, deviceId, channel, recordType, a.begin, aEnd));
     }
     std::stable_sort(out.begin(), out.end(),
-                     [](const PYX_RecordInfo& a, const PYX_RecordInfo& b) { return a.begin < b.begin; });
+                     [](const PYX_RecordInfo &a, const PYX_RecordInfo &b) { return a.begin < b.begin; });
     if (out.size() > kMaxRecords)
         out.resize(kMaxRecords);
     return out;
 }
 
-bool CPyxRecordHistory::recordingAt(const FleetEntry& e, int channel, int64_t moment)
+bool CPyxRecordHistory::recordingAt(const FleetEntry &e, int channel, int64_t moment)
 {
     if (!e.record)
         return false;
@@ -163,7 +164,7 @@ bool CPyxRecordHistory::recordingAt(const FleetEntry& e, int channel, int64_t mo
     const QDate date = QDateTime::fromSecsSinceEpoch(moment).date();
     const int64_t dayStart = startOfDay(date);
     pyx::SeededRandom rnd = daySequence(e, channel, date);
-    for (const Span& g : drawGaps(rnd, dayStart, startOfDay(date.addDays(1)) - dayStart))
+    for (const Span &g : drawGaps(rnd, dayStart, startOfDay(date.addDays(1)) - dayStart))
         if (g.begin <= moment && moment < g.end)
             return false;
     return true;

@@ -25,11 +25,12 @@ public:
 
     // Records of type (0 all, 1 alarm, 2 motion, 3 regular) overlapping [begin, end],
     // in ascending begin time, at most kMaxRecords; history ends at now.
-    static QList<PYX_RecordInfo> search(const FleetEntry& e, int deviceId, int channel, int64_t begin, int64_t end,
-                                        int type, int64_t now, const QList<PyxAlarmRecord>& alarms);
+    static QList<PYX_RecordInfo> search(const FleetEntry &e, int deviceId, int channel, int64_t begin,
+                                        int64_t end, int type, int64_t now,
+                                        const QList<PyxAlarmRecord> &alarms);
     // True when a regular record of the channel covers the moment.
-    static bool recordingAt(const FleetEntry& e, int channel, int64_t moment);
+    static bool recordingAt(const FleetEntry &e, int channel, int64_t moment);
 
 private:
-    static QList<PYX_RecordInfo> day(const FleetEntry& e, int deviceId, int channel, int64_t dayStart);
+    static QList<PYX_RecordInfo> day(const FleetEntry &e, int deviceId, int channel, int64_t dayStart);
 };

@@ -20,15 +20,15 @@
 
 namespace {
 
-constexpr int kAlarmChunk = 250;          // frames per I/O task
-constexpr int64_t kMaxAlarmSpan = 3600;   // seconds
+constexpr int kAlarmChunk = 250;        // frames per I/O task
+constexpr int64_t kMaxAlarmSpan = 3600; // seconds
 
 QString stampOf(int64_t seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyyMMddhhmmss"));
 }
 
-QString freePath(const QString& folder, const QString& base)
+QString freePath(const QString &folder, const QString &base)
 {
     QString path = QDir(folder).filePath(base + QStringLiteral(".h264"));
     for (int i = 1; QFile::exists(path); ++i)
@@ -38,12 +38,12 @@ QString freePath(const QString& folder, const QString& base)
 
 } // namespace
 
-CPyxRecording::CPyxRecording(CPyxLibrary& lib)
+CPyxRecording::CPyxRecording(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
 
-bool CPyxRecording::planOnNow(const PYX_KalendoInfo& plan, int64_t now)
+bool CPyxRecording::planOnNow(const PYX_KalendoInfo &plan, int64_t now)
 {
     if (plan.recording != 1)
         return false;
@@ -54,14 +54,14 @@ bool CPyxRecording::planOnNow(const PYX_KalendoInfo& plan, int64_t now)
     return plan.everyDay != 0 || plan.days[t.date().dayOfWeek() - 1] != 0;
 }
 
-QString CPyxRecording::folderName(const QString& deviceName, int channel)
+QString CPyxRecording::folderName(const QString &deviceName, int channel)
 {
     return QStringLiteral("%1_%2").arg(pyx::safeFileName(deviceName)).arg(channel + 1);
 }
 
 QString CPyxRecording::recordFolder() const
 {
-    for (const QString& p : m_lib.projects().recordSettings.paths) {
+    for (const QString &p : m_lib.projects().recordSettings.paths) {
         if (p.isEmpty() || !QDir().mkpath(p))
             continue;
         if (QFileInfo(p).isWritable())
@@ -76,7 +76,7 @@ void CPyxRecording::clear()
     m_alarms.clear();
     m_nextAlarm = 1000;
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.recording) {
             closeFile(*w.recording);
             w.recording.reset();
@@ -95,7 +95,7 @@ bool CPyxRecording::active() const
 bool CPyxRecording::recordsChannel(long deviceId, int channel) const
 {
     for (int wnd = 0; wnd < CPyxWindows::kLiveWindows; ++wnd) {
-        const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        const CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.recording && w.recording->deviceId == deviceId && w.recording->channel == channel)
             return true;
     }
@@ -106,11 +106,11 @@ void CPyxRecording::evaluate(int wnd)
 {
     if (wnd < 0 || wnd >= CPyxWindows::kLiveWindows)
         return;
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
-    const auto& plans = m_lib.projects().plans;
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
+    const auto &plans = m_lib.projects().plans;
     const auto plan = plans.constFind(wnd);
-    const bool should = w.content == PyxContent::Live && !w.lost && !w.recordSuppressed && plan != plans.constEnd()
-                        && planOnNow(*plan, m_lib.nowSeconds());
+    const bool should = w.content == PyxContent::Live && !w.lost && !w.recordSuppressed
+                        && plan != plans.constEnd() && planOnNow(*plan, m_lib.nowSeconds());
     if (should && !w.recording)
         startRun(wnd);
     else if (!should && w.recording)
@@ -119,9 +119,9 @@ void CPyxRecording::evaluate(int wnd)
 
 bool CPyxRecording::startRun(int wnd)
 {
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
-    PyxDevice* d = m_lib.devices().find(w.deviceId);
-    const FleetEntry* e = d ? m_lib.devices().entryOf(*d) : nullptr;
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
+    PyxDevice *d = m_lib.devices().find(w.deviceId);
+    const FleetEntry *e = d ? m_lib.devices().entryOf(*d) : nullptr;
     if (!e)
         return false;
     auto run = std::make_shared<PyxRecordingRun>();
@@ -144,7 +144,8 @@ bool CPyxRecording::startRun(int wnd)
     run->nextSpaceCheckMs = now + kSpaceCheckMs;
     bool ok = !run->folder.isEmpty();
     if (!ok)
-        m_lib.log().write(QStringLiteral("no record path can be written; window %1 does not record").arg(wnd));
+        m_lib.log().write(
+            QStringLiteral("no record path can be written; window %1 does not record").arg(wnd));
     if (ok && !keepSpace(*run)) {
         ok = false;
         m_lib.postMessage(QStringLiteral("Recording stopped: the record disk %1 is full.").arg(run->folder));
@@ -164,7 +165,7 @@ bool CPyxRecording::startRun(int wnd)
     return true;
 }
 
-bool CPyxRecording::openFile(PyxRecordingRun& run, int64_t nowMs)
+bool CPyxRecording::openFile(PyxRecordingRun &run, int64_t nowMs)
 {
     const QString folder = QDir(run.folder).filePath(folderName(run.deviceName, run.channel));
     QDir().mkpath(folder);
@@ -192,7 +193,7 @@ bool CPyxRecording::openFile(PyxRecordingRun& run, int64_t nowMs)
     return true;
 }
 
-void CPyxRecording::queueFrames(PyxRecordingRun& run, int64_t nowMs)
+void CPyxRecording::queueFrames(PyxRecordingRun &run, int64_t nowMs)
 {
     if (!run.job)
         return;
@@ -222,7 +223,7 @@ void CPyxRecording::queueFrames(PyxRecordingRun& run, int64_t nowMs)
         if (!job->failed())
             return;
         PyxGuard g(m_lib.mutex());
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (w.recording && w.recording->job == job) {
             stop(wnd, true);
             m_lib.postMessage(QStringLiteral("Recording stopped: %1 cannot be written.").arg(job->path()));
@@ -230,7 +231,7 @@ void CPyxRecording::queueFrames(PyxRecordingRun& run, int64_t nowMs)
     });
 }
 
-void CPyxRecording::closeFile(PyxRecordingRun& run)
+void CPyxRecording::closeFile(PyxRecordingRun &run)
 {
     if (!run.job)
         return;
@@ -254,7 +255,7 @@ void CPyxRecording::closeFile(PyxRecordingRun& run)
 
 void CPyxRecording::stop(int wnd, bool events)
 {
-    CPyxWindows::Window& w = m_lib.windows().window(wnd);
+    CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.recording)
         return;
     std::shared_ptr<PyxRecordingRun> run = w.recording;
@@ -270,7 +271,7 @@ void CPyxRecording::stop(int wnd, bool events)
 int CPyxRecording::stopAll()
 {
     for (int wnd = 0; wnd < CPyxWindows::kLiveWindows; ++wnd) {
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (!w.recording)
             continue;
         stop(wnd, true);
@@ -279,9 +280,9 @@ int CPyxRecording::stopAll()
     return 1;
 }
 
-bool CPyxRecording::keepSpace(PyxRecordingRun& run)
+bool CPyxRecording::keepSpace(PyxRecordingRun &run)
 {
-    const CPyxProjects::RecordSettings& settings = m_lib.projects().recordSettings;
+    const CPyxProjects::RecordSettings &settings = m_lib.projects().recordSettings;
     QStorageInfo storage(run.folder);
     if (!storage.isValid())
         return true;
@@ -293,11 +294,11 @@ bool CPyxRecording::keepSpace(PyxRecordingRun& run)
     // Overwrite: the oldest recordings of the library go first, never a file being written.
     QStringList writing;
     for (int wnd = 0; wnd < CPyxWindows::kLiveWindows; ++wnd)
-        if (const auto& r = m_lib.windows().window(wnd).recording)
+        if (const auto &r = m_lib.windows().window(wnd).recording)
             writing.append(CPyxRecordIndex::canonical(r->path));
     if (run.job)
         writing.append(CPyxRecordIndex::canonical(run.path));
-    for (const PyxIndexEntry& e : m_lib.recordIndex().recordingsByAge()) {
+    for (const PyxIndexEntry &e : m_lib.recordIndex().recordingsByAge()) {
         if (writing.contains(e.path))
             continue;
         QFile::remove(e.path);
@@ -313,10 +314,10 @@ bool CPyxRecording::keepSpace(PyxRecordingRun& run)
 void CPyxRecording::advance(int64_t nowMs)
 {
     for (int wnd = 0; wnd < CPyxWindows::kLiveWindows; ++wnd) {
-        CPyxWindows::Window& w = m_lib.windows().window(wnd);
+        CPyxWindows::Window &w = m_lib.windows().window(wnd);
         if (!w.recording)
             continue;
-        PyxRecordingRun& run = *w.recording;
+        PyxRecordingRun &run = *w.recording;
         queueFrames(run, nowMs);
         if (nowMs - run.fileStartMs >= run.packetMs) {
             closeFile(run);
@@ -331,7 +332,8 @@ void CPyxRecording::advance(int64_t nowMs)
             if (!keepSpace(run)) {
                 const QString folder = run.folder;
                 stop(wnd, true);
-                m_lib.postMessage(QStringLiteral("Recording stopped: the record disk %1 is full.").arg(folder));
+                m_lib.postMessage(
+                    QStringLiteral("Recording stopped: the record disk %1 is full.").arg(folder));
             }
         }
     }
@@ -340,7 +342,7 @@ void CPyxRecording::advance(int64_t nowMs)
     if (second != m_lastPlanCheckS) {
         m_lastPlanCheckS = second;
         for (int wnd = 0; wnd < CPyxWindows::kLiveWindows; ++wnd) {
-            const CPyxWindows::Window& w = m_lib.windows().window(wnd);
+            const CPyxWindows::Window &w = m_lib.windows().window(wnd);
             if (w.content == PyxContent::Live || w.recording)
                 evaluate(wnd);
         }
@@ -353,10 +355,10 @@ int CPyxRecording::startAlarm(long deviceId, int channel, int kind, int64_t from
 {
     if (from >= to || to - from > kMaxAlarmSpan)
         return -1;
-    PyxDevice* d = m_lib.devices().find(deviceId);
+    PyxDevice *d = m_lib.devices().find(deviceId);
     if (!d)
         return -2;
-    const FleetEntry* e = m_lib.devices().entryOf(*d);
+    const FleetEntry *e = m_lib.devices().entryOf(*d);
     if (d->info.connState != 1 || !e)
         return -3;
     if (channel < 0 || channel >= e->channelCount())
@@ -396,8 +398,8 @@ void CPyxRecording::writeAlarm(int handle)
         return;
     const AlarmJob job = *it;
     m_alarms.remove(handle);
-    PyxDevice* d = m_lib.devices().find(job.deviceId);
-    const FleetEntry* e = d ? m_lib.devices().entryOf(*d) : nullptr;
+    PyxDevice *d = m_lib.devices().find(job.deviceId);
+    const FleetEntry *e = d ? m_lib.devices().entryOf(*d) : nullptr;
     const QString root = recordFolder();
     if (!e || root.isEmpty())
         return;
@@ -440,7 +442,7 @@ void CPyxRecording::writeAlarm(int handle)
     m_lib.io().post([this, task] { writeAlarmChunk(task); });
 }
 
-void CPyxRecording::writeAlarmChunk(const std::shared_ptr<AlarmWrite>& task)
+void CPyxRecording::writeAlarmChunk(const std::shared_ptr<AlarmWrite> &task)
 {
     const QImage scene = m_lib.media().scene(task->serial, task->channel, task->ptz);
     const QRectF part = CPyxPicture::visiblePart(scene.size(), task->ptz, task->view);
@@ -468,13 +470,13 @@ void CPyxRecording::writeAlarmChunk(const std::shared_ptr<AlarmWrite>& task)
 
 // ---------------------------------------------------------------- local record search
 
-int CPyxRecording::query(long deviceId, int channel, int64_t begin, int64_t end, int type, PYX_RecordInfo* out,
-                         int capacity)
+int CPyxRecording::query(long deviceId, int channel, int64_t begin, int64_t end, int type,
+                         PYX_RecordInfo *out, int capacity)
 {
     const QList<PyxIndexEntry> entries = m_lib.recordIndex().query(deviceId, channel, begin, end, type);
     const int64_t now = m_lib.nowSeconds();
     int n = 0;
-    for (const PyxIndexEntry& e : entries) {
+    for (const PyxIndexEntry &e : entries) {
         if (n >= capacity)
             break;
         const QFileInfo fi(e.path);
@@ -484,7 +486,7 @@ int CPyxRecording::query(long deviceId, int channel, int64_t begin, int64_t end,
             continue;
         int64_t recordEnd = e.end;
         for (int wnd = 0; wnd < CPyxWindows::kLiveWindows; ++wnd) {
-            const auto& r = m_lib.windows().window(wnd).recording;
+            const auto &r = m_lib.windows().window(wnd).recording;
             if (r && CPyxRecordIndex::canonical(r->path) == e.path)
                 recordEnd = qMax(recordEnd, now);
         }

@@ -33,14 +33,14 @@ struct PyxRecordingRun
     int width = 704;
     int height = 576;
     int fps = 25;
-    QString folder;              // the record path in use
-    QString path;                // the file being written
-    int64_t fileBegin = 0;       // seconds since 1970
-    int64_t fileStartMs = 0;     // simulated clock at the file's start
+    QString folder;          // the record path in use
+    QString path;            // the file being written
+    int64_t fileBegin = 0;   // seconds since 1970
+    int64_t fileStartMs = 0; // simulated clock at the file's start
     int64_t framesQueued = 0;
     int64_t packetMs = 0;
     int64_t nextSpaceCheckMs = 0;
-    std::shared_ptr<CPyxEncodeJob> job;   // used on the I/O thread only
+    std::shared_ptr<CPyxEncodeJob> job; // used on the I/O thread only
 };
 
 class CPyxRecording
@@ -48,13 +48,13 @@ class CPyxRecording
 public:
     static constexpr int kSpaceCheckMs = 10000;
 
-    explicit CPyxRecording(CPyxLibrary& lib);
+    explicit CPyxRecording(CPyxLibrary &lib);
 
     // Stops every recording and alarm recording without events. Locked.
     void clear();
 
     // Whether a window plan records at the moment (local time).
-    static bool planOnNow(const PYX_KalendoInfo& plan, int64_t now);
+    static bool planOnNow(const PYX_KalendoInfo &plan, int64_t now);
 
     // Starts or stops the window's recording as its stream and plan say. Locked.
     void evaluate(int wnd);
@@ -72,19 +72,20 @@ public:
     int stopAlarm(long deviceId, int channel, int kind);
 
     // Local record search. Locked.
-    int query(long deviceId, int channel, int64_t begin, int64_t end, int type, PYX_RecordInfo* out, int capacity);
+    int query(long deviceId, int channel, int64_t begin, int64_t end, int type, PYX_RecordInfo *out,
+              int capacity);
 
     // The first record path that exists (or can be made) and is writable, or empty. Locked.
     QString recordFolder() const;
-    static QString folderName(const QString& deviceName, int channel);
+    static QString folderName(const QString &deviceName, int channel);
 
 private:
     bool startRun(int wnd);
-    bool openFile(PyxRecordingRun& run, int64_t nowMs);
-    void closeFile(PyxRecordingRun& run);
-    void queueFrames(PyxRecordingRun& run, int64_t nowMs);
+    bool openFile(PyxRecordingRun &run, int64_t nowMs);
+    void closeFile(PyxRecordingRun &run);
+    void queueFrames(PyxRecordingRun &run, int64_t nowMs);
     // False when the recording must stop for want of space.
-    bool keepSpace(PyxRecordingRun& run);
+    bool keepSpace(PyxRecordingRun &run);
     void writeAlarm(int handle);
 
     struct AlarmWrite
@@ -102,7 +103,7 @@ private:
         QString path;
         uint64_t generation = 0;
     };
-    void writeAlarmChunk(const std::shared_ptr<AlarmWrite>& task);
+    void writeAlarmChunk(const std::shared_ptr<AlarmWrite> &task);
 
     struct AlarmJob
     {
@@ -114,7 +115,7 @@ private:
         uint64_t generation = 0;
     };
 
-    CPyxLibrary& m_lib;
+    CPyxLibrary &m_lib;
     QMap<int, AlarmJob> m_alarms;
     int m_nextAlarm = 1000;
     uint64_t m_generation = 1;

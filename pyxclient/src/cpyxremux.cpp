@@ -15,7 +15,7 @@ namespace {
 // The input file and its video stream, closed on scope exit.
 struct Input
 {
-    AVFormatContext* format = nullptr;
+    AVFormatContext *format = nullptr;
     int stream = -1;
 
     ~Input()
@@ -24,7 +24,7 @@ struct Input
             avformat_close_input(&format);
     }
 
-    bool open(const QString& path)
+    bool open(const QString &path)
     {
         CPyxVideoEncoder::quietLogs();
         const QByteArray file = path.toLocal8Bit();
@@ -41,7 +41,7 @@ struct Input
 
 struct Output
 {
-    AVFormatContext* format = nullptr;
+    AVFormatContext *format = nullptr;
 
     ~Output()
     {
@@ -53,7 +53,7 @@ struct Output
     }
 };
 
-void setError(QString* error, const QString& text)
+void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
@@ -61,20 +61,20 @@ void setError(QString* error, const QString& text)
 
 } // namespace
 
-bool CPyxRemux::isH264(const QString& path)
+bool CPyxRemux::isH264(const QString &path)
 {
     Input in;
     return in.open(path);
 }
 
-bool CPyxRemux::h264ToAvi(const QString& source, const QString& target, QString* error)
+bool CPyxRemux::h264ToAvi(const QString &source, const QString &target, QString *error)
 {
     Input in;
     if (!in.open(source)) {
         setError(error, QStringLiteral("not an H.264 file"));
         return false;
     }
-    const AVStream* ist = in.format->streams[in.stream];
+    const AVStream *ist = in.format->streams[in.stream];
     AVRational rate = ist->avg_frame_rate;
     if (rate.num <= 0 || rate.den <= 0)
         rate = ist->r_frame_rate;
@@ -86,12 +86,13 @@ bool CPyxRemux::h264ToAvi(const QString& source, const QString& target, QString*
     bool ok = false;
     {
         Output out;
-        if (avformat_alloc_output_context2(&out.format, nullptr, "avi", partFile.constData()) < 0 || !out.format) {
+        if (avformat_alloc_output_context2(&out.format, nullptr, "avi", partFile.constData()) < 0
+            || !out.format) {
             out.format = nullptr;
             setError(error, QStringLiteral("the AVI writer is not available"));
             return false;
         }
-        AVStream* ost = avformat_new_stream(out.format, nullptr);
+        AVStream *ost = avformat_new_stream(out.format, nullptr);
         if (!ost || avcodec_parameters_copy(ost->codecpar, ist->codecpar) < 0) {
             setError(error, QStringLiteral("out of memory"));
             return false;
@@ -108,7 +109,7 @@ bool CPyxRemux::h264ToAvi(const QString& source, const QString& target, QString*
             QFile::remove(part);
             return false;
         }
-        AVPacket* packet = av_packet_alloc();
+        AVPacket *packet = av_packet_alloc();
         int64_t n = 0;
         ok = packet != nullptr;
         while (ok && av_read_frame(in.format, packet) >= 0) {

@@ -7,8 +7,8 @@ class CPyxRemux
 {
 public:
     // True when FFmpeg reads the file and its video is H.264.
-    static bool isH264(const QString& path);
+    static bool isH264(const QString &path);
     // Writes target (replacing it) from the H.264 video of source; on failure
     // nothing is left at target and error says why.
-    static bool h264ToAvi(const QString& source, const QString& target, QString* error = nullptr);
+    static bool h264ToAvi(const QString &source, const QString &target, QString *error = nullptr);
 };

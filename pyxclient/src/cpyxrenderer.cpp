@@ -11,14 +11,14 @@ const QEvent::Type CPyxRenderer::kUpdateEvent = QEvent::Type(QEvent::registerEve
 
 namespace {
 
-CPyxLibrary& lib()
+CPyxLibrary &lib()
 {
     return CPyxLibrary::instance();
 }
 
 } // namespace
 
-CPyxRenderer* CPyxRenderer::instance()
+CPyxRenderer *CPyxRenderer::instance()
 {
     static QPointer<CPyxRenderer> renderer;
     if (!renderer) {
@@ -29,7 +29,7 @@ CPyxRenderer* CPyxRenderer::instance()
     return renderer;
 }
 
-CPyxRenderer::CPyxRenderer(QObject* parent)
+CPyxRenderer::CPyxRenderer(QObject *parent)
     : QObject(parent)
 {
 }
@@ -40,12 +40,12 @@ CPyxRenderer::~CPyxRenderer()
     lib().media().setRenderer(nullptr);
 }
 
-void CPyxRenderer::bind(int wnd, QWidget* widget, void* nativeWindow, bool playbackGrid)
+void CPyxRenderer::bind(int wnd, QWidget *widget, void *nativeWindow, bool playbackGrid)
 {
     const int old = m_windowOf.value(widget, -1);
     if (old >= 0 && old != wnd)
         unbind(old);
-    QWidget* previous = m_widgets[size_t(wnd)];
+    QWidget *previous = m_widgets[size_t(wnd)];
     if (previous && previous != widget) {
         m_windowOf.remove(previous);
         previous->removeEventFilter(this);
@@ -58,7 +58,7 @@ void CPyxRenderer::bind(int wnd, QWidget* widget, void* nativeWindow, bool playb
     connect(widget, &QObject::destroyed, this, &CPyxRenderer::widgetDestroyed, Qt::UniqueConnection);
     {
         PyxGuard g(lib().mutex());
-        CPyxWindows::Window& w = lib().windows().window(wnd);
+        CPyxWindows::Window &w = lib().windows().window(wnd);
         w.registered = true;
         w.bound = true;
         w.visible = widget->isVisible();
@@ -73,13 +73,13 @@ void CPyxRenderer::unbind(int wnd)
     m_widgets[size_t(wnd)] = nullptr;
     m_caches[size_t(wnd)] = Cache();
     PyxGuard g(lib().mutex());
-    CPyxWindows::Window& w = lib().windows().window(wnd);
+    CPyxWindows::Window &w = lib().windows().window(wnd);
     w.registered = false;
     w.bound = false;
     w.visible = false;
 }
 
-void CPyxRenderer::widgetDestroyed(QObject* object)
+void CPyxRenderer::widgetDestroyed(QObject *object)
 {
     const int wnd = m_windowOf.value(object, -1);
     if (wnd < 0)
@@ -88,7 +88,7 @@ void CPyxRenderer::widgetDestroyed(QObject* object)
     unbind(wnd);
 }
 
-bool CPyxRenderer::eventFilter(QObject* watched, QEvent* event)
+bool CPyxRenderer::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     if (type != QEvent::Paint && type != QEvent::Show && type != QEvent::Hide)
@@ -96,7 +96,7 @@ bool CPyxRenderer::eventFilter(QObject* watched, QEvent* event)
     const int wnd = m_windowOf.value(watched, -1);
     if (wnd < 0)
         return false;
-    QWidget* widget = m_widgets[size_t(wnd)];
+    QWidget *widget = m_widgets[size_t(wnd)];
     if (widget != watched)
         return false;
     if (type != QEvent::Paint) {
@@ -116,17 +116,17 @@ bool CPyxRenderer::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void CPyxRenderer::paint(int wnd, QWidget* widget, const PyxPaintState& s)
+void CPyxRenderer::paint(int wnd, QWidget *widget, const PyxPaintState &s)
 {
     QPainter p(widget);
     const QSize size = widget->size();
-    Cache& c = m_caches[size_t(wnd)];
+    Cache &c = m_caches[size_t(wnd)];
     if (s.lost) {
         CPyxPicture::drawLost(p, size);
     } else {
         const bool sameColour = std::equal(std::begin(c.colour), std::end(c.colour), std::begin(s.colour));
-        if (c.pixmap.isNull() || c.size != size || c.baseKey != s.baseKey || c.part != s.part || !(c.view == s.view)
-            || !sameColour) {
+        if (c.pixmap.isNull() || c.size != size || c.baseKey != s.baseKey || c.part != s.part
+            || !(c.view == s.view) || !sameColour) {
             QImage image = CPyxPicture::viewImage(s.base, s.part, size, s.view);
             CPyxPicture::applyColour(image, s.colour);
             c.pixmap = QPixmap::fromImage(image);
@@ -152,12 +152,12 @@ void CPyxRenderer::paint(int wnd, QWidget* widget, const PyxPaintState& s)
         calls = 1;
     }
     PyxGuard g(lib().mutex());
-    CPyxWindows::Window& w = lib().windows().window(wnd);
+    CPyxWindows::Window &w = lib().windows().window(wnd);
     ++w.framesPainted;
     w.callbackCalls += calls;
 }
 
-void CPyxRenderer::customEvent(QEvent* event)
+void CPyxRenderer::customEvent(QEvent *event)
 {
     if (event->type() != kUpdateEvent)
         return;
@@ -167,6 +167,6 @@ void CPyxRenderer::customEvent(QEvent* event)
         windows = lib().media().takeUpdates();
     }
     for (int wnd : windows)
-        if (QWidget* widget = m_widgets[size_t(wnd)])
+        if (QWidget *widget = m_widgets[size_t(wnd)])
             widget->update();
 }

@@ -27,21 +27,21 @@ public:
     static const QEvent::Type kUpdateEvent;
 
     // The renderer of the application, made on first use in the GUI thread.
-    static CPyxRenderer* instance();
+    static CPyxRenderer *instance();
     ~CPyxRenderer() override;
 
     // Registers widget under the window number (GUI thread).
-    void bind(int wnd, QWidget* widget, void* nativeWindow, bool playbackGrid);
+    void bind(int wnd, QWidget *widget, void *nativeWindow, bool playbackGrid);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void customEvent(QEvent* event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void customEvent(QEvent *event) override;
 
 private slots:
-    void widgetDestroyed(QObject* object);
+    void widgetDestroyed(QObject *object);
 
 private:
-    explicit CPyxRenderer(QObject* parent);
+    explicit CPyxRenderer(QObject *parent);
 
     struct Cache
     {
@@ -54,10 +54,10 @@ private:
         PyxTextCache texts;
     };
 
-    void paint(int wnd, QWidget* widget, const PyxPaintState& s);
+    void paint(int wnd, QWidget *widget, const PyxPaintState &s);
     void unbind(int wnd);
 
     std::array<QPointer<QWidget>, CPyxWindows::kWindows> m_widgets;
     std::array<Cache, CPyxWindows::kWindows> m_caches;
-    QHash<const QObject*, int> m_windowOf;
+    QHash<const QObject *, int> m_windowOf;
 };

@@ -1,6 +1,6 @@
 #include "cpyxscripts.h"
 
-void CPyxScripts::setResult(const QByteArray& function, int result, int times)
+void CPyxScripts::setResult(const QByteArray &function, int result, int times)
 {
     std::lock_guard<std::mutex> g(m_lock);
     if (times == 0)
@@ -9,7 +9,7 @@ void CPyxScripts::setResult(const QByteArray& function, int result, int times)
         m_results.insert(function, ResultScript{result, times});
 }
 
-bool CPyxScripts::takeResult(const QByteArray& function, int* result)
+bool CPyxScripts::takeResult(const QByteArray &function, int *result)
 {
     std::lock_guard<std::mutex> g(m_lock);
     auto it = m_results.find(function);
@@ -21,7 +21,7 @@ bool CPyxScripts::takeResult(const QByteArray& function, int* result)
     return true;
 }
 
-void CPyxScripts::addReply(const QByteArray& function, int selector, const Reply& reply, int times)
+void CPyxScripts::addReply(const QByteArray &function, int selector, const Reply &reply, int times)
 {
     std::lock_guard<std::mutex> g(m_lock);
     if (times == 0)
@@ -29,15 +29,15 @@ void CPyxScripts::addReply(const QByteArray& function, int selector, const Reply
     m_replies[function].append(ReplyScript{selector, reply, times});
 }
 
-bool CPyxScripts::takeReply(const QByteArray& function, int selector, Reply* reply)
+bool CPyxScripts::takeReply(const QByteArray &function, int selector, Reply *reply)
 {
     std::lock_guard<std::mutex> g(m_lock);
     auto it = m_replies.find(function);
     if (it == m_replies.end())
         return false;
-    QList<ReplyScript>& list = *it;
+    QList<ReplyScript> &list = *it;
     for (int i = 0; i < list.size(); ++i) {
-        ReplyScript& s = list[i];
+        ReplyScript &s = list[i];
         if (s.selector != -1 && s.selector != selector)
             continue;
         *reply = s.reply;
@@ -50,7 +50,7 @@ bool CPyxScripts::takeReply(const QByteArray& function, int selector, Reply* rep
     return false;
 }
 
-void CPyxScripts::setDelay(const QByteArray& function, int milliseconds)
+void CPyxScripts::setDelay(const QByteArray &function, int milliseconds)
 {
     std::lock_guard<std::mutex> g(m_lock);
     if (milliseconds < 0)
@@ -59,7 +59,7 @@ void CPyxScripts::setDelay(const QByteArray& function, int milliseconds)
         m_delays.insert(function, milliseconds);
 }
 
-int CPyxScripts::delay(const QByteArray& function) const
+int CPyxScripts::delay(const QByteArray &function) const
 {
     std::lock_guard<std::mutex> g(m_lock);
     return m_delays.value(function, -1);

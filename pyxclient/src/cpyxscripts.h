@@ -18,16 +18,16 @@ public:
         int length = 0;
     };
 
-    void setResult(const QByteArray& function, int result, int times);
+    void setResult(const QByteArray &function, int result, int times);
     // Consumes one scripted result of the function, if any.
-    bool takeResult(const QByteArray& function, int* result);
+    bool takeResult(const QByteArray &function, int *result);
 
-    void addReply(const QByteArray& function, int selector, const Reply& reply, int times);
-    bool takeReply(const QByteArray& function, int selector, Reply* reply);
+    void addReply(const QByteArray &function, int selector, const Reply &reply, int times);
+    bool takeReply(const QByteArray &function, int selector, Reply *reply);
 
-    void setDelay(const QByteArray& function, int milliseconds);
+    void setDelay(const QByteArray &function, int milliseconds);
     // -1 when no override is set.
-    int delay(const QByteArray& function) const;
+    int delay(const QByteArray &function) const;
 
     void clear();
 
@@ -35,7 +35,7 @@ private:
     struct ResultScript
     {
         int result;
-        int times;     // -1: until cleared
+        int times; // -1: until cleared
     };
     struct ReplyScript
     {

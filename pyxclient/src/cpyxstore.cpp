@@ -18,7 +18,7 @@ std::atomic<int> g_storeNumber{0};
 constexpr auto kBatchDelay = std::chrono::milliseconds(150);
 } // namespace
 
-const char* const CPyxStore::kSchema[] = {
+const char *const CPyxStore::kSchema[] = {
     "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT)",
     "CREATE TABLE IF NOT EXISTS groups (id INTEGER PRIMARY KEY, name TEXT)",
     "CREATE TABLE IF NOT EXISTS devices (id INTEGER PRIMARY KEY, record BLOB)",
@@ -32,12 +32,15 @@ const char* const CPyxStore::kSchema[] = {
     "CREATE TABLE IF NOT EXISTS schedule_devices (slot INTEGER PRIMARY KEY, record BLOB)",
     "CREATE TABLE IF NOT EXISTS schedule_times (device INTEGER, channel INTEGER, record BLOB,"
     " PRIMARY KEY (device, channel))",
-    "CREATE TABLE IF NOT EXISTS config_records (serial TEXT, channel INTEGER, kind INTEGER, id INTEGER, data BLOB,"
+    "CREATE TABLE IF NOT EXISTS config_records (serial TEXT, channel INTEGER, kind INTEGER, id INTEGER, data "
+    "BLOB,"
     " PRIMARY KEY (serial, channel, kind, id))",
-    "CREATE TABLE IF NOT EXISTS presets (serial TEXT, channel INTEGER, kind INTEGER, number INTEGER, data BLOB,"
+    "CREATE TABLE IF NOT EXISTS presets (serial TEXT, channel INTEGER, kind INTEGER, number INTEGER, data "
+    "BLOB,"
     " PRIMARY KEY (serial, channel, kind, number))",
     "CREATE TABLE IF NOT EXISTS local_recordings (path TEXT PRIMARY KEY, device INTEGER, device_name TEXT,"
-    " channel INTEGER, stream INTEGER, type INTEGER, begin_time INTEGER, end_time INTEGER, frame_rate INTEGER)",
+    " channel INTEGER, stream INTEGER, type INTEGER, begin_time INTEGER, end_time INTEGER, frame_rate "
+    "INTEGER)",
     "CREATE TABLE IF NOT EXISTS local_log (id INTEGER PRIMARY KEY AUTOINCREMENT, record BLOB)",
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT)",
     nullptr,
@@ -50,7 +53,7 @@ CPyxStore::~CPyxStore()
     close();
 }
 
-bool CPyxStore::open(const QString& path)
+bool CPyxStore::open(const QString &path)
 {
     close();
     {
@@ -69,7 +72,7 @@ bool CPyxStore::open(const QString& path)
     }
     m_thread = std::thread([this] { run(); });
     bool ok = false;
-    runSync([&](QSqlDatabase&) {
+    runSync([&](QSqlDatabase &) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(path);
         if (!db.open())
@@ -91,7 +94,7 @@ void CPyxStore::close()
     if (!m_thread.joinable())
         return;
     flush();
-    runSync([&](QSqlDatabase& db) {
+    runSync([&](QSqlDatabase &db) {
         if (db.isValid())
             db.close();
     });
@@ -112,13 +115,13 @@ bool CPyxStore::isOpen() const
     return m_open;
 }
 
-void CPyxStore::setFailureHandler(std::function<void(const QString&)> handler)
+void CPyxStore::setFailureHandler(std::function<void(const QString &)> handler)
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_failure = std::move(handler);
 }
 
-void CPyxStore::exec(const QString& sql, const QVariantList& values)
+void CPyxStore::exec(const QString &sql, const QVariantList &values)
 {
     {
         std::lock_guard<std::mutex> g(m_lock);
@@ -129,7 +132,7 @@ void CPyxStore::exec(const QString& sql, const QVariantList& values)
     m_wake.notify_all();
 }
 
-void CPyxStore::runSync(const Job& job)
+void CPyxStore::runSync(const Job &job)
 {
     if (!m_thread.joinable())
         return;
@@ -152,20 +155,20 @@ void CPyxStore::runSync(const Job& job)
 
 void CPyxStore::flush()
 {
-    runSync([](QSqlDatabase&) {});
+    runSync([](QSqlDatabase &) {});
 }
 
 void CPyxStore::wipe()
 {
-    runSync([](QSqlDatabase& db) {
+    runSync([](QSqlDatabase &db) {
         if (!db.isOpen())
             return;
         QSqlQuery q(db);
-        const char* const tables[] = {"meta", "groups", "devices", "fleet_changes", "users", "device_users",
-                                      "view_projects", "tour_projects", "window_plans", "schedule_devices",
-                                      "schedule_times", "config_records", "presets", "local_recordings",
-                                      "local_log", "settings"};
-        for (const char* t : tables)
+        const char *const tables[] = {"meta",         "groups",           "devices",        "fleet_changes",
+                                      "users",        "device_users",     "view_projects",  "tour_projects",
+                                      "window_plans", "schedule_devices", "schedule_times", "config_records",
+                                      "presets",      "local_recordings", "local_log",      "settings"};
+        for (const char *t : tables)
             q.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         q.exec(QStringLiteral("VACUUM"));
     });
@@ -192,10 +195,10 @@ void CPyxStore::run()
     }
 }
 
-void CPyxStore::writeBatch(std::deque<Op>& ops)
+void CPyxStore::writeBatch(std::deque<Op> &ops)
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QHash<QString, QSqlQuery*> prepared;
+    QHash<QString, QSqlQuery *> prepared;
     bool inTransaction = false;
     QString failure;
     auto endTransaction = [&] {
@@ -205,7 +208,7 @@ void CPyxStore::writeBatch(std::deque<Op>& ops)
             inTransaction = false;
         }
     };
-    for (Op& op : ops) {
+    for (Op &op : ops) {
         if (op.job) {
             endTransaction();
             qDeleteAll(prepared);
@@ -219,7 +222,7 @@ void CPyxStore::writeBatch(std::deque<Op>& ops)
             continue;
         if (!inTransaction)
             inTransaction = db.transaction();
-        QSqlQuery*& q = prepared[op.sql];
+        QSqlQuery *&q = prepared[op.sql];
         if (!q) {
             q = new QSqlQuery(db);
             if (!q->prepare(op.sql)) {
@@ -236,7 +239,7 @@ void CPyxStore::writeBatch(std::deque<Op>& ops)
     endTransaction();
     qDeleteAll(prepared);
     if (!failure.isEmpty()) {
-        std::function<void(const QString&)> handler;
+        std::function<void(const QString &)> handler;
         {
             std::lock_guard<std::mutex> g(m_lock);
             handler = m_failure;

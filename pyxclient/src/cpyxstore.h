@@ -18,28 +18,28 @@ class QSqlDatabase;
 class CPyxStore
 {
 public:
-    using Job = std::function<void(QSqlDatabase&)>;
+    using Job = std::function<void(QSqlDatabase &)>;
 
     CPyxStore();
     ~CPyxStore();
 
     // Opens (creating) the database file with mode 0600; false when it cannot be opened.
-    bool open(const QString& path);
+    bool open(const QString &path);
     void close();
     bool isOpen() const;
 
     // Queues one change.
-    void exec(const QString& sql, const QVariantList& values = {});
+    void exec(const QString &sql, const QVariantList &values = {});
     // Runs a job on the store thread and waits for it.
-    void runSync(const Job& job);
+    void runSync(const Job &job);
     // Writes every queued change now.
     void flush();
     // Empties every table.
     void wipe();
 
-    void setFailureHandler(std::function<void(const QString&)> handler);
+    void setFailureHandler(std::function<void(const QString &)> handler);
 
-    static const char* const kSchema[];
+    static const char *const kSchema[];
 
 private:
     struct Op
@@ -50,7 +50,7 @@ private:
         std::function<void()> done;
     };
     void run();
-    void writeBatch(std::deque<Op>& ops);
+    void writeBatch(std::deque<Op> &ops);
 
     QString m_connection;
     mutable std::mutex m_lock;
@@ -62,5 +62,5 @@ private:
     bool m_busy = false;
     bool m_flushRequested = false;
     std::thread m_thread;
-    std::function<void(const QString&)> m_failure;
+    std::function<void(const QString &)> m_failure;
 };

@@ -9,7 +9,7 @@ namespace {
 constexpr int kMinStaySeconds = 1;
 } // namespace
 
-CPyxTours::CPyxTours(CPyxLibrary& lib)
+CPyxTours::CPyxTours(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
@@ -24,7 +24,7 @@ int CPyxTours::start(int firstWnd)
 {
     if (firstWnd != 0 && firstWnd != 64 && firstWnd != 128 && firstWnd != 192)
         return -1;
-    const auto& tours = m_lib.projects().tours;
+    const auto &tours = m_lib.projects().tours;
     if (tours.isEmpty())
         return -1;
     ++m_generation;
@@ -51,7 +51,7 @@ void CPyxTours::show(int projectId, uint64_t generation)
 {
     if (!m_running || generation != m_generation)
         return;
-    const auto& tours = m_lib.projects().tours;
+    const auto &tours = m_lib.projects().tours;
     if (tours.isEmpty()) {
         m_running = false;
         return;
@@ -65,7 +65,7 @@ void CPyxTours::show(int projectId, uint64_t generation)
     m_lib.post(3, 17, 0, 0, count);
     for (int i = 0; i < 64; ++i) {
         const int wnd = m_firstWnd + i;
-        const PYX_ProjectSlot& slot = project.panes[i];
+        const PYX_ProjectSlot &slot = project.panes[i];
         if (i < count && slot.bound)
             m_lib.media().startPreview(slot.deviceId, wnd, slot.channel, slot.stream == 0 ? 0 : 1);
         else if (m_lib.windows().window(wnd).content == PyxContent::Live)

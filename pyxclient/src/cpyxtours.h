@@ -10,7 +10,7 @@ class CPyxLibrary;
 class CPyxTours
 {
 public:
-    explicit CPyxTours(CPyxLibrary& lib);
+    explicit CPyxTours(CPyxLibrary &lib);
 
     // Stops the tour without touching the windows.
     void clear();
@@ -22,7 +22,7 @@ public:
 private:
     void show(int projectId, uint64_t generation);
 
-    CPyxLibrary& m_lib;
+    CPyxLibrary &m_lib;
     bool m_running = false;
     int m_firstWnd = 0;
     uint64_t m_generation = 1;

@@ -8,11 +8,11 @@
 #include <QVariant>
 
 namespace {
-constexpr int64_t kLockWindow = 10 * 60;   // seconds
+constexpr int64_t kLockWindow = 10 * 60; // seconds
 constexpr int kLockAfter = 5;
 } // namespace
 
-CPyxUsers::CPyxUsers(CPyxLibrary& lib)
+CPyxUsers::CPyxUsers(CPyxLibrary &lib)
     : m_lib(lib)
 {
 }
@@ -25,10 +25,11 @@ void CPyxUsers::clear()
     session = Session();
 }
 
-void CPyxUsers::load(QSqlDatabase& db)
+void CPyxUsers::load(QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    q.exec(QStringLiteral("SELECT id, name, salt, digest, iterations, rights, type, role, locked_until FROM users"));
+    q.exec(QStringLiteral(
+        "SELECT id, name, salt, digest, iterations, rights, type, role, locked_until FROM users"));
     while (q.next()) {
         PyxClientUser u;
         u.id = q.value(0).toInt();
@@ -48,7 +49,7 @@ void CPyxUsers::load(QSqlDatabase& db)
     q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'next_user_id'"));
     if (q.next())
         nextId = qMax(nextId, q.value(0).toInt());
-    for (const PyxClientUser& u : users)
+    for (const PyxClientUser &u : users)
         nextId = qMax(nextId, u.id + 1);
 }
 
@@ -61,7 +62,7 @@ void CPyxUsers::ensureAdmin()
     admin.name = "admin";
     admin.role = 0;
     admin.rights = kAllRights;
-    const FleetClient& c = m_lib.fleet().client();
+    const FleetClient &c = m_lib.fleet().client();
     QByteArray password;
     if (c.hasAdminPassword)
         password = c.adminPassword;
@@ -74,7 +75,7 @@ void CPyxUsers::ensureAdmin()
     m_lib.log().write(QStringLiteral("created the default administrator"));
 }
 
-PyxClientUser* CPyxUsers::findByName(const QByteArray& name)
+PyxClientUser *CPyxUsers::findByName(const QByteArray &name)
 {
     for (auto it = users.begin(); it != users.end(); ++it)
         if (it->name == name)
@@ -82,7 +83,7 @@ PyxClientUser* CPyxUsers::findByName(const QByteArray& name)
     return nullptr;
 }
 
-bool CPyxUsers::validName(const QByteArray& name)
+bool CPyxUsers::validName(const QByteArray &name)
 {
     if (name.isEmpty() || name.size() > 63)
         return false;
@@ -94,7 +95,7 @@ bool CPyxUsers::validName(const QByteArray& name)
     return true;
 }
 
-CPyxUsers::Digest CPyxUsers::makeDigest(const QByteArray& password)
+CPyxUsers::Digest CPyxUsers::makeDigest(const QByteArray &password)
 {
     Digest d;
     d.salt = pyx::randomBytes(16);
@@ -102,31 +103,33 @@ CPyxUsers::Digest CPyxUsers::makeDigest(const QByteArray& password)
     return d;
 }
 
-bool CPyxUsers::matches(const Digest& stored, const QByteArray& password)
+bool CPyxUsers::matches(const Digest &stored, const QByteArray &password)
 {
     if (stored.iterations < 1 || stored.salt.isEmpty())
         return false;
-    return pyx::constantTimeEquals(pyx::pbkdf2Sha256(password, stored.salt, stored.iterations, 32), stored.digest);
+    return pyx::constantTimeEquals(pyx::pbkdf2Sha256(password, stored.salt, stored.iterations, 32),
+                                   stored.digest);
 }
 
-void CPyxUsers::setDigest(PyxClientUser& u, const Digest& d)
+void CPyxUsers::setDigest(PyxClientUser &u, const Digest &d)
 {
     u.salt = d.salt;
     u.digest = d.digest;
     u.iterations = d.iterations;
 }
 
-void CPyxUsers::setPassword(PyxClientUser& u, const QByteArray& password)
+void CPyxUsers::setPassword(PyxClientUser &u, const QByteArray &password)
 {
     setDigest(u, makeDigest(password));
 }
 
-void CPyxUsers::save(const PyxClientUser& u)
+void CPyxUsers::save(const PyxClientUser &u)
 {
-    m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO users (id, name, salt, digest, iterations, rights, type,"
-                                      " role, failures, locked_until) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {u.id, QString::fromUtf8(u.name), u.salt, u.digest, u.iterations, u.rights, u.type, u.role,
-                        QString(), qlonglong(u.lockedUntil)});
+    m_lib.store().exec(
+        QStringLiteral("INSERT OR REPLACE INTO users (id, name, salt, digest, iterations, rights, type,"
+                       " role, failures, locked_until) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {u.id, QString::fromUtf8(u.name), u.salt, u.digest, u.iterations, u.rights, u.type, u.role, QString(),
+         qlonglong(u.lockedUntil)});
     m_lib.store().exec(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('next_user_id', ?)"),
                        {QString::number(nextId)});
 }
@@ -135,7 +138,8 @@ void CPyxUsers::erase(int id)
 {
     const PyxClientUser u = users.take(id);
     m_lib.store().exec(QStringLiteral("DELETE FROM users WHERE id = ?"), {id});
-    m_lib.store().exec(QStringLiteral("DELETE FROM device_users WHERE user = ?"), {QString::fromUtf8(u.name)});
+    m_lib.store().exec(QStringLiteral("DELETE FROM device_users WHERE user = ?"),
+                       {QString::fromUtf8(u.name)});
     for (auto it = deviceUsers.begin(); it != deviceUsers.end();) {
         if (it->first == u.name)
             it = deviceUsers.erase(it);
@@ -144,7 +148,7 @@ void CPyxUsers::erase(int id)
     }
 }
 
-void CPyxUsers::fill(const PyxClientUser& u, PYX_UserInfo* out) const
+void CPyxUsers::fill(const PyxClientUser &u, PYX_UserInfo *out) const
 {
     std::memset(out, 0, sizeof(*out));
     out->userId = u.id;
@@ -156,19 +160,19 @@ void CPyxUsers::fill(const PyxClientUser& u, PYX_UserInfo* out) const
         pyx::copyText(out->password, sizeof(out->password), session.password);
 }
 
-int CPyxUsers::login(const QByteArray& name, const QByteArray& password, int type, const QByteArray& server)
+int CPyxUsers::login(const QByteArray &name, const QByteArray &password, int type, const QByteArray &server)
 {
     Digest stored;
     {
         PyxGuard g(m_lib.mutex());
-        const FleetClient& client = m_lib.fleet().client();
+        const FleetClient &client = m_lib.fleet().client();
         if (name.isEmpty() || type < 0 || type > 3 || !(client.platformCap & (1 << type)))
             return -1;
         if (type > 0) {
             if (type == 1 && server != client.cloudServer)
                 return -5;
             for (int i = 0; i < client.remoteUsers.size(); ++i) {
-                const FleetRemoteUser& ru = client.remoteUsers[i];
+                const FleetRemoteUser &ru = client.remoteUsers[i];
                 if (ru.type != type || ru.name != name)
                     continue;
                 if (!pyx::constantTimeEquals(ru.password, password))
@@ -179,7 +183,7 @@ int CPyxUsers::login(const QByteArray& name, const QByteArray& password, int typ
             }
             return -8;
         }
-        PyxClientUser* u = findByName(name);
+        PyxClientUser *u = findByName(name);
         if (!u)
             return -8;
         if (u->lockedUntil >= 0 && m_lib.nowSeconds() < u->lockedUntil)
@@ -188,9 +192,9 @@ int CPyxUsers::login(const QByteArray& name, const QByteArray& password, int typ
     }
     const bool right = matches(stored, password);
     PyxGuard g(m_lib.mutex());
-    PyxClientUser* u = findByName(name);
+    PyxClientUser *u = findByName(name);
     if (!u || u->salt != stored.salt)
-        return -8;     // removed or changed meanwhile
+        return -8; // removed or changed meanwhile
     const int64_t now = m_lib.nowSeconds();
     if (u->lockedUntil >= 0 && now < u->lockedUntil)
         return -27;
@@ -211,7 +215,8 @@ int CPyxUsers::login(const QByteArray& name, const QByteArray& password, int typ
     u->lockedUntil = -1;
     session = Session{true, u->id, u->name, password, 0, u->role, u->role == 0 ? kAllRights : u->rights};
     if (u->role == 0 && password.isEmpty())
-        m_lib.log().write(QStringLiteral("warning: the administrator logged in with an empty password; set one on the user page"));
+        m_lib.log().write(QStringLiteral(
+            "warning: the administrator logged in with an empty password; set one on the user page"));
     m_lib.post(3, 21, 0);
     return 1;
 }

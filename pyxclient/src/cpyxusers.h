@@ -22,8 +22,8 @@ struct PyxClientUser
     int iterations = 0;
     int rights = 0;
     int type = 0;
-    int role = 1;                  // 0 administrator, 1 operator
-    QList<int64_t> failures;       // wrong password times (simulated seconds since 1970)
+    int role = 1;            // 0 administrator, 1 operator
+    QList<int64_t> failures; // wrong password times (simulated seconds since 1970)
     int64_t lockedUntil = -1;
 };
 
@@ -34,10 +34,10 @@ public:
     static constexpr int kMaxUsers = 64;
     static constexpr int kAllRights = 0x3FF;
 
-    explicit CPyxUsers(CPyxLibrary& lib);
+    explicit CPyxUsers(CPyxLibrary &lib);
 
     void clear();
-    void load(QSqlDatabase& db);
+    void load(QSqlDatabase &db);
     // Creates the administrator when there is no user.
     void ensureAdmin();
 
@@ -50,14 +50,14 @@ public:
         bool active = false;
         int id = 0;
         QByteArray name;
-        QByteArray password;       // this session only, never stored
+        QByteArray password; // this session only, never stored
         int type = 0;
         int role = 1;
         int rights = 0;
     } session;
 
-    PyxClientUser* findByName(const QByteArray& name);
-    static bool validName(const QByteArray& name);
+    PyxClientUser *findByName(const QByteArray &name);
+    static bool validName(const QByteArray &name);
     // A fresh salt and digest; computed without the library lock held (it takes ~50 ms).
     struct Digest
     {
@@ -65,18 +65,18 @@ public:
         QByteArray digest;
         int iterations = kIterations;
     };
-    static Digest makeDigest(const QByteArray& password);
-    static bool matches(const Digest& stored, const QByteArray& password);
-    static void setDigest(PyxClientUser& u, const Digest& d);
-    void setPassword(PyxClientUser& u, const QByteArray& password);
-    void save(const PyxClientUser& u);
+    static Digest makeDigest(const QByteArray &password);
+    static bool matches(const Digest &stored, const QByteArray &password);
+    static void setDigest(PyxClientUser &u, const Digest &d);
+    void setPassword(PyxClientUser &u, const QByteArray &password);
+    void save(const PyxClientUser &u);
     void erase(int id);
-    void fill(const PyxClientUser& u, PYX_UserInfo* out) const;
+    void fill(const PyxClientUser &u, PYX_UserInfo *out) const;
     bool isAdminSession() const { return session.active && session.role == 0; }
 
     // Takes the library lock itself; the digest is checked outside it.
-    int login(const QByteArray& name, const QByteArray& password, int type, const QByteArray& server);
+    int login(const QByteArray &name, const QByteArray &password, int type, const QByteArray &server);
 
 private:
-    CPyxLibrary& m_lib;
+    CPyxLibrary &m_lib;
 };

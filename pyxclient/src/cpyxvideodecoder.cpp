@@ -14,7 +14,7 @@ extern "C" {
 
 namespace {
 
-void setError(QString* error, const QString& text)
+void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
@@ -32,7 +32,7 @@ CPyxVideoDecoder::~CPyxVideoDecoder()
     close();
 }
 
-bool CPyxVideoDecoder::open(const QString& path, bool scan, QString* error)
+bool CPyxVideoDecoder::open(const QString &path, bool scan, QString *error)
 {
     CPyxVideoEncoder::quietLogs();
     close();
@@ -56,7 +56,7 @@ bool CPyxVideoDecoder::open(const QString& path, bool scan, QString* error)
             return false;
         }
     } else {
-        const AVStream* st = m_format->streams[m_stream];
+        const AVStream *st = m_format->streams[m_stream];
         int64_t frames = st->nb_frames;
         if (frames <= 0 && m_format->duration > 0)
             frames = int64_t(double(m_format->duration) / AV_TIME_BASE * m_fps);
@@ -81,7 +81,7 @@ int64_t CPyxVideoDecoder::durationMs() const
     return m_fps > 0 ? int64_t(double(m_frameCount) * 1000.0 / m_fps) : 0;
 }
 
-bool CPyxVideoDecoder::openInput(QString* error)
+bool CPyxVideoDecoder::openInput(QString *error)
 {
     closeInput();
     const QByteArray file = m_path.toLocal8Bit();
@@ -95,14 +95,14 @@ bool CPyxVideoDecoder::openInput(QString* error)
         closeInput();
         return false;
     }
-    const AVCodec* codec = nullptr;
+    const AVCodec *codec = nullptr;
     m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (m_stream < 0 || !codec) {
         setError(error, QStringLiteral("the file holds no decodable video"));
         closeInput();
         return false;
     }
-    const AVStream* st = m_format->streams[m_stream];
+    const AVStream *st = m_format->streams[m_stream];
     m_codec = avcodec_alloc_context3(codec);
     if (!m_codec || avcodec_parameters_to_context(m_codec, st->codecpar) < 0) {
         setError(error, QStringLiteral("out of memory"));
@@ -176,7 +176,7 @@ bool CPyxVideoDecoder::reposition(int keyFrame)
     return true;
 }
 
-bool CPyxVideoDecoder::decodeNext(bool keep, QImage* out)
+bool CPyxVideoDecoder::decodeNext(bool keep, QImage *out)
 {
     if (!m_codec)
         return false;
@@ -224,7 +224,7 @@ QImage CPyxVideoDecoder::convert()
     QImage image(w, h, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    uint8_t* dst[1] = {image.bits()};
+    uint8_t *dst[1] = {image.bits()};
     const int dstStride[1] = {int(image.bytesPerLine())};
     sws_scale(m_sws, m_frame->data, m_frame->linesize, 0, h, dst, dstStride);
     return image;

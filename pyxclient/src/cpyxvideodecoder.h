@@ -19,13 +19,13 @@ class CPyxVideoDecoder
 public:
     CPyxVideoDecoder() = default;
     ~CPyxVideoDecoder();
-    CPyxVideoDecoder(const CPyxVideoDecoder&) = delete;
-    CPyxVideoDecoder& operator=(const CPyxVideoDecoder&) = delete;
+    CPyxVideoDecoder(const CPyxVideoDecoder &) = delete;
+    CPyxVideoDecoder &operator=(const CPyxVideoDecoder &) = delete;
 
     // Opens the file and decodes its first picture; false when FFmpeg cannot
     // open or decode it. With scan, every packet is read once to count the
     // frames and find the key frames.
-    bool open(const QString& path, bool scan, QString* error = nullptr);
+    bool open(const QString &path, bool scan, QString *error = nullptr);
     void close();
     bool isOpen() const { return m_format != nullptr; }
 
@@ -41,29 +41,29 @@ public:
     QImage frameAt(int index);
 
 private:
-    bool openInput(QString* error);
+    bool openInput(QString *error);
     void closeInput();
     bool scanPackets();
     bool reposition(int keyFrame);
     // Decodes the next frame; converts it when keep is set.
-    bool decodeNext(bool keep, QImage* out);
+    bool decodeNext(bool keep, QImage *out);
     QImage convert();
 
     QString m_path;
-    AVFormatContext* m_format = nullptr;
-    AVCodecContext* m_codec = nullptr;
-    AVFrame* m_frame = nullptr;
-    AVPacket* m_packet = nullptr;
-    SwsContext* m_sws = nullptr;
+    AVFormatContext *m_format = nullptr;
+    AVCodecContext *m_codec = nullptr;
+    AVFrame *m_frame = nullptr;
+    AVPacket *m_packet = nullptr;
+    SwsContext *m_sws = nullptr;
     int m_stream = -1;
     int m_frameCount = 0;
     double m_fps = 25.0;
     int m_width = 0;
     int m_height = 0;
     QString m_codecName;
-    std::vector<int> m_keyFrames;   // packet indices of key frames, ascending
-    int m_packetsRead = 0;          // video packets read since the input was opened
-    int m_nextFrame = 0;            // index of the next decoded frame
+    std::vector<int> m_keyFrames; // packet indices of key frames, ascending
+    int m_packetsRead = 0;        // video packets read since the input was opened
+    int m_nextFrame = 0;          // index of the next decoded frame
     bool m_inputEnded = false;
     int m_lastIndex = -1;
     QImage m_last;

@@ -23,7 +23,7 @@ QString avError(int code)
     return QString::fromLocal8Bit(text);
 }
 
-void setError(QString* error, const QString& text)
+void setError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
@@ -42,7 +42,7 @@ CPyxVideoEncoder::~CPyxVideoEncoder()
     abandon();
 }
 
-bool CPyxVideoEncoder::open(const QString& path, int width, int height, int fps, QString* error)
+bool CPyxVideoEncoder::open(const QString &path, int width, int height, int fps, QString *error)
 {
     quietLogs();
     abandon();
@@ -63,7 +63,7 @@ bool CPyxVideoEncoder::open(const QString& path, int width, int height, int fps,
         release();
         return false;
     }
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    const AVCodec *codec = avcodec_find_encoder_by_name("libx264");
     if (!codec) {
         setError(error, QStringLiteral("the x264 encoder is not available"));
         release();
@@ -120,13 +120,14 @@ bool CPyxVideoEncoder::open(const QString& path, int width, int height, int fps,
     return true;
 }
 
-bool CPyxVideoEncoder::write(const QImage& picture)
+bool CPyxVideoEncoder::write(const QImage &picture)
 {
     if (!m_format || m_failed || picture.isNull())
         return false;
-    const QImage source = picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
-                              ? picture
-                              : picture.convertToFormat(QImage::Format_RGB32);
+    const QImage source =
+        picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32
+            ? picture
+            : picture.convertToFormat(QImage::Format_RGB32);
     if (!m_sws || m_swsWidth != source.width() || m_swsHeight != source.height()) {
         sws_freeContext(m_sws);
         m_sws = sws_getContext(source.width(), source.height(), AV_PIX_FMT_BGRA, m_width, m_height,
@@ -142,7 +143,7 @@ bool CPyxVideoEncoder::write(const QImage& picture)
         m_failed = true;
         return false;
     }
-    const uint8_t* srcData[1] = {source.constBits()};
+    const uint8_t *srcData[1] = {source.constBits()};
     const int srcStride[1] = {int(source.bytesPerLine())};
     sws_scale(m_sws, srcData, srcStride, 0, source.height(), m_frame->data, m_frame->linesize);
     m_frame->pts = m_frames++;

@@ -17,14 +17,14 @@ class CPyxVideoEncoder
 public:
     CPyxVideoEncoder() = default;
     ~CPyxVideoEncoder();
-    CPyxVideoEncoder(const CPyxVideoEncoder&) = delete;
-    CPyxVideoEncoder& operator=(const CPyxVideoEncoder&) = delete;
+    CPyxVideoEncoder(const CPyxVideoEncoder &) = delete;
+    CPyxVideoEncoder &operator=(const CPyxVideoEncoder &) = delete;
 
     // Creates the file; width and height are rounded up to even values.
-    bool open(const QString& path, int width, int height, int fps, QString* error = nullptr);
+    bool open(const QString &path, int width, int height, int fps, QString *error = nullptr);
     bool isOpen() const { return m_format != nullptr; }
     // Appends one picture (scaled when its size differs from the file's).
-    bool write(const QImage& picture);
+    bool write(const QImage &picture);
     // Flushes the encoder and closes the file; false when something failed.
     bool close();
     // Closes without flushing (the file is left as it is).
@@ -43,12 +43,12 @@ private:
     void release();
 
     QString m_path;
-    AVFormatContext* m_format = nullptr;
-    AVCodecContext* m_codec = nullptr;
-    AVStream* m_stream = nullptr;
-    AVFrame* m_frame = nullptr;
-    AVPacket* m_packet = nullptr;
-    SwsContext* m_sws = nullptr;
+    AVFormatContext *m_format = nullptr;
+    AVCodecContext *m_codec = nullptr;
+    AVStream *m_stream = nullptr;
+    AVFrame *m_frame = nullptr;
+    AVPacket *m_packet = nullptr;
+    SwsContext *m_sws = nullptr;
     int m_swsWidth = 0;
     int m_swsHeight = 0;
     int m_width = 0;

@@ -2,8 +2,8 @@
 
 void CPyxWindows::clear()
 {
-    for (Window& w : m_windows)
+    for (Window &w : m_windows)
         w = Window();
-    for (Page& p : m_pages)
+    for (Page &p : m_pages)
         p = Page();
 }

@@ -17,7 +17,12 @@
 struct PyxPlaybackRun;
 struct PyxRecordingRun;
 
-enum class PyxContent { Idle, Live, Playback };
+enum class PyxContent
+{
+    Idle,
+    Live,
+    Playback
+};
 
 class CPyxWindows
 {
@@ -32,22 +37,22 @@ public:
     {
         // Binding to the pane's widget (kept by the renderer in the GUI thread).
         bool registered = false;
-        bool bound = false;          // the widget exists
+        bool bound = false; // the widget exists
         bool visible = false;
         bool playbackGrid = false;
         bool renderOn = true;
-        void* nativeWindow = nullptr;
+        void *nativeWindow = nullptr;
         int32_t colour[4] = {64, 64, 64, 64};
-        PYX_PosCallback posCallback = nullptr;   // of the latest playback
-        void* posUser = nullptr;
+        PYX_PosCallback posCallback = nullptr; // of the latest playback
+        void *posUser = nullptr;
         int framesMade = 0;
         int framesPainted = 0;
         int callbackCalls = 0;
 
         // What the window shows.
         PyxContent content = PyxContent::Idle;
-        uint64_t token = 0;          // changes with every start and stop; stale tasks compare it
-        PyxContent pending = PyxContent::Idle;   // what a start on its way will show
+        uint64_t token = 0;                    // changes with every start and stop; stale tasks compare it
+        PyxContent pending = PyxContent::Idle; // what a start on its way will show
         long deviceId = 0;
         int channel = 0;
         int stream = 0;
@@ -60,20 +65,20 @@ public:
         int fps = 25;
         int kbps = 0;
         QImage scene;
-        bool lost = false;           // the device dropped: "connection lost" picture
+        bool lost = false; // the device dropped: "connection lost" picture
         bool sounding = false;
-        int64_t startMs = 0;         // simulated clock at the start
-        int64_t frameNo = 0;         // frame being shown
-        int64_t producedFrame = -1;  // last frame made for the pane
+        int64_t startMs = 0;        // simulated clock at the start
+        int64_t frameNo = 0;        // frame being shown
+        int64_t producedFrame = -1; // last frame made for the pane
         int fpsCount = 0;
         int64_t fpsBucketMs = 0;
         int measuredFps = 0;
         bool zoomOn = false;
-        QRectF zoom;                 // digital zoom, fractions of the picture
+        QRectF zoom; // digital zoom, fractions of the picture
         bool updatePending = false;
         std::shared_ptr<PyxPlaybackRun> playback;
         std::shared_ptr<PyxRecordingRun> recording;
-        bool recordSuppressed = false;   // StopAllRecord until the plan or the stream changes
+        bool recordSuppressed = false; // StopAllRecord until the plan or the stream changes
 
         bool producing() const { return registered && bound && visible && renderOn; }
     };
@@ -81,13 +86,13 @@ public:
     struct Page
     {
         PYX_DrawCallback callback = nullptr;
-        void* user = nullptr;
+        void *user = nullptr;
     };
 
     void clear();
-    Window& window(int wndNo) { return m_windows[size_t(wndNo)]; }
-    const Window& window(int wndNo) const { return m_windows[size_t(wndNo)]; }
-    Page& page(int index) { return m_pages[size_t(index)]; }
+    Window &window(int wndNo) { return m_windows[size_t(wndNo)]; }
+    const Window &window(int wndNo) const { return m_windows[size_t(wndNo)]; }
+    Page &page(int index) { return m_pages[size_t(index)]; }
     uint64_t nextToken() { return ++m_tokens; }
 
 private:

@@ -17,32 +17,35 @@ namespace pyx {
 // An argument journalled as "***".
 struct Secret
 {
-    const char* text;
+    const char *text;
 };
 
-void fmtRecord(QByteArray& o, const PYX_DeviceInfo& r);
-void fmtRecord(QByteArray& o, const PYX_ModifyIPInfo& r);
-void fmtRecord(QByteArray& o, const PYX_KalendoInfo& r);
-void fmtRecord(QByteArray& o, const PYX_KalendoDeviceInfo& r);
-void fmtRecord(QByteArray& o, const PYX_KalendoTimeInfo& r);
-void fmtRecord(QByteArray& o, const PYX_ProjectInfo& r);
-void fmtRecord(QByteArray& o, const PYX_RecordInfo& r);
-void fmtRecord(QByteArray& o, const PYX_TimeDownloadInfo& r);
-void fmtRecord(QByteArray& o, const PYX_LogInfo& r);
-void fmtRecord(QByteArray& o, const PYX_RecordSettingsInfo& r);
-void fmtQuoted(QByteArray& o, const QByteArray& text);
+void fmtRecord(QByteArray &o, const PYX_DeviceInfo &r);
+void fmtRecord(QByteArray &o, const PYX_ModifyIPInfo &r);
+void fmtRecord(QByteArray &o, const PYX_KalendoInfo &r);
+void fmtRecord(QByteArray &o, const PYX_KalendoDeviceInfo &r);
+void fmtRecord(QByteArray &o, const PYX_KalendoTimeInfo &r);
+void fmtRecord(QByteArray &o, const PYX_ProjectInfo &r);
+void fmtRecord(QByteArray &o, const PYX_RecordInfo &r);
+void fmtRecord(QByteArray &o, const PYX_TimeDownloadInfo &r);
+void fmtRecord(QByteArray &o, const PYX_LogInfo &r);
+void fmtRecord(QByteArray &o, const PYX_RecordSettingsInfo &r);
+void fmtQuoted(QByteArray &o, const QByteArray &text);
 
 template <class P>
-concept HasRecordFormat = requires(QByteArray& b, const P& r) { fmtRecord(b, r); };
+concept HasRecordFormat = requires(QByteArray &b, const P &r)
+{
+    fmtRecord(b, r);
+};
 
 template <class T>
-void fmtArg(QByteArray& o, const T& v)
+void fmtArg(QByteArray &o, const T &v)
 {
     if constexpr (std::is_same_v<T, Secret>) {
         o += v.text ? "***" : "null";
     } else if constexpr (std::is_same_v<T, QString>) {
         fmtQuoted(o, v.toLocal8Bit());
-    } else if constexpr (std::is_same_v<T, const char*>) {
+    } else if constexpr (std::is_same_v<T, const char *>) {
         if (v)
             fmtQuoted(o, argText(v, 64));
         else
@@ -68,12 +71,12 @@ void fmtArg(QByteArray& o, const T& v)
 }
 
 template <class... A>
-QByteArray fmtCall(const char* name, const A&... args)
+QByteArray fmtCall(const char *name, const A &...args)
 {
     QByteArray o(name);
     o += '(';
     bool first = true;
-    auto one = [&](const auto& a) {
+    auto one = [&](const auto &a) {
         if (!first)
             o += ", ";
         first = false;
@@ -87,14 +90,15 @@ QByteArray fmtCall(const char* name, const A&... args)
 
 // Applies a scripted reply of the function to an answer being sent: the result,
 // and when the script carries data, its bytes (at most bufferSize) and its length.
-bool scriptedReply(const char* function, int selector, int* result, void* buffer, int bufferSize, int* length);
+bool scriptedReply(const char *function, int selector, int *result, void *buffer, int bufferSize,
+                   int *length);
 
 // Runs an entry point: -1 before Init, a scripted result when one is set,
 // else the body; the call is journalled with its result.
 template <class F, class... A>
-int apiCall(const char* name, F&& body, const A&... args)
+int apiCall(const char *name, F &&body, const A &...args)
 {
-    CPyxLibrary& lib = CPyxLibrary::instance();
+    CPyxLibrary &lib = CPyxLibrary::instance();
     const CPyxJournal::Ticket ticket = lib.journal().begin();
     int result;
     if (!lib.isReady())

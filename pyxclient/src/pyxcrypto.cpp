@@ -19,7 +19,10 @@ constexpr uint32_t kRound[64] = {
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
 };
 
-inline uint32_t rotr(uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+inline uint32_t rotr(uint32_t x, int n)
+{
+    return (x >> n) | (x << (32 - n));
+}
 
 struct Sha256
 {
@@ -29,7 +32,7 @@ struct Sha256
     size_t used = 0;
     uint64_t total = 0;
 
-    void block(const unsigned char* p)
+    void block(const unsigned char *p)
     {
         uint32_t w[64];
         for (int i = 0; i < 16; ++i)
@@ -48,12 +51,26 @@ struct Sha256
             const uint32_t s0 = rotr(a, 2) ^ rotr(a, 13) ^ rotr(a, 22);
             const uint32_t maj = (a & b) ^ (a & c) ^ (b & c);
             const uint32_t t2 = s0 + maj;
-            k = g; g = f; f = e; e = d + t1; d = c; c = b; b = a; a = t1 + t2;
+            k = g;
+            g = f;
+            f = e;
+            e = d + t1;
+            d = c;
+            c = b;
+            b = a;
+            a = t1 + t2;
         }
-        h[0] += a; h[1] += b; h[2] += c; h[3] += d; h[4] += e; h[5] += f; h[6] += g; h[7] += k;
+        h[0] += a;
+        h[1] += b;
+        h[2] += c;
+        h[3] += d;
+        h[4] += e;
+        h[5] += f;
+        h[6] += g;
+        h[7] += k;
     }
 
-    void update(const unsigned char* p, size_t n)
+    void update(const unsigned char *p, size_t n)
     {
         total += n;
         while (n > 0) {
@@ -96,12 +113,12 @@ struct Hmac
     Sha256 inner;
     Sha256 outer;
 
-    explicit Hmac(const QByteArray& key)
+    explicit Hmac(const QByteArray &key)
     {
         unsigned char k[64] = {};
         if (key.size() > 64) {
             Sha256 s;
-            s.update(reinterpret_cast<const unsigned char*>(key.constData()), size_t(key.size()));
+            s.update(reinterpret_cast<const unsigned char *>(key.constData()), size_t(key.size()));
             s.finish(k);
         } else {
             std::memcpy(k, key.constData(), size_t(key.size()));
@@ -115,7 +132,7 @@ struct Hmac
         outer.update(pad, 64);
     }
 
-    void mac(const unsigned char* msg, size_t n, unsigned char out[32]) const
+    void mac(const unsigned char *msg, size_t n, unsigned char out[32]) const
     {
         Sha256 i = inner;
         i.update(msg, n);
@@ -129,25 +146,25 @@ struct Hmac
 
 } // namespace
 
-QByteArray sha256(const QByteArray& data)
+QByteArray sha256(const QByteArray &data)
 {
     Sha256 s;
-    s.update(reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()));
+    s.update(reinterpret_cast<const unsigned char *>(data.constData()), size_t(data.size()));
     QByteArray out(32, '\0');
-    s.finish(reinterpret_cast<unsigned char*>(out.data()));
+    s.finish(reinterpret_cast<unsigned char *>(out.data()));
     return out;
 }
 
-QByteArray hmacSha256(const QByteArray& key, const QByteArray& message)
+QByteArray hmacSha256(const QByteArray &key, const QByteArray &message)
 {
     Hmac h(key);
     QByteArray out(32, '\0');
-    h.mac(reinterpret_cast<const unsigned char*>(message.constData()), size_t(message.size()),
-          reinterpret_cast<unsigned char*>(out.data()));
+    h.mac(reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()),
+          reinterpret_cast<unsigned char *>(out.data()));
     return out;
 }
 
-QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int iterations, int length)
+QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations, int length)
 {
     QByteArray out;
     if (iterations < 1 || length < 1)
@@ -155,24 +172,26 @@ QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int 
     const Hmac h(password);
     for (uint32_t blockIndex = 1; out.size() < length; ++blockIndex) {
         QByteArray first = salt;
-        first.append(char(blockIndex >> 24)).append(char(blockIndex >> 16)).append(char(blockIndex >> 8))
+        first.append(char(blockIndex >> 24))
+            .append(char(blockIndex >> 16))
+            .append(char(blockIndex >> 8))
             .append(char(blockIndex));
         unsigned char u[32];
         unsigned char t[32];
-        h.mac(reinterpret_cast<const unsigned char*>(first.constData()), size_t(first.size()), u);
+        h.mac(reinterpret_cast<const unsigned char *>(first.constData()), size_t(first.size()), u);
         std::memcpy(t, u, 32);
         for (int i = 1; i < iterations; ++i) {
             h.mac(u, 32, u);
             for (int j = 0; j < 32; ++j)
                 t[j] ^= u[j];
         }
-        out.append(reinterpret_cast<const char*>(t), 32);
+        out.append(reinterpret_cast<const char *>(t), 32);
     }
     out.truncate(length);
     return out;
 }
 
-bool constantTimeEquals(const QByteArray& a, const QByteArray& b)
+bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
 {
     if (a.size() != b.size())
         return false;

@@ -5,12 +5,12 @@
 
 namespace pyx {
 
-void copyText(char* dst, size_t cap, const QByteArray& src)
+void copyText(char *dst, size_t cap, const QByteArray &src)
 {
     if (!dst || cap == 0)
         return;
     size_t n = std::min(static_cast<size_t>(src.size()), cap - 1);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(src.constData());
+    const auto *bytes = reinterpret_cast<const unsigned char *>(src.constData());
     if (n < static_cast<size_t>(src.size())) {
         // Step back over continuation bytes so no sequence is cut.
         while (n > 0 && (bytes[n] & 0xC0) == 0x80)
@@ -20,30 +20,30 @@ void copyText(char* dst, size_t cap, const QByteArray& src)
     std::memset(dst + n, 0, cap - n);
 }
 
-QByteArray fieldText(const char* field, size_t cap)
+QByteArray fieldText(const char *field, size_t cap)
 {
     if (!field)
         return {};
-    const void* zero = std::memchr(field, 0, cap);
-    size_t n = zero ? static_cast<size_t>(static_cast<const char*>(zero) - field) : cap;
+    const void *zero = std::memchr(field, 0, cap);
+    size_t n = zero ? static_cast<size_t>(static_cast<const char *>(zero) - field) : cap;
     return QByteArray(field, static_cast<qsizetype>(n));
 }
 
-QByteArray argText(const char* text, size_t maxBytes)
+QByteArray argText(const char *text, size_t maxBytes)
 {
     if (!text)
         return {};
     return fieldText(text, maxBytes);
 }
 
-bool parseIPv4(const QByteArray& text, uint32_t* networkOrder)
+bool parseIPv4(const QByteArray &text, uint32_t *networkOrder)
 {
     const QList<QByteArray> parts = text.split('.');
     if (parts.size() != 4)
         return false;
     uint8_t octets[4];
     for (int i = 0; i < 4; ++i) {
-        const QByteArray& p = parts[i];
+        const QByteArray &p = parts[i];
         if (p.isEmpty() || p.size() > 3)
             return false;
         for (char c : p)
@@ -67,12 +67,12 @@ QByteArray ipv4Text(uint32_t networkOrder)
            + QByteArray::number(o[3]);
 }
 
-bool isIPv4(const QByteArray& text)
+bool isIPv4(const QByteArray &text)
 {
     return parseIPv4(text, nullptr);
 }
 
-bool isMask(const QByteArray& text)
+bool isMask(const QByteArray &text)
 {
     uint32_t v = 0;
     if (!parseIPv4(text, &v))
@@ -82,7 +82,7 @@ bool isMask(const QByteArray& text)
     return (~host & (~host + 1)) == 0;
 }
 
-QByteArray normalizeIPv6(const QByteArray& text)
+QByteArray normalizeIPv6(const QByteArray &text)
 {
     if (!text.contains(':'))
         return {};
@@ -95,7 +95,7 @@ QByteArray normalizeIPv6(const QByteArray& text)
     return QByteArray(out);
 }
 
-QString safeFileName(const QString& name)
+QString safeFileName(const QString &name)
 {
     QString out;
     out.reserve(name.size());
@@ -111,21 +111,21 @@ QString safeFileName(const QString& name)
     return out;
 }
 
-void putInt(QByteArray& block, int offset, int32_t value)
+void putInt(QByteArray &block, int offset, int32_t value)
 {
     if (offset < 0 || offset + 4 > block.size())
         return;
     std::memcpy(block.data() + offset, &value, 4);
 }
 
-void putU32(QByteArray& block, int offset, uint32_t value)
+void putU32(QByteArray &block, int offset, uint32_t value)
 {
     if (offset < 0 || offset + 4 > block.size())
         return;
     std::memcpy(block.data() + offset, &value, 4);
 }
 
-int32_t getInt(const QByteArray& block, int offset)
+int32_t getInt(const QByteArray &block, int offset)
 {
     if (offset < 0 || offset + 4 > block.size())
         return 0;
@@ -134,14 +134,14 @@ int32_t getInt(const QByteArray& block, int offset)
     return v;
 }
 
-void putBytes(QByteArray& block, int offset, const QByteArray& bytes, int fieldSize)
+void putBytes(QByteArray &block, int offset, const QByteArray &bytes, int fieldSize)
 {
     if (offset < 0 || fieldSize <= 0 || offset + fieldSize > block.size())
         return;
     copyText(block.data() + offset, static_cast<size_t>(fieldSize), bytes);
 }
 
-uint64_t stableHash(const QByteArray& data)
+uint64_t stableHash(const QByteArray &data)
 {
     uint64_t h = 1469598103934665603ULL;
     for (char c : data) {

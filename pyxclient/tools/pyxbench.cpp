@@ -20,7 +20,7 @@ std::condition_variable g_cv;
 std::atomic<long> g_events{0};
 std::atomic<long> g_replies{0};
 
-void PYX_CALLTYPE onMessage(int type, int sub, long, int, int, void*, intptr_t, intptr_t, void*)
+void PYX_CALLTYPE onMessage(int type, int sub, long, int, int, void *, intptr_t, intptr_t, void *)
 {
     ++g_events;
     if (type == 4 && sub == 0) {
@@ -38,7 +38,7 @@ void waitReplies(long count)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 20000;
     QTemporaryDir temp;
@@ -51,14 +51,14 @@ int main(int argc, char** argv)
 
     struct Case
     {
-        const char* name;
+        const char *name;
         int id;
         int size;
     };
     const Case reads[] = {{"id 5 (716 bytes)", 5, 716}, {"id 39 (8812 bytes)", 39, 8812}};
     static char big[8812];
-    for (const Case& c : reads) {
-        char* buffer = c.size == 716 ? record : big;
+    for (const Case &c : reads) {
+        char *buffer = c.size == 716 ? record : big;
         // One request at a time: call, reply event, next call.
         g_replies = 0;
         PYXSim_JournalClear();
@@ -81,8 +81,8 @@ int main(int argc, char** argv)
         }
         waitReplies(rounds);
         const double pipelined = rounds / (t.nsecsElapsed() / 1e9);
-        std::printf("configuration read %-20s %9.0f round trips/s one at a time, %9.0f replies/s pipelined\n", c.name,
-                    serial, pipelined);
+        std::printf("configuration read %-20s %9.0f round trips/s one at a time, %9.0f replies/s pipelined\n",
+                    c.name, serial, pipelined);
     }
 
     // Events through the message callback.
@@ -104,8 +104,8 @@ int main(int argc, char** argv)
         }
         PYXSim_Flush(60000);
         const double rate = (g_events - before) / (t.nsecsElapsed() / 1e9);
-        std::printf("events through the message callback %-14s %9.0f events/s\n", withData ? "(D as an int)" : "(no data)",
-                    rate);
+        std::printf("events through the message callback %-14s %9.0f events/s\n",
+                    withData ? "(D as an int)" : "(no data)", rate);
     }
     PYX_Client_UnInit();
     return 0;

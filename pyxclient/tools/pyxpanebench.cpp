@@ -20,10 +20,10 @@
 
 namespace {
 
-void PYX_CALLTYPE onMessage(int, int, long, int, int, void*, intptr_t, intptr_t, void*) {}
+void PYX_CALLTYPE onMessage(int, int, long, int, int, void *, intptr_t, intptr_t, void *) {}
 
 // What the live page draws: a region outline and the rates as text.
-int PYX_CALLTYPE onDraw(int, QPainter* p, void*, int, int, int frameRate, int bitRate, void*)
+int PYX_CALLTYPE onDraw(int, QPainter *p, void *, int, int, int frameRate, int bitRate, void *)
 {
     p->setPen(QPen(Qt::green, 2));
     p->drawRect(20, 20, 60, 40);
@@ -44,7 +44,7 @@ double libraryThreadSeconds()
     double total = 0;
     const long ticks = sysconf(_SC_CLK_TCK);
     const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
         if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("pyx-"))
             continue;
@@ -68,7 +68,7 @@ void runFor(int ms)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
 
     QWidget top;
     top.resize(8 * 240, 8 * 135);
-    QWidget* panes[64];
+    QWidget *panes[64];
     for (int i = 0; i < 64; ++i) {
         panes[i] = new QWidget(&top);
         panes[i]->setGeometry((i % 8) * 240, (i / 8) * 135, 240, 135);
@@ -93,7 +93,7 @@ int main(int argc, char** argv)
     top.show();
     PYX_Client_RegisterAllCallback(0, 0, onDraw, nullptr);
     for (int i = 0; i < 64; ++i) {
-        const int bound = PYX_Client_CreatePlayWindow(i, reinterpret_cast<void*>(panes[i]->winId()), 0);
+        const int bound = PYX_Client_CreatePlayWindow(i, reinterpret_cast<void *>(panes[i]->winId()), 0);
         const int started = PYX_Client_StartPreview(nvr, i, i, 1, 0);
         if (bound != 1 || started != 1) {
             std::fprintf(stderr, "pane %d: window %d, stream %d\n", i, bound, started);
@@ -127,12 +127,14 @@ int main(int argc, char** argv)
         panes[0]->repaint();
     const double paintCpu = (threadSeconds() - paint0) / repaints;
 
-    std::printf("64 panes of 240x135, %d s: GUI thread %.1f %% of one core, library threads %.1f %%\n", seconds,
-                100.0 * gui / elapsed, 100.0 * lib / elapsed);
+    std::printf("64 panes of 240x135, %d s: GUI thread %.1f %% of one core, library threads %.1f %%\n",
+                seconds, 100.0 * gui / elapsed, 100.0 * lib / elapsed);
     std::printf("pane 0: %.1f frames made/s, %.1f painted/s, %.1f drawing callbacks/s\n",
-                double(made - made0) / elapsed, double(painted - painted0) / elapsed, double(calls - calls0) / elapsed);
-    std::printf("one paint of a 240x135 pane (repaint, with the callback): %.3f ms processor time on average\n",
-                paintCpu * 1000.0);
+                double(made - made0) / elapsed, double(painted - painted0) / elapsed,
+                double(calls - calls0) / elapsed);
+    std::printf(
+        "one paint of a 240x135 pane (repaint, with the callback): %.3f ms processor time on average\n",
+        paintCpu * 1000.0);
     PYX_Client_UnInit();
     return 0;
 }

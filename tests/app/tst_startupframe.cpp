@@ -33,7 +33,8 @@ class TestStartupFrame : public QObject
     static bool copyDir(const QString &from, const QString &to)
     {
         QDir().mkpath(to);
-        for (const QFileInfo &fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo &fi :
+             QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
             const QString target = to + QLatin1Char('/') + fi.fileName();
             if (fi.isDir() ? !copyDir(fi.filePath(), target) : !QFile::copy(fi.filePath(), target))
                 return false;
@@ -48,7 +49,8 @@ class TestStartupFrame : public QObject
         QVERIFY2(QFile::exists(built + QStringLiteral("/zul")), "the zul program is not built");
         p.name = QStringLiteral("zultest%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
         QVERIFY(QFile::copy(built + QStringLiteral("/zul"), p.path()));
-        QVERIFY(copyDir(built + QStringLiteral("/translations"), p.dir.path() + QStringLiteral("/translations")));
+        QVERIFY(
+            copyDir(built + QStringLiteral("/translations"), p.dir.path() + QStringLiteral("/translations")));
         QVERIFY(copyDir(built + QStringLiteral("/skin"), p.dir.path() + QStringLiteral("/skin")));
     }
 
@@ -75,11 +77,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
-        QTest::newRow("linux") << "/opt/zul/zul" << "zul";
-        QTest::newRow("exe") << "C:/Program Files/ZUL/ZUL.exe" << "ZUL";
-        QTest::newRow("last exe") << "/a/b.exe.exe" << "b.exe";
-        QTest::newRow("case-sensitive") << "/a/ZUL.EXE" << "ZUL.EXE";
-        QTest::newRow("exe only in folder") << "/a.exe/zul" << "zul";
+        QTest::newRow("linux") << "/opt/zul/zul"
+                               << "zul";
+        QTest::newRow("exe") << "C:/Program Files/ZUL/ZUL.exe"
+                             << "ZUL";
+        QTest::newRow("last exe") << "/a/b.exe.exe"
+                                  << "b.exe";
+        QTest::newRow("case-sensitive") << "/a/ZUL.EXE"
+                                        << "ZUL.EXE";
+        QTest::newRow("exe only in folder") << "/a.exe/zul"
+                                            << "zul";
     }
 
     void applicationName()
@@ -112,9 +119,10 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
 
         const QStringList lines = p.logLines();
-        QCOMPARE(lines, (QStringList{QStringLiteral("start"), QStringLiteral("running"), QStringLiteral("start"),
-                                     QStringLiteral("box %1 läuft bereits").arg(p.name), QStringLiteral("buttons 1"),
-                                     QStringLiteral("refused")}));
+        QCOMPARE(lines,
+                 (QStringList{QStringLiteral("start"), QStringLiteral("running"), QStringLiteral("start"),
+                              QStringLiteral("box %1 läuft bereits").arg(p.name), QStringLiteral("buttons 1"),
+                              QStringLiteral("refused")}));
         QCOMPARE(first.state(), QProcess::Running);
 
         first.terminate();
@@ -132,10 +140,12 @@ private slots:
         QCOMPARE(run.exitCode(), 0);
 
         // The restarted program runs detached; it ends with the second scripted code.
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logLines().join(QLatin1Char('|'))), 30000);
-        const QStringList oneRun = {QStringLiteral("start"), QStringLiteral("running"), QStringLiteral("logged in admin"),
-                                    QStringLiteral("main window")};
-        QCOMPARE(p.logLines(), QStringList(oneRun) << QStringLiteral("exit 799") << oneRun << QStringLiteral("exit 0"));
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")),
+                                  qPrintable(p.logLines().join(QLatin1Char('|'))), 30000);
+        const QStringList oneRun = {QStringLiteral("start"), QStringLiteral("running"),
+                                    QStringLiteral("logged in admin"), QStringLiteral("main window")};
+        QCOMPARE(p.logLines(), QStringList(oneRun)
+                                   << QStringLiteral("exit 799") << oneRun << QStringLiteral("exit 0"));
 
         QSettings ini(p.dir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("GUI/theme")).toString(), QStringLiteral("default"));

@@ -46,8 +46,8 @@ public:
         QStringList parts;
         for (int i = 0; i < signal.parameterCount(); ++i)
             parts << describe(QVariant(signal.parameterMetaType(i), args[i + 1]));
-        m_hits << QString::fromLatin1(signal.name()) + QLatin1Char('(') + parts.join(QLatin1Char(',')) +
-                      QLatin1Char(')');
+        m_hits << QString::fromLatin1(signal.name()) + QLatin1Char('(') + parts.join(QLatin1Char(','))
+                      + QLatin1Char(')');
         m_offThread += QThread::currentThread() != thread() ? 1 : 0;
         return -1;
     }
@@ -60,23 +60,39 @@ public:
             const auto &e = *static_cast<const PYX_LogInfo *>(v.constData());
             if (e.logKind == 1)
                 return QStringLiteral("alarm(%1,%2,%3,%4,%5,%6-%7-%8 %9:%10:%11)")
-                    .arg(e.subType).arg(e.deviceId).arg(e.channel).arg(e.reserved112).arg(e.state)
-                    .arg(e.year).arg(e.month).arg(e.day).arg(e.hour).arg(e.minute).arg(e.second);
+                    .arg(e.subType)
+                    .arg(e.deviceId)
+                    .arg(e.channel)
+                    .arg(e.reserved112)
+                    .arg(e.state)
+                    .arg(e.year)
+                    .arg(e.month)
+                    .arg(e.day)
+                    .arg(e.hour)
+                    .arg(e.minute)
+                    .arg(e.second);
             return QStringLiteral("log(%1,%2,%3,%4,'%5')")
-                .arg(e.subType).arg(e.deviceId).arg(e.channel).arg(e.reserved112)
+                .arg(e.subType)
+                .arg(e.deviceId)
+                .arg(e.channel)
+                .arg(e.reserved112)
                 .arg(QString::fromLocal8Bit(e.info));
         }
         if (t == QMetaType::fromType<PYX_RecordInfo>()) {
             const auto &r = *static_cast<const PYX_RecordInfo *>(v.constData());
-            return QStringLiteral("rec(%1,%2,'%3',%4)").arg(r.deviceId).arg(r.channel)
-                .arg(QString::fromLocal8Bit(r.fileName)).arg(r.begin);
+            return QStringLiteral("rec(%1,%2,'%3',%4)")
+                .arg(r.deviceId)
+                .arg(r.channel)
+                .arg(QString::fromLocal8Bit(r.fileName))
+                .arg(r.begin);
         }
         if (t == QMetaType::fromType<PYX_DeviceInfo>()) {
             const auto &d = *static_cast<const PYX_DeviceInfo *>(v.constData());
             return QStringLiteral("dev(%1,'%2')").arg(d.deviceId).arg(QString::fromLocal8Bit(d.name));
         }
         if (t.flags() & QMetaType::IsPointer)
-            return *static_cast<void *const *>(v.constData()) ? QStringLiteral("ptr") : QStringLiteral("null");
+            return *static_cast<void *const *>(v.constData()) ? QStringLiteral("ptr")
+                                                              : QStringLiteral("null");
         if (t == QMetaType::fromType<QString>())
             return QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
         if (t == QMetaType::fromType<QByteArray>())
@@ -106,7 +122,8 @@ public:
 
     bool contains(const QString &prefix) const
     {
-        return std::any_of(m_hits.begin(), m_hits.end(), [&](const QString &h) { return h.startsWith(prefix); });
+        return std::any_of(m_hits.begin(), m_hits.end(),
+                           [&](const QString &h) { return h.startsWith(prefix); });
     }
 
     QStringList matching(const QString &prefix) const
@@ -184,7 +201,8 @@ public:
     {
         QStringList out;
         for (const QString &line : journal())
-            if (line.contains(QLatin1Char(' ') + function + QLatin1Char('(')) && !line.contains(QLatin1String(" event ")))
+            if (line.contains(QLatin1Char(' ') + function + QLatin1Char('('))
+                && !line.contains(QLatin1String(" event ")))
                 out << line;
         return out;
     }

@@ -25,8 +25,8 @@ QStringList captureFiles()
     QStringList out;
     for (const QString &call : OpsFixture::callTexts(QStringLiteral("CaptureByWnd"))) {
         const QString args = call.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0);
-        out << args.section(QStringLiteral(", "), 0, 0) + QLatin1Char(' ') +
-                   args.section(QStringLiteral(", "), 2).remove(QLatin1Char('"'));
+        out << args.section(QStringLiteral(", "), 0, 0) + QLatin1Char(' ')
+                   + args.section(QStringLiteral(", "), 2).remove(QLatin1Char('"'));
     }
     return out;
 }
@@ -105,7 +105,7 @@ void TestAutoCapture::periodFollowsTheLastCall()
     QCOMPARE(c->intervalMs(), 10000);
     c->onAutoCapture(false, 10);
     QVERIFY(!c->isRunning());
-    c->onAutoCapture(true, 0);   // never faster than once a second
+    c->onAutoCapture(true, 0); // never faster than once a second
     QCOMPARE(c->intervalMs(), 1000);
 }
 
@@ -169,8 +169,9 @@ void TestAutoCapture::snapshotNames()
 void TestAutoCapture::autoCapturesStayOutOfTheViewer()
 {
     QStringList seen;
-    const auto a = connect(m_fixture.bridge, &CGlobalLogic::capturePicture, this,
-                           [&](long, int, int wnd, const QString &) { seen << QStringLiteral("viewer %1").arg(wnd); });
+    const auto a =
+        connect(m_fixture.bridge, &CGlobalLogic::capturePicture, this,
+                [&](long, int, int wnd, const QString &) { seen << QStringLiteral("viewer %1").arg(wnd); });
     const auto b = connect(m_fixture.bridge, &CGlobalLogic::autoCapturePicture, this,
                            [&](long, int, int wnd, const QString &path) {
                                seen << QStringLiteral("auto %1 %2").arg(wnd).arg(QFileInfo(path).fileName());
@@ -194,8 +195,9 @@ void TestAutoCapture::autoCapturesStayOutOfTheViewer()
     disconnect(a);
     disconnect(b);
     disconnect(c);
-    QCOMPARE(seen, (QStringList{QStringLiteral("auto 0 ") + QFileInfo(QString::fromLocal8Bit(first)).fileName(),
-                                "viewer 0", "Capture Failed!"}));
+    QCOMPARE(seen,
+             (QStringList{QStringLiteral("auto 0 ") + QFileInfo(QString::fromLocal8Bit(first)).fileName(),
+                          "viewer 0", "Capture Failed!"}));
     // The library was never asked to remove anything; the folder is the library's to create.
     QCOMPARE(OpsFixture::callTexts(QStringLiteral("CaptureByWnd")).size(), 2);
 }
@@ -208,8 +210,8 @@ void TestAutoCapture::alarmRecordingNeedsTheSetting()
     QCOMPARE(h->record(m_gate, 0), nullptr);
 
     CMainIni::setAlarmGlobalAlarmRecord(true);
-    h->onAlarmInfo(alarm(m_gate, 0, 0));   // video loss
-    h->onAlarmInfo(alarm(m_gate, 0, 3));   // video analysis
+    h->onAlarmInfo(alarm(m_gate, 0, 0)); // video loss
+    h->onAlarmInfo(alarm(m_gate, 0, 3)); // video analysis
     QCOMPARE(h->record(m_gate, 0), nullptr);
     QVERIFY(OpsFixture::callTexts(QStringLiteral("StartAlarmRecord")).isEmpty());
 }
@@ -221,14 +223,14 @@ void TestAutoCapture::alarmRecordingRunsItsTime()
     QElapsedTimer clock;
     clock.start();
     h->onAlarmInfo(alarm(m_gate, 2, 2));
-    h->onAlarmInfo(alarm(m_gate, 2, 1));   // a repeat neither restarts nor lengthens it
+    h->onAlarmInfo(alarm(m_gate, 2, 1)); // a repeat neither restarts nor lengthens it
     CAlarmRecord *r = h->record(m_gate, 2);
     QVERIFY(r && r->isRecording());
     QCOMPARE(r->kind(), 2);
     QCOMPARE(OpsFixture::callTexts(QStringLiteral("StartAlarmRecord")).size(), 1);
 
     QTRY_VERIFY_WITH_TIMEOUT(!r->isRecording(), 5000);
-    QVERIFY(clock.elapsed() >= 16 * 20);   // stopped on the 16th tick
+    QVERIFY(clock.elapsed() >= 16 * 20); // stopped on the 16th tick
     const QStringList stops = OpsFixture::callTexts(QStringLiteral("StopAlarmRecord"));
     QCOMPARE(stops.size(), 1);
     QVERIFY(stops.first().startsWith(QStringLiteral("StopAlarmRecord(%1, 2, 2, 0, 0)").arg(m_gate)));
@@ -237,8 +239,9 @@ void TestAutoCapture::alarmRecordingRunsItsTime()
     h->onAlarmInfo(alarm(m_gate, 2, 1));
     QVERIFY(r->isRecording());
     QCOMPARE(OpsFixture::callTexts(QStringLiteral("StartAlarmRecord")).size(), 2);
-    QVERIFY(OpsFixture::callTexts(QStringLiteral("StartAlarmRecord")).last().startsWith(
-        QStringLiteral("StartAlarmRecord(%1, 2, 2, ").arg(m_gate)));
+    QVERIFY(OpsFixture::callTexts(QStringLiteral("StartAlarmRecord"))
+                .last()
+                .startsWith(QStringLiteral("StartAlarmRecord(%1, 2, 2, ").arg(m_gate)));
     QTRY_VERIFY_WITH_TIMEOUT(!r->isRecording(), 5000);
 }
 
@@ -251,7 +254,8 @@ void TestAutoCapture::alarmRecordingPerChannel()
     QVERIFY(h->record(m_gate, 0) && h->record(m_gate, 1));
     QVERIFY(h->record(m_gate, 0) != h->record(m_gate, 1));
     QCOMPARE(OpsFixture::callTexts(QStringLiteral("StartAlarmRecord")).size(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!h->record(m_gate, 0)->isRecording() && !h->record(m_gate, 1)->isRecording(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!h->record(m_gate, 0)->isRecording() && !h->record(m_gate, 1)->isRecording(),
+                             5000);
 }
 
 QTEST_MAIN(TestAutoCapture)

@@ -33,9 +33,9 @@ private:
 
     BridgeFixture m_fixture;
     std::unique_ptr<SignalRecorder> m_recorder;
-    long m_lobby = 0;   // DVR, 8 channels, 2 alarm outputs
-    long m_hall = 0;    // IPC without alarm outputs
-    long m_plate = 0;   // plate camera
+    long m_lobby = 0; // DVR, 8 channels, 2 alarm outputs
+    long m_hall = 0;  // IPC without alarm outputs
+    long m_plate = 0; // plate camera
 };
 
 void TestBridgeConfig::initTestCase()
@@ -88,8 +88,9 @@ void TestBridgeConfig::readFillsTheRequestersRecord()
     QCOMPARE(reply(QStringLiteral("deviceConfigUpdated(")),
              QStringLiteral("deviceConfigUpdated(%1,-1,39,ptr,8812,1)").arg(m_lobby));
     QVERIFY(record.year >= 2000);
-    QVERIFY(BridgeFixture::calls(QStringLiteral("GetDeviceConfig")).first().contains(
-        QStringLiteral("GetDeviceConfig(%1, -1, 39, ptr, 8812, -1) = 1").arg(m_lobby)));
+    QVERIFY(BridgeFixture::calls(QStringLiteral("GetDeviceConfig"))
+                .first()
+                .contains(QStringLiteral("GetDeviceConfig(%1, -1, 39, ptr, 8812, -1) = 1").arg(m_lobby)));
 }
 
 void TestBridgeConfig::writeThenReadBack()
@@ -99,14 +100,16 @@ void TestBridgeConfig::writeThenReadBack()
     for (int i = 0; i < 16; ++i)
         written[i] = static_cast<unsigned char>(i * 7 + 1);
     QCOMPARE(m_fixture.bridge->setDeviceConfig(m_lobby, -1, 20, written, sizeof(written)), 1);
-    QCOMPARE(reply(QStringLiteral("deviceConfigSaved(")), QStringLiteral("deviceConfigSaved(%1,-1,20,1)").arg(m_lobby));
+    QCOMPARE(reply(QStringLiteral("deviceConfigSaved(")),
+             QStringLiteral("deviceConfigSaved(%1,-1,20,1)").arg(m_lobby));
 
     unsigned char read[16] = {};
     m_recorder->clear();
     QCOMPARE(m_fixture.bridge->getDeviceConfig(m_lobby, -1, 20, read, sizeof(read), -1), 1);
     QCOMPARE(reply(QStringLiteral("deviceConfigUpdated(")),
              QStringLiteral("deviceConfigUpdated(%1,-1,20,ptr,16,1)").arg(m_lobby));
-    QCOMPARE(QByteArray(reinterpret_cast<char *>(read), 16), QByteArray(reinterpret_cast<char *>(written), 16));
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(read), 16),
+             QByteArray(reinterpret_cast<char *>(written), 16));
 }
 
 void TestBridgeConfig::saveTakingEffectAfterReboot()
@@ -130,7 +133,8 @@ void TestBridgeConfig::wrongLengthsAreReported()
              QStringLiteral("deviceConfigUpdated(%1,-1,39,ptr,0,-1)").arg(m_lobby));
     m_recorder->clear();
     QCOMPARE(m_fixture.bridge->setDeviceConfig(m_lobby, -1, 20, small, sizeof(small)), 1);
-    QCOMPARE(reply(QStringLiteral("deviceConfigSaved(")), QStringLiteral("deviceConfigSaved(%1,-1,20,-1)").arg(m_lobby));
+    QCOMPARE(reply(QStringLiteral("deviceConfigSaved(")),
+             QStringLiteral("deviceConfigSaved(%1,-1,20,-1)").arg(m_lobby));
 }
 
 void TestBridgeConfig::deviceConnectedBeforeTheCall()
@@ -152,8 +156,8 @@ void TestBridgeConfig::alarmOutput_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("message");
     QTest::newRow("device with outputs") << true << 1 << QStringLiteral("Manual alarm success");
-    QTest::newRow("device without outputs") << false << -25
-                                            << QStringLiteral("Manual alarm failed,Function is not supported");
+    QTest::newRow("device without outputs")
+        << false << -25 << QStringLiteral("Manual alarm failed,Function is not supported");
 }
 
 void TestBridgeConfig::alarmOutput()
@@ -164,11 +168,14 @@ void TestBridgeConfig::alarmOutput()
     const long device = withOutputs ? m_lobby : m_hall;
 
     QCOMPARE(m_fixture.bridge->setAlarmOut(device, 1), 1);
-    QCOMPARE(reply(QStringLiteral("devAlarmOutResult(")), QStringLiteral("devAlarmOutResult(%1)").arg(result));
-    QCOMPARE(m_recorder->matching(QStringLiteral("showMessage(")), QStringList{QStringLiteral("showMessage('%1')").arg(message)});
+    QCOMPARE(reply(QStringLiteral("devAlarmOutResult(")),
+             QStringLiteral("devAlarmOutResult(%1)").arg(result));
+    QCOMPARE(m_recorder->matching(QStringLiteral("showMessage(")),
+             QStringList{QStringLiteral("showMessage('%1')").arg(message)});
     QVERIFY(!m_recorder->contains(QStringLiteral("deviceConfigSaved(")));
-    QVERIFY(BridgeFixture::calls(QStringLiteral("SetDeviceConfig")).first().contains(
-        QStringLiteral("SetDeviceConfig(%1, -1, 343, ptr, 528)").arg(device)));
+    QVERIFY(BridgeFixture::calls(QStringLiteral("SetDeviceConfig"))
+                .first()
+                .contains(QStringLiteral("SetDeviceConfig(%1, -1, 343, ptr, 528)").arg(device)));
 }
 
 void TestBridgeConfig::outputModeBeforeSaved()
@@ -180,8 +187,8 @@ void TestBridgeConfig::outputModeBeforeSaved()
     m_recorder->clear();
     QCOMPARE(m_fixture.bridge->setDeviceConfig(m_lobby, 0, 42, record.data(), int(record.size())), 1);
     reply(QStringLiteral("deviceConfigSaved("));
-    const QStringList replies = m_recorder->matching(QStringLiteral("outputModeConfigChanged(")) +
-                                m_recorder->matching(QStringLiteral("deviceConfigSaved("));
+    const QStringList replies = m_recorder->matching(QStringLiteral("outputModeConfigChanged("))
+                                + m_recorder->matching(QStringLiteral("deviceConfigSaved("));
     QCOMPARE(replies, (QStringList{QStringLiteral("outputModeConfigChanged(%1,0)").arg(m_lobby),
                                    QStringLiteral("deviceConfigSaved(%1,0,42,1)").arg(m_lobby)}));
     const QStringList hits = m_recorder->hits();
@@ -222,8 +229,8 @@ void TestBridgeConfig::decoderLayout_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("split");
 
-    const int cases[][3] = {{0, 1},   {1, 1},   {2, 4},   {4, 4},   {5, 8},   {8, 8},   {9, 9},
-                            {10, 16}, {16, 16}, {17, 25}, {25, 25}, {26, 36}, {36, 36}, {37, 64}, {64, 64}};
+    const int cases[][3] = {{0, 1},   {1, 1},   {2, 4},   {4, 4},   {5, 8},   {8, 8},   {9, 9},  {10, 16},
+                            {16, 16}, {17, 25}, {25, 25}, {26, 36}, {36, 36}, {37, 64}, {64, 64}};
     for (const auto &c : cases)
         QTest::addRow("%d panes", c[0]) << c[0] << -1 << 0 << c[1];
     QTest::newRow("single window") << 16 << 3 << 3 << 1;
@@ -243,8 +250,10 @@ void TestBridgeConfig::decoderLayout()
     QCOMPARE(block[1], split);
     QCOMPARE(block[2], 0);
     QCOMPARE(block[3], 0);
-    QVERIFY(BridgeFixture::calls(QStringLiteral("SetDeviceConfigByFunction")).first().contains(
-        QStringLiteral("SetDeviceConfigByFunction(%1, 0, 13, ptr, 0, 16, \"\")").arg(m_lobby)));
+    QVERIFY(
+        BridgeFixture::calls(QStringLiteral("SetDeviceConfigByFunction"))
+            .first()
+            .contains(QStringLiteral("SetDeviceConfigByFunction(%1, 0, 13, ptr, 0, 16, \"\")").arg(m_lobby)));
 
     PYXSim_JournalClear();
     QCOMPARE(m_fixture.bridge->setDecoderLayout(m_lobby, paneCount, nullptr, single), -1);
@@ -267,7 +276,7 @@ void TestBridgeConfig::tourProjects()
 
     QCOMPARE(b->isTourNameUsed(QStringLiteral("Tour")), 1);
     QCOMPARE(b->isTourNameUsed(QStringLiteral("tour")), 0);
-    QCOMPARE(b->appendTourProject(&project), -1);   // name in use
+    QCOMPARE(b->appendTourProject(&project), -1); // name in use
     QCOMPARE(added.count(), 1);
 
     added.clear();

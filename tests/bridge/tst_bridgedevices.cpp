@@ -50,8 +50,8 @@ void TestBridgeDevices::init()
 
 long TestBridgeDevices::addLobby(long groupId, const QString &name, const QString &address)
 {
-    return m_fixture.bridge->addDevice(groupId, 0, address, 34567, QString(), QStringLiteral("admin"), QString(),
-                                       name, 0, 0, 0, 0);
+    return m_fixture.bridge->addDevice(groupId, 0, address, 34567, QString(), QStringLiteral("admin"),
+                                       QString(), name, 0, 0, 0, 0);
 }
 
 void TestBridgeDevices::addDeviceByType_data()
@@ -62,17 +62,21 @@ void TestBridgeDevices::addDeviceByType_data()
     QTest::addColumn<QString>("call");
 
     const QString cloudKey = QStringLiteral("5A1D000000000099_000000000000");
-    QTest::newRow("IPv4") << 0 << QStringLiteral("192.0.2.31") << QString()
-                          << QStringLiteral("AddDeviceByIP(\"192.0.2.31\", 34567, \"admin\", ***, 0, \"Cam\", 0, 0, 0, 0)");
+    QTest::newRow("IPv4")
+        << 0 << QStringLiteral("192.0.2.31") << QString()
+        << QStringLiteral("AddDeviceByIP(\"192.0.2.31\", 34567, \"admin\", ***, 0, \"Cam\", 0, 0, 0, 0)");
     QTest::newRow("IPv6") << 5 << QStringLiteral("2001:db8::31") << QString()
                           << QStringLiteral("AddDeviceByIP(\"2001:db8::31\", 34567");
     QTest::newRow("unset") << -1 << QStringLiteral("gate.zul.example") << QString()
                            << QStringLiteral("AddDeviceByIP(\"gate.zul.example\", 34567");
     QTest::newRow("UUID") << 4 << QString() << QStringLiteral("SIM-UUID-0099")
-                          << QStringLiteral("AddDeviceByUUID(\"SIM-UUID-0099\", \"admin\", ***, 0, \"Cam\", 0)");
-    QTest::newRow("cloud id") << 2 << QString() << cloudKey
-                              << QStringLiteral("AddDeviceByID(\"%1\", \"admin\", ***, 0, \"Cam\", 0)").arg(cloudKey);
-    QTest::newRow("other type") << 3 << QString() << cloudKey << QStringLiteral("AddDeviceByID(\"%1\"").arg(cloudKey);
+                          << QStringLiteral(
+                                 "AddDeviceByUUID(\"SIM-UUID-0099\", \"admin\", ***, 0, \"Cam\", 0)");
+    QTest::newRow("cloud id")
+        << 2 << QString() << cloudKey
+        << QStringLiteral("AddDeviceByID(\"%1\", \"admin\", ***, 0, \"Cam\", 0)").arg(cloudKey);
+    QTest::newRow("other type") << 3 << QString() << cloudKey
+                                << QStringLiteral("AddDeviceByID(\"%1\"").arg(cloudKey);
 }
 
 void TestBridgeDevices::addDeviceByType()
@@ -83,8 +87,9 @@ void TestBridgeDevices::addDeviceByType()
     QFETCH(QString, call);
 
     QSignalSpy added(m_fixture.bridge, &CGlobalLogic::deviceAdded);
-    const int id = m_fixture.bridge->addDevice(0, addType, address, 34567, identifier, QStringLiteral("admin"),
-                                               QStringLiteral("secret"), QStringLiteral("Cam"), 0, 0, 0, 0);
+    const int id =
+        m_fixture.bridge->addDevice(0, addType, address, 34567, identifier, QStringLiteral("admin"),
+                                    QStringLiteral("secret"), QStringLiteral("Cam"), 0, 0, 0, 0);
     QVERIFY2(id > 0, qPrintable(CGlobalLogic::errorText(id)));
     QCOMPARE(added.count(), 1);
     const auto device = added.at(0).at(0).value<PYX_DeviceInfo>();
@@ -116,7 +121,7 @@ void TestBridgeDevices::addFailureEmitsNothing()
 void TestBridgeDevices::editStopsPreviewFirst()
 {
     const long id = addLobby();
-    BridgeFixture::advance(1000);   // logged in: the record holds its 8 channels
+    BridgeFixture::advance(1000); // logged in: the record holds its 8 channels
     PYX_DeviceInfo device;
     QCOMPARE(m_fixture.bridge->getDeviceInfo(id, &device), 1);
     const int channels = device.analogCount + device.digitalCount;
@@ -255,8 +260,9 @@ void TestBridgeDevices::searchDevice()
 {
     SignalRecorder recorder(m_fixture.bridge);
     bool searchedFirst = false;
-    const auto c = connect(m_fixture.bridge, &CGlobalLogic::searchDeviceStarted, this,
-                           [&] { searchedFirst = PYXSim_JournalFind("SearchDevice", 0) >= 0; }, Qt::DirectConnection);
+    const auto c = connect(
+        m_fixture.bridge, &CGlobalLogic::searchDeviceStarted, this,
+        [&] { searchedFirst = PYXSim_JournalFind("SearchDevice", 0) >= 0; }, Qt::DirectConnection);
     m_fixture.bridge->searchDevice(0, false, 0);
     disconnect(c);
     QVERIFY(searchedFirst);
@@ -284,8 +290,9 @@ void TestBridgeDevices::userLoginAndList()
     QCOMPARE(b->userLogin(QStringLiteral("admin"), QStringLiteral("wrong"), 0, ""), -7);
     QCOMPARE(b->userLogin(QStringLiteral("nobody"), QStringLiteral("x"), 0, ""), -8);
     QCOMPARE(b->userLogin(QStringLiteral("admin"), QStringLiteral("admin-pw"), 0, ""), 1);
-    QVERIFY(BridgeFixture::calls(QStringLiteral("UserLogin")).last().contains(
-        QLatin1String("UserLogin(\"admin\", ***, 0, \"\") = 1")));
+    QVERIFY(BridgeFixture::calls(QStringLiteral("UserLogin"))
+                .last()
+                .contains(QLatin1String("UserLogin(\"admin\", ***, 0, \"\") = 1")));
     PYX_UserInfo me;
     QCOMPARE(b->getLoginedUser(&me), 1);
     QCOMPARE(QByteArray(me.name), QByteArray("admin"));
@@ -300,8 +307,9 @@ void TestBridgeDevices::userLoginAndList()
     QCOMPARE(QByteArray(user.password), QByteArray("op-pw"));
     QCOMPARE(user.role, 1);
     QCOMPARE(user.rights, 65535);
-    QVERIFY(BridgeFixture::calls(QStringLiteral("AddUser")).last().contains(
-        QLatin1String("AddUser(\"op1\", ***, 65535)")));
+    QVERIFY(BridgeFixture::calls(QStringLiteral("AddUser"))
+                .last()
+                .contains(QLatin1String("AddUser(\"op1\", ***, 65535)")));
     QCOMPARE(b->addUser(QStringLiteral("op1"), QStringLiteral("x"), 1), -2);
     QCOMPARE(added.count(), 1);
 
@@ -322,8 +330,8 @@ void TestBridgeDevices::removeUserOnlyOnSuccess()
     CGlobalLogic *b = m_fixture.bridge;
     QCOMPARE(b->userLogin(QStringLiteral("admin"), QStringLiteral("admin-pw"), 0, ""), 1);
     QVERIFY(b->addUser(QStringLiteral("op2"), QStringLiteral("pw"), 1) > 0);
-    QVERIFY(!b->removeUser(QStringLiteral("nobody")));   // -8
-    QVERIFY(!b->removeUser(QStringLiteral("admin")));    // -1
+    QVERIFY(!b->removeUser(QStringLiteral("nobody"))); // -8
+    QVERIFY(!b->removeUser(QStringLiteral("admin")));  // -1
     PYXSim_ScriptResult("RemoveUser", 0, 1);
     QVERIFY(!b->removeUser(QStringLiteral("op2")));
     QVERIFY(b->removeUser(QStringLiteral("op2")));

@@ -24,7 +24,7 @@ QByteArray textPayload(const char *text)
     return QByteArray(text, static_cast<int>(std::strlen(text)) + 1);
 }
 
-template<typename T>
+template <typename T>
 QByteArray recordPayload(const T &record)
 {
     return QByteArray(reinterpret_cast<const char *>(&record), sizeof(record));
@@ -65,8 +65,9 @@ void TestBridgeDispatch::initTestCase()
 {
     m_fixture.setUp();
     // A stored device (no login happens while the simulated clock stands still).
-    m_device = m_fixture.bridge->addDevice(0, 0, QStringLiteral("192.0.2.10"), 34567, QString(),
-                                           QStringLiteral("admin"), QString(), QStringLiteral("Lobby"), 0, 0, 0, 0);
+    m_device =
+        m_fixture.bridge->addDevice(0, 0, QStringLiteral("192.0.2.10"), 34567, QString(),
+                                    QStringLiteral("admin"), QString(), QStringLiteral("Lobby"), 0, 0, 0, 0);
     QVERIFY2(m_device > 0, qPrintable(CGlobalLogic::errorText(static_cast<int>(m_device))));
     m_recorder = std::make_unique<SignalRecorder>(m_fixture.bridge);
 }
@@ -94,7 +95,8 @@ QStringList TestBridgeDispatch::deliver(int type, int sub, long n1, int n2, int 
     if (n4Text.isNull() && n5Text.isNull())
         PYXSim_InjectEvent(type, sub, n1, n2, n3, d, size, n4, n5);
     else
-        PYXSim_InjectEventText(type, sub, n1, n2, n3, d, size, n4, n5, n4Text.isNull() ? nullptr : n4Text.constData(),
+        PYXSim_InjectEventText(type, sub, n1, n2, n3, d, size, n4, n5,
+                               n4Text.isNull() ? nullptr : n4Text.constData(),
                                n5Text.isNull() ? nullptr : n5Text.constData());
     PYXSim_InjectEvent(4, 7, kSentinelDevice, 0, 0, nullptr, -1, 0, 0);
     if (!m_recorder->waitFor(kSentinel))
@@ -120,10 +122,10 @@ void TestBridgeDispatch::eventRows_data()
 
     const QVariant none;
     auto row = [&](const char *name, int type, int sub, long n1, int n2, int n3, const QVariant &payload,
-                   qlonglong n4, qlonglong n5, const QStringList &expected, const QByteArray &n4Text = QByteArray(),
-                   const QByteArray &n5Text = QByteArray()) {
-        QTest::newRow(name) << type << sub << qlonglong(n1) << n2 << n3 << payload << n4 << n5 << n4Text << n5Text
-                            << expected;
+                   qlonglong n4, qlonglong n5, const QStringList &expected,
+                   const QByteArray &n4Text = QByteArray(), const QByteArray &n5Text = QByteArray()) {
+        QTest::newRow(name) << type << sub << qlonglong(n1) << n2 << n3 << payload << n4 << n5 << n4Text
+                            << n5Text << expected;
     };
 
     PYX_LogInfo deviceLog;
@@ -163,10 +165,12 @@ void TestBridgeDispatch::eventRows_data()
         {"showMessage('Reboot device success')", "notifyRebootResult(4,1)"});
     row("1/7 reboot failed", 1, 7, 4, 0, -4, none, 0, 0,
         {"showMessage('Reboot error,Timeout')", "notifyRebootResult(4,-4)"});
-    row("1/10", 1, 10, 4, 0, 1, recordPayload(deviceLog), 0, 0, {"deviceLogInfoSearch(log(3,4,1,12,'disk'),1)"});
+    row("1/10", 1, 10, 4, 0, 1, recordPayload(deviceLog), 0, 0,
+        {"deviceLogInfoSearch(log(3,4,1,12,'disk'),1)"});
     row("1/10 without record", 1, 10, 4, 0, 1, none, 0, 0, {});
     row("1/11", 1, 11, 4, 1, 0, none, 0, 0, {"emitLoginfoDeviceBtnState(4,1,0)"});
-    row("1/12", 1, 12, 4, 2, 0, recordPayload(record), 1, 0, {"recordSearched(4,2,rec(4,2,'file1',1600000000),0)"});
+    row("1/12", 1, 12, 4, 2, 0, recordPayload(record), 1, 0,
+        {"recordSearched(4,2,rec(4,2,'file1',1600000000),0)"});
     row("1/12 without record", 1, 12, 4, 2, -1, none, 1, 0, {"recordSearched(4,2,rec(0,0,'',0),-1)"});
     row("1/13", 1, 13, 4, 1, 3, none, 0, 0, {"clientLogEntry(log(7,4,1,-1,''))"});
     row("1/14", 1, 14, 4, 1, 3, none, 0, 0, {"clientLogEntry(log(8,4,1,-1,''))"});
@@ -209,7 +213,8 @@ void TestBridgeDispatch::eventRows_data()
         {"updateDownloadFilesPos(7,2,1001,'rec.h264','/dl/rec.h264',500)"}, "/dl/rec.h264");
     row("3/11", 3, 11, 7, 2, 1002, textPayload("rec.h264"), 0, 1000,
         {"downloadByTimePosChanged(7,2,1002,'saved.h264','rec.h264',1000)"}, "saved.h264");
-    row("3/12", 3, 12, 7, 2, -2, textPayload("rec.h264"), 0, 0, {"updateDownloadFileState(7,2,'rec.h264',-2)"});
+    row("3/12", 3, 12, 7, 2, -2, textPayload("rec.h264"), 0, 0,
+        {"updateDownloadFileState(7,2,'rec.h264',-2)"});
     row("3/13", 3, 13, 7, 2, -1, textPayload("rec.h264"), 0, 0, {"downloadByTimeState(7,2,'rec.h264',-1)"});
     row("3/14", 3, 14, 7, 2, 0, none, 0, 1, {});
     row("3/15 started", 3, 15, 7, 2, 0, none, 256, 1,
@@ -222,7 +227,8 @@ void TestBridgeDispatch::eventRows_data()
     row("3/19 off", 3, 19, 7, 2, 0, intPayload(3), 0, 0, {"clientLogEntry(log(13,7,2,7,''))"});
     row("3/20", 3, 20, 7, 2, 5, none, 0, 0, {"clientLogEntry(log(17,7,2,7,''))"});
     row("3/21", 3, 21, 0, 0, 0, none, 0, 0, {"clientLogEntry(log(1,-1,-1,-1,''))"});
-    row("3/22", 3, 22, 0, 0, 0, recordPayload(view), 0, 0, {"clientLogEntry(log(19,-1,-1,-1,'View Name : Front'))"});
+    row("3/22", 3, 22, 0, 0, 0, recordPayload(view), 0, 0,
+        {"clientLogEntry(log(19,-1,-1,-1,'View Name : Front'))"});
     row("3/23", 3, 23, 7, 2, 1, textPayload("frame"), 3, 9, {"showVideoPicture(7,ptr,9,2,3,1)"});
     row("3/24 no pane", 3, 24, 7, 2, 0, textPayload("p.jpg"), 0, 0,
         {"showPlatePicture(7,2,0,'p.jpg',ptr,'SIM-1234')"}, "JPEGDATA", "SIM-1234");
@@ -277,9 +283,11 @@ void TestBridgeDispatch::eventRows_data()
         for (int write = 0; write < 2; ++write) {
             const char *name = write ? f.set : f.get;
             const QString signal = name ? QStringLiteral("update%1DeviceConfigByFunction_%2(7,6,%3,1)")
-                                              .arg(write ? "Set" : "Get", name).arg(f.function)
+                                              .arg(write ? "Set" : "Get", name)
+                                              .arg(f.function)
                                         : QString();
-            const QByteArray tag = QStringLiteral("4/%1 function %2").arg(write ? 9 : 8).arg(f.function).toLatin1();
+            const QByteArray tag =
+                QStringLiteral("4/%1 function %2").arg(write ? 9 : 8).arg(f.function).toLatin1();
             row(tag.constData(), 4, write ? 9 : 8, 7, 6, f.function, none, 0, 1,
                 signal.isEmpty() ? QStringList() : QStringList{signal});
         }
@@ -382,8 +390,9 @@ void TestBridgeDispatch::playbackEndWritesOneStopEntry()
     position(500);
     position(-1);
     hits = deliver(4, 7, 1, 0, 0, QVariant(), 0, 0);
-    QCOMPARE(hits, (QStringList{"playbackTimePos(256,500,1600000000)", "playbackTimePos(256,-1,1600000000)",
-                                "clientLogEntry(log(10,7,2,7,'Local Playback'))", "updateOemDeviceStatusInfo(1)"}));
+    QCOMPARE(hits,
+             (QStringList{"playbackTimePos(256,500,1600000000)", "playbackTimePos(256,-1,1600000000)",
+                          "clientLogEntry(log(10,7,2,7,'Local Playback'))", "updateOemDeviceStatusInfo(1)"}));
     position(-1);
     hits = deliver(4, 7, 1, 0, 0, QVariant(), 0, 0);
     QCOMPARE(hits, (QStringList{"playbackTimePos(256,-1,1600000000)", "updateOemDeviceStatusInfo(1)"}));
@@ -409,13 +418,15 @@ void TestBridgeDispatch::signalsCarryTheirOwnCopies()
     QByteArray localPath(300, 'x');
     m_recorder->clear();
     std::thread([&] {
-        m_fixture.bridge->notifyDownloadFilesPos(7, 2, 1001, recordName.constData(), localPath.constData(), 10);
+        m_fixture.bridge->notifyDownloadFilesPos(7, 2, 1001, recordName.constData(), localPath.constData(),
+                                                 10);
         recordName.fill('\0');
         localPath.fill('\0');
     }).join();
     QVERIFY(m_recorder->waitFor(QStringLiteral("updateDownloadFilesPos")));
-    QCOMPARE(m_recorder->hits(), QStringList{QStringLiteral("updateDownloadFilesPos(7,2,1001,'rec-0001.h264','%1',10)")
-                                                 .arg(QString(255, QLatin1Char('x')))});
+    QCOMPARE(m_recorder->hits(),
+             QStringList{QStringLiteral("updateDownloadFilesPos(7,2,1001,'rec-0001.h264','%1',10)")
+                             .arg(QString(255, QLatin1Char('x')))});
 }
 
 QTEST_MAIN(TestBridgeDispatch)

@@ -67,7 +67,7 @@ void TestBridgeMedia::initTestCase()
     QVERIFY(m_fixture.login());
     m_cam = m_fixture.addDevice("192.0.2.41", "Yard");
     QVERIFY(m_cam > 0);
-    QVERIFY(m_fixture.pass(1000));   // the camera logs in
+    QVERIFY(m_fixture.pass(1000)); // the camera logs in
 
     m_pane = std::make_unique<QWidget>();
     m_pane->resize(192, 108);
@@ -137,15 +137,17 @@ void TestBridgeMedia::liveStreamIsDrawnAndLogged()
     QVERIFY(CSqlLogManager::Instance()->waitWritten(10000));
     const QList<QVariantList> rows = OpsFixture::rows(
         OpsFixture::adminLogFile(),
-        QStringLiteral("select SubLogType, DeviceID, ChannelID, LogType, Info, Status, DeviceName is null, time "
-                       "from operateLogInfo where SubLogType in (5, 6) order by id"));
+        QStringLiteral(
+            "select SubLogType, DeviceID, ChannelID, LogType, Info, Status, DeviceName is null, time "
+            "from operateLogInfo where SubLogType in (5, 6) order by id"));
     QCOMPARE(rows.size(), 2);
     const int cam = static_cast<int>(m_cam);
     QCOMPARE(rows.at(0).mid(0, 7), (QVariantList{5, cam, 0, 0, "Stream Type:Sub Stream", 0, 1}));
     QCOMPARE(rows.at(1).mid(0, 7), (QVariantList{6, cam, 0, 0, "", 0, 1}));
     for (const QVariantList &row : rows) {
         const QDateTime at = QDateTime::fromString(row.at(7).toString(), Qt::ISODate);
-        QVERIFY2(at.isValid() && qAbs(at.secsTo(QDateTime::currentDateTime())) < 60, qPrintable(row.at(7).toString()));
+        QVERIFY2(at.isValid() && qAbs(at.secsTo(QDateTime::currentDateTime())) < 60,
+                 qPrintable(row.at(7).toString()));
     }
 }
 
@@ -254,8 +256,8 @@ void TestBridgeMedia::downloadByTimeEnds()
 
     // The download's entry in the user's log.
     QVERIFY(CSqlLogManager::Instance()->waitWritten(10000));
-    const QString span = begin.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss-")) +
-                         begin.addSecs(10).toString(QStringLiteral("hh:mm:ss"));
+    const QString span = begin.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss-"))
+                         + begin.addSecs(10).toString(QStringLiteral("hh:mm:ss"));
     QCOMPARE(OpsFixture::rows(OpsFixture::adminLogFile(),
                               QStringLiteral("select DeviceID, ChannelID, Info from operateLogInfo "
                                              "where SubLogType = 11")),

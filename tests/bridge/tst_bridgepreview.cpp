@@ -106,7 +106,8 @@ void TestBridgePreview::startPreviewKeepsOneEntryPerPane()
     QCOMPARE(playList(), QStringLiteral("2@3s1"));
     // Window before channel, as the library takes them.
     QCOMPARE(arguments(QStringLiteral("StartPreview")),
-             (QStringList{QStringLiteral("%1, 3, 1, 0, 0").arg(m_big), QStringLiteral("%1, 3, 2, 1, 0").arg(m_big)}));
+             (QStringList{QStringLiteral("%1, 3, 1, 0, 0").arg(m_big),
+                          QStringLiteral("%1, 3, 2, 1, 0").arg(m_big)}));
     b->stopPreview(m_big, 2);
     QCOMPARE(playList(), QString());
     b->startPreview(m_big, 2, 3, 1);
@@ -142,7 +143,7 @@ void TestBridgePreview::devicePreview()
     QCOMPARE(playList(), list);
     const QStringList starts = arguments(QStringLiteral("StartPreview"));
     QCOMPARE(starts.size(), opened);
-    QVERIFY(starts.first().endsWith(QStringLiteral(", 1, 1")));   // whole-device flag
+    QVERIFY(starts.first().endsWith(QStringLiteral(", 1, 1"))); // whole-device flag
     m_fixture.bridge->stopDevicePreview(device);
 }
 
@@ -195,7 +196,8 @@ void TestBridgePreview::savedViewReopensAtNextStart()
     PYXSim_SetDeviceOnline("Big DVR", 1);
     QVERIFY(m_fixture.pass(5000));
     QCOMPARE(arguments(QStringLiteral("StartPreview")),
-             (QStringList{QStringLiteral("%1, 0, 5, 0, 0").arg(m_big), QStringLiteral("%1, 3, 7, 1, 0").arg(m_big)}));
+             (QStringList{QStringLiteral("%1, 0, 5, 0, 0").arg(m_big),
+                          QStringLiteral("%1, 3, 7, 1, 0").arg(m_big)}));
     QCOMPARE(playList(), QStringLiteral("5@0s0 7@3s1"));
     QVERIFY(CGlobalData::Instance()->getResumeWndList().isEmpty());
     m_fixture.bridge->stopDevicePreview(m_big);
@@ -206,8 +208,8 @@ void TestBridgePreview::recordingByPlan()
     CGlobalLogic *b = m_fixture.bridge;
     QCOMPARE(b->startRecord(4), 1);
     PYXSim_ScriptResult("isRecording", 1, 1);
-    QCOMPARE(b->switchRecord(4), 1);   // recording: stopped
-    QCOMPARE(b->switchRecord(4), 1);   // not recording: started
+    QCOMPARE(b->switchRecord(4), 1); // recording: stopped
+    QCOMPARE(b->switchRecord(4), 1); // not recording: started
     QStringList sets;
     for (const QString &a : arguments(QStringLiteral("SetKalendo")))
         sets << a.section(QLatin1Char(','), 0, 1);
@@ -223,7 +225,8 @@ void TestBridgePreview::passThroughArguments()
     b->setPlayRenderStatus(0, 64, 0);
     QCOMPARE(arguments(QStringLiteral("SetPlayRenderStatus")), (QStringList{"64, -1, 1", "0, 64, 0"}));
     b->captureByChannel(m_big, 2, 7, 1);
-    QCOMPARE(arguments(QStringLiteral("CaptureByChannel")), (QStringList{QStringLiteral("%1, 2, 7, 0, 1").arg(m_big)}));
+    QCOMPARE(arguments(QStringLiteral("CaptureByChannel")),
+             (QStringList{QStringLiteral("%1, 2, 7, 0, 1").arg(m_big)}));
     b->registerAllCallback(0, nullptr, nullptr, 2);
     QCOMPARE(arguments(QStringLiteral("RegisterAllCallback")), (QStringList{"0, 2, null, null"}));
     int colour[4] = {64, 64, 64, 64};
@@ -251,8 +254,9 @@ void TestBridgePreview::passThroughArguments()
 void TestBridgePreview::localSearchFailureEndsTheSearch()
 {
     QList<int> states;
-    const auto c = connect(m_fixture.bridge, &CGlobalLogic::recordSearched, this,
-                           [&](long, long, const PYX_RecordInfo &r, int state) { states << state << r.deviceId; });
+    const auto c =
+        connect(m_fixture.bridge, &CGlobalLogic::recordSearched, this,
+                [&](long, long, const PYX_RecordInfo &r, int state) { states << state << r.deviceId; });
     const QDateTime now = QDateTime::currentDateTime();
     QVERIFY(m_fixture.bridge->queryLocalRecordByChannel(m_big, 0, now.addDays(-1), now, 0) <= 0);
     QCOMPARE(states, (QList<int>{-1, 0}));
@@ -274,7 +278,8 @@ void TestBridgePreview::playbackStartTime()
     m_fixture.bridge->playbackByFile(256, {file}, QDateTime::fromSecsSinceEpoch(1614834400));
     const QStringList calls = arguments(QStringLiteral("PlaybackByFile"));
     QCOMPARE(calls.size(), 2);
-    QVERIFY2(calls.at(0).startsWith(QStringLiteral("256, ")) && calls.at(0).contains(QStringLiteral("}, 2, 0, ")),
+    QVERIFY2(calls.at(0).startsWith(QStringLiteral("256, "))
+                 && calls.at(0).contains(QStringLiteral("}, 2, 0, ")),
              qPrintable(calls.at(0)));
     QVERIFY2(calls.at(1).contains(QStringLiteral("}, 1, 1614834400, ")), qPrintable(calls.at(1)));
 }
@@ -299,7 +304,11 @@ void TestBridgePreview::downloadsAreLogged()
 {
     QStringList logged;
     const auto c = connect(m_fixture.bridge, &CGlobalLogic::clientLogEntry, this, [&](const PYX_LogInfo &e) {
-        logged << QStringLiteral("%1:%2:%3:%4").arg(e.subType).arg(e.deviceId).arg(e.channel).arg(QString::fromLocal8Bit(e.info));
+        logged << QStringLiteral("%1:%2:%3:%4")
+                      .arg(e.subType)
+                      .arg(e.deviceId)
+                      .arg(e.channel)
+                      .arg(QString::fromLocal8Bit(e.info));
     });
     const QDateTime begin(QDate(2021, 3, 4), QTime(5, 6, 7));
     PYX_RecordInfo file;

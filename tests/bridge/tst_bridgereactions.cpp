@@ -61,14 +61,18 @@ private:
     OpsFixture m_fixture;
     FakePlayer *m_player = nullptr;
     long m_lobby = 0;
-    QStringList m_logged;   // client log entries handed over, as sub-type:device:channel
+    QStringList m_logged; // client log entries handed over, as sub-type:device:channel
 };
 
 void TestBridgeReactions::initTestCase()
 {
     m_fixture.setUp();
     connect(m_fixture.bridge, &CGlobalLogic::clientLogEntry, this, [this](const PYX_LogInfo &e) {
-        m_logged << QStringLiteral("%1%2:%3:%4").arg(e.logKind ? "alarm " : "").arg(e.subType).arg(e.deviceId).arg(e.channel);
+        m_logged << QStringLiteral("%1%2:%3:%4")
+                        .arg(e.logKind ? "alarm " : "")
+                        .arg(e.subType)
+                        .arg(e.deviceId)
+                        .arg(e.channel);
     });
     m_lobby = m_fixture.addDevice("192.0.2.10", "Lobby");
     QVERIFY(m_lobby > 0);
@@ -92,7 +96,9 @@ void TestBridgeReactions::init()
 int TestBridgeReactions::alarmRows() const
 {
     return OpsFixture::rows(OpsFixture::adminLogFile(), QStringLiteral("select count(*) from alarmLogInfo"))
-        .value(0).value(0).toInt();
+        .value(0)
+        .value(0)
+        .toInt();
 }
 
 void TestBridgeReactions::logRowsOfASession()
@@ -102,22 +108,23 @@ void TestBridgeReactions::logRowsOfASession()
     QVERIFY(!QFile::exists(OpsFixture::adminLogFile()));
 
     QVERIFY(m_fixture.login());
-    QVERIFY(m_fixture.pass(1000));   // the device logs in
+    QVERIFY(m_fixture.pass(1000)); // the device logs in
 
     // The stream is asked for; its start and stop come back as events.
     m_fixture.bridge->startPreview(m_lobby, 1, 0, 0);
     QCOMPARE(OpsFixture::callTexts(QStringLiteral("StartPreview")).size(), 1);
     QVERIFY(m_fixture.inject(2, 0, m_lobby, 1, 0, QByteArray(), 0, 0));
     QVERIFY(m_fixture.inject(2, 0, m_lobby, 1, 1, QByteArray(), 0, 0));
-    QVERIFY(m_fixture.inject(2, 0, m_lobby, 1, 0, QByteArray(), 0, -3));   // failed: no entry
+    QVERIFY(m_fixture.inject(2, 0, m_lobby, 1, 0, QByteArray(), 0, -3)); // failed: no entry
     QVERIFY(m_fixture.inject(2, 1, m_lobby, 1, 0));
-    QVERIFY(m_fixture.inject(1, 5, m_lobby, 0, 0));   // talk started
-    QVERIFY(m_fixture.inject(1, 6, m_lobby, 0, 0));   // talk stopped
+    QVERIFY(m_fixture.inject(1, 5, m_lobby, 0, 0)); // talk started
+    QVERIFY(m_fixture.inject(1, 6, m_lobby, 0, 0)); // talk stopped
     QVERIFY(CSqlLogManager::Instance()->waitWritten(10000));
 
-    const QList<QVariantList> ops = OpsFixture::rows(
-        OpsFixture::adminLogFile(), QStringLiteral("select SubLogType, DeviceID, ChannelID, LogType, Info, Status, "
-                                                   "DeviceName is null from operateLogInfo order by id"));
+    const QList<QVariantList> ops =
+        OpsFixture::rows(OpsFixture::adminLogFile(),
+                         QStringLiteral("select SubLogType, DeviceID, ChannelID, LogType, Info, Status, "
+                                        "DeviceName is null from operateLogInfo order by id"));
     const QList<QVariantList> expected = {
         {17, int(m_lobby), 2, 0, "", 0, 1},
         {1, -1, -1, 0, "", 0, 1},
@@ -128,10 +135,11 @@ void TestBridgeReactions::logRowsOfASession()
         {15, int(m_lobby), 0, 0, "", 0, 1},
     };
     QCOMPARE(ops, expected);
-    QCOMPARE(OpsFixture::rows(OpsFixture::adminLogFile(),
-                              QStringLiteral("select name from sqlite_master where type = 'table' and name like "
-                                             "'%LogInfo' order by name")),
-             (QList<QVariantList>{{"alarmLogInfo"}, {"operateLogInfo"}}));
+    QCOMPARE(
+        OpsFixture::rows(OpsFixture::adminLogFile(),
+                         QStringLiteral("select name from sqlite_master where type = 'table' and name like "
+                                        "'%LogInfo' order by name")),
+        (QList<QVariantList>{{"alarmLogInfo"}, {"operateLogInfo"}}));
 }
 
 void TestBridgeReactions::keepingDaysAndPurgeAtLogin_data()
@@ -171,7 +179,8 @@ void TestBridgeReactions::keepingDaysAndPurgeAtLogin()
     QVERIFY(m_fixture.login());
     const QList<QVariantList> left = OpsFixture::rows(
         OpsFixture::adminLogFile(), QStringLiteral("select min(substr(time,1,10)) from operateLogInfo"));
-    QVERIFY(QDate::fromString(left.value(0).value(0).toString(), Qt::ISODate).daysTo(QDate::currentDate()) <= days);
+    QVERIFY(QDate::fromString(left.value(0).value(0).toString(), Qt::ISODate).daysTo(QDate::currentDate())
+            <= days);
 }
 
 void TestBridgeReactions::addressChangeNamesTheUser()
@@ -200,7 +209,7 @@ void TestBridgeReactions::alarmRowsAndSounds_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("state");
-    QTest::addColumn<QList<int>>("soundsOn");   // kinds whose sound setting is on
+    QTest::addColumn<QList<int>>("soundsOn"); // kinds whose sound setting is on
     QTest::addColumn<bool>("logged");
     QTest::addColumn<QStringList>("sound");
 
@@ -211,7 +220,8 @@ void TestBridgeReactions::alarmRowsAndSounds_data()
     };
     QTest::newRow("motion, sound off") << 2 << 0 << QList<int>{0, 1, 3} << false << QStringList();
     QTest::newRow("motion, sound on") << 2 << 0 << all << false << sound(2, "motion.wav");
-    QTest::newRow("analysis follows its own setting") << 3 << 0 << QList<int>{3} << true << sound(3, "analyze.wav");
+    QTest::newRow("analysis follows its own setting")
+        << 3 << 0 << QList<int>{3} << true << sound(3, "analyze.wav");
     QTest::newRow("analysis off, input on") << 3 << 0 << QList<int>{1} << true << QStringList();
     QTest::newRow("input, state 1") << 1 << 1 << all << true << sound(1, "outAlarm.wav");
     QTest::newRow("input, state 0") << 1 << 0 << all << true << sound(1, "outAlarm.wav");
@@ -233,36 +243,47 @@ void TestBridgeReactions::alarmRowsAndSounds()
 
     const QString folder = CAppPaths::programFolder() + QStringLiteral("/sound/en_us/");
     CGlobalData::Instance()->setSoundPath(folder);
-    for (auto [k, set] : std::initializer_list<std::pair<int, void (*)(bool)>>{
-             {0, &CMainIni::setAlarmGlobalVideoLoss}, {1, &CMainIni::setAlarmGlobalIOAlarm},
-             {2, &CMainIni::setAlarmGlobalMotionDetect}, {3, &CMainIni::setAlarmGlobalVAalarm},
-             {4, &CMainIni::setAlarmGlobalBlindDetect}, {5, &CMainIni::setAlarmGlobalDiskFull},
-             {6, &CMainIni::setAlarmGlobalDiskError}, {8, &CMainIni::setAlarmGlobalHumanDetect}})
+    for (auto [k, set] :
+         std::initializer_list<std::pair<int, void (*)(bool)>>{{0, &CMainIni::setAlarmGlobalVideoLoss},
+                                                               {1, &CMainIni::setAlarmGlobalIOAlarm},
+                                                               {2, &CMainIni::setAlarmGlobalMotionDetect},
+                                                               {3, &CMainIni::setAlarmGlobalVAalarm},
+                                                               {4, &CMainIni::setAlarmGlobalBlindDetect},
+                                                               {5, &CMainIni::setAlarmGlobalDiskFull},
+                                                               {6, &CMainIni::setAlarmGlobalDiskError},
+                                                               {8, &CMainIni::setAlarmGlobalHumanDetect}})
         set(k == kind);
     for (auto [k, set] : std::initializer_list<std::pair<int, void (*)(bool)>>{
-             {0, &CMainIni::setAlarmGlobalSoundVL}, {1, &CMainIni::setAlarmGlobalSoundIOAlarm},
-             {2, &CMainIni::setAlarmGlobalSoundMD}, {3, &CMainIni::setAlarmGlobalSoundVA},
-             {4, &CMainIni::setAlarmGlobalSoundBD}, {5, &CMainIni::setAlarmGlobalSoundDF},
-             {6, &CMainIni::setAlarmGlobalSoundDE}, {8, &CMainIni::setAlarmGlobalSoundHumanDetect}})
+             {0, &CMainIni::setAlarmGlobalSoundVL},
+             {1, &CMainIni::setAlarmGlobalSoundIOAlarm},
+             {2, &CMainIni::setAlarmGlobalSoundMD},
+             {3, &CMainIni::setAlarmGlobalSoundVA},
+             {4, &CMainIni::setAlarmGlobalSoundBD},
+             {5, &CMainIni::setAlarmGlobalSoundDF},
+             {6, &CMainIni::setAlarmGlobalSoundDE},
+             {8, &CMainIni::setAlarmGlobalSoundHumanDetect}})
         set(soundsOn.contains(k));
 
     QVERIFY(m_fixture.login());
     const int before = alarmRows();
     const QDateTime at(QDate(2021, 3, 4), QTime(5, 6, 7));
-    QVERIFY(m_fixture.inject(8, kind, m_lobby, 3, static_cast<int>(at.toSecsSinceEpoch()), OpsFixture::intData(state)));
+    QVERIFY(m_fixture.inject(8, kind, m_lobby, 3, static_cast<int>(at.toSecsSinceEpoch()),
+                             OpsFixture::intData(state)));
     QVERIFY(CSqlLogManager::Instance()->waitWritten(10000));
 
     QStringList expectedSound;
     for (const QString &s : sound)
-        expectedSound << (s.startsWith(QLatin1String("create")) ? s.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ') +
-                                                                      folder + s.section(QLatin1Char(' '), 2)
-                                                                : s);
+        expectedSound << (s.startsWith(QLatin1String("create"))
+                              ? s.section(QLatin1Char(' '), 0, 1) + QLatin1Char(' ') + folder
+                                    + s.section(QLatin1Char(' '), 2)
+                              : s);
     QCOMPARE(m_player->log, expectedSound);
     QCOMPARE(alarmRows(), before + (logged ? 1 : 0));
     if (logged) {
-        const QList<QVariantList> last = OpsFixture::rows(
-            OpsFixture::adminLogFile(), QStringLiteral("select time, DeviceID, ChannelID, LogType, SubLogType, Info, "
-                                                       "Status from alarmLogInfo order by id desc limit 1"));
+        const QList<QVariantList> last =
+            OpsFixture::rows(OpsFixture::adminLogFile(),
+                             QStringLiteral("select time, DeviceID, ChannelID, LogType, SubLogType, Info, "
+                                            "Status from alarmLogInfo order by id desc limit 1"));
         QCOMPARE(last.value(0), (QVariantList{"2021-03-04T05:06:07", int(m_lobby), 3, 1, kind, "", state}));
     }
 }
@@ -381,7 +402,7 @@ void TestBridgeReactions::savedPanesReopenFirst()
     QVERIFY(started.at(1).startsWith(QStringLiteral("StartPreview(%1, 70, 4, 0, 0)").arg(m_lobby)));
     QVERIFY(data->getResumeWndList().isEmpty());
     int wnd = -1, stream = -1;
-    QVERIFY(data->findClosedWnd(m_lobby, 1, &wnd, &stream));   // not used this time
+    QVERIFY(data->findClosedWnd(m_lobby, 1, &wnd, &stream)); // not used this time
     data->removeClosedWnd(m_lobby, 1);
     data->setResumePreview(false);
     m_fixture.bridge->stopDevicePreview(m_lobby);
@@ -392,7 +413,7 @@ void TestBridgeReactions::subConnectionRestartsItsPane()
     m_fixture.bridge->startPreview(m_lobby, 4, 7, 1);
     PYXSim_JournalClear();
     QVERIFY(m_fixture.inject(2, 4, m_lobby, 4, 0));
-    QVERIFY(m_fixture.inject(2, 4, m_lobby, 5, 0));   // not playing: nothing
+    QVERIFY(m_fixture.inject(2, 4, m_lobby, 5, 0)); // not playing: nothing
     const QStringList started = OpsFixture::callTexts(QStringLiteral("StartPreview"));
     QCOMPARE(started.size(), 1);
     QVERIFY(started.first().startsWith(QStringLiteral("StartPreview(%1, 7, 4, 1, 0)").arg(m_lobby)));
@@ -402,7 +423,8 @@ void TestBridgeReactions::subConnectionRestartsItsPane()
 void TestBridgeReactions::failedTalk()
 {
     QStringList toasts;
-    const auto c = connect(m_fixture.bridge, &CGlobalLogic::showMessage, this, [&](const QString &t) { toasts << t; });
+    const auto c =
+        connect(m_fixture.bridge, &CGlobalLogic::showMessage, this, [&](const QString &t) { toasts << t; });
     CGlobalData *data = CGlobalData::Instance();
 
     // No run-time record: no toast.
@@ -415,7 +437,7 @@ void TestBridgeReactions::failedTalk()
     QCOMPARE(toasts, QStringList{"Open Talk Failed"});
     QVERIFY(!data->getDeviceState(m_lobby)->talking);
     QCOMPARE(data->getTalkDevice(), -1);
-    QVERIFY(m_logged.filter(QStringLiteral("14:")).isEmpty());   // a failed talk writes no entry
+    QVERIFY(m_logged.filter(QStringLiteral("14:")).isEmpty()); // a failed talk writes no entry
     disconnect(c);
     data->removeDeviceState(m_lobby);
 }

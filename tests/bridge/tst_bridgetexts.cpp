@@ -33,12 +33,23 @@ void TestBridgeTexts::errorText_data()
         int code;
         const char *text;
     } known[] = {
-        {1, "Success"},          {0, "Unknow Error"},          {-1, "Invalid Param"},
-        {-2, "Device Not Exist"}, {-3, "Offline"},              {-4, "Timeout"},
-        {-5, "Connect Server Error!"}, {-6, "Group Not Exist"}, {-7, "Invalid Password"},
-        {-8, "User Not Exist"},  {-12, "Device Name Is Exist"}, {-13, "Device IP Is Exist"},
-        {-14, "Group Is Exist"}, {-15, "No power"},            {-25, "Function is not supported"},
-        {-27, "User is Locked"}, {-28, "In BlackList"},
+        {1, "Success"},
+        {0, "Unknow Error"},
+        {-1, "Invalid Param"},
+        {-2, "Device Not Exist"},
+        {-3, "Offline"},
+        {-4, "Timeout"},
+        {-5, "Connect Server Error!"},
+        {-6, "Group Not Exist"},
+        {-7, "Invalid Password"},
+        {-8, "User Not Exist"},
+        {-12, "Device Name Is Exist"},
+        {-13, "Device IP Is Exist"},
+        {-14, "Group Is Exist"},
+        {-15, "No power"},
+        {-25, "Function is not supported"},
+        {-27, "User is Locked"},
+        {-28, "In BlackList"},
         {-100, "Success,Take effect affter reboot device"},
     };
     for (const auto &k : known)
@@ -94,14 +105,17 @@ void TestBridgeTexts::upgradeErrorText()
 void TestBridgeTexts::parseIpv6_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QByteArray>("bytes");   // hex of the 16 bytes, empty when refused
+    QTest::addColumn<QByteArray>("bytes"); // hex of the 16 bytes, empty when refused
 
     QTest::newRow("link local") << QByteArray("fe80::1") << QByteArray("fe800000000000000000000000000001");
     QTest::newRow("loopback") << QByteArray("::1") << QByteArray("00000000000000000000000000000001");
     QTest::newRow("trailing gap") << QByteArray("fe80::") << QByteArray("fe800000000000000000000000000000");
-    QTest::newRow("full") << QByteArray("2001:DB8:0:1:2:3:4:FFFF") << QByteArray("20010db800000001000200030004ffff");
-    QTest::newRow("gap of one group") << QByteArray("1:2:3:4:5:6::8") << QByteArray("00010002000300040005000600000008");
-    QTest::newRow("gap of one group at the end") << QByteArray("1:2:3:4:5:6:7::") << QByteArray("00010002000300040005000600070000");
+    QTest::newRow("full") << QByteArray("2001:DB8:0:1:2:3:4:FFFF")
+                          << QByteArray("20010db800000001000200030004ffff");
+    QTest::newRow("gap of one group")
+        << QByteArray("1:2:3:4:5:6::8") << QByteArray("00010002000300040005000600000008");
+    QTest::newRow("gap of one group at the end")
+        << QByteArray("1:2:3:4:5:6:7::") << QByteArray("00010002000300040005000600070000");
     QTest::newRow("39 characters") << QByteArray("ffff:ffff:ffff:ffff:ffff:ffff:ffff:ffff")
                                    << QByteArray("ffffffffffffffffffffffffffffffff");
 
@@ -170,7 +184,7 @@ void TestBridgeTexts::compareIpv6Hex()
 void TestBridgeTexts::checkPasswordChars_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<int>>("modes");   // result of modes 0 to 4
+    QTest::addColumn<QList<int>>("modes"); // result of modes 0 to 4
 
     QTest::newRow("letters") << QStringLiteral("abc") << QList<int>{1, 1, 0, 0, 0};
     QTest::newRow("digits") << QStringLiteral("123") << QList<int>{1, 0, 0, 1, 0};

@@ -47,7 +47,7 @@ void TestGlobalData::playListRemovesFirstMatchOnly()
     d->removePlayWndByWnd(3);
     QList<PlayWndInfo> list = d->getPlayWndList();
     QCOMPARE(list.size(), 2);
-    QCOMPARE(list.at(0).deviceId, 8);   // the second pane 3 stays
+    QCOMPARE(list.at(0).deviceId, 8); // the second pane 3 stays
 
     d->removePlayWnd(7, 0);
     list = d->getPlayWndList();
@@ -94,10 +94,10 @@ void TestGlobalData::deviceStates()
 {
     CGlobalData *d = CGlobalData::Instance();
     QCOMPARE(d->getDeviceState(9), nullptr);
-    d->removeDeviceState(9);   // absent: nothing happens
+    d->removeDeviceState(9); // absent: nothing happens
 
     d->insertDeviceState(new DeviceState{3, 9, true});
-    d->insertDeviceState(DeviceState{4, 9, false});   // a second record is discarded
+    d->insertDeviceState(DeviceState{4, 9, false}); // a second record is discarded
     DeviceState *s = d->getDeviceState(9);
     QVERIFY(s);
     QCOMPARE(s->vendor, 3);

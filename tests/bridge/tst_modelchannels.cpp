@@ -61,9 +61,12 @@ void TestModelChannels::connectBuildsChannelNodes()
     QVERIFY(id > 0);
     QVERIFY(f.connectDevice(id));
 
-    QCOMPARE(ModelFixture::childTexts(f.manager->findDeviceItem(PlainTree, id)), ModelFixture::channelWords(8));
-    QCOMPARE(ModelFixture::childTexts(f.manager->findDeviceItem(CheckTree, id)), ModelFixture::channelWords(8));
-    QCOMPARE(ModelFixture::childTexts(f.manager->findDeviceItem(SourceTree, id)), ModelFixture::channelWords(4));
+    QCOMPARE(ModelFixture::childTexts(f.manager->findDeviceItem(PlainTree, id)),
+             ModelFixture::channelWords(8));
+    QCOMPARE(ModelFixture::childTexts(f.manager->findDeviceItem(CheckTree, id)),
+             ModelFixture::channelWords(8));
+    QCOMPARE(ModelFixture::childTexts(f.manager->findDeviceItem(SourceTree, id)),
+             ModelFixture::channelWords(4));
     QVERIFY(!f.manager->findDeviceItem(DecoderTree, id));
     QCOMPARE(f.manager->findDeviceItem(SpareTree, id)->rowCount(), 0);
     QCOMPARE(f.manager->findDeviceItem(SpareTree, id)->data(PlayStateRole).toInt(), 2);
@@ -190,8 +193,9 @@ void TestModelChannels::ipcAndDecoderConnections()
 {
     const long ipc = f.addDevice("192.0.2.12", "Dome");
     // Onvif devices take their channel count and type from the add call.
-    const long onvif = f.bridge->addDevice(0, 0, QStringLiteral("192.0.2.14"), 34567, QString(),
-                                           QStringLiteral("admin"), QString(), QStringLiteral("Onvif"), 1, 1, 2, 0);
+    const long onvif =
+        f.bridge->addDevice(0, 0, QStringLiteral("192.0.2.14"), 34567, QString(), QStringLiteral("admin"),
+                            QString(), QStringLiteral("Onvif"), 1, 1, 2, 0);
     const long decoder = f.addDevice("192.0.2.13", "Wall");
     QVERIFY(f.connectDevice(ipc));
     QVERIFY(f.connectDevice(onvif, 0));
@@ -207,15 +211,18 @@ void TestModelChannels::ipcAndDecoderConnections()
         VERIFY_ICON(node, "/icons/IPC_Connected.png");
     }
     // An IPC stands for its single channel.
-    QCOMPARE(f.manager->findChannelItem(PlainTree, ipc, 5, ChannelNodeType), f.manager->findDeviceItem(PlainTree, ipc));
+    QCOMPARE(f.manager->findChannelItem(PlainTree, ipc, 5, ChannelNodeType),
+             f.manager->findDeviceItem(PlainTree, ipc));
     QCOMPARE(f.manager->isChannelAvailable(ipc, 9), 1);
     QCOMPARE(f.manager->channelDisplayName(ipc, 0), QStringLiteral("Channel1"));
 
     // No name or channel-state request for cameras; status only for own-protocol vendors.
     const QString ipcText = QStringLiteral("(%1,").arg(ipc);
     const QString onvifText = QStringLiteral("(%1)").arg(onvif);
-    for (const QString &line : f.calls(QStringLiteral("GetChannelName")) + f.calls(QStringLiteral("GetDecoderStatus")))
-        QVERIFY2(!line.contains(ipcText) && !line.contains(QStringLiteral("(%1,").arg(onvif)), qPrintable(line));
+    for (const QString &line :
+         f.calls(QStringLiteral("GetChannelName")) + f.calls(QStringLiteral("GetDecoderStatus")))
+        QVERIFY2(!line.contains(ipcText) && !line.contains(QStringLiteral("(%1,").arg(onvif)),
+                 qPrintable(line));
     QCOMPARE(f.calls(QStringLiteral("GetChannelName")).size(), 1);
     bool ipcStatus = false;
     for (const QString &line : f.calls(QStringLiteral("GetOemDeviceStatusInfo"))) {
@@ -322,7 +329,8 @@ void TestModelChannels::fishEyeMarks()
     QVERIFY(f.connectDevice(dvr, 0));
 
     for (long id : {ipc, dvr}) {
-        QVERIFY(f.inject(&CGlobalLogic::updateFishEyeEnable, 4, 6, id, channel, mode, nullptr, 0, 0, enabled));
+        QVERIFY(
+            f.inject(&CGlobalLogic::updateFishEyeEnable, 4, 6, id, channel, mode, nullptr, 0, 0, enabled));
         for (int tree : {PlainTree, CheckTree, SourceTree}) {
             QStandardItem *node = f.manager->findDeviceItem(tree, id);
             QCOMPARE(node->data(FishEyeRole).toInt(), expectedOn);

@@ -86,16 +86,23 @@ void TestModelSearch::rowsByVendor_data()
     QTest::addColumn<QString>("identity");
     QTest::addColumn<bool>("editable");
     const QString na = QStringLiteral("Not Available");
-    QTest::newRow("own") << "192.0.2.21" << 0 << "RV" << "5A1D0000000000B1" << "" << true;
-    QTest::newRow("onvif") << "192.0.2.22" << 1 << "Onvif" << na << "5A1D0000000000B2_5A1D0000000000B2" << false;
+    QTest::newRow("own") << "192.0.2.21" << 0 << "RV"
+                         << "5A1D0000000000B1"
+                         << "" << true;
+    QTest::newRow("onvif") << "192.0.2.22" << 1 << "Onvif" << na << "5A1D0000000000B2_5A1D0000000000B2"
+                           << false;
     QTest::newRow("dh") << "192.0.2.23" << 3 << "DH" << na << "" << false;
-    QTest::newRow("jc") << "192.0.2.24" << 5 << "JC" << "5A1D0000000000B4" << "5A1D0000000000B4_5A1D0000000000B4"
-                        << false;
-    QTest::newRow("velmar") << "192.0.2.25" << 8 << "Velmar" << "5A1D0000000000B5"
+    QTest::newRow("jc") << "192.0.2.24" << 5 << "JC"
+                        << "5A1D0000000000B4"
+                        << "5A1D0000000000B4_5A1D0000000000B4" << false;
+    QTest::newRow("velmar") << "192.0.2.25" << 8 << "Velmar"
+                            << "5A1D0000000000B5"
                             << "5A1D0000000000B5_02:5A:55:00:00:B5" << true;
-    QTest::newRow("tamrix") << "192.0.2.26" << 9 << "Tamrix" << "5A1D0000000000B6"
+    QTest::newRow("tamrix") << "192.0.2.26" << 9 << "Tamrix"
+                            << "5A1D0000000000B6"
                             << "5A1D0000000000B6_02:5A:55:00:00:B6" << true;
-    QTest::newRow("orvane") << "192.0.2.27" << 10 << "Orvane" << "5A1D0000000000B7"
+    QTest::newRow("orvane") << "192.0.2.27" << 10 << "Orvane"
+                            << "5A1D0000000000B7"
                             << "5A1D0000000000B7_02:5A:55:00:00:B7" << true;
     QTest::newRow("unknown vendor") << "192.0.2.28" << 11 << "" << na << "" << false;
 }
@@ -162,15 +169,17 @@ void TestModelSearch::addedDevicesAreNotListed()
 {
     // Same IPv4 address as an added device, also in an IPv6 search.
     QVERIFY(f.bridge->addDevice(0, 0, QStringLiteral("192.0.2.21"), 34600, QString(), QStringLiteral("admin"),
-                                QString(), QStringLiteral("Own"), 0, 0, 0, 0) > 0);
+                                QString(), QStringLiteral("Own"), 0, 0, 0, 0)
+            > 0);
     QCOMPARE(search(1), 0);
     QCOMPARE(CModelManager::searchedDeviceCount, 0);
     QCOMPARE(search(), 7);
     QCOMPARE(rowOf(QStringLiteral("192.0.2.21")), -1);
 
     // Same serial: a device added by its cloud id and logged in.
-    const long cloud = f.bridge->addDevice(0, 1, QString(), 0, QStringLiteral("5A1D0000000000B5_000000000000"),
-                                           QStringLiteral("admin"), QString(), QStringLiteral("Velmar"), 8, 0, 0, 0);
+    const long cloud =
+        f.bridge->addDevice(0, 1, QString(), 0, QStringLiteral("5A1D0000000000B5_000000000000"),
+                            QStringLiteral("admin"), QString(), QStringLiteral("Velmar"), 8, 0, 0, 0);
     QVERIFY(cloud > 0);
     QVERIFY(f.waitForStatus(cloud, 1));
     QTRY_COMPARE(f.manager->findDeviceItem(DeviceList, cloud)->data(SerialRole).toString(),
@@ -195,8 +204,9 @@ void TestModelSearch::emptySerialsDoNotMatch()
     QCOMPARE(CModelManager::searchedDeviceCount, 1);
 
     // A non-empty serial equal to an added device's still hides the device.
-    const long known = f.bridge->addDevice(0, 0, QStringLiteral("192.0.2.22"), 34567, QString(),
-                                           QStringLiteral("admin"), QString(), QStringLiteral("Onvif"), 1, 1, 2, 0);
+    const long known =
+        f.bridge->addDevice(0, 0, QStringLiteral("192.0.2.22"), 34567, QString(), QStringLiteral("admin"),
+                            QString(), QStringLiteral("Onvif"), 1, 1, 2, 0);
     QVERIFY(f.waitForStatus(known, 1));
     QTRY_COMPARE(f.manager->findDeviceItem(DeviceList, known)->data(SerialRole).toString(),
                  QStringLiteral("5A1D0000000000B2"));

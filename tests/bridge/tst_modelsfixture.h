@@ -40,7 +40,7 @@ inline const char *modelTestFleet()
 class Delivery : public QObject
 {
 public:
-    template<typename Sender, typename Signal>
+    template <typename Sender, typename Signal>
     Delivery(Sender *sender, Signal signal)
     {
         connect(sender, signal, this, [this] { ++count; });
@@ -67,7 +67,8 @@ public:
     void setUp()
     {
         BridgeFixture::setUp();
-        const QString source = qEnvironmentVariable("ZUL_SOURCE_DIR") + QStringLiteral("/resources/skin/default/icons");
+        const QString source =
+            qEnvironmentVariable("ZUL_SOURCE_DIR") + QStringLiteral("/resources/skin/default/icons");
         const QString target = CAppPaths::programFolder() + QStringLiteral("/skin/default/icons");
         QVERIFY(QDir().mkpath(target));
         for (const QString &name : QDir(source).entryList({QStringLiteral("*.png")}, QDir::Files))
@@ -121,8 +122,8 @@ public:
                    const char *password = "")
     {
         return bridge->addDevice(groupId, 0, QString::fromLatin1(address), 34567, QString(),
-                                 QStringLiteral("admin"), QString::fromLatin1(password), QString::fromUtf8(name),
-                                 vendor, 0, 0, 0);
+                                 QStringLiteral("admin"), QString::fromLatin1(password),
+                                 QString::fromUtf8(name), vendor, 0, 0, 0);
     }
 
     // Lets the library log devices in and the GUI thread run what followed,
@@ -163,7 +164,7 @@ public:
 
     // Injects one library event and waits until the bridge's signal for it
     // has been handled in the GUI thread.
-    template<typename Signal>
+    template <typename Signal>
     bool inject(Signal signal, int type, int sub, long n1, int n2, int n3, const void *data = nullptr,
                 int dataSize = 0, intptr_t n4 = 0, intptr_t n5 = 0)
     {

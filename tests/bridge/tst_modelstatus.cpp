@@ -23,7 +23,8 @@ QStringList threadStatusQueries(const QStringList &journal)
 {
     QStringList out;
     for (const QString &line : journal)
-        if (line.contains(QLatin1String(" GetOemDeviceStatusInfo(")) && !line.contains(QLatin1String(" gui ")))
+        if (line.contains(QLatin1String(" GetOemDeviceStatusInfo("))
+            && !line.contains(QLatin1String(" gui ")))
             out << line.section(QLatin1Char(' '), 3);
     return out;
 }
@@ -89,7 +90,8 @@ void TestModelStatus::onePassAsksOnlineDevicesOnly()
     RequestLog log(f.manager);
     f.manager->startStatusThread();
     QVERIFY(waitForPass(log, 2, 2, 0));
-    QCOMPARE(log.hits, QStringList({QStringLiteral("states(%1)").arg(m_dvr), QStringLiteral("names(%1)").arg(m_dvr)}));
+    QCOMPARE(log.hits,
+             QStringList({QStringLiteral("states(%1)").arg(m_dvr), QStringLiteral("names(%1)").arg(m_dvr)}));
     QCOMPARE(threadStatusQueries(f.journal()),
              QStringList({QStringLiteral("GetOemDeviceStatusInfo(%1) = 1").arg(m_dvr),
                           QStringLiteral("GetOemDeviceStatusInfo(%1) = 1").arg(m_ipc)}));

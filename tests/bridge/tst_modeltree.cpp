@@ -417,8 +417,9 @@ void TestModelTree::movingDeviceBetweenGroups()
     QSignalSpy updates(f.bridge, &CGlobalLogic::updateDeviceInfo);
     QVERIFY(f.bridge->editDevice(id, &record) > 0);
     PYXSim_Flush(5000);
-    QTRY_VERIFY(f.manager->findDeviceItem(PlainTree, id) &&
-                f.manager->findDeviceItem(PlainTree, id)->parent() == f.manager->findGroupItem(PlainTree, second));
+    QTRY_VERIFY(f.manager->findDeviceItem(PlainTree, id)
+                && f.manager->findDeviceItem(PlainTree, id)->parent()
+                       == f.manager->findGroupItem(PlainTree, second));
 
     for (int tree : {PlainTree, CheckTree, SpareTree}) {
         QStandardItem *group = f.manager->findGroupItem(tree, second);
@@ -451,7 +452,8 @@ void TestModelTree::passwordsAreNeverShown()
                     const QModelIndex index = model->index(r, c, parent);
                     for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole), int(Qt::StatusTipRole),
                                      int(Qt::WhatsThisRole), int(Qt::AccessibleTextRole)})
-                        QVERIFY2(!index.data(role).toString().contains(secret), qPrintable(QString::number(m)));
+                        QVERIFY2(!index.data(role).toString().contains(secret),
+                                 qPrintable(QString::number(m)));
                 }
                 walk(model->index(r, 0, parent));
             }
@@ -556,8 +558,9 @@ void TestModelTree::rowHelpersAndCounters()
     QCOMPARE(f.manager->addDeviceCount(AddedDeviceCounter, 0), 0);
     QCOMPARE(CModelManager::addedDeviceCount, 0);
     f.manager->addDeviceCount(7, 5);
-    QCOMPARE(CModelManager::searchedDeviceCount + CModelManager::addedDeviceCount +
-                 CModelManager::onlineDeviceCount, 0);
+    QCOMPARE(CModelManager::searchedDeviceCount + CModelManager::addedDeviceCount
+                 + CModelManager::onlineDeviceCount,
+             0);
     QCOMPARE(counts.count(), 3);
 }
 

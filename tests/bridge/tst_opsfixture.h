@@ -79,7 +79,8 @@ public:
     }
 
     // The local administrator logs in; the log-in entry has been written.
-    bool login(const QString &user = QStringLiteral("admin"), const QString &password = QStringLiteral("admin-pw"))
+    bool login(const QString &user = QStringLiteral("admin"),
+               const QString &password = QStringLiteral("admin-pw"))
     {
         if (bridge->userLogin(user, password, 0, "") != 1)
             return false;
@@ -91,8 +92,9 @@ public:
     // A device of the fleet added by address (it logs in when time passes).
     long addDevice(const char *address, const char *name, const char *password = "")
     {
-        return bridge->addDevice(0, 0, QString::fromLatin1(address), 34567, QString(), QStringLiteral("admin"),
-                                 QString::fromLatin1(password), QString::fromUtf8(name), 0, 0, 0, 0);
+        return bridge->addDevice(0, 0, QString::fromLatin1(address), 34567, QString(),
+                                 QStringLiteral("admin"), QString::fromLatin1(password),
+                                 QString::fromUtf8(name), 0, 0, 0, 0);
     }
 
     static QString adminLogFile()

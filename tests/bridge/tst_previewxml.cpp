@@ -30,8 +30,12 @@ QString resumeText(const QList<PlayWndInfo> &list)
     QStringList parts;
     for (const PlayWndInfo &p : list)
         parts << QStringLiteral("%1/%2@%3s%4%5%6")
-                     .arg(p.deviceId).arg(p.channel).arg(p.wndNo).arg(p.stream)
-                     .arg(p.record ? "R" : "").arg(p.audio ? "A" : "");
+                     .arg(p.deviceId)
+                     .arg(p.channel)
+                     .arg(p.wndNo)
+                     .arg(p.stream)
+                     .arg(p.record ? "R" : "")
+                     .arg(p.audio ? "A" : "");
     return parts.join(QLatin1Char(' '));
 }
 
@@ -95,11 +99,11 @@ void TestPreviewXml::writesOpenPagesWithTheirPanes()
     d->setPageWndCount(0, 4);
     d->setPageOpen(2, true);
     d->setPageWndCount(2, 9);
-    d->addPlayWnd(12, 1, 130, 1, true, true);   // page 2
-    d->addPlayWnd(7, 0, 0, 0, false, false);    // page 0
-    d->addPlayWnd(-1, 3, 3, 0, false, false);   // an identifier written unsigned
-    d->addPlayWnd(8, 0, 70, 0, false, false);   // page 1 is not open: dropped
-    d->addPlayWnd(9, 0, 256, 0, false, false);  // playback pane: never written
+    d->addPlayWnd(12, 1, 130, 1, true, true);  // page 2
+    d->addPlayWnd(7, 0, 0, 0, false, false);   // page 0
+    d->addPlayWnd(-1, 3, 3, 0, false, false);  // an identifier written unsigned
+    d->addPlayWnd(8, 0, 70, 0, false, false);  // page 1 is not open: dropped
+    d->addPlayWnd(9, 0, 256, 0, false, false); // playback pane: never written
     CGlobalData::savePreviewXml(m_user);
 
     const QByteArray expected =
@@ -107,10 +111,12 @@ void TestPreviewXml::writesOpenPagesWithTheirPanes()
         "<preview>\n"
         "    <page PageNo=\"0\" WndCount=\"4\" Detach=\"0\" Actived=\"0\">\n"
         "        <Monitor WndNo=\"0\" DeviceID=\"7\" Channel=\"0\" Stream=\"0\" Record=\"0\" Audio=\"0\" />\n"
-        "        <Monitor WndNo=\"3\" DeviceID=\"4294967295\" Channel=\"3\" Stream=\"0\" Record=\"0\" Audio=\"0\" />\n"
+        "        <Monitor WndNo=\"3\" DeviceID=\"4294967295\" Channel=\"3\" Stream=\"0\" Record=\"0\" "
+        "Audio=\"0\" />\n"
         "    </page>\n"
         "    <page PageNo=\"2\" WndCount=\"9\" Detach=\"0\" Actived=\"0\">\n"
-        "        <Monitor WndNo=\"130\" DeviceID=\"12\" Channel=\"1\" Stream=\"1\" Record=\"0\" Audio=\"0\" />\n"
+        "        <Monitor WndNo=\"130\" DeviceID=\"12\" Channel=\"1\" Stream=\"1\" Record=\"0\" Audio=\"0\" "
+        "/>\n"
         "    </page>\n"
         "</preview>\n";
     QCOMPARE(readFile(), expected);
@@ -120,7 +126,8 @@ void TestPreviewXml::writesOpenPagesWithTheirPanes()
     FakeHost host;
     CGlobalData::loadPreviewXml(m_user, &host);
     QCOMPARE(host.calls, (QStringList{"select 2", "mode 2 4", "select 4", "mode 4 9"}));
-    QCOMPARE(resumeText(CGlobalData::Instance()->getResumeWndList()), QStringLiteral("7/0@0s0 -1/3@3s0 12/1@130s1"));
+    QCOMPARE(resumeText(CGlobalData::Instance()->getResumeWndList()),
+             QStringLiteral("7/0@0s0 -1/3@3s0 12/1@130s1"));
 }
 
 void TestPreviewXml::nothingOpenGivesAnEmptyView()
@@ -134,12 +141,13 @@ void TestPreviewXml::readsPagesAndMonitors()
 {
     // Two pages for one page number, a page out of range, foreign siblings,
     // missing attributes and hand-edited flags.
-    writeFile("<?xml version=\"1.0\"?>\n<preview>\n"
-              "<page PageNo=\"1\" WndCount=\"4\"><Monitor WndNo=\"64\" DeviceID=\"5\" Channel=\"2\" Stream=\"1\" "
-              "Record=\"1\" Audio=\"7\"/><other WndNo=\"65\" DeviceID=\"5\" Channel=\"3\"/></page>\n"
-              "<page PageNo=\"4\" WndCount=\"16\"><Monitor WndNo=\"250\" DeviceID=\"9\" Channel=\"0\"/></page>\n"
-              "<extra PageNo=\"1\" WndCount=\"9\"><Monitor DeviceID=\"6\"/></extra>\n"
-              "</preview>\n");
+    writeFile(
+        "<?xml version=\"1.0\"?>\n<preview>\n"
+        "<page PageNo=\"1\" WndCount=\"4\"><Monitor WndNo=\"64\" DeviceID=\"5\" Channel=\"2\" Stream=\"1\" "
+        "Record=\"1\" Audio=\"7\"/><other WndNo=\"65\" DeviceID=\"5\" Channel=\"3\"/></page>\n"
+        "<page PageNo=\"4\" WndCount=\"16\"><Monitor WndNo=\"250\" DeviceID=\"9\" Channel=\"0\"/></page>\n"
+        "<extra PageNo=\"1\" WndCount=\"9\"><Monitor DeviceID=\"6\"/></extra>\n"
+        "</preview>\n");
     FakeHost host;
     CGlobalData::loadPreviewXml(m_user, &host);
     QCOMPARE(host.calls, (QStringList{"select 3", "mode 3 4", "select 3", "mode 3 9"}));

@@ -41,7 +41,7 @@ const QDateTime kBase(QDate(2021, 3, 4), QTime(5, 6, 7));
 struct Page
 {
     QList<int> ids;
-    QList<int> numbers;   // page, count, first id, last id
+    QList<int> numbers; // page, count, first id, last id
     QStringList texts;
 };
 
@@ -69,7 +69,8 @@ private slots:
     void userFolders();
 
 private:
-    Page search(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType, int direction);
+    Page search(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType,
+                int direction);
     void fill(const QList<PYX_LogInfo> &entries);
     QList<QVariantList> rows(const QString &sql);
 
@@ -132,7 +133,9 @@ Page TestSqlLog::search(int pageSize, const QDateTime &from, const QDateTime &to
         page.texts << QString::fromLocal8Bit(e.info);
     });
     const auto b = connect(log, &CSqlLogManager::getQueryLogInfoNumResult, this,
-                           [&](int p, int count, int first, int last) { page.numbers = {p, count, first, last}; });
+                           [&](int p, int count, int first, int last) {
+                               page.numbers = {p, count, first, last};
+                           });
     log->queryLogInfo(pageSize, from, to, logType, subType, -1, direction);
     disconnect(a);
     disconnect(b);
@@ -147,29 +150,37 @@ void TestSqlLog::storesEntriesAsSpecified()
 
     fill({entry(0, 5, kBase, 3, 1, "Stream Type:Main Stream", 9),
           entry(1, 4, kBase.addSecs(1), 3, 2, "ignored", 1),
-          entry(2, 1, kBase),   // neither operation nor alarm: dropped
+          entry(2, 1, kBase), // neither operation nor alarm: dropped
           entry(0, 6, kBase.addSecs(2), -1, -1, "")});
 
-    const QList<QVariantList> schema = rows(QStringLiteral("select name, sql from sqlite_master where type = 'table' "
-                                                           "and name not like 'sqlite_%' order by name"));
+    const QList<QVariantList> schema =
+        rows(QStringLiteral("select name, sql from sqlite_master where type = 'table' "
+                            "and name not like 'sqlite_%' order by name"));
     QCOMPARE(schema.size(), 2);
     // The database keeps the statements as given, but for the upper-case keywords.
-    QCOMPARE(schema.at(0).at(1).toString().replace(QLatin1String("CREATE TABLE"), QLatin1String("create table")),
-             QStringLiteral("create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,DeviceID "
-                            "int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info "
-                            "varchar(256),Status int)"));
-    QCOMPARE(schema.at(1).at(1).toString().replace(QLatin1String("CREATE TABLE"), QLatin1String("create table")),
-             QStringLiteral("create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID "
-                            "int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info "
-                            "varchar(256),Status int)"));
+    QCOMPARE(
+        schema.at(0).at(1).toString().replace(QLatin1String("CREATE TABLE"), QLatin1String("create table")),
+        QStringLiteral(
+            "create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,DeviceID "
+            "int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info "
+            "varchar(256),Status int)"));
+    QCOMPARE(
+        schema.at(1).at(1).toString().replace(QLatin1String("CREATE TABLE"), QLatin1String("create table")),
+        QStringLiteral(
+            "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID "
+            "int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info "
+            "varchar(256),Status int)"));
 
-    const QList<QVariantList> ops = rows(QStringLiteral("select id, time, DeviceID, ChannelID, LogType, SubLogType, "
-                                                        "DeviceName is null, Info, Status from operateLogInfo"));
+    const QList<QVariantList> ops =
+        rows(QStringLiteral("select id, time, DeviceID, ChannelID, LogType, SubLogType, "
+                            "DeviceName is null, Info, Status from operateLogInfo"));
     QCOMPARE(ops.size(), 2);
-    QCOMPARE(ops.at(0), (QVariantList{1, "2021-03-04T05:06:07", 3, 1, 0, 5, 1, "Stream Type:Main Stream", 0}));
+    QCOMPARE(ops.at(0),
+             (QVariantList{1, "2021-03-04T05:06:07", 3, 1, 0, 5, 1, "Stream Type:Main Stream", 0}));
     QCOMPARE(ops.at(1), (QVariantList{2, "2021-03-04T05:06:09", -1, -1, 0, 6, 1, "", 0}));
-    const QList<QVariantList> alarms = rows(QStringLiteral("select time, DeviceID, ChannelID, LogType, SubLogType, "
-                                                           "DeviceName is null, Info, Status from alarmLogInfo"));
+    const QList<QVariantList> alarms =
+        rows(QStringLiteral("select time, DeviceID, ChannelID, LogType, SubLogType, "
+                            "DeviceName is null, Info, Status from alarmLogInfo"));
     QCOMPARE(alarms, (QList<QVariantList>{{"2021-03-04T05:06:08", 3, 2, 1, 4, 1, "", 1}}));
 
     // Read back: the row's id in the reserved integer.
@@ -206,7 +217,7 @@ void TestSqlLog::countSaysWhetherAnotherMatchFollows()
     QList<PYX_LogInfo> entries;
     for (int i = 0; i < 128; ++i)
         entries << entry(0, 5, kBase.addSecs(i));
-    entries << entry(0, 5, kBase.addDays(3));   // outside the window
+    entries << entry(0, 5, kBase.addDays(3)); // outside the window
     fill(entries);
     Page p = search(128, kBase, kBase.addDays(1), 0, 0, 0);
     QCOMPARE(p.numbers, (QList<int>{0, 128, 1, 128}));
@@ -265,8 +276,9 @@ void TestSqlLog::exportWalk()
     CSqlLogManager *log = CSqlLogManager::Instance();
     QStringList events;
     connect(log, &CSqlLogManager::emitCreateExcel, this, [&] { events << QStringLiteral("create"); });
-    connect(log, &CSqlLogManager::emitGetBackupLogInfo, this,
-            [&](const PYX_LogInfo &e, int n) { events << QStringLiteral("%1:%2").arg(n).arg(e.reserved112); });
+    connect(log, &CSqlLogManager::emitGetBackupLogInfo, this, [&](const PYX_LogInfo &e, int n) {
+        events << QStringLiteral("%1:%2").arg(n).arg(e.reserved112);
+    });
     connect(log, &CSqlLogManager::emitCloseExcel, this, [&] { events << QStringLiteral("close"); });
 
     // No database yet: the walk closes without creating.
@@ -317,9 +329,11 @@ void TestSqlLog::stopWritesEverythingQueued()
         log->addLog(entry(i % 2, 5, kBase.addSecs(i)));
     // Stopped with most of them still queued.
     CSqlLogManager::UnInstance();
-    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")).first().first().toInt(), kEntries / 2);
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")).first().first().toInt(),
+             kEntries / 2);
     QCOMPARE(rows(QStringLiteral("select count(*) from alarmLogInfo")).first().first().toInt(), kEntries / 2);
-    QCOMPARE(rows(QStringLiteral("select max(id) from operateLogInfo")).first().first().toInt(), kEntries / 2);
+    QCOMPARE(rows(QStringLiteral("select max(id) from operateLogInfo")).first().first().toInt(),
+             kEntries / 2);
 }
 
 void TestSqlLog::failedWriteIsRetried()
@@ -327,7 +341,8 @@ void TestSqlLog::failedWriteIsRetried()
     fill({entry(0, 5, kBase)});
     CSqlLogManager *log = CSqlLogManager::Instance();
     std::atomic<int> failures{0};
-    connect(log, &CSqlLogManager::writeFailed, this, [&] { ++failures; }, Qt::DirectConnection);
+    connect(
+        log, &CSqlLogManager::writeFailed, this, [&] { ++failures; }, Qt::DirectConnection);
 
     // The table vanishes under the writer: the insert fails, the writer
     // reports it, reopens (which makes the table again) and writes the entry.

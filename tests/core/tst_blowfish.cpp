@@ -92,16 +92,16 @@ void TestBlowfish::publishedVectors_data()
     QTest::addColumn<QByteArray>("plain");
     QTest::addColumn<QByteArray>("cipher");
     const char *rows[][3] = {
-        { "0000000000000000", "0000000000000000", "4EF997456198DD78" },
-        { "FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A" },
-        { "3000000000000000", "1000000000000001", "7D856F9A613063F2" },
-        { "1111111111111111", "1111111111111111", "2466DD878B963C9D" },
-        { "0123456789ABCDEF", "1111111111111111", "61F9C3802281B096" },
-        { "1111111111111111", "0123456789ABCDEF", "7D0CC630AFDA1EC7" },
-        { "FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D" },
-        { "7CA110454A1A6E57", "01A1D6D039776742", "59C68245EB05282B" },
-        { "0131D9619DC1376E", "5CD54CA83DEF57DA", "B1B8CC0B250F09A0" },
-        { "07A1133E4A0B2686", "0248D43806F67172", "1730E5778BEA1DA4" },
+        {"0000000000000000", "0000000000000000", "4EF997456198DD78"},
+        {"FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF", "51866FD5B85ECB8A"},
+        {"3000000000000000", "1000000000000001", "7D856F9A613063F2"},
+        {"1111111111111111", "1111111111111111", "2466DD878B963C9D"},
+        {"0123456789ABCDEF", "1111111111111111", "61F9C3802281B096"},
+        {"1111111111111111", "0123456789ABCDEF", "7D0CC630AFDA1EC7"},
+        {"FEDCBA9876543210", "0123456789ABCDEF", "0ACEAB0FC6A0A28D"},
+        {"7CA110454A1A6E57", "01A1D6D039776742", "59C68245EB05282B"},
+        {"0131D9619DC1376E", "5CD54CA83DEF57DA", "B1B8CC0B250F09A0"},
+        {"07A1133E4A0B2686", "0248D43806F67172", "1730E5778BEA1DA4"},
     };
     for (const auto &row : rows)
         QTest::newRow(row[0]) << hex(row[0]) << hex(row[1]) << hex(row[2]);
@@ -129,11 +129,10 @@ void TestBlowfish::variableKeyLength_data()
     QTest::addColumn<int>("keyLength");
     QTest::addColumn<QByteArray>("cipher");
     const char *results[] = {
-        "F9AD597C49DB005E", "E91D21C1D961A6D6", "E9C2B70A1BC65CF3", "BE1E639408640F05",
-        "B39E44481BDB1E6E", "9457AA83B1928C0D", "8BB77032F960629D", "E87A244E2CC85E82",
-        "15750E7A4F4EC577", "122BA70B3AB64AE0", "3A833C9AFFC537F6", "9409DA87A90F6BF2",
-        "884F80625060B8B4", "1F85031C19E11968", "79D9373A714CA34F", "93142887EE3BE15C",
-        "03429E838CE2D14B", "A4299E27469FF67B", "AFD5AED1C1BC96A8", "10851C0E3858DA9F",
+        "F9AD597C49DB005E", "E91D21C1D961A6D6", "E9C2B70A1BC65CF3", "BE1E639408640F05", "B39E44481BDB1E6E",
+        "9457AA83B1928C0D", "8BB77032F960629D", "E87A244E2CC85E82", "15750E7A4F4EC577", "122BA70B3AB64AE0",
+        "3A833C9AFFC537F6", "9409DA87A90F6BF2", "884F80625060B8B4", "1F85031C19E11968", "79D9373A714CA34F",
+        "93142887EE3BE15C", "03429E838CE2D14B", "A4299E27469FF67B", "AFD5AED1C1BC96A8", "10851C0E3858DA9F",
         "E6F51ED79B9DB21F", "64A6E14AFD36B46F", "80C7D7D45A5479AD", "05044B62FA52D080",
     };
     for (int i = 0; i < 24; ++i)
@@ -159,8 +158,7 @@ void TestBlowfish::publishedChainModes()
 
     QByteArray plain("7654321 Now is the time for ");
     plain.append(4, '\0');
-    const QByteArray cbc =
-            hex("6B77B4D63006DEE605B156E27403979358DEB9E7154616D959F1652BD5FF92CC");
+    const QByteArray cbc = hex("6B77B4D63006DEE605B156E27403979358DEB9E7154616D959F1652BD5FF92CC");
     QCOMPARE(encrypted(bf, plain, BlowfishCBC), cbc);
     QCOMPARE(decrypted(bf, cbc, BlowfishCBC), plain);
 
@@ -176,7 +174,7 @@ void TestBlowfish::publishedChainModes()
 void TestBlowfish::roundTrip_data()
 {
     QTest::addColumn<int>("mode");
-    for (int mode : { 0, 1, 2, 7 })
+    for (int mode : {0, 1, 2, 7})
         QTest::addRow("mode %d", mode) << mode;
 }
 
@@ -206,8 +204,8 @@ void TestBlowfish::incompleteLengthsLeaveOutputUntouched()
 {
     const BlowfishCipher bf = cipherFor(hex("0123456789ABCDEF"));
     const QByteArray in = pattern(16, 3);
-    for (unsigned n : { 0u, 12u }) {
-        for (int mode : { 0, 1, 2 }) {
+    for (unsigned n : {0u, 12u}) {
+        for (int mode : {0, 1, 2}) {
             QByteArray out(16, 'x');
             bf.encrypt(bytes(in), bytes(out), n, BlowfishMode(mode));
             QCOMPARE(out, QByteArray(16, 'x'));
@@ -229,7 +227,7 @@ void TestBlowfish::keyCutTo56Bytes()
 
 void TestBlowfish::emptyKeyRefused()
 {
-    const uchar key[1] = { 0 };
+    const uchar key[1] = {0};
     const BlowfishCipher bf(key, 0);
     QVERIFY(!bf.isValid());
     QVERIFY(!BlowfishCipher(nullptr, 8).isValid());
@@ -259,7 +257,7 @@ void TestBlowfish::blockAndHexConversions()
     QVERIFY(bytesToHex(bytes(hex("0AF1")), text, 2));
     QCOMPARE(QByteArray(text), QByteArray("0AF1"));
 
-    uchar out[2] = { 0xEE, 0xEE };
+    uchar out[2] = {0xEE, 0xEE};
     QVERIFY(hexToBytes("0A", out));
     QCOMPARE(out[0], uchar(10));
     QCOMPARE(out[1], uchar(0xEE));
@@ -276,7 +274,7 @@ void TestBlowfish::storedFormLength_data()
 {
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("digits");
-    const int rows[][2] = { { 0, 16 }, { 7, 16 }, { 8, 32 }, { 15, 32 }, { 16, 48 }, { 95, 192 } };
+    const int rows[][2] = {{0, 16}, {7, 16}, {8, 32}, {15, 32}, {16, 48}, {95, 192}};
     for (const auto &row : rows)
         QTest::addRow("%d bytes", row[0]) << row[0] << row[1];
 }

@@ -109,7 +109,8 @@ private slots:
         const QString accessed = QStringLiteral("Param:0x1234");
         QTest::newRow("access violation") << "segv" << SIGSEGV << "SIGSEGV" << accessed;
         QTest::newRow("handler replaced, then put back") << "replaced" << SIGSEGV << "SIGSEGV" << accessed;
-        QTest::newRow("abort") << "abort" << SIGABRT << "SIGABRT" << "Param:0x0";
+        QTest::newRow("abort") << "abort" << SIGABRT << "SIGABRT"
+                               << "Param:0x0";
         QTest::newRow("illegal instruction") << "trap" << SIGILL << "SIGILL" << QString();
     }
 
@@ -125,7 +126,8 @@ private slots:
 
         const CChildResult child = runCrashingChild(mode, dir.path());
         QCOMPARE(child.exitCode, 255);
-        QVERIFY2(child.standardError.contains("App zulcrash Crashed, Report Error Exception Code:0x"), child.standardError.constData());
+        QVERIFY2(child.standardError.contains("App zulcrash Crashed, Report Error Exception Code:0x"),
+                 child.standardError.constData());
 
         // The dump replaces the earlier one.
         const QByteArray dump = readFile(dir.filePath(QStringLiteral("CrashDumpFile.dmp")));

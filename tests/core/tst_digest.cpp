@@ -39,7 +39,11 @@ QByteArray hash8(const char *text)
     return QByteArray(out);
 }
 
-enum class Des { Encrypt, Decrypt };
+enum class Des
+{
+    Encrypt,
+    Decrypt
+};
 
 QByteArray des(Des op, const QByteArray &in, const QByteArray &key, int length = -1)
 {
@@ -81,16 +85,16 @@ void TestDigest::rfc1321_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("digest");
     const char *rows[][2] = {
-        { "", "d41d8cd98f00b204e9800998ecf8427e" },
-        { "a", "0cc175b9c0f1b6a831c399e269772661" },
-        { "abc", "900150983cd24fb0d6963f7d28e17f72" },
-        { "message digest", "f96b697d7cb7938d525a2f31aaf161d0" },
-        { "abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b" },
-        { "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
-          "d174ab98d277d9f5a5611c2c9f419d9f" },
-        { "1234567890123456789012345678901234567890"
-          "1234567890123456789012345678901234567890",
-          "57edf4a22be3c955ac49da2e2107b67a" },
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"1234567890123456789012345678901234567890"
+         "1234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto &row : rows)
         QTest::newRow(row[0]) << QByteArray(row[0]) << hex(row[1]);
@@ -152,7 +156,7 @@ void TestDigest::hexForms()
 
 void TestDigest::digitsEdgeCases()
 {
-    char out[4] = { 'x', 'x', 'x', 'x' };
+    char out[4] = {'x', 'x', 'x', 'x'};
     QVERIFY(md5Digits(out, 0, "abc") == out);
     QVERIFY(md5Digits(out, -3, "abc") == out);
     QVERIFY(md5Digits(nullptr, 6, "abc") == nullptr);
@@ -207,8 +211,7 @@ void TestDigest::desRoundTrip()
 
     // The same buffer may be input and output.
     QByteArray inPlace = plain;
-    QVERIFY(desEncrypt(bytes(inPlace), bytes(inPlace), int(inPlace.size()), bytes(key),
-                       int(key.size())));
+    QVERIFY(desEncrypt(bytes(inPlace), bytes(inPlace), int(inPlace.size()), bytes(key), int(key.size())));
     QCOMPARE(inPlace, cipher);
 }
 
@@ -277,8 +280,7 @@ void TestDigest::desConcurrentCalls()
         const QByteArray &expected = i % 2 ? expectTriple : expectSingle;
         threads.emplace_back(QThread::create([&] {
             for (int round = 0; round < 200; ++round) {
-                if (des(Des::Encrypt, plain, key) != expected
-                        || des(Des::Decrypt, expected, key) != plain)
+                if (des(Des::Encrypt, plain, key) != expected || des(Des::Decrypt, expected, key) != plain)
                     ++failures;
             }
         }));

@@ -55,11 +55,16 @@ void TestIniFile::readsAnySpelling_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("lower-case group header") << QByteArray("[gui]\ntheme=dark\n") << "GUI/theme" << "dark";
-    QTest::newRow("upper-case key") << QByteArray("[GUI]\nTHEME=dark\n") << "Gui/theme" << "dark";
-    QTest::newRow("exact") << QByteArray("[Local]\nlanguage=de_de\n") << "Local/language" << "de_de";
-    QTest::newRow("other spelling asked") << QByteArray("[Local]\nlanguage=de_de\n") << "local/Language" << "de_de";
-    QTest::newRow("absent") << QByteArray("[GUI]\ntheme=dark\n") << "GUI/font" << "fallback";
+    QTest::newRow("lower-case group header") << QByteArray("[gui]\ntheme=dark\n") << "GUI/theme"
+                                             << "dark";
+    QTest::newRow("upper-case key") << QByteArray("[GUI]\nTHEME=dark\n") << "Gui/theme"
+                                    << "dark";
+    QTest::newRow("exact") << QByteArray("[Local]\nlanguage=de_de\n") << "Local/language"
+                           << "de_de";
+    QTest::newRow("other spelling asked") << QByteArray("[Local]\nlanguage=de_de\n") << "local/Language"
+                                          << "de_de";
+    QTest::newRow("absent") << QByteArray("[GUI]\ntheme=dark\n") << "GUI/font"
+                            << "fallback";
 }
 
 void TestIniFile::readsAnySpelling()
@@ -97,7 +102,9 @@ void TestIniFile::writeKeepsOneSpelling()
         QVERIFY(ini.sync());
     }
     const QString text = QString::fromUtf8(read(QStringLiteral("a.ini")));
-    const QRegularExpression themeLine(QStringLiteral("^theme="), QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression themeLine(QStringLiteral("^theme="),
+                                       QRegularExpression::MultilineOption
+                                           | QRegularExpression::CaseInsensitiveOption);
     QCOMPARE(text.count(themeLine), 1);
     QVERIFY(text.contains(QLatin1String("theme=c")));
     QVERIFY(text.contains(QLatin1String("width=5")));

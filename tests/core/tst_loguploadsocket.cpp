@@ -96,7 +96,9 @@ private slots:
         QTest::addColumn<QByteArray>("sent");
         QTest::addColumn<QByteArray>("answer");
         QTest::newRow("plain") << "log 42" << QByteArray("log 42") << QByteArray("OK 1\n");
-        QTest::newRow("outside Latin-1") << QString::fromUtf8("a\xe2\x82\xac" "b") << QByteArray("a?b") << QByteArray("01\n");
+        QTest::newRow("outside Latin-1") << QString::fromUtf8("a\xe2\x82\xac"
+                                                              "b")
+                                         << QByteArray("a?b") << QByteArray("01\n");
     }
 
     void successfulUpload()
@@ -116,7 +118,9 @@ private slots:
 
         const QList<QByteArray> lines = logLines();
         QCOMPARE(lines.size(), 3);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:$")).match(QString::fromLatin1(lines.at(0))).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d:$"))
+                    .match(QString::fromLatin1(lines.at(0)))
+                    .hasMatch());
         QCOMPARE(QString::fromLocal8Bit(lines.at(1)), QStringLiteral("Msg:") + message);
         QCOMPARE(lines.at(2), "Result:" + answer.trimmed());
     }

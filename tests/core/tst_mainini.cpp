@@ -19,7 +19,8 @@ QString loginText()
 {
     sLoginInfo info("x", "x", 9);
     CMainIni::getLoginInfo(info);
-    return info.userName + QLatin1Char('|') + info.password + QLatin1Char('|') + QString::number(info.loginType);
+    return info.userName + QLatin1Char('|') + info.password + QLatin1Char('|')
+           + QString::number(info.loginType);
 }
 
 } // namespace
@@ -113,8 +114,9 @@ void TestMainIni::defaultsWithoutFile_data()
     QTest::addColumn<Getter>("getter");
     QTest::addColumn<QVariant>("expected");
 
-#define ROW(name, value) \
-    QTest::newRow(#name) << Getter(+[]() -> QVariant { return QVariant::fromValue(CMainIni::name()); }) << QVariant::fromValue(value)
+#define ROW(name, value)                                                                                \
+    QTest::newRow(#name) << Getter(+[]() -> QVariant { return QVariant::fromValue(CMainIni::name()); }) \
+                         << QVariant::fromValue(value)
 
     ROW(getGuiShowTheme, true);
     ROW(getGuiTheme, QStringLiteral("default"));
@@ -139,7 +141,8 @@ void TestMainIni::defaultsWithoutFile_data()
     ROW(getGuiShowZULHelp, true);
     ROW(getModifyIpStartIp, 101);
     ROW(getModifyIpEndIp, 255);
-    QTest::newRow("getLoginInfo") << Getter(+[]() -> QVariant { return loginText(); }) << QVariant(QStringLiteral("admin||0"));
+    QTest::newRow("getLoginInfo") << Getter(+[]() -> QVariant { return loginText(); })
+                                  << QVariant(QStringLiteral("admin||0"));
     ROW(getLoginAutoLogin, false);
     ROW(getLoginSavePassword, false);
     ROW(getLoginCipherKey, QByteArray::fromHex("5A17C3880E6BF249"));
@@ -198,24 +201,49 @@ void TestMainIni::defaultsWithoutFile()
 
 void TestMainIni::saveWritesExitKeys()
 {
-    struct Expected { const char *key; QString value; };
+    struct Expected
+    {
+        const char *key;
+        QString value;
+    };
     const Expected exitKeys[] = {
-        {"Gui/showtheme", "true"}, {"GUI/theme", "default"}, {"GUI/width", "1080"}, {"GUI/height", "720"},
-        {"GUI/minimizeheight", "720"}, {"GUI/minimizewidth", "1080"}, {"GUI/hasframe", "false"},
-        {"GUI/windowstatus", "0"}, {"Local/language", QLocale::system().name()}, {"GUI/showwizard", "true"},
-        {"GUI/wizardwaittime", "10"}, {"GUI/ShowBitRate", "false"}, {"GUI/AutoCapture", "false"},
+        {"Gui/showtheme", "true"},
+        {"GUI/theme", "default"},
+        {"GUI/width", "1080"},
+        {"GUI/height", "720"},
+        {"GUI/minimizeheight", "720"},
+        {"GUI/minimizewidth", "1080"},
+        {"GUI/hasframe", "false"},
+        {"GUI/windowstatus", "0"},
+        {"Local/language", QLocale::system().name()},
+        {"GUI/showwizard", "true"},
+        {"GUI/wizardwaittime", "10"},
+        {"GUI/ShowBitRate", "false"},
+        {"GUI/AutoCapture", "false"},
         {"GUI/AutoCaptureTime", "60"},
-        {"AlarmGlobal/MotionDetect", "false"}, {"AlarmGlobal/SoundMD", "false"},
-        {"AlarmGlobal/VideoLoss", "false"}, {"AlarmGlobal/SoundVL", "false"},
-        {"AlarmGlobal/BlindDetect", "false"}, {"AlarmGlobal/SoundBD", "false"},
-        {"AlarmGlobal/IOAlarm", "false"}, {"AlarmGlobal/SoundIOAlarm", "false"},
-        {"AlarmGlobal/VAalarm", "false"}, {"AlarmGlobal/SoundVA", "false"},
-        {"AlarmGlobal/DiskError", "false"}, {"AlarmGlobal/SoundDE", "false"},
-        {"AlarmGlobal/HumanDetect", "false"}, {"AlarmGlobal/SoundHumanDetect", "false"},
-        {"AlarmGlobal/DiskFull", "false"}, {"AlarmGlobal/SoundDF", "false"},
-        {"AlarmGlobal/SoundFileMD", ""}, {"AlarmGlobal/SoundFileVL", ""}, {"AlarmGlobal/SoundFileBD", ""},
-        {"AlarmGlobal/SoundFileIOAlarm", ""}, {"AlarmGlobal/SoundFileVAalarm", ""},
-        {"AlarmGlobal/AlarmRecord", "false"}, {"AlarmGlobal/PreRecordTime", "0"},
+        {"AlarmGlobal/MotionDetect", "false"},
+        {"AlarmGlobal/SoundMD", "false"},
+        {"AlarmGlobal/VideoLoss", "false"},
+        {"AlarmGlobal/SoundVL", "false"},
+        {"AlarmGlobal/BlindDetect", "false"},
+        {"AlarmGlobal/SoundBD", "false"},
+        {"AlarmGlobal/IOAlarm", "false"},
+        {"AlarmGlobal/SoundIOAlarm", "false"},
+        {"AlarmGlobal/VAalarm", "false"},
+        {"AlarmGlobal/SoundVA", "false"},
+        {"AlarmGlobal/DiskError", "false"},
+        {"AlarmGlobal/SoundDE", "false"},
+        {"AlarmGlobal/HumanDetect", "false"},
+        {"AlarmGlobal/SoundHumanDetect", "false"},
+        {"AlarmGlobal/DiskFull", "false"},
+        {"AlarmGlobal/SoundDF", "false"},
+        {"AlarmGlobal/SoundFileMD", ""},
+        {"AlarmGlobal/SoundFileVL", ""},
+        {"AlarmGlobal/SoundFileBD", ""},
+        {"AlarmGlobal/SoundFileIOAlarm", ""},
+        {"AlarmGlobal/SoundFileVAalarm", ""},
+        {"AlarmGlobal/AlarmRecord", "false"},
+        {"AlarmGlobal/PreRecordTime", "0"},
     };
 
     QCOMPARE(CMainIni::getGuiTheme(), QStringLiteral("default"));
@@ -340,7 +368,8 @@ void TestMainIni::anySpellingOfFileAndGroup_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("lower-case header") << "config.ini" << QByteArray("[gui]\nshowtheme=false\ntheme=dark\n");
     QTest::newRow("Config.ini") << "Config.ini" << QByteArray("[GUI]\nshowtheme=false\ntheme=dark\n");
-    QTest::newRow("CONFIG.INI, mixed") << "CONFIG.INI" << QByteArray("[Gui]\nSHOWTHEME=false\n\n[GUI]\nTheme=dark\n");
+    QTest::newRow("CONFIG.INI, mixed")
+        << "CONFIG.INI" << QByteArray("[Gui]\nSHOWTHEME=false\n\n[GUI]\nTheme=dark\n");
 }
 
 void TestMainIni::anySpellingOfFileAndGroup()
@@ -359,7 +388,8 @@ void TestMainIni::anySpellingOfFileAndGroup()
     const QString text = QString::fromUtf8(read(fileName));
     const auto lines = [&text](const char *pattern) {
         return text.count(QRegularExpression(QString::fromLatin1(pattern),
-                                             QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption));
+                                             QRegularExpression::MultilineOption
+                                                 | QRegularExpression::CaseInsensitiveOption));
     };
     QCOMPARE(lines("^theme="), 1);
     QCOMPARE(lines("^showtheme="), 1);
@@ -385,7 +415,8 @@ void TestMainIni::soundFilePaths()
     QCOMPARE(file.value(QStringLiteral("AlarmGlobal/SoundFileMD")).toString(), QString());
     QCOMPARE(file.value(QStringLiteral("AlarmGlobal/SoundFileVL")).toString(), QString::fromUtf8(existing));
     // Relative to the program folder; a folder is not a sound file.
-    QCOMPARE(file.value(QStringLiteral("AlarmGlobal/SoundFileBD")).toString(), QStringLiteral("sound/alarm.wav"));
+    QCOMPARE(file.value(QStringLiteral("AlarmGlobal/SoundFileBD")).toString(),
+             QStringLiteral("sound/alarm.wav"));
     QCOMPARE(file.value(QStringLiteral("AlarmGlobal/SoundFileVAalarm")).toString(), QString());
 }
 
@@ -411,14 +442,15 @@ void TestMainIni::guiFont_data()
     QTest::addColumn<QString>("expected");
 
     const QString yahei = QStringLiteral(u"微软雅黑");
-    QTest::newRow("plain") << "Arial" << "Arial";
+    QTest::newRow("plain") << "Arial"
+                           << "Arial";
     QTest::newRow("decoded by the reader") << yahei << yahei;
     QTest::newRow("local bytes read as Latin-1") << QString::fromLatin1(yahei.toUtf8()) << yahei;
     QTest::newRow("Latin-1 family") << QStringLiteral(u"Café") << QStringLiteral(u"Café");
     QTest::newRow("300 bytes cut at 255") << QString(300, QLatin1Char('A')) << QString(255, QLatin1Char('A'));
     // One byte and 3-byte characters: the cut at 255 bytes falls inside the 85th.
-    QTest::newRow("cut keeps whole characters") << QLatin1Char('A') + QString(100, QChar(0x96c5))
-                                                << QLatin1Char('A') + QString(84, QChar(0x96c5));
+    QTest::newRow("cut keeps whole characters")
+        << QLatin1Char('A') + QString(100, QChar(0x96c5)) << QLatin1Char('A') + QString(84, QChar(0x96c5));
 }
 
 void TestMainIni::guiFont()
@@ -439,7 +471,8 @@ void TestMainIni::cipherKey_data()
     QTest::addColumn<QByteArray>("expected");
     const QByteArray standard = QByteArray::fromHex("5A17C3880E6BF249");
     QTest::newRow("absent") << QByteArray() << standard;
-    QTest::newRow("set") << QByteArray("[Login]\ncipherkey=00112233445566FF\n") << QByteArray::fromHex("00112233445566FF");
+    QTest::newRow("set") << QByteArray("[Login]\ncipherkey=00112233445566FF\n")
+                         << QByteArray::fromHex("00112233445566FF");
     QTest::newRow("too short") << QByteArray("[Login]\ncipherkey=0011223344\n") << standard;
     QTest::newRow("not hex") << QByteArray("[Login]\ncipherkey=00112233445566GG\n") << standard;
 }
@@ -493,7 +526,9 @@ void TestMainIni::loginRoundTrip()
     // Login keys are not written at exit.
     write(QStringLiteral("config.ini"), "[Login]\nusername=carol\n");
     CMainIni::saveData();
-    QCOMPARE(QSettings(pf(QStringLiteral("config.ini")), QSettings::IniFormat).value(QStringLiteral("Login/username")).toString(),
+    QCOMPARE(QSettings(pf(QStringLiteral("config.ini")), QSettings::IniFormat)
+                 .value(QStringLiteral("Login/username"))
+                 .toString(),
              QStringLiteral("carol"));
 }
 
@@ -544,7 +579,8 @@ void TestMainIni::perUserDefaultsAndWrites()
     QVERIFY(!QFileInfo::exists(pf(QStringLiteral("config.ini"))));
     // The alarm list limit is only kept in the user's file.
     CMainIni::saveData();
-    QVERIFY(!QSettings(pf(QStringLiteral("config.ini")), QSettings::IniFormat).contains(QStringLiteral("System/MaxAlarmInfoNum")));
+    QVERIFY(!QSettings(pf(QStringLiteral("config.ini")), QSettings::IniFormat)
+                 .contains(QStringLiteral("System/MaxAlarmInfoNum")));
 }
 
 void TestMainIni::perUserFollowsLogin()
@@ -552,7 +588,9 @@ void TestMainIni::perUserFollowsLogin()
     CMainIni::setLoginInfo(QStringLiteral("bob"), QString(), 0);
     CMainIni::setKalendoAlarmRecordDelayTime(25); // creates the user's folder
     QCOMPARE(QSettings(pf(QStringLiteral("data/users/bob/config.ini")), QSettings::IniFormat)
-                 .value(QStringLiteral("Kalendo/AlarmRecordDelayTime")).toInt(), 25);
+                 .value(QStringLiteral("Kalendo/AlarmRecordDelayTime"))
+                 .toInt(),
+             25);
     QVERIFY(!QFileInfo::exists(pf(QStringLiteral("data/users/admin"))));
 
     CMainIni::setLoginInfo(QStringLiteral("eve"), QString(), 0);

@@ -51,11 +51,22 @@ int formatCopy(const CQREncoder &e, bool second)
         int x;
         int y;
         if (!second) {
-            if (i <= 5) { x = 8; y = i; }
-            else if (i == 6) { x = 8; y = 7; }
-            else if (i == 7) { x = 8; y = 8; }
-            else if (i == 8) { x = 7; y = 8; }
-            else { x = 14 - i; y = 8; }
+            if (i <= 5) {
+                x = 8;
+                y = i;
+            } else if (i == 6) {
+                x = 8;
+                y = 7;
+            } else if (i == 7) {
+                x = 8;
+                y = 8;
+            } else if (i == 8) {
+                x = 7;
+                y = 8;
+            } else {
+                x = 14 - i;
+                y = 8;
+            }
         } else if (i < 8) {
             x = n - 1 - i;
             y = 8;
@@ -304,7 +315,8 @@ void TestQrEncoder::versionChoice()
     QFETCH(bool, allowLarger);
     QFETCH(int, version);
 
-    const bool ok = m_encoder->encodeData(level, requested, allowLarger, -1, input.constData(), int(input.size()));
+    const bool ok =
+        m_encoder->encodeData(level, requested, allowLarger, -1, input.constData(), int(input.size()));
     QCOMPARE(ok, version != 0);
     if (ok) {
         QCOMPARE(m_encoder->version(), version);
@@ -380,7 +392,7 @@ void TestQrEncoder::automaticMaskTakesLowestPenalty_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("tie");    // the lowest penalty is shared by two masks
+    QTest::addColumn<bool>("tie");   // the lowest penalty is shared by two masks
     QTest::addColumn<int>("lowest"); // that penalty, -1: not checked
 
     QTest::newRow("tie of masks 2 and 3") << QByteArray("678") << 1 << 1 << true << 1017;
@@ -427,7 +439,7 @@ void TestQrEncoder::decoderReadsSymbol_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("requested");
     QTest::addColumn<int>("mask");
-    QTest::addColumn<int>("version");      // expected, 0: not checked
+    QTest::addColumn<int>("version");       // expected, 0: not checked
     QTest::addColumn<QByteArray>("asText"); // zbar output without binary mode; empty: binary only
 
     const QByteArray mixed = QByteArray("abc123456789012DEF GHI") + kKanjiSjis.left(2)
@@ -435,24 +447,27 @@ void TestQrEncoder::decoderReadsSymbol_data()
     const QByteArray high("\xA0\xA1\xFF\x80 ok");
     const QByteArray longText = text(2953);
 
-    QTest::newRow("numeric, version 1, L") << QByteArray("01234567") << 0 << 0 << -1 << 1 << QByteArray("01234567");
+    QTest::newRow("numeric, version 1, L")
+        << QByteArray("01234567") << 0 << 0 << -1 << 1 << QByteArray("01234567");
     QTest::newRow("numeric and letters, M")
         << QByteArray("0123456789ABCDEF") << 1 << 0 << -1 << 1 << QByteArray("0123456789ABCDEF");
     QTest::newRow("alphanumeric, Q, mask 0")
         << QByteArray("HELLO WORLD $%*+-./:") << 2 << 0 << 0 << 0 << QByteArray("HELLO WORLD $%*+-./:");
     QTest::newRow("high bytes, H, mask 1") << high << 3 << 0 << 1 << 0 << QByteArray();
     QTest::newRow("Kanji, M") << kKanjiSjis << 1 << 0 << -1 << 1 << kKanjiUtf8;
-    QTest::newRow("Kanji run, H, mask 2") << kKanjiSjis.repeated(60) << 3 << 0 << 2 << 0 << kKanjiUtf8.repeated(60);
+    QTest::newRow("Kanji run, H, mask 2")
+        << kKanjiSjis.repeated(60) << 3 << 0 << 2 << 0 << kKanjiUtf8.repeated(60);
     QTest::newRow("mixed segments, Q, mask 3") << mixed << 2 << 0 << 3 << 0 << QByteArray();
     QTest::newRow("version 10, L, mask 4")
         << QByteArray("Version ten") << 0 << 10 << 4 << 10 << QByteArray("Version ten");
     QTest::newRow("version 14, M, mask 5") << text(300) << 1 << 14 << 5 << 14 << text(300);
     QTest::newRow("version 27, H, mask 6") << text(500) << 3 << 27 << 6 << 27 << text(500);
     QTest::newRow("version 31, Q, mask 7") << text(1000) << 2 << 0 << 7 << 0 << text(1000);
-    QTest::newRow("numeric, version 40, H") << repeated("0123456789", 2956) << 3 << 0 << -1 << 40
-                                           << repeated("0123456789", 2956);
-    QTest::newRow("alphanumeric, M") << repeated("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", 1800) << 1 << 0
-                                     << -1 << 0 << repeated("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", 1800);
+    QTest::newRow("numeric, version 40, H")
+        << repeated("0123456789", 2956) << 3 << 0 << -1 << 40 << repeated("0123456789", 2956);
+    QTest::newRow("alphanumeric, M") << repeated("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", 1800) << 1
+                                     << 0 << -1 << 0
+                                     << repeated("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", 1800);
     QTest::newRow("long byte text, version 40, L") << longText << 0 << 0 << -1 << 40 << longText;
 }
 

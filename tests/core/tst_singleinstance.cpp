@@ -11,7 +11,10 @@ class TestSingleInstance : public QObject
 {
     Q_OBJECT
 
-    static QString uniqueName() { return QStringLiteral("zultest_") + QUuid::createUuid().toString(QUuid::Id128); }
+    static QString uniqueName()
+    {
+        return QStringLiteral("zultest_") + QUuid::createUuid().toString(QUuid::Id128);
+    }
 
 private slots:
     void secondInstanceIsRefusedUntilTheFirstEnds()

@@ -82,12 +82,12 @@ private slots:
         loadSkin();
         QCOMPARE(skinPath(), dir().path() + QStringLiteral("/skin/default"));
         QCOMPARE(skinColor(0), QColor(16, 32, 48));
-        QCOMPARE(skinColor(2), QColor(16, 32, 48));  // "#ButtonText" missing
-        QCOMPARE(skinColor(9), QColor(0, 0, 128));   // invalid colour reads as dark blue
-        QCOMPARE(skinColor(10), QColor(0, 0, 128));  // ... and so does the role after it
-        QCOMPARE(skinColor(3), QColor(0, 255, 0));   // later element replaces the earlier
+        QCOMPARE(skinColor(2), QColor(16, 32, 48)); // "#ButtonText" missing
+        QCOMPARE(skinColor(9), QColor(0, 0, 128));  // invalid colour reads as dark blue
+        QCOMPARE(skinColor(10), QColor(0, 0, 128)); // ... and so does the role after it
+        QCOMPARE(skinColor(3), QColor(0, 255, 0));  // later element replaces the earlier
         QCOMPARE(skinColor(4), QColor(0, 255, 0));
-        QCOMPARE(skinColor(1), QColor(0, 0, 128));   // unnamed role
+        QCOMPARE(skinColor(1), QColor(0, 0, 128)); // unnamed role
         QCOMPARE(skinColor(99), QColor(0, 0, 128));
     }
 
@@ -143,18 +143,22 @@ private slots:
                   "<Item name=\"#Unused\" value=\"#333333\"/>"
                   "</Color></Skin>");
         loadSkin();
-        QString sheet = QStringLiteral("a{color:#Border;} b{color:#BorderDark;} c{color:#Unused; image:url(@skinpath/buttons/a.png);} d{color:#border;}");
+        QString sheet = QStringLiteral("a{color:#Border;} b{color:#BorderDark;} c{color:#Unused; "
+                                       "image:url(@skinpath/buttons/a.png);} d{color:#border;}");
         replaceSkinValues(sheet);
         // The shorter name sorts first and is replaced inside the longer one as well.
-        QCOMPARE(sheet, QStringLiteral("a{color:#111111;} b{color:#111111Dark;} c{color:#333333; image:url(%1/skin/default/buttons/a.png);} d{color:#border;}")
+        QCOMPARE(sheet, QStringLiteral("a{color:#111111;} b{color:#111111Dark;} c{color:#333333; "
+                                       "image:url(%1/skin/default/buttons/a.png);} d{color:#border;}")
                             .arg(dir().path()));
     }
 
     void slopeThresholdsUseTheStoredPi()
     {
         // Bit for bit, not within a tolerance.
-        QCOMPARE(std::bit_cast<quint64>(StartupValues::lowerSlopeThreshold), std::bit_cast<quint64>(0.41421355452505154));
-        QCOMPARE(std::bit_cast<quint64>(StartupValues::upperSlopeThreshold), std::bit_cast<quint64>(2.4142134251478535));
+        QCOMPARE(std::bit_cast<quint64>(StartupValues::lowerSlopeThreshold),
+                 std::bit_cast<quint64>(0.41421355452505154));
+        QCOMPARE(std::bit_cast<quint64>(StartupValues::upperSlopeThreshold),
+                 std::bit_cast<quint64>(2.4142134251478535));
     }
 };
 

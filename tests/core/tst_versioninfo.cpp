@@ -133,7 +133,9 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("exists");
         QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("malformed") << QByteArray("garbage line\n[info\nversion=V1.2.3.4\nreleasedate=2026-12-12\n=x\n[info]\nversion\n") << true;
+        QTest::newRow("malformed") << QByteArray(
+            "garbage line\n[info\nversion=V1.2.3.4\nreleasedate=2026-12-12\n=x\n[info]\nversion\n")
+                                   << true;
     }
 
     void missingOrMalformedFile()
@@ -180,10 +182,14 @@ private slots:
         QTest::addColumn<QByteArray>("asked");
         QTest::addColumn<QString>("updateVersion");
         QTest::addColumn<bool>("found");
-        QTest::newRow("newer") << QByteArray("V1.20.3.4.5") << QByteArray("1.20.7.8") << 1 << QByteArray("0.20.3.4") << "V1.20.7.8" << true;
-        QTest::newRow("four-part own version") << QByteArray("V1.20.3.4") << QByteArray("9.9.9.9") << 1 << QByteArray("-1.20.0.0") << "V0.20.9.9" << true;
-        QTest::newRow("short answer") << QByteArray("V3.1.2.3.4") << QByteArray("3.20") << 0 << QByteArray("2.20.2.3") << "V3.20.0.0" << false;
-        QTest::newRow("only the low byte counts") << QByteArray("V1.20.3.4.5") << QByteArray("1.20.x.8") << 0x100 << QByteArray("0.20.3.4") << "V1.20.0.8" << false;
+        QTest::newRow("newer") << QByteArray("V1.20.3.4.5") << QByteArray("1.20.7.8") << 1
+                               << QByteArray("0.20.3.4") << "V1.20.7.8" << true;
+        QTest::newRow("four-part own version") << QByteArray("V1.20.3.4") << QByteArray("9.9.9.9") << 1
+                                               << QByteArray("-1.20.0.0") << "V0.20.9.9" << true;
+        QTest::newRow("short answer") << QByteArray("V3.1.2.3.4") << QByteArray("3.20") << 0
+                                      << QByteArray("2.20.2.3") << "V3.20.0.0" << false;
+        QTest::newRow("only the low byte counts") << QByteArray("V1.20.3.4.5") << QByteArray("1.20.x.8")
+                                                  << 0x100 << QByteArray("0.20.3.4") << "V1.20.0.8" << false;
     }
 
     void checkAsksAndReadsTheAnswer()
@@ -257,7 +263,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argsFile), 20000);
         QList<QByteArray> args = readFile(argsFile).split('\0');
         QCOMPARE(args.takeLast(), QByteArray());
-        const QStringList expected = {QStringLiteral("zul-1.20.7.8.pkg"), m_dir->path() + QStringLiteral("/updates/"),
+        const QStringList expected = {QStringLiteral("zul-1.20.7.8.pkg"),
+                                      m_dir->path() + QStringLiteral("/updates/"),
                                       QCoreApplication::applicationName(), m_dir->path()};
         QCOMPARE(args.size(), expected.size());
         for (int i = 0; i < args.size(); ++i)

@@ -59,7 +59,8 @@ struct Entry
 
 QStandardItemModel *deviceTable(QObject *parent)
 {
-    static const char *const kHeaders[] = {"Name", "IP Address", "Port", "Type", "Channels", "Upgrade", "Operation"};
+    static const char *const kHeaders[] = {"Name",     "IP Address", "Port",     "Type",
+                                           "Channels", "Upgrade",    "Operation"};
     static const struct
     {
         const char *name, *address, *type;
@@ -77,12 +78,12 @@ QStandardItemModel *deviceTable(QObject *parent)
         model->setHeaderData(c, Qt::Horizontal, QString::fromLatin1(kHeaders[c]));
     for (const auto &r : kRows) {
         QList<QStandardItem *> row;
-        row << new QStandardItem(QString::fromLatin1(r.name)) << new QStandardItem(QString::fromLatin1(r.address))
-            << new QStandardItem(QString::number(r.port)) << new QStandardItem(QString::fromLatin1(r.type))
+        row << new QStandardItem(QString::fromLatin1(r.name))
+            << new QStandardItem(QString::fromLatin1(r.address)) << new QStandardItem(QString::number(r.port))
+            << new QStandardItem(QString::fromLatin1(r.type))
             << new QStandardItem(QString::number(r.channels));
-        auto *progress = new QStandardItem(r.progress == CItemProcessbarDelegate::FailedProgress
-                                               ? QStringLiteral("Failed")
-                                               : QString());
+        auto *progress = new QStandardItem(
+            r.progress == CItemProcessbarDelegate::FailedProgress ? QStringLiteral("Failed") : QString());
         progress->setData(r.progress, Qt::UserRole);
         row << progress << new QStandardItem();
         model->appendRow(row);
@@ -134,7 +135,8 @@ QWidget *makeFilterTree()
     auto *tree = new CMyFilterTreeView(page);
     auto *model = new QStandardItemModel(tree);
     const QList<QPair<QString, QStringList>> groups = {
-        {QStringLiteral("Lobby"), {QStringLiteral("NVR 192.168.1.10"), QStringLiteral("Camera 192.168.1.21")}},
+        {QStringLiteral("Lobby"),
+         {QStringLiteral("NVR 192.168.1.10"), QStringLiteral("Camera 192.168.1.21")}},
         {QStringLiteral("Warehouse"), {QStringLiteral("DVR 10.0.0.7")}},
         {QStringLiteral("Office"), {QStringLiteral("Camera 192.168.1.33")}},
     };
@@ -232,7 +234,8 @@ QWidget *makeToolButtons()
     checked->setFixedSize(120, 24);
     checked->setCheckable(true);
     checked->setSpriteImages(dir + QStringLiteral("/n.png"), dir + QStringLiteral("/c.png"),
-                             dir + QStringLiteral("/h.png"), dir + QStringLiteral("/d.png"), QRect(0, 24, 120, 24));
+                             dir + QStringLiteral("/h.png"), dir + QStringLiteral("/d.png"),
+                             QRect(0, 24, 120, 24));
     checked->setChecked(true);
     layout->addWidget(plain);
     layout->addWidget(sprite);
@@ -246,11 +249,12 @@ QWidget *makeButtonPanel()
     auto *panel = new CButtonPanel;
     panel->setTitle(QStringLiteral("General Functions"));
     const QSize size(100, 100);
-    panel->addButton(QStringLiteral("Monitor"), QStringLiteral("Live view"), QIcon(), 1, size, QStringLiteral("Monitor"));
+    panel->addButton(QStringLiteral("Monitor"), QStringLiteral("Live view"), QIcon(), 1, size,
+                     QStringLiteral("Monitor"));
     panel->addButton(QStringLiteral("Playback"), QStringLiteral("Play back recordings"), QIcon(), 7, size,
                      QStringLiteral("PlayBack"));
-    panel->addButton(QStringLiteral("Device Manager"), QStringLiteral("Add and edit devices"), QIcon(), 6, size,
-                     QStringLiteral("DeviceManager"));
+    panel->addButton(QStringLiteral("Device Manager"), QStringLiteral("Add and edit devices"), QIcon(), 6,
+                     size, QStringLiteral("DeviceManager"));
     return panel;
 }
 
@@ -291,7 +295,8 @@ QWidget *makeSideBar()
     const char *const headings[] = {"Live", "Playback", "Devices"};
     const char *const subtitles[] = {"4 panes", "Today", "6 online"};
     for (int i = 0; i < 3; ++i) {
-        auto *action = new QAction(sideBarIcon(QColor(159, 195, 234), i), QString::fromLatin1(headings[i]), bar);
+        auto *action =
+            new QAction(sideBarIcon(QColor(159, 195, 234), i), QString::fromLatin1(headings[i]), bar);
         action->setProperty("titledAction", true);
         action->setProperty("heading", QString::fromLatin1(headings[i]));
         action->setProperty("subtitle", QString::fromLatin1(subtitles[i]));
@@ -451,7 +456,8 @@ QWidget *makeHosted(const Entry &entry)
     auto *host = new QWidget;
     host->setObjectName(QStringLiteral("GalleryPage"));
     host->setAttribute(Qt::WA_StyledBackground);
-    host->setStyleSheet(QStringLiteral("QWidget#GalleryPage{background-color:%1;}").arg(skinColor(30).name()));
+    host->setStyleSheet(
+        QStringLiteral("QWidget#GalleryPage{background-color:%1;}").arg(skinColor(30).name()));
     auto *layout = new QVBoxLayout(host);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(widget);

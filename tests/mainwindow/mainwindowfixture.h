@@ -89,7 +89,8 @@ public:
         const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
         QVERIFY2(copyTree(built + QStringLiteral("/skin"), m_dir->filePath(QStringLiteral("skin"))),
                  "the program folder's skin is not built");
-        QVERIFY(QFile::copy(built + QStringLiteral("/version.txt"), m_dir->filePath(QStringLiteral("version.txt"))));
+        QVERIFY(QFile::copy(built + QStringLiteral("/version.txt"),
+                            m_dir->filePath(QStringLiteral("version.txt"))));
         CAppPaths::setProgramFolder(m_dir->path());
         CMainIni::reset();
         loadSkin();
@@ -148,7 +149,8 @@ public:
         for (int i = 0; i < PYXSim_JournalCount(); ++i) {
             const int n = PYXSim_JournalGet(i, buffer, sizeof buffer);
             const QString line = QString::fromUtf8(buffer, qBound(0, n, int(sizeof buffer) - 1));
-            if (line.contains(QLatin1Char(' ') + function + QLatin1Char('(')) && !line.contains(QLatin1String(" event ")))
+            if (line.contains(QLatin1Char(' ') + function + QLatin1Char('('))
+                && !line.contains(QLatin1String(" event ")))
                 out << line;
         }
         return out;

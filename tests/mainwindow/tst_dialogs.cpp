@@ -74,10 +74,10 @@ private slots:
                                      "email=support@zul.example\nhomepage=https://www.zul.example\n"
                                   << QStringList{"zul", "V1.2.3.4.5", "20261212", "support@zul.example"}
                                   << "<a href=\"https://www.zul.example\">https://www.zul.example</a>";
-        QTest::newRow("no email, bad date") << "[info]\nappname=zul\nversion=V1\nreleasedate=12/12/2026\n"
-                                               "homepage=https://www.zul.example/a?b=1&c=<2>\n"
-                                            << QStringList{"zul", "V1", "", ""}
-                                            << "https://www.zul.example/a?b=1&amp;c=&lt;2&gt;";
+        QTest::newRow("no email, bad date")
+            << "[info]\nappname=zul\nversion=V1\nreleasedate=12/12/2026\n"
+               "homepage=https://www.zul.example/a?b=1&c=<2>\n"
+            << QStringList{"zul", "V1", "", ""} << "https://www.zul.example/a?b=1&amp;c=&lt;2&gt;";
         QTest::newRow("script home page") << "[info]\nappname=<b>zul</b>\nhomepage=javascript:alert(1)\n"
                                           << QStringList{"<b>zul</b>", "", "", ""} << "javascript:alert(1)";
     }
@@ -94,8 +94,8 @@ private slots:
         QCOMPARE(dialog.labelName->text(), shown.at(0));
         QCOMPARE(dialog.labelName->textFormat(), Qt::PlainText);
         const QList<QPair<QLabel *, QLabel *>> rows = {{dialog.labelVersionTag, dialog.labelVersion},
-                                                      {dialog.labelReleaseDateTag, dialog.labelReleaseDate},
-                                                      {dialog.labelEmailTag, dialog.labelEmail}};
+                                                       {dialog.labelReleaseDateTag, dialog.labelReleaseDate},
+                                                       {dialog.labelEmailTag, dialog.labelEmail}};
         for (int i = 0; i < rows.size(); ++i) {
             QCOMPARE(rows.at(i).second->text(), shown.at(i + 1));
             QCOMPARE(rows.at(i).first->isHidden(), shown.at(i + 1).isEmpty());
@@ -158,7 +158,9 @@ private slots:
         QCOMPARE(actions.count(), 1);
         QCOMPARE(actions.first().first().toInt(), int(FunctionDeviceManager));
         if (box)
-            QCOMPARE(box->texts, QStringList{QStringLiteral("This operation may modify the device's IP address,whether to continue?")});
+            QCOMPARE(box->texts,
+                     QStringList{QStringLiteral(
+                         "This operation may modify the device's IP address,whether to continue?")});
         QCOMPARE(userSetting(QStringLiteral("System/automodifyip")) == QLatin1String("true"), devicesAdded);
         QCOMPARE(added.count(), devicesAdded ? found : 0);
         QCOMPARE(list->rowCount(), devicesAdded ? 0 : found);

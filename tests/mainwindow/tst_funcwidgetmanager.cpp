@@ -160,8 +160,10 @@ private slots:
             QVERIFY(asked.isEmpty());
         } else {
             QCOMPARE(asked.size(), 1);
-            QVERIFY2(asked.first().contains(QStringLiteral("GetUserPower(%1)").arg(right)), qPrintable(asked.first()));
-            QCOMPARE(MainWindowFixture::login(QStringLiteral("admin"), QString::fromLatin1(kAdminPassword)), 1);
+            QVERIFY2(asked.first().contains(QStringLiteral("GetUserPower(%1)").arg(right)),
+                     qPrintable(asked.first()));
+            QCOMPARE(MainWindowFixture::login(QStringLiteral("admin"), QString::fromLatin1(kAdminPassword)),
+                     1);
             QVERIFY(m->hasPower(id));
         }
     }

@@ -46,9 +46,13 @@ class TestLoginDlg : public QObject
 
     static void setCapabilities(int mask)
     {
-        QVERIFY(PYXSim_LoadFleet(QStringLiteral(R"({"version": 1, "devices": [], "client": {"platform_cap": %1,
+        QVERIFY(
+            PYXSim_LoadFleet(QStringLiteral(R"({"version": 1, "devices": [], "client": {"platform_cap": %1,
             "cloud_server": "cloud.test", "remote_users": [{"type": 1, "name": "cloudy", "password": "cloud-pw"}]}})")
-                                     .arg(mask).toUtf8().constData()) >= 0);
+                                 .arg(mask)
+                                 .toUtf8()
+                                 .constData())
+            >= 0);
     }
 
 private slots:
@@ -178,9 +182,15 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<int>("libraryCalls");
-        QTest::newRow("empty user") << "" << "x" << "Identification failed: user is empty!" << 0;
-        QTest::newRow("wrong password") << "admin" << "nope" << "Invalid Password" << 1;
-        QTest::newRow("unknown user") << "nobody" << "x" << "User Not Exist" << 1;
+        QTest::newRow("empty user") << ""
+                                    << "x"
+                                    << "Identification failed: user is empty!" << 0;
+        QTest::newRow("wrong password") << "admin"
+                                        << "nope"
+                                        << "Invalid Password" << 1;
+        QTest::newRow("unknown user") << "nobody"
+                                      << "x"
+                                      << "User Not Exist" << 1;
         QTest::newRow("user not trimmed") << " admin" << kAdminPassword << "User Not Exist" << 1;
     }
 
@@ -222,14 +232,21 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("text");
-        QTest::newRow("https") << "https://cloud.example/login.do?method=register&a=1"
-                               << "<a href=\"https://cloud.example/login.do?method=register&amp;a=1\">Register</a>";
-        QTest::newRow("http") << "http://cloud.example/r" << "<a href=\"http://cloud.example/r\">Register</a>";
-        QTest::newRow("markup") << "https://cloud.example/\"><b>x" << "Register";
-        QTest::newRow("javascript") << "javascript:alert(1)" << "Register";
-        QTest::newRow("file") << "file:///etc/passwd" << "Register";
-        QTest::newRow("no host") << "https:///x" << "Register";
-        QTest::newRow("empty") << "" << "Register";
+        QTest::newRow("https")
+            << "https://cloud.example/login.do?method=register&a=1"
+            << "<a href=\"https://cloud.example/login.do?method=register&amp;a=1\">Register</a>";
+        QTest::newRow("http") << "http://cloud.example/r"
+                              << "<a href=\"http://cloud.example/r\">Register</a>";
+        QTest::newRow("markup") << "https://cloud.example/\"><b>x"
+                                << "Register";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "Register";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "Register";
+        QTest::newRow("no host") << "https:///x"
+                                 << "Register";
+        QTest::newRow("empty") << ""
+                               << "Register";
     }
 
     void linksAreEscapedAndOnlyWebAddresses()
@@ -253,7 +270,8 @@ private slots:
         QFile::remove(configFile());
         CMainIni::reset();
         CLoginDlg dialog;
-        QCOMPARE(dialog.labelRegister->text(), safeLinkText(CMainIni::getCloudRegisterUrl(), QStringLiteral("Register")));
+        QCOMPARE(dialog.labelRegister->text(),
+                 safeLinkText(CMainIni::getCloudRegisterUrl(), QStringLiteral("Register")));
         QVERIFY(dialog.labelRegister->text().startsWith(QStringLiteral("<a href=\"https://")));
         QVERIFY(dialog.labelRegister->text().contains(QStringLiteral("/login.do?method=register")));
     }

@@ -48,7 +48,8 @@ class TestMainWindow : public QObject
             return {};
         QList<PYX_LogInfo> out;
         QObject receiver;
-        connect(log, &CSqlLogManager::queryLogInfoResult, &receiver, [&out](const PYX_LogInfo &e) { out << e; });
+        connect(log, &CSqlLogManager::queryLogInfoResult, &receiver,
+                [&out](const PYX_LogInfo &e) { out << e; });
         log->queryLogInfo(100, since, QDateTime::currentDateTime().addSecs(60), 0, 2, 0, 0);
         return out;
     }
@@ -87,7 +88,9 @@ private slots:
             QVERIFY(PYXSim_LoadFleet(R"({"version": 1, "devices": [], "client": {"platform_cap": 3,
                 "cloud_server": "cloud.test", "remote_users": [{"type": 1, "name": "cloudy", "password": "cloud-pw"}]}})")
                     >= 0);
-            QCOMPARE(MainWindowFixture::login(QStringLiteral("cloudy"), QStringLiteral("cloud-pw"), 1, "cloud.test"), 1);
+            QCOMPARE(MainWindowFixture::login(QStringLiteral("cloudy"), QStringLiteral("cloud-pw"), 1,
+                                              "cloud.test"),
+                     1);
         }
         CZULMainWidget window(nullptr, {}, false);
         QList<int> expected = {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 44, 45, 46, 47};
@@ -100,10 +103,11 @@ private slots:
 
         // Home buttons: Monitor instead of the four live pages, none for Home.
         const int buttons = window.homeWidget()->panel(0)->buttonGroup()->buttons().size()
-                          + window.homeWidget()->panel(1)->buttonGroup()->buttons().size()
-                          + window.homeWidget()->panel(2)->buttonGroup()->buttons().size();
+                            + window.homeWidget()->panel(1)->buttonGroup()->buttons().size()
+                            + window.homeWidget()->panel(2)->buttonGroup()->buttons().size();
         QCOMPARE(buttons, int(expected.size()) - 4);
-        QCOMPARE(bool(window.homeWidget()->panel(1)->buttonGroup()->button(FunctionUserManager)), userManager);
+        QCOMPARE(bool(window.homeWidget()->panel(1)->buttonGroup()->button(FunctionUserManager)),
+                 userManager);
         QCOMPARE(bool(window.homeWidget()->panel(2)->buttonGroup()->button(FunctionBackup)), backup);
 
         // An unregistered number opens nothing.
@@ -146,12 +150,14 @@ private slots:
 
     void tabLabelsBreakLongNames()
     {
-        QCOMPARE(CMainTabBar::tabLabel(QStringLiteral("Record Settings")), QStringLiteral("Record\n Settings"));
+        QCOMPARE(CMainTabBar::tabLabel(QStringLiteral("Record Settings")),
+                 QStringLiteral("Record\n Settings"));
         QCOMPARE(CMainTabBar::tabLabel(QStringLiteral("Device Manager")), QStringLiteral("Device Manager"));
         CZULMainWidget window(nullptr, {}, false);
         window.onSelectedFuction(FunctionRecordSettings);
         window.onSelectedFuction(FunctionDeviceManager);
-        QCOMPARE(window.tabBar()->tab(FunctionRecordSettings)->button()->text(), QStringLiteral("Record\n Settings"));
+        QCOMPARE(window.tabBar()->tab(FunctionRecordSettings)->button()->text(),
+                 QStringLiteral("Record\n Settings"));
         QCOMPARE(window.tabBar()->tab(FunctionRecordSettings)->button()->iconSize(), QSize(35, 35));
         QCOMPARE(window.tabBar()->tab(FunctionDeviceManager)->button()->iconSize(), QSize(40, 40));
         QVERIFY(window.tabBar()->tab(FunctionDeviceManager)->closeButton());
@@ -301,8 +307,8 @@ private slots:
                 QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(3000, 3000));
         });
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
-        QMouseEvent move(QEvent::MouseMove, QPointF(60, 30), button->mapToGlobal(QPointF(60, 30)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(60, 30), button->mapToGlobal(QPointF(60, 30)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(button, &move);
         QTRY_COMPARE(CFuncWidgetManager::Instance()->subWindows().size(), 1);
         QVERIFY(!window->tabBar()->hasTab(FunctionLog));
@@ -353,7 +359,8 @@ private slots:
         QCOMPARE(entry.subType, 2);
         QCOMPARE(entry.deviceId, -1);
         QCOMPARE(entry.channel, -1);
-        const QDateTime at(QDate(entry.year, entry.month, entry.day), QTime(entry.hour, entry.minute, entry.second));
+        const QDateTime at(QDate(entry.year, entry.month, entry.day),
+                           QTime(entry.hour, entry.minute, entry.second));
         QVERIFY(at >= before && at <= QDateTime::currentDateTime().addSecs(1));
     }
 
@@ -460,7 +467,8 @@ private slots:
         BoxAnswerer yes(0);
         QTimer::singleShot(0, bar, [bar] { bar->onSelectSkin(QStringLiteral("default")); });
         QCOMPARE(QCoreApplication::exec(), 799);
-        QCOMPARE(yes.texts, QStringList{QStringLiteral("Do you want to restart this application immediately?")});
+        QCOMPARE(yes.texts,
+                 QStringList{QStringLiteral("Do you want to restart this application immediately?")});
         QCOMPARE(CMainIni::getGuiTheme(), QStringLiteral("default"));
     }
 };

@@ -46,10 +46,11 @@ class TestZulProgram : public QObject
 
     static QStringList session(const QString &appName, bool closed)
     {
-        QStringList lines = {QStringLiteral("start"), QStringLiteral("running"), QStringLiteral("logged in admin"),
-                             QStringLiteral("main window")};
+        QStringList lines = {QStringLiteral("start"), QStringLiteral("running"),
+                             QStringLiteral("logged in admin"), QStringLiteral("main window")};
         if (closed)
-            lines << QStringLiteral("script close") << QStringLiteral("box Do you want to close %1?").arg(appName)
+            lines << QStringLiteral("script close")
+                  << QStringLiteral("box Do you want to close %1?").arg(appName)
                   << QStringLiteral("buttons 2");
         return lines;
     }
@@ -79,13 +80,15 @@ private slots:
         }
         // A dialog that shows is cancelled by the hook.
         int code = -1;
-        QVERIFY2(run(p, p.environment(QStringLiteral("-"), QStringLiteral("close")), &code), qPrintable(p.logText()));
+        QVERIFY2(run(p, p.environment(QStringLiteral("-"), QStringLiteral("close")), &code),
+                 qPrintable(p.logText()));
         QCOMPARE(code, 0);
         if (silent) {
             QCOMPARE(p.logLines(), session(QStringLiteral("zul"), true) << QStringLiteral("exit 0"));
         } else {
-            QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
-                                                QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+            QCOMPARE(p.logLines(),
+                     (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                  QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
             // Nothing per user is touched without a login.
             QVERIFY(!QDir(p.folder(QStringLiteral("data/users"))).exists());
         }
@@ -98,9 +101,12 @@ private slots:
         ZulProgram p;
         QVERIFY(p.prepare());
         int code = -1;
-        QVERIFY(run(p, p.environment(QStringLiteral("admin:prog-pw:1"), QStringLiteral("open 6;open 7;close")), &code));
+        QVERIFY(run(p,
+                    p.environment(QStringLiteral("admin:prog-pw:1"), QStringLiteral("open 6;open 7;close")),
+                    &code));
         QCOMPARE(code, 0);
-        QVERIFY2(p.logLines().contains(QStringLiteral("box Do you want to close zul?")), qPrintable(p.logText()));
+        QVERIFY2(p.logLines().contains(QStringLiteral("box Do you want to close zul?")),
+                 qPrintable(p.logText()));
         QCOMPARE(p.logLines().last(), QStringLiteral("exit 0"));
         QCOMPARE(setting(p, QStringLiteral("Login/password")).toString(), storedForm(ZulProgram::Password));
         QCOMPARE(setting(p, QStringLiteral("Login/savepassword")).toBool(), true);
@@ -121,14 +127,15 @@ private slots:
         QVERIFY(p.prepare());
         QVERIFY(copyTree(p.folder(QStringLiteral("skin/default")), p.folder(QStringLiteral("skin/blue"))));
         QProcess zul;
-        zul.setProcessEnvironment(
-            p.environment(QStringLiteral("admin:prog-pw"), QStringLiteral("open 6;skin blue"), QStringLiteral("-1,0")));
+        zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw"),
+                                                QStringLiteral("open 6;skin blue"), QStringLiteral("-1,0")));
         zul.start(p.path(), {});
         QVERIFY(zul.waitForFinished(60000));
         QCOMPARE(zul.exitCode(), 0);
 
         // The restarted program runs detached and ends with the second scripted code.
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
+                                  60000);
         QStringList expected = session(QStringLiteral("zul"), false);
         expected << QStringLiteral("script open 6") << QStringLiteral("script skin blue")
                  << QStringLiteral("box Do you want to restart this application immediately?")
@@ -150,7 +157,8 @@ private slots:
         zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw")));
         zul.start(p.path(), {});
         QVERIFY(zul.waitForStarted());
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("main window")), qPrintable(p.logText()), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("main window")),
+                                  qPrintable(p.logText()), 30000);
         QCOMPARE(::kill(static_cast<pid_t>(zul.processId()), SIGSEGV), 0);
         QVERIFY(zul.waitForFinished(30000));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);

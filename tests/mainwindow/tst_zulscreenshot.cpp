@@ -70,8 +70,8 @@ private slots:
             ini.setValue(QStringLiteral("GUI/showwizard"), false);
         }
 
-        QProcessEnvironment env = p.environment(QStringLiteral("admin:prog-pw"),
-                                                QStringLiteral("open 6;open 7;open 9;shot %1;close").arg(shot));
+        QProcessEnvironment env = p.environment(
+            QStringLiteral("admin:prog-pw"), QStringLiteral("open 6;open 7;open 9;shot %1;close").arg(shot));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("DISPLAY"), m_display);
         QProcess zul;

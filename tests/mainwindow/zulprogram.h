@@ -23,9 +23,9 @@ public:
         // A name of its own: the single-instance keys follow the program's name.
         name = QStringLiteral("zulprog%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
         return QFile::copy(built + QStringLiteral("/zul"), path())
-            && copyTree(built + QStringLiteral("/skin"), folder(QStringLiteral("skin")))
-            && copyTree(built + QStringLiteral("/translations"), folder(QStringLiteral("translations")))
-            && QFile::copy(built + QStringLiteral("/version.txt"), folder(QStringLiteral("version.txt")));
+               && copyTree(built + QStringLiteral("/skin"), folder(QStringLiteral("skin")))
+               && copyTree(built + QStringLiteral("/translations"), folder(QStringLiteral("translations")))
+               && QFile::copy(built + QStringLiteral("/version.txt"), folder(QStringLiteral("version.txt")));
     }
 
     QString path() const { return folder(name); }

@@ -41,28 +41,28 @@ struct PyxProbe
     QString format;
     int width = 0;
     int height = 0;
-    int frames = 0;                  // decoded pictures
-    QList<QByteArray> packets;       // the video packets, in file order
+    int frames = 0;            // decoded pictures
+    QList<QByteArray> packets; // the video packets, in file order
 };
 
-inline PyxProbe pyxProbe(const QString& path)
+inline PyxProbe pyxProbe(const QString &path)
 {
     av_log_set_level(AV_LOG_FATAL);
     PyxProbe r;
-    AVFormatContext* fmt = nullptr;
+    AVFormatContext *fmt = nullptr;
     if (avformat_open_input(&fmt, path.toLocal8Bit().constData(), nullptr, nullptr) < 0)
         return r;
-    const AVCodec* codec = nullptr;
+    const AVCodec *codec = nullptr;
     const int stream = avformat_find_stream_info(fmt, nullptr) >= 0
                            ? av_find_best_stream(fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0)
                            : -1;
-    AVCodecContext* ctx = stream >= 0 && codec ? avcodec_alloc_context3(codec) : nullptr;
+    AVCodecContext *ctx = stream >= 0 && codec ? avcodec_alloc_context3(codec) : nullptr;
     if (ctx && avcodec_parameters_to_context(ctx, fmt->streams[stream]->codecpar) >= 0
         && avcodec_open2(ctx, codec, nullptr) >= 0) {
         r.codec = QString::fromLatin1(codec->name);
         r.format = QString::fromLatin1(fmt->iformat->name);
-        AVPacket* pkt = av_packet_alloc();
-        AVFrame* frame = av_frame_alloc();
+        AVPacket *pkt = av_packet_alloc();
+        AVFrame *frame = av_frame_alloc();
         auto drain = [&] {
             while (avcodec_receive_frame(ctx, frame) >= 0) {
                 r.width = frame->width;
@@ -73,7 +73,7 @@ inline PyxProbe pyxProbe(const QString& path)
         };
         while (av_read_frame(fmt, pkt) >= 0) {
             if (pkt->stream_index == stream) {
-                r.packets.append(QByteArray(reinterpret_cast<const char*>(pkt->data), pkt->size));
+                r.packets.append(QByteArray(reinterpret_cast<const char *>(pkt->data), pkt->size));
                 avcodec_send_packet(ctx, pkt);
                 drain();
             }
@@ -92,15 +92,15 @@ inline PyxProbe pyxProbe(const QString& path)
 
 // Writes frames pictures of a moving bar with the named encoder; the container
 // follows the file's extension.
-inline bool pyxWriteVideo(const QString& path, const char* encoderName, int width, int height, int frames)
+inline bool pyxWriteVideo(const QString &path, const char *encoderName, int width, int height, int frames)
 {
     av_log_set_level(AV_LOG_FATAL);
     const QByteArray file = path.toLocal8Bit();
-    AVFormatContext* fmt = nullptr;
+    AVFormatContext *fmt = nullptr;
     if (avformat_alloc_output_context2(&fmt, nullptr, nullptr, file.constData()) < 0 || !fmt)
         return false;
-    const AVCodec* codec = avcodec_find_encoder_by_name(encoderName);
-    AVCodecContext* ctx = codec ? avcodec_alloc_context3(codec) : nullptr;
+    const AVCodec *codec = avcodec_find_encoder_by_name(encoderName);
+    AVCodecContext *ctx = codec ? avcodec_alloc_context3(codec) : nullptr;
     bool ok = ctx != nullptr;
     if (ok) {
         ctx->width = width;
@@ -116,14 +116,15 @@ inline bool pyxWriteVideo(const QString& path, const char* encoderName, int widt
         av_opt_set(ctx->priv_data, "x265-params", "log-level=error", 0);
         ok = avcodec_open2(ctx, codec, nullptr) >= 0;
     }
-    AVStream* st = ok ? avformat_new_stream(fmt, nullptr) : nullptr;
+    AVStream *st = ok ? avformat_new_stream(fmt, nullptr) : nullptr;
     ok = ok && st && avcodec_parameters_from_context(st->codecpar, ctx) >= 0;
     if (ok) {
         st->time_base = ctx->time_base;
-        ok = avio_open(&fmt->pb, file.constData(), AVIO_FLAG_WRITE) >= 0 && avformat_write_header(fmt, nullptr) >= 0;
+        ok = avio_open(&fmt->pb, file.constData(), AVIO_FLAG_WRITE) >= 0
+             && avformat_write_header(fmt, nullptr) >= 0;
     }
-    AVFrame* frame = av_frame_alloc();
-    AVPacket* pkt = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    AVPacket *pkt = av_packet_alloc();
     auto drain = [&] {
         while (avcodec_receive_packet(ctx, pkt) >= 0) {
             av_packet_rescale_ts(pkt, ctx->time_base, st->time_base);
@@ -141,7 +142,8 @@ inline bool pyxWriteVideo(const QString& path, const char* encoderName, int widt
         av_frame_make_writable(frame);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                frame->data[0][y * frame->linesize[0] + x] = uint8_t((x + i * 4) % width < width / 4 ? 235 : 16 + y);
+                frame->data[0][y * frame->linesize[0] + x] =
+                    uint8_t((x + i * 4) % width < width / 4 ? 235 : 16 + y);
         for (int y = 0; y < height / 2; ++y)
             for (int x = 0; x < width / 2; ++x) {
                 frame->data[1][y * frame->linesize[1] + x] = 128;
@@ -166,9 +168,9 @@ inline bool pyxWriteVideo(const QString& path, const char* encoderName, int widt
 }
 
 // A shown pane widget of a given size.
-inline QWidget* pyxPane(int width = 192, int height = 108)
+inline QWidget *pyxPane(int width = 192, int height = 108)
 {
-    auto* w = new QWidget;
+    auto *w = new QWidget;
     w->resize(width, height);
     w->setAutoFillBackground(true);
     QPalette pal = w->palette();
@@ -178,18 +180,18 @@ inline QWidget* pyxPane(int width = 192, int height = 108)
     return w;
 }
 
-inline int pyxBind(int wnd, QWidget* pane, int playback = 0)
+inline int pyxBind(int wnd, QWidget *pane, int playback = 0)
 {
-    return PYX_Client_CreatePlayWindow(wnd, reinterpret_cast<void*>(pane->winId()), playback);
+    return PYX_Client_CreatePlayWindow(wnd, reinterpret_cast<void *>(pane->winId()), playback);
 }
 
-inline QImage pyxGrab(QWidget* pane)
+inline QImage pyxGrab(QWidget *pane)
 {
     return pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 // The middle of a pane: clear of every overlay text and of the moving square.
-inline QImage pyxMiddle(const QImage& image)
+inline QImage pyxMiddle(const QImage &image)
 {
     const QRect r(image.width() / 4, image.height() / 3, image.width() / 2, image.height() / 4);
     return image.copy(r);

@@ -21,8 +21,8 @@ struct PyxEvent
     long n1 = 0;
     int n2 = 0;
     int n3 = 0;
-    void* d = nullptr;
-    QByteArray data;          // copy of D's bytes (library-owned data)
+    void *d = nullptr;
+    QByteArray data; // copy of D's bytes (library-owned data)
     intptr_t n4 = 0;
     intptr_t n5 = 0;
     QByteArray n4Text;
@@ -44,20 +44,15 @@ inline int pyxPayloadSize(int type, int sub)
     if (type == 8)
         return 4;
     switch (type * 100 + sub) {
-    case 110:
-        return int(sizeof(PYX_LogInfo));
-    case 112:
-        return int(sizeof(PYX_RecordInfo));
+    case 110: return int(sizeof(PYX_LogInfo));
+    case 112: return int(sizeof(PYX_RecordInfo));
     case 318:
     case 319:
     case 401:
-    case 410:
-        return 4;
-    case 322:
-        return int(sizeof(PYX_ViewProjectInfo));
+    case 410: return 4;
+    case 322: return int(sizeof(PYX_ViewProjectInfo));
     case 402:
-    case 403:
-        return int(sizeof(PYX_BitRateAnswer));
+    case 403: return int(sizeof(PYX_BitRateAnswer));
     case 302:
     case 303:
     case 304:
@@ -66,24 +61,22 @@ inline int pyxPayloadSize(int type, int sub)
     case 312:
     case 313:
     case 324:
-    case 701:
-        return -1;   // zero-terminated text
-    default:
-        return 0;    // null, or the requester's own buffer
+    case 701: return -1; // zero-terminated text
+    default: return 0;   // null, or the requester's own buffer
     }
 }
 
 class PyxRecorder
 {
 public:
-    static PyxRecorder& instance()
+    static PyxRecorder &instance()
     {
         static PyxRecorder r;
         return r;
     }
 
-    static void PYX_CALLTYPE callback(int type, int sub, long n1, int n2, int n3, void* d, intptr_t n4, intptr_t n5,
-                                      void*)
+    static void PYX_CALLTYPE callback(int type, int sub, long n1, int n2, int n3, void *d, intptr_t n4,
+                                      intptr_t n5, void *)
     {
         PyxEvent e;
         e.type = type;
@@ -96,13 +89,13 @@ public:
         e.n5 = n5;
         const int size = pyxPayloadSize(type, sub);
         if (d && size > 0)
-            e.data = QByteArray(static_cast<const char*>(d), size);
+            e.data = QByteArray(static_cast<const char *>(d), size);
         else if (d && size < 0)
-            e.data = QByteArray(static_cast<const char*>(d));
+            e.data = QByteArray(static_cast<const char *>(d));
         if ((type == 3 && (sub == 10 || sub == 11)) && n4)
-            e.n4Text = QByteArray(reinterpret_cast<const char*>(n4));
+            e.n4Text = QByteArray(reinterpret_cast<const char *>(n4));
         if (type == 3 && sub == 24 && n5)
-            e.n5Text = QByteArray(reinterpret_cast<const char*>(n5));
+            e.n5Text = QByteArray(reinterpret_cast<const char *>(n5));
         std::lock_guard<std::mutex> g(instance().m_lock);
         instance().m_events.append(e);
     }
@@ -115,7 +108,7 @@ public:
     QList<PyxEvent> events(int type, int sub)
     {
         QList<PyxEvent> out;
-        for (const PyxEvent& e : events())
+        for (const PyxEvent &e : events())
             if (e.type == type && e.sub == sub)
                 out.append(e);
         return out;
@@ -123,7 +116,7 @@ public:
     QStringList keys()
     {
         QStringList out;
-        for (const PyxEvent& e : events())
+        for (const PyxEvent &e : events())
             out.append(e.key());
         return out;
     }
@@ -143,7 +136,7 @@ private:
 class PyxFixture
 {
 public:
-    bool start(const QByteArray& fleetJson = QByteArray())
+    bool start(const QByteArray &fleetJson = QByteArray())
     {
         if (!m_dir.isValid())
             return false;
@@ -154,7 +147,7 @@ public:
             return false;
         return reset(fleetJson);
     }
-    bool reset(const QByteArray& fleetJson = QByteArray())
+    bool reset(const QByteArray &fleetJson = QByteArray())
     {
         PYXSim_ClearScripts();
         PYXSim_SetManualClock(0);
@@ -173,14 +166,14 @@ public:
     static bool flush() { return PYXSim_Flush(10000) == 1; }
 
     // Adds a fleet device by IPv4 and waits for its login.
-    static int addIPv4(const char* ip, const char* name, const char* password = "", int vendor = 0)
+    static int addIPv4(const char *ip, const char *name, const char *password = "", int vendor = 0)
     {
         const int id = PYX_Client_AddDeviceByIP(ip, 34567, "admin", password, vendor, name, 0, 0, 2, 0);
         flush();
         return id;
     }
 
-    static QString lastJournal(const char* function)
+    static QString lastJournal(const char *function)
     {
         int index = -1;
         for (int i = PYXSim_JournalFind(function, 0); i >= 0; i = PYXSim_JournalFind(function, i + 1))

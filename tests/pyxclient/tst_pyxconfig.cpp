@@ -14,13 +14,18 @@ const QList<int> kReadOnly = {0, 1, 9, 22, 62, 64, 65, 70, 309, 500};
 class Guarded
 {
 public:
-    explicit Guarded(int size) : m_bytes(size + 64, char(0x5A)), m_size(size) {}
-    char* data() { return m_bytes.data() + 32; }
+    explicit Guarded(int size)
+        : m_bytes(size + 64, char(0x5A))
+        , m_size(size)
+    {
+    }
+    char *data() { return m_bytes.data() + 32; }
     int size() const { return m_size; }
     QByteArray record() const { return m_bytes.mid(32, m_size); }
     bool guardsIntact() const
     {
-        return m_bytes.left(32) == QByteArray(32, char(0x5A)) && m_bytes.right(32) == QByteArray(32, char(0x5A));
+        return m_bytes.left(32) == QByteArray(32, char(0x5A))
+               && m_bytes.right(32) == QByteArray(32, char(0x5A));
     }
     bool untouched() const { return m_bytes == QByteArray(m_size + 64, char(0x5A)); }
 
@@ -62,8 +67,8 @@ private slots:
 
 private:
     void addFleet();
-    PyxEvent readReply(int device, int channel, int id, Guarded& buffer, int extra = -1);
-    int write(int device, int channel, int id, const QByteArray& record);
+    PyxEvent readReply(int device, int channel, int id, Guarded &buffer, int extra = -1);
+    int write(int device, int channel, int id, const QByteArray &record);
 
     PyxFixture m_fixture;
     int m_dvr = 0, m_nvr = 0, m_ipc = 0, m_fisheye = 0, m_plate = 0, m_decoder = 0, m_light = 0, m_spare = 0;
@@ -94,7 +99,7 @@ void TestPyxConfig::addFleet()
     PyxRecorder::instance().clear();
 }
 
-PyxEvent TestPyxConfig::readReply(int device, int channel, int id, Guarded& buffer, int extra)
+PyxEvent TestPyxConfig::readReply(int device, int channel, int id, Guarded &buffer, int extra)
 {
     PyxRecorder::instance().clear();
     if (PYX_Client_GetDeviceConfig(device, channel, id, buffer.data(), buffer.size(), extra) != 1)
@@ -104,7 +109,7 @@ PyxEvent TestPyxConfig::readReply(int device, int channel, int id, Guarded& buff
     return replies.size() == 1 ? replies.first() : PyxEvent();
 }
 
-int TestPyxConfig::write(int device, int channel, int id, const QByteArray& record)
+int TestPyxConfig::write(int device, int channel, int id, const QByteArray &record)
 {
     PyxRecorder::instance().clear();
     if (PYX_Client_SetDeviceConfig(device, channel, id, record.constData(), record.size()) != 1)
@@ -118,7 +123,7 @@ void TestPyxConfig::everyIdReadsItsExactSize_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("size");
-    for (const PYX_ConfigIdSize& e : PYX_ConfigIdSizes)
+    for (const PYX_ConfigIdSize &e : PYX_ConfigIdSizes)
         QTest::addRow("id %d", e.id) << e.id << e.size;
 }
 
@@ -137,14 +142,14 @@ void TestPyxConfig::everyIdReadsItsExactSize()
     QCOMPARE(e.n1, long(device));
     QCOMPARE(e.n2, -1);
     QCOMPARE(e.n3, id);
-    QCOMPARE(e.d, static_cast<void*>(good.data()));
+    QCOMPARE(e.d, static_cast<void *>(good.data()));
     QVERIFY(good.guardsIntact());
     if (kSaveOnly.contains(id)) {
         QCOMPARE(int(e.n5), -25);
         QCOMPARE(int(e.n4), 0);
         QVERIFY(good.untouched());
     } else {
-        QCOMPARE(int(e.n5), id == 50 ? -1 : 1);     // id 50 with extra -1: -1 counts as good
+        QCOMPARE(int(e.n5), id == 50 ? -1 : 1); // id 50 with extra -1: -1 counts as good
         QCOMPARE(int(e.n4), size);
     }
 
@@ -160,7 +165,11 @@ void TestPyxConfig::everyIdReadsItsExactSize()
     QCOMPARE(int(readReply(4242, -1, id, other).n5), -2);
     QCOMPARE(int(readReply(m_spare, -1, id, other).n5), -3);
     QVERIFY(other.untouched());
-    QVERIFY(PyxFixture::lastJournal("GetDeviceConfig").contains(QStringLiteral("GetDeviceConfig(%1, -1, %2, ptr, %3, -1) = 1").arg(m_spare).arg(id).arg(size)));
+    QVERIFY(PyxFixture::lastJournal("GetDeviceConfig")
+                .contains(QStringLiteral("GetDeviceConfig(%1, -1, %2, ptr, %3, -1) = 1")
+                              .arg(m_spare)
+                              .arg(id)
+                              .arg(size)));
 }
 
 void TestPyxConfig::writeRules_data()
@@ -198,7 +207,7 @@ void TestPyxConfig::writeRules()
     const int size = PYX_ConfigSize(id) ? PYX_ConfigSize(id) : 16;
     QByteArray record(size, '\0');
     if (id == 39) {
-        auto* s = reinterpret_cast<PYX_SystemConfigInfo*>(record.data());
+        auto *s = reinterpret_cast<PYX_SystemConfigInfo *>(record.data());
         s->year = 2030;
         s->month = 1;
         s->day = 2;
@@ -223,19 +232,19 @@ void TestPyxConfig::deviceFacts()
 {
     Guarded ability(200);
     QCOMPARE(int(readReply(m_nvr, -1, 0, ability).n5), 1);
-    QCOMPARE(ability.record().at(195), char(1));    // log storage on recorders
+    QCOMPARE(ability.record().at(195), char(1)); // log storage on recorders
     QCOMPARE(ability.record().at(179), char(0));
     Guarded camAbility(200);
     readReply(m_ipc, 0, 0, camAbility);
     QCOMPARE(camAbility.record().at(179), char(1));
-    QCOMPARE(camAbility.record().at(98), char(1));  // PTZ channel
+    QCOMPARE(camAbility.record().at(98), char(1)); // PTZ channel
     Guarded plateAbility(200);
     readReply(m_plate, 0, 0, plateAbility);
     QCOMPARE(plateAbility.record().at(174), char(1));
 
     Guarded version(sizeof(PYX_SystemVersionInfo));
     readReply(m_dvr, -1, 1, version);
-    const auto* v = reinterpret_cast<const PYX_SystemVersionInfo*>(version.data());
+    const auto *v = reinterpret_cast<const PYX_SystemVersionInfo *>(version.data());
     QCOMPARE(QByteArray(v->firmware), QByteArray("V1.0.0.SIMDVR"));
     QCOMPARE(v->analogCount, 8);
     QCOMPARE(v->alarmIn, 4);
@@ -245,13 +254,13 @@ void TestPyxConfig::deviceFacts()
     Guarded net(3024);
     readReply(m_dvr, -1, 2, net);
     const QByteArray n = net.record();
-    QCOMPARE(QByteArray(n.constData() + 72, 4), QByteArray("\xC0\x00\x02\x0A", 4));    // network order
-    QCOMPARE(*reinterpret_cast<const int32_t*>(n.constData() + 88), 34567);
+    QCOMPARE(QByteArray(n.constData() + 72, 4), QByteArray("\xC0\x00\x02\x0A", 4)); // network order
+    QCOMPARE(*reinterpret_cast<const int32_t *>(n.constData() + 88), 34567);
     QCOMPARE(QByteArray(n.constData() + 117), QByteArray("02:5A:55:00:00:10"));
 
     Guarded motion(2788);
     readReply(m_dvr, 3, 47, motion);
-    const auto* m = reinterpret_cast<const PYX_MotionDetectInfo*>(motion.data());
+    const auto *m = reinterpret_cast<const PYX_MotionDetectInfo *>(motion.data());
     QCOMPARE(m->channelCountA, 8);
     QCOMPARE(m->alarmOutCount, 2);
     QCOMPARE(m->rows, 18);
@@ -265,8 +274,8 @@ void TestPyxConfig::deviceFacts()
     QCOMPARE(region.record(), saved);
 
     Guarded alarmIn(166692);
-    QCOMPARE(int(readReply(m_dvr, -1, 50, alarmIn, -1).n5), -1);    // "counts as good"
-    QCOMPARE(*reinterpret_cast<const int32_t*>(alarmIn.data() + 12), 4);
+    QCOMPARE(int(readReply(m_dvr, -1, 50, alarmIn, -1).n5), -1); // "counts as good"
+    QCOMPARE(*reinterpret_cast<const int32_t *>(alarmIn.data() + 12), 4);
     QCOMPARE(int(readReply(m_dvr, -1, 50, alarmIn, 0).n5), 1);
 
     // Channels beyond the device's are refused.
@@ -275,16 +284,16 @@ void TestPyxConfig::deviceFacts()
     // The system record carries the device clock; a save sets it.
     Guarded sys(8812);
     readReply(m_dvr, -1, 39, sys);
-    auto* s = reinterpret_cast<PYX_SystemConfigInfo*>(sys.data());
+    auto *s = reinterpret_cast<PYX_SystemConfigInfo *>(sys.data());
     QVERIFY(s->year >= 2024);
     s->year = 2031;
     QCOMPARE(write(m_dvr, -1, 39, sys.record()), 1);
     Guarded again(8812);
     readReply(m_dvr, -1, 39, again);
-    QCOMPARE(reinterpret_cast<const PYX_SystemConfigInfo*>(again.data())->year, 2031);
+    QCOMPARE(reinterpret_cast<const PYX_SystemConfigInfo *>(again.data())->year, 2031);
     QCOMPARE(PYX_Client_SycDeviceTime(m_dvr), 1);
     readReply(m_dvr, -1, 39, again);
-    QVERIFY(reinterpret_cast<const PYX_SystemConfigInfo*>(again.data())->year < 2031);
+    QVERIFY(reinterpret_cast<const PYX_SystemConfigInfo *>(again.data())->year < 2031);
 
     // Log storage only where ability 195 is set; the alarm output only where one exists.
     Guarded storage(2);
@@ -325,7 +334,7 @@ void TestPyxConfig::accounts()
 {
     Guarded table(sizeof(PYX_AccountManageInfo));
     readReply(m_nvr, -1, 54, table);
-    auto* a = reinterpret_cast<PYX_AccountManageInfo*>(table.data());
+    auto *a = reinterpret_cast<PYX_AccountManageInfo *>(table.data());
     QCOMPARE(a->rightCount, 100);
     QCOMPARE(QByteArray(a->rightKeys[14]), QByteArray("Monitor_01"));
     QCOMPARE(a->groupCount, 2);
@@ -338,39 +347,39 @@ void TestPyxConfig::accounts()
     std::strcpy(user.name, "guard");
     std::strcpy(user.password, "pw");
     std::strcpy(user.group, "user");
-    const QByteArray userRecord(reinterpret_cast<const char*>(&user), sizeof(user));
+    const QByteArray userRecord(reinterpret_cast<const char *>(&user), sizeof(user));
     QCOMPARE(write(m_nvr, -1, 55, userRecord), 1);
     QCOMPARE(write(m_nvr, -1, 55, userRecord), -1006);
     PYX_AccountGroupInfo group;
     std::memset(&group, 0, sizeof(group));
     std::strcpy(group.name, "user");
-    QCOMPARE(write(m_nvr, -1, 56, QByteArray(reinterpret_cast<const char*>(&group), sizeof(group))), -1007);
-    QCOMPARE(write(m_nvr, -1, 61, QByteArray(reinterpret_cast<const char*>(&group), sizeof(group))), -1013);
+    QCOMPARE(write(m_nvr, -1, 56, QByteArray(reinterpret_cast<const char *>(&group), sizeof(group))), -1007);
+    QCOMPARE(write(m_nvr, -1, 61, QByteArray(reinterpret_cast<const char *>(&group), sizeof(group))), -1013);
     PYX_ModifyPasswordInfo pw;
     std::memset(&pw, 0, sizeof(pw));
     std::strcpy(pw.name, "guard");
     std::strcpy(pw.oldPassword, "wrong");
     std::strcpy(pw.newPassword, "new");
-    QCOMPARE(write(m_nvr, -1, 59, QByteArray(reinterpret_cast<const char*>(&pw), sizeof(pw))), -1009);
+    QCOMPARE(write(m_nvr, -1, 59, QByteArray(reinterpret_cast<const char *>(&pw), sizeof(pw))), -1009);
     std::strcpy(pw.oldPassword, "pw");
-    QCOMPARE(write(m_nvr, -1, 59, QByteArray(reinterpret_cast<const char*>(&pw), sizeof(pw))), 1);
+    QCOMPARE(write(m_nvr, -1, 59, QByteArray(reinterpret_cast<const char *>(&pw), sizeof(pw))), 1);
     PYX_ModifyUserInfo mod;
     std::memset(&mod, 0, sizeof(mod));
     std::strcpy(mod.presentName, "ghost");
     mod.user = user;
-    QCOMPARE(write(m_nvr, -1, 57, QByteArray(reinterpret_cast<const char*>(&mod), sizeof(mod))), -1008);
+    QCOMPARE(write(m_nvr, -1, 57, QByteArray(reinterpret_cast<const char *>(&mod), sizeof(mod))), -1008);
     std::strcpy(mod.presentName, "guard");
     std::strcpy(mod.user.name, "admin");
-    QCOMPARE(write(m_nvr, -1, 57, QByteArray(reinterpret_cast<const char*>(&mod), sizeof(mod))), -1006);
+    QCOMPARE(write(m_nvr, -1, 57, QByteArray(reinterpret_cast<const char *>(&mod), sizeof(mod))), -1006);
     PYX_AccountUserInfo admin;
     std::memset(&admin, 0, sizeof(admin));
     std::strcpy(admin.name, "admin");
-    QCOMPARE(write(m_nvr, -1, 60, QByteArray(reinterpret_cast<const char*>(&admin), sizeof(admin))), -1011);
+    QCOMPARE(write(m_nvr, -1, 60, QByteArray(reinterpret_cast<const char *>(&admin), sizeof(admin))), -1011);
     QCOMPARE(write(m_nvr, -1, 60, userRecord), 1);
-    QCOMPARE(write(m_nvr, -1, 61, QByteArray(reinterpret_cast<const char*>(&group), sizeof(group))), 1);
+    QCOMPARE(write(m_nvr, -1, 61, QByteArray(reinterpret_cast<const char *>(&group), sizeof(group))), 1);
     Guarded refreshed(sizeof(PYX_AccountManageInfo));
     readReply(m_nvr, -1, 62, refreshed);
-    a = reinterpret_cast<PYX_AccountManageInfo*>(refreshed.data());
+    a = reinterpret_cast<PYX_AccountManageInfo *>(refreshed.data());
     QCOMPARE(a->userCount, 1);
     QCOMPARE(a->groupCount, 1);
     // A save adds a device log entry of type 2.
@@ -378,8 +387,8 @@ void TestPyxConfig::accounts()
     QCOMPARE(PYX_Client_QueryDeviceLogInfo(QStringLiteral("Yard NVR"), 0, 2, 0, 4000000000LL, 0), 1);
     QVERIFY(PyxFixture::flush());
     bool found = false;
-    for (const PyxEvent& e : PyxRecorder::instance().events(1, 10)) {
-        const auto* log = reinterpret_cast<const PYX_LogInfo*>(e.data.constData());
+    for (const PyxEvent &e : PyxRecorder::instance().events(1, 10)) {
+        const auto *log = reinterpret_cast<const PYX_LogInfo *>(e.data.constData());
         found = found || QByteArray(log->info) == "AccountManual";
     }
     QVERIFY(found);
@@ -388,17 +397,17 @@ void TestPyxConfig::accounts()
 void TestPyxConfig::ddns()
 {
     QByteArray record(2048, '\0');
-    record[324 + 336 * 1] = 1;                                        // entry 1 enabled, no domain
+    record[324 + 336 * 1] = 1; // entry 1 enabled, no domain
     QCOMPARE(write(m_dvr, -1, 10, record), -901);
     std::strcpy(record.data() + 324 + 336 + 66, "taken.zul.example");
     QCOMPARE(write(m_dvr, -1, 10, record), -907);
     std::strcpy(record.data() + 324 + 336 + 66, "lobby.zul.example");
-    QCOMPARE(write(m_dvr, -1, 10, record), -910);                     // no domain before
+    QCOMPARE(write(m_dvr, -1, 10, record), -910); // no domain before
     QCOMPARE(write(m_dvr, -1, 10, record), -908);
     Guarded status(44);
     QCOMPARE(int(readReply(m_dvr, -1, 9, status).n5), 1);
     QCOMPARE(QByteArray(status.data()), QByteArray("Connected"));
-    QCOMPARE(*reinterpret_cast<const int32_t*>(status.data() + 32), 1);
+    QCOMPARE(*reinterpret_cast<const int32_t *>(status.data() + 32), 1);
     Guarded stored(2048);
     readReply(m_dvr, -1, 8, stored);
     QCOMPARE(stored.record(), record);
@@ -412,12 +421,12 @@ void TestPyxConfig::exportAndImport()
     Guarded exported(65604);
     QCOMPARE(int(readReply(m_dvr, -1, 69, exported).n5), 1);
     QCOMPARE(QByteArray(exported.data() + 4), QByteArray("Cfg_5A1D000000000010"));
-    const int length = *reinterpret_cast<const int32_t*>(exported.data());
+    const int length = *reinterpret_cast<const int32_t *>(exported.data());
     QVERIFY(length > 24 && length <= 65536);
     QCOMPARE(write(m_dvr, -1, 5, QByteArray(716, '\0')), 1);
     QByteArray import = exported.record();
     std::memset(import.data() + 4, 0, 64);
-    QCOMPARE(write(m_nvr, -1, 69, import), -1);          // records of another device
+    QCOMPARE(write(m_nvr, -1, 69, import), -1); // records of another device
     QCOMPARE(write(m_dvr, -1, 69, import), -100);
     Guarded back(716);
     readReply(m_dvr, -1, 5, back);
@@ -435,7 +444,7 @@ void TestPyxConfig::restoreDefaults()
     QByteArray email(716, '\x01');
     QCOMPARE(write(m_dvr, -1, 5, email), 1);
     QByteArray restore(14, '\0');
-    restore[6] = 1;      // network service
+    restore[6] = 1; // network service
     QCOMPARE(write(m_dvr, -1, 40, restore), -100);
     Guarded back(716);
     readReply(m_dvr, -1, 5, back);
@@ -449,7 +458,7 @@ void TestPyxConfig::decoderStatusAndDigitalChannels()
     QCOMPARE(PYX_Client_GetDecoderStatus(m_decoder, block), 1);
     QVERIFY(PyxFixture::flush());
     QCOMPARE(PyxRecorder::instance().events(4, 5).first().n3, 13696);
-    const auto* status = reinterpret_cast<const PYX_DecoderStatusBlock*>(block);
+    const auto *status = reinterpret_cast<const PYX_DecoderStatusBlock *>(block);
     QCOMPARE(QByteArray(status->channels[0].state), QByteArray("Connected"));
     QCOMPARE(QByteArray(status->channels[0].curResolution), QByteArray("1920x1080"));
     QCOMPARE(QByteArray(status->channels[4].state), QByteArray("NoConfig"));
@@ -465,7 +474,7 @@ void TestPyxConfig::decoderStatusAndDigitalChannels()
     // Id 63: the sources; a channel's block changed through the V2 call.
     QByteArray digital(sizeof(PYX_DigitalChannelConfig), '\0');
     QCOMPARE(PYX_Client_GetDeviceConfig_V2(m_decoder, -1, 63, digital.data(), digital.size(), -1), 1);
-    auto* dc = reinterpret_cast<PYX_DigitalChannelConfig*>(digital.data());
+    auto *dc = reinterpret_cast<PYX_DigitalChannelConfig *>(digital.data());
     QCOMPARE(dc->channelCount, 16);
     QCOMPARE(QByteArray(dc->channels[2].configs[0].address), QByteArray("192.0.2.10"));
     QCOMPARE(QByteArray(dc->channels[2].configs[0].name), QByteArray("Lobby DVR"));
@@ -477,7 +486,7 @@ void TestPyxConfig::decoderStatusAndDigitalChannels()
     QCOMPARE(PYX_Client_GetDecoderStatus(m_decoder, block), 1);
     QVERIFY(PyxFixture::flush());
     QCOMPARE(QByteArray(status->channels[5].state), QByteArray("Connected"));
-    QCOMPARE(QByteArray(status->channels[0].state), QByteArray("Offline"));   // block 0 kept
+    QCOMPARE(QByteArray(status->channels[0].state), QByteArray("Offline")); // block 0 kept
     QCOMPARE(PYX_Client_SetDeviceConfig_V2(m_decoder, -1, 63, digital.constData(), 10), -1);
 }
 
@@ -485,15 +494,15 @@ void TestPyxConfig::remoteSearchAndAddress()
 {
     Guarded caps(216);
     readReply(m_nvr, -1, 64, caps);
-    const auto* c = reinterpret_cast<const PYX_DigRemoteChannelConfig*>(caps.data());
+    const auto *c = reinterpret_cast<const PYX_DigRemoteChannelConfig *>(caps.data());
     QCOMPARE(QByteArray(c->ident), QByteArray("Yard NVR"));
     QCOMPARE(c->countedLayout, uint8_t(1));
 
     Guarded counted(143364);
     PyxEvent e = readReply(m_nvr, -1, 65, counted, 65536);
     QCOMPARE(int(e.n4), 143364);
-    const auto* list = reinterpret_cast<const PYX_DigRemoteSearchList*>(counted.data());
-    QCOMPARE(list->count, 3);     // Gate IPC, Hall Fisheye, Plate Cam
+    const auto *list = reinterpret_cast<const PYX_DigRemoteSearchList *>(counted.data());
+    QCOMPARE(list->count, 3); // Gate IPC, Hall Fisheye, Plate Cam
     QCOMPARE(QByteArray(list->devices[0].name), QByteArray("Gate IPC"));
     QCOMPARE(list->devices[0].words[1], 34567);
     Guarded older(72000);
@@ -509,11 +518,11 @@ void TestPyxConfig::remoteSearchAndAddress()
     std::strcpy(m.net.mac, "02:5A:55:00:00:31");
     std::strcpy(m.user, "admin");
     std::strcpy(m.password, "bad");
-    m.net.ipv4 = 0x6F0200C0;     // 192.0.2.111
-    const QByteArray record(reinterpret_cast<const char*>(&m), sizeof(m));
+    m.net.ipv4 = 0x6F0200C0; // 192.0.2.111
+    const QByteArray record(reinterpret_cast<const char *>(&m), sizeof(m));
     QCOMPARE(write(m_nvr, -1, 66, record), -7);
     m.password[0] = 0;
-    QCOMPARE(write(m_nvr, -1, 66, QByteArray(reinterpret_cast<const char*>(&m), sizeof(m))), 1);
+    QCOMPARE(write(m_nvr, -1, 66, QByteArray(reinterpret_cast<const char *>(&m), sizeof(m))), 1);
     QCOMPARE(PYX_Client_TestIP("192.0.2.111"), 1);
     QCOMPARE(PYX_Client_TestIP("192.0.2.31"), -4);
 }
@@ -522,7 +531,7 @@ void TestPyxConfig::lighting()
 {
     Guarded cfg(516);
     QCOMPARE(int(readReply(m_light, -1, 308, cfg).n5), 1);
-    auto* all = reinterpret_cast<PYX_EBM_CfgAll*>(cfg.data());
+    auto *all = reinterpret_cast<PYX_EBM_CfgAll *>(cfg.data());
     QCOMPARE(QByteArray(all->cfg[3].name), QByteArray("Ballast4"));
     QCOMPARE(all->refresh, uint8_t(1));
     all->cfg[0].onHour = 0;
@@ -532,7 +541,7 @@ void TestPyxConfig::lighting()
     QCOMPARE(write(m_light, -1, 308, cfg.record()), 1);
     Guarded sensors(168);
     QCOMPARE(int(readReply(m_light, -1, 309, sensors).n5), 1);
-    const auto* s = reinterpret_cast<const PYX_EBMSensorInfo*>(sensors.data());
+    const auto *s = reinterpret_cast<const PYX_EBMSensorInfo *>(sensors.data());
     QVERIFY(s->temperature1 >= 15 && s->temperature1 <= 35);
     QVERIFY(s->humidity >= 40 && s->humidity <= 70);
     QCOMPARE(s->ballastOnTime[0], 0);
@@ -592,7 +601,8 @@ void TestPyxConfig::v2CallsAreSynchronous()
 
 void TestPyxConfig::plateFunctions()
 {
-    auto getReply = [&](int device, int function, void* record, int operation = 0, const char* text = nullptr) {
+    auto getReply = [&](int device, int function, void *record, int operation = 0,
+                        const char *text = nullptr) {
         PyxRecorder::instance().clear();
         if (PYX_Client_GetDeviceConfigByFunction(device, 0, function, record, operation, 0, text) != 1)
             return PyxEvent();
@@ -600,7 +610,7 @@ void TestPyxConfig::plateFunctions()
         const QList<PyxEvent> r = PyxRecorder::instance().events(4, 8);
         return r.size() == 1 ? r.first() : PyxEvent();
     };
-    auto setReply = [&](int device, int function, void* record) {
+    auto setReply = [&](int device, int function, void *record) {
         PyxRecorder::instance().clear();
         if (PYX_Client_SetDeviceConfigByFunction(device, 0, function, record, 0, 0, nullptr) != 1)
             return PyxEvent();
@@ -680,7 +690,7 @@ void TestPyxConfig::plateListsAndRecognition()
     QVERIFY(!QImage(path).isNull());
     QCOMPARE(PyxRecorder::instance().events(4, 9).size(), 0);
     QCOMPARE(PyxRecorder::instance().events(8, 1).size(), 2);
-    QCOMPARE(PyxRecorder::instance().events(8, 1)[0].dInt(), 1);   // kind 1 begins with 1
+    QCOMPARE(PyxRecorder::instance().events(8, 1)[0].dInt(), 1); // kind 1 begins with 1
 }
 
 void TestPyxConfig::bitRatesAndWifi()
@@ -690,16 +700,18 @@ void TestPyxConfig::bitRatesAndWifi()
     char record[16] = {};
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_GetDeviceEncodeConfigBitRateValue(m_dvr, 0, record, 0, 0, values.values), 1);
-    QCOMPARE(PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(m_dvr, 0, record, 0, record, 1, values.values), 1);
+    QCOMPARE(PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(m_dvr, 0, record, 0, record, 1,
+                                                                        values.values),
+             1);
     QCOMPARE(PYX_Client_GetDeviceEncodeConfigBitRateValue(m_dvr, 0, nullptr, 0, 0, values.values), -1);
     QVERIFY(PyxFixture::flush());
     const PyxEvent plain = PyxRecorder::instance().events(4, 3).first();
     QCOMPARE(int(plain.n5), 4096);
-    const auto* rates = reinterpret_cast<const int32_t*>(plain.data.constData());
+    const auto *rates = reinterpret_cast<const int32_t *>(plain.data.constData());
     QCOMPARE(rates[3], 4096);
     const PyxEvent changed = PyxRecorder::instance().events(4, 2).first();
     QCOMPARE(int(changed.n5), 1);
-    QCOMPARE(reinterpret_cast<const int32_t*>(changed.data.constData())[3], 512);
+    QCOMPARE(reinterpret_cast<const int32_t *>(changed.data.constData())[3], 512);
 
     static char wifi[4484];
     PyxRecorder::instance().clear();
@@ -709,7 +721,7 @@ void TestPyxConfig::bitRatesAndWifi()
     const PyxEvent w = PyxRecorder::instance().events(4, 0).first();
     QCOMPARE(w.n3, 22);
     QCOMPARE(int(w.n4), 4484);
-    const auto* list = reinterpret_cast<const PYX_NetWifiAPList*>(wifi);
+    const auto *list = reinterpret_cast<const PYX_NetWifiAPList *>(wifi);
     QCOMPARE(list->count, 3);
     QCOMPARE(QByteArray(list->entries[2].ssid), QByteArray("SIM-NET-3"));
 }

@@ -34,14 +34,15 @@ private slots:
     void groupsAndWalks();
 
 private:
-    static QList<PYX_RecordInfo> search(int device, int channel, int64_t begin, int64_t end, int type, int seq = 1)
+    static QList<PYX_RecordInfo> search(int device, int channel, int64_t begin, int64_t end, int type,
+                                        int seq = 1)
     {
         PyxRecorder::instance().clear();
         if (PYX_Client_QueryDeviceRecord(device, channel, begin, end, type, seq) != 1)
             return {};
         PyxFixture::flush();
         QList<PYX_RecordInfo> out;
-        for (const PyxEvent& e : PyxRecorder::instance().events(1, 12)) {
+        for (const PyxEvent &e : PyxRecorder::instance().events(1, 12)) {
             if (e.n3 != 0)
                 continue;
             PYX_RecordInfo r;
@@ -103,14 +104,15 @@ void TestPyxDevices::recordSearchAnswers()
     const int64_t begin = QDateTime(QDate(2024, 6, 14), QTime(0, 0)).toSecsSinceEpoch();
     const QList<PYX_RecordInfo> regular = search(dvr, 0, begin, begin + 86400, 3, 42);
     QVERIFY(!regular.isEmpty());
-    for (const PYX_RecordInfo& r : regular) {
+    for (const PYX_RecordInfo &r : regular) {
         QCOMPARE(r.deviceId, dvr);
         QCOMPARE(r.remote, 1);
         QCOMPARE(r.recordType, 3);
         QVERIFY(r.end - r.begin <= 3600);
         QCOMPARE(r.sizeKB, int32_t(4096 * (r.end - r.begin) / 8));
         const QString name = QString::fromLatin1(r.fileName);
-        QVERIFY2(name.startsWith(QLatin1String("ch01_2024061")) && name.endsWith(QLatin1String(".h264")), r.fileName);
+        QVERIFY2(name.startsWith(QLatin1String("ch01_2024061")) && name.endsWith(QLatin1String(".h264")),
+                 r.fileName);
     }
     QCOMPARE(PyxRecorder::instance().events(1, 12).first().n4, intptr_t(42));
     // Files of the day are numbered.
@@ -140,14 +142,15 @@ void TestPyxDevices::recordSearchAnswers()
     QCOMPARE(PYXSim_RaiseAlarm("Lobby DVR", 5, 2, 1), 1);
     PYXSim_SetNow(noon(0) + 600);
     bool found = false;
-    for (const PYX_RecordInfo& r : search(dvr, 5, noon(0) - 10, noon(0) + 500, 2))
+    for (const PYX_RecordInfo &r : search(dvr, 5, noon(0) - 10, noon(0) + 500, 2))
         found = found || (r.begin == noon(0) && r.end == noon(0) + 120);
     QVERIFY(found);
 }
 
 void TestPyxDevices::recordSearchLimitAndOrder()
 {
-    const QByteArray fleet = R"({"devices": [{"name": "Busy", "kind": "DVR", "analog": 2, "serial": "5A1D0000000000B1",
+    const QByteArray fleet =
+        R"({"devices": [{"name": "Busy", "kind": "DVR", "analog": 2, "serial": "5A1D0000000000B1",
         "ipv4": "192.0.2.90", "packet_minutes": 5}]})";
     QVERIFY(m_fixture.reset(fleet));
     const int dvr = PyxFixture::addIPv4("192.0.2.90", "Busy");
@@ -160,12 +163,12 @@ void TestPyxDevices::recordSearchLimitAndOrder()
     int first = 0;
     while (first < events.size() && events[first].n4 == 1)
         ++first;
-    QCOMPARE(first, 1024);           // at most 1024 records a query
+    QCOMPARE(first, 1024); // at most 1024 records a query
     for (int i = first; i < events.size(); ++i)
-        QCOMPARE(events[i].n4, intptr_t(2));      // the later query after all of the first
+        QCOMPARE(events[i].n4, intptr_t(2)); // the later query after all of the first
     int64_t last = 0;
     for (int i = 0; i < first; ++i) {
-        const auto* r = reinterpret_cast<const PYX_RecordInfo*>(events[i].data.constData());
+        const auto *r = reinterpret_cast<const PYX_RecordInfo *>(events[i].data.constData());
         QVERIFY(r->begin >= last);
         last = r->begin;
     }
@@ -183,17 +186,17 @@ void TestPyxDevices::scheduledAlarms()
     QCOMPARE(motion.size(), 1);
     QCOMPARE(motion[0].n1, long(dvr));
     QCOMPARE(motion[0].n2, 0);
-    QCOMPARE(motion[0].dInt(), 0);     // begins
+    QCOMPARE(motion[0].dInt(), 0); // begins
     advance(20 * 1000);
     motion = PyxRecorder::instance().events(8, 2);
     QCOMPARE(motion.size(), 2);
-    QCOMPARE(motion[1].dInt(), 1);     // ends
+    QCOMPARE(motion[1].dInt(), 1); // ends
     QCOMPARE(motion[1].n3 - motion[0].n3, 20);
     advance(280 * 1000);
     const QList<PyxEvent> input = PyxRecorder::instance().events(8, 1);
     QCOMPARE(input.size(), 1);
     QCOMPARE(input[0].n1, long(gate));
-    QCOMPARE(input[0].dInt(), 1);      // an external input begins with 1
+    QCOMPARE(input[0].dInt(), 1); // an external input begins with 1
     // Offline devices raise nothing.
     QCOMPARE(PYXSim_SetDeviceOnline("Lobby DVR", 0), 1);
     PyxRecorder::instance().clear();
@@ -252,7 +255,7 @@ void TestPyxDevices::upgrade()
     QCOMPARE(PYX_Client_StartDeviceUpgrade(ipc, path, int(path.size()), 0), 1);
     advance(30000);
     QList<int> states;
-    for (const PyxEvent& e : PyxRecorder::instance().events(4, 10)) {
+    for (const PyxEvent &e : PyxRecorder::instance().events(4, 10)) {
         QCOMPARE(e.n1, long(ipc));
         QCOMPARE(e.n2, 1);
         if (states.isEmpty() || states.last() != e.dInt())
@@ -320,7 +323,7 @@ void TestPyxDevices::upgradeFailures()
 void TestPyxDevices::batchUpgrade()
 {
     const int a = PyxFixture::addIPv4("192.0.2.31", "Gate");
-    const int b = PyxFixture::addIPv4("192.0.2.70", "Spare");      // offline
+    const int b = PyxFixture::addIPv4("192.0.2.70", "Spare"); // offline
     const QString file = QDir(m_fixture.path()).filePath(QStringLiteral("all_V7.bin"));
     QFile f(file);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -333,12 +336,12 @@ void TestPyxDevices::batchUpgrade()
     QVERIFY(PyxFixture::flush());
     const QList<PyxEvent> events = PyxRecorder::instance().events(4, 10);
     QVERIFY(!events.isEmpty());
-    for (const PyxEvent& e : events)
+    for (const PyxEvent &e : events)
         QCOMPARE(e.n2, 2);
     QCOMPARE(events.last().n1, -1L);
     QCOMPARE(events.last().dInt(), 1);
     bool offline = false, unknown = false, success = false;
-    for (const PyxEvent& e : events) {
+    for (const PyxEvent &e : events) {
         offline = offline || (e.n1 == b && int(e.n4) == -1 && e.dInt() == 0);
         unknown = unknown || (e.n1 == 4242 && int(e.n4) == -2);
         success = success || (e.n1 == a && int(e.n4) == 1 && e.dInt() == 1);
@@ -361,10 +364,12 @@ void TestPyxDevices::deviceLogPages()
     PyxEvent buttons = PyxRecorder::instance().events(1, 11).first();
     QCOMPARE(buttons.n2, 0);
     QCOMPARE(buttons.n3, 1);
-    const auto* newest = reinterpret_cast<const PYX_LogInfo*>(rows.first().data.constData());
-    const auto* oldest = reinterpret_cast<const PYX_LogInfo*>(rows.last().data.constData());
-    QVERIFY(QDateTime(QDate(newest->year, newest->month, newest->day), QTime(newest->hour, newest->minute, newest->second))
-            >= QDateTime(QDate(oldest->year, oldest->month, oldest->day), QTime(oldest->hour, oldest->minute, oldest->second)));
+    const auto *newest = reinterpret_cast<const PYX_LogInfo *>(rows.first().data.constData());
+    const auto *oldest = reinterpret_cast<const PYX_LogInfo *>(rows.last().data.constData());
+    QVERIFY(QDateTime(QDate(newest->year, newest->month, newest->day),
+                      QTime(newest->hour, newest->minute, newest->second))
+            >= QDateTime(QDate(oldest->year, oldest->month, oldest->day),
+                         QTime(oldest->hour, oldest->minute, oldest->second)));
     QCOMPARE(newest->deviceId, dvr);
     QCOMPARE(rows.first().n3, 1);
     // Next page, then back.
@@ -385,17 +390,18 @@ void TestPyxDevices::deviceLogPages()
     QVERIFY(PyxFixture::flush());
     rows = PyxRecorder::instance().events(1, 10);
     int empty = 0;
-    for (const PyxEvent& e : rows) {
+    for (const PyxEvent &e : rows) {
         if (e.n3 == 0)
             ++empty;
         else
-            QCOMPARE(reinterpret_cast<const PYX_LogInfo*>(e.data.constData())->subType, 6);
+            QCOMPARE(reinterpret_cast<const PYX_LogInfo *>(e.data.constData())->subType, 6);
     }
     QCOMPARE(empty, 1);
     QCOMPARE(rows.last().data, QByteArray(sizeof(PYX_LogInfo), '\0'));
     QCOMPARE(PYX_Client_QueryDeviceLogInfo(QStringLiteral("Nobody"), 0, 0, 0, 10, 0), -2);
     QCOMPARE(PYX_Client_QueryDeviceLogInfo(QStringLiteral("Lobby"), 0, 8, 0, 10, 0), -1);
-    QVERIFY(PyxFixture::lastJournal("QueryDeviceLogInfo").contains(QLatin1String("QueryDeviceLogInfo(\"Lobby\", 0, 8,")));
+    QVERIFY(PyxFixture::lastJournal("QueryDeviceLogInfo")
+                .contains(QLatin1String("QueryDeviceLogInfo(\"Lobby\", 0, 8,")));
 }
 
 void TestPyxDevices::clearLog()
@@ -417,7 +423,7 @@ void TestPyxDevices::clearLog()
     QVERIFY(PyxFixture::flush());
     const QList<PyxEvent> rows = PyxRecorder::instance().events(1, 10);
     QCOMPARE(rows.size(), 1);
-    const auto* entry = reinterpret_cast<const PYX_LogInfo*>(rows.first().data.constData());
+    const auto *entry = reinterpret_cast<const PYX_LogInfo *>(rows.first().data.constData());
     QCOMPARE(entry->subType, 1);
     QCOMPARE(entry->state, 5);
 }
@@ -430,7 +436,7 @@ void TestPyxDevices::talk()
     QCOMPARE(PYX_Client_StopTalk(a), 0);
     QCOMPARE(PYX_Client_StartTalk(a), 1);
     QVERIFY(PyxFixture::flush());
-    QCOMPARE(PYX_Client_StartTalk(b), 1);     // one talk at a time
+    QCOMPARE(PYX_Client_StartTalk(b), 1); // one talk at a time
     QVERIFY(PyxFixture::flush());
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"1/5", "1/6", "1/5"}));
     QCOMPARE(PyxRecorder::instance().events(1, 6).first().n1, long(a));
@@ -475,7 +481,7 @@ void TestPyxDevices::lanSearch()
     QCOMPARE(QByteArray(found[0].ipv6), QByteArray());
     PyxFixture::addIPv4("192.0.2.10", "Lobby");
     count = 16;
-    QCOMPARE(PYX_Client_SearchDevice(found, &count, 0, 0, 0), 6);     // added devices left out
+    QCOMPARE(PYX_Client_SearchDevice(found, &count, 0, 0, 0), 6); // added devices left out
     count = 16;
     QCOMPARE(PYX_Client_SearchDevice(found, &count, 1, 0, 0), 7);
     count = 2;
@@ -496,14 +502,26 @@ void TestPyxDevices::addressChanges()
 {
     const int gate = PyxFixture::addIPv4("192.0.2.31", "Gate");
     PyxRecorder::instance().clear();
-    const char* key = "5A1D000000000031_02:5A:55:00:00:31";
-    QCOMPARE(PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.131", 34567, "255.255.255.0", "192.0.2.1", "admin", "x"), -7);
-    QCOMPARE(PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.999", 34567, "255.255.255.0", "192.0.2.1", "admin", ""), -1);
-    QCOMPARE(PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.131", 34567, "255.0.255.0", "192.0.2.1", "admin", ""), -1);
-    QCOMPARE(PYX_Client_ModifyIPWithoutLogin("nope", "192.0.2.131", 34567, "255.255.255.0", "192.0.2.1", "admin", ""), -2);
-    QCOMPARE(PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.10", 34567, "255.255.255.0", "192.0.2.1", "admin", ""), -13);
+    const char *key = "5A1D000000000031_02:5A:55:00:00:31";
+    QCOMPARE(PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.131", 34567, "255.255.255.0", "192.0.2.1", "admin",
+                                             "x"),
+             -7);
+    QCOMPARE(
+        PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.999", 34567, "255.255.255.0", "192.0.2.1", "admin", ""),
+        -1);
+    QCOMPARE(
+        PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.131", 34567, "255.0.255.0", "192.0.2.1", "admin", ""),
+        -1);
+    QCOMPARE(PYX_Client_ModifyIPWithoutLogin("nope", "192.0.2.131", 34567, "255.255.255.0", "192.0.2.1",
+                                             "admin", ""),
+             -2);
+    QCOMPARE(
+        PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.10", 34567, "255.255.255.0", "192.0.2.1", "admin", ""),
+        -13);
     // Without automatic address change the device stays unreachable.
-    QCOMPARE(PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.131", 34567, "255.255.255.0", "192.0.2.1", "admin", ""), 1);
+    QCOMPARE(
+        PYX_Client_ModifyIPWithoutLogin(key, "192.0.2.131", 34567, "255.255.255.0", "192.0.2.1", "admin", ""),
+        1);
     QVERIFY(PyxFixture::flush());
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"1/4", "1/3"}));
     QCOMPARE(PyxRecorder::instance().events(1, 3).first().n3, -4);
@@ -582,7 +600,7 @@ void TestPyxDevices::groupsAndWalks()
     PYX_DeviceInfo list[2];
     int count = 1;
     QCOMPARE(PYX_Client_GetLocalDeviceList(g, list, &count), 1);
-    QCOMPARE(count, 1);      // at most the given count
+    QCOMPARE(count, 1); // at most the given count
     QCOMPARE(PYX_Client_RemoveGroup(0), -1);
     QCOMPARE(PYX_Client_RemoveGroup(99), -6);
     QCOMPARE(PYX_Client_RemoveDevice(b), 1);

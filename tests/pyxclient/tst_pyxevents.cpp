@@ -8,47 +8,64 @@
 
 namespace {
 
-enum Payload { None, Int, Bytes, Text, Caller };
+enum Payload
+{
+    None,
+    Int,
+    Bytes,
+    Text,
+    Caller
+};
 
 struct Row
 {
     int type;
     int sub;
     Payload payload;
-    int size;         // bytes for Bytes and Caller
+    int size; // bytes for Bytes and Caller
     bool n4Text;
     bool n5Text;
 };
 
 // Section by section, every event the library may send.
 const Row kRows[] = {
-    {1, 1, None, 0, false, false},   {1, 3, None, 0, false, false},   {1, 4, None, 0, false, false},
-    {1, 5, None, 0, false, false},   {1, 6, None, 0, false, false},   {1, 7, None, 0, false, false},
-    {1, 10, Bytes, 376, false, false}, {1, 11, None, 0, false, false}, {1, 12, Bytes, 160, false, false},
-    {1, 13, None, 0, false, false},  {1, 14, None, 0, false, false},  {1, 15, None, 0, false, false},
-    {1, 16, None, 0, false, false},  {1, 17, None, 0, false, false},  {2, 0, None, 0, false, false},
-    {2, 1, None, 0, false, false},   {2, 3, None, 0, false, false},   {2, 4, None, 0, false, false},
-    {3, 0, None, 0, false, false},   {3, 1, None, 0, false, false},   {3, 2, Text, 0, false, false},
-    {3, 3, Text, 0, false, false},   {3, 4, Text, 0, false, false},   {3, 7, None, 0, false, false},
-    {3, 8, None, 0, false, false},   {3, 9, None, 0, false, false},   {3, 10, Text, 0, true, false},
-    {3, 11, Text, 0, true, false},   {3, 12, Text, 0, false, false},  {3, 13, Text, 0, false, false},
-    {3, 15, None, 0, false, false},  {3, 16, None, 0, false, false},  {3, 17, None, 0, false, false},
-    {3, 18, Int, 4, false, false},   {3, 19, Int, 4, false, false},   {3, 20, None, 0, false, false},
-    {3, 21, None, 0, false, false},  {3, 22, Bytes, 1100, false, false}, {3, 23, Caller, 64, false, false},
-    {3, 24, Text, 0, true, true},    {3, 26, None, 0, false, false},  {3, 27, None, 0, false, false},
-    {4, 0, Caller, 200, false, false}, {4, 1, Int, 4, false, false},  {4, 2, Bytes, 24, false, false},
-    {4, 3, Bytes, 24, false, false}, {4, 4, Caller, 4096, false, false}, {4, 5, Caller, 13696, false, false},
-    {4, 6, None, 0, false, false},   {4, 7, None, 0, false, false},   {4, 8, None, 0, false, false},
-    {4, 9, None, 0, false, false},   {4, 10, Int, 4, false, false},   {7, 1, Text, 0, false, false},
-    {8, 0, Int, 4, false, false},    {8, 1, Int, 4, false, false},    {8, 2, Int, 4, false, false},
-    {8, 3, Int, 4, false, false},    {8, 4, Int, 4, false, false},    {8, 5, Int, 4, false, false},
-    {8, 6, Int, 4, false, false},    {8, 8, Int, 4, false, false},
+    {1, 1, None, 0, false, false},      {1, 3, None, 0, false, false},
+    {1, 4, None, 0, false, false},      {1, 5, None, 0, false, false},
+    {1, 6, None, 0, false, false},      {1, 7, None, 0, false, false},
+    {1, 10, Bytes, 376, false, false},  {1, 11, None, 0, false, false},
+    {1, 12, Bytes, 160, false, false},  {1, 13, None, 0, false, false},
+    {1, 14, None, 0, false, false},     {1, 15, None, 0, false, false},
+    {1, 16, None, 0, false, false},     {1, 17, None, 0, false, false},
+    {2, 0, None, 0, false, false},      {2, 1, None, 0, false, false},
+    {2, 3, None, 0, false, false},      {2, 4, None, 0, false, false},
+    {3, 0, None, 0, false, false},      {3, 1, None, 0, false, false},
+    {3, 2, Text, 0, false, false},      {3, 3, Text, 0, false, false},
+    {3, 4, Text, 0, false, false},      {3, 7, None, 0, false, false},
+    {3, 8, None, 0, false, false},      {3, 9, None, 0, false, false},
+    {3, 10, Text, 0, true, false},      {3, 11, Text, 0, true, false},
+    {3, 12, Text, 0, false, false},     {3, 13, Text, 0, false, false},
+    {3, 15, None, 0, false, false},     {3, 16, None, 0, false, false},
+    {3, 17, None, 0, false, false},     {3, 18, Int, 4, false, false},
+    {3, 19, Int, 4, false, false},      {3, 20, None, 0, false, false},
+    {3, 21, None, 0, false, false},     {3, 22, Bytes, 1100, false, false},
+    {3, 23, Caller, 64, false, false},  {3, 24, Text, 0, true, true},
+    {3, 26, None, 0, false, false},     {3, 27, None, 0, false, false},
+    {4, 0, Caller, 200, false, false},  {4, 1, Int, 4, false, false},
+    {4, 2, Bytes, 24, false, false},    {4, 3, Bytes, 24, false, false},
+    {4, 4, Caller, 4096, false, false}, {4, 5, Caller, 13696, false, false},
+    {4, 6, None, 0, false, false},      {4, 7, None, 0, false, false},
+    {4, 8, None, 0, false, false},      {4, 9, None, 0, false, false},
+    {4, 10, Int, 4, false, false},      {7, 1, Text, 0, false, false},
+    {8, 0, Int, 4, false, false},       {8, 1, Int, 4, false, false},
+    {8, 2, Int, 4, false, false},       {8, 3, Int, 4, false, false},
+    {8, 4, Int, 4, false, false},       {8, 5, Int, 4, false, false},
+    {8, 6, Int, 4, false, false},       {8, 8, Int, 4, false, false},
 };
 
 std::atomic<int> g_slowCalls{0};
 std::atomic<bool> g_inside{false};
 
-void PYX_CALLTYPE slowCallback(int, int, long, int, int, void*, intptr_t, intptr_t, void*)
+void PYX_CALLTYPE slowCallback(int, int, long, int, int, void *, intptr_t, intptr_t, void *)
 {
     g_inside = true;
     QThread::msleep(2);
@@ -84,23 +101,20 @@ void TestPyxEvents::everyRowArrives()
     static char callerBuffer[16384];
     int i = 0;
     QList<QByteArray> sent;
-    for (const Row& r : kRows) {
+    for (const Row &r : kRows) {
         ++i;
         const long n1 = 1000 + i;
         QByteArray data;
         int dataSize = 0;
-        const void* d = nullptr;
+        const void *d = nullptr;
         switch (r.payload) {
-        case None:
-            break;
+        case None: break;
         case Int: {
             const int32_t v = -i;
-            data = QByteArray(reinterpret_cast<const char*>(&v), 4);
+            data = QByteArray(reinterpret_cast<const char *>(&v), 4);
             break;
         }
-        case Bytes:
-            data = QByteArray(r.size, char('A' + i % 26));
-            break;
+        case Bytes: data = QByteArray(r.size, char('A' + i % 26)); break;
         case Text:
             data = "/data/file-" + QByteArray::number(i) + ".bmp";
             data.append('\0');
@@ -127,8 +141,8 @@ void TestPyxEvents::everyRowArrives()
     const QList<PyxEvent> got = PyxRecorder::instance().events();
     QCOMPARE(got.size(), int(std::size(kRows)));
     for (int k = 0; k < got.size(); ++k) {
-        const Row& r = kRows[k];
-        const PyxEvent& e = got[k];
+        const Row &r = kRows[k];
+        const PyxEvent &e = got[k];
         const int n = k + 1;
         QCOMPARE(e.type, r.type);
         QCOMPARE(e.sub, r.sub);
@@ -138,30 +152,26 @@ void TestPyxEvents::everyRowArrives()
         if (!r.n4Text)
             QCOMPARE(e.n4, intptr_t(4000 + n));
         else
-            QCOMPARE(reinterpret_cast<const char*>(e.n4), QByteArray("n4-" + QByteArray::number(n)).constData());
+            QCOMPARE(reinterpret_cast<const char *>(e.n4),
+                     QByteArray("n4-" + QByteArray::number(n)).constData());
         if (!r.n5Text)
             QCOMPARE(e.n5, intptr_t(5000 + n));
         else
             QCOMPARE(e.n5Text, QByteArray("SIM-" + QByteArray::number(n)));
         switch (r.payload) {
-        case None:
-            QVERIFY(e.d == nullptr || r.type == 0);
-            break;
-        case Int:
-            QCOMPARE(e.dInt(), -n);
-            break;
-        case Bytes:
-            QCOMPARE(e.data, sent[k]);
-            break;
-        case Text:
-            QCOMPARE(e.data + '\0', sent[k]);
-            break;
-        case Caller:
-            QCOMPARE(e.d, static_cast<void*>(callerBuffer));
-            break;
+        case None: QVERIFY(e.d == nullptr || r.type == 0); break;
+        case Int: QCOMPARE(e.dInt(), -n); break;
+        case Bytes: QCOMPARE(e.data, sent[k]); break;
+        case Text: QCOMPARE(e.data + '\0', sent[k]); break;
+        case Caller: QCOMPARE(e.d, static_cast<void *>(callerBuffer)); break;
         }
         // Each delivery is journalled.
-        const QString line = QStringLiteral("event %1/%2 N1=%3 N2=%4 N3=%5").arg(r.type).arg(r.sub).arg(1000 + n).arg(n).arg(-n);
+        const QString line = QStringLiteral("event %1/%2 N1=%3 N2=%4 N3=%5")
+                                 .arg(r.type)
+                                 .arg(r.sub)
+                                 .arg(1000 + n)
+                                 .arg(n)
+                                 .arg(-n);
         bool found = false;
         for (int j = 0; j < PYXSim_JournalCount() && !found; ++j) {
             char text[512];
@@ -181,10 +191,10 @@ void TestPyxEvents::libraryDataOutlivesTheCallback()
     const QList<PyxEvent> got = PyxRecorder::instance().events();
     QCOMPARE(got.size(), 2);
     // Read through the pointers after the callbacks returned.
-    QCOMPARE(*static_cast<const int32_t*>(got[0].d), 1);
-    QCOMPARE(QByteArray(static_cast<const char*>(got[1].d)), QByteArray("/p.jpg"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(got[1].n4)), QByteArray("jpegbytes"));
-    QCOMPARE(QByteArray(reinterpret_cast<const char*>(got[1].n5)), QByteArray("SIM-1234"));
+    QCOMPARE(*static_cast<const int32_t *>(got[0].d), 1);
+    QCOMPARE(QByteArray(static_cast<const char *>(got[1].d)), QByteArray("/p.jpg"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(got[1].n4)), QByteArray("jpegbytes"));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(got[1].n5)), QByteArray("SIM-1234"));
 }
 
 void TestPyxEvents::libraryAndInjectedEventsShareOneOrder()
@@ -229,7 +239,7 @@ void TestPyxEvents::positionEvents()
 {
     QCOMPARE(PYXSim_InjectPosition(256, 500, 1700000000, 0), 1);
     QVERIFY(PyxFixture::flush());
-    QVERIFY(PYXSim_JournalFind("event", 0) < 0);     // "event" lines are not calls
+    QVERIFY(PYXSim_JournalFind("event", 0) < 0); // "event" lines are not calls
     char text[256];
     bool found = false;
     for (int j = 0; j < PYXSim_JournalCount(); ++j) {
@@ -248,7 +258,7 @@ void TestPyxEvents::injectRefusesBadSizes()
 
 void TestPyxEvents::noCallbackAfterUnInit()
 {
-    QCOMPARE(PYX_Client_Init(0, slowCallback, nullptr, 0), 1);     // replaces the callback
+    QCOMPARE(PYX_Client_Init(0, slowCallback, nullptr, 0), 1); // replaces the callback
     g_slowCalls = 0;
     for (int i = 0; i < 500; ++i)
         PYXSim_InjectEvent(1, 1, i, 0, 0, nullptr, 0, 0, 0);
@@ -258,7 +268,7 @@ void TestPyxEvents::noCallbackAfterUnInit()
     QVERIFY(delivered < 500);
     QCOMPARE(PYX_Client_Init(0, slowCallback, nullptr, 0), 1);
     QCOMPARE(PYXSim_Flush(5000), 1);
-    QCOMPARE(g_slowCalls.load(), delivered);      // the queued events were dropped
+    QCOMPARE(g_slowCalls.load(), delivered); // the queued events were dropped
     QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
 }
 

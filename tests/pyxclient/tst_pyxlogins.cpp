@@ -30,24 +30,35 @@ private:
 
 void TestPyxLogins::loginOutcome_data()
 {
-    QTest::addColumn<int>("kind");            // 0 by IP, 1 by ID, 2 by UUID
+    QTest::addColumn<int>("kind"); // 0 by IP, 1 by ID, 2 by UUID
     QTest::addColumn<QByteArray>("address");
     QTest::addColumn<QByteArray>("user");
     QTest::addColumn<QByteArray>("password");
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("loginType");
 
-    QTest::newRow("Lobby DVR by IPv4") << 0 << QByteArray("192.0.2.10") << QByteArray("admin") << QByteArray() << 1 << 0;
-    QTest::newRow("Yard NVR empty password") << 0 << QByteArray("192.0.2.20") << QByteArray("admin") << QByteArray() << -7 << 0;
-    QTest::newRow("Yard NVR right password") << 0 << QByteArray("192.0.2.20") << QByteArray("admin") << QByteArray("sim1234") << 1 << 0;
-    QTest::newRow("Yard NVR by IPv6") << 0 << QByteArray("2001:DB8:0::20") << QByteArray("admin") << QByteArray("sim1234") << 1 << 5;
-    QTest::newRow("Gate IPC by domain") << 0 << QByteArray("Gate.ZUL.example") << QByteArray("admin") << QByteArray() << 1 << 6;
-    QTest::newRow("Spare NVR offline") << 0 << QByteArray("192.0.2.70") << QByteArray("admin") << QByteArray() << -3 << 0;
-    QTest::newRow("address outside the fleet") << 0 << QByteArray("192.0.2.99") << QByteArray("admin") << QByteArray() << -4 << 0;
-    QTest::newRow("unknown user") << 0 << QByteArray("192.0.2.31") << QByteArray("guest") << QByteArray() << -8 << 0;
-    QTest::newRow("Remote Cam by cloud id") << 1 << QByteArray("5a1d000000000099_000000000000") << QByteArray("admin") << QByteArray() << 1 << 2;
-    QTest::newRow("Remote Cam by UUID") << 2 << QByteArray("SIM-UUID-0099") << QByteArray("admin") << QByteArray() << 1 << 4;
-    QTest::newRow("unknown cloud id") << 1 << QByteArray("5A1D0000000000AA_000000000000") << QByteArray("admin") << QByteArray() << -4 << 2;
+    QTest::newRow("Lobby DVR by IPv4")
+        << 0 << QByteArray("192.0.2.10") << QByteArray("admin") << QByteArray() << 1 << 0;
+    QTest::newRow("Yard NVR empty password")
+        << 0 << QByteArray("192.0.2.20") << QByteArray("admin") << QByteArray() << -7 << 0;
+    QTest::newRow("Yard NVR right password")
+        << 0 << QByteArray("192.0.2.20") << QByteArray("admin") << QByteArray("sim1234") << 1 << 0;
+    QTest::newRow("Yard NVR by IPv6")
+        << 0 << QByteArray("2001:DB8:0::20") << QByteArray("admin") << QByteArray("sim1234") << 1 << 5;
+    QTest::newRow("Gate IPC by domain")
+        << 0 << QByteArray("Gate.ZUL.example") << QByteArray("admin") << QByteArray() << 1 << 6;
+    QTest::newRow("Spare NVR offline")
+        << 0 << QByteArray("192.0.2.70") << QByteArray("admin") << QByteArray() << -3 << 0;
+    QTest::newRow("address outside the fleet")
+        << 0 << QByteArray("192.0.2.99") << QByteArray("admin") << QByteArray() << -4 << 0;
+    QTest::newRow("unknown user") << 0 << QByteArray("192.0.2.31") << QByteArray("guest") << QByteArray()
+                                  << -8 << 0;
+    QTest::newRow("Remote Cam by cloud id")
+        << 1 << QByteArray("5a1d000000000099_000000000000") << QByteArray("admin") << QByteArray() << 1 << 2;
+    QTest::newRow("Remote Cam by UUID")
+        << 2 << QByteArray("SIM-UUID-0099") << QByteArray("admin") << QByteArray() << 1 << 4;
+    QTest::newRow("unknown cloud id")
+        << 1 << QByteArray("5A1D0000000000AA_000000000000") << QByteArray("admin") << QByteArray() << -4 << 2;
 }
 
 void TestPyxLogins::loginOutcome()
@@ -96,7 +107,9 @@ void TestPyxLogins::loginOutcome()
         QCOMPARE(block[0], char(0));
     }
     // The journal hides the password.
-    QVERIFY(PyxFixture::lastJournal(kind == 0 ? "AddDeviceByIP" : kind == 1 ? "AddDeviceByID" : "AddDeviceByUUID")
+    QVERIFY(PyxFixture::lastJournal(kind == 0   ? "AddDeviceByIP"
+                                    : kind == 1 ? "AddDeviceByID"
+                                                : "AddDeviceByUUID")
                 .contains(QLatin1String("***")));
 }
 
@@ -110,13 +123,16 @@ void TestPyxLogins::addRefusals_data()
 
     QTest::newRow("empty address") << QByteArray("") << 34567 << QByteArray("A") << 0 << -1;
     QTest::newRow("empty name") << QByteArray("192.0.2.10") << 34567 << QByteArray("") << 0 << -1;
-    QTest::newRow("name over 63 bytes") << QByteArray("192.0.2.10") << 34567 << QByteArray(64, 'n') << 0 << -1;
+    QTest::newRow("name over 63 bytes")
+        << QByteArray("192.0.2.10") << 34567 << QByteArray(64, 'n') << 0 << -1;
     QTest::newRow("port 0") << QByteArray("192.0.2.10") << 0 << QByteArray("A") << 0 << -1;
     QTest::newRow("port 65536") << QByteArray("192.0.2.10") << 65536 << QByteArray("A") << 0 << -1;
     QTest::newRow("unknown group") << QByteArray("192.0.2.10") << 34567 << QByteArray("A") << 77 << -6;
     QTest::newRow("name exists") << QByteArray("192.0.2.31") << 34567 << QByteArray("First") << 0 << -12;
-    QTest::newRow("address and port exist") << QByteArray("192.0.2.10") << 34567 << QByteArray("B") << 0 << -13;
-    QTest::newRow("same address, other port") << QByteArray("192.0.2.10") << 8000 << QByteArray("C") << 0 << 2;
+    QTest::newRow("address and port exist")
+        << QByteArray("192.0.2.10") << 34567 << QByteArray("B") << 0 << -13;
+    QTest::newRow("same address, other port")
+        << QByteArray("192.0.2.10") << 8000 << QByteArray("C") << 0 << 2;
 }
 
 void TestPyxLogins::addRefusals()
@@ -140,7 +156,7 @@ void TestPyxLogins::statusEventsOnlyOnChange()
 {
     PYXSim_SetTimeScale(1);
     PYXSim_SetManualClock(1);
-    PYX_Client_AddDeviceByIP("192.0.2.70", 34567, "admin", "", 0, "Spare", 0, 0, 1, 0);   // offline: -3
+    PYX_Client_AddDeviceByIP("192.0.2.70", 34567, "admin", "", 0, "Spare", 0, 0, 1, 0); // offline: -3
     PYXSim_AdvanceClock(200);
     QVERIFY(PyxFixture::flush());
     QCOMPARE(PyxRecorder::instance().events(1, 3).size(), 1);
@@ -236,10 +252,12 @@ void TestPyxLogins::fleetEntryOfflineAndBack()
 
     // A new fleet: the device logs in against it; requests reach the new entry.
     PyxRecorder::instance().clear();
-    QCOMPARE(PYXSim_LoadFleet(R"({"devices": [{"name": "Other Gate", "kind": "IPC", "serial": "5A1D0000000000D1",
-                                  "ipv4": "192.0.2.31", "firmware": "V9"}]})"), 1);
+    QCOMPARE(
+        PYXSim_LoadFleet(R"({"devices": [{"name": "Other Gate", "kind": "IPC", "serial": "5A1D0000000000D1",
+                                  "ipv4": "192.0.2.31", "firmware": "V9"}]})"),
+        1);
     QVERIFY(PyxFixture::flush());
-    QCOMPARE(PyxRecorder::instance().events(1, 3).size(), 0);     // still online: no change
+    QCOMPARE(PyxRecorder::instance().events(1, 3).size(), 0); // still online: no change
     PYX_DeviceStatusBlock block;
     QCOMPARE(PYX_Client_GetOemDeviceStatusInfo(id), 1);
     QVERIFY(PyxFixture::flush());
@@ -281,7 +299,7 @@ void TestPyxLogins::vendorMustFit()
     QCOMPARE(info.connState, -4);
     PYX_Client_GetDeviceInfo(nvr, &info);
     QCOMPARE(info.connState, 1);
-    QCOMPARE(info.analogCount, 3);      // for Onvif the counts given to the add call win
+    QCOMPARE(info.analogCount, 3); // for Onvif the counts given to the add call win
     PYX_Client_GetDeviceInfo(light, &info);
     QCOMPARE(info.connState, 1);
 }

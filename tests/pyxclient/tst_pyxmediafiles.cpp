@@ -41,7 +41,7 @@ PYX_RecordInfo deviceRecord(int device, int channel, int64_t begin, int64_t end)
     return r;
 }
 
-void setRecordSettings(const QString& folder, int reserveMB, bool overwrite)
+void setRecordSettings(const QString &folder, int reserveMB, bool overwrite)
 {
     PYX_RecordSettingsInfo s;
     s.reserveMB = reserveMB;
@@ -138,17 +138,18 @@ void TestPyxMediaFiles::downloadByTimeWritesRealH264()
     }
     QCOMPARE(last, 1000);
     // The saved name lies in the download folder.
-    const QString expected = QStringLiteral("Dome_1_%1_%2.h264")
-                                 .arg(QDateTime::fromSecsSinceEpoch(kT).toString(QStringLiteral("yyyyMMddhhmmss")),
-                                      QDateTime::fromSecsSinceEpoch(kT + 10).toString(QStringLiteral("yyyyMMddhhmmss")));
+    const QString expected =
+        QStringLiteral("Dome_1_%1_%2.h264")
+            .arg(QDateTime::fromSecsSinceEpoch(kT).toString(QStringLiteral("yyyyMMddhhmmss")),
+                 QDateTime::fromSecsSinceEpoch(kT + 10).toString(QStringLiteral("yyyyMMddhhmmss")));
     QCOMPARE(saved, expected);
     const QString path = QDir(downloadFolder()).filePath(saved);
     const PyxProbe probe = pyxProbe(path);
     QVERIFY2(probe.ok, qPrintable(path));
     QCOMPARE(probe.codec, QStringLiteral("h264"));
     QCOMPARE(probe.format, QStringLiteral("h264"));
-    QCOMPARE(QSize(probe.width, probe.height), QSize(320, 176));   // the main stream
-    QCOMPARE(probe.frames, 10);                                     // one picture per recorded second
+    QCOMPARE(QSize(probe.width, probe.height), QSize(320, 176)); // the main stream
+    QCOMPARE(probe.frames, 10);                                  // one picture per recorded second
 
     request.end = request.begin;
     QCOMPARE(PYX_Client_DownloadByTime(&request, nullptr, nullptr), -1);
@@ -222,7 +223,9 @@ void TestPyxMediaFiles::conversionKeepsTheH264Frames()
     request.end = kT + 12;
     QVERIFY(PYX_Client_DownloadByTime(&request, nullptr, nullptr) >= 1000);
     QVERIFY(PyxFixture::flush());
-    const QString source = QDir(downloadFolder()).filePath(QString::fromLocal8Bit(PyxRecorder::instance().events(3, 11).last().n4Text));
+    const QString source =
+        QDir(downloadFolder())
+            .filePath(QString::fromLocal8Bit(PyxRecorder::instance().events(3, 11).last().n4Text));
     const QString target = QDir(m_fixture.path()).filePath(QStringLiteral("converted/clip.avi"));
 
     PyxRecorder::instance().clear();
@@ -296,7 +299,7 @@ void TestPyxMediaFiles::localRecordingFollowsThePlan()
     QCOMPARE(records[0].recordType, 4);
     const PyxProbe probe = pyxProbe(first);
     QCOMPARE(probe.codec, QStringLiteral("h264"));
-    QCOMPARE(QSize(probe.width, probe.height), QSize(160, 96));     // the sub stream
+    QCOMPARE(QSize(probe.width, probe.height), QSize(160, 96)); // the sub stream
     QVERIFY2(probe.frames >= 60 * 25, qPrintable(QString::number(probe.frames)));
     QVERIFY(pyxProbe(second).frames > 0);
 

@@ -13,9 +13,9 @@ namespace {
 std::atomic<int> g_drawCalls{0};
 std::atomic<int> g_drawWidth{0};
 std::atomic<int> g_drawKbps{0};
-std::atomic<void*> g_drawNative{nullptr};
+std::atomic<void *> g_drawNative{nullptr};
 
-int PYX_CALLTYPE drawMark(int, QPainter* p, void* native, int width, int, int, int bitRate, void*)
+int PYX_CALLTYPE drawMark(int, QPainter *p, void *native, int width, int, int, int bitRate, void *)
 {
     p->fillRect(QRect(2, 2, 10, 10), QColor(255, 0, 255));
     g_drawWidth = width;
@@ -123,7 +123,7 @@ void TestPyxMediaLive::panesShowChangingFrames()
     QVERIFY(g_drawCalls > 0);
     QCOMPARE(g_drawWidth.load(), 160);
     QCOMPARE(g_drawKbps.load(), 256);
-    QCOMPARE(g_drawNative.load(), reinterpret_cast<void*>(m_pane->winId()));
+    QCOMPARE(g_drawNative.load(), reinterpret_cast<void *>(m_pane->winId()));
 
     QVERIFY(framesMade(0) >= 12);
     long device = 0;
@@ -200,11 +200,11 @@ void TestPyxMediaLive::ptzMovesAndPresetsRestore()
     advance(100);
     const QImage home = pyxMiddle(pyxGrab(m_pane.get()));
     PyxRecorder::instance().clear();
-    QCOMPARE(PYX_Client_SendPTZCommand(0, 17, 1, 1), 1);            // store preset 1
-    QCOMPARE(PYX_Client_SendPTZCommand(0, 3, 8, 0), 1);             // right
+    QCOMPARE(PYX_Client_SendPTZCommand(0, 17, 1, 1), 1); // store preset 1
+    QCOMPARE(PYX_Client_SendPTZCommand(0, 3, 8, 0), 1);  // right
     advance(500);
-    QCOMPARE(PYX_Client_SendPTZCommand(0, 3, 8, 1), 1);             // stop
-    QCOMPARE(PYX_Client_SendPTZCommand(0, 9, 4, 0), 1);             // zoom in
+    QCOMPARE(PYX_Client_SendPTZCommand(0, 3, 8, 1), 1); // stop
+    QCOMPARE(PYX_Client_SendPTZCommand(0, 9, 4, 0), 1); // zoom in
     advance(500);
     QCOMPARE(PYX_Client_SendPTZCommand(0, 9, 4, 1), 1);
     advance(200);
@@ -216,7 +216,7 @@ void TestPyxMediaLive::ptzMovesAndPresetsRestore()
     QCOMPARE(ptz.first().dInt(), 1);
     QCOMPARE(ptz.first().n1, long(m_dome));
 
-    QCOMPARE(PYX_Client_SendPTZCommand(0, 19, 1, 1), 1);            // go to preset 1
+    QCOMPARE(PYX_Client_SendPTZCommand(0, 19, 1, 1), 1); // go to preset 1
     advance(200);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), home);
     // A preset never stored leaves the view where it is.
@@ -317,7 +317,7 @@ void TestPyxMediaLive::soundIsOneWindowAtATime()
     advance(0);
     const QList<PyxEvent> sound = PyxRecorder::instance().events(3, 19);
     QCOMPARE(sound.size(), 4);
-    const int expected[4][3] = {{0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {1, 0, 1}};   // window, on, D
+    const int expected[4][3] = {{0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {1, 0, 1}}; // window, on, D
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(sound[i].n1, long(expected[i][0] == 0 ? m_dome : m_dvr));
         QCOMPARE(sound[i].n3, expected[i][1]);
@@ -384,7 +384,7 @@ void TestPyxMediaLive::capturesArePicturesOfTheStream()
     QCOMPARE(QString::fromLocal8Bit(shots[0].data), named);
     QCOMPARE(shots[0].n3, 0);
     const QImage one(named);
-    QCOMPARE(one.size(), QSize(160, 96));                             // the sub stream
+    QCOMPARE(one.size(), QSize(160, 96)); // the sub stream
     // The library names its files inside the capture folder, with a safe device name.
     const QString own = QString::fromLocal8Bit(shots[1].data);
     char folder[512];
@@ -395,7 +395,7 @@ void TestPyxMediaLive::capturesArePicturesOfTheStream()
     QCOMPARE(QImage(own).size(), QSize(160, 96));
     QCOMPARE(shots[2].n3, -1);
     QCOMPARE(int(shots[2].n5), 1);
-    QCOMPARE(QImage(QString::fromLocal8Bit(shots[2].data)).size(), QSize(240, 136));   // the main stream
+    QCOMPARE(QImage(QString::fromLocal8Bit(shots[2].data)).size(), QSize(240, 136)); // the main stream
 
     QCOMPARE(PYX_Client_CaptureByWnd(1, 0, nullptr), -1);
     QCOMPARE(PYX_Client_CaptureByChannel(m_dvr, 2, 0, 0, 0), -1);
@@ -433,8 +433,7 @@ void TestPyxMediaLive::toursAndViewProjects()
 
     QCOMPARE(PYX_Client_StartTour(0), 1);
     advance(0);
-    QCOMPARE(PyxRecorder::instance().keys(),
-             QStringList({"3/17", "3/0", "2/0", "3/7", "3/0", "2/0", "3/7"}));
+    QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/17", "3/0", "2/0", "3/7", "3/0", "2/0", "3/7"}));
     QCOMPARE(PyxRecorder::instance().events(3, 17).first().n3, 2);
     QCOMPARE(PYX_Client_IsTouring(), 1);
     QCOMPARE(PYX_Client_RemoveTourProject(twoId), -1);
@@ -456,7 +455,8 @@ void TestPyxMediaLive::toursAndViewProjects()
     // After its stay the next project: one pane.
     PyxRecorder::instance().clear();
     advance(2000);
-    QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/17", "3/1", "2/1", "3/1", "2/1", "3/0", "2/0", "3/7"}));
+    QCOMPARE(PyxRecorder::instance().keys(),
+             QStringList({"3/17", "3/1", "2/1", "3/1", "2/1", "3/0", "2/0", "3/7"}));
     QCOMPARE(PyxRecorder::instance().events(3, 17).first().n3, 1);
     QCOMPARE(PYX_Client_IsWindowPlaying(1), 0);
     PyxRecorder::instance().clear();

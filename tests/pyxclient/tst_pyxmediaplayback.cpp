@@ -21,7 +21,7 @@ struct Position
 std::mutex g_lock;
 QList<Position> g_positions;
 
-void PYX_CALLTYPE onPosition(long handle, long position, long time, int, void*)
+void PYX_CALLTYPE onPosition(long handle, long position, long time, int, void *)
 {
     std::lock_guard<std::mutex> g(g_lock);
     g_positions.append(Position{handle, position, time});
@@ -56,7 +56,7 @@ PYX_RecordInfo deviceRecord(int device, int channel, int64_t begin, int64_t end)
     return r;
 }
 
-PYX_RecordInfo localRecord(const QString& path)
+PYX_RecordInfo localRecord(const QString &path)
 {
     PYX_RecordInfo r;
     std::memset(&r, 0, sizeof(r));
@@ -64,7 +64,7 @@ PYX_RecordInfo localRecord(const QString& path)
     return r;
 }
 
-constexpr int64_t kT = 1718100000;   // a moment inside the devices' history
+constexpr int64_t kT = 1718100000; // a moment inside the devices' history
 
 } // namespace
 
@@ -119,7 +119,7 @@ void TestPyxMediaPlayback::foundRecordsPlay()
         PYX_Client_QueryDeviceRecord(m_dvr, 1, kT, kT + 7200, 0, 7);
         advance(300);
         QList<QByteArray> out;
-        for (const PyxEvent& e : PyxRecorder::instance().events(1, 12))
+        for (const PyxEvent &e : PyxRecorder::instance().events(1, 12))
             out.append(e.data);
         return out;
     };
@@ -156,7 +156,8 @@ void TestPyxMediaPlayback::foundRecordsPlay()
 void TestPyxMediaPlayback::deviceRecordsRunToTheEnd()
 {
     // Two files of 4 s with a gap of 6 s: a span of 14 s.
-    const PYX_RecordInfo files[2] = {deviceRecord(m_dvr, 0, kT, kT + 4), deviceRecord(m_dvr, 0, kT + 10, kT + 14)};
+    const PYX_RecordInfo files[2] = {deviceRecord(m_dvr, 0, kT, kT + 4),
+                                     deviceRecord(m_dvr, 0, kT + 10, kT + 14)};
     QCOMPARE(PYX_Client_PlaybackByFile(256, files, 2, 0, onPosition, nullptr), 1);
     advance(0);
     int second = 0;
@@ -258,9 +259,12 @@ void TestPyxMediaPlayback::realFilesPlay_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("encoder");
-    QTest::newRow("H.264") << "clip.h264" << "libx264";
-    QTest::newRow("H.265") << "clip.h265" << "libx265";
-    QTest::newRow("AVI") << "clip.avi" << "mpeg4";
+    QTest::newRow("H.264") << "clip.h264"
+                           << "libx264";
+    QTest::newRow("H.265") << "clip.h265"
+                           << "libx265";
+    QTest::newRow("AVI") << "clip.avi"
+                         << "mpeg4";
 }
 
 void TestPyxMediaPlayback::realFilesPlay()
@@ -274,7 +278,7 @@ void TestPyxMediaPlayback::realFilesPlay()
     advance(0);
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/8", "3/15"}));
     const PyxEvent started = PyxRecorder::instance().events(3, 15).first();
-    QCOMPARE(started.n1, 0L);                 // not a library file: no device
+    QCOMPARE(started.n1, 0L); // not a library file: no device
     QCOMPARE(int(started.n5), 0);
     int width = 0, height = 0;
     QCOMPARE(PYX_Client_GetVideoSize(256, &width, &height), 1);

@@ -9,7 +9,8 @@
 
 namespace {
 
-const QList<int> kCodes = {0, -1, -2, -3, -4, -5, -6, -7, -8, -12, -13, -14, -15, -23, -25, -27, -28, -33, -100};
+const QList<int> kCodes = {0,   -1,  -2,  -3,  -4,  -5,  -6,  -7,  -8,  -12,
+                           -13, -14, -15, -23, -25, -27, -28, -33, -100};
 
 bool allowed(int result)
 {
@@ -63,8 +64,14 @@ void TestPyxRobustness::extremeArguments()
         [&] { return PYX_Client_GetNextDevice(nullptr, number); },
         [&] { return PYX_Client_GetDeviceByID(nullptr, nullptr); },
         [&] { return PYX_Client_GetDeviceByCloudID(nullptr, nullptr); },
-        [&] { return PYX_Client_AddDeviceByIP(nullptr, number, nullptr, nullptr, number, nullptr, id, number, number, number); },
-        [&] { return PYX_Client_AddDeviceByIP("192.0.2.50", number, "admin", "", number, "X", id, number, number, number); },
+        [&] {
+            return PYX_Client_AddDeviceByIP(nullptr, number, nullptr, nullptr, number, nullptr, id, number,
+                                            number, number);
+        },
+        [&] {
+            return PYX_Client_AddDeviceByIP("192.0.2.50", number, "admin", "", number, "X", id, number,
+                                            number, number);
+        },
         [&] { return PYX_Client_AddDeviceByID(nullptr, nullptr, nullptr, number, nullptr, id); },
         [&] { return PYX_Client_AddDeviceByUUID(nullptr, nullptr, nullptr, number, nullptr, id); },
         [&] { return PYX_Client_EditDevice(id, nullptr); },
@@ -75,7 +82,10 @@ void TestPyxRobustness::extremeArguments()
         [&] { return PYX_Client_GetLanDeviceInfo(QString(), nullptr); },
         [&] { return PYX_Client_GetAutoGetAddress(id, nullptr); },
         [&] { return PYX_Client_ModifyDeviceIP(id, nullptr); },
-        [&] { return PYX_Client_ModifyIPWithoutLogin(nullptr, nullptr, number, nullptr, nullptr, nullptr, nullptr); },
+        [&] {
+            return PYX_Client_ModifyIPWithoutLogin(nullptr, nullptr, number, nullptr, nullptr, nullptr,
+                                                   nullptr);
+        },
         [&] { return PYX_Client_TestIP(nullptr); },
         [&] { return PYX_Client_GetOemDeviceStatusInfo(id); },
         [&] { return PYX_Client_GetDeviceStatusBlock(id, nullptr, number, number); },
@@ -107,7 +117,9 @@ void TestPyxRobustness::extremeArguments()
         [&] { return PYX_Client_isSounding(number); },
         [&] { return PYX_Client_SetColorInfo(number, nullptr); },
         [&] { return PYX_Client_GetColorInfo(number, nullptr); },
-        [&] { return PYX_Client_DisplayRegion(number, number, number, number, number, number, number, number); },
+        [&] {
+            return PYX_Client_DisplayRegion(number, number, number, number, number, number, number, number);
+        },
         [&] { return PYX_Client_SendPTZCommand(number, number, number, number); },
         [&] { return PYX_Client_SetFishEyeMode(id, number, number); },
         [&] { return PYX_Client_SetFluencylevel(number); },
@@ -145,10 +157,19 @@ void TestPyxRobustness::extremeArguments()
         [&] { return PYX_Client_SetDeviceConfig(id, number, number, nullptr, number); },
         [&] { return PYX_Client_GetDeviceConfig_V2(id, number, number, nullptr, number, number); },
         [&] { return PYX_Client_SetDeviceConfig_V2(id, number, number, nullptr, number); },
-        [&] { return PYX_Client_GetDeviceConfigByFunction(id, number, number, nullptr, number, number, nullptr); },
-        [&] { return PYX_Client_SetDeviceConfigByFunction(id, number, number, nullptr, number, number, nullptr); },
-        [&] { return PYX_Client_GetDeviceEncodeConfigBitRateValue(id, number, nullptr, number, number, nullptr); },
-        [&] { return PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(id, number, nullptr, number, nullptr, number, nullptr); },
+        [&] {
+            return PYX_Client_GetDeviceConfigByFunction(id, number, number, nullptr, number, number, nullptr);
+        },
+        [&] {
+            return PYX_Client_SetDeviceConfigByFunction(id, number, number, nullptr, number, number, nullptr);
+        },
+        [&] {
+            return PYX_Client_GetDeviceEncodeConfigBitRateValue(id, number, nullptr, number, number, nullptr);
+        },
+        [&] {
+            return PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(id, number, nullptr, number,
+                                                                              nullptr, number, nullptr);
+        },
         [&] { return PYX_Client_SearchWifiDevices(id, number, nullptr); },
         [&] { return PYX_Client_SetAlarmSettings(id, nullptr); },
         [&] { return PYX_Client_GetAlarmArmConfig(id, number, nullptr, number); },
@@ -172,7 +193,12 @@ void TestPyxRobustness::extremeArguments()
         [&] { return PYX_Client_GetFirstViewProject(nullptr); },
         [&] { return PYX_Client_GetNextViewProject(nullptr); },
         [&] { return PYX_Client_RemoveViewProject(number); },
-        [&] { PYX_KalendoDeviceInfo k; std::memset(&k, 0xFF, sizeof(k)); k.slot = number; return PYX_Client_AddKalendoDevice(k); },
+        [&] {
+            PYX_KalendoDeviceInfo k;
+            std::memset(&k, 0xFF, sizeof(k));
+            k.slot = number;
+            return PYX_Client_AddKalendoDevice(k);
+        },
         [&] { return PYX_Client_GetAllKalendoDevices(nullptr, number); },
         [&] { return PYX_Client_AddKalendoTime(nullptr); },
         [&] { return PYX_Client_RemoveKalendoTime(id, number); },
@@ -201,7 +227,7 @@ void TestPyxRobustness::tinyBuffersAreNotOverrun()
     QCOMPARE(small[3], char(0));
     QCOMPARE(small[4], char(0x5A));
     PYX_DeviceGroupInfo groups[2];
-    std::memset(static_cast<void*>(groups), 0x5A, sizeof(groups));
+    std::memset(static_cast<void *>(groups), 0x5A, sizeof(groups));
     PYX_Client_AddGroup("A");
     PYX_Client_AddGroup("B");
     int count = 1;
@@ -209,11 +235,11 @@ void TestPyxRobustness::tinyBuffersAreNotOverrun()
     QCOMPARE(count, 1);
     QCOMPARE(groups[1].groupId, int32_t(0x5A5A5A5A));
     // A UTF-8 name is never cut inside a character.
-    const QByteArray name = QByteArray(62, 'n') + "\xC3\xA9";      // 64 bytes
+    const QByteArray name = QByteArray(62, 'n') + "\xC3\xA9"; // 64 bytes
     QCOMPARE(PYX_Client_AddGroup(name), -1);
     PYX_DeviceInfo info;
     std::strcpy(info.name, "x");
-    const QByteArray longName = QByteArray(61, 'n') + "\xC3\xA9";  // 63 bytes, fits
+    const QByteArray longName = QByteArray(61, 'n') + "\xC3\xA9"; // 63 bytes, fits
     QVERIFY(PYX_Client_AddDeviceByIP("192.0.2.31", 34567, "admin", "", 0, longName, 0, 0, 2, 0) > 0);
 }
 

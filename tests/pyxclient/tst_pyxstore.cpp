@@ -26,7 +26,7 @@ private:
     static void restart()
     {
         QCOMPARE(PYX_Client_UnInit(), 1);
-        QCOMPARE(PYX_Client_GetGroupList(nullptr, nullptr), -1);     // after UnInit: -1
+        QCOMPARE(PYX_Client_GetGroupList(nullptr, nullptr), -1); // after UnInit: -1
         PyxRecorder::instance().clear();
         QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
         PYXSim_SetTimeScale(0);
@@ -125,7 +125,7 @@ void TestPyxStore::persistenceAcrossRestart()
     PYX_KalendoInfo readPlan;
     readPlan.wndNo = 77;
     QCOMPARE(PYX_Client_GetKalendo(5, &readPlan), 1);
-    QCOMPARE(readPlan.wndNo, 77);       // +0 left as the caller set it
+    QCOMPARE(readPlan.wndNo, 77); // +0 left as the caller set it
     QCOMPARE(readPlan.recording, uint8_t(1));
     QCOMPARE(readPlan.start, 3600);
     PYX_KalendoDeviceInfo tiles[36];
@@ -182,7 +182,8 @@ void TestPyxStore::identifiersAreNeverReused()
 
 void TestPyxStore::databaseIsPrivate()
 {
-    const QFile::Permissions p = QFile::permissions(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db")));
+    const QFile::Permissions p =
+        QFile::permissions(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db")));
     QVERIFY(p & QFile::ReadOwner);
     QVERIFY(!(p & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
 }
@@ -207,8 +208,13 @@ void TestPyxStore::refusedFleetFileFallsBack()
     // The built-in fleet answers.
     QCOMPARE(PYX_Client_TestIP("192.0.2.31"), 1);
     QCOMPARE(PYXSim_LoadFleet("{\"devices\": 3}"), -1);
-    QCOMPARE(PYXSim_LoadFleet(R"({"devices": [{"name": "X", "kind": "IPC", "serial": "5A1D", "ipv4": "192.0.2.9"}]})"), -1);
-    QCOMPARE(PYXSim_LoadFleet(R"({"devices": [{"name": "X", "kind": "IPC", "serial": "5A1D0000000000F1", "ipv4": "10.0.0.9"}]})"), -1);
+    QCOMPARE(PYXSim_LoadFleet(
+                 R"({"devices": [{"name": "X", "kind": "IPC", "serial": "5A1D", "ipv4": "192.0.2.9"}]})"),
+             -1);
+    QCOMPARE(
+        PYXSim_LoadFleet(
+            R"({"devices": [{"name": "X", "kind": "IPC", "serial": "5A1D0000000000F1", "ipv4": "10.0.0.9"}]})"),
+        -1);
     QCOMPARE(PYX_Client_TestIP("192.0.2.31"), 1);
 }
 

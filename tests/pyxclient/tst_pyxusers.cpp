@@ -44,14 +44,14 @@ void TestPyxUsers::defaultAdministrator()
     QCOMPARE(QByteArray(u.name), QByteArray("admin"));
     QCOMPARE(u.role, 0);
     QCOMPARE(u.rights, 0x3FF);
-    QCOMPARE(QByteArray(u.password), QByteArray());     // never handed out outside the session
+    QCOMPARE(QByteArray(u.password), QByteArray()); // never handed out outside the session
     QCOMPARE(PYX_Client_GetNextUser(&u), 0);
 
     QCOMPARE(loginAdmin(), 1);
     QVERIFY(PyxFixture::flush());
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/21"}));
     QCOMPARE(PYX_Client_GetLoginedUser(&u), 1);
-    QCOMPARE(QByteArray(u.password), QByteArray("adminpw"));   // the password typed this session
+    QCOMPARE(QByteArray(u.password), QByteArray("adminpw")); // the password typed this session
     QVERIFY(PyxFixture::lastJournal("UserLogin").contains(QLatin1String("\"admin\", ***, 0")));
 }
 
@@ -62,13 +62,14 @@ void TestPyxUsers::passwordsAreSaltedDigests()
     const int b = PYX_Client_AddUser("bob", "secret", 3);
     QVERIFY(a > 1 && b > a);
     QVERIFY(PyxFixture::flush());
-    PYX_Client_UnInit();     // writes the store
+    PYX_Client_UnInit(); // writes the store
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
         db.setDatabaseName(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db")));
         QVERIFY(db.open());
         QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("SELECT name, salt, digest, iterations FROM users WHERE name IN ('alice', 'bob')")));
+        QVERIFY(q.exec(QStringLiteral(
+            "SELECT name, salt, digest, iterations FROM users WHERE name IN ('alice', 'bob')")));
         QList<QByteArray> salts;
         while (q.next()) {
             const QByteArray salt = q.value(1).toByteArray();
@@ -76,7 +77,8 @@ void TestPyxUsers::passwordsAreSaltedDigests()
             QCOMPARE(salt.size(), 16);
             QCOMPARE(digest.size(), 32);
             QCOMPARE(q.value(3).toInt(), 100000);
-            QCOMPARE(digest, QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "secret", salt, 100000, 32));
+            QCOMPARE(digest, QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, "secret", salt,
+                                                                100000, 32));
             salts.append(salt);
         }
         QCOMPARE(salts.size(), 2);
@@ -140,7 +142,7 @@ void TestPyxUsers::lockAfterFiveWrongPasswords()
 
 void TestPyxUsers::onlyTheAdministratorManagesUsers()
 {
-    QCOMPARE(PYX_Client_AddUser("op", "pw", 3), -15);       // nobody logged in
+    QCOMPARE(PYX_Client_AddUser("op", "pw", 3), -15); // nobody logged in
     QCOMPARE(loginAdmin(), 1);
     const int op = PYX_Client_AddUser("op", "pw", 3);
     QVERIFY(op > 1);
@@ -188,7 +190,7 @@ void TestPyxUsers::operatorChangesOnlyHisPassword()
     QCOMPARE(PYX_Client_UserLogin("op", "new", 0, ""), 1);
     PYX_UserInfo u;
     QCOMPARE(PYX_Client_GetLoginedUser(&u), 1);
-    QCOMPARE(u.rights, 3);          // rights unchanged by his own edit
+    QCOMPARE(u.rights, 3); // rights unchanged by his own edit
     QCOMPARE(u.role, 1);
     QCOMPARE(QByteArray(u.password), QByteArray("new"));
 
@@ -216,12 +218,12 @@ void TestPyxUsers::removeRules()
 
 void TestPyxUsers::rights()
 {
-    QCOMPARE(PYX_Client_GetUserPower(0), 0);      // nobody logged in
+    QCOMPARE(PYX_Client_GetUserPower(0), 0); // nobody logged in
     QCOMPARE(loginAdmin(), 1);
     for (int right = 0; right <= 9; ++right)
         QCOMPARE(PYX_Client_GetUserPower(right), 1);
     QCOMPARE(PYX_Client_GetUserPower(10), 0);
-    QVERIFY(PYX_Client_AddUser("viewer", "pw", 0x5) > 0);     // Monitor and PTZ
+    QVERIFY(PYX_Client_AddUser("viewer", "pw", 0x5) > 0); // Monitor and PTZ
     QCOMPARE(PYX_Client_UserLogin("viewer", "pw", 0, ""), 1);
     QCOMPARE(PYX_Client_GetUserPower(0), 1);
     QCOMPARE(PYX_Client_GetUserPower(1), 0);
@@ -247,7 +249,7 @@ void TestPyxUsers::remoteLoginTypes()
     QCOMPARE(PYX_Client_UserLogin("cloudy", "bad", 1, "cloud.zul.example"), -7);
     QCOMPARE(PYX_Client_UserLogin("nobody", "pw", 1, "cloud.zul.example"), -8);
     QCOMPARE(PYX_Client_UserLogin("cloudy", "pw", 1, "cloud.zul.example"), 1);
-    QCOMPARE(PYX_Client_UserLogin("cloudy", "pw", 2, ""), -1);        // platform type not offered
+    QCOMPARE(PYX_Client_UserLogin("cloudy", "pw", 2, ""), -1); // platform type not offered
     PYX_UserInfo u;
     QCOMPARE(PYX_Client_GetLoginedUser(&u), 1);
     QCOMPARE(u.loginType, 1);

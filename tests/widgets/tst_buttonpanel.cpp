@@ -46,7 +46,8 @@ void TestButtonPanel::automaticIdsCountFromOne()
     ids << second.addButton(QStringLiteral("c"), {}, {}, CButtonPanel::AutoId, size, QStringLiteral("x"));
     ids << first.addButton(QStringLiteral("d"), {}, {}, CButtonPanel::AutoId, size, QStringLiteral("x"));
     QCOMPARE(ids, (QList<int>{1, 2, 3, 4}));
-    QCOMPARE(first.buttonGroup()->button(46)->parentWidget()->objectName(), QStringLiteral("ButtonPanelGroup"));
+    QCOMPARE(first.buttonGroup()->button(46)->parentWidget()->objectName(),
+             QStringLiteral("ButtonPanelGroup"));
 }
 
 void TestButtonPanel::initTestCase()
@@ -72,11 +73,16 @@ void TestButtonPanel::caption_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("14 characters") << "Device Manager" << "Device Manager";
-    QTest::newRow("break at 7") << "Monitor and Playback!" << "Monitor\n and Playback!";
-    QTest::newRow("blank before index 5") << "Log abcdefghijklmnop" << "Log abcdefghijklmnop";
-    QTest::newRow("blank at 5") << "Alarm Configuration" << "Alarm\n Configuration";
-    QTest::newRow("first blank only") << "Record Settings Plan" << "Record\n Settings Plan";
+    QTest::newRow("14 characters") << "Device Manager"
+                                   << "Device Manager";
+    QTest::newRow("break at 7") << "Monitor and Playback!"
+                                << "Monitor\n and Playback!";
+    QTest::newRow("blank before index 5") << "Log abcdefghijklmnop"
+                                          << "Log abcdefghijklmnop";
+    QTest::newRow("blank at 5") << "Alarm Configuration"
+                                << "Alarm\n Configuration";
+    QTest::newRow("first blank only") << "Record Settings Plan"
+                                      << "Record\n Settings Plan";
 }
 
 void TestButtonPanel::caption()
@@ -97,7 +103,9 @@ void TestButtonPanel::caption()
 void TestButtonPanel::missingImagesFallBackToNormal()
 {
     CButtonPanel panel;
-    auto button = [&panel](int id) { return qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(id)); };
+    auto button = [&panel](int id) {
+        return qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(id));
+    };
     panel.addButton(QStringLiteral("Cam"), {}, {}, 10, QSize(100, 100), QStringLiteral("Cam"));
     panel.addButton(QStringLiteral("Door"), {}, {}, 11, QSize(100, 100), QStringLiteral("Door"));
 
@@ -168,8 +176,10 @@ void TestButtonPanel::keyboardClickEmitsOnce()
 void TestButtonPanel::tipFollowsMouse()
 {
     CButtonPanel panel;
-    panel.addButton(QStringLiteral("Cam"), QStringLiteral("Live video"), {}, 1001, QSize(100, 100), QStringLiteral("Cam"));
-    panel.addButton(QStringLiteral("Door"), QStringLiteral("Door log"), {}, 1002, QSize(100, 100), QStringLiteral("Door"));
+    panel.addButton(QStringLiteral("Cam"), QStringLiteral("Live video"), {}, 1001, QSize(100, 100),
+                    QStringLiteral("Cam"));
+    panel.addButton(QStringLiteral("Door"), QStringLiteral("Door log"), {}, 1002, QSize(100, 100),
+                    QStringLiteral("Door"));
     QCOMPARE(panel.tipLabel()->objectName(), QStringLiteral("ButtonPannelTip"));
     QAbstractButton *cam = panel.buttonGroup()->button(1001);
     QAbstractButton *door = panel.buttonGroup()->button(1002);

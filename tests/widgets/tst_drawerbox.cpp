@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-
 namespace {
 
 // Records the box's four signals in the order they come.

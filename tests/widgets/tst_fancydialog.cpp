@@ -35,10 +35,13 @@ private slots:
         QCOMPARE(panel->contentsMargins(), QMargins(6, 38, 6, 6));
 
         const QRegion mask = panel->mask();
-        for (const QPoint corner : {QPoint(0, 0), QPoint(399, 0), QPoint(0, 299), QPoint(399, 299), QPoint(3, 3)})
-            QVERIFY2(!mask.contains(corner), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(399, 0), QPoint(0, 299), QPoint(399, 299), QPoint(3, 3)})
+            QVERIFY2(!mask.contains(corner),
+                     qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
         for (const QPoint inside : {QPoint(200, 0), QPoint(0, 150), QPoint(15, 15), QPoint(399, 150)})
-            QVERIFY2(mask.contains(inside), qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
+            QVERIFY2(mask.contains(inside),
+                     qPrintable(QStringLiteral("%1,%2").arg(inside.x()).arg(inside.y())));
 
         d.hide();
         QVERIFY(!panel->isVisible());

@@ -73,18 +73,21 @@ void TestFilters::patternFiltersTree_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("visible");
-    QTest::newRow("empty") << QString()
-        << QStringList{"Lobby", "Cam 192.168.1.10", "Cam 192.168.1.10 ch1", "NVR 10.0.0.7", "NVR 10.0.0.7 ch1",
-                       "Office", "Cam 192x168y1z10", "Cam 192x168y1z10 ch1", "Door", "Door ch1"};
+    QTest::newRow("empty")
+        << QString()
+        << QStringList{
+               "Lobby",  "Cam 192.168.1.10", "Cam 192.168.1.10 ch1", "NVR 10.0.0.7", "NVR 10.0.0.7 ch1",
+               "Office", "Cam 192x168y1z10", "Cam 192x168y1z10 ch1", "Door",         "Door ch1"};
     // A dot matches only a dot; the matching device keeps its group.
     QTest::newRow("address part") << "192.168"
-        << QStringList{"Lobby", "Cam 192.168.1.10", "Cam 192.168.1.10 ch1"};
+                                  << QStringList{"Lobby", "Cam 192.168.1.10", "Cam 192.168.1.10 ch1"};
     QTest::newRow("case") << "nvr" << QStringList{"Lobby", "NVR 10.0.0.7", "NVR 10.0.0.7 ch1"};
     // A channel match keeps its device and group.
     QTest::newRow("descendant") << "door CH" << QStringList{"Office", "Door", "Door ch1"};
     // A matching group keeps everything below it.
     QTest::newRow("group") << "office"
-        << QStringList{"Office", "Cam 192x168y1z10", "Cam 192x168y1z10 ch1", "Door", "Door ch1"};
+                           << QStringList{"Office", "Cam 192x168y1z10", "Cam 192x168y1z10 ch1", "Door",
+                                          "Door ch1"};
     QTest::newRow("none") << "zzz" << QStringList{};
 }
 

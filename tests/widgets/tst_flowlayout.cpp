@@ -65,13 +65,13 @@ private slots:
         QTest::newRow("wraps third") << 120 << Sizes{{50, 20}, {50, 30}, {50, 10}}
                                      << Rects{{5, 5, 50, 20}, {59, 5, 50, 30}, {5, 38, 50, 10}} << 53;
         // An item wraps once its last pixel would reach the row's right edge.
-        QTest::newRow("fits") << 115 << Sizes{{50, 20}, {50, 20}}
-                                         << Rects{{5, 5, 50, 20}, {59, 5, 50, 20}} << 30;
-        QTest::newRow("one pixel short wraps") << 114 << Sizes{{50, 20}, {50, 20}}
-                                               << Rects{{5, 5, 50, 20}, {5, 28, 50, 20}} << 53;
-        QTest::newRow("first of a row never wraps") << 100 << Sizes{{300, 20}, {30, 10}, {400, 15}}
-                                                    << Rects{{5, 5, 300, 20}, {5, 28, 30, 10}, {5, 41, 400, 15}}
-                                                    << 61;
+        QTest::newRow("fits") << 115 << Sizes{{50, 20}, {50, 20}} << Rects{{5, 5, 50, 20}, {59, 5, 50, 20}}
+                              << 30;
+        QTest::newRow("one pixel short wraps")
+            << 114 << Sizes{{50, 20}, {50, 20}} << Rects{{5, 5, 50, 20}, {5, 28, 50, 20}} << 53;
+        QTest::newRow("first of a row never wraps")
+            << 100 << Sizes{{300, 20}, {30, 10}, {400, 15}}
+            << Rects{{5, 5, 300, 20}, {5, 28, 30, 10}, {5, 41, 400, 15}} << 61;
         QTest::newRow("empty") << 100 << Sizes{} << Rects{} << 10;
     }
 

@@ -24,7 +24,8 @@ private:
     // A move without buttons, delivered straight to w (QTest would move the cursor).
     static void hover(QWidget *w, QPoint pos)
     {
-        QMouseEvent me(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent me(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
         QApplication::sendEvent(w, &me);
     }
 
@@ -108,10 +109,10 @@ private slots:
         QTest::newRow("left out") << QPoint(1, 400) << Steps{{-50, 0}} << QRect(-50, 0, 50, 0);
         QTest::newRow("left in") << QPoint(1, 400) << Steps{{150, 0}} << QRect(150, 0, -150, 0);
         // The edge stops before the minimum width and waits for the cursor to come back.
-        QTest::newRow("left stops at minimum") << QPoint(1, 400) << Steps{{150, 0}, {250, 0}, {200, 0}}
-                                               << QRect(150, 0, -150, 0);
-        QTest::newRow("left follows again") << QPoint(1, 400) << Steps{{150, 0}, {250, 0}, {190, 0}, {100, 0}}
-                                            << QRect(100, 0, -100, 0);
+        QTest::newRow("left stops at minimum")
+            << QPoint(1, 400) << Steps{{150, 0}, {250, 0}, {200, 0}} << QRect(150, 0, -150, 0);
+        QTest::newRow("left follows again")
+            << QPoint(1, 400) << Steps{{150, 0}, {250, 0}, {190, 0}, {100, 0}} << QRect(100, 0, -100, 0);
         QTest::newRow("bottom-left") << QPoint(1, 798) << Steps{{-20, 25}} << QRect(-20, 0, 20, 25);
         QTest::newRow("bottom-left at minimum") << QPoint(1, 798) << Steps{{250, 25}} << QRect(0, 0, 0, 25);
         QTest::newRow("top does nothing") << QPoint(600, 1) << Steps{{0, -40}, {10, 30}} << QRect();
@@ -135,8 +136,8 @@ private slots:
         const QRect before = w.geometry();
 
         drag(&w, start, steps);
-        const QRect expected(before.x() + change.x(), before.y() + change.y(), before.width() + change.width(),
-                             before.height() + change.height());
+        const QRect expected(before.x() + change.x(), before.y() + change.y(),
+                             before.width() + change.width(), before.height() + change.height());
         QCOMPARE(w.geometry(), expected);
         QVERIFY(!w.isResizing());
     }
@@ -174,29 +175,36 @@ private slots:
         // starts at (40, 30, 100, 100).
         const int left = Qt::LeftButton;
         QTest::newRow("move") << QPoint(50, 50) << Steps{{30, 20}} << left << QRect(70, 50, 100, 100);
-        QTest::newRow("move past bottom-right") << QPoint(50, 50) << Steps{{900, 900}} << left
-                                                << QRect(209, 109, 100, 100);
-        QTest::newRow("move past top-left") << QPoint(50, 50) << Steps{{-90, -90}} << left << QRect(10, 10, 100, 100);
-        QTest::newRow("top-left corner moves") << QPoint(2, 1) << Steps{{20, 20}} << left << QRect(60, 50, 100, 100);
-        QTest::newRow("right button") << QPoint(50, 50) << Steps{{30, 20}} << int(Qt::RightButton)
-                                      << QRect(40, 30, 100, 100);
+        QTest::newRow("move past bottom-right")
+            << QPoint(50, 50) << Steps{{900, 900}} << left << QRect(209, 109, 100, 100);
+        QTest::newRow("move past top-left")
+            << QPoint(50, 50) << Steps{{-90, -90}} << left << QRect(10, 10, 100, 100);
+        QTest::newRow("top-left corner moves")
+            << QPoint(2, 1) << Steps{{20, 20}} << left << QRect(60, 50, 100, 100);
+        QTest::newRow("right button")
+            << QPoint(50, 50) << Steps{{30, 20}} << int(Qt::RightButton) << QRect(40, 30, 100, 100);
         QTest::newRow("right edge") << QPoint(99, 50) << Steps{{50, 0}} << left << QRect(40, 30, 150, 100);
-        QTest::newRow("right edge to bounds") << QPoint(99, 50) << Steps{{900, 0}} << left << QRect(40, 30, 269, 100);
-        QTest::newRow("right edge minimum") << QPoint(99, 50) << Steps{{-200, 0}} << left << QRect(40, 30, 25, 100);
+        QTest::newRow("right edge to bounds")
+            << QPoint(99, 50) << Steps{{900, 0}} << left << QRect(40, 30, 269, 100);
+        QTest::newRow("right edge minimum")
+            << QPoint(99, 50) << Steps{{-200, 0}} << left << QRect(40, 30, 25, 100);
         QTest::newRow("left edge") << QPoint(1, 50) << Steps{{-10, 0}} << left << QRect(30, 30, 110, 100);
-        QTest::newRow("left edge to bounds") << QPoint(1, 50) << Steps{{-100, 0}} << left << QRect(10, 30, 129, 100);
-        QTest::newRow("left edge stops 25 before right") << QPoint(1, 50) << Steps{{300, 0}} << left
-                                                         << QRect(114, 30, 25, 100);
+        QTest::newRow("left edge to bounds")
+            << QPoint(1, 50) << Steps{{-100, 0}} << left << QRect(10, 30, 129, 100);
+        QTest::newRow("left edge stops 25 before right")
+            << QPoint(1, 50) << Steps{{300, 0}} << left << QRect(114, 30, 25, 100);
         QTest::newRow("top edge") << QPoint(50, 1) << Steps{{0, 15}} << left << QRect(40, 45, 100, 85);
-        QTest::newRow("top edge to bounds") << QPoint(50, 1) << Steps{{0, -80}} << left << QRect(40, 10, 100, 119);
-        QTest::newRow("top edge stops 25 before bottom") << QPoint(50, 1) << Steps{{0, 300}} << left
-                                                         << QRect(40, 104, 100, 25);
-        QTest::newRow("bottom edge to bounds") << QPoint(50, 99) << Steps{{0, 500}} << left << QRect(40, 30, 100, 179);
+        QTest::newRow("top edge to bounds")
+            << QPoint(50, 1) << Steps{{0, -80}} << left << QRect(40, 10, 100, 119);
+        QTest::newRow("top edge stops 25 before bottom")
+            << QPoint(50, 1) << Steps{{0, 300}} << left << QRect(40, 104, 100, 25);
+        QTest::newRow("bottom edge to bounds")
+            << QPoint(50, 99) << Steps{{0, 500}} << left << QRect(40, 30, 100, 179);
         QTest::newRow("bottom-right") << QPoint(99, 99) << Steps{{30, 40}} << left << QRect(40, 30, 130, 140);
         QTest::newRow("bottom-left") << QPoint(1, 99) << Steps{{-10, 10}} << left << QRect(30, 30, 110, 110);
         QTest::newRow("top-right") << QPoint(99, 1) << Steps{{10, -10}} << left << QRect(40, 20, 110, 110);
-        QTest::newRow("steps start from the press") << QPoint(99, 99) << Steps{{50, 50}, {10, -10}} << left
-                                                    << QRect(40, 30, 110, 90);
+        QTest::newRow("steps start from the press")
+            << QPoint(99, 99) << Steps{{50, 50}, {10, -10}} << left << QRect(40, 30, 110, 90);
     }
 
     void framelessDrag()
@@ -237,10 +245,7 @@ private slots:
         QVERIFY(!with->isVisible());
     }
 
-    void resourceIconMissing()
-    {
-        QVERIFY(loadResourceIcon(QStringLiteral("filter.png")).isNull());
-    }
+    void resourceIconMissing() { QVERIFY(loadResourceIcon(QStringLiteral("filter.png")).isNull()); }
 };
 
 QTEST_MAIN(TestFrameless)

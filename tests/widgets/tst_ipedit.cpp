@@ -36,15 +36,32 @@ void TestIpEdit::textRoundTrip_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("part3");
-    QTest::newRow("plain") << "192.168.1.10" << "192.168.1.10" << "10";
-    QTest::newRow("leading zeros") << "192.168.001.010" << "192.168.001.010" << "010";
-    QTest::newRow("limits") << "0.0.255.255" << "0.0.255.255" << "255";
-    QTest::newRow("above 255") << "256.1.1.1" << "..." << "";
-    QTest::newRow("three parts") << "1.2.3" << "..." << "";
-    QTest::newRow("five parts") << "1.2.3.4.5" << "..." << "";
-    QTest::newRow("empty") << "" << "..." << "";
-    QTest::newRow("trailing blank") << "1.2.3.4 " << "..." << "";
-    QTest::newRow("other digits") << QString::fromUtf8("1.2.3.\u0664") << "..." << "";
+    QTest::newRow("plain") << "192.168.1.10"
+                           << "192.168.1.10"
+                           << "10";
+    QTest::newRow("leading zeros") << "192.168.001.010"
+                                   << "192.168.001.010"
+                                   << "010";
+    QTest::newRow("limits") << "0.0.255.255"
+                            << "0.0.255.255"
+                            << "255";
+    QTest::newRow("above 255") << "256.1.1.1"
+                               << "..."
+                               << "";
+    QTest::newRow("three parts") << "1.2.3"
+                                 << "..."
+                                 << "";
+    QTest::newRow("five parts") << "1.2.3.4.5"
+                                << "..."
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "..."
+                           << "";
+    QTest::newRow("trailing blank") << "1.2.3.4 "
+                                    << "..."
+                                    << "";
+    QTest::newRow("other digits") << QString::fromUtf8("1.2.3.\u0664") << "..."
+                                  << "";
 }
 
 void TestIpEdit::textRoundTrip()
@@ -79,14 +96,22 @@ void TestIpEdit::typingAdvances_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("part0");
     QTest::addColumn<int>("focused");
-    QTest::newRow("three digits") << "192" << "192" << 1;
-    QTest::newRow("above 25") << "30" << "30" << 1;
-    QTest::newRow("25 waits") << "25" << "25" << 0;
-    QTest::newRow("256 refused") << "256" << "25" << 0;
-    QTest::newRow("255 taken") << "255" << "255" << 1;
-    QTest::newRow("one digit") << "7" << "7" << 0;
-    QTest::newRow("letters and signs") << "a-,+ " << "" << 0;
-    QTest::newRow("no fourth digit") << "0012" << "001" << 1;
+    QTest::newRow("three digits") << "192"
+                                  << "192" << 1;
+    QTest::newRow("above 25") << "30"
+                              << "30" << 1;
+    QTest::newRow("25 waits") << "25"
+                              << "25" << 0;
+    QTest::newRow("256 refused") << "256"
+                                 << "25" << 0;
+    QTest::newRow("255 taken") << "255"
+                               << "255" << 1;
+    QTest::newRow("one digit") << "7"
+                               << "7" << 0;
+    QTest::newRow("letters and signs") << "a-,+ "
+                                       << "" << 0;
+    QTest::newRow("no fourth digit") << "0012"
+                                     << "001" << 1;
 }
 
 void TestIpEdit::typingAdvances()
@@ -164,7 +189,8 @@ void TestIpEdit::editSignalsCarryAddress()
     showActive(edit);
     QStringList order;
     connect(&edit, &CMyIpAddrEdit::textedited, this, [&order](const QString &a) { order << "edited " + a; });
-    connect(&edit, &CMyIpAddrEdit::textchanged, this, [&order](const QString &a) { order << "changed " + a; });
+    connect(&edit, &CMyIpAddrEdit::textchanged, this,
+            [&order](const QString &a) { order << "changed " + a; });
     edit.part(1)->setFocus();
     QTest::keyClick(edit.part(1), Qt::Key_5);
     QCOMPARE(order, (QStringList{QStringLiteral("edited .5.."), QStringLiteral("changed .5..")}));

@@ -48,7 +48,11 @@ void whenBoxShows(std::function<void(CMessageBox *)> action)
 class PanelHideWatch : public QObject
 {
 public:
-    PanelHideWatch(QWidget *box, QObject *panel) : m_box(box) { panel->installEventFilter(this); }
+    PanelHideWatch(QWidget *box, QObject *panel)
+        : m_box(box)
+    {
+        panel->installEventFilter(this);
+    }
     bool hiddenBeforeBox = false;
 
 protected:
@@ -113,8 +117,7 @@ void TestMessageBox::results_data()
     QTest::newRow("empty texts give OK")
         << QStringList{"", "", ""} << 0 << "click 0" << QStringList{"OK"} << false << 0;
     QTest::newRow("indices follow added buttons")
-        << QStringList{"Yes", "", "Later"} << 0 << "click 1" << QStringList{"Yes", "Later"}
-        << false << 1;
+        << QStringList{"Yes", "", "Later"} << 0 << "click 1" << QStringList{"Yes", "Later"} << false << 1;
     QTest::newRow("escape on panel") << three << 0 << "escape panel" << three << false << -1;
     QTest::newRow("escape on a button") << three << 0 << "escape button" << three << false << -1;
     QTest::newRow("escape on box") << three << 0 << "escape box" << three << false << -1;
@@ -237,9 +240,8 @@ void TestMessageBox::placement()
     page->setGeometry(40, 30, 500, 400);
 
     QWidget *parent = mode == "desktop" ? nullptr : mode == "page" ? page : &window;
-    CMessageBox box(QMessageBox::Question, "Prompt", "Cancel the download?",
-                    QDialogButtonBox::NoButton, parent, Qt::Dialog | Qt::FramelessWindowHint,
-                    mode == "centre");
+    CMessageBox box(QMessageBox::Question, "Prompt", "Cancel the download?", QDialogButtonBox::NoButton,
+                    parent, Qt::Dialog | Qt::FramelessWindowHint, mode == "centre");
     box.addButton("Yes", QDialogButtonBox::ActionRole);
     box.addButton("No", QDialogButtonBox::ActionRole);
     box.show();
@@ -252,8 +254,8 @@ void TestMessageBox::placement()
     } else if (mode == "page") {
         expected = QRect(160, 110, 500, 400);
     } else {
-        const QRect area = mode == "centre" ? window.geometry()
-                                            : QGuiApplication::primaryScreen()->virtualGeometry();
+        const QRect area =
+            mode == "centre" ? window.geometry() : QGuiApplication::primaryScreen()->virtualGeometry();
         const QSize size = panel->size();
         expected = QRect(QPoint(area.x() + (area.width() - size.width()) / 2,
                                 area.y() + (area.height() - size.height()) / 2),

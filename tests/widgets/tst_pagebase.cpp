@@ -47,7 +47,7 @@ private:
         QDir().mkpath(image);
         if (withAnimation) {
             const QString source = qEnvironmentVariable("ZUL_SOURCE_DIR")
-                + QStringLiteral("/resources/skin/default/image/loading_124_124.gif");
+                                   + QStringLiteral("/resources/skin/default/image/loading_124_124.gif");
             QVERIFY(QFile::copy(source, image + QStringLiteral("/loading_124_124.gif")));
         }
         CAppPaths::setProgramFolder(m_dir.path());
@@ -124,10 +124,11 @@ private slots:
         QTest::addColumn<QString>("toast");
 
         QTest::newRow("success") << 7L << 1 << true << QStringLiteral("Device:192.168.1.64 Upgrade Success");
-        QTest::newRow("failure, unknown device") << 9L << 0 << true << QStringLiteral("Device: Upgrade Failed");
+        QTest::newRow("failure, unknown device")
+            << 9L << 0 << true << QStringLiteral("Device: Upgrade Failed");
         // The result hides the overlay even on a disabled page.
-        QTest::newRow("success, disabled page") << 7L << 1 << false
-                                                << QStringLiteral("Device:192.168.1.64 Upgrade Success");
+        QTest::newRow("success, disabled page")
+            << 7L << 1 << false << QStringLiteral("Device:192.168.1.64 Upgrade Success");
     }
 
     void upgradeProgress()
@@ -155,12 +156,9 @@ private slots:
             const char *caption;
             int minimum, maximum;
         } steps[] = {
-            {3, 40, "Downloading", 0, 100},
-            {4, 70, "SendData", 0, 100},
-            {5, 20, "Upgrading", 1, 99},
-            {2, 99, "Upgrading", 1, 99}, // ignored
-            {5, 60, "Upgrading", 1, 99},
-            {8, 99, "Upgrading", 1, 99}, // ignored
+            {3, 40, "Downloading", 0, 100}, {4, 70, "SendData", 0, 100},
+            {5, 20, "Upgrading", 1, 99},    {2, 99, "Upgrading", 1, 99}, // ignored
+            {5, 60, "Upgrading", 1, 99},    {8, 99, "Upgrading", 1, 99}, // ignored
         };
         int value = 0;
         for (const auto &s : steps) {
@@ -197,8 +195,8 @@ private slots:
         QTest::newRow("main-window tab") << QStringLiteral("Type") << QByteArray("123456") << true;
         QTest::newRow("map channel") << QStringLiteral("id") << QByteArray("12") << false;
         QTest::newRow("empty id") << QStringLiteral("id") << QByteArray() << true;
-        QTest::newRow("item view") << QStringLiteral("application/x-qabstractitemmodeldatalist") << QByteArray("x")
-                                   << false;
+        QTest::newRow("item view") << QStringLiteral("application/x-qabstractitemmodeldatalist")
+                                   << QByteArray("x") << false;
     }
 
     void drops()

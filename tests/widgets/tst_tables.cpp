@@ -21,7 +21,9 @@ QStandardItemModel *makeModel(int rows, int columns, QObject *parent)
     auto *model = new QStandardItemModel(rows, columns, parent);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
-            model->setItem(r, c, new QStandardItem(QStringLiteral("%1").arg((r * 7 + c * 3) % rows, 3, 10, QLatin1Char('0'))));
+            model->setItem(
+                r, c,
+                new QStandardItem(QStringLiteral("%1").arg((r * 7 + c * 3) % rows, 3, 10, QLatin1Char('0'))));
     return model;
 }
 

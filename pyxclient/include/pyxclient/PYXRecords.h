@@ -10,7 +10,7 @@
 #include <string>
 #include <type_traits>
 
-#define PYX_CHECK_SIZE(T, n) \
+#define PYX_CHECK_SIZE(T, n)                     \
     static_assert(sizeof(T) == (n), #T " size"); \
     static_assert(std::is_standard_layout_v<T>, #T " layout")
 #define PYX_CHECK_OFFSET(T, f, n) static_assert(offsetof(T, f) == (n), #T "." #f " offset")
@@ -33,13 +33,13 @@ struct PYX_DeviceInfo
     int32_t alarmInCount;
     int32_t alarmOutCount;
     int32_t reserved380;
-    int32_t loginType;       // -1 unset, 0 IPv4, 2 cloud id, 4 UUID, 5 IPv6, 6 domain
-    int32_t connState;       // 1 online, 0 offline, negative: last login code
-    int32_t deviceType;      // 0 DVR, 1 NVR, 2 IPC, 3 decoder
+    int32_t loginType;  // -1 unset, 0 IPv4, 2 cloud id, 4 UUID, 5 IPv6, 6 domain
+    int32_t connState;  // 1 online, 0 offline, negative: last login code
+    int32_t deviceType; // 0 DVR, 1 NVR, 2 IPC, 3 decoder
     int32_t vendor;
     int32_t reserved400;
     int32_t reserved404[4];
-    int32_t statusHandle;    // 0: no status block
+    int32_t statusHandle; // 0: no status block
     char text424[64];
     int32_t value488;
     int32_t value492;
@@ -108,7 +108,7 @@ struct PYX_LanDeviceInfo
     char serial[64];
     char mac[32];
     int32_t port;
-    int32_t ports[7];        // ports[1] is the HTTP port
+    int32_t ports[7]; // ports[1] is the HTTP port
     uint8_t flag;
     uint8_t pad241[3];
     int32_t vendor;
@@ -143,7 +143,7 @@ PYX_CHECK_OFFSET(PYX_LanDeviceInfo, reserved, 416);
 
 struct PYX_ModifyIPInfo
 {
-    PYX_LanDeviceInfo lan;   // new IPv4 address, mask and gateway at +64, +80, +96
+    PYX_LanDeviceInfo lan; // new IPv4 address, mask and gateway at +64, +80, +96
     char user[64];
     char password[64];
     char mac[32];
@@ -198,8 +198,8 @@ PYX_CHECK_SIZE(PYX_DeviceAbility, 200);
 
 struct PYX_LogInfo
 {
-    int32_t logKind;         // 0 operation, 1 alarm
-    int32_t subType;         // operation code, alarm kind, or device log type 1 to 7
+    int32_t logKind; // 0 operation, 1 alarm
+    int32_t subType; // operation code, alarm kind, or device log type 1 to 7
     int32_t year;
     int32_t month;
     int32_t day;
@@ -228,9 +228,9 @@ struct PYX_RecordInfo
 {
     int32_t deviceId;
     int32_t channel;
-    int32_t fileNumber;      // number of the file within its day
-    int32_t remote;          // 1 device file, 0 local file
-    int32_t recordType;      // 0 to 4
+    int32_t fileNumber; // number of the file within its day
+    int32_t remote;     // 1 device file, 0 local file
+    int32_t recordType; // 0 to 4
     int32_t reserved20;
     int32_t sizeKB;
     int32_t flag28;
@@ -268,10 +268,10 @@ struct PYX_UserInfo
 {
     int32_t userId;
     char name[64];
-    char password[64];       // only the logged-in user's, this session
-    int32_t loginType;       // 0 local, 1 cloud, 2 platform, 3 ARSP
-    int32_t role;            // 0 administrator, 1 operator
-    int32_t rights;          // bit k = right k
+    char password[64]; // only the logged-in user's, this session
+    int32_t loginType; // 0 local, 1 cloud, 2 platform, 3 ARSP
+    int32_t role;      // 0 administrator, 1 operator
+    int32_t rights;    // bit k = right k
 };
 PYX_CHECK_SIZE(PYX_UserInfo, 144);
 PYX_CHECK_OFFSET(PYX_UserInfo, password, 68);
@@ -285,7 +285,7 @@ struct PYX_ProjectSlot
     uint8_t pad[3];
     int32_t deviceId;
     int32_t channel;
-    int32_t stream;          // 0 main, other sub
+    int32_t stream; // 0 main, other sub
 };
 PYX_CHECK_SIZE(PYX_ProjectSlot, 16);
 
@@ -343,10 +343,10 @@ struct PYX_KalendoInfo
     uint8_t recording;
     uint8_t pad5;
     int16_t value6;
-    int32_t start;           // seconds of the day
+    int32_t start; // seconds of the day
     int32_t end;
     uint8_t everyDay;
-    uint8_t days[7];         // Monday to Sunday
+    uint8_t days[7]; // Monday to Sunday
 
     PYX_KalendoInfo()
     {
@@ -368,8 +368,8 @@ PYX_CHECK_OFFSET(PYX_KalendoInfo, days, 17);
 // Schedule-device record (one of 36 slots).
 struct PYX_KalendoDeviceInfo
 {
-    int32_t slot;            // 1 to 36
-    int32_t deviceId;        // -1 empty
+    int32_t slot;     // 1 to 36
+    int32_t deviceId; // -1 empty
     char name[64];
     char address[64];
     int32_t port;
@@ -377,7 +377,7 @@ struct PYX_KalendoDeviceInfo
     char mac[32];
     char user[64];
     char password[64];
-    int32_t channel;         // -1 empty
+    int32_t channel; // -1 empty
     char channelName[64];
     int32_t value432;
     int32_t deviceType;
@@ -402,7 +402,7 @@ PYX_CHECK_OFFSET(PYX_KalendoDeviceInfo, value452, 452);
 
 struct PYX_KalendoPeriod
 {
-    int32_t typeFlags;       // 4 Normal, 2 Motion, 1 Alarm
+    int32_t typeFlags; // 4 Normal, 2 Motion, 1 Alarm
     int32_t start;
     int32_t end;
 };
@@ -430,7 +430,9 @@ class PYX_RecordSettingsInfo
 {
 public:
     PYX_RecordSettingsInfo()
-        : reserveMB(5000), packetMinutes(0), overwrite(false)
+        : reserveMB(5000)
+        , packetMinutes(0)
+        , overwrite(false)
     {
     }
     ~PYX_RecordSettingsInfo() = default;
@@ -483,13 +485,13 @@ PYX_CHECK_OFFSET(PYX_UpdateCheckQuery, whatsNew, 160);
 
 struct PYX_BitRateValues
 {
-    int32_t values[32];      // values[7] == 1: the page re-selected the resolution
+    int32_t values[32]; // values[7] == 1: the page re-selected the resolution
 };
 PYX_CHECK_SIZE(PYX_BitRateValues, 128);
 
 struct PYX_BitRateAnswer
 {
-    int32_t rates[6];        // Kb/s, ended early by a value of 0 or less
+    int32_t rates[6]; // Kb/s, ended early by a value of 0 or less
 };
 PYX_CHECK_SIZE(PYX_BitRateAnswer, 24);
 
@@ -570,7 +572,7 @@ struct PYX_SystemConfigInfo
     uint8_t timeZoneFlag;
     uint8_t timeZoneHide;
     uint8_t reserved2[218];
-    int32_t timeZone;        // UTC offset in minutes, negated
+    int32_t timeZone; // UTC offset in minutes, negated
     uint8_t reserved224[4];
     int32_t languageCount;
     char languages[128][64];
@@ -704,9 +706,9 @@ struct PYX_DigitalChannelInfo
 {
     uint8_t enabled;
     uint8_t reserved1[3];
-    int32_t mode;            // 0 single link, 1 multi-link
+    int32_t mode; // 0 single link, 1 multi-link
     int32_t tourSeconds;
-    int32_t currentConfig;   // 1-based, 0 none
+    int32_t currentConfig; // 1-based, 0 none
     uint8_t timeSync;
     uint8_t reserved17[3];
     PYX_DigitalNetConfig configs[32];
@@ -743,7 +745,7 @@ struct PYX_DigRemoteChannelConfig
     uint8_t netConfigButton;
     uint8_t hideStream;
     uint8_t reserved70[66];
-    uint32_t ipv4;           // network order
+    uint32_t ipv4; // network order
     uint32_t mask;
     uint32_t gateway;
     uint8_t reserved148[68];
@@ -761,7 +763,7 @@ struct PYX_DigRemoteSearchDevice
     uint32_t mask;
     uint32_t gateway;
     uint8_t reserved76[160];
-    int32_t words[8];        // words[1] port, words[5] device kind
+    int32_t words[8]; // words[1] port, words[5] device kind
     uint8_t flag;
     char mac[35];
     uint8_t reserved304[256];
@@ -785,7 +787,7 @@ struct PYX_DigRemoteDeviceNet
     uint32_t ipv4;
     uint32_t mask;
     uint32_t gateway;
-    int32_t words[8];        // words[1] port, words[5] device kind
+    int32_t words[8]; // words[1] port, words[5] device kind
     uint8_t flag;
     char mac[35];
 };
@@ -847,7 +849,7 @@ PYX_CHECK_OFFSET(PYX_EBM_Cfg, illAction, 80);
 
 struct PYX_EBM_CfgAll
 {
-    int32_t year;            // year minus 2000
+    int32_t year; // year minus 2000
     int32_t month;
     int32_t day;
     int32_t hour;
@@ -914,7 +916,7 @@ struct PYX_MotionDetectInfo
     int32_t rows;
     int32_t columns;
     uint8_t reserved28[8];
-    uint8_t rest[2752];      // row masks from +36
+    uint8_t rest[2752]; // row masks from +36
 };
 PYX_CHECK_SIZE(PYX_MotionDetectInfo, 2788);
 PYX_CHECK_OFFSET(PYX_MotionDetectInfo, rows, 20);
@@ -932,26 +934,27 @@ struct PYX_ConfigIdSize
 // Every configuration id the library answers, with its record size (the size a
 // request must pass). Id 65 has a second, older layout of 72000 bytes.
 inline constexpr PYX_ConfigIdSize PYX_ConfigIdSizes[] = {
-    {0, 200}, {1, 1076}, {2, 3024}, {3, 264}, {4, 84}, {5, 716}, {6, 716}, {7, 472},
-    {8, 2048}, {9, 44}, {10, 2048}, {11, 212}, {12, 3024}, {13, 516}, {16, 216}, {17, 1720},
-    {18, 464}, {19, 208}, {20, 16}, {21, 452}, {22, 4484}, {23, 1380}, {24, 232}, {25, 4},
-    {26, 56}, {27, 140}, {28, 228}, {29, 140}, {30, 2104}, {31, 144}, {32, 9064}, {33, 212},
-    {34, 168}, {35, 392}, {36, 5224}, {37, 1372}, {38, 1356}, {39, 8812}, {40, 14},
-    {41, 3917152}, {42, 1376640}, {43, 3917152}, {44, 17172}, {45, 23352}, {46, 12848},
-    {47, 2788}, {48, 2584}, {49, 2580}, {50, 166692}, {51, 528}, {54, 721972}, {55, 6536},
-    {56, 6468}, {57, 6568}, {58, 6500}, {59, 96}, {60, 6536}, {61, 6468}, {62, 721972},
-    {63, 1239336}, {64, 216}, {65, 143364}, {66, 220}, {67, 3308}, {68, 3084}, {69, 65604},
-    {70, 13696}, {71, 2188}, {72, 2736}, {73, 2588}, {74, 2596}, {75, 4016}, {76, 14176},
-    {188, 84}, {252, 591112}, {308, 516}, {309, 168}, {340, 2}, {343, 528}, {500, 2788},
+    {0, 200},    {1, 1076},    {2, 3024},    {3, 264},      {4, 84},       {5, 716},      {6, 716},
+    {7, 472},    {8, 2048},    {9, 44},      {10, 2048},    {11, 212},     {12, 3024},    {13, 516},
+    {16, 216},   {17, 1720},   {18, 464},    {19, 208},     {20, 16},      {21, 452},     {22, 4484},
+    {23, 1380},  {24, 232},    {25, 4},      {26, 56},      {27, 140},     {28, 228},     {29, 140},
+    {30, 2104},  {31, 144},    {32, 9064},   {33, 212},     {34, 168},     {35, 392},     {36, 5224},
+    {37, 1372},  {38, 1356},   {39, 8812},   {40, 14},      {41, 3917152}, {42, 1376640}, {43, 3917152},
+    {44, 17172}, {45, 23352},  {46, 12848},  {47, 2788},    {48, 2584},    {49, 2580},    {50, 166692},
+    {51, 528},   {54, 721972}, {55, 6536},   {56, 6468},    {57, 6568},    {58, 6500},    {59, 96},
+    {60, 6536},  {61, 6468},   {62, 721972}, {63, 1239336}, {64, 216},     {65, 143364},  {66, 220},
+    {67, 3308},  {68, 3084},   {69, 65604},  {70, 13696},   {71, 2188},    {72, 2736},    {73, 2588},
+    {74, 2596},  {75, 4016},   {76, 14176},  {188, 84},     {252, 591112}, {308, 516},    {309, 168},
+    {340, 2},    {343, 528},   {500, 2788},
 };
 static_assert(sizeof(PYX_ConfigIdSizes) / sizeof(PYX_ConfigIdSizes[0]) == 80, "80 configuration ids");
 
-inline constexpr int32_t PYX_ConfigOldSearchSize = 72000;   // id 65, older layout
+inline constexpr int32_t PYX_ConfigOldSearchSize = 72000; // id 65, older layout
 
 // Records whose layout the library fills itself must agree with the table.
 constexpr int32_t PYX_ConfigSize(int32_t id)
 {
-    for (const PYX_ConfigIdSize& e : PYX_ConfigIdSizes)
+    for (const PYX_ConfigIdSize &e : PYX_ConfigIdSizes)
         if (e.id == id)
             return e.size;
     return 0;
@@ -985,24 +988,24 @@ static_assert(PYX_ConfigSize(500) == sizeof(PYX_MotionDetectInfo));
 struct PYX_FunctionInfo
 {
     int32_t function;
-    int32_t size;            // record size taken from the number (requests pass 0)
-    uint8_t readReply;       // 4/8 sent for a read
-    uint8_t writeReply;      // 4/9 sent for a write
+    int32_t size;       // record size taken from the number (requests pass 0)
+    uint8_t readReply;  // 4/8 sent for a read
+    uint8_t writeReply; // 4/9 sent for a write
 };
 
 inline constexpr PYX_FunctionInfo PYX_Functions[] = {
-    {0, 4, 1, 1},        // LPRLightControl
-    {1, 1, 0, 0},        // LPRRecognize
-    {3, 3972, 1, 1},     // LPRLedSetConfig
-    {4, 4, 1, 1},        // LPRRecognizeMode
-    {5, 8, 1, 1},        // LPRBlackWhiteListMode
-    {6, 2, 1, 1},        // LPRAutoControlGateConfig
-    {7, 0, 1, 0},        // LPRBlackWhiteImportExportConfig (search: 34820-byte query)
-    {8, 8, 1, 1},        // LPRLedShowConfig
-    {10, 25, 1, 1},      // LPREntryExitSetConfig
-    {11, 8, 0, 1},       // LPROpenGateConfig
-    {12, 2736, 1, 1},    // LPRAreaSetConfig: the record lies at +24 to +179
-    {13, 16, 0, 1},      // decoder layout (PYX_DecoderLayout)
+    {0, 4, 1, 1},     // LPRLightControl
+    {1, 1, 0, 0},     // LPRRecognize
+    {3, 3972, 1, 1},  // LPRLedSetConfig
+    {4, 4, 1, 1},     // LPRRecognizeMode
+    {5, 8, 1, 1},     // LPRBlackWhiteListMode
+    {6, 2, 1, 1},     // LPRAutoControlGateConfig
+    {7, 0, 1, 0},     // LPRBlackWhiteImportExportConfig (search: 34820-byte query)
+    {8, 8, 1, 1},     // LPRLedShowConfig
+    {10, 25, 1, 1},   // LPREntryExitSetConfig
+    {11, 8, 0, 1},    // LPROpenGateConfig
+    {12, 2736, 1, 1}, // LPRAreaSetConfig: the record lies at +24 to +179
+    {13, 16, 0, 1},   // decoder layout (PYX_DecoderLayout)
 };
 
 inline constexpr int32_t PYX_PlateListQuerySize = 34820;

@@ -6,32 +6,32 @@
 #include "PYXClient.h"
 
 // A path, JSON text starting with "{", or "" for the built-in default fleet.
-PYX_API int PYXSim_LoadFleet(const char* pathOrJson);
+PYX_API int PYXSim_LoadFleet(const char *pathOrJson);
 PYX_API int PYXSim_ResetStore();
 PYX_API int PYXSim_SetTimeScale(double scale);
 PYX_API int PYXSim_SetManualClock(int on);
 PYX_API int PYXSim_AdvanceClock(int64_t milliseconds);
 PYX_API int PYXSim_SetNow(int64_t secondsSince1970);
-PYX_API int PYXSim_SetDeviceOnline(const char* fleetName, int online);
-PYX_API int PYXSim_RaiseAlarm(const char* fleetName, int channel, int kind, int state);
-PYX_API int PYXSim_InjectEvent(int type, int sub, long n1, int n2, int n3, const void* data, int dataSize,
+PYX_API int PYXSim_SetDeviceOnline(const char *fleetName, int online);
+PYX_API int PYXSim_RaiseAlarm(const char *fleetName, int channel, int kind, int state);
+PYX_API int PYXSim_InjectEvent(int type, int sub, long n1, int n2, int n3, const void *data, int dataSize,
                                intptr_t n4, intptr_t n5);
-PYX_API int PYXSim_InjectEventText(int type, int sub, long n1, int n2, int n3, const void* data, int dataSize,
-                                   intptr_t n4, intptr_t n5, const char* n4Text, const char* n5Text);
+PYX_API int PYXSim_InjectEventText(int type, int sub, long n1, int n2, int n3, const void *data, int dataSize,
+                                   intptr_t n4, intptr_t n5, const char *n4Text, const char *n5Text);
 PYX_API int PYXSim_InjectPosition(long handle, long position, long time, int reserved);
-PYX_API int PYXSim_ScriptResult(const char* function, int result, int times);
-PYX_API int PYXSim_ScriptReply(const char* function, int selector, int result, const void* data, int length,
+PYX_API int PYXSim_ScriptResult(const char *function, int result, int times);
+PYX_API int PYXSim_ScriptReply(const char *function, int selector, int result, const void *data, int length,
                                int times);
 // function: an entry point's name without "PYX_Client_", or one of the library's
 // own steps: "Login" (200 ms), "LoginTimeout" (3000 ms, no fleet entry),
 // "RebootDown" (500 ms), "RebootUp" (5000 ms). Delays set here are not scaled.
-PYX_API int PYXSim_SetDelay(const char* function, int milliseconds);
+PYX_API int PYXSim_SetDelay(const char *function, int milliseconds);
 PYX_API int PYXSim_ClearScripts();
 PYX_API int PYXSim_Flush(int timeoutMs);
 PYX_API int PYXSim_WaitForEvent(int type, int sub, long n1, int timeoutMs);
 PYX_API int PYXSim_JournalCount();
-PYX_API int PYXSim_JournalGet(int index, char* buffer, int size);
-PYX_API int PYXSim_JournalFind(const char* function, int fromIndex);
+PYX_API int PYXSim_JournalGet(int index, char *buffer, int size);
+PYX_API int PYXSim_JournalFind(const char *function, int fromIndex);
 PYX_API int PYXSim_JournalClear();
-PYX_API int PYXSim_WindowStats(int wndNo, int* framesMade, int* framesPainted, int* callbackCalls);
-PYX_API int PYXSim_FleetDeviceId(const char* fleetName);
+PYX_API int PYXSim_WindowStats(int wndNo, int *framesMade, int *framesPainted, int *callbackCalls);
+PYX_API int PYXSim_FleetDeviceId(const char *fleetName);

@@ -41,7 +41,8 @@ QByteArray fleetJson(int devices, int channels, bool record)
         d.insert(QStringLiteral("kind"), QStringLiteral("DVR"));
         d.insert(QStringLiteral("ipv4"), QStringLiteral("192.0.2.100"));
         d.insert(QStringLiteral("port"), 20000 + i);
-        d.insert(QStringLiteral("serial"), QStringLiteral("BE%1").arg(i + 1, 14, 16, QLatin1Char('0')).toUpper());
+        d.insert(QStringLiteral("serial"),
+                 QStringLiteral("BE%1").arg(i + 1, 14, 16, QLatin1Char('0')).toUpper());
         d.insert(QStringLiteral("analog"), channels / 2);
         d.insert(QStringLiteral("digital"), channels - channels / 2);
         d.insert(QStringLiteral("record"), record);
@@ -112,7 +113,8 @@ public:
         const qint64 ns = t.nsecsElapsed();
         if (ns > longestNs) {
             longestNs = ns;
-            longestWhat = QStringLiteral("%1 (event %2)").arg(QString::fromLatin1(receiver->metaObject()->className()))
+            longestWhat = QStringLiteral("%1 (event %2)")
+                              .arg(QString::fromLatin1(receiver->metaObject()->className()))
                               .arg(type);
         }
         return result;
@@ -194,9 +196,11 @@ int main(int argc, char **argv)
     }
     const qint64 addMs = timer.elapsed();
     QStandardItemModel *plain = manager->getModel(PlainTree);
-    const bool connected = spinUntil([&] {
-        return CModelManager::onlineDeviceCount == devices && countChannels(plain) == devices * channels;
-    }, 600000);
+    const bool connected = spinUntil(
+        [&] {
+            return CModelManager::onlineDeviceCount == devices && countChannels(plain) == devices * channels;
+        },
+        600000);
     PYXSim_Flush(60000);
     QCoreApplication::processEvents();
     const qint64 connectMs = timer.elapsed();
@@ -231,7 +235,8 @@ int main(int argc, char **argv)
     app.resetLongest();
     timer.restart();
     manager->startStatusThread();
-    const bool swept = spinUntil([&] { return names >= devices && states >= devices && oem >= devices; }, 600000);
+    const bool swept =
+        spinUntil([&] { return names >= devices && states >= devices && oem >= devices; }, 600000);
     const qint64 sweepMs = timer.elapsed();
     stall.stop();
     manager->stopStatusThread();
@@ -239,9 +244,9 @@ int main(int argc, char **argv)
     std::printf("devices %d, channels per device %d, groups %d, recordings %s\n", devices, channels, kGroups,
                 record ? "on" : "off");
     std::printf("add %d devices (nodes and rows): %lld ms\n", devices, static_cast<long long>(addMs));
-    std::printf("add and connect until %d channel nodes in the plain tree: %lld ms%s, longest GUI stall %.1f ms\n",
-                plainChannels, static_cast<long long>(connectMs),
-                connected ? "" : " (INCOMPLETE)", connectStall);
+    std::printf(
+        "add and connect until %d channel nodes in the plain tree: %lld ms%s, longest GUI stall %.1f ms\n",
+        plainChannels, static_cast<long long>(connectMs), connected ? "" : " (INCOMPLETE)", connectStall);
     std::printf("rebuild from the store (check tree with %d channel nodes): %lld ms\n", checkChannels,
                 static_cast<long long>(reloadMs));
     std::printf("status sweep: %d names, %d channel states, %d status answers handled in %lld ms%s\n", names,

@@ -2,6 +2,8 @@
 // showing live streams at 25 frames per second on the offscreen platform,
 // with a drawing callback like the live page's. Prints the processor share of
 // the GUI thread and of the library's threads, and the cost of one paint.
+#include "benchtimes.h"
+
 #include <pyxclient/PYXSim.h>
 
 #include <QApplication>
@@ -29,34 +31,6 @@ int PYX_CALLTYPE onDraw(int, QPainter *p, void *, int, int, int frameRate, int b
     p->drawRect(20, 20, 60, 40);
     p->drawText(QPointF(0, 12), QStringLiteral("%1 fps %2 Kb/s").arg(frameRate).arg(bitRate));
     return 1;
-}
-
-double threadSeconds()
-{
-    timespec ts;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
-
-// Processor seconds of the library's threads ("pyx-..."), from /proc.
-double libraryThreadSeconds()
-{
-    double total = 0;
-    const long ticks = sysconf(_SC_CLK_TCK);
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("pyx-"))
-            continue;
-        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 12)
-            total += double(fields[11].toLongLong() + fields[12].toLongLong()) / double(ticks);
-    }
-    return total;
 }
 
 void runFor(int ms)

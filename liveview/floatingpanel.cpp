@@ -1,0 +1,44 @@
+#include "liveview/floatingpanel.h"
+
+#include "core/skin.h"
+#include "widgets/cdialogtitle.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolButton>
+
+CDialogTitle *makePanelTitle(QWidget *panel, const QString &title)
+{
+    auto *bar = new CDialogTitle(panel);
+    bar->setMinButtonHidden(true);
+    bar->setTitleColor(Qt::black);
+    bar->setSkinPath(skinPath());
+    bar->hideMaxButton();
+    bar->setFixedHeight(20);
+    bar->setTitle(title);
+    return bar;
+}
+
+void centreOnPrimaryScreen(QWidget *panel)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const int x = qMax(area.left(), (area.width() - panel->width()) / 2);
+    const int y = qMax(area.top(), (area.height() - panel->height()) / 2);
+    panel->move(x, y);
+}
+
+void placeAtAnchorEdge(QWidget *strip, const QWidget *anchor)
+{
+    if (!anchor)
+        return;
+    const int x = qMax(0, anchor->width() - strip->width());
+    const int y = qMax(0, (anchor->height() - strip->height()) / 2);
+    const QPoint at = anchor->mapToGlobal(QPoint(x, y));
+    QWidget *parent = strip->parentWidget();
+    const QPoint target = parent && !strip->isWindow() ? parent->mapFromGlobal(at) : at;
+    if (strip->pos() != target)
+        strip->move(target);
+}

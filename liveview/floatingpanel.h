@@ -1,0 +1,21 @@
+#ifndef FLOATINGPANEL_H
+#define FLOATINGPANEL_H
+
+#include <QString>
+
+class CDialogTitle;
+class QWidget;
+
+// The title band of a floating tool panel: no minimise or maximise button, black title,
+// fixed height 20; its close button hides the panel.
+CDialogTitle *makePanelTitle(QWidget *panel, const QString &title);
+
+// Moves a panel to the centre of the primary screen's available area (never above or
+// left of it).
+void centreOnPrimaryScreen(QWidget *panel);
+
+// Moves a side strip to its anchor's right edge, vertically centred (never left of or above
+// the anchor), when it is not there already.
+void placeAtAnchorEdge(QWidget *strip, const QWidget *anchor);
+
+#endif // FLOATINGPANEL_H

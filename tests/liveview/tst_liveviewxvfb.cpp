@@ -1,0 +1,152 @@
+// A live pane grid on a real X server (Xvfb): fleet channels in the 6, 13, 20 and 64
+// layouts, each saved as liveview_grid_<n>.png next to the test program, and a playing
+// pane whose picture moves. The test runs itself again as a child on the server.
+#include "liveviewfixture.h"
+#include "tests/xvfbserver.h"
+
+#include "liveview/cdisplaywidget.h"
+#include "liveview/cvideowidget.h"
+#include "liveview/cvideownd.h"
+
+#include <QApplication>
+#include <QScreen>
+
+#include <functional>
+
+namespace {
+
+const char *const kChildVariable = "ZUL_LIVEVIEW_XVFB_CHILD";
+
+// A recorder with 64 small channels.
+const char *kFleet = R"({"version": 1, "devices": [
+  {"name": "Depot NVR", "kind": "NVR", "digital": 64, "ipv4": "192.0.2.45", "serial": "5A1D0000000000E5",
+   "streams": {"main": {"width": 320, "height": 180, "fps": 25, "kbps": 1024},
+               "sub": {"width": 320, "height": 180, "fps": 25, "kbps": 1500}}}
+]})";
+
+int colourCount(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 5)
+        for (int x = 0; x < image.width(); x += 5)
+            colours.insert(image.pixel(x, y));
+    return static_cast<int>(colours.size());
+}
+
+} // namespace
+
+// The work, on the X server.
+class TestGridOnX : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        m_fixture.setUp(kFleet);
+        QVERIFY(m_fixture.login());
+        m_nvr = m_fixture.addDevice("192.0.2.45", "Depot NVR");
+        QVERIFY(m_nvr > 0);
+        QVERIFY(m_fixture.pass(1000));
+        CMainIni::setGuiShowBitRate(true);
+    }
+
+    void cleanupTestCase() { m_fixture.tearDown(); }
+
+    void layoutsWithFleetChannels()
+    {
+        QWidget page;
+        page.resize(1280, 760);
+        auto *grid = new CDisplayWidget(&page, 0, 0, 4);
+        grid->setGeometry(page.rect());
+        connect(m_fixture.bridge, &CGlobalLogic::showVideoRsp, grid, &CDisplayWidget::onOpenVideo);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (int n : {6, 13, 20, 64}) {
+            grid->setWindowMode(n);
+            for (int i = 0; i < n; ++i)
+                if (!grid->videoWnd()->GetWnd(grid->videoWnd()->GetWndHandle(i))->isPlaying())
+                    QCOMPARE(m_fixture.bridge->startPreview(m_nvr, i, i, 1), 1);
+            // The pane of the region reply and of the stream titles.
+            grid->setRegionRect(0, 1024, 1024, 6144, 6144);
+            QVERIFY(runUntil([&] {
+                for (int i = 0; i < n; ++i)
+                    if (framesPainted(i) < 3)
+                        return false;
+                return true;
+            }));
+            const QImage shot = page.screen()->grabWindow(page.winId()).toImage();
+            const QString file =
+                QCoreApplication::applicationDirPath() + QStringLiteral("/liveview_grid_%1.png").arg(n);
+            QVERIFY(shot.save(file));
+            QVERIFY2(colourCount(shot) > 50, qPrintable(file));
+            qInfo("screenshot: %s", qPrintable(file));
+        }
+
+        // The picture of a playing pane moves.
+        QWidget *frame = grid->videoWnd()->GetWnd(grid->videoWnd()->GetWndHandle(0))->surfaceFrame();
+        const QImage first = page.screen()->grabWindow(frame->winId()).toImage();
+        const int at = framesPainted(0);
+        QVERIFY(runUntil([&] { return framesPainted(0) > at + 3; }));
+        const QImage second = page.screen()->grabWindow(frame->winId()).toImage();
+        QVERIFY(!first.isNull());
+        QCOMPARE(first.size(), frame->size());
+        QVERIFY(first != second);
+        for (int i = 0; i < 64; ++i)
+            m_fixture.bridge->stopPreviewByWnd(i);
+        QVERIFY(m_fixture.pass(100));
+    }
+
+private:
+    bool runUntil(const std::function<bool()> &done, int timeoutMs = 20000)
+    {
+        return ::runUntil(m_fixture, done, timeoutMs);
+    }
+
+    OpsFixture m_fixture;
+    long m_nvr = 0;
+};
+
+// Starts the server and the child.
+class TestLiveViewXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gridOnARealXServer()
+    {
+        if (!XvfbServer::installed())
+            QSKIP("Xvfb is not installed");
+        XvfbServer xvfb;
+        QVERIFY(xvfb.start(QStringLiteral("1366x800x24")));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(kChildVariable), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), xvfb.display());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(240000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        for (int n : {6, 13, 20, 64})
+            QVERIFY(QFile::exists(QCoreApplication::applicationDirPath()
+                                  + QStringLiteral("/liveview_grid_%1.png").arg(n)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(kChildVariable)) {
+        QApplication app(argc, argv);
+        TestGridOnX test;
+        return QTest::qExec(&test, argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    TestLiveViewXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_liveviewxvfb.moc"

@@ -103,8 +103,12 @@ void CPlayViewWidget::buildPlayStrip()
     connect(m_config, &QToolButton::clicked, this, &CPlayViewWidget::slot_configClicked);
     connect(m_slider, &QSlider::sliderPressed, this, &CPlayViewWidget::slot_sliderPresed);
     connect(m_slider, &QSlider::sliderReleased, this, &CPlayViewWidget::slot_sliderReleased);
-    if (auto *area = qobject_cast<CVideoWnd *>(parentWidget()))
-        connect(this, &CPlayViewWidget::sig_sliderMoved, area, &CVideoWnd::slot_SliderMoved);
+    // A placed pane lies on a page of its area.
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<CVideoWnd *>(w)) {
+            connect(this, &CPlayViewWidget::sig_sliderMoved, area, &CVideoWnd::slot_SliderMoved);
+            break;
+        }
 }
 
 void CPlayViewWidget::resetPlayStrip()

@@ -266,7 +266,9 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
         window->close();
     } else if (verb == QLatin1String("click")) {
         if (auto *button = findTarget<QAbstractButton>(argument, buttonText)) {
-            button->click();
+            // After this step has returned: a click that runs a modal dialog must not
+            // hold up the next steps, which act inside it.
+            QTimer::singleShot(0, button, &QAbstractButton::click);
             return true;
         }
         for (QTabBar *bar : window->findChildren<QTabBar *>()) {
@@ -302,6 +304,9 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
             return b ? b->text() : QString();
         });
         return w && w->isEnabled();
+    } else if (verb == QLatin1String("waittoast")) {
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        return toast && toast->isVisible() && toast->text() == argument;
     } else if (verb == QLatin1String("waitrows")) {
         auto *view = findTarget<QAbstractItemView>(argument.section(QLatin1Char(' '), 0, 0));
         return view && view->model()

@@ -29,12 +29,12 @@ class CZULMainWidget;
 //      only visible widgets count, and only those of the modal dialog while one runs:
 //      "click <target>" (a button, check box or tab), "type <target>=<text>" (clears a
 //      line edit and types the text as keys), "date <target>=<yyyy-MM-dd hh:mm:ss>",
-//      "checkrow <target> <row> <0|1>" (the check box of a table row), "wait <target>"
-//      and "waitrows <target> <n>" (the script waits until the widget is visible and
-//      enabled, or the table holds n rows; "timeout <command>" after 30 s), "adddevice
-//      <address> <name>", "waitonline <name>" and "writelog <n>" (n client log entries
-//      written through the bridge for the first online device, alternately PTZ and
-//      sound).
+//      "checkrow <target> <row> <0|1>" (the check box of a table row), "wait <target>",
+//      "waitrows <target> <n>" and "waittoast <text>" (the script waits until the widget
+//      is visible and enabled, the table holds n rows or the toast shows the text;
+//      "timeout <command>" after 30 s), "adddevice <address> <name>", "waitonline <name>"
+//      and "writelog <n>" (n client log entries written through the bridge for the first
+//      online device, alternately PTZ and sound).
 class CTestHooks
 {
 public:

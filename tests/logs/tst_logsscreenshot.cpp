@@ -76,7 +76,7 @@ private slots:
         const QString monthAgo = QDateTime(QDate::currentDate().addDays(-30), QTime(0, 0))
                                      .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         const QStringList pictures = {"logs_client.png",  "logs_device.png", "logs_storage.png",
-                                      "users_rights.png", "users.png",       "users_operator.png"};
+                                      "users_rights.png", "users.png",       "logs_operator.png"};
         for (const QString &picture : pictures)
             QFile::remove(shot(picture));
 
@@ -110,6 +110,7 @@ private slots:
                                        QStringLiteral("screen ") + shot(pictures[2]),
                                        QStringLiteral("click checkBoxMemory"),
                                        QStringLiteral("click Save"),
+                                       QStringLiteral("waittoast Save Success !"),
                                        QStringLiteral("open 15"),
                                        QStringLiteral("click AddUserButton"),
                                        QStringLiteral("type lineEditPassword#1=op-pw"),
@@ -137,7 +138,8 @@ private slots:
         QVERIFY2(admin.contains(QStringLiteral("toast Save Success !")), qPrintable(adminLog));
         QVERIFY2(admin.filter(QStringLiteral("toast No logs")).isEmpty(), qPrintable(adminLog));
 
-        // The operator sees the log and the user page, not the device manager.
+        // The operator reaches the log page, neither the device manager (no right) nor the
+        // user page (the administrator's only).
         const QStringList op =
             run(p, QStringLiteral("operator:op-pw"),
                 {QStringLiteral("toasts"), QStringLiteral("open 9"), QStringLiteral("shown 9"),
@@ -149,7 +151,7 @@ private slots:
         QVERIFY2(op.contains(QStringLiteral("page 9 shown")), qPrintable(opLog));
         QVERIFY2(op.contains(QStringLiteral("page 6 not shown")), qPrintable(opLog));
         QVERIFY2(op.contains(QStringLiteral("toast No Power!")), qPrintable(opLog));
-        QVERIFY2(op.contains(QStringLiteral("page 15 shown")), qPrintable(opLog));
+        QVERIFY2(op.contains(QStringLiteral("page 15 not shown")), qPrintable(opLog));
         QCOMPARE(op.value(op.size() - 1), QStringLiteral("exit 0"));
 
         for (const QString &picture : pictures)

@@ -252,7 +252,7 @@ QToolButton#EnableToolButton, QToolButton#NormalFunctionToolButton {
     background-color: #BoxDialogTitlePartBack;
     border: 1px solid #Border;
     border-radius: 3px;
-    padding: 2px 8px;
+    padding: 0px;
 }
 
 QToolButton#EnableToolButton:hover, QToolButton#NormalFunctionToolButton:hover {

@@ -1,23 +1,39 @@
 #include "ctesthooks.h"
 
+#include "bridge/cgloballogic.h"
+#include "bridge/csqllogmanager.h"
+#include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/clogindlg.h"
 #include "mainwindow/cmaintabbar.h"
 #include "mainwindow/czulmainwidget.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
+
+namespace {
+// Tries of a waiting command (one every 150 ms): 30 s.
+constexpr int kWaitTries = 200;
+} // namespace
 
 CTestHooks::CTestHooks()
     : m_runLog(qEnvironmentVariable("ZUL_TEST_RUN_LOG"))
@@ -107,41 +123,212 @@ void CTestHooks::runScript(CZULMainWidget *window) const
     if (commands.isEmpty())
         return;
     auto pending = std::make_shared<QStringList>(commands);
+    auto tries = std::make_shared<int>(0);
     QPointer<CZULMainWidget> target(window);
     auto *timer = new QTimer(qApp);
     // A short pause between steps lets each page paint before the next step.
     timer->setInterval(150);
-    QObject::connect(timer, &QTimer::timeout, [this, pending, target, timer] {
+    QObject::connect(timer, &QTimer::timeout, [this, pending, tries, target, timer] {
         if (!target || pending->isEmpty()) {
             timer->stop();
             return;
         }
         if (!target->windowHandle() || !target->windowHandle()->isExposed())
             return;
-        const QString command = pending->takeFirst().trimmed();
-        log(QStringLiteral("script ") + command);
-        runCommand(target, command);
+        const QString command = pending->first().trimmed();
+        if (*tries == 0)
+            log(QStringLiteral("script ") + command);
+        if (runCommand(target, command) || ++*tries >= kWaitTries) {
+            if (*tries >= kWaitTries)
+                log(QStringLiteral("timeout ") + command);
+            pending->removeFirst();
+            *tries = 0;
+        }
     });
     timer->start();
 }
 
-void CTestHooks::runCommand(CZULMainWidget *window, const QString &command) const
+void CTestHooks::logToasts() const
+{
+    // Every toast shown from now on.
+    auto *toasts = new QTimer(qApp);
+    auto lastToast = std::make_shared<QString>();
+    QObject::connect(toasts, &QTimer::timeout, [this, lastToast] {
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        const QString text = toast && toast->isVisible() ? toast->text() : QString();
+        if (text != *lastToast && !text.isEmpty())
+            log(QStringLiteral("toast ") + text);
+        *lastToast = text;
+    });
+    toasts->start(20);
+}
+
+namespace {
+
+// The visible widgets of type T named by a target ("name" or "name#k"): object name or
+// text; inside the modal dialog while one runs.
+template <typename T>
+T *findTarget(const QString &targetText, const std::function<QString(T *)> &text = {})
+{
+    QString name = targetText;
+    int index = 0;
+    const int hash = targetText.lastIndexOf(QLatin1Char('#'));
+    if (hash > 0) {
+        bool ok = false;
+        const int k = targetText.mid(hash + 1).toInt(&ok);
+        if (ok) {
+            name = targetText.left(hash);
+            index = k;
+        }
+    }
+    QList<QWidget *> roots;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        roots << modal;
+    else
+        roots = QApplication::topLevelWidgets();
+    QSet<T *> seen;
+    for (QWidget *root : std::as_const(roots)) {
+        QList<T *> candidates = root->findChildren<T *>();
+        if (auto *self = qobject_cast<T *>(root))
+            candidates.prepend(self);
+        for (T *w : std::as_const(candidates)) {
+            if (seen.contains(w) || !w->isVisible())
+                continue;
+            seen.insert(w);
+            if (w->objectName() == name || (text && text(w) == name)) {
+                if (index-- == 0)
+                    return w;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QString buttonText(QAbstractButton *b)
+{
+    return b->text();
+}
+
+// Types text into a line edit as key presses.
+void typeInto(QLineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &erase);
+    for (const QChar c : text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &key);
+    }
+}
+
+long firstOnlineDevice(const QString &name = QString())
+{
+    PYX_DeviceInfo device;
+    CGlobalLogic *bridge = CGlobalLogic::Instance();
+    for (int more = bridge->getFirstDevice(&device, 1); more != 0; more = bridge->getNextDevice(&device, 1)) {
+        if (device.connState > 0 && (name.isEmpty() || QString::fromLocal8Bit(device.name) == name))
+            return device.deviceId;
+    }
+    return 0;
+}
+
+} // namespace
+
+bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) const
 {
     const QString verb = command.section(QLatin1Char(' '), 0, 0);
     const QString argument = command.section(QLatin1Char(' '), 1).trimmed();
+    const QString target = argument.section(QLatin1Char('='), 0, 0);
+    const QString value = argument.section(QLatin1Char('='), 1);
     if (verb == QLatin1String("open")) {
         window->onSelectedFuction(argument.toInt());
+    } else if (verb == QLatin1String("shown")) {
+        const int number = argument.toInt();
+        QWidget *page = CFuncWidgetManager::Instance()->builtPage(number);
+        log(QStringLiteral("page %1 %2")
+                .arg(number)
+                .arg(page && page->isVisible() ? QStringLiteral("shown") : QStringLiteral("not shown")));
+    } else if (verb == QLatin1String("toasts")) {
+        logToasts();
     } else if (verb == QLatin1String("skin")) {
         window->tabBar()->onSelectSkin(argument);
-    } else if (verb == QLatin1String("shot")) {
+    } else if (verb == QLatin1String("shot") || verb == QLatin1String("screen")) {
         QPixmap picture;
+        const bool whole = verb == QLatin1String("screen");
         if (QGuiApplication::platformName() == QLatin1String("xcb") && window->screen())
-            picture = window->screen()->grabWindow(window->winId());
+            picture = window->screen()->grabWindow(whole ? 0 : window->winId());
         if (picture.isNull())
             picture = window->grab();
         log(QStringLiteral("shot %1").arg(picture.save(argument, "PNG") ? QStringLiteral("saved")
                                                                         : QStringLiteral("failed")));
     } else if (verb == QLatin1String("close")) {
         window->close();
+    } else if (verb == QLatin1String("click")) {
+        if (auto *button = findTarget<QAbstractButton>(argument, buttonText)) {
+            // After this step has returned: a click that runs a modal dialog must not
+            // hold up the next steps, which act inside it.
+            QTimer::singleShot(0, button, &QAbstractButton::click);
+            return true;
+        }
+        for (QTabBar *bar : window->findChildren<QTabBar *>()) {
+            for (int i = 0; bar->isVisible() && i < bar->count(); ++i) {
+                if (bar->tabText(i) == argument) {
+                    bar->setCurrentIndex(i);
+                    return true;
+                }
+            }
+        }
+        return false;
+    } else if (verb == QLatin1String("type")) {
+        auto *edit = findTarget<QLineEdit>(target);
+        if (!edit)
+            return false;
+        typeInto(edit, value);
+    } else if (verb == QLatin1String("date")) {
+        auto *edit = findTarget<QDateTimeEdit>(target);
+        if (!edit)
+            return false;
+        edit->setDateTime(QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    } else if (verb == QLatin1String("checkrow")) {
+        const QStringList parts = argument.split(QLatin1Char(' '));
+        auto *view = findTarget<QAbstractItemView>(parts.value(0));
+        auto *model = view ? qobject_cast<QStandardItemModel *>(view->model()) : nullptr;
+        QStandardItem *item = model ? model->item(parts.value(1).toInt(), 0) : nullptr;
+        if (!item)
+            return false;
+        item->setCheckState(parts.value(2) == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
+    } else if (verb == QLatin1String("wait")) {
+        QWidget *w = findTarget<QWidget>(argument, [](QWidget *x) {
+            auto *b = qobject_cast<QAbstractButton *>(x);
+            return b ? b->text() : QString();
+        });
+        return w && w->isEnabled();
+    } else if (verb == QLatin1String("waittoast")) {
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        return toast && toast->isVisible() && toast->text() == argument;
+    } else if (verb == QLatin1String("waitrows")) {
+        auto *view = findTarget<QAbstractItemView>(argument.section(QLatin1Char(' '), 0, 0));
+        return view && view->model()
+               && view->model()->rowCount() >= argument.section(QLatin1Char(' '), 1).toInt();
+    } else if (verb == QLatin1String("adddevice")) {
+        const long id = CGlobalLogic::Instance()->addDevice(
+            0, 0, argument.section(QLatin1Char(' '), 0, 0), 34567, QString(), QStringLiteral("admin"),
+            QString(), argument.section(QLatin1Char(' '), 1), 0, 0, 0, 0);
+        log(QStringLiteral("device %1").arg(id));
+    } else if (verb == QLatin1String("waitonline")) {
+        return firstOnlineDevice(argument) > 0;
+    } else if (verb == QLatin1String("writelog")) {
+        const long device = firstOnlineDevice();
+        CGlobalLogic *bridge = CGlobalLogic::Instance();
+        for (int i = 0; i < argument.toInt(); ++i) {
+            if (i % 2 == 0)
+                bridge->writePtzLog(device, 1, 0, 0);
+            else
+                bridge->writeSoundLog(device, 0, (i / 2) % 2, 0);
+        }
+        log(QStringLiteral("written %1")
+                .arg(CSqlLogManager::Instance()->waitWritten(10000) ? argument : QStringLiteral("late")));
     }
+    return true;
 }

@@ -19,9 +19,22 @@ class CZULMainWidget;
 //      the login dialog runs, it is filled in and its Login button clicked; "-" clicks
 //      its Exit button instead.
 //  ZUL_TEST_SCRIPT: ";"-separated commands run one after another once the main window
-//      shows: "open <number>" (through the window's entry point), "skin <name>" (as the
-//      skin menu), "shot <file>" (saves a picture of the main window), "close" (closes
-//      the main window as its close button does).
+//      shows: "open <number>" (through the window's entry point), "shown <number>" (logs
+//      "page <number> shown" or "page <number> not shown"), "skin <name>" (as the skin
+//      menu), "shot <file>" (saves a picture of the main window), "screen <file>" (a
+//      picture of the whole screen, dialogs included), "close" (closes the main window as
+//      its close button does), "toasts" (from now on every toast goes to the run log as
+//      "toast <text>"). Commands that act on widgets name them by a target: an object name
+//      or a text (button text, tab text), with "#k" for the k-th visible match (from 0);
+//      only visible widgets count, and only those of the modal dialog while one runs:
+//      "click <target>" (a button, check box or tab), "type <target>=<text>" (clears a
+//      line edit and types the text as keys), "date <target>=<yyyy-MM-dd hh:mm:ss>",
+//      "checkrow <target> <row> <0|1>" (the check box of a table row), "wait <target>",
+//      "waitrows <target> <n>" and "waittoast <text>" (the script waits until the widget
+//      is visible and enabled, the table holds n rows or the toast shows the text;
+//      "timeout <command>" after 30 s), "adddevice <address> <name>", "waitonline <name>"
+//      and "writelog <n>" (n client log entries written through the bridge for the first
+//      online device, alternately PTZ and sound).
 class CTestHooks
 {
 public:
@@ -35,9 +48,12 @@ public:
     // Fills in and submits the login dialog once it shows.
     void answerLogin(CLoginDlg *dialog) const;
     void runScript(CZULMainWidget *window) const;
+    // Logs every toast from now on.
+    void logToasts() const;
 
 private:
-    void runCommand(CZULMainWidget *window, const QString &command) const;
+    // Runs one command; false while a waiting command has to be tried again.
+    bool runCommand(CZULMainWidget *window, const QString &command) const;
 
     QString m_runLog;
 };

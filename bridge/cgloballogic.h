@@ -190,6 +190,8 @@ public:
     int checkUserExist(const QString &name);
     int getLoginedUser(PYX_UserInfo *out);
     int editUser(const QString &name, const QString &newName, const QString &newPassword, int rights);
+    // As editUser, keeping the stored password.
+    int editUserKeepPassword(const QString &name, const QString &newName, int rights);
     int getUserPower(int right);
     // True only when the library removed the user (result above 0).
     bool removeUser(const QString &name);

@@ -290,6 +290,12 @@ int CGlobalLogic::editUser(const QString &name, const QString &newName, const QS
                                newPassword.toLocal8Bit().constData(), rights);
 }
 
+int CGlobalLogic::editUserKeepPassword(const QString &name, const QString &newName, int rights)
+{
+    return PYX_Client_EditUser(name.toLocal8Bit().constData(), newName.toLocal8Bit().constData(), nullptr,
+                               rights);
+}
+
 int CGlobalLogic::getUserPower(int right)
 {
     return PYX_Client_GetUserPower(right);

@@ -133,9 +133,12 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditUser(const char *name, const char *newNa
     return apiCall(
         "EditUser",
         [&] {
-            if (!name || !newName || !newPassword)
+            // A null new password keeps the stored one.
+            if (!name || !newName)
                 return -1;
-            const CPyxUsers::Digest digest = CPyxUsers::makeDigest(argText(newPassword, 256));
+            const bool keepPassword = !newPassword;
+            const CPyxUsers::Digest digest =
+                keepPassword ? CPyxUsers::Digest{} : CPyxUsers::makeDigest(argText(newPassword, 256));
             CPyxLibrary &lib = CPyxLibrary::instance();
             PyxGuard g(lib.mutex());
             CPyxUsers &users = lib.users();
@@ -150,6 +153,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditUser(const char *name, const char *newNa
                 // An operator may change only his own password.
                 if (u->id != users.session.id || nn != n)
                     return -15;
+                if (keepPassword)
+                    return 1;
                 CPyxUsers::setDigest(*u, digest);
                 users.session.password = argText(newPassword, 256);
                 users.save(*u);
@@ -175,12 +180,14 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditUser(const char *name, const char *newNa
                 }
                 u->name = nn;
             }
-            CPyxUsers::setDigest(*u, digest);
+            if (!keepPassword)
+                CPyxUsers::setDigest(*u, digest);
             if (u->role != 0)
                 u->rights = rights;
             if (users.session.id == u->id) {
                 users.session.name = u->name;
-                users.session.password = argText(newPassword, 256);
+                if (!keepPassword)
+                    users.session.password = argText(newPassword, 256);
                 if (u->role != 0)
                     users.session.rights = rights;
             }

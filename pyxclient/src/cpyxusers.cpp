@@ -188,6 +188,10 @@ int CPyxUsers::login(const QByteArray &name, const QByteArray &password, int typ
             return -8;
         if (u->lockedUntil >= 0 && m_lib.nowSeconds() < u->lockedUntil)
             return -27;
+        // An operator logs in only once a password is set; the administrator's empty
+        // default password keeps working.
+        if (u->role != 0 && password.isEmpty())
+            return -7;
         stored = Digest{u->salt, u->digest, u->iterations};
     }
     const bool right = matches(stored, password);

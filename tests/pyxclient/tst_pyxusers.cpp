@@ -25,6 +25,7 @@ private slots:
     void unsafeNamesAreRefused_data();
     void unsafeNamesAreRefused();
     void operatorChangesOnlyHisPassword();
+    void nullPasswordKeepsTheStoredOne();
     void removeRules();
     void rights();
     void remoteLoginTypes();
@@ -199,9 +200,34 @@ void TestPyxUsers::operatorChangesOnlyHisPassword()
     QCOMPARE(PYX_Client_EditUser("op", "op2", "x", 1), -2);
     QCOMPARE(PYX_Client_EditUser("op", "op3", "", 5), 1);
     QCOMPARE(PYX_Client_EditUser("ghost", "g", "", 5), -8);
-    QCOMPARE(PYX_Client_UserLogin("op3", "", 0, ""), 1);
+    // An operator without a password cannot log in until one is set.
+    QCOMPARE(PYX_Client_UserLogin("op3", "", 0, ""), -7);
+    QCOMPARE(PYX_Client_UserLogin("op3", "x", 0, ""), -7);
+    QCOMPARE(loginAdmin(), 1);
+    QCOMPARE(PYX_Client_EditUser("op3", "op3", "set", 5), 1);
+    QCOMPARE(PYX_Client_UserLogin("op3", "set", 0, ""), 1);
     QCOMPARE(PYX_Client_GetLoginedUser(&u), 1);
     QCOMPARE(u.rights, 5);
+}
+
+void TestPyxUsers::nullPasswordKeepsTheStoredOne()
+{
+    QCOMPARE(loginAdmin(), 1);
+    QVERIFY(PYX_Client_AddUser("op", "pw", 3) > 0);
+    // Rename and new rights without touching the password.
+    QCOMPARE(PYX_Client_EditUser("op", "op2", nullptr, 7), 1);
+    QVERIFY(PyxFixture::lastJournal("EditUser").contains(QLatin1String("\"op\", \"op2\", null, 7) = 1")));
+    QCOMPARE(PYX_Client_EditUser("admin", "admin", nullptr, 0), 1);
+    QCOMPARE(PYX_Client_UserLogin("op2", "pw", 0, ""), 1);
+    PYX_UserInfo u;
+    QCOMPARE(PYX_Client_GetLoginedUser(&u), 1);
+    QCOMPARE(u.rights, 7);
+    // The operator's own edit without a password changes nothing and keeps the session's.
+    QCOMPARE(PYX_Client_EditUser("op2", "op2", nullptr, 0), 1);
+    QCOMPARE(PYX_Client_GetLoginedUser(&u), 1);
+    QCOMPARE(QByteArray(u.password), QByteArray("pw"));
+    QCOMPARE(u.rights, 7);
+    QCOMPARE(PYX_Client_UserLogin("admin", "adminpw", 0, ""), 1); // unchanged by the null edit
 }
 
 void TestPyxUsers::removeRules()

@@ -71,6 +71,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDecoderStatus(long deviceId, char *block)
 PYX_API int PYX_CALLTYPE PYX_Client_GetFirstUser(PYX_UserInfo *out);
 PYX_API int PYX_CALLTYPE PYX_Client_GetNextUser(PYX_UserInfo *out);
 PYX_API int PYX_CALLTYPE PYX_Client_AddUser(const char *name, const char *password, int rights);
+// A null newPassword keeps the stored password.
 PYX_API int PYX_CALLTYPE PYX_Client_EditUser(const char *name, const char *newName, const char *newPassword,
                                              int rights);
 PYX_API int PYX_CALLTYPE PYX_Client_RemoveUser(const char *name);

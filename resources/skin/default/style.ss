@@ -218,3 +218,74 @@ QToolButton#CommonToolButton {
 QToolButton#CommonToolButton:hover {
     background-color: #BoxDialogTitleBackBegin;
 }
+
+/* Log page and user pages. */
+QWidget#MainWidget_UserManageWidget, QWidget#CUserListWidget {
+    background-color: #MainBack;
+}
+
+QTabWidget::pane {
+    border: 1px solid #Border;
+}
+
+QTabBar::tab {
+    color: #StaticText;
+    background-color: #TitleBackEnd;
+    border: 1px solid #Border;
+    padding: 5px 18px;
+}
+
+QTabBar::tab:selected {
+    background-color: #BoxDialogTitlePartBack;
+    border-bottom: 2px solid #VideoWidgetSelected;
+}
+
+QDateTimeEdit {
+    color: #StaticText;
+    background-color: #DarkBorder;
+    border: 1px solid #Border;
+    padding: 2px;
+}
+
+QToolButton#EnableToolButton, QToolButton#NormalFunctionToolButton {
+    color: #ButtonText;
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
+    border-radius: 3px;
+    padding: 0px;
+}
+
+QToolButton#EnableToolButton:hover, QToolButton#NormalFunctionToolButton:hover {
+    background-color: #BoxDialogTitleBackBegin;
+}
+
+QToolButton#EnableToolButton:disabled, QToolButton#NormalFunctionToolButton:disabled {
+    color: #Border;
+    background-color: #DarkBorder;
+}
+
+QToolButton#AddUserButton {
+    border: 1px dashed #Border;
+    border-radius: 6px;
+    image: url(@skinpath/buttons/user_add.png);
+}
+
+QToolButton#AddUserButton:hover {
+    background-color: #TitleBackEnd;
+}
+
+QToolButton#UserButton, QToolButton#EditDeviceButton, QToolButton#ButtonUserTag {
+    border: none;
+    background: transparent;
+}
+
+QToolButton#UserButton:hover {
+    background-color: #TitleBackEnd;
+    border-radius: 6px;
+}
+
+CUserInfoWidget QLineEdit:disabled {
+    color: #StaticText;
+    background: transparent;
+    border: none;
+}

@@ -1,0 +1,241 @@
+#include "logs/devicelogtext.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CLogInfoDevice", text);
+}
+
+// How the remark is built from the detail (D), the information text (I) and, for
+// alarm events, the event state (S).
+enum class Remark
+{
+    None,         // stays empty
+    Bracketed,    // "[D]I"
+    DetailOnly,   // "D"
+    RecordTag,    // "[Record]D"
+    StateChannel, // "[S]DI Channel"
+    State,        // "[S]DI"
+    ConfigKey,    // "[D]" + the display text of the configuration key I
+};
+
+// One operation of a log type. For alarm events (type 4) the code is the alarm kind.
+// An information text equal to `from` is shown as `to`.
+struct Operation
+{
+    int type;
+    int code;
+    const char *detail;
+    Remark remark;
+    const char *from = nullptr;
+    const char *to = nullptr;
+};
+
+constexpr int kAlarmEventType = 4;
+constexpr int kAlarmKinds = 12;
+
+const char *const kTypeTexts[] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "SystemManager"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "ConfigOperation"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "StorageManager"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "AlarmEvent"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "RecordOperation"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "UserManager"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "FileAccess"),
+};
+
+const char *const kAlarmStates[] = {
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Event Start"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Event Stop"),
+    QT_TRANSLATE_NOOP("CLogInfoDevice", "Event Latch"),
+};
+
+const Operation kOperations[] = {
+    {1, 0, QT_TRANSLATE_NOOP("CLogInfoDevice", "Shut Down"), Remark::Bracketed},
+    {1, 1, QT_TRANSLATE_NOOP("CLogInfoDevice", "Time Changed"), Remark::Bracketed, "TimeChanged",
+     QT_TRANSLATE_NOOP("CLogInfoDevice", "Check Time")},
+    {1, 2, QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify Time"), Remark::Bracketed},
+    {1, 3, QT_TRANSLATE_NOOP("CLogInfoDevice", "Recover Time"), Remark::DetailOnly},
+    {1, 4, QT_TRANSLATE_NOOP("CLogInfoDevice", "NTP"), Remark::Bracketed, "ServerError",
+     QT_TRANSLATE_NOOP("CLogInfoDevice", "Server Error")},
+    {1, 5, QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Log"), Remark::Bracketed},
+    {1, 6, QT_TRANSLATE_NOOP("CLogInfoDevice", "Reboot"), Remark::None},
+    {1, 7, QT_TRANSLATE_NOOP("CLogInfoDevice", "Upgrade"), Remark::Bracketed},
+    {1, 8, QT_TRANSLATE_NOOP("CLogInfoDevice", "Update"), Remark::Bracketed},
+    {1, 9, QT_TRANSLATE_NOOP("CLogInfoDevice", "Set Time"), Remark::Bracketed},
+    {1, 10, QT_TRANSLATE_NOOP("CLogInfoDevice", "Nat Server"), Remark::Bracketed},
+    {1, 11, QT_TRANSLATE_NOOP("CLogInfoDevice", "Save System State"), Remark::Bracketed},
+
+    {2, 0, QT_TRANSLATE_NOOP("CLogInfoDevice", "Save Config"), Remark::ConfigKey},
+
+    {3, 0, QT_TRANSLATE_NOOP("CLogInfoDevice", "Set Driver"), Remark::Bracketed},
+    {3, 1, QT_TRANSLATE_NOOP("CLogInfoDevice", "ClearDriver"), Remark::Bracketed},
+    {3, 2, QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Over"), Remark::DetailOnly},
+    {3, 3, QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Changed"), Remark::Bracketed},
+    {3, 4, QT_TRANSLATE_NOOP("CLogInfoDevice", "Disk Error"), Remark::Bracketed},
+
+    {4, 0, QT_TRANSLATE_NOOP("CLogInfoDevice", "Local Alarm"), Remark::StateChannel},
+    {4, 1, QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Net"), Remark::StateChannel},
+    {4, 2, QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Manual"), Remark::StateChannel},
+    {4, 3, QT_TRANSLATE_NOOP("CLogInfoDevice", "Motion Detect"), Remark::StateChannel},
+    {4, 4, QT_TRANSLATE_NOOP("CLogInfoDevice", "Loss Detect"), Remark::StateChannel},
+    {4, 5, QT_TRANSLATE_NOOP("CLogInfoDevice", "Camera Masking"), Remark::StateChannel},
+    {4, 6, QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Split"), Remark::State},
+    {4, 7, QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure"), Remark::State},
+    {4, 8, QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space"), Remark::State},
+    {4, 9, QT_TRANSLATE_NOOP("CLogInfoDevice", "Net Abort"), Remark::State},
+    {4, 10, QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Not Exist"), Remark::State},
+    {4, 11, QT_TRANSLATE_NOOP("CLogInfoDevice", "IP Conflict"), Remark::State},
+
+    {5, 0, QT_TRANSLATE_NOOP("CLogInfoDevice", "Manual Record"), Remark::RecordTag},
+    {5, 1, QT_TRANSLATE_NOOP("CLogInfoDevice", "Timing Record"), Remark::RecordTag},
+    {5, 2, QT_TRANSLATE_NOOP("CLogInfoDevice", "Close Record"), Remark::RecordTag},
+    {5, 3, QT_TRANSLATE_NOOP("CLogInfoDevice", "Unknow"), Remark::RecordTag},
+
+    {6, 0, QT_TRANSLATE_NOOP("CLogInfoDevice", "Login"), Remark::Bracketed},
+    {6, 1, QT_TRANSLATE_NOOP("CLogInfoDevice", "Logout"), Remark::DetailOnly},
+    {6, 2, QT_TRANSLATE_NOOP("CLogInfoDevice", "Restore"), Remark::Bracketed},
+    {6, 3, QT_TRANSLATE_NOOP("CLogInfoDevice", "Add User"), Remark::Bracketed},
+    {6, 4, QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify User"), Remark::Bracketed},
+    {6, 5, QT_TRANSLATE_NOOP("CLogInfoDevice", "Delete User"), Remark::Bracketed},
+    {6, 6, QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify Password"), Remark::Bracketed},
+    {6, 7, QT_TRANSLATE_NOOP("CLogInfoDevice", "Add Group"), Remark::Bracketed},
+    {6, 8, QT_TRANSLATE_NOOP("CLogInfoDevice", "Delete Group"), Remark::Bracketed},
+    {6, 9, QT_TRANSLATE_NOOP("CLogInfoDevice", "Modify Group"), Remark::Bracketed},
+
+    {7, 0, QT_TRANSLATE_NOOP("CLogInfoDevice", "File Access Error"), Remark::Bracketed},
+    {7, 1, QT_TRANSLATE_NOOP("CLogInfoDevice", "File Search"), Remark::Bracketed},
+    {7, 2, QT_TRANSLATE_NOOP("CLogInfoDevice", "File Access"), Remark::Bracketed},
+};
+
+// Configuration keys of a "Save Config" entry; a null display text shows the key itself.
+struct ConfigKey
+{
+    const char *key;
+    const char *display;
+};
+
+const ConfigKey kConfigKeys[] = {
+    {"NetCommon", nullptr},
+    {"NetDNS", nullptr},
+    {"MotionDetect", nullptr},
+    {"Record", nullptr},
+    {"GUISet", QT_TRANSLATE_NOOP("CLogInfoDevice", "GUI")},
+    {"Play", QT_TRANSLATE_NOOP("CLogInfoDevice", "Play Back")},
+    {"VideoWidget", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Widget")},
+    {"VideoColor", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Color")},
+    {"OSDInfo", QT_TRANSLATE_NOOP("CLogInfoDevice", "OSD Info")},
+    {"NetDHCP", nullptr},
+    {"General", nullptr},
+    {"Location", nullptr},
+    {"BlindDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Camera Masking")},
+    {"LossDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Loss Detect")},
+    {"AlarmOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Out")},
+    {"LocalAlarm", QT_TRANSLATE_NOOP("CLogInfoDevice", "Local Alarm")},
+    {"EncodeStaticParam", nullptr},
+    {"EncodeStaticParamV2", nullptr},
+    {"Encode", nullptr},
+    {"NetDDNS", nullptr},
+    {"NetEmail", nullptr},
+    {"NetNTP", nullptr},
+    {"NetPPPoE", nullptr},
+    {"Wifi", nullptr},
+    {"Nat", nullptr},
+    {"RS485", nullptr},
+    {"Param", nullptr},
+    {"ClearDriver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Driver")},
+    {"StorageNotExist", nullptr},
+    {"NetIPConflict", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetIP Conflict")},
+    {"StorageLowSpace", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space")},
+    {"Snapshot", nullptr},
+    {"RemoteDeviceV3", nullptr},
+    {"Analyze", nullptr},
+    {"StorageFailure", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure")},
+    {"Net3G", nullptr},
+    {"AlarmServer", nullptr},
+    {"DecodeParam", nullptr},
+    {"Correspondent", nullptr},
+    {"NetAlarm", nullptr},
+    {"PTZAlarmProtocol", nullptr},
+    {"AccountManual", nullptr},
+    {"ExUserMap", nullptr},
+    {"Guide", nullptr},
+    {"TimeZone", nullptr},
+    {"VideoOut", nullptr},
+    {"CarPlate", nullptr},
+    {"ParameterEx", nullptr},
+    {"NetAbort", nullptr},
+    {"ParamEx", nullptr},
+    {"FtpAutoUpload", nullptr},
+    {"TranCommData", nullptr},
+};
+
+QString configDisplay(const QString &info)
+{
+    for (const ConfigKey &k : kConfigKeys) {
+        if (info == QLatin1String(k.key))
+            return k.display ? tr(k.display) : QString::fromLatin1(k.key);
+    }
+    return info;
+}
+
+const Operation *findOperation(int type, int code)
+{
+    for (const Operation &op : kOperations) {
+        if (op.type == type && op.code == code)
+            return &op;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString deviceLogTypeText(int logType)
+{
+    return logType >= 1 && logType <= DeviceLogTypes ? tr(kTypeTexts[logType]) : QString();
+}
+
+DeviceLogText deviceLogText(int logType, int code, const QString &info)
+{
+    DeviceLogText out;
+    if (logType < 1 || logType > DeviceLogTypes)
+        return out;
+    out.type = deviceLogTypeText(logType);
+
+    // Alarm events pack the event state and the alarm kind into the code.
+    QString state;
+    if (logType == kAlarmEventType) {
+        const int s = code / kAlarmKinds;
+        code %= kAlarmKinds;
+        if (s >= 0 && s < int(std::size(kAlarmStates)))
+            state = tr(kAlarmStates[s]);
+    }
+    const Operation *op = findOperation(logType, code);
+    if (!op)
+        return out;
+
+    out.detail = tr(op->detail);
+    QString text = info;
+    if (op->from && info == QLatin1String(op->from))
+        text = tr(op->to);
+    const QString bracketed = QLatin1Char('[') + out.detail + QLatin1Char(']');
+    switch (op->remark) {
+    case Remark::None: break;
+    case Remark::Bracketed: out.remark = bracketed + text; break;
+    case Remark::DetailOnly: out.remark = out.detail; break;
+    case Remark::RecordTag:
+        out.remark = QLatin1Char('[') + tr("Record") + QLatin1Char(']') + out.detail;
+        break;
+    case Remark::StateChannel:
+        out.remark = QLatin1Char('[') + state + QLatin1Char(']') + out.detail + text + QLatin1Char(' ')
+                     + tr("Channel");
+        break;
+    case Remark::State: out.remark = QLatin1Char('[') + state + QLatin1Char(']') + out.detail + text; break;
+    case Remark::ConfigKey: out.remark = bracketed + configDisplay(text); break;
+    }
+    return out;
+}

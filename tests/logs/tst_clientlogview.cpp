@@ -1,0 +1,271 @@
+// The Client tab of the log page: search and paging over the client log, the cells of
+// a row, and bad input.
+#include "logsfixture.h"
+
+#include "bridge/csqllogmanager.h"
+#include "logs/cloginfoclient.h"
+
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+const QDate kDay(2024, 5, 6);
+const QDateTime kStart(kDay, QTime(8, 0, 0));
+constexpr int kPtz = 16;
+constexpr int kOpenSound = 12;
+
+} // namespace
+
+class TestClientLogView : public QObject
+{
+    Q_OBJECT
+
+    MainWindowFixture f;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_file;
+    std::unique_ptr<CLogInfoClient> m_view;
+
+    QAbstractItemModel *model() const
+    {
+        return m_view->findChild<QTableView *>(QStringLiteral("tableViewLog"))->model();
+    }
+    QToolButton *button(const char *text) const { return buttonWithText(m_view.get(), QLatin1String(text)); }
+    QString cell(int row, int column) const { return model()->index(row, column).data().toString(); }
+    QStringList column(int c) const
+    {
+        QStringList out;
+        for (int r = 0; r < model()->rowCount(); ++r)
+            out << cell(r, c);
+        return out;
+    }
+
+    // Entries i = 0 .. n-1 of one code, a second apart from kStart + offset seconds.
+    static void write(int n, int code, int offset = 0)
+    {
+        CSqlLogManager *log = CSqlLogManager::Instance();
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(log->addLog(operationEntry(code, kStart.addSecs(offset + i))), 1);
+        QVERIFY(log->waitWritten(20000));
+    }
+
+    void makeView()
+    {
+        m_view = std::make_unique<CLogInfoClient>();
+        m_view->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditBegin"))
+            ->setDateTime(QDateTime(kDay, QTime(0, 0)));
+        m_view->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditEnd"))
+            ->setDateTime(QDateTime(kDay, QTime(23, 59, 59)));
+    }
+
+    void selectOperation(int code)
+    {
+        auto *box = m_view->findChild<QComboBox *>(QStringLiteral("comboBoxSubType"));
+        box->setCurrentIndex(box->findData(code));
+        QCOMPARE(box->currentData().toInt(), code);
+    }
+
+private slots:
+    void initTestCase() { f.initLibrary(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void init()
+    {
+        f.resetState();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_file = m_dir->filePath(QStringLiteral("logs.db"));
+        CSqlLogManager::UnInstance();
+        CSqlLogManager::setDatabaseFile(m_file);
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        CSqlLogManager::UnInstance();
+        CSqlLogManager::setDatabaseFile(QString());
+    }
+
+    void operationBoxOffersTheLoggedOperations()
+    {
+        makeView();
+        auto *box = m_view->findChild<QComboBox *>(QStringLiteral("comboBoxSubType"));
+        QCOMPARE(box->count(), 19);
+        QList<int> codes;
+        for (int i = 0; i < box->count(); ++i)
+            codes << box->itemData(i).toInt();
+        QCOMPARE(codes, QList<int>({0, 1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+        QCOMPARE(box->itemText(0), QStringLiteral("All"));
+        QVERIFY(!button("Previous Page")->isEnabled());
+        QVERIFY(!button("Next Page")->isEnabled());
+        QVERIFY(button("Backup")->isHidden());
+    }
+
+    void firstPage_data()
+    {
+        QTest::addColumn<int>("matching");
+        QTest::addColumn<int>("others");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("next");
+        QTest::newRow("empty database") << 0 << 0 << 0 << false;
+        QTest::newRow("one row") << 1 << 0 << 1 << false;
+        QTest::newRow("exactly one full page") << 128 << 0 << 128 << false;
+        QTest::newRow("a full page followed by more") << 129 << 0 << 128 << true;
+        QTest::newRow("a full page followed only by other operations") << 128 << 5 << 128 << false;
+    }
+
+    void firstPage()
+    {
+        QFETCH(int, matching);
+        QFETCH(int, others);
+        QFETCH(int, rows);
+        QFETCH(bool, next);
+        write(matching, kPtz);
+        write(others, kOpenSound, 1000);
+        makeView();
+        selectOperation(kPtz);
+        button("Search")->click();
+        QCOMPARE(model()->rowCount(), rows);
+        QCOMPARE(button("Next Page")->isEnabled(), next);
+        QVERIFY(!button("Previous Page")->isEnabled());
+        QCOMPARE(toastText(), rows == 0 ? QStringLiteral("No logs") : QString());
+        if (rows > 0) {
+            QCOMPARE(cell(0, 0), QStringLiteral("1"));
+            QCOMPARE(cell(rows - 1, 0), QString::number(rows));
+            QCOMPARE(cell(0, 1), QStringLiteral("2024-05-06 08:00:00"));
+        }
+    }
+
+    void pagesBackAndForth()
+    {
+        write(300, kPtz);
+        makeView();
+        button("Search")->click();
+        const QStringList firstTimes = column(1);
+        QCOMPARE(firstTimes.size(), 128);
+
+        button("Next Page")->click();
+        QCOMPARE(model()->rowCount(), 128);
+        QCOMPARE(cell(0, 0), QStringLiteral("1"));
+        QCOMPARE(cell(0, 1), kStart.addSecs(128).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        QVERIFY(button("Previous Page")->isEnabled());
+        QVERIFY(button("Next Page")->isEnabled());
+
+        button("Next Page")->click();
+        QCOMPARE(model()->rowCount(), 300 - 256);
+        QVERIFY(!button("Next Page")->isEnabled());
+        QVERIFY(button("Previous Page")->isEnabled());
+
+        button("Previous Page")->click();
+        QCOMPARE(cell(0, 1), kStart.addSecs(128).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        button("Previous Page")->click();
+        QCOMPARE(column(1), firstTimes);
+        QCOMPARE(cell(0, 0), QStringLiteral("1"));
+        QVERIFY(!button("Previous Page")->isEnabled());
+        QVERIFY(button("Next Page")->isEnabled());
+    }
+
+    void eachPageReadsTheFormAgain()
+    {
+        // PTZ and sound entries in turn: 100 of each.
+        CSqlLogManager *log = CSqlLogManager::Instance();
+        for (int i = 0; i < 200; ++i)
+            QCOMPARE(log->addLog(operationEntry(i % 2 ? kOpenSound : kPtz, kStart.addSecs(i))), 1);
+        QVERIFY(log->waitWritten(20000));
+        makeView();
+        button("Search")->click();
+        QCOMPARE(model()->rowCount(), 128);
+
+        // The next page continues after the 128th entry with the code chosen now.
+        selectOperation(kOpenSound);
+        button("Next Page")->click();
+        QCOMPARE(model()->rowCount(), 36);
+        QCOMPARE(column(3), QStringList(36, QStringLiteral("Open Sound")));
+        QCOMPARE(cell(0, 1), kStart.addSecs(129).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+
+        // And with the times as they read now: none on the next day.
+        m_view->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditBegin"))
+            ->setDateTime(QDateTime(kDay.addDays(1), QTime(0, 0)));
+        m_view->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditEnd"))
+            ->setDateTime(QDateTime(kDay.addDays(1), QTime(23, 0)));
+        button("Previous Page")->click();
+        QCOMPARE(model()->rowCount(), 0);
+        QCOMPARE(toastText(), QStringLiteral("No logs"));
+    }
+
+    void rowCells()
+    {
+        const long device = CGlobalLogic::Instance()->addDevice(0, 0, QStringLiteral("192.0.2.10"), 34567,
+                                                                QString(), QStringLiteral("admin"), QString(),
+                                                                QStringLiteral("Lobby DVR"), 0, 0, 0, 0);
+        QVERIFY(device > 0);
+        const QList<PYX_LogInfo> entries = {
+            operationEntry(kPtz, kStart, int(device), 0, "text"),
+            operationEntry(9, kStart, 0, -1, "Main"),
+            operationEntry(5, kStart, 999, 3, "Sub"),
+            operationEntry(6, kStart, -1, -1, "Main and Sub"),
+            operationEntry(21, kStart, -1, -1, "Substream"),
+            operationEntry(3, kStart, -1, -1, "main"),
+        };
+        CSqlLogManager *log = CSqlLogManager::Instance();
+        for (const PYX_LogInfo &e : entries)
+            QCOMPARE(log->addLog(e), 1);
+        QVERIFY(log->waitWritten(20000));
+        makeView();
+        button("Search")->click();
+        QCOMPARE(model()->rowCount(), entries.size());
+
+        QCOMPARE(column(2), QStringList(entries.size(), QStringLiteral("admin")));
+        QCOMPARE(column(3), QStringList({"PTZ Control", "Start Playback", "Start Preview", "Stop Preview",
+                                         "Save Tour Node", ""}));
+        QCOMPARE(column(4), QStringList({"Lobby DVR", "", "Device Not Exist", "", "", ""}));
+        QCOMPARE(column(5), QStringList({"1", "", "4", "", "", ""}));
+        QCOMPARE(column(6), QStringList({"text", "Stream Type:Main Stream", "Stream Type:Sub Stream",
+                                         "Stream Type:Main Stream", "Stream Type:Sub Stream", "main"}));
+        // Empty device and channel cells carry no item.
+        auto *items = qobject_cast<QStandardItemModel *>(model());
+        QVERIFY(!items->item(1, 4));
+        QVERIFY(!items->item(1, 5));
+        QCOMPARE(items->item(0, 6)->textAlignment(), Qt::AlignCenter);
+    }
+
+    void beginNotBeforeEndIsRefused()
+    {
+        write(129, kPtz);
+        makeView();
+        button("Search")->click();
+        QVERIFY(button("Next Page")->isEnabled());
+        auto *end = m_view->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditEnd"));
+        end->setDateTime(QDateTime(kDay, QTime(0, 0)));
+        button("Search")->click();
+        QCOMPARE(toastText(), QStringLiteral("Begin time more than end time"));
+        QCOMPARE(model()->rowCount(), 128);
+        QVERIFY(button("Next Page")->isEnabled());
+    }
+
+    void unreadableDatabase()
+    {
+        CSqlLogManager::UnInstance();
+        QFile bad(m_file);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        const QByteArray garbage(4096, 'x');
+        bad.write(garbage);
+        bad.close();
+        makeView();
+        button("Search")->click();
+        QCOMPARE(model()->rowCount(), 0);
+        QCOMPARE(toastText(), QStringLiteral("No logs"));
+        QVERIFY(!button("Next Page")->isEnabled());
+        // The damaged file is kept (where it was or set aside).
+        bool kept = false;
+        for (const QFileInfo &fi : QDir(m_dir->path()).entryInfoList(QDir::Files)) {
+            QFile f(fi.filePath());
+            kept = kept || (f.open(QIODevice::ReadOnly) && f.readAll() == garbage);
+        }
+        QVERIFY(kept);
+    }
+};
+
+QTEST_MAIN(TestClientLogView)
+#include "tst_clientlogview.moc"

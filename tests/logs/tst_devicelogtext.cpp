@@ -1,0 +1,122 @@
+// The Type and Remark texts of device log entries.
+#include "logs/devicelogtext.h"
+
+#include <QtTest>
+
+class TestDeviceLogText : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void texts_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<QString>("remark");
+
+        QTest::newRow("bracketed") << 1 << 0 << "abc"
+                                   << "SystemManager"
+                                   << "[Shut Down]abc";
+        QTest::newRow("time changed replaced") << 1 << 1 << "TimeChanged"
+                                               << "SystemManager"
+                                               << "[Time Changed]Check Time";
+        QTest::newRow("time changed kept") << 1 << 1 << "abc"
+                                           << "SystemManager"
+                                           << "[Time Changed]abc";
+        QTest::newRow("replacement only for its own code") << 1 << 0 << "TimeChanged"
+                                                           << "SystemManager"
+                                                           << "[Shut Down]TimeChanged";
+        QTest::newRow("ntp server error") << 1 << 4 << "ServerError"
+                                          << "SystemManager"
+                                          << "[NTP]Server Error";
+        QTest::newRow("detail alone") << 1 << 3 << "abc"
+                                      << "SystemManager"
+                                      << "Recover Time";
+        QTest::newRow("reboot has no remark") << 1 << 6 << "abc"
+                                              << "SystemManager"
+                                              << "";
+        QTest::newRow("unknown code keeps the type") << 1 << 12 << "abc"
+                                                     << "SystemManager"
+                                                     << "";
+        QTest::newRow("config key shown by its name") << 2 << 0 << "VideoColor"
+                                                      << "ConfigOperation"
+                                                      << "[Save Config]Video Color";
+        QTest::newRow("config key shown as itself") << 2 << 0 << "NetNTP"
+                                                    << "ConfigOperation"
+                                                    << "[Save Config]NetNTP";
+        QTest::newRow("config key without blanks") << 2 << 0 << "StorageNotExist"
+                                                   << "ConfigOperation"
+                                                   << "[Save Config]StorageNotExist";
+        QTest::newRow("config keys are whole and case-sensitive") << 2 << 0 << "videocolor"
+                                                                  << "ConfigOperation"
+                                                                  << "[Save Config]videocolor";
+        QTest::newRow("no config key") << 2 << 0 << "xyz"
+                                       << "ConfigOperation"
+                                       << "[Save Config]xyz";
+        QTest::newRow("config other code") << 2 << 1 << "VideoColor"
+                                           << "ConfigOperation"
+                                           << "";
+        QTest::newRow("storage") << 3 << 4 << "sda"
+                                 << "StorageManager"
+                                 << "[Disk Error]sda";
+        QTest::newRow("storage detail alone") << 3 << 2 << "sda"
+                                              << "StorageManager"
+                                              << "Disk Over";
+        QTest::newRow("alarm stop net channel") << 4 << 13 << "2"
+                                                << "AlarmEvent"
+                                                << "[Event Stop]Alarm Net2 Channel";
+        QTest::newRow("alarm start local") << 4 << 0 << "1"
+                                           << "AlarmEvent"
+                                           << "[Event Start]Local Alarm1 Channel";
+        QTest::newRow("alarm latch masking") << 4 << 29 << "3"
+                                             << "AlarmEvent"
+                                             << "[Event Latch]Camera Masking3 Channel";
+        QTest::newRow("alarm without state text") << 4 << 42 << "x"
+                                                  << "AlarmEvent"
+                                                  << "[]Video Splitx";
+        QTest::newRow("alarm without channel") << 4 << 11 << ""
+                                               << "AlarmEvent"
+                                               << "[Event Start]IP Conflict";
+        QTest::newRow("alarm negative code") << 4 << -1 << "x"
+                                             << "AlarmEvent"
+                                             << "";
+        QTest::newRow("record ignores info") << 5 << 2 << "anything"
+                                             << "RecordOperation"
+                                             << "[Record]Close Record";
+        QTest::newRow("record unknown") << 5 << 3 << ""
+                                        << "RecordOperation"
+                                        << "[Record]Unknow";
+        QTest::newRow("user login") << 6 << 0 << "admin"
+                                    << "UserManager"
+                                    << "[Login]admin";
+        QTest::newRow("user logout") << 6 << 1 << "admin"
+                                     << "UserManager"
+                                     << "Logout";
+        QTest::newRow("file access") << 7 << 2 << "a.dav"
+                                     << "FileAccess"
+                                     << "[File Access]a.dav";
+        QTest::newRow("type 0") << 0 << 0 << "abc"
+                                << ""
+                                << "";
+        QTest::newRow("type 8") << 8 << 0 << "abc"
+                                << ""
+                                << "";
+    }
+
+    void texts()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(QString, info);
+        QFETCH(QString, typeText);
+        QFETCH(QString, remark);
+        const DeviceLogText text = deviceLogText(type, code, info);
+        QCOMPARE(text.type, typeText);
+        QCOMPARE(text.remark, remark);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDeviceLogText)
+#include "tst_devicelogtext.moc"

@@ -81,8 +81,10 @@ private slots:
         button("Add Group")->click();
         QVERIFY(addGroup.done());
 
-        // Search IPv4.
-        QSignalSpy done(CFuncWidgetManager::Instance()->searchDeviceThread(), &QThread::finished);
+        // Search IPv4, once the window's own search at start has ended.
+        CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
+        QTRY_VERIFY(thread->isFinished());
+        QSignalSpy done(thread, &QThread::finished);
         QTest::mouseClick(button("IPV4 Search"), Qt::LeftButton);
         QVERIFY(done.wait(10000));
         QTRY_COMPARE(DevicesFixture::model(SearchList)->rowCount(), 7);

@@ -51,6 +51,8 @@ CModifyDeviceIP::CModifyDeviceIP(QWidget *parent)
     , m_ui(std::make_unique<Ui::CModifyDeviceIP>())
 {
     m_ui->setupUi(this);
+    // This dialog keeps its form's name.
+    setObjectName(QStringLiteral("CModifyDeviceIP"));
     closeButton()->hide();
     setWindowTitle(tr("Modify device IP"));
     std::memset(static_cast<void *>(&m_lanInfo), 0, sizeof m_lanInfo);

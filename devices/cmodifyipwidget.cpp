@@ -6,7 +6,6 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QRegularExpression>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -27,11 +26,10 @@ CModifyIPWidget::CModifyIPWidget(QWidget *parent)
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("ItemDelegateWidget"));
     m_ui->lineEditUserName->setText(tr("admin"));
-    for (QLineEdit *e : {m_ui->lineEditIP, m_ui->lineEditSubMask, m_ui->lineEditGateway}) {
+    // Digits only, at most three a group. A validator on top of the mask would see the
+    // mask's blanks and refuse every key, so the numbers are checked when saving.
+    for (QLineEdit *e : {m_ui->lineEditIP, m_ui->lineEditSubMask, m_ui->lineEditGateway})
         e->setInputMask(QStringLiteral("000.000.000.000"));
-        e->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kAddressPattern)), this));
-    }
     connect(m_ui->toolButtonOK, &QToolButton::clicked, this, &CModifyIPWidget::onSave);
 }
 

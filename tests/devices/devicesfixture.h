@@ -8,6 +8,7 @@
 
 #include "bridge/itemroles.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -17,6 +18,23 @@
 class DevicesFixture : public MainWindowFixture
 {
 public:
+    // A clean store, and shared models that show it: the default group and nothing else.
+    void resetState()
+    {
+        MainWindowFixture::resetState();
+        // Fleet changes of an earlier test (moved addresses) are gone too.
+        PYXSim_LoadFleet("");
+        settle();
+        CModelManager *models = CModelManager::Instance();
+        for (int id :
+             {PlainTree, CheckTree, DecoderTree, SourceTree, SpareTree, SearchList, DeviceList, UpgradeList})
+            models->removeModelRows(models->getModel(id), -1);
+        for (int counter : {SearchedDeviceCounter, AddedDeviceCounter, OnlineDeviceCounter})
+            models->addDeviceCount(counter, 0);
+        CGlobalLogic::Instance()->loadLocalDevices();
+        toast()->clear();
+    }
+
     // Lets the simulated clock run on and delivers what falls due to the GUI thread.
     static void settle(int ms = 0)
     {
@@ -88,6 +106,9 @@ private:
             m_done = true;
             m_timer.stop();
             m_action(w);
+            // A check that failed inside the action must not leave the dialog waiting.
+            if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+                dialog->reject();
         }
     }
 

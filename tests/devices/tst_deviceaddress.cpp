@@ -36,6 +36,7 @@ class TestDeviceAddress : public QObject
         DevicesFixture::buttonByText(page.get(), QStringLiteral("IPV4 Search"))->click();
         QVERIFY(done.wait(10000));
         QTRY_VERIFY(DevicesFixture::model(SearchList)->rowCount() > 0);
+        QTRY_VERIFY(page->findChild<CLoadingTableView *>(QStringLiteral("SearchedDeviceTable"))->isEnabled());
     }
 
     // Lobby DVR found by a search and added from it: it has a serial and a MAC.
@@ -282,9 +283,9 @@ private slots:
         const QModelIndex cell = DevicesFixture::model(SearchList)->index(row, 3);
 
         // A double click opens the editor over the cell, filled from the row.
-        table->scrollTo(cell);
-        const QRect rect = table->visualRect(cell);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, rect.center());
+        QVERIFY(table->editTriggers() & QAbstractItemView::DoubleClicked);
+        QVERIFY(DevicesFixture::model(SearchList)->item(row, 3)->isEditable());
+        table->edit(cell);
         auto *editor = page->findChild<CModifyIPWidget *>();
         QVERIFY(editor);
         QCOMPARE(editor->width(), 170);

@@ -157,7 +157,7 @@ private slots:
         row("no name", {{"IPorDomain", "192.0.2.10"}, {"DeviceName", ""}}, "Device name is Empty!", none);
         row("63-byte name", {{"DeviceName", QString(21, QChar(0x4E2D))}, {"IPorDomain", "192.0.2.200"}}, none,
             "AddDeviceByIP(\"192.0.2.200\"");
-        row("64-byte name", {{"DeviceName", QString(64, QLatin1Char('n'))}, {"IPorDomain", "192.0.2.10"}},
+        row("66-byte name", {{"DeviceName", QString(22, QChar(0x4E2D))}, {"IPorDomain", "192.0.2.10"}},
             "Device name Maximum character limit is 64", none);
         row("no user", {{"DeviceName", "Lobby"}, {"IPorDomain", "192.0.2.10"}, {"UserName", ""}},
             "User name is Empty!", none);

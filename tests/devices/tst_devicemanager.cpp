@@ -248,6 +248,8 @@ private slots:
         QCOMPARE(editor->placeholderText(), QString::number(row));
         editor->setText(typed);
         QTest::keyClick(editor, Qt::Key(key));
+        // The editor closes from the event loop; the library's answer follows.
+        QCoreApplication::processEvents();
         DevicesFixture::settle();
 
         QCOMPARE(DevicesFixture::toastText(), toast);
@@ -306,10 +308,12 @@ private slots:
         QCOMPARE(disk->toolTip(),
                  QStringLiteral("Total Space:%1MB\nRemain Space:%2MB").arg(total).arg(remain));
         QVERIFY(record->isEnabled());
-        const QStringList lines = record->toolTip().split(QLatin1Char('\n'));
-        QCOMPARE(lines.size(), 8);
-        QCOMPARE(lines.first(), QStringLiteral("Channel1:unRecord"));
-        QCOMPARE(lines.last(), QStringLiteral("Channel8:unRecord"));
+        QStringList expected;
+        for (int j = 0; j < 8; ++j)
+            expected << QStringLiteral("Channel%1:%2")
+                            .arg(j + 1)
+                            .arg(block.recording[j] >= 1 ? "Recording" : "unRecord");
+        QCOMPARE(record->toolTip(), expected.join(QLatin1Char('\n')));
 
         // Offline: the block is cleared and both buttons say nothing is known.
         PYXSim_SetDeviceOnline("Lobby DVR", 0);
@@ -364,23 +368,23 @@ private slots:
     void vendorColumnFollowsTheCapability_data()
     {
         QTest::addColumn<int>("cap");
-        QTest::addColumn<int>("columns");
-        QTest::newRow("own only") << 1 << 5;
-        QTest::newRow("none") << 0 << 5;
-        QTest::newRow("own and onvif") << 3 << 6;
+        QTest::addColumn<int>("groupColumn");
+        QTest::newRow("own only") << 1 << 4;
+        QTest::newRow("none") << 0 << 4;
+        QTest::newRow("own and onvif") << 3 << 5;
     }
 
     void vendorColumnFollowsTheCapability()
     {
         QFETCH(int, cap);
-        QFETCH(int, columns);
-        PYXSim_LoadFleet(
-            qPrintable(QStringLiteral(R"({"version": 1, "client": {"vendor_cap": %1}})").arg(cap)));
+        QFETCH(int, groupColumn);
+        PYXSim_LoadFleet(qPrintable(
+            QStringLiteral(R"({"version": 1, "client": {"vendor_cap": %1}, "devices": []})").arg(cap)));
         openPage();
         auto *table = page->findChild<CLoadingTableView *>(QStringLiteral("SearchedDeviceTable"));
-        // The group editor sits on the last column, whichever it is.
-        QVERIFY(table->itemDelegateForColumn(columns - 1));
-        QVERIFY(!table->itemDelegateForColumn(columns == 6 ? 4 : 5));
+        // The group editor sits behind the vendor column when there is one.
+        QVERIFY(table->itemDelegateForColumn(groupColumn));
+        QVERIFY(!table->itemDelegateForColumn(groupColumn == 5 ? 4 : 5));
         QVERIFY(table->itemDelegateForColumn(3));
     }
 };

@@ -30,7 +30,7 @@ class TestDevicesXvfb : public QObject
         window->onSelectedFuction(id);
         QWidget *page = CFuncWidgetManager::Instance()->builtPage(id);
         if (page)
-            QTest::qWaitForWindowExposed(window.get());
+            page->repaint();
         return page;
     }
 
@@ -147,7 +147,7 @@ private slots:
         connect(&poll, &QTimer::timeout, this, [&] {
             if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
                 dialog->selectFile(firmware.fileName());
-                dialog->accept();
+                static_cast<QDialog *>(dialog)->accept();
             }
         });
         poll.start(5);

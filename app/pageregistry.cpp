@@ -1,5 +1,7 @@
 #include "app/pageregistry.h"
 
+#include "devices/cbatchupgradewidget.h"
+#include "devices/cdevicemanagerwidget.h"
 #include "logs/cloginfowidget.h"
 #include "logs/cusermanagewidget.h"
 #include "mainwindow/cfuncwidgetmanager.h"
@@ -7,6 +9,8 @@
 
 void registerFunctionPages()
 {
+    CFuncWidgetManager::setPageMaker(FunctionDeviceManager, [](int) { return new CDeviceManagerWidget; });
+    CFuncWidgetManager::setPageMaker(FunctionBatchUpgrade, [](int) { return new CBatchUpgradeWidget; });
     CFuncWidgetManager::setPageMaker(FunctionLog, [](int) { return new CLogInfoWidget; });
     CFuncWidgetManager::setPageMaker(FunctionUserManager, [](int) { return new CUserManageWidget; });
 }

@@ -1,0 +1,191 @@
+#include "devicesfixture.h"
+
+#include "app/pageregistry.h"
+#include "devices/cbatchupgradewidget.h"
+#include "devices/cdevicemanagerwidget.h"
+#include "mainwindow/csearchdevicethread.h"
+#include "mainwindow/czulmainwidget.h"
+#include "mainwindow/functionid.h"
+#include "tests/xvfbserver.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+
+// The device manager and batch upgrade pages in ZUL's main window on a real X server,
+// each through its main flow, with a picture of the window saved next to the test.
+class TestDevicesXvfb : public QObject
+{
+    Q_OBJECT
+
+    DevicesFixture f;
+    std::unique_ptr<CZULMainWidget> window;
+
+    QWidget *openPage(int id)
+    {
+        window->onSelectedFuction(id);
+        QWidget *page = CFuncWidgetManager::Instance()->builtPage(id);
+        if (page)
+            page->repaint();
+        return page;
+    }
+
+    QString shoot(const QString &name)
+    {
+        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        window->grab().save(file);
+        qInfo("screenshot: %s", qPrintable(file));
+        return file;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.initLibrary();
+        registerFunctionPages();
+    }
+
+    void init()
+    {
+        f.resetState();
+        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
+        window->setGeometry(0, 0, 1280, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void deviceManagerMainFlow()
+    {
+        auto *page = qobject_cast<CDeviceManagerWidget *>(openPage(FunctionDeviceManager));
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        auto label = [page](const char *name) {
+            return page->findChild<QLabel *>(QLatin1String(name))->text();
+        };
+        auto button = [page](const char *text) {
+            return DevicesFixture::buttonByText<QPushButton>(page, QString::fromLatin1(text));
+        };
+
+        // A group made with "Add Group".
+        WhenShown addGroup(QStringLiteral("BoxDialog_CAddGroupDlg"), [](QWidget *dialog) {
+            QTest::keyClicks(dialog->findChild<QLineEdit *>(), QStringLiteral("Site A"));
+            DevicesFixture::buttonByText(dialog, QStringLiteral("Save"))->click();
+        });
+        button("Add Group")->click();
+        QVERIFY(addGroup.done());
+
+        // Search IPv4, once the window's own search at start has ended.
+        CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
+        QTRY_VERIFY(thread->isFinished());
+        QSignalSpy done(thread, &QThread::finished);
+        QTest::mouseClick(button("IPV4 Search"), Qt::LeftButton);
+        QVERIFY(done.wait(10000));
+        QTRY_COMPARE(DevicesFixture::model(SearchList)->rowCount(), 7);
+        QTRY_COMPARE(label("labelOnlineDevicesNum"), QStringLiteral("7"));
+
+        for (const char *address : {"192.0.2.10", "192.0.2.31", "192.0.2.20"}) {
+            const int row = DevicesFixture::rowOf(SearchList, AddressRole, QString::fromLatin1(address));
+            QVERIFY(row >= 0);
+            DevicesFixture::model(SearchList)->item(row, 0)->setCheckState(Qt::Checked);
+        }
+        WhenShown choose(QStringLiteral("BoxDialog_CChoiceGroupDlg"), [](QWidget *dialog) {
+            QComboBox *box = dialog->findChild<QComboBox *>();
+            box->setCurrentIndex(box->findText(QStringLiteral("Site A")));
+            DevicesFixture::buttonByText(dialog, QStringLiteral("Save"))->click();
+        });
+        QTest::mouseClick(button("Add"), Qt::LeftButton);
+        QVERIFY(choose.done());
+        QCOMPARE(DevicesFixture::model(SearchList)->rowCount(), 4);
+        QCOMPARE(DevicesFixture::model(DeviceList)->rowCount(), 3);
+        QCOMPARE(label("labelOnlineDevicesNum"), QStringLiteral("4"));
+        QCOMPARE(label("labelAllDevicesNum"), QStringLiteral("3"));
+
+        // Two connect; Yard NVR wants its password.
+        DevicesFixture::settle(300);
+        QCOMPARE(label("labelOnlineNum"), QStringLiteral("2"));
+        const long yard = PYXSim_FleetDeviceId("Yard NVR");
+        WhenShown edit(QStringLiteral("BoxDialog_CDeviceEditDlg"), [](QWidget *dialog) {
+            QLineEdit *password = dialog->findChild<QLineEdit *>(QStringLiteral("Password"));
+            password->clear();
+            QTest::keyClicks(password, QStringLiteral("sim1234"));
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        page->onDeviceInfo(static_cast<int>(yard));
+        QVERIFY(edit.done());
+        DevicesFixture::settle(300);
+        QCOMPARE(label("labelOnlineNum"), QStringLiteral("3"));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(DevicesFixture::model(DeviceList)->item(row, 6)->text(), QStringLiteral("Connected"));
+
+        const QImage shot(shoot(QStringLiteral("devices_manager.png")));
+        QVERIFY(!shot.isNull());
+    }
+
+    void batchUpgradeMainFlow()
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        const long lobby =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        const long gate =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
+        DevicesFixture::addByAddress(QStringLiteral("192.0.2.20"), QStringLiteral("Yard NVR"));
+        auto *page = qobject_cast<CBatchUpgradeWidget *>(openPage(FunctionBatchUpgrade));
+        QVERIFY(page);
+
+        QTemporaryDir dir;
+        QFile firmware(dir.filePath(QStringLiteral("firmware_V2.0.0.bin")));
+        QVERIFY(firmware.open(QIODevice::WriteOnly));
+        firmware.close();
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                dialog->selectFile(firmware.fileName());
+                static_cast<QDialog *>(dialog)->accept();
+            }
+        });
+        poll.start(5);
+        DevicesFixture::buttonByText(page, QStringLiteral("Browse"))->click();
+        poll.stop();
+
+        QStandardItemModel *list = DevicesFixture::model(UpgradeList);
+        for (long id : {lobby, gate})
+            list->item(DevicesFixture::rowOf(UpgradeList, IdRole, qlonglong(id)), 0)
+                ->setCheckState(Qt::Checked);
+        QAbstractButton *upgrade = DevicesFixture::buttonByText(page, QStringLiteral("Upgrade"));
+        upgrade->click();
+        for (int i = 0; i < 40 && !upgrade->isEnabled(); ++i)
+            DevicesFixture::settle(1000);
+        QVERIFY(upgrade->isEnabled());
+        for (long id : {lobby, gate}) {
+            const int row = DevicesFixture::rowOf(UpgradeList, IdRole, qlonglong(id));
+            QCOMPARE(list->item(row, 5)->text(), QStringLiteral("Upgrade Success"));
+        }
+        QVERIFY(!QImage(shoot(QStringLiteral("devices_batchupgrade.png"))).isNull());
+    }
+};
+
+// The test runs on its own X server: it is started before the application.
+int main(int argc, char *argv[])
+{
+    if (!XvfbServer::installed()) {
+        qWarning("Xvfb is not installed: nothing to test");
+        return 0;
+    }
+    XvfbServer xvfb;
+    if (!xvfb.start())
+        qFatal("Xvfb did not start");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestDevicesXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_devicesxvfb.moc"

@@ -21,6 +21,9 @@
 #include "mainwindow/cwizarddlg.h"
 #include "mainwindow/functionid.h"
 #include "platform/ccrashhandler.h"
+#include "restore/crestorejob.h"
+#include "schedule/cbackupwidget.h"
+#include "schedule/csystemconfigwidget.h"
 #include "widgets/cloadingwidget.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
@@ -102,6 +105,12 @@ QString CStartupFrame::runningNoticeText(const QString &applicationName)
     return QStringLiteral("%1 %2").arg(applicationName, QObject::tr("is running"));
 }
 
+void CStartupFrame::registerPages()
+{
+    CFuncWidgetManager::setPageMaker(FunctionSystemConfig, [](int) { return new CSystemConfigWidget; });
+    CFuncWidgetManager::setPageMaker(FunctionBackup, [](int) { return new CBackupWidget; });
+}
+
 bool CStartupFrame::restartProgram(const QString &programFile)
 {
     // The new instance outlives this one, so it must not write into our standard
@@ -179,6 +188,10 @@ int CStartupFrame::run(int argc, char *argv[])
         guard->release();
         hooks.log(QStringLiteral("running"));
 
+        // A data restore that was cut off is undone before the user's data is opened.
+        for (const QString &user : CRestoreJob::rollBackInterrupted(programFolder))
+            hooks.log(QStringLiteral("rolled back ") + user);
+
         // 13. The models, and through them the bridge and the client library, run before
         // anybody logs in. The library's messages go to the toast; the update check asks
         // the library.
@@ -224,6 +237,7 @@ int CStartupFrame::run(int argc, char *argv[])
             startSplash = showSplash(QStringLiteral("logo.png"), QObject::tr("Loading"));
 
             // 17. Page factory and tray; the tray's Quit closes every window.
+            registerPages();
             CFuncWidgetManager *manager = CFuncWidgetManager::Instance();
             QObject::connect(manager, &CFuncWidgetManager::closeAllWidget, &app,
                              &QApplication::closeAllWindows);

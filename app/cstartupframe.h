@@ -21,6 +21,9 @@ public:
     // Text of the notice shown when another instance runs.
     static QString runningNoticeText(const QString &applicationName);
 
+    // Registers the pages of the page folders with the page factory.
+    static void registerPages();
+
     // Starts the program file again as a detached process without arguments.
     static bool restartProgram(const QString &programFile);
 

@@ -3,10 +3,12 @@
 #include "mainwindow/clogindlg.h"
 #include "mainwindow/cmaintabbar.h"
 #include "mainwindow/czulmainwidget.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,7 +83,10 @@ void CTestHooks::answerLogin(CLoginDlg *dialog) const
 {
     if (!qEnvironmentVariableIsSet("ZUL_TEST_LOGIN"))
         return;
-    const QStringList parts = qEnvironmentVariable("ZUL_TEST_LOGIN").split(QLatin1Char(':'));
+    // One login a run; the last one serves every later run.
+    const QStringList runs = qEnvironmentVariable("ZUL_TEST_LOGIN").split(QLatin1Char(','));
+    const QStringList parts =
+        runs.value(qBound(0, startsSoFar() - 1, int(runs.size()) - 1)).split(QLatin1Char(':'));
     auto *timer = new QTimer(dialog);
     QObject::connect(timer, &QTimer::timeout, dialog, [dialog, parts, timer] {
         if (!dialog->isVisible())
@@ -102,8 +107,10 @@ void CTestHooks::answerLogin(CLoginDlg *dialog) const
 
 void CTestHooks::runScript(CZULMainWidget *window) const
 {
-    const QStringList commands =
-        qEnvironmentVariable("ZUL_TEST_SCRIPT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // One script a run, "|"-separated; the last one serves every later run.
+    const QStringList runs = qEnvironmentVariable("ZUL_TEST_SCRIPT").split(QLatin1Char('|'));
+    const QStringList commands = runs.value(qBound(0, startsSoFar() - 1, int(runs.size()) - 1))
+                                     .split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (commands.isEmpty())
         return;
     auto pending = std::make_shared<QStringList>(commands);
@@ -116,7 +123,7 @@ void CTestHooks::runScript(CZULMainWidget *window) const
             timer->stop();
             return;
         }
-        if (!target->windowHandle() || !target->windowHandle()->isExposed())
+        if (!target->windowHandle() || !target->windowHandle()->isExposed() || !ready(pending->first()))
             return;
         const QString command = pending->takeFirst().trimmed();
         log(QStringLiteral("script ") + command);
@@ -125,11 +132,50 @@ void CTestHooks::runScript(CZULMainWidget *window) const
     timer->start();
 }
 
+bool CTestHooks::ready(const QString &command)
+{
+    const QString verb = command.trimmed().section(QLatin1Char(' '), 0, 0);
+    const QString argument = command.trimmed().section(QLatin1Char(' '), 1).trimmed();
+    if (verb == QLatin1String("waitfile"))
+        return QFile::exists(argument);
+    if (verb == QLatin1String("waittoast"))
+        return FancyMessageBox::Instance()->text() == argument;
+    return true;
+}
+
 void CTestHooks::runCommand(CZULMainWidget *window, const QString &command) const
 {
     const QString verb = command.section(QLatin1Char(' '), 0, 0);
     const QString argument = command.section(QLatin1Char(' '), 1).trimmed();
-    if (verb == QLatin1String("open")) {
+    if (verb == QLatin1String("field")) {
+        const QString name = argument.section(QLatin1Char(' '), 0, 0);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QLineEdit *edit : top->findChildren<QLineEdit *>(name))
+                edit->setText(argument.section(QLatin1Char(' '), 1));
+    } else if (verb == QLatin1String("press")) {
+        // The visible button of that text; clicked from the event loop, since it may
+        // open a modal box.
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
+                if (button->isVisible() && button->text() == argument) {
+                    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+                    return;
+                }
+        log(QStringLiteral("no button ") + argument);
+    } else if (verb == QLatin1String("choose") || verb == QLatin1String("check")) {
+        const QString name = argument.section(QLatin1Char(' '), 0, 0);
+        const QString value = argument.section(QLatin1Char(' '), 1);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QComboBox *combo : top->findChildren<QComboBox *>(name)) {
+                const int data = combo->findData(value);
+                combo->setCurrentIndex(data >= 0 ? data : combo->findText(value));
+            }
+            for (QCheckBox *box : top->findChildren<QCheckBox *>(name))
+                box->setChecked(value == QLatin1String("1"));
+        }
+    } else if (verb == QLatin1String("toast")) {
+        log(QStringLiteral("toast ") + FancyMessageBox::Instance()->text());
+    } else if (verb == QLatin1String("open")) {
         window->onSelectedFuction(argument.toInt());
     } else if (verb == QLatin1String("skin")) {
         window->tabBar()->onSelectSkin(argument);

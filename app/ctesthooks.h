@@ -17,11 +17,18 @@ class CZULMainWidget;
 //      box's text goes to the run log as "box <text>".
 //  ZUL_TEST_LOGIN: "user:password" or "user:password:remember" (remember 0 or 1): when
 //      the login dialog runs, it is filled in and its Login button clicked; "-" clicks
-//      its Exit button instead.
+//      its Exit button instead. A ","-separated list gives one login a run (counted by
+//      the "start" lines); the last one serves every later run.
 //  ZUL_TEST_SCRIPT: ";"-separated commands run one after another once the main window
-//      shows: "open <number>" (through the window's entry point), "skin <name>" (as the
-//      skin menu), "shot <file>" (saves a picture of the main window), "close" (closes
-//      the main window as its close button does).
+//      shows; "|" separates the scripts of successive runs, the last one serving every
+//      later run. "open <number>" (through the window's entry point), "skin <name>" (as
+//      the skin menu), "shot <file>" (saves a picture of the main window), "close"
+//      (closes the main window as its close button does), "field <object name> <text>"
+//      (sets that line edit's text, enabled or not), "choose <object name> <data or
+//      text>" (selects that combo box entry), "check <object name> <0 or 1>" (sets that
+//      check box), "press <text>" (clicks the visible button of that text), "toast"
+//      (logs "toast <text shown>"), "waitfile <path>" and "waittoast <text>" (the
+//      script waits until the file exists or the toast shows the text).
 class CTestHooks
 {
 public:
@@ -37,6 +44,7 @@ public:
     void runScript(CZULMainWidget *window) const;
 
 private:
+    static bool ready(const QString &command);
     void runCommand(CZULMainWidget *window, const QString &command) const;
 
     QString m_runLog;

@@ -153,15 +153,17 @@ void CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
             for (QLineEdit *edit : top->findChildren<QLineEdit *>(name))
                 edit->setText(argument.section(QLatin1Char(' '), 1));
     } else if (verb == QLatin1String("press")) {
-        // The visible button of that text; clicked from the event loop, since it may
-        // open a modal box.
+        // The last visible button of that text (a page's, not the tab band's of the same
+        // name); clicked from the event loop, since it may open a modal box.
+        QAbstractButton *found = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets())
             for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
-                if (button->isVisible() && button->text() == argument) {
-                    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
-                    return;
-                }
-        log(QStringLiteral("no button ") + argument);
+                if (button->isVisible() && button->text() == argument)
+                    found = button;
+        if (found)
+            QMetaObject::invokeMethod(found, &QAbstractButton::click, Qt::QueuedConnection);
+        else
+            log(QStringLiteral("no button ") + argument);
     } else if (verb == QLatin1String("choose") || verb == QLatin1String("check")) {
         const QString name = argument.section(QLatin1Char(' '), 0, 0);
         const QString value = argument.section(QLatin1Char(' '), 1);

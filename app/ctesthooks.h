@@ -26,7 +26,7 @@ class CZULMainWidget;
 //      (closes the main window as its close button does), "field <object name> <text>"
 //      (sets that line edit's text, enabled or not), "choose <object name> <data or
 //      text>" (selects that combo box entry), "check <object name> <0 or 1>" (sets that
-//      check box), "press <text>" (clicks the visible button of that text), "toast"
+//      check box), "press <text>" (clicks the last visible button of that text), "toast"
 //      (logs "toast <text shown>"), "waitfile <path>" and "waittoast <text>" (the
 //      script waits until the file exists or the toast shows the text).
 class CTestHooks

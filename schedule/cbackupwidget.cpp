@@ -37,6 +37,12 @@ QString selectPathText()
     return CBackupWidget::tr("please select file path");
 }
 
+bool isSqliteFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
 bool hasQuote(const QString &path)
 {
     return path.contains(QLatin1Char('\''));
@@ -178,7 +184,8 @@ QStringList CBackupWidget::backupUserData(const QString &userFolder, const QStri
         const QString from = userFolder + QLatin1Char('/') + name;
         const QString to = target + QLatin1Char('/') + name;
         QString error;
-        const bool ok = name.compare(kLogDatabase, Qt::CaseInsensitive) == 0
+        // The log database may be written meanwhile; a file that is no database is copied.
+        const bool ok = name.compare(kLogDatabase, Qt::CaseInsensitive) == 0 && isSqliteFile(from)
                             ? sqliteOnlineBackup(from, to, &error)
                             : CUserDataSet::copyFile(from, to, false, &error);
         if (!ok) {

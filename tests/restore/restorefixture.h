@@ -50,7 +50,7 @@ public:
             return false;
         writeFile(path(QStringLiteral("version.txt")), "[info]\nappname=zul\n");
         if (zulStandIn
-            && !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/../fakes/fakesibling"),
+            && !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling"),
                             path(QStringLiteral("zul"))))
             return false;
         return QDir().mkpath(user()) && QDir().mkpath(backup());

@@ -6,9 +6,11 @@
 
 #include "tests/mainwindow/mainwindowfixture.h"
 
+#include "bridge/csqllogmanager.h"
 #include "core/cinifile.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QToolButton>
 
 class ScheduleFixture : public MainWindowFixture
@@ -16,8 +18,10 @@ class ScheduleFixture : public MainWindowFixture
 public:
     void init()
     {
-        initLibrary();
         QVERIFY(m_config.isValid());
+        // The client log lives elsewhere, so the tests own the user's logs.db.
+        CSqlLogManager::setDatabaseFile(m_config.path() + QStringLiteral("/client-log.db"));
+        initLibrary();
         qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     }
 
@@ -81,8 +85,16 @@ public:
                 if (m_path.isEmpty()) {
                     dialog->reject();
                 } else {
-                    dialog->selectFile(m_path);
-                    dialog->accept();
+                    if (dialog->fileMode() == QFileDialog::Directory) {
+                        // A folder dialog answers the folder it shows when nothing is typed.
+                        dialog->setDirectory(m_path);
+                        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                            name->clear();
+                    } else {
+                        dialog->selectFile(m_path);
+                    }
+                    // Done without the dialog's own checks, which may open boxes.
+                    static_cast<QDialog *>(dialog)->done(QDialog::Accepted);
                 }
             }
         });

@@ -313,12 +313,11 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("no")
             << 1 << QStringList{"Recovery data need reboot the application, do you reboot application now?"};
-        // The test's program folder has no restore program: ZUL says so and keeps running.
+        // Without the restore program ZUL says so and keeps running.
         QTest::newRow("yes, restore program missing")
             << 0
             << QStringList{"Recovery data need reboot the application, do you reboot application now?",
-                           "The recovery program could not be started: "
-                               + QCoreApplication::applicationDirPath() + "/quillon"};
+                           "The recovery program could not be started: %1/quillon"};
     }
 
     void recoveryAnswers()
@@ -326,7 +325,8 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QStringList, boxes);
         write(target() + QStringLiteral("/config.ini"), "x");
-        CAppPaths::setProgramFolder(QCoreApplication::applicationDirPath());
+        // The test's program folder has no restore program.
+        boxes.replaceInStrings(QStringLiteral("%1"), f.programFolder());
         CBackupWidget page;
         field(page, "lineEditRecoveryPath")->setText(target());
         BoxAnswerer answers(answer);
@@ -336,9 +336,7 @@ private slots:
             if (loop.isRunning())
                 loop.exit(-1);
         });
-        const int code = loop.exec();
-        CAppPaths::setProgramFolder(f.programFolder());
-        QCOMPARE(code, -1);
+        QCOMPARE(loop.exec(), -1);
         QCOMPARE(answers.texts, boxes);
     }
 

@@ -127,6 +127,16 @@ private slots:
         QVERIFY(make.waitForFinished(60000));
         QCOMPARE(make.exitCode(), 0);
         QVERIFY(QDir().mkpath(out.filePath(QStringLiteral("backup"))));
+        // Some of the user's data to back up.
+        const QString user = p.folder(QStringLiteral("data/users/admin"));
+        QVERIFY(QDir().mkpath(user + QStringLiteral("/maps")));
+        QFile settings(user + QStringLiteral("/config.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[System]\nLogSavingdays=60\n");
+        settings.close();
+        QVERIFY(QFile::copy(qEnvironmentVariable("ZUL_PROGRAM_DIR")
+                                + QStringLiteral("/skin/default/buttons/Backup.png"),
+                            user + QStringLiteral("/maps/plan.png")));
 
         run(p, QStringLiteral("admin:prog-pw"),
             QStringLiteral("open 43;field lineEditBackupPath %1;press Backup;toast;shot %2;"
@@ -137,7 +147,7 @@ private slots:
             1);
         QVERIFY2(p.logLines().contains(QStringLiteral("toast Backup data succeed")), qPrintable(p.logText()));
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("backup/config.ini"))));
-        QVERIFY(QFileInfo(out.filePath(QStringLiteral("backup/maps"))).isDir());
+        QVERIFY(QFile::exists(out.filePath(QStringLiteral("backup/maps/plan.png"))));
 
         QProcess probe;
         probe.start(ffprobe, {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0",

@@ -218,3 +218,17 @@ QToolButton#CommonToolButton {
 QToolButton#CommonToolButton:hover {
     background-color: #BoxDialogTitleBackBegin;
 }
+
+QWidget#SystemConfigWidget QTabWidget::pane {
+    background: transparent;
+    border: 1px solid #Border;
+    border-radius: 4px;
+}
+
+QWidget#SystemConfigWidget QTabBar::tab {
+    color: #ButtonText;
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
+    border-bottom: none;
+    padding: 6px 14px;
+}

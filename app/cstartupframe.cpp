@@ -22,6 +22,7 @@
 #include "mainwindow/cwizarddlg.h"
 #include "mainwindow/functionid.h"
 #include "platform/ccrashhandler.h"
+#include "restore/crestorejob.h"
 #include "widgets/cloadingwidget.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
@@ -179,6 +180,10 @@ int CStartupFrame::run(int argc, char *argv[])
         }
         guard->release();
         hooks.log(QStringLiteral("running"));
+
+        // A data restore that was cut off is undone before the user's data is opened.
+        for (const QString &user : CRestoreJob::rollBackInterrupted(programFolder))
+            hooks.log(QStringLiteral("rolled back ") + user);
 
         // 13. The models, and through them the bridge and the client library, run before
         // anybody logs in. The library's messages go to the toast; the update check asks

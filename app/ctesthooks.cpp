@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QFile>
@@ -97,7 +98,10 @@ void CTestHooks::answerLogin(CLoginDlg *dialog) const
 {
     if (!qEnvironmentVariableIsSet("ZUL_TEST_LOGIN"))
         return;
-    const QStringList parts = qEnvironmentVariable("ZUL_TEST_LOGIN").split(QLatin1Char(':'));
+    // One login a run; the last one serves every later run.
+    const QStringList runs = qEnvironmentVariable("ZUL_TEST_LOGIN").split(QLatin1Char(','));
+    const QStringList parts =
+        runs.value(qBound(0, startsSoFar() - 1, int(runs.size()) - 1)).split(QLatin1Char(':'));
     auto *timer = new QTimer(dialog);
     QObject::connect(timer, &QTimer::timeout, dialog, [dialog, parts, timer] {
         if (!dialog->isVisible())
@@ -118,8 +122,10 @@ void CTestHooks::answerLogin(CLoginDlg *dialog) const
 
 void CTestHooks::runScript(CZULMainWidget *window) const
 {
-    const QStringList commands =
-        qEnvironmentVariable("ZUL_TEST_SCRIPT").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // One script a run, "|"-separated; the last one serves every later run.
+    const QStringList runs = qEnvironmentVariable("ZUL_TEST_SCRIPT").split(QLatin1Char('|'));
+    const QStringList commands = runs.value(qBound(0, startsSoFar() - 1, int(runs.size()) - 1))
+                                     .split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (commands.isEmpty())
         return;
     auto pending = std::make_shared<QStringList>(commands);
@@ -318,6 +324,38 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
         log(QStringLiteral("device %1").arg(id));
     } else if (verb == QLatin1String("waitonline")) {
         return firstOnlineDevice(argument) > 0;
+    } else if (verb == QLatin1String("waitfile")) {
+        return QFile::exists(argument);
+    } else if (verb == QLatin1String("field")) {
+        const QString name = argument.section(QLatin1Char(' '), 0, 0);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QLineEdit *edit : top->findChildren<QLineEdit *>(name))
+                edit->setText(argument.section(QLatin1Char(' '), 1));
+    } else if (verb == QLatin1String("press")) {
+        // The last visible button of that text (a page's, not the tab band's of the same
+        // name); clicked from the event loop, since it may open a modal box.
+        QAbstractButton *found = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
+                if (button->isVisible() && button->text() == argument)
+                    found = button;
+        if (found)
+            QMetaObject::invokeMethod(found, &QAbstractButton::click, Qt::QueuedConnection);
+        else
+            log(QStringLiteral("no button ") + argument);
+    } else if (verb == QLatin1String("choose") || verb == QLatin1String("check")) {
+        const QString name = argument.section(QLatin1Char(' '), 0, 0);
+        const QString choice = argument.section(QLatin1Char(' '), 1);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (QComboBox *combo : top->findChildren<QComboBox *>(name)) {
+                const int data = combo->findData(choice);
+                combo->setCurrentIndex(data >= 0 ? data : combo->findText(choice));
+            }
+            for (QCheckBox *box : top->findChildren<QCheckBox *>(name))
+                box->setChecked(choice == QLatin1String("1"));
+        }
+    } else if (verb == QLatin1String("toast")) {
+        log(QStringLiteral("toast ") + FancyMessageBox::Instance()->text());
     } else if (verb == QLatin1String("writelog")) {
         const long device = firstOnlineDevice();
         CGlobalLogic *bridge = CGlobalLogic::Instance();

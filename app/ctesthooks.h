@@ -17,7 +17,8 @@ class CZULMainWidget;
 //      box's text goes to the run log as "box <text>".
 //  ZUL_TEST_LOGIN: "user:password" or "user:password:remember" (remember 0 or 1): when
 //      the login dialog runs, it is filled in and its Login button clicked; "-" clicks
-//      its Exit button instead.
+//      its Exit button instead. A ","-separated list gives one login a run (counted by
+//      the "start" lines); the last one serves every later run.
 //  ZUL_TEST_SCRIPT: ";"-separated commands run one after another once the main window
 //      shows: "open <number>" (through the window's entry point), "shown <number>" (logs
 //      "page <number> shown" or "page <number> not shown"), "skin <name>" (as the skin
@@ -34,7 +35,12 @@ class CZULMainWidget;
 //      is visible and enabled, the table holds n rows or the toast shows the text;
 //      "timeout <command>" after 30 s), "adddevice <address> <name>", "waitonline <name>"
 //      and "writelog <n>" (n client log entries written through the bridge for the first
-//      online device, alternately PTZ and sound).
+//      online device, alternately PTZ and sound). Plain setters: "field <object name>
+//      <text>" (sets that line edit's text, enabled or not), "choose <object name> <data or
+//      text>" (selects that combo box entry), "check <object name> <0 or 1>" (sets that
+//      check box), "press <text>" (clicks the last visible button of that text), "toast"
+//      (logs "toast <text shown>"), "waitfile <path>" (waits until the file exists).
+//      "|" separates the scripts of successive runs, the last one serving every later run.
 class CTestHooks
 {
 public:

@@ -6,6 +6,8 @@
 #include "logs/cusermanagewidget.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/functionid.h"
+#include "schedule/cbackupwidget.h"
+#include "schedule/csystemconfigwidget.h"
 
 void registerFunctionPages()
 {
@@ -13,4 +15,6 @@ void registerFunctionPages()
     CFuncWidgetManager::setPageMaker(FunctionBatchUpgrade, [](int) { return new CBatchUpgradeWidget; });
     CFuncWidgetManager::setPageMaker(FunctionLog, [](int) { return new CLogInfoWidget; });
     CFuncWidgetManager::setPageMaker(FunctionUserManager, [](int) { return new CUserManageWidget; });
+    CFuncWidgetManager::setPageMaker(FunctionSystemConfig, [](int) { return new CSystemConfigWidget; });
+    CFuncWidgetManager::setPageMaker(FunctionBackup, [](int) { return new CBackupWidget; });
 }

@@ -1,15 +1,35 @@
-#include <QApplication>
-#include <QTextStream>
+#include "crestorejob.h"
+#include "quillon.h"
 
-// Data-restore program. Its restore procedure comes with its own window; until then it
-// only names its arguments.
+#include "core/capppaths.h"
+#include "core/cinifile.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTranslator>
+
+// The data-restore program: waits until ZUL has ended, restores the backup folder into
+// ZUL's user folder and starts ZUL again.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        QTextStream(stderr) << "usage: quillon <backup folder> <data folder> <program name>\n";
-        return 1;
-    }
-    return 0;
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Quillon/Backup.png")));
+
+    const QString folder = CAppPaths::programFolder();
+    const CIniFile settings(CAppPaths::resolve(folder, QStringLiteral("config.ini")));
+    const QString language = settings.textValue(QStringLiteral("Local/Language"));
+    QTranslator translator;
+    if (!language.isEmpty()
+        && translator.load(CAppPaths::resolve(folder, QStringLiteral("translations/Mordane/") + language
+                                                          + QStringLiteral(".qm"))))
+        QCoreApplication::installTranslator(&translator);
+
+    // A restore cut off earlier is undone before anything else.
+    CRestoreJob::rollBackInterrupted(folder);
+
+    Quillon window;
+    window.show();
+    window.setArguments(app.arguments().mid(1));
+    window.startRestore();
+    return QApplication::exec();
 }

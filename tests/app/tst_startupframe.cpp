@@ -102,7 +102,7 @@ private slots:
         setUp(p);
         {
             QSettings ini(p.dir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("Local/language"), QStringLiteral("de_DE"));
+            ini.setValue(QStringLiteral("Local/language"), QStringLiteral("German"));
         }
 
         QProcess first;

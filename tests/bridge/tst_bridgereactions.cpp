@@ -241,7 +241,7 @@ void TestBridgeReactions::alarmRowsAndSounds()
     QFETCH(bool, logged);
     QFETCH(QStringList, sound);
 
-    const QString folder = CAppPaths::programFolder() + QStringLiteral("/sound/en_us/");
+    const QString folder = CAppPaths::programFolder() + QStringLiteral("/sound/English/");
     CGlobalData::Instance()->setSoundPath(folder);
     for (auto [k, set] :
          std::initializer_list<std::pair<int, void (*)(bool)>>{{0, &CMainIni::setAlarmGlobalVideoLoss},
@@ -307,10 +307,10 @@ void TestBridgeReactions::soundFilesFoundWithoutRegardToCase()
 {
     CMainIni::setAlarmGlobalMotionDetect(true);
     CMainIni::setAlarmGlobalSoundMD(true);
-    const QString folder = CAppPaths::programFolder() + QStringLiteral("/sound/en_us");
+    const QString folder = CAppPaths::programFolder() + QStringLiteral("/sound/English");
     QVERIFY(QDir().mkpath(folder));
     QFile(folder + QStringLiteral("/Motion.WAV")).open(QIODevice::WriteOnly);
-    CGlobalData::Instance()->setSoundPath(CAppPaths::programFolder() + QStringLiteral("/Sound/EN_US/"));
+    CGlobalData::Instance()->setSoundPath(CAppPaths::programFolder() + QStringLiteral("/Sound/ENGLISH/"));
     QVERIFY(m_fixture.inject(8, 2, m_lobby, 0, 0, OpsFixture::intData(0)));
     QCOMPARE(m_player->log, (QStringList{"create 2 " + folder + "/Motion.WAV", "play 2"}));
 }
@@ -320,7 +320,7 @@ void TestBridgeReactions::soundFilesExist()
     // Every language folder of the program holds every alarm sound.
     const QDir sounds(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/sound"));
     const QStringList languages = sounds.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    QVERIFY(languages.contains(QStringLiteral("en_us")));
+    QVERIFY(languages.contains(QStringLiteral("English")));
     for (const QString &language : languages)
         for (const char *file : {"lost.wav", "outAlarm.wav", "motion.wav", "analyze.wav", "cover.wav",
                                  "diskfull.wav", "diskerror.wav", "humanDetect.wav"}) {

@@ -288,4 +288,9 @@ CUserInfoWidget QLineEdit:disabled {
     color: #StaticText;
     background: transparent;
     border: none;
+QWidget#SystemConfigWidget QTabWidget::pane {
+    border-radius: 4px;
+QWidget#SystemConfigWidget QTabBar::tab {
+    border-bottom: none;
+    padding: 6px 14px;
 }

@@ -453,4 +453,309 @@
         <translation>Über</translation>
     </message>
 </context>
+<context>
+    <name>CSystemConfigWidget</name>
+    <message>
+        <source>Basic Config</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>CSysBaseConfig</name>
+    <message>
+        <source>Log Saved Time</source>
+        <translation>Protokoll aufbewahren</translation>
+    </message>
+    <message>
+        <source>Alarm infomation number</source>
+        <translation>Anzahl Alarmmeldungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Fluency Level</source>
+        <translation>Flüssigkeit</translation>
+    </message>
+    <message>
+        <source>Auto capture</source>
+        <translation>Automatische Aufnahme</translation>
+    </message>
+    <message>
+        <source>second</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Show Frame And BitRate</source>
+        <translation>Bildrate und Bitrate anzeigen</translation>
+    </message>
+    <message>
+        <source>Auto login</source>
+        <translation>Automatisch anmelden</translation>
+    </message>
+    <message>
+        <source>Remember login password</source>
+        <translation>Anmeldekennwort merken</translation>
+    </message>
+    <message>
+        <source>Auto start application</source>
+        <translation>Mit der Sitzung starten</translation>
+    </message>
+    <message>
+        <source>Auto Switching between Sub Stream and Main Stream</source>
+        <translation>Automatisch zwischen Neben- und Hauptstrom wechseln</translation>
+    </message>
+    <message>
+        <source>Resume the last preview status</source>
+        <translation>Letzte Vorschau wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Auto Synchronised the System Time</source>
+        <translation>Systemzeit automatisch abgleichen</translation>
+    </message>
+    <message>
+        <source>Show Start Up Wizard</source>
+        <translation>Startassistenten zeigen</translation>
+    </message>
+    <message>
+        <source>Show Wizard</source>
+        <translation>Assistent zeigen</translation>
+    </message>
+    <message>
+        <source>Picture Path</source>
+        <translation>Bilderordner</translation>
+    </message>
+    <message>
+        <source>Download Path</source>
+        <translation>Download-Ordner</translation>
+    </message>
+    <message>
+        <source>Plate Picture Path</source>
+        <translation>Kennzeichen-Bilderordner</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Most Fluency</source>
+        <translation>Am flüssigsten</translation>
+    </message>
+    <message>
+        <source>More Fluency</source>
+        <translation>Flüssiger</translation>
+    </message>
+    <message>
+        <source>Fluency</source>
+        <translation>Flüssig</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Echtzeit</translation>
+    </message>
+    <message>
+        <source>More Real Time</source>
+        <translation>Mehr Echtzeit</translation>
+    </message>
+    <message>
+        <source>Most Real Time</source>
+        <translation>Höchste Echtzeit</translation>
+    </message>
+    <message>
+        <source>SimpChinese</source>
+        <translation>Chinesisch (vereinfacht)</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>TradChinese</source>
+        <translation>Chinesisch (traditionell)</translation>
+    </message>
+    <message>
+        <source>Portugues(Br)</source>
+        <translation>Portugiesisch (Brasilien)</translation>
+    </message>
+    <message>
+        <source>%1days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Erfolgreich!</translation>
+    </message>
+    <message>
+        <source>Auto capture time interval must be more than 30 seconds</source>
+        <translation>Der Abstand der automatischen Aufnahme muss mehr als 30 Sekunden betragen</translation>
+    </message>
+    <message>
+        <source>Download path is too long, please reset the download path</source>
+        <translation>Der Download-Ordner ist zu lang, bitte einen anderen wählen</translation>
+    </message>
+    <message>
+        <source>Plate path is too long, please reset the plate path</source>
+        <translation>Der Kennzeichen-Ordner ist zu lang, bitte einen anderen wählen</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Do you want to restart this application immediately?</source>
+        <translation>Möchten Sie das Programm jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CBackupWidget</name>
+    <message>
+        <source>Database Backup</source>
+        <translation>Datensicherung</translation>
+    </message>
+    <message>
+        <source>Record Backup</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Backup data path:</source>
+        <translation>Sicherungsordner:</translation>
+    </message>
+    <message>
+        <source>Recovery data path:</source>
+        <translation>Wiederherstellen aus:</translation>
+    </message>
+    <message>
+        <source>H264 Record file:</source>
+        <translation>H264-Aufnahme:</translation>
+    </message>
+    <message>
+        <source>Save avi File path:</source>
+        <translation>AVI-Ordner:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>H264 to avi Convert</source>
+        <translation>H264 in AVI umwandeln</translation>
+    </message>
+    <message>
+        <source>Backup data succeed</source>
+        <translation>Daten gesichert</translation>
+    </message>
+    <message>
+        <source>Convert finish</source>
+        <translation>Umwandlung beendet</translation>
+    </message>
+    <message>
+        <source>please select file path</source>
+        <translation>Bitte einen Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Directory does not exist</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>Please select record file format in h264</source>
+        <translation>Bitte eine H264-Aufnahme wählen</translation>
+    </message>
+    <message>
+        <source>path name can't contains American single quotes!</source>
+        <translation>Der Pfad darf kein einfaches Anführungszeichen enthalten!</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Recovery data need reboot the application, do you reboot application now?</source>
+        <translation>Zum Wiederherstellen muss das Programm neu starten. Jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Backup failed for: %1</source>
+        <translation>Nicht gesichert: %1</translation>
+    </message>
+    <message>
+        <source>The backup path must not be the user data folder or lie inside it</source>
+        <translation>Der Sicherungsordner darf nicht der Benutzerordner sein oder darin liegen</translation>
+    </message>
+    <message>
+        <source>The recovery path must not be the user data folder or lie inside it</source>
+        <translation>Der Wiederherstellungsordner darf nicht der Benutzerordner sein oder darin liegen</translation>
+    </message>
+    <message>
+        <source>The recovery path holds no backup data</source>
+        <translation>Der Ordner enthält keine Sicherung</translation>
+    </message>
+    <message>
+        <source>The recovery program could not be started: %1</source>
+        <translation>Das Wiederherstellungsprogramm konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>browse folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Look up File</source>
+        <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>H264 Record File</source>
+        <translation>H264-Aufnahme</translation>
+    </message>
+</context>
 </TS>

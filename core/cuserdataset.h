@@ -1,0 +1,42 @@
+#ifndef CUSERDATASET_H
+#define CUSERDATASET_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The backed-up set of a user's data folder: the plain files directly in the folder
+// named *.db, *.ini or *.xml, and the plain files directly in its subfolder maps named
+// *.bmp, *.png or *.jpg (names matched without regard to case; links and subfolders
+// are not part of it). A backup folder has the same layout.
+class CUserDataSet
+{
+public:
+    static const QString MapsFolder;
+
+    static bool isDataFileName(const QString &name);
+    static bool isMapPictureName(const QString &name);
+    // Names of the set's data files in folder, sorted without regard to case.
+    static QStringList dataFiles(const QString &folder);
+    // Names of the set's pictures in folder/maps, sorted the same way.
+    static QStringList mapPictures(const QString &folder);
+    // Plain files (no links) directly in folder/maps, whatever their names.
+    static QStringList mapFolderFiles(const QString &folder);
+    // The maps subfolder of folder, found without regard to case.
+    static QString mapsFolder(const QString &folder);
+
+    // Whether the two folders are the same or one lies inside the other, compared by
+    // their canonical paths (a path that does not exist is compared as given, cleaned).
+    static bool overlaps(const QString &a, const QString &b);
+
+    // Copies a file: written under a temporary name beside the target, flushed to the
+    // disk and renamed, so the target is either the old file or the complete copy. With
+    // verify the copy is read back and compared with what was read. error receives the
+    // reason of a failure.
+    static bool copyFile(const QString &from, const QString &to, bool verify, QString *error);
+
+private:
+    CUserDataSet() = delete;
+};
+
+#endif // CUSERDATASET_H

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Quillon</name>
+    <message>
+        <source>Data is recovering, please wait a moment</source>
+        <translation>Daten werden wiederhergestellt, bitte einen Moment warten</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: %1</source>
+        <translation>Nichts wurde wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>%1 did not end; nothing was restored</source>
+        <translation>%1 wurde nicht beendet; nichts wurde wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The data could not be restored; the old data is kept: %1</source>
+        <translation>Die Daten konnten nicht wiederhergestellt werden; die alten Daten bleiben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuillonClass</name>
+    <message>
+        <source>Quillon</source>
+        <translation>Quillon</translation>
+    </message>
+</context>
+</TS>

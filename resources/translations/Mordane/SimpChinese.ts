@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>Quillon</name>
+    <message>
+        <source>Data is recovering, please wait a moment</source>
+        <translation>正在恢复数据，请稍候</translation>
+    </message>
+    <message>
+        <source>Nothing was restored: %1</source>
+        <translation>未恢复任何数据：%1</translation>
+    </message>
+    <message>
+        <source>%1 did not end; nothing was restored</source>
+        <translation>%1 未退出，未恢复任何数据</translation>
+    </message>
+    <message>
+        <source>The data could not be restored; the old data is kept: %1</source>
+        <translation>数据无法恢复，旧数据已保留：%1</translation>
+    </message>
+</context>
+<context>
+    <name>QuillonClass</name>
+    <message>
+        <source>Quillon</source>
+        <translation>Quillon</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,266 @@
+#include "crestorejob.h"
+
+#include "core/cappversioninfo.h"
+#include "core/cuserdataset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <utility>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+const QString kJournal = QStringLiteral("journal");
+const QString kStaged = QStringLiteral("staged");
+const QString kOld = QStringLiteral("old");
+const QByteArray kJournalHeader = "quillon-journal 1";
+
+// Test hooks (never set in normal use):
+//  QUILLON_TEST_KILL_AT: "staged" kills the program once every file is staged, "swap"
+//      once the first staged file has been moved in.
+//  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
+//  QUILLON_TEST_FAIL_MOVE: the n-th move of the swap (from 1) fails.
+void killPoint(const char *point)
+{
+    if (qEnvironmentVariable("QUILLON_TEST_KILL_AT") == QLatin1String(point))
+        std::raise(SIGKILL);
+}
+
+bool renameFile(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+} // namespace
+
+CRestoreJob::CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder)
+    : m_source(sourceFolder)
+    , m_user(userFolder)
+    , m_work(restoreRoot(programFolder) + QLatin1Char('/') + QFileInfo(userFolder).fileName())
+{
+}
+
+QString CRestoreJob::restoreRoot(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("/data/restore");
+}
+
+bool CRestoreJob::run(QString *error)
+{
+    // What an earlier run left is of no use.
+    QDir(m_work).removeRecursively();
+    if (!stage(error)) {
+        QDir(m_work).removeRecursively();
+        return false;
+    }
+    killPoint("staged");
+    if (!swap(error)) {
+        rollBack(m_work, m_user);
+        QDir(m_work).removeRecursively();
+        return false;
+    }
+    QFile::remove(m_work + QLatin1Char('/') + kJournal);
+    QDir(m_work).removeRecursively();
+    return true;
+}
+
+bool CRestoreJob::stage(QString *error)
+{
+    const QString staged = m_work + QLatin1Char('/') + kStaged;
+    const QString stagedMaps = staged + QLatin1Char('/') + CUserDataSet::MapsFolder;
+    if (!QDir().mkpath(stagedMaps)) {
+        *error = QStringLiteral("%1: cannot be created").arg(stagedMaps);
+        return false;
+    }
+    const QString failing = qEnvironmentVariable("QUILLON_TEST_FAIL_COPY");
+    const auto copy = [&](const QString &from, const QString &to) {
+        if (!failing.isEmpty() && QFileInfo(from).fileName() == failing) {
+            *error = QStringLiteral("%1: No space left on device").arg(to);
+            return false;
+        }
+        return CUserDataSet::copyFile(from, to, true, error);
+    };
+
+    m_entries.clear();
+    for (const QString &name : CUserDataSet::dataFiles(m_source)) {
+        if (!copy(m_source + QLatin1Char('/') + name, staged + QLatin1Char('/') + name))
+            return false;
+        m_entries << Entry{name, QFileInfo::exists(m_user + QLatin1Char('/') + name), true};
+    }
+    const QString sourceMaps = CUserDataSet::mapsFolder(m_source);
+    QStringList pictures;
+    for (const QString &name : CUserDataSet::mapPictures(m_source)) {
+        if (!copy(sourceMaps + QLatin1Char('/') + name, stagedMaps + QLatin1Char('/') + name))
+            return false;
+        pictures << name;
+    }
+    // Every plain file of the user's maps folder goes; the backup's pictures come in.
+    const QStringList present = CUserDataSet::mapFolderFiles(m_user);
+    const QString prefix = CUserDataSet::MapsFolder + QLatin1Char('/');
+    for (const QString &name : present)
+        m_entries << Entry{prefix + name, true, pictures.contains(name)};
+    for (const QString &name : pictures)
+        if (!present.contains(name))
+            m_entries << Entry{prefix + name, false, true};
+    return true;
+}
+
+bool CRestoreJob::move(const QString &from, const QString &to)
+{
+    ++m_moves;
+    if (qEnvironmentVariableIntValue("QUILLON_TEST_FAIL_MOVE") == m_moves)
+        return false;
+    return renameFile(from, to);
+}
+
+bool CRestoreJob::swap(QString *error)
+{
+    const QString old = m_work + QLatin1Char('/') + kOld;
+    if (!QDir().mkpath(old + QLatin1Char('/') + CUserDataSet::MapsFolder)
+        || !QDir().mkpath(CUserDataSet::mapsFolder(m_user))) {
+        *error = QStringLiteral("%1: cannot be created").arg(old);
+        return false;
+    }
+    // The user's maps folder under the name the set uses.
+    const QString userMaps = CUserDataSet::mapsFolder(m_user);
+    const auto userPath = [&](const QString &relative) {
+        return relative.startsWith(CUserDataSet::MapsFolder + QLatin1Char('/'))
+                   ? userMaps + relative.mid(CUserDataSet::MapsFolder.size())
+                   : m_user + QLatin1Char('/') + relative;
+    };
+
+    QSaveFile journal(m_work + QLatin1Char('/') + kJournal);
+    if (!journal.open(QIODevice::WriteOnly)) {
+        *error = journal.errorString();
+        return false;
+    }
+    QByteArray text = kJournalHeader + '\n' + QFile::encodeName(m_user) + '\n';
+    for (const Entry &e : std::as_const(m_entries))
+        text += QByteArray(e.hadOld ? "1 " : "0 ") + QFile::encodeName(e.path) + '\n';
+    journal.write(text);
+    if (!journal.commit()) {
+        *error = journal.errorString();
+        return false;
+    }
+
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (e.hadOld && !move(userPath(e.path), old + QLatin1Char('/') + e.path)) {
+            *error = QStringLiteral("%1: cannot be moved aside").arg(userPath(e.path));
+            return false;
+        }
+    }
+    bool first = true;
+    for (const Entry &e : std::as_const(m_entries)) {
+        if (!e.staged)
+            continue;
+        if (!move(m_work + QLatin1Char('/') + kStaged + QLatin1Char('/') + e.path, userPath(e.path))) {
+            *error = QStringLiteral("%1: cannot be replaced").arg(userPath(e.path));
+            return false;
+        }
+        if (first)
+            killPoint("swap");
+        first = false;
+    }
+    return true;
+}
+
+bool CRestoreJob::readJournal(const QString &work, QList<Entry> *entries)
+{
+    QFile file(work + QLatin1Char('/') + kJournal);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (file.readLine().trimmed() != kJournalHeader)
+        return false;
+    file.readLine(); // the user folder, for people reading the file
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().chopped(1);
+        if (line.size() < 3 || line.at(1) != ' ')
+            continue;
+        const QString path = QFile::decodeName(line.mid(2));
+        // Only names of the set, never a way out of the folders.
+        if (path.contains(QLatin1String("..")) || path.startsWith(QLatin1Char('/')))
+            continue;
+        entries->append(Entry{path, line.at(0) == '1', false});
+    }
+    return true;
+}
+
+bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
+{
+    QList<Entry> entries;
+    if (!readJournal(work, &entries))
+        return false;
+    const QString userMaps = CUserDataSet::mapsFolder(userFolder);
+    bool complete = true;
+    for (const Entry &e : std::as_const(entries)) {
+        const QString current = e.path.startsWith(CUserDataSet::MapsFolder + QLatin1Char('/'))
+                                    ? userMaps + e.path.mid(CUserDataSet::MapsFolder.size())
+                                    : userFolder + QLatin1Char('/') + e.path;
+        const QString aside = work + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path;
+        if (e.hadOld) {
+            // Not moved aside yet: the old file is still in place.
+            if (!QFileInfo::exists(aside))
+                continue;
+            QFile::remove(current);
+            complete = renameFile(aside, current) && complete;
+        } else {
+            // A file that was not there before came in with the restore.
+            if (QFileInfo::exists(current) && !QFile::remove(current))
+                complete = false;
+        }
+    }
+    if (complete)
+        QFile::remove(work + QLatin1Char('/') + kJournal);
+    return complete;
+}
+
+QStringList CRestoreJob::rollBackInterrupted(const QString &programFolder)
+{
+    QStringList rolledBack;
+    const QString root = restoreRoot(programFolder);
+    const QString users = programFolder + QStringLiteral("/data/users/");
+    const QStringList works = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &name : works) {
+        const QString work = root + QLatin1Char('/') + name;
+        if (QFileInfo::exists(work + QLatin1Char('/') + kJournal)) {
+            if (!rollBack(work, users + name))
+                continue; // kept for the next start
+            rolledBack << name;
+        }
+        QDir(work).removeRecursively();
+    }
+    return rolledBack;
+}
+
+QString CRestoreJob::checkArguments(const QStringList &arguments, const QString &programFolder)
+{
+    if (arguments.size() < 3)
+        return QStringLiteral("too few arguments");
+    const QString source = canonical(arguments.at(0));
+    const QString user = canonical(arguments.at(1));
+    const QString users = canonical(programFolder + QStringLiteral("/data/users"));
+    if (users.isEmpty() || user.isEmpty() || QFileInfo(user).absolutePath() != users
+        || !QFileInfo(user).isDir())
+        return QStringLiteral("the data folder is not a user folder of this program");
+    AppVersionRecord own;
+    AppVersionRecord kalendo;
+    CAppVersionInfo::readVersionFile(programFolder + QStringLiteral("/version.txt"), &own, &kalendo);
+    if (own.appName.isEmpty() || arguments.at(2) != own.appName)
+        return QStringLiteral("the program name is not this program's");
+    if (source.isEmpty() || !QFileInfo(source).isDir())
+        return QStringLiteral("the backup folder does not exist");
+    if (CUserDataSet::overlaps(source, user))
+        return QStringLiteral("the backup folder is the user folder or overlaps it");
+    return QString();
+}

@@ -1,0 +1,64 @@
+#ifndef CRESTOREJOB_H
+#define CRESTOREJOB_H
+
+#include <QString>
+#include <QStringList>
+
+// Restores a backup folder into a user's data folder without ever leaving a mix of old
+// and new files behind:
+//  1. staging: every file of the backed-up set is copied into
+//     <program folder>/data/restore/<user>/staged and verified against its source;
+//  2. swap: a journal naming every file to be replaced is written, the files to replace
+//     (and every file of the user's maps folder) are moved aside into .../old, and the
+//     staged files are renamed into the user folder;
+//  3. the journal is removed (the restore counts from here) and the work folder with it.
+// Any failure rolls the user folder back to its old files. A restore that was cut off
+// (the program killed) is rolled back by rollBackInterrupted() at the next start of
+// Quillon or ZUL. Work folder and user folder lie on the same file system, so every
+// move is a rename.
+class CRestoreJob
+{
+public:
+    CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder);
+
+    // Stages and swaps; false with the reason in error when the user folder was left
+    // (or rolled back to) as it was.
+    bool run(QString *error);
+
+    // <program folder>/data/restore, and the work folder of one user in it.
+    static QString restoreRoot(const QString &programFolder);
+    QString workFolder() const { return m_work; }
+
+    // Rolls back every interrupted restore of the program folder and removes work
+    // folders that are left over; returns the users whose data was rolled back.
+    static QStringList rollBackInterrupted(const QString &programFolder);
+
+    // Checks Quillon's command line (source, user folder, program name[, process id]):
+    // empty when it may be acted on, else the reason. The user folder must be a direct
+    // child of data/users in the program folder, the program name the one of
+    // version.txt, the source an existing folder that neither is nor contains nor lies
+    // inside the user folder.
+    static QString checkArguments(const QStringList &arguments, const QString &programFolder);
+
+private:
+    struct Entry
+    {
+        QString path; // relative to the user folder ("maps/<name>" for pictures)
+        bool hadOld;  // the user folder held a file of this name
+        bool staged;  // a new file comes in
+    };
+
+    bool stage(QString *error);
+    bool swap(QString *error);
+    bool move(const QString &from, const QString &to);
+    static bool rollBack(const QString &work, const QString &userFolder);
+    static bool readJournal(const QString &work, QList<Entry> *entries);
+
+    QString m_source;
+    QString m_user;
+    QString m_work;
+    QList<Entry> m_entries;
+    int m_moves = 0;
+};
+
+#endif // CRESTOREJOB_H

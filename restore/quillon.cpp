@@ -1,0 +1,133 @@
+#include "quillon.h"
+
+#include "crestorejob.h"
+
+#include "core/capppaths.h"
+#include "platform/cprocesslist.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QTimer>
+#include <QTimerEvent>
+
+namespace {
+
+constexpr int kPollMs = 1000;
+// How long Quillon waits for ZUL to end, and how long it shows a failure.
+constexpr int kWaitLimitMs = 120000;
+constexpr int kLingerMs = 8000;
+
+// Test hooks: QUILLON_TEST_WAIT_LIMIT_MS and QUILLON_TEST_LINGER_MS shorten the two.
+int hookOr(const char *name, int value)
+{
+    bool ok = false;
+    const int hooked = qEnvironmentVariableIntValue(name, &ok);
+    return ok && hooked >= 0 ? hooked : value;
+}
+
+} // namespace
+
+Quillon::Quillon(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QuillonClass"));
+    resize(358, 58);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("label"));
+    m_label->setGeometry(20, 22, 341, 20);
+    setWindowTitle(QCoreApplication::translate("QuillonClass", "Quillon"));
+    m_label->setText(tr("Data is recovering, please wait a moment"));
+}
+
+void Quillon::setArguments(const QStringList &arguments)
+{
+    m_arguments = arguments;
+    setSourcePath(arguments.value(0));
+    setUserPath(arguments.value(1));
+    setAppName(arguments.value(2));
+    m_pid = arguments.value(3).toLongLong();
+}
+
+void Quillon::startRestore()
+{
+    const QString refused = CRestoreJob::checkArguments(m_arguments, CAppPaths::programFolder());
+    if (!refused.isEmpty()) {
+        qWarning() << "Quillon refuses its arguments:" << refused;
+        finish(Refused, tr("Nothing was restored: %1").arg(refused));
+        return;
+    }
+    // From here on the folders by their real paths ("admin/." names the user "admin").
+    m_sourcePath = QFileInfo(m_sourcePath).canonicalFilePath();
+    m_userPath = QFileInfo(m_userPath).canonicalFilePath();
+    m_waiting.start();
+    m_timerId = startTimer(kPollMs);
+}
+
+bool Quillon::zulRunning() const
+{
+    if (m_pid > 0)
+        return CProcessList::isRunning(m_pid, m_appName);
+    return !CProcessList::findByExecutableName(m_appName).isEmpty();
+}
+
+void Quillon::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_timerId)
+        return;
+    if (zulRunning()) {
+        if (m_waiting.elapsed() < hookOr("QUILLON_TEST_WAIT_LIMIT_MS", kWaitLimitMs))
+            return;
+        killTimer(m_timerId);
+        m_timerId = 0;
+        finish(StillRunning, tr("%1 did not end; nothing was restored").arg(m_appName));
+        return;
+    }
+    killTimer(m_timerId);
+    m_timerId = 0;
+    copyBackFiles();
+}
+
+void Quillon::copyBackFiles()
+{
+    qDebug() << "Mordane()";
+    CRestoreJob job(CAppPaths::programFolder(), m_sourcePath, m_userPath);
+    QString error;
+    const bool restored = job.run(&error);
+    if (!restartZul())
+        qWarning() << "Quillon could not start" << m_appName;
+    if (restored) {
+        finish(Restored, QString());
+        return;
+    }
+    qWarning() << "restore failed:" << error;
+    finish(RestoreFailed, tr("The data could not be restored; the old data is kept: %1").arg(error));
+}
+
+bool Quillon::restartZul() const
+{
+    QProcess process;
+    process.setProgram(CAppPaths::resolve(CAppPaths::programFolder(), m_appName));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
+}
+
+void Quillon::finish(int code, const QString &text)
+{
+    if (text.isEmpty()) {
+        QTimer::singleShot(500, this, [code] { QCoreApplication::exit(code); });
+        return;
+    }
+    m_label->setText(text);
+    m_label->setToolTip(text);
+    m_label->setWordWrap(true);
+    resize(width(), 90);
+    m_label->resize(341, 60);
+    QTimer::singleShot(hookOr("QUILLON_TEST_LINGER_MS", kLingerMs), this,
+                       [code] { QCoreApplication::exit(code); });
+}

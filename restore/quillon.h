@@ -1,0 +1,61 @@
+#ifndef QUILLON_H
+#define QUILLON_H
+
+#include <QDialog>
+#include <QElapsedTimer>
+
+class QLabel;
+
+// Quillon's window: a waiting text while ZUL ends, then the restore of the backup into
+// the user folder (all of it or nothing), ZUL started again, and the end. Failures are
+// shown in the window for a few seconds before the program ends.
+//
+// Exit codes: 0 restored; 1 restore failed, the old data kept; 2 arguments refused,
+// nothing touched; 3 ZUL did not end in time, nothing touched.
+class Quillon : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum ExitCode
+    {
+        Restored = 0,
+        RestoreFailed = 1,
+        Refused = 2,
+        StillRunning = 3,
+    };
+
+    explicit Quillon(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+    // The command line after the program name: source, user folder, program name and,
+    // from ZUL, its process id.
+    void setArguments(const QStringList &arguments);
+    void setSourcePath(const QString &path) { m_sourcePath = path; }
+    void setUserPath(const QString &path) { m_userPath = path; }
+    void setAppName(const QString &name) { m_appName = name; }
+
+    // Checks the arguments and starts waiting for ZUL to end.
+    void startRestore();
+    void copyBackFiles();
+    // Whether ZUL still runs: the given process, or else any process of this user with
+    // ZUL's executable name.
+    bool zulRunning() const;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void finish(int code, const QString &text);
+    bool restartZul() const;
+
+    QLabel *m_label = nullptr;
+    QString m_sourcePath;
+    QString m_userPath;
+    QString m_appName;
+    qint64 m_pid = 0;
+    int m_timerId = 0;
+    QElapsedTimer m_waiting;
+    QStringList m_arguments;
+};
+
+#endif // QUILLON_H

@@ -1,0 +1,119 @@
+// A private program folder for Quillon: a copy of the built quillon, version.txt, a
+// user folder data/users/admin and a backup folder, with helpers that take and compare
+// pictures of folder trees.
+#ifndef RESTOREFIXTURE_H
+#define RESTOREFIXTURE_H
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Every file below a folder with its bytes, by relative path.
+using Tree = QMap<QString, QByteArray>;
+
+inline Tree treeOf(const QString &folder)
+{
+    Tree tree;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        tree.insert(QDir(folder).relativeFilePath(path),
+                    file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
+    }
+    return tree;
+}
+
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    file.write(bytes);
+}
+
+class RestoreProgram
+{
+public:
+    // The program folder with Quillon; zulStandIn puts the stand-in program in ZUL's place
+    // (it records its start in "zul.args").
+    bool prepare(bool zulStandIn = true)
+    {
+        const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
+        if (!dir.isValid()
+            || !QFile::copy(built + QStringLiteral("/quillon"), path(QStringLiteral("quillon"))))
+            return false;
+        writeFile(path(QStringLiteral("version.txt")), "[info]\nappname=zul\n");
+        if (zulStandIn
+            && !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling"),
+                            path(QStringLiteral("zul"))))
+            return false;
+        return QDir().mkpath(user()) && QDir().mkpath(backup());
+    }
+
+    QString path(const QString &relative) const { return dir.path() + QLatin1Char('/') + relative; }
+    QString user() const { return path(QStringLiteral("data/users/admin")); }
+    QString backup() const { return path(QStringLiteral("backup")); }
+    bool zulStarted() const { return QFile::exists(path(QStringLiteral("zul.args"))); }
+
+    // A user folder and a backup that differ in every way the restore cares about.
+    void fillUserAndBackup()
+    {
+        writeFile(user() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=90\n");
+        writeFile(user() + QStringLiteral("/logs.db"), QByteArray(70000, 'o'));
+        writeFile(user() + QStringLiteral("/preview.xml"), "<view>kept</view>");
+        writeFile(user() + QStringLiteral("/maps/old.png"), "old picture");
+        writeFile(user() + QStringLiteral("/maps/notes.txt"), "not a picture");
+        writeFile(backup() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=30\n");
+        writeFile(backup() + QStringLiteral("/logs.db"), QByteArray(90000, 'n'));
+        writeFile(backup() + QStringLiteral("/maps.xml"), "<maps/>");
+        writeFile(backup() + QStringLiteral("/maps/new.png"), "new picture");
+        writeFile(backup() + QStringLiteral("/maps/old.png"), "old picture, backed up");
+    }
+
+    // The user folder as a restore of fillUserAndBackup leaves it.
+    Tree restoredTree() const
+    {
+        Tree tree = treeOf(backup());
+        tree.insert(QStringLiteral("preview.xml"), "<view>kept</view>");
+        return tree;
+    }
+
+    QProcessEnvironment environment(const QStringList &hooks = {}) const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        e.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("0"));
+        for (const QString &hook : hooks)
+            e.insert(hook.section(QLatin1Char('='), 0, 0), hook.section(QLatin1Char('='), 1));
+        return e;
+    }
+
+    // Runs Quillon to its end; its exit code, or -1 when it was killed.
+    int runQuillon(const QStringList &arguments, const QStringList &hooks = {}) const
+    {
+        QProcess quillon;
+        quillon.setProcessEnvironment(environment(hooks));
+        quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        quillon.start(path(QStringLiteral("quillon")), arguments);
+        if (!quillon.waitForFinished(60000))
+            return -2;
+        return quillon.exitStatus() == QProcess::NormalExit ? quillon.exitCode() : -1;
+    }
+
+    // ZUL's command line for Quillon; the process id is the test's, which is no ZUL, so
+    // Quillon need not wait (a search by name could find ZULs of other tests).
+    QStringList arguments() const
+    {
+        return {backup(), user(), QStringLiteral("zul"), QString::number(QCoreApplication::applicationPid())};
+    }
+
+    QTemporaryDir dir;
+};
+
+#endif // RESTOREFIXTURE_H

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 class CLoginDlg;
 class CZULMainWidget;
 
@@ -21,7 +24,12 @@ class CZULMainWidget;
 //  ZUL_TEST_SCRIPT: ";"-separated commands run one after another once the main window
 //      shows: "open <number>" (through the window's entry point), "skin <name>" (as the
 //      skin menu), "shot <file>" (saves a picture of the main window), "close" (closes
-//      the main window as its close button does).
+//      the main window as its close button does), "storm <count> <seed>" (injects that
+//      many random library events from a worker thread while a timer of the GUI thread
+//      measures its longest delay; logs "storm <count> refused <n> late <ms>" once every
+//      event was delivered), "logburst" (writes client log entries "burst <n>" from a
+//      worker thread without end, logging "committed <n>" each time the writer reports
+//      the first n written).
 class CTestHooks
 {
 public:
@@ -38,8 +46,12 @@ public:
 
 private:
     void runCommand(CZULMainWidget *window, const QString &command) const;
+    void runStorm(int count, quint64 seed) const;
+    void runLogBurst() const;
 
     QString m_runLog;
+    // A step that runs on its own (storm) holds the script until it ends.
+    std::shared_ptr<std::atomic<bool>> m_busy = std::make_shared<std::atomic<bool>>(false);
 };
 
 #endif // CTESTHOOKS_H

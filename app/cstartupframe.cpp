@@ -6,7 +6,9 @@
 #include "bridge/cglobaldata.h"
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
+#include "bridge/csqllogmanager.h"
 #include "core/capppaths.h"
+#include "core/cboundedfile.h"
 #include "core/cappversioninfo.h"
 #include "core/ccrashreport.h"
 #include "core/cinifile.h"
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
@@ -51,10 +54,11 @@ namespace {
 
 QString readStyleSheet()
 {
-    QFile file(CAppPaths::resolve(skinPath(), QStringLiteral("style.ss")));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLocal8Bit(file.readAll());
+    const QString path = CAppPaths::resolve(skinPath(), QStringLiteral("style.ss"));
+    QByteArray text;
+    if (CBoundedFile::read(path, CBoundedFile::SettingsLimit, &text) == CBoundedFile::Result::TooLarge)
+        CBoundedFile::warnDamaged(path, "larger than the limit");
+    return QString::fromLocal8Bit(text);
 }
 
 // A splash with a picture of the skin's logo folder and a white text at its bottom-left
@@ -191,6 +195,14 @@ int CStartupFrame::run(int argc, char *argv[])
         CModelManager::Instance();
         QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::showMessage, &app,
                          [](const QString &text) { FancyMessageBox::showMessage(text); });
+        // A damaged client log is kept aside: the operator hears of it once.
+        QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::databaseSetAside, &app,
+                         [](const QString &badFile) {
+                             FancyMessageBox::showMessage(
+                                 QObject::tr("The client log was damaged. It was kept as %1 and a new log "
+                                             "was started.")
+                                     .arg(QDir::toNativeSeparators(badFile)));
+                         });
         CAppVersionInfo::setUpdateChecker(&checkForUpdate);
         // Upgrade panels of the pages name the device by its address.
         CLoadingWidget::setDeviceAddressLookup([](long device) {

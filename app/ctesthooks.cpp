@@ -2,6 +2,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "bridge/csqllogmanager.h"
+#include "bridge/recordhelpers.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/clogindlg.h"
 #include "mainwindow/cmaintabbar.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
@@ -24,12 +26,16 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
+#include <pyxclient/PYXSim.h>
+
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace {
 // Tries of a waiting command (one every 150 ms): 30 s.
@@ -139,7 +145,7 @@ void CTestHooks::runScript(CZULMainWidget *window) const
             timer->stop();
             return;
         }
-        if (!target->windowHandle() || !target->windowHandle()->isExposed())
+        if (!target->windowHandle() || !target->windowHandle()->isExposed() || m_busy->load())
             return;
         const QString command = pending->first().trimmed();
         if (*tries == 0)
@@ -367,6 +373,78 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
         }
         log(QStringLiteral("written %1")
                 .arg(CSqlLogManager::Instance()->waitWritten(10000) ? argument : QStringLiteral("late")));
+    } else if (verb == QLatin1String("storm")) {
+        runStorm(argument.section(QLatin1Char(' '), 0, 0).toInt(),
+                 argument.section(QLatin1Char(' '), 1, 1).toULongLong());
+    } else if (verb == QLatin1String("logburst")) {
+        runLogBurst();
     }
     return true;
+}
+
+void CTestHooks::runStorm(int count, quint64 seed) const
+{
+    m_busy->store(true);
+    // The heartbeat: a timer of the GUI thread whose longest gap is the storm's verdict.
+    auto *heartbeat = new QTimer(qApp);
+    auto beat = std::make_shared<QElapsedTimer>();
+    auto late = std::make_shared<qint64>(0);
+    beat->start();
+    heartbeat->setInterval(20);
+    QObject::connect(heartbeat, &QTimer::timeout,
+                     [beat, late] { *late = qMax(*late, beat->restart() - 20); });
+    heartbeat->start();
+    auto refused = std::make_shared<std::atomic<int>>(0);
+    QThread *worker = QThread::create([count, seed, refused] {
+        std::mt19937_64 rng(seed);
+        auto pick = [&rng](int n) { return int(rng() % unsigned(n)); };
+        QByteArray data;
+        for (int i = 0; i < count; ++i) {
+            const int type = pick(10);
+            const int sub = pick(32);
+            // Lengths around the records the event table names, null data and none.
+            const int lengths[] = {0, 1, 3, 4, 24, 159, 160, 375, 376, 1100, 4095, 4096, 13696, pick(20000)};
+            const int length = lengths[pick(int(std::size(lengths)))];
+            data.resize(length);
+            for (char &c : data)
+                c = char(rng());
+            const bool nullData = pick(8) == 0;
+            const long n1 = pick(4) == 0 ? long(rng()) : pick(12) - 1;
+            const int n2 = pick(4) == 0 ? int(rng()) : pick(70) - 1;
+            const int n3 = pick(4) == 0 ? int(rng()) : pick(500) - 100;
+            const intptr_t n4 = pick(2) == 0 ? 0 : intptr_t(pick(1000));
+            const intptr_t n5 = pick(2) == 0 ? 0 : intptr_t(int(rng()));
+            if (PYXSim_InjectEvent(type, sub, n1, n2, n3, nullData ? nullptr : data.constData(),
+                                   nullData ? 0 : length, n4, n5)
+                != 1)
+                ++*refused;
+        }
+        PYXSim_Flush(600000);
+    });
+    QObject::connect(worker, &QThread::finished, qApp, [this, worker, heartbeat, late, refused, count] {
+        // Receivers in the GUI thread run what the events queued before the verdict.
+        QCoreApplication::processEvents();
+        heartbeat->stop();
+        heartbeat->deleteLater();
+        worker->deleteLater();
+        log(QStringLiteral("storm %1 refused %2 late %3").arg(count).arg(refused->load()).arg(*late));
+        m_busy->store(false);
+    });
+    worker->start();
+}
+
+void CTestHooks::runLogBurst() const
+{
+    QThread *worker = QThread::create([this] {
+        CSqlLogManager *log = CSqlLogManager::Instance();
+        for (int n = 1;; ++n) {
+            PYX_LogInfo e = operationLogEntry(27, -1, -1, -1);
+            qsnprintf(e.info, sizeof e.info, "burst %d", n);
+            if (log->addLog(e) != 1)
+                return;
+            if (n % 100 == 0 && log->waitWritten(60000))
+                this->log(QStringLiteral("committed %1").arg(n));
+        }
+    });
+    worker->start();
 }

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include <atomic>
+#include <memory>
+
 class CLoginDlg;
 class CZULMainWidget;
 
@@ -41,6 +44,11 @@ class CZULMainWidget;
 //      check box), "press <text>" (clicks the last visible button of that text), "toast"
 //      (logs "toast <text shown>"), "waitfile <path>" (waits until the file exists).
 //      "|" separates the scripts of successive runs, the last one serving every later run.
+//      "storm <count> <seed>" (injects that many random library events from a worker
+//      thread while a timer of the GUI thread measures its longest delay; logs "storm
+//      <count> refused <n> late <ms>" once every event was delivered), "logburst" (writes
+//      client log entries "burst <n>" from a worker thread without end, logging "committed
+//      <n>" each time the writer reports the first n written).
 class CTestHooks
 {
 public:
@@ -60,8 +68,12 @@ public:
 private:
     // Runs one command; false while a waiting command has to be tried again.
     bool runCommand(CZULMainWidget *window, const QString &command) const;
+    void runStorm(int count, quint64 seed) const;
+    void runLogBurst() const;
 
     QString m_runLog;
+    // A step that runs on its own (storm) holds the script until it ends.
+    std::shared_ptr<std::atomic<bool>> m_busy = std::make_shared<std::atomic<bool>>(false);
 };
 
 #endif // CTESTHOOKS_H

@@ -3,6 +3,7 @@
 #include "cviewhost.h"
 
 #include "core/capppaths.h"
+#include "core/cboundedfile.h"
 #include "core/cinifile.h"
 
 #include <QDir>
@@ -293,7 +294,7 @@ void CGlobalData::savePreviewXml(const QString &userFolder)
 void CGlobalData::loadPreviewXml(const QString &userFolder, CViewHost *host)
 {
     TiXmlDocument doc;
-    if (!doc.LoadFile(previewFile(userFolder).toLocal8Bit().constData()))
+    if (!CBoundedFile::loadXml(doc, previewFile(userFolder)))
         return;
     const TiXmlElement *root = doc.FirstChildElement("preview");
     if (!root)

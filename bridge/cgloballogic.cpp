@@ -1,4 +1,5 @@
 #include "cgloballogic.h"
+#include "crequestblocks.h"
 
 #include "calarmsoundplayer.h"
 #include "csqllogmanager.h"
@@ -68,6 +69,8 @@ CGlobalLogic::~CGlobalLogic()
     if (CSqlLogManager::exists())
         CSqlLogManager::Instance()->resolveDatabaseFile();
     PYX_Client_UnInit();
+    // No reply can come any more: blocks still out are freed.
+    CRequestBlocks::releaseAll();
     CSqlLogManager::UnInstance();
     delete m_soundPlayer;
     m_soundPlayer = nullptr;

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kMinKeepDays = 30;
+constexpr int kMaxKeepDays = 100 * 366;
 
 } // namespace
 
@@ -62,7 +63,8 @@ void CGlobalLogic::writeLoginLog()
 {
     addClientLog(operationLogEntry(1, -1, -1, -1));
 
-    // Keeping days from the user's settings (at least 30), then the purge.
+    // Keeping days from the user's settings (at least 30; a number beyond any
+    // sensible span reads as unset), then the purge on the log's own thread.
     PYX_UserInfo user;
     std::memset(&user, 0, sizeof(user));
     getLoginedUser(&user);
@@ -71,8 +73,8 @@ void CGlobalLogic::writeLoginLog()
     const CIniFile settings(CMainIni::userConfigFilePath(name));
     const int days = settings.intValue(QStringLiteral("System/LogSavingdays"), 0);
     CSqlLogManager *log = CSqlLogManager::Instance();
-    log->setLogSavingDays(days >= kMinKeepDays ? days : kMinKeepDays);
-    log->deleteOldLogs();
+    log->setLogSavingDays(days >= kMinKeepDays && days <= kMaxKeepDays ? days : kMinKeepDays);
+    log->requestPurge();
 }
 
 void CGlobalLogic::writeViewLog(const void *viewRecord)

@@ -1,5 +1,6 @@
 // Live previews in panes, talk, sound, colour, PTZ, capture and local recording.
 #include "cgloballogic.h"
+#include "recordhelpers.h"
 
 #include "cglobaldata.h"
 #include "cmodelmanager.h"
@@ -155,7 +156,7 @@ int CGlobalLogic::channelCount(long deviceId, int *result)
 {
     PYX_DeviceInfo device;
     *result = getDeviceInfo(deviceId, &device);
-    return *result > 0 ? device.analogCount + device.digitalCount : 0;
+    return *result > 0 ? deviceChannelCount(device) : 0;
 }
 
 int CGlobalLogic::startPreview(long deviceId, int channel, int wndNo, int stream)

@@ -2,6 +2,7 @@
 // a reconnection, remembering panes closed by a disconnection, client log
 // entries of streams and talk, alarm sounds and result toasts.
 #include "cgloballogic.h"
+#include "crequestblocks.h"
 
 #include "calarmsoundplayer.h"
 #include "cglobaldata.h"
@@ -157,12 +158,15 @@ void CGlobalLogic::onDevAlarmOutResult(int result)
                                 : tr("Manual alarm failed") + QLatin1Char(',') + errorText(result));
 }
 
+// A refused request gets no reply: its block goes back at once.
 void CGlobalLogic::onGetChannelName(long deviceId, char *buffer)
 {
-    PYX_Client_GetChannelName(deviceId, buffer);
+    if (PYX_Client_GetChannelName(deviceId, buffer) != 1)
+        CRequestBlocks::release(buffer);
 }
 
 void CGlobalLogic::onGetDecoderStatus(long deviceId, char *buffer)
 {
-    PYX_Client_GetDecoderStatus(deviceId, buffer);
+    if (PYX_Client_GetDecoderStatus(deviceId, buffer) != 1)
+        CRequestBlocks::release(buffer);
 }

@@ -1,6 +1,7 @@
 // The model manager: construction, lookups, check boxes, counters and the
 // device-status loop.
 #include "cmodelmanager.h"
+#include "crequestblocks.h"
 
 #include "core/cmainini.h"
 #include "core/skin.h"
@@ -518,9 +519,10 @@ void CModelManager::judgeDeviceStatus()
                 if (d.connState <= 0)
                     continue;
                 if (d.digitalCount > 0)
-                    emit getDecoderStatus(d.deviceId, new char[sizeof(PYX_DecoderStatusBlock)]());
+                    emit getDecoderStatus(d.deviceId,
+                                          CRequestBlocks::allocate(sizeof(PYX_DecoderStatusBlock)));
                 if (d.deviceType != 2)
-                    emit getChannelName(d.deviceId, new char[sizeof(PYX_ChannelNameBlock)]());
+                    emit getChannelName(d.deviceId, CRequestBlocks::allocate(sizeof(PYX_ChannelNameBlock)));
                 bridge->getOemDeviceStatusInfo(d.deviceId);
             }
         }

@@ -1,6 +1,8 @@
 // The model manager: channel nodes, connection and live-view marks, channel
 // names and channel states.
 #include "cmodelmanager.h"
+#include "crequestblocks.h"
+#include "recordhelpers.h"
 
 #include "modelhelpers.h"
 
@@ -18,14 +20,14 @@ constexpr int kIdleStream = 2;
 
 struct BlockDeleter
 {
-    void operator()(char *block) const { delete[] block; }
+    void operator()(char *block) const { CRequestBlocks::release(block); }
 };
 // A block handed back by the library; freed on every path of the slot.
 using OwnedBlock = std::unique_ptr<char[], BlockDeleter>;
 
 int totalChannels(const PYX_DeviceInfo &device)
 {
-    return device.analogCount + device.digitalCount;
+    return deviceChannelCount(device);
 }
 
 QString channelText(const QString &word, int channel)
@@ -130,7 +132,7 @@ void CModelManager::onDeviceConnected(long deviceId)
     }
 
     if (!ipc) {
-        emit getChannelName(deviceId, new char[sizeof(PYX_ChannelNameBlock)]());
+        emit getChannelName(deviceId, CRequestBlocks::allocate(sizeof(PYX_ChannelNameBlock)));
         requestDecoderStatus(deviceId);
     }
     if (isCloudVendor(device.vendor))
@@ -191,12 +193,12 @@ void CModelManager::setPlayState(long deviceId, int channel, bool playing, int s
 
 void CModelManager::onOutputModeConfigChanged(long deviceId, int)
 {
-    emit getChannelName(deviceId, new char[sizeof(PYX_ChannelNameBlock)]());
+    emit getChannelName(deviceId, CRequestBlocks::allocate(sizeof(PYX_ChannelNameBlock)));
 }
 
 int CModelManager::requestDecoderStatus(long deviceId)
 {
-    emit getDecoderStatus(deviceId, new char[sizeof(PYX_DecoderStatusBlock)]());
+    emit getDecoderStatus(deviceId, CRequestBlocks::allocate(sizeof(PYX_DecoderStatusBlock)));
     return 1;
 }
 

@@ -1,5 +1,6 @@
 // The model manager: groups, devices, the added-device and batch-upgrade lists.
 #include "cmodelmanager.h"
+#include "recordhelpers.h"
 
 #include "cglobaldata.h"
 #include "modelhelpers.h"
@@ -162,7 +163,7 @@ QStandardItem *CModelManager::makeDeviceNode(int tree, const PYX_DeviceInfo &dev
     if (tree == CheckTree) {
         node->setCheckable(true);
         if (!ipc) {
-            const int total = device.analogCount + device.digitalCount;
+            const int total = deviceChannelCount(device);
             QList<QStandardItem *> channels;
             channels.reserve(qMax(0, total));
             for (int k = 0; k < total; ++k)

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -29,6 +30,7 @@ constexpr int kRetryMs = 1000;   // pause after a failed write
 constexpr int kStopAttempts = 3; // write attempts left once stopping
 constexpr int kPages = 128;      // page bookkeeping, grown on demand
 constexpr int kInfoBytes = 64;   // information text kept per entry
+constexpr int kMaxKeepDays = 100 * 366;
 
 QMutex s_instanceMutex;
 
@@ -100,6 +102,32 @@ PYX_LogInfo rowRecord(const QSqlQuery &q)
     e.state = q.value(7).toInt();
     e.reserved112 = q.value(0).toInt();
     return e;
+}
+
+// Whether an SQLite error says the file is no database or a damaged one
+// (SQLITE_CORRUPT, SQLITE_NOTADB) rather than a passing failure.
+bool isDamage(const QSqlError &error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    return ok && (code == 11 || code == 26);
+}
+
+// Deletes, table by table, the rows dated before the start of the day that lies
+// keepDays before today. Rows dated later, in the future too, stay.
+void purgeBefore(const QSqlDatabase &db, int keepDays)
+{
+    const QDateTime limit(QDate::currentDate().addDays(-qBound(0, keepDays, kMaxKeepDays)), QTime(0, 0));
+    for (const Table &table : kTables) {
+        QSqlQuery del(db);
+        del.prepare(
+            QStringLiteral("DELETE FROM %1 WHERE %2 < :time").arg(QLatin1String(table.name), kTimeColumn));
+        del.bindValue(QStringLiteral(":time"), secondsText(limit));
+        const bool ok = del.exec();
+        qDebug().nospace() << (&table == &kTables[0] ? "delete operate log result = "
+                                                     : "delete alarm log result = ")
+                           << ok;
+    }
 }
 
 // A connection of the calling thread for one search, export or purge.
@@ -316,10 +344,11 @@ bool CSqlLogManager::waitWritten(int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     QMutexLocker lock(&m_mutex);
     const quint64 target = m_queued;
-    while (m_done < target && !m_ended)
+    const quint64 purges = m_purgesAsked;
+    while ((m_done < target || m_purgesDone < purges) && !m_ended)
         if (!m_written.wait(&m_mutex, deadline))
             break;
-    return m_done >= target;
+    return m_done >= target && (m_purgesDone >= purges || m_ended);
 }
 
 int CSqlLogManager::openDatabase()
@@ -337,6 +366,19 @@ int CSqlLogManager::openDatabase()
         if (!db.open()) {
             reportFailure(db.lastError().text());
             return -2;
+        }
+        // SQLite reads the file at the first statement: a file that is no
+        // database, or a damaged one, is set aside for a new one.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))
+            && isDamage(probe.lastError())) {
+            probe = QSqlQuery();
+            db.close();
+            setAside(file);
+            if (!db.open()) {
+                reportFailure(db.lastError().text());
+                return -2;
+            }
         }
         // Each fails harmlessly when its table exists.
         for (const Table &t : kTables) {
@@ -362,11 +404,34 @@ void CSqlLogManager::closeDatabase()
     m_open = false;
 }
 
-bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error)
+void CSqlLogManager::setAside(const QString &file)
+{
+    const QString suffix =
+        QStringLiteral(".bad-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString bad = file + suffix;
+    for (int n = 2; QFileInfo::exists(bad); ++n)
+        bad = file + suffix + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(file, bad)) {
+        reportFailure(QStringLiteral("%1 is damaged and cannot be renamed").arg(file));
+        return;
+    }
+    // A journal left beside the damaged file belongs to it, never to the new one.
+    for (const char *side : {"-journal", "-wal", "-shm"}) {
+        const QString companion = file + QLatin1String(side);
+        if (QFileInfo::exists(companion))
+            QFile::rename(companion, bad + QLatin1String(side));
+    }
+    qWarning().noquote() << "client log: damaged database kept as" << bad;
+    emit databaseSetAside(bad);
+}
+
+bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error, bool *damaged)
 {
     QSqlDatabase db = QSqlDatabase::database(kWriterConnection, false);
+    *damaged = false;
     if (!db.transaction()) {
         *error = db.lastError().text();
+        *damaged = isDamage(db.lastError());
         return false;
     }
     bool ok = true;
@@ -380,6 +445,7 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error)
             QSqlQuery &q = inserts[e.logKind];
             if (!prepared[e.logKind] && !(prepared[e.logKind] = q.prepare(QLatin1String(table->insert)))) {
                 *error = q.lastError().text();
+                *damaged = isDamage(q.lastError());
                 ok = false;
                 break;
             }
@@ -402,6 +468,7 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error)
             q.bindValue(QStringLiteral(":Status"), alarm ? e.state : 0);
             if (!q.exec()) {
                 *error = q.lastError().text();
+                *damaged = isDamage(q.lastError());
                 ok = false;
                 break;
             }
@@ -409,8 +476,10 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error)
     }
     if (ok && db.commit())
         return true;
-    if (ok)
+    if (ok) {
         *error = db.lastError().text();
+        *damaged = isDamage(db.lastError());
+    }
     db.rollback();
     return false;
 }
@@ -437,6 +506,7 @@ void CSqlLogManager::run()
     };
     Pause pause = Pause::UntilWork;
     quint64 seen = 0;
+    quint64 purges = 0;
     int stopAttempts = 0;
 
     for (;;) {
@@ -448,9 +518,9 @@ void CSqlLogManager::run()
             for (;;) {
                 if (m_stop)
                     break;
-                if (pause == Pause::UntilWork && !m_queue.empty())
+                if (pause == Pause::UntilWork && (!m_queue.empty() || m_purgesAsked != m_purgesDone))
                     break;
-                if (pause == Pause::UntilNewEntry && m_queued != seen)
+                if (pause == Pause::UntilNewEntry && (m_queued != seen || m_purgesAsked != purges))
                     break;
                 if (pause == Pause::Retry && retryAt.hasExpired())
                     break;
@@ -461,27 +531,48 @@ void CSqlLogManager::run()
             }
             stopping = m_stop;
             seen = m_queued;
+            purges = m_purgesAsked;
             const int n = static_cast<int>(qMin<size_t>(m_queue.size(), kBatchSize));
             batch.reserve(n);
             for (int i = 0; i < n; ++i)
                 batch.append(m_queue[static_cast<size_t>(i)]);
         }
         pause = Pause::UntilWork;
-        if (batch.isEmpty()) {
+        bool purge = false;
+        {
+            QMutexLocker lock(&m_mutex);
+            purge = m_purgesDone != purges;
+        }
+        if (batch.isEmpty() && !purge) {
             if (stopping)
                 break;
             continue;
         }
 
         if (!isOpen() && openDatabase() != 1) {
+            if (purge) {
+                QMutexLocker lock(&m_mutex);
+                m_purgesDone = purges; // nothing to purge without a database
+                m_written.wakeAll();
+            }
             if (stopping)
                 break;
             pause = Pause::UntilNewEntry; // opened when the next entry comes (a user has logged in)
             continue;
         }
 
+        if (batch.isEmpty()) {
+            // The purge comes after the entries queued before it were written.
+            purgeBefore(QSqlDatabase::database(kWriterConnection, false), logSavingDays());
+            QMutexLocker lock(&m_mutex);
+            m_purgesDone = purges;
+            m_written.wakeAll();
+            continue;
+        }
+
         QString error;
-        if (writeBatch(batch, &error)) {
+        bool damaged = false;
+        if (writeBatch(batch, &error, &damaged)) {
             QMutexLocker lock(&m_mutex);
             for (int i = 0; i < batch.size(); ++i)
                 m_queue.pop_front();
@@ -492,7 +583,17 @@ void CSqlLogManager::run()
             continue;
         }
 
-        // Reopen and try the same entries again.
+        // A damaged file is set aside and the entries go to a new one at once;
+        // otherwise reopen and try the same entries again.
+        if (damaged) {
+            const QString file = databaseFile();
+            closeDatabase();
+            setAside(file);
+            pause = Pause::UntilWork;
+            if (stopping && ++stopAttempts >= kStopAttempts)
+                break;
+            continue;
+        }
         reportFailure(error);
         closeDatabase();
         if (stopping && ++stopAttempts >= kStopAttempts)
@@ -602,34 +703,16 @@ int CSqlLogManager::logSavingDays() const
 
 void CSqlLogManager::deleteOldLogs()
 {
-    const int keepDays = logSavingDays();
     ReadConnection connection(resolveDatabaseFile());
-    if (!connection.ok())
+    if (connection.ok())
+        purgeBefore(connection.db(), logSavingDays());
+}
+
+void CSqlLogManager::requestPurge()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_ended)
         return;
-    for (const Table &table : kTables) {
-        const QString name = QLatin1String(table.name);
-        // The oldest and the newest entry by their time (rows need not be in time order).
-        QDateTime first;
-        QDateTime last;
-        {
-            QSqlQuery q(connection.db());
-            if (q.exec(QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(kTimeColumn, name))
-                && q.next()) {
-                first = QDateTime::fromString(q.value(0).toString(), Qt::ISODate);
-                last = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
-            }
-        }
-        if (!first.isValid() || !last.isValid())
-            continue;
-        const qint64 span = first.date().daysTo(last.date());
-        if (span <= keepDays)
-            continue;
-        QSqlQuery del(connection.db());
-        del.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 < :time").arg(name, kTimeColumn));
-        del.bindValue(QStringLiteral(":time"), secondsText(first.addDays(span - keepDays)));
-        const bool ok = del.exec();
-        qDebug().nospace() << (&table == &kTables[0] ? "delete operate log result = "
-                                                     : "delete alarm log result = ")
-                           << ok;
-    }
+    ++m_purgesAsked;
+    m_wake.wakeOne();
 }

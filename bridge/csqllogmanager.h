@@ -19,7 +19,10 @@
 // writes the database, on its own connection. Nothing is lost on the way:
 // entries that come before the database is open wait in the queue, a failed
 // write is reported (writeFailed) and retried on a reopened connection, and
-// stopping writes what is still queued.
+// stopping writes what is still queued. A file that SQLite finds is no
+// database, or damaged, is renamed "logs.db.bad-<date and time>" (never
+// deleted), a new file takes its place and the entries go there;
+// databaseSetAside tells it once per file.
 //
 // Searches, the export walk and the purge run in the calling thread, each on
 // a connection of its own, and deliver their rows by signals before they
@@ -57,9 +60,12 @@ public:
 
     void setLogSavingDays(int days);
     int logSavingDays() const;
-    // Deletes, table by table, the entries older than the keeping days before
-    // the newest entry (counted from the oldest entry's time of day).
+    // Deletes the entries dated before the start of the day that lies the
+    // keeping days before today; entries dated in the future stay.
     void deleteOldLogs();
+    // The same purge, run by the writer on its own thread after the entries
+    // queued before the call.
+    void requestPurge();
 
     // The database file, once known ("" before).
     QString databaseFile() const;
@@ -78,6 +84,9 @@ signals:
     void emitCloseExcel();
     // A database error of the writer (emitted on the writer's thread).
     void writeFailed(const QString &error);
+    // The damaged database was moved to badFile and a new one started (emitted
+    // on the writer's thread).
+    void databaseSetAside(const QString &badFile);
 
 protected:
     void run() override;
@@ -88,7 +97,8 @@ private:
 
     int openDatabase();
     void closeDatabase();
-    bool writeBatch(const QList<PYX_LogInfo> &batch, QString *error);
+    bool writeBatch(const QList<PYX_LogInfo> &batch, QString *error, bool *damaged);
+    void setAside(const QString &file);
     void stop();
     void reportFailure(const QString &error);
 
@@ -109,6 +119,8 @@ private:
     std::deque<PYX_LogInfo> m_queue;
     quint64 m_queued = 0; // entries ever queued
     quint64 m_done = 0;   // entries written or dropped
+    quint64 m_purgesAsked = 0;
+    quint64 m_purgesDone = 0;
     bool m_stop = false;
     bool m_ended = false;
     bool m_open = false;

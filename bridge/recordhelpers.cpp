@@ -37,3 +37,12 @@ PYX_LogInfo operationLogEntry(int subType, long deviceId, int channel, int reser
     e.reserved112 = reserved;
     return e;
 }
+
+int deviceChannelCount(const PYX_DeviceInfo &device)
+{
+    constexpr int kMaxChannels = 64;
+    const bool fits = device.analogCount >= 0 && device.digitalCount >= 0
+                      && device.analogCount <= kMaxChannels
+                      && device.digitalCount <= kMaxChannels - device.analogCount;
+    return fits ? device.analogCount + device.digitalCount : 0;
+}

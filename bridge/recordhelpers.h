@@ -5,7 +5,13 @@
 
 #include <cstddef>
 
+struct PYX_DeviceInfo;
 struct PYX_LogInfo;
+
+// Channels of a device record: analog plus digital, or 0 when the counts do not fit
+// the per-channel arrays (at most 64 in all), so no count from outside makes nodes
+// or loops beyond them.
+int deviceChannelCount(const PYX_DeviceInfo &device);
 
 // Copies text into a fixed record field: at most maxBytes bytes and never more
 // than the field holds with its terminating zero, never cutting a UTF-8

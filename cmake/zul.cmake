@@ -1,5 +1,18 @@
 # Shared settings of every library and program of the project.
 
+# Checked builds (scripts/sanitize.sh, with clang): AddressSanitizer and
+# UndefinedBehaviorSanitizer everywhere, every report fatal; libFuzzer coverage
+# for the fuzz harnesses.
+option(ZUL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(ZUL_LIBFUZZER "Build the fuzz harnesses with libFuzzer (clang)" OFF)
+if(ZUL_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+if(ZUL_LIBFUZZER)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # One precompiled header, built once and reused by every target.
 add_library(zul_pch_object STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 set_target_properties(zul_pch_object PROPERTIES POSITION_INDEPENDENT_CODE ON)

@@ -1,6 +1,7 @@
 #include "cinifile.h"
 
 #include "capppaths.h"
+#include "cboundedfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +21,19 @@ QString resolvedPath(const QString &path)
 #endif
 }
 
+// A file over the size limit is damaged: it is moved aside as "<name>.bad" and the
+// program goes on as with a missing file. When it cannot be moved, nothing of it is
+// read (an empty path: reads give the defaults, writes go nowhere).
+QString checkedPath(const QString &path)
+{
+    const QString resolved = resolvedPath(path);
+    const QFileInfo info(resolved);
+    if (!info.isFile() || info.size() <= CBoundedFile::SettingsLimit)
+        return resolved;
+    CBoundedFile::warnDamaged(resolved, "larger than the limit");
+    return CBoundedFile::setAside(resolved) ? resolved : QString();
+}
+
 inline QString fold(const QString &name)
 {
     return name.toCaseFolded();
@@ -28,7 +42,7 @@ inline QString fold(const QString &name)
 } // namespace
 
 CIniFile::CIniFile(const QString &path)
-    : m_settings(resolvedPath(path), QSettings::IniFormat)
+    : m_settings(checkedPath(path), QSettings::IniFormat)
 {
 }
 

@@ -147,6 +147,56 @@ constexpr KeyDef g_defs[] = {
 };
 static_assert(std::size(g_defs) == size_t(K::Count));
 
+// Sensible range of each integer key; a value outside reads as the key's default, so
+// no number from the file reaches sizes, timers or arithmetic unchecked. Window
+// sizes stay within a large screen's order of magnitude.
+struct IntRange
+{
+    K id;
+    int low;
+    int high;
+};
+
+constexpr int kMaxPixels = 8192;
+constexpr int kDaySeconds = 24 * 60 * 60;
+
+constexpr IntRange kIntRanges[] = {
+    {K::GuiFontSize, 1, 200},
+    {K::GuiMainTabBarFunctionButtonSize, 1, 2000},
+    {K::GuiMainTabBarFunctionButtonIconSize, 1, 2000},
+    {K::GuiZULMainWidgetArcR, 0, 2000},
+    {K::GuiBoxDialogTitleArcR, 0, 2000},
+    {K::GuiBoxDialogTitleHeight, 0, 2000},
+    {K::GuiBoxDialogTitleTextFontSize, 1, 200},
+    {K::GuiWidth, 1, kMaxPixels},
+    {K::GuiHeight, 1, kMaxPixels},
+    {K::GuiMinimizeHeight, 0, kMaxPixels},
+    {K::GuiMinimizeWidth, 0, kMaxPixels},
+    {K::GuiWindowStatus, 0, 15},
+    {K::GuiWizardWaitTime, 0, kDaySeconds},
+    {K::GuiAutoCaptureTime, 1, kDaySeconds},
+    {K::ModifyIpStartIp, 0, 255},
+    {K::ModifyIpEndIp, 0, 255},
+    {K::LoginType, 0, 255},
+    {K::LocalOneWndTourTime, 1, kDaySeconds},
+    {K::AlarmGlobalPreRecordTime, 0, kDaySeconds},
+    {K::AlarmGlobalLogsNumType, 0, 255},
+    {K::SystemMaxAlarmInfoNum, 0, 1000000},
+    {K::KalendoDiskReserveSpace, 0, 1000000},
+    {K::KalendoFilePacketTime, 0, kDaySeconds},
+    {K::KalendoAlarmRecordDelayTime, 0, kDaySeconds},
+};
+
+// The key's value, or its default when it lies outside the key's range.
+int inRangeOrDefault(K id, int value, int defaultValue)
+{
+    for (const IntRange &r : kIntRanges) {
+        if (r.id == id)
+            return value >= r.low && value <= r.high ? value : defaultValue;
+    }
+    return value;
+}
+
 // Cached value of a key. Bools and ints are atomic: the alarm enable getters are
 // read on the library's threads while the GUI thread may set them.
 struct Slot
@@ -184,7 +234,10 @@ void readInto(const CIniFile &file, K id)
     case Type::Bool:
         s.number.store(file.boolValue(key, d.number != 0) ? 1 : 0, std::memory_order_relaxed);
         break;
-    case Type::Int: s.number.store(file.intValue(key, d.number), std::memory_order_relaxed); break;
+    case Type::Int:
+        s.number.store(inRangeOrDefault(id, file.intValue(key, d.number), d.number),
+                       std::memory_order_relaxed);
+        break;
     case Type::Text:
         s.fromFile = file.contains(key);
         s.text = s.fromFile ? file.textValue(key) : textDefault(d);

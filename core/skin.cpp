@@ -1,6 +1,7 @@
 #include "skin.h"
 
 #include "capppaths.h"
+#include "cboundedfile.h"
 #include "cmainini.h"
 
 #include <QMap>
@@ -74,7 +75,7 @@ void loadSkin()
 
     const QString file = CAppPaths::resolve(g_skinPath, QStringLiteral("skin.xml"));
     TiXmlDocument doc;
-    if (!doc.LoadFile(file.toLocal8Bit().constData()))
+    if (!CBoundedFile::loadXml(doc, file))
         return;
     const TiXmlElement *root = doc.RootElement();
     if (!root)

@@ -89,6 +89,8 @@ int addDevice(const QByteArray &address, int port, const QByteArray &user, const
     CPyxDevices &devices = lib().devices();
     PyxDevice d;
     d.info.deviceId = devices.allocateDeviceId();
+    if (d.info.deviceId < 1)
+        return -1;
     d.info.groupId = int(groupId);
     copyText(d.info.name, sizeof(d.info.name), name);
     copyText(d.info.address, sizeof(d.info.address), address);
@@ -186,7 +188,9 @@ PYX_API int PYX_CALLTYPE PYX_Client_AddGroup(const char *name)
             CPyxDevices &devices = lib().devices();
             if (n == kDefaultGroup || devices.groups.values().contains(n))
                 return -14;
-            const int id = devices.nextGroupId++;
+            const int id = devices.allocateGroupId();
+            if (id < 1)
+                return -1;
             devices.groups.insert(id, n);
             devices.saveGroup(id);
             return id;
@@ -429,6 +433,9 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditDevice(long deviceId, const PYX_DeviceIn
                 return -1;
             if (r.groupId != 0 && !devices.groups.contains(r.groupId))
                 return -6;
+            if (r.vendor == 1
+                && (r.analogCount < 0 || r.analogCount > CPyxDevices::kMaxChannels - d->info.digitalCount))
+                return -1;
             int loginType = r.loginType;
             if (loginType != 0 && loginType != 2 && loginType != 4 && loginType != 5 && loginType != 6)
                 loginType = loginTypeOf(address);
@@ -571,7 +578,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SearchDevice(PYX_LanDeviceInfo *out, int *in
                 return -1;
             // The search waits outside the library lock.
             if (!lib().clock().isManual()) {
-                const int64_t wait = qMin<int64_t>(int64_t(qMax(0, waitMs) * lib().timeScale()), 10000);
+                const int64_t wait = qMin<int64_t>(lib().scaledDelay(double(waitMs)), 10000);
                 if (wait > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(wait));
             }

@@ -111,8 +111,7 @@ void upgradeStep(std::shared_ptr<UpgradeRun> run)
     if (run->next < run->steps.size()) {
         const UpgradeStep step = run->steps[run->next++];
         upgradeEvent(*run, step.state, step.percent, 0);
-        lib().clock().schedule(int64_t(double(step.delayMs) * lib().timeScale()),
-                               [run] { upgradeStep(run); });
+        lib().clock().schedule(lib().scaledDelay(double(step.delayMs)), [run] { upgradeStep(run); });
         return;
     }
     upgradeEvent(*run, 1, 100, 1);

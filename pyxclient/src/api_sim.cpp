@@ -16,10 +16,71 @@ CPyxLibrary &lib()
     return CPyxLibrary::instance();
 }
 
+constexpr int kAnySub = -1;
+
+// Events whose D the receiver reads at a fixed size: a copied payload must hold it.
+struct PayloadSize
+{
+    int type;
+    int sub;
+    int bytes;
+};
+constexpr PayloadSize kPayloadSizes[] = {
+    {1, 10, int(sizeof(PYX_LogInfo))},
+    {1, 12, int(sizeof(PYX_RecordInfo))},
+    {3, 18, 4},
+    {3, 19, 4},
+    {3, 22, int(sizeof(PYX_ViewProjectInfo))},
+    {4, 1, 4},
+    {4, 2, int(sizeof(PYX_BitRateAnswer))},
+    {4, 3, int(sizeof(PYX_BitRateAnswer))},
+    {4, 4, int(sizeof(PYX_ChannelNameBlock))},
+    {4, 5, int(sizeof(PYX_DecoderStatusBlock))},
+    {4, 10, 4},
+    {8, kAnySub, 4},
+};
+
+// Events whose N4 or N5 is a pointer to a text: given only as a copied text (or 0).
+struct PointerArgs
+{
+    int type;
+    int sub;
+    bool n4;
+    bool n5;
+};
+constexpr PointerArgs kPointerArgs[] = {
+    {3, 10, true, false},
+    {3, 11, true, false},
+    {3, 24, true, true},
+};
+
+// Whether an injected event fits what the event table says its receivers read.
+bool fitsEventTable(int type, int sub, const void *data, int dataSize, intptr_t n4, intptr_t n5,
+                    const char *n4Text, const char *n5Text)
+{
+    if (dataSize >= 0 && data) {
+        for (const PayloadSize &p : kPayloadSizes)
+            if (p.type == type && (p.sub == sub || p.sub == kAnySub) && dataSize < p.bytes)
+                return false;
+        // A configuration reply's D holds the N4 bytes it reports.
+        if (type == 4 && sub == 0 && (n4 < 0 || n4 > dataSize))
+            return false;
+    }
+    for (const PointerArgs &p : kPointerArgs) {
+        if (p.type != type || p.sub != sub)
+            continue;
+        if ((p.n4 && n4 != 0 && !n4Text) || (p.n5 && n5 != 0 && !n5Text))
+            return false;
+    }
+    return true;
+}
+
 int injectEvent(int type, int sub, long n1, int n2, int n3, const void *data, int dataSize, intptr_t n4,
                 intptr_t n5, const char *n4Text, const char *n5Text)
 {
     if (!lib().isReady() || dataSize < -1 || (dataSize > 0 && !data))
+        return -1;
+    if (!fitsEventTable(type, sub, data, dataSize, n4, n5, n4Text, n5Text))
         return -1;
     CPyxDispatcher::Event e;
     e.type = type;

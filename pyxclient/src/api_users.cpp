@@ -114,6 +114,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_AddUser(const char *name, const char *passwo
                 return -1;
             if (users.findByName(n))
                 return -2;
+            if (users.nextId > CPyxUsers::kMaxId)
+                return -1;
             PyxClientUser u;
             u.id = users.nextId++;
             u.name = n;

@@ -38,30 +38,70 @@ void CPyxDevices::clear()
     alarmRecords.clear();
 }
 
+bool CPyxDevices::countsFit(const PYX_DeviceInfo &info)
+{
+    auto fits = [](int32_t n) { return n >= 0 && n <= kMaxChannels; };
+    return fits(info.analogCount) && fits(info.digitalCount)
+           && info.analogCount + info.digitalCount <= kMaxChannels && fits(info.alarmInCount)
+           && fits(info.alarmOutCount);
+}
+
 void CPyxDevices::load(QSqlDatabase &db)
 {
+    // An id of a row: within 1..kMaxId, or 0 when the row's id is damaged.
+    auto rowId = [](const QVariant &v) {
+        bool ok = false;
+        const qlonglong id = v.toLongLong(&ok);
+        return ok && id >= 1 && id <= kMaxId ? int(id) : 0;
+    };
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT id, name FROM groups"));
-    while (q.next())
-        groups.insert(q.value(0).toInt(), q.value(1).toString().toUtf8());
+    while (q.next()) {
+        const int id = rowId(q.value(0));
+        if (id == 0) {
+            m_lib.skipDamagedRow("groups", q.value(0), "id out of range");
+            continue;
+        }
+        groups.insert(id, q.value(1).toString().toUtf8());
+    }
     q.exec(QStringLiteral("SELECT id, record FROM devices"));
     while (q.next()) {
         const QByteArray blob = q.value(1).toByteArray();
-        if (blob.size() != int(sizeof(PYX_DeviceInfo)))
-            continue;
+        const int id = rowId(q.value(0));
+        const char *damage = nullptr;
         PyxDevice d;
-        std::memcpy(&d.info, blob.constData(), sizeof(PYX_DeviceInfo));
-        d.info.deviceId = q.value(0).toInt();
+        if (id == 0) {
+            damage = "id out of range";
+        } else if (blob.size() != int(sizeof(PYX_DeviceInfo))) {
+            damage = "record size";
+        } else {
+            std::memcpy(&d.info, blob.constData(), sizeof(PYX_DeviceInfo));
+            if (!countsFit(d.info))
+                damage = "channel or alarm counts";
+            else if (d.info.groupId < 0 || d.info.groupId > kMaxId)
+                damage = "group id";
+        }
+        if (damage) {
+            m_lib.skipDamagedRow("devices", q.value(0), damage);
+            continue;
+        }
+        d.info.deviceId = id;
         d.info.connState = 0;
         d.info.statusHandle = 0;
         devices.insert(d.info.deviceId, d);
     }
     q.exec(QStringLiteral("SELECT key, value FROM meta WHERE key IN ('next_device_id', 'next_group_id')"));
     while (q.next()) {
+        bool ok = false;
+        const qlonglong next = q.value(1).toLongLong(&ok);
+        if (!ok || next < 1 || next > qlonglong(kMaxId) + 1) {
+            m_lib.skipDamagedRow("meta", q.value(0), "counter out of range");
+            continue;
+        }
         if (q.value(0).toString() == QLatin1String("next_device_id"))
-            nextDeviceId = qMax(nextDeviceId, q.value(1).toInt());
+            nextDeviceId = qMax(nextDeviceId, int(next));
         else
-            nextGroupId = qMax(nextGroupId, q.value(1).toInt());
+            nextGroupId = qMax(nextGroupId, int(next));
     }
     q.exec(QStringLiteral("SELECT serial, key, value FROM fleet_changes"));
     while (q.next())
@@ -159,9 +199,18 @@ PyxDevice *CPyxDevices::findByName(const QByteArray &name)
 
 int CPyxDevices::allocateDeviceId()
 {
+    if (nextDeviceId > kMaxId)
+        return -1;
     const int id = nextDeviceId++;
     saveCounters();
     return id;
+}
+
+int CPyxDevices::allocateGroupId()
+{
+    if (nextGroupId > kMaxId)
+        return -1;
+    return nextGroupId++;
 }
 
 void CPyxDevices::saveCounters()
@@ -503,7 +552,7 @@ void CPyxDevices::armSchedules()
 
 void CPyxDevices::armAlarm(int fleetIndex, int alarmIndex, int64_t delayMs, uint64_t generation)
 {
-    const int64_t scaled = int64_t(double(delayMs) * m_lib.timeScale());
+    const int64_t scaled = m_lib.scaledDelay(double(delayMs));
     m_lib.clock().schedule(scaled, [this, fleetIndex, alarmIndex, generation] {
         PyxGuard g(m_lib.mutex());
         if (generation != m_lib.fleetGeneration() || m_lib.timeScale() <= 0)
@@ -511,7 +560,7 @@ void CPyxDevices::armAlarm(int fleetIndex, int alarmIndex, int64_t delayMs, uint
         const FleetAlarm a = m_lib.fleet().entries()[fleetIndex].alarms[alarmIndex];
         const int begin = a.kind == 1 ? 1 : 0;
         raiseAlarm(fleetIndex, a.channel, a.kind, begin);
-        m_lib.clock().schedule(int64_t(double(a.durationS) * 1000 * m_lib.timeScale()),
+        m_lib.clock().schedule(m_lib.scaledDelay(double(a.durationS) * 1000),
                                [this, fleetIndex, a, generation] {
                                    PyxGuard g2(m_lib.mutex());
                                    if (generation == m_lib.fleetGeneration())
@@ -523,7 +572,7 @@ void CPyxDevices::armAlarm(int fleetIndex, int alarmIndex, int64_t delayMs, uint
 
 void CPyxDevices::armPlate(int fleetIndex, int64_t delayMs, uint64_t generation)
 {
-    const int64_t scaled = int64_t(double(delayMs) * m_lib.timeScale());
+    const int64_t scaled = m_lib.scaledDelay(double(delayMs));
     m_lib.clock().schedule(scaled, [this, fleetIndex, delayMs, generation] {
         PyxGuard g(m_lib.mutex());
         if (generation != m_lib.fleetGeneration() || m_lib.timeScale() <= 0)
@@ -536,7 +585,7 @@ void CPyxDevices::armPlate(int fleetIndex, int64_t delayMs, uint64_t generation)
 
 void CPyxDevices::armSubDrop(int fleetIndex, int64_t delayMs, uint64_t generation)
 {
-    const int64_t scaled = int64_t(double(delayMs) * m_lib.timeScale());
+    const int64_t scaled = m_lib.scaledDelay(double(delayMs));
     m_lib.clock().schedule(scaled, [this, fleetIndex, delayMs, generation] {
         PyxGuard g(m_lib.mutex());
         if (generation != m_lib.fleetGeneration() || m_lib.timeScale() <= 0)

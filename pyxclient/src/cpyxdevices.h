@@ -49,9 +49,18 @@ public:
     void applyFleetChanges();
     void setFleetChange(const QByteArray &serial, const QByteArray &key, const QByteArray &value);
 
+    // Highest device or group id the store holds; the next id never passes it.
+    static constexpr int kMaxId = 1000000000;
+    // Channels and alarm lines a device record can have (the per-channel arrays).
+    static constexpr int kMaxChannels = 64;
+    // Whether a device record's counts fit the per-channel arrays.
+    static bool countsFit(const PYX_DeviceInfo &info);
+
     // Groups; 0 is the built-in "Default Group".
     QMap<int, QByteArray> groups;
     int nextGroupId = 2;
+    // A new group id, or -1 when every id is used.
+    int allocateGroupId();
     bool groupKnown(long groupId) const;
     void saveGroup(int id);
     void deleteGroup(int id);
@@ -61,6 +70,7 @@ public:
     int nextDeviceId = 1;
     PyxDevice *find(long id);
     PyxDevice *findByName(const QByteArray &name);
+    // A new device id, or -1 when every id is used.
     int allocateDeviceId();
     void save(const PyxDevice &d);
     void erase(int id);

@@ -364,7 +364,8 @@ bool CPyxFleet::parse(const QByteArray &json, QString *error)
             e.kind == FleetKind::IPC || e.kind == FleetKind::Plate || e.kind == FleetKind::Lighting;
         e.analog = number(d, "analog", camera ? 1 : 0);
         e.digital = number(d, "digital", 0);
-        if (e.analog < 0 || e.digital < 0 || e.analog + e.digital > 64 || e.analog + e.digital < 1) {
+        if (e.analog < 0 || e.digital < 0 || e.analog > 64 || e.digital > 64 || e.analog + e.digital > 64
+            || e.analog + e.digital < 1) {
             *error = where + QStringLiteral(": channel counts must give 1 to 64 channels");
             return false;
         }
@@ -393,7 +394,7 @@ bool CPyxFleet::parse(const QByteArray &json, QString *error)
             const QJsonObject dd = dv.toObject();
             FleetDisk disk;
             disk.totalMB = qMax(0, number(dd, "total_mb", 1048576));
-            disk.freeMB = qBound(0, number(dd, "free_mb", disk.totalMB * 2 / 5), disk.totalMB);
+            disk.freeMB = qBound(0, number(dd, "free_mb", int(qint64(disk.totalMB) * 2 / 5)), disk.totalMB);
             e.disks.append(disk);
         }
         if (!d.contains(QLatin1String("disks")) && e.kind != FleetKind::Decoder

@@ -161,6 +161,14 @@ void CPyxLibrary::loadState()
     m_users->ensureAdmin();
 }
 
+void CPyxLibrary::skipDamagedRow(const char *table, const QVariant &key, const char *why)
+{
+    const QByteArray text =
+        QByteArray("store: damaged row skipped: ") + table + ' ' + key.toString().toUtf8() + " (" + why + ')';
+    m_journal.add(CPyxJournal::threadName(), text);
+    m_log.write(QString::fromUtf8(text));
+}
+
 void CPyxLibrary::startFleet()
 {
     ++m_fleetGeneration;
@@ -337,7 +345,7 @@ int64_t CPyxLibrary::delayFor(const char *function, int baseMs, int maxMs)
         ++m_delaySeq;
         ms = baseMs + int((m_delaySeq * 37) % uint64_t(maxMs - baseMs + 1));
     }
-    return int64_t(std::llround(ms * m_timeScale.load()));
+    return scaledDelay(ms);
 }
 
 void CPyxLibrary::after(const char *function, int baseMs, CPyxClock::Task task, int maxMs)
@@ -347,6 +355,15 @@ void CPyxLibrary::after(const char *function, int baseMs, CPyxClock::Task task, 
 
 int64_t CPyxLibrary::periodFor(int64_t ms) const
 {
-    const int64_t scaled = int64_t(std::llround(double(ms) * m_timeScale.load()));
-    return scaled > 0 ? scaled : -1;
+    return m_timeScale.load() > 0 ? scaledDelay(double(ms)) : -1;
+}
+
+int64_t CPyxLibrary::scaledDelay(double ms) const
+{
+    const double scale = m_timeScale.load();
+    if (!(ms > 0) || !(scale > 0))
+        return 0;
+    constexpr double kLongest = 1e12; // about 30 years
+    const double scaled = ms * scale;
+    return scaled < 1 ? 1 : scaled > kLongest ? int64_t(kLongest) : int64_t(std::llround(scaled));
 }

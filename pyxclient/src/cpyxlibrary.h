@@ -85,12 +85,19 @@ public:
     void after(const char *function, int baseMs, CPyxClock::Task task, int maxMs = -1);
     // Interval of a periodic schedule, or -1 when schedules are off (time scale 0).
     int64_t periodFor(int64_t ms) const;
+    // A delay of ms times the time scale: 0 when either is 0, else at least 1 ms,
+    // so no tiny scale turns a repeating schedule into a busy loop.
+    int64_t scaledDelay(double ms) const;
     double timeScale() const { return m_timeScale.load(); }
     void setTimeScale(double scale) { m_timeScale.store(scale); }
     // Increases when the fleet is replaced; schedules of an older fleet stop.
     uint64_t fleetGeneration() const { return m_fleetGeneration; }
     // Restarts the fleet's periodic schedules (after a change of the time scale).
     void rearmSchedules();
+
+    // A row of the store that cannot be right is left out of the state: one journal
+    // and log line names it.
+    void skipDamagedRow(const char *table, const QVariant &key, const char *why);
 
     int64_t nowSeconds() const { return m_clock.wallSeconds(); }
 

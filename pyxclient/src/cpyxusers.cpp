@@ -32,11 +32,29 @@ void CPyxUsers::load(QSqlDatabase &db)
         "SELECT id, name, salt, digest, iterations, rights, type, role, locked_until FROM users"));
     while (q.next()) {
         PyxClientUser u;
-        u.id = q.value(0).toInt();
+        bool idOk = false;
+        const qlonglong id = q.value(0).toLongLong(&idOk);
+        bool iterationsOk = false;
+        const qlonglong iterations = q.value(4).toLongLong(&iterationsOk);
+        // The digest is checked against what this library writes: a damaged one could
+        // only fail every login, or make one take hours.
+        const char *damage = nullptr;
+        if (!idOk || id < 1 || id > kMaxId)
+            damage = "id out of range";
+        else if (!iterationsOk || iterations < kMinIterations || iterations > kMaxIterations)
+            damage = "digest iterations";
+        else if (q.value(2).toByteArray().size() != kSaltBytes
+                 || q.value(3).toByteArray().size() != kDigestBytes)
+            damage = "salt or digest";
+        if (damage) {
+            m_lib.skipDamagedRow("users", q.value(0), damage);
+            continue;
+        }
+        u.id = int(id);
         u.name = q.value(1).toString().toUtf8();
         u.salt = q.value(2).toByteArray();
         u.digest = q.value(3).toByteArray();
-        u.iterations = q.value(4).toInt();
+        u.iterations = int(iterations);
         u.rights = q.value(5).toInt();
         u.type = q.value(6).toInt();
         u.role = q.value(7).toInt();
@@ -47,8 +65,11 @@ void CPyxUsers::load(QSqlDatabase &db)
     while (q.next())
         deviceUsers.insert(qMakePair(q.value(0).toString().toUtf8(), q.value(1).toInt()));
     q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'next_user_id'"));
-    if (q.next())
-        nextId = qMax(nextId, q.value(0).toInt());
+    if (q.next()) {
+        const qlonglong next = q.value(0).toLongLong();
+        if (next >= 1 && next <= qlonglong(kMaxId) + 1)
+            nextId = qMax(nextId, int(next));
+    }
     for (const PyxClientUser &u : users)
         nextId = qMax(nextId, u.id + 1);
 }
@@ -98,8 +119,8 @@ bool CPyxUsers::validName(const QByteArray &name)
 CPyxUsers::Digest CPyxUsers::makeDigest(const QByteArray &password)
 {
     Digest d;
-    d.salt = pyx::randomBytes(16);
-    d.digest = pyx::pbkdf2Sha256(password, d.salt, d.iterations, 32);
+    d.salt = pyx::randomBytes(kSaltBytes);
+    d.digest = pyx::pbkdf2Sha256(password, d.salt, d.iterations, kDigestBytes);
     return d;
 }
 
@@ -107,7 +128,7 @@ bool CPyxUsers::matches(const Digest &stored, const QByteArray &password)
 {
     if (stored.iterations < 1 || stored.salt.isEmpty())
         return false;
-    return pyx::constantTimeEquals(pyx::pbkdf2Sha256(password, stored.salt, stored.iterations, 32),
+    return pyx::constantTimeEquals(pyx::pbkdf2Sha256(password, stored.salt, stored.iterations, kDigestBytes),
                                    stored.digest);
 }
 

@@ -31,6 +31,12 @@ class CPyxUsers
 {
 public:
     static constexpr int kIterations = 100000;
+    // Stored digests outside these bounds are damaged.
+    static constexpr int kMinIterations = kIterations / 10;
+    static constexpr int kMaxIterations = kIterations * 10;
+    static constexpr int kSaltBytes = 16;
+    static constexpr int kDigestBytes = 32;
+    static constexpr int kMaxId = 1000000000;
     static constexpr int kMaxUsers = 64;
     static constexpr int kAllRights = 0x3FF;
 

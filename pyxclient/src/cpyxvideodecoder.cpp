@@ -20,6 +20,16 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// The largest picture the fleet streams; larger ones are refused before anything
+// is decoded, which keeps a played file's memory to a few pictures of this size.
+constexpr int kMaxLongSide = 7680;
+constexpr int kMaxShortSide = 4320;
+
+bool sizeAllowed(int w, int h)
+{
+    return w > 0 && h > 0 && qMax(w, h) <= kMaxLongSide && qMin(w, h) <= kMaxShortSide;
+}
+
 double rateOf(AVRational r)
 {
     return r.num > 0 && r.den > 0 ? double(r.num) / double(r.den) : 0.0;
@@ -103,6 +113,12 @@ bool CPyxVideoDecoder::openInput(QString *error)
         return false;
     }
     const AVStream *st = m_format->streams[m_stream];
+    if (st->codecpar->width > 0 && !sizeAllowed(st->codecpar->width, st->codecpar->height)) {
+        setError(error,
+                 QStringLiteral("the pictures are larger than %1 x %2").arg(kMaxLongSide).arg(kMaxShortSide));
+        closeInput();
+        return false;
+    }
     m_codec = avcodec_alloc_context3(codec);
     if (!m_codec || avcodec_parameters_to_context(m_codec, st->codecpar) < 0) {
         setError(error, QStringLiteral("out of memory"));
@@ -215,7 +231,7 @@ QImage CPyxVideoDecoder::convert()
 {
     const int w = m_frame->width;
     const int h = m_frame->height;
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384)
+    if (!sizeAllowed(w, h))
         return QImage();
     m_sws = sws_getCachedContext(m_sws, w, h, AVPixelFormat(m_frame->format), w, h, AV_PIX_FMT_BGRA,
                                  SWS_BILINEAR, nullptr, nullptr, nullptr);

@@ -161,6 +161,8 @@ void TestPreviewXml::readIgnoresBadFiles_data()
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not xml") << QByteArray("<preview><page PageNo=");
     QTest::newRow("other root") << QByteArray("<view><page PageNo=\"0\" WndCount=\"4\"/></view>");
+    QTest::newRow("nested too deeply")
+        << QByteArray("<preview><page PageNo=\"0\" WndCount=\"4\"/>") + QByteArray("<a>").repeated(200000);
 }
 
 void TestPreviewXml::readIgnoresBadFiles()

@@ -62,7 +62,10 @@ private slots:
     void filters();
     void logTypeChangeRestartsPaging();
     void exportWalk();
-    void purgeKeepsTheNewestDays();
+    void purgeCountsFromToday();
+    void futureAlarmKeepsTheRest();
+    void damagedDatabaseIsSetAside_data();
+    void damagedDatabaseIsSetAside();
     void stopWritesEverythingQueued();
     void failedWriteIsRetried();
     void userFolders_data();
@@ -298,13 +301,16 @@ void TestSqlLog::exportWalk()
     QCOMPARE(events.last(), QStringLiteral("close"));
 }
 
-void TestSqlLog::purgeKeepsTheNewestDays()
+void TestSqlLog::purgeCountsFromToday()
 {
-    // Entries over 45 days in both tables, keeping 30 days: older than the
-    // first entry's time plus 15 days go, table by table.
+    // Entries over 45 days up to today in both tables, and one alarm dated three
+    // years ahead (a device clock gone wrong): keeping 30 days removes what lies
+    // before the start of the day 30 days ago, and nothing else.
+    const QDateTime now = QDateTime::currentDateTime();
     QList<PYX_LogInfo> entries;
     for (int day = 0; day <= 45; ++day)
-        entries << entry(0, 5, kBase.addDays(day)) << entry(1, 0, kBase.addDays(day).addSecs(60));
+        entries << entry(0, 5, now.addDays(-day)) << entry(1, 0, now.addDays(-day));
+    entries << entry(1, 0, now.addYears(3));
     fill(entries);
     CSqlLogManager *log = CSqlLogManager::Instance();
     QCOMPARE(log->logSavingDays(), 30);
@@ -313,12 +319,76 @@ void TestSqlLog::purgeKeepsTheNewestDays()
     log->deleteOldLogs();
     QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")).first().first().toInt(), 46);
 
+    // The writer runs the purge after the entries queued before it.
     log->setLogSavingDays(30);
-    log->deleteOldLogs();
-    const QList<QVariantList> op = rows(QStringLiteral("select min(time), count(*) from operateLogInfo"));
-    QCOMPARE(op.first(), (QVariantList{"2021-03-19T05:06:07", 31}));
-    const QList<QVariantList> al = rows(QStringLiteral("select min(time), count(*) from alarmLogInfo"));
-    QCOMPARE(al.first(), (QVariantList{"2021-03-19T05:07:07", 31}));
+    log->addLog(entry(0, 1, now));
+    log->requestPurge();
+    QVERIFY(log->waitWritten(20000));
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")).first().first().toInt(), 32);
+    QCOMPARE(rows(QStringLiteral("select count(*) from alarmLogInfo")).first().first().toInt(), 32);
+    const QString oldest = now.date().addDays(-30).toString(Qt::ISODate);
+    QCOMPARE(
+        rows(QStringLiteral("select min(substr(time,1,10)) from alarmLogInfo")).first().first().toString(),
+        oldest);
+}
+
+void TestSqlLog::futureAlarmKeepsTheRest()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QList<PYX_LogInfo> entries;
+    for (int i = 0; i < 50; ++i)
+        entries << entry(1, 0, now.addSecs(-60 * i));
+    entries << entry(1, 0, now.addYears(3));
+    fill(entries);
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    log->setLogSavingDays(30);
+    log->requestPurge();
+    QVERIFY(log->waitWritten(20000));
+    QCOMPARE(rows(QStringLiteral("select count(*) from alarmLogInfo")).first().first().toInt(), 51);
+}
+
+void TestSqlLog::damagedDatabaseIsSetAside_data()
+{
+    QTest::addColumn<bool>("whileOpen");
+    QTest::newRow("damaged before the start") << false;
+    QTest::newRow("damaged while written") << true;
+}
+
+void TestSqlLog::damagedDatabaseIsSetAside()
+{
+    QFETCH(bool, whileOpen);
+    const QByteArray garbage = QByteArray("this is no database ").repeated(400);
+    auto spoil = [&] {
+        QFile f(m_file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(garbage);
+    };
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+    if (whileOpen)
+        fill({entry(0, 5, kBase)});
+    else
+        spoil();
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QStringList setAside;
+    connect(
+        log, &CSqlLogManager::databaseSetAside, this, [&](const QString &bad) { setAside << bad; },
+        Qt::DirectConnection);
+    if (whileOpen)
+        spoil();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged database kept as")));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(log->addLog(entry(0, 6 + i, kBase.addSecs(i))), 1);
+    QVERIFY(log->waitWritten(20000));
+
+    // The damaged file is kept whole beside the new one, which holds the entries.
+    QCOMPARE(setAside.size(), 1);
+    QVERIFY(setAside.first().startsWith(m_file + QStringLiteral(".bad-")));
+    QFile bad(setAside.first());
+    QVERIFY(bad.open(QIODevice::ReadOnly));
+    QCOMPARE(bad.readAll(), garbage);
+    QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo order by id")),
+             (QList<QVariantList>{{6}, {7}, {8}}));
+    QCOMPARE(rows(QStringLiteral("pragma integrity_check")), (QList<QVariantList>{{"ok"}}));
 }
 
 void TestSqlLog::stopWritesEverythingQueued()

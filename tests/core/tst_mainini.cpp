@@ -1,6 +1,7 @@
 #include "core/capppaths.h"
 #include "core/cmainini.h"
 #include "platform/cplatforminfo.h"
+#include "tests/extremesettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,9 @@ private slots:
     void fontSizeScaling_data();
     void fontSizeScaling();
     void malformedValuesReadAsDefault();
+    void extremeNumbersReadAsDefault_data();
+    void extremeNumbersReadAsDefault();
+    void windowSizeBounds();
     void setterReachesFile();
     void anySpellingOfFileAndGroup_data();
     void anySpellingOfFileAndGroup();
@@ -344,6 +348,59 @@ void TestMainIni::malformedValuesReadAsDefault()
     QCOMPARE(CMainIni::getGuiFontSize(), 10);
     QCOMPARE(CMainIni::getGuiWindowSize(), QSize(1080, 720));
     QCOMPARE(CMainIni::getGuiWizardWaitTime(), 10);
+}
+
+void TestMainIni::extremeNumbersReadAsDefault_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("minimum") << QByteArray("-2147483648");
+    QTest::newRow("maximum") << QByteArray("2147483647");
+    QTest::newRow("negative") << QByteArray("-1");
+    QTest::newRow("beyond 32 bits") << QByteArray("99999999999");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("text") << QByteArray("x");
+}
+
+// Every integer key of both files holding an extreme value reads as its default.
+void TestMainIni::extremeNumbersReadAsDefault()
+{
+    QFETCH(QByteArray, value);
+    write(QStringLiteral("config.ini"), extremesettings::iniText(extremesettings::kProgramKeys, value));
+    write(QStringLiteral("data/users/admin/config.ini"),
+          extremesettings::iniText(extremesettings::kUserKeys, value));
+
+    QCOMPARE(CMainIni::getGuiFontSize(), 10);
+    QCOMPARE(CMainIni::getGuiMainTabBarFunctionButtonSize(), 100);
+    QCOMPARE(CMainIni::getGuiMainTabBarFunctionButtonIconSize(), 40);
+    QCOMPARE(CMainIni::getGuiZULMainWidgetArcR(), 10);
+    QCOMPARE(CMainIni::getGuiBoxDialogTitleArcR(), 10);
+    QCOMPARE(CMainIni::getGuiBoxDialogTitleHeight(), 35);
+    QCOMPARE(CMainIni::getGuiBoxDialogTitleTextFontSize(), 11);
+    QCOMPARE(CMainIni::getGuiWindowSize(), QSize(1080, 720));
+    QCOMPARE(CMainIni::getGuiMinimizeSize(), QSize(1080, 720));
+    QCOMPARE(CMainIni::getGuiWindowStatus(), 0);
+    QCOMPARE(CMainIni::getGuiWizardWaitTime(), 10);
+    QCOMPARE(CMainIni::getGuiAutoCaptureTime(), 60);
+    QCOMPARE(CMainIni::getModifyIpStartIp(), 101);
+    QCOMPARE(CMainIni::getModifyIpEndIp(), 255);
+    QCOMPARE(loginText(), QStringLiteral("admin||0"));
+    QCOMPARE(CMainIni::getLocalOneWndTourTime(), 5);
+    QCOMPARE(CMainIni::getLocalSearchDeviceTime(), 6);
+    QCOMPARE(CMainIni::getAlarmGlobalPreRecordTime(), 0);
+    QCOMPARE(CMainIni::getAlarmGlobalLogsNumType(), 0);
+    QCOMPARE(CMainIni::getCachedSystemMaxAlarmInfoNum(), 30000);
+    QCOMPARE(CMainIni::getSystemMaxAlarmInfoNum(), 30000);
+    QCOMPARE(CMainIni::getKalendoDiskReserveSpace(), 5);
+    QCOMPARE(CMainIni::getKalendoFilePacketTime(), 60);
+    QCOMPARE(CMainIni::getKalendoAlarmRecordDelayTime(), 10);
+}
+
+void TestMainIni::windowSizeBounds()
+{
+    write(QStringLiteral("config.ini"),
+          "[GUI]\nwidth=8192\nheight=1\nminimizewidth=8193\nminimizeheight=0\n");
+    QCOMPARE(CMainIni::getGuiWindowSize(), QSize(8192, 1));
+    QCOMPARE(CMainIni::getGuiMinimizeSize(), QSize(1080, 0));
 }
 
 void TestMainIni::setterReachesFile()

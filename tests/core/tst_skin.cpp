@@ -104,6 +104,10 @@ private slots:
         QTest::newRow("no file") << QByteArray();
         QTest::newRow("no colours") << QByteArray("<Skin><Color/></Skin>");
         QTest::newRow("malformed") << QByteArray("<Skin><Color>");
+        QTest::newRow("nested too deeply")
+            << QByteArray("<Skin><Color><Item name=\"#StaticText\" value=\"#FF0000\"/>")
+                   + QByteArray("<a>").repeated(200000) + QByteArray("</a>").repeated(200000)
+                   + QByteArray("</Color></Skin>");
     }
 
     void missingOrEmptySkinGivesDarkBlue()

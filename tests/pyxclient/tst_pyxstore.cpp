@@ -1,7 +1,10 @@
 // The local store: everything survives UnInit and Init; the fleet file.
 #include "pyxtesthelper.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QtTest>
 
 class TestPyxStore : public QObject
@@ -21,6 +24,7 @@ private slots:
     void fleetFileInDataFolder();
     void resetStoreEmptiesEverything();
     void exportAndImportDevices();
+    void damagedRowsAreSkipped();
 
 private:
     static void restart()
@@ -268,6 +272,82 @@ void TestPyxStore::exportAndImportDevices()
     QVERIFY(PyxFixture::flush());
     QCOMPARE(PyxRecorder::instance().events(1, 3).size(), 2);
     QCOMPARE(PYX_Client_ImportDevicesDB(QDir(m_fixture.path()).filePath(QStringLiteral("none.json"))), -1);
+}
+
+// Rows another program or a damaged disk could leave: each is skipped with a log line,
+// the rest loads, and nothing hangs or overflows.
+void TestPyxStore::damagedRowsAreSkipped()
+{
+    QCOMPARE(PYX_Client_UserLogin("admin", "adminpw", 0, ""), 1);
+    QVERIFY(PYX_Client_AddUser("good", "goodpw", 1) > 1);
+    const int kept = PyxFixture::addIPv4("192.0.2.10", "Kept");
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("spoil"));
+        db.setDatabaseName(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db")));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT record FROM devices WHERE id = %1").arg(kept)) && q.next());
+        const QByteArray good = q.value(0).toByteArray();
+        QByteArray huge = good;
+        const int32_t channels = 200000000;
+        std::memcpy(huge.data() + offsetof(PYX_DeviceInfo, analogCount), &channels, sizeof channels);
+        auto insert = [&db](const QString &sql, const QVariantList &values) {
+            QSqlQuery i(db);
+            i.prepare(sql);
+            for (const QVariant &v : values)
+                i.addBindValue(v);
+            return i.exec();
+        };
+        QVERIFY(insert(QStringLiteral("INSERT INTO devices VALUES (?, ?)"), {100, huge}));
+        QVERIFY(insert(QStringLiteral("INSERT INTO devices VALUES (?, ?)"), {2147483647LL, good}));
+        QVERIFY(insert(QStringLiteral("INSERT INTO devices VALUES (?, ?)"), {101, good.left(100)}));
+        QVERIFY(insert(QStringLiteral("INSERT INTO groups VALUES (?, ?)"),
+                       {2147483647LL, QStringLiteral("Max")}));
+        QVERIFY(q.exec(QStringLiteral("SELECT salt, digest FROM users WHERE name = 'good'")) && q.next());
+        const QByteArray salt = q.value(0).toByteArray();
+        const QByteArray digest = q.value(1).toByteArray();
+        const QString user =
+            QStringLiteral("INSERT INTO users (id, name, salt, digest, iterations, rights, type, "
+                           "role, failures, locked_until) VALUES (?, ?, ?, ?, ?, 1, 0, 1, '', -1)");
+        QVERIFY(insert(user, {10, QStringLiteral("zero"), salt, digest, 0}));
+        QVERIFY(insert(user, {11, QStringLiteral("slow"), salt, digest, 2000000000}));
+        QVERIFY(insert(user, {12, QStringLiteral("short"), salt.left(3), digest, 100000}));
+        QVERIFY(insert(user, {13, QStringLiteral("long"), salt, digest + "x", 100000}));
+        QVERIFY(q.exec(QStringLiteral("UPDATE meta SET value = '2147483647' WHERE key = 'next_device_id'")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("spoil"));
+
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    PYXSim_SetTimeScale(0);
+    PYX_DeviceInfo list[8];
+    int count = 8;
+    QCOMPARE(PYX_Client_GetLocalDeviceList(0, list, &count), 1);
+    QCOMPARE(count, 1);
+    QCOMPARE(list[0].deviceId, kept);
+    PYX_DeviceGroupInfo groups[8];
+    count = 8;
+    QCOMPARE(PYX_Client_GetGroupList(groups, &count), 1);
+    for (int i = 0; i < count; ++i)
+        QVERIFY(groups[i].groupId < 2147483647);
+    for (const char *name : {"zero", "slow", "short", "long"})
+        QCOMPARE(PYX_Client_UserLogin(name, "goodpw", 0, ""), -8);
+    QCOMPARE(PYX_Client_UserLogin("good", "goodpw", 0, ""), 1);
+    QCOMPARE(PYX_Client_UserLogin("admin", "adminpw", 0, ""), 1);
+    // The next id follows the rows that loaded, not the damaged counter.
+    const int next = PyxFixture::addIPv4("192.0.2.20", "Next");
+    QVERIFY(next > kept && next < 1000);
+    QVERIFY(timer.elapsed() < 30000);
+
+    QFile log(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QCOMPARE(text.count("store: damaged row skipped"), 9);
+    QVERIFY(text.contains("store: damaged row skipped: devices 100 (channel or alarm counts)"));
+    QVERIFY(text.contains("store: damaged row skipped: users 11 (digest iterations)"));
 }
 
 QTEST_GUILESS_MAIN(TestPyxStore)

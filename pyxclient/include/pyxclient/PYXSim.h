@@ -14,6 +14,9 @@ PYX_API int PYXSim_AdvanceClock(int64_t milliseconds);
 PYX_API int PYXSim_SetNow(int64_t secondsSince1970);
 PYX_API int PYXSim_SetDeviceOnline(const char *fleetName, int online);
 PYX_API int PYXSim_RaiseAlarm(const char *fleetName, int channel, int kind, int state);
+// An injected event must fit the event table: a copied D at least as long as the
+// record its receivers read (and, for 4/0, the N4 bytes it reports), and N4 or N5
+// pointers of 3/10, 3/11 and 3/24 only as copied texts; otherwise -1.
 PYX_API int PYXSim_InjectEvent(int type, int sub, long n1, int n2, int n3, const void *data, int dataSize,
                                intptr_t n4, intptr_t n5);
 PYX_API int PYXSim_InjectEventText(int type, int sub, long n1, int n2, int n3, const void *data, int dataSize,

@@ -1,0 +1,102 @@
+#include "cboundedfile.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <tinyxml.h>
+
+CBoundedFile::Result CBoundedFile::read(const QString &path, qint64 limit, QByteArray *out)
+{
+    out->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::Missing;
+    // The size is checked on what is read, not on what the file claims: a device
+    // or a growing file has no trustworthy size.
+    QByteArray data = file.read(limit + 1);
+    if (data.size() > limit)
+        return Result::TooLarge;
+    *out = std::move(data);
+    return Result::Ok;
+}
+
+bool CBoundedFile::xmlDepthWithin(const QByteArray &xml, int limit)
+{
+    const char *p = xml.constData();
+    const char *const end = p + xml.size();
+    int depth = 0;
+    auto skipPast = [&](const char *from, const char *marker) {
+        const qsizetype at = xml.indexOf(marker, from - xml.constData());
+        return at < 0 ? end : xml.constData() + at + qstrlen(marker);
+    };
+    while (p < end) {
+        if (*p != '<') {
+            ++p;
+            continue;
+        }
+        const char *next = p + 1;
+        if (next < end && *next == '?') {
+            p = skipPast(next, "?>");
+        } else if (end - next >= 3 && qstrncmp(next, "!--", 3) == 0) {
+            p = skipPast(next + 3, "-->");
+        } else if (end - next >= 8 && qstrncmp(next, "![CDATA[", 8) == 0) {
+            p = skipPast(next + 8, "]]>");
+        } else if (next < end && *next == '!') {
+            p = skipPast(next, ">");
+        } else if (next < end && *next == '/') {
+            if (depth > 0)
+                --depth;
+            p = skipPast(next, ">");
+        } else {
+            // A start tag: find its end outside quoted attribute values.
+            char quote = 0;
+            const char *q = next;
+            for (; q < end; ++q) {
+                if (quote) {
+                    if (*q == quote)
+                        quote = 0;
+                } else if (*q == '"' || *q == '\'') {
+                    quote = *q;
+                } else if (*q == '>') {
+                    break;
+                }
+            }
+            const bool selfClosed = q < end && q > next && q[-1] == '/';
+            if (!selfClosed && ++depth > limit)
+                return false;
+            p = q < end ? q + 1 : end;
+        }
+    }
+    return true;
+}
+
+bool CBoundedFile::loadXml(TiXmlDocument &doc, const QString &path)
+{
+    QByteArray data;
+    switch (read(path, XmlLimit, &data)) {
+    case Result::Missing: return false;
+    case Result::TooLarge: warnDamaged(path, "larger than the limit"); return false;
+    case Result::Ok: break;
+    }
+    if (!xmlDepthWithin(data, XmlDepthLimit)) {
+        warnDamaged(path, "nested deeper than the limit");
+        return false;
+    }
+    // Line ends as the file loader leaves them: CR LF and lone CR become LF.
+    data.replace("\r\n", "\n");
+    data.replace('\r', '\n');
+    doc.Parse(data.constData());
+    return !doc.Error();
+}
+
+bool CBoundedFile::setAside(const QString &path)
+{
+    const QString aside = path + QStringLiteral(".bad");
+    QFile::remove(aside);
+    return QFile::rename(path, aside);
+}
+
+void CBoundedFile::warnDamaged(const QString &path, const char *why)
+{
+    qWarning().noquote() << "damaged file treated as unreadable:" << path << '(' << why << ')';
+}

@@ -1,0 +1,54 @@
+#!/bin/sh
+# Checked run with clang, AddressSanitizer and UndefinedBehaviorSanitizer (every report
+# fatal) in ${SAN_BUILD_DIR:-build-san}.
+#   scripts/sanitize.sh fuzz [seconds]  builds the fuzz harnesses with libFuzzer and runs
+#                                       each for the given seconds (30 by default) on a
+#                                       copy of its corpus
+#   scripts/sanitize.sh tests           builds the program, the bridge and model tests and
+#                                       the hostile-input tests, and runs those tests
+#                                       (LeakSanitizer included)
+# Only what the chosen part needs is built. FUZZ_JOBS sets the parallel builds (2).
+set -eu
+cd "$(dirname "$0")/.."
+part=${1:-fuzz}
+seconds=${2:-30}
+dir=${SAN_BUILD_DIR:-build-san}
+jobs=${FUZZ_JOBS:-2}
+./scripts/install-deps.sh
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZUL_SANITIZE=ON -DZUL_LIBFUZZER=ON >/dev/null
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=offscreen
+fuzzers="fuzz_settings fuzz_skin fuzz_version fuzz_previewxml fuzz_fleet fuzz_store"
+case "$part" in
+fuzz)
+    # shellcheck disable=SC2086
+    cmake --build "$dir" --parallel "$jobs" --target $fuzzers
+    for f in $fuzzers; do
+        corpus="$dir/fuzz/corpus-${f#fuzz_}"
+        rm -rf "$corpus"
+        mkdir -p "$corpus"
+        cp tests/fuzz/corpus/"${f#fuzz_}"/* "$corpus"/
+        maxlen=65536
+        [ "$f" = fuzz_store ] && maxlen=32768
+        echo "== $f: $seconds s"
+        (cd "$dir/fuzz" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ./"$f" -max_total_time="$seconds" \
+            -max_len="$maxlen" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "corpus-${f#fuzz_}" \
+            2>"$f.log" && tail -n 12 "$f.log") || { tail -n 80 "$dir/fuzz/$f.log"; exit 1; }
+    done
+    ;;
+tests)
+    tests="tst_hostilefiles tst_bridgeconfig tst_bridgedevices tst_bridgedispatch tst_bridgemedia \
+tst_bridgepreview tst_bridgereactions tst_bridgetexts tst_modelalarm tst_modelchannels tst_modelsearch \
+tst_modelstatus tst_modeltree tst_sqllog"
+    # shellcheck disable=SC2086
+    cmake --build "$dir" --parallel "$jobs" --target zul program_folder $tests
+    regex=$(echo "$tests" | tr -s ' \n' '|' | sed 's/|$//')
+    (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 1800 -R "^($regex)\$")
+    ;;
+*)
+    echo "usage: $0 fuzz [seconds] | tests" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,177 @@
+#include "zulprogram.h"
+
+#include "tests/extremesettings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <csignal>
+
+// The zul program on hostile files and event storms: extreme numbers in both settings
+// files, files beyond the readers' bounds, a storm of random library events, and a
+// kill during a burst of client log writes.
+class TestHostileFiles : public QObject
+{
+    Q_OBJECT
+
+    static bool write(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+    }
+
+    // Runs zul logged in as admin with the script and "close"; its run log.
+    static QStringList run(const ZulProgram &p, const QString &script = QString(), int timeoutMs = 120000)
+    {
+        QProcess zul;
+        zul.setProcessEnvironment(
+            p.environment(QStringLiteral("admin:prog-pw"),
+                          script.isEmpty() ? QStringLiteral("close") : script + QStringLiteral(";close")));
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(p.path(), {});
+        if (!zul.waitForFinished(timeoutMs)) {
+            zul.kill();
+            zul.waitForFinished();
+            return {QStringLiteral("timed out")};
+        }
+        QStringList lines = p.logLines();
+        if (zul.exitStatus() != QProcess::NormalExit)
+            lines << QStringLiteral("crashed");
+        return lines;
+    }
+
+    static bool reachedMainWindowAndClosed(const QStringList &lines)
+    {
+        return lines.contains(QStringLiteral("main window")) && !lines.isEmpty()
+               && lines.last() == QStringLiteral("exit 0");
+    }
+
+    static QList<QVariantList> query(const QString &file, const QString &sql)
+    {
+        QList<QVariantList> out;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+            db.setDatabaseName(file);
+            if (db.open()) {
+                QSqlQuery q(db);
+                q.exec(sql);
+                while (q.next())
+                    out << QVariantList{q.value(0)};
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        return out;
+    }
+
+private slots:
+    void extremeNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("minimum") << QByteArray("-2147483648");
+        QTest::newRow("maximum") << QByteArray("2147483647");
+        QTest::newRow("negative") << QByteArray("-1");
+        QTest::newRow("empty") << QByteArray("");
+        QTest::newRow("text") << QByteArray("many");
+    }
+
+    // Every numeric key of the program's and the user's settings file at once.
+    void extremeNumbers()
+    {
+        QFETCH(QByteArray, value);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(write(p.folder(QStringLiteral("config.ini")),
+                      extremesettings::iniText(extremesettings::kProgramKeys, value)
+                          + "[GUI]\nshowwizard=false\n"));
+        QVERIFY(write(p.folder(QStringLiteral("data/users/admin/config.ini")),
+                      extremesettings::iniText(extremesettings::kUserKeys, value)));
+        const QStringList lines = run(p);
+        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
+    }
+
+    // Files far beyond what the program writes are treated as damaged; the oversized
+    // settings file is kept aside whole.
+    void filesBeyondTheBounds()
+    {
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        const QByteArray deep = QByteArray("<a>").repeated(250000) + QByteArray("</a>").repeated(250000);
+        QVERIFY(write(p.folder(QStringLiteral("skin/default/skin.xml")),
+                      "<Skin><Color>" + deep + "</Color></Skin>"));
+        QVERIFY(write(p.folder(QStringLiteral("data/users/admin/preview.xml")),
+                      "<preview>" + deep + "</preview>"));
+        QVERIFY(write(p.folder(QStringLiteral("data/users/admin/config.ini")),
+                      "[Monitor]\nResumePreview=true\n"));
+        const QByteArray big = "[GUI]\nshowwizard=false\n" + QByteArray(2 * 1024 * 1024, '#') + '\n';
+        QVERIFY(write(p.folder(QStringLiteral("config.ini")), big));
+
+        const QStringList lines = run(p);
+        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
+        QFile bad(p.folder(QStringLiteral("config.ini.bad")));
+        QVERIFY(bad.open(QIODevice::ReadOnly));
+        QCOMPARE(bad.size(), qint64(big.size()));
+        QVERIFY(QFileInfo(p.folder(QStringLiteral("config.ini"))).size() < 64 * 1024);
+    }
+
+    // Random events of every kind, with null, short and long data: the GUI thread
+    // keeps answering and the program closes normally afterwards.
+    void eventStorm()
+    {
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        const QStringList lines = run(p, QStringLiteral("storm 100000 20261212"), 600000);
+        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
+        const QRegularExpression verdict(QStringLiteral("^storm 100000 refused (\\d+) late (\\d+)$"));
+        QRegularExpressionMatch m;
+        for (const QString &line : lines)
+            if (line.contains(verdict, &m))
+                break;
+        QVERIFY2(m.hasMatch(), qPrintable(lines.join(QLatin1Char('|'))));
+        qInfo("refused %s of 100000 events; longest heartbeat delay %s ms", qPrintable(m.captured(1)),
+              qPrintable(m.captured(2)));
+        QVERIFY(m.captured(2).toInt() <= 1000);
+    }
+
+    // kill -9 during a burst of client log entries: at the next start the log is a
+    // sound database holding every entry reported written before the kill.
+    void killDuringLogBurst()
+    {
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        QProcess zul;
+        zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw"), QStringLiteral("logburst")));
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForStarted());
+        auto committed = [&p] {
+            int n = 0;
+            for (const QString &line : p.logLines())
+                if (line.startsWith(QLatin1String("committed ")))
+                    n = qMax(n, line.mid(10).toInt());
+            return n;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(committed() >= 3000, qPrintable(p.logText()), 120000);
+        QCOMPARE(::kill(static_cast<pid_t>(zul.processId()), SIGKILL), 0);
+        QVERIFY(zul.waitForFinished(30000));
+        const int reported = committed();
+
+        const QStringList lines = run(p);
+        QVERIFY2(reachedMainWindowAndClosed(lines.mid(lines.lastIndexOf(QStringLiteral("start")))),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        const QString db = p.folder(QStringLiteral("data/users/admin/logs.db"));
+        QCOMPARE(query(db, QStringLiteral("PRAGMA integrity_check")), (QList<QVariantList>{{"ok"}}));
+        const QList<QVariantList> kept =
+            query(db, QStringLiteral("SELECT count(*) FROM operateLogInfo WHERE Info LIKE 'burst %'"));
+        QVERIFY(!kept.isEmpty());
+        QVERIFY2(kept.first().first().toInt() >= reported,
+                 qPrintable(QStringLiteral("%1 < %2").arg(kept.first().first().toInt()).arg(reported)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHostileFiles)
+#include "tst_hostilefiles.moc"

@@ -1,5 +1,6 @@
 #include "cstartupframe.h"
 #include "ctesthooks.h"
+#include "pagemakers.h"
 
 #include "bridge/cautocapture.h"
 #include "bridge/cglobaldata.h"
@@ -224,6 +225,7 @@ int CStartupFrame::run(int argc, char *argv[])
             startSplash = showSplash(QStringLiteral("logo.png"), QObject::tr("Loading"));
 
             // 17. Page factory and tray; the tray's Quit closes every window.
+            registerPageMakers();
             CFuncWidgetManager *manager = CFuncWidgetManager::Instance();
             QObject::connect(manager, &CFuncWidgetManager::closeAllWidget, &app,
                              &QApplication::closeAllWindows);

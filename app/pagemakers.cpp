@@ -1,0 +1,9 @@
+#include "pagemakers.h"
+
+#include "liveview/ccapturedialog.h"
+#include "mainwindow/cfuncwidgetmanager.h"
+
+void registerPageMakers()
+{
+    CFuncWidgetManager::setCaptureViewerMaker([] { return new CCaptureDialog; });
+}

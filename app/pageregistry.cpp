@@ -2,6 +2,7 @@
 
 #include "devices/cbatchupgradewidget.h"
 #include "devices/cdevicemanagerwidget.h"
+#include "liveview/ccapturedialog.h"
 #include "logs/cloginfowidget.h"
 #include "logs/cusermanagewidget.h"
 #include "mainwindow/cfuncwidgetmanager.h"
@@ -11,6 +12,7 @@
 
 void registerFunctionPages()
 {
+    CFuncWidgetManager::setCaptureViewerMaker([] { return new CCaptureDialog; });
     CFuncWidgetManager::setPageMaker(FunctionDeviceManager, [](int) { return new CDeviceManagerWidget; });
     CFuncWidgetManager::setPageMaker(FunctionBatchUpgrade, [](int) { return new CBatchUpgradeWidget; });
     CFuncWidgetManager::setPageMaker(FunctionLog, [](int) { return new CLogInfoWidget; });

@@ -89,6 +89,12 @@ QHash<int, CFuncWidgetManager::PageMaker> &pageMakers()
     return makers;
 }
 
+CFuncWidgetManager::CaptureViewerMaker &captureViewerMaker()
+{
+    static CFuncWidgetManager::CaptureViewerMaker maker;
+    return maker;
+}
+
 QWidget *makePage(const PageDef &def)
 {
     if (const auto maker = pageMakers().value(def.id))
@@ -128,7 +134,10 @@ CFuncWidgetManager::CFuncWidgetManager()
 {
     // Set before the children below: pages they build may ask for the manager.
     s_instance = this;
-    m_captureViewer = new CPlaceholderCaptureDialog;
+    const CaptureViewerMaker &makeViewer = captureViewerMaker();
+    m_captureViewer = makeViewer ? makeViewer() : nullptr;
+    if (!m_captureViewer)
+        m_captureViewer = new CPlaceholderCaptureDialog;
 
     CGlobalLogic *bridge = CGlobalLogic::Instance();
     connect(bridge, &CGlobalLogic::capturePicture, this, &CFuncWidgetManager::onPictureCaptured);
@@ -166,6 +175,11 @@ QString CFuncWidgetManager::pageClassName(int id)
 {
     const PageDef *def = pageDef(id);
     return def && def->pageClass ? QString::fromLatin1(def->pageClass) : QString();
+}
+
+void CFuncWidgetManager::setCaptureViewerMaker(CaptureViewerMaker maker)
+{
+    captureViewerMaker() = std::move(maker);
 }
 
 void CFuncWidgetManager::setPageMaker(int id, PageMaker maker)
@@ -303,7 +317,11 @@ void CFuncWidgetManager::waitForSearch()
 
 void CFuncWidgetManager::onPictureCaptured(long deviceId, int channel, int reason, const QString &path)
 {
-    if (m_captureViewer->setCaptureInfo(deviceId, channel, reason, path) < 0) {
+    int loaded = -1;
+    QMetaObject::invokeMethod(m_captureViewer, "setCaptureInfo", Qt::DirectConnection,
+                              Q_RETURN_ARG(int, loaded), Q_ARG(long, deviceId), Q_ARG(int, channel),
+                              Q_ARG(int, reason), Q_ARG(QString, path));
+    if (loaded < 0) {
         FancyMessageBox::showMessage(tr("load picture failed"));
         if (!path.isEmpty())
             QFile::remove(path);

@@ -9,9 +9,9 @@
 
 #include <functional>
 
-class CPlaceholderCaptureDialog;
 class CSearchDeviceThread;
 class QAction;
+class QDialog;
 class QMenu;
 class QWidget;
 
@@ -46,6 +46,13 @@ public:
     using PageMaker = std::function<QWidget *(int id)>;
     static void setPageMaker(int id, PageMaker maker);
 
+    // Builds the snapshot viewer in place of its stand-in; set by the program before the
+    // manager is built. The viewer answers the invokable
+    // int setCaptureInfo(long deviceId, int channel, int reason, const QString &path):
+    // 0 when the picture loaded, -1 when it did not. A null maker restores the stand-in.
+    using CaptureViewerMaker = std::function<QDialog *()>;
+    static void setCaptureViewerMaker(CaptureViewerMaker maker);
+
     // Live-page slots 0 to 3 (numbers 2 to 5).
     int allocMonitor(int id);
     int releaseMonitor(int id);
@@ -68,7 +75,7 @@ public:
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     QMenu *trayMenu() const { return m_trayMenu; }
     QAction *alarmTipAction() const { return m_alarmTipAction; }
-    CPlaceholderCaptureDialog *captureViewer() const { return m_captureViewer; }
+    QDialog *captureViewer() const { return m_captureViewer; }
 
 signals:
     void setAlarmTipWidget();
@@ -88,7 +95,7 @@ private:
 
     QList<QPointer<QWidget>> m_subWindows;
     QHash<int, QPointer<QWidget>> m_pages;
-    CPlaceholderCaptureDialog *m_captureViewer = nullptr;
+    QDialog *m_captureViewer = nullptr;
     bool m_monitorUsed[4] = {false, false, false, false};
     CSearchDeviceThread *m_searchThread = nullptr;
     QAction *m_alarmTipAction = nullptr;

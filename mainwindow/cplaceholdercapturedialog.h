@@ -17,7 +17,7 @@ public:
     explicit CPlaceholderCaptureDialog(QWidget *parent = nullptr);
 
     // 0 when the picture loaded and the dialog was filled, -1 when it did not load.
-    int setCaptureInfo(long deviceId, int channel, int reason, const QString &picturePath);
+    Q_INVOKABLE int setCaptureInfo(long deviceId, int channel, int reason, const QString &picturePath);
 
 private:
     QLabel *m_picture;

@@ -47,14 +47,6 @@
 
 namespace {
 
-QString readStyleSheet()
-{
-    QFile file(CAppPaths::resolve(skinPath(), QStringLiteral("style.ss")));
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromLocal8Bit(file.readAll());
-}
-
 // A splash with a picture of the skin's logo folder and a white text at its bottom-left
 // corner; null when the picture does not load.
 std::unique_ptr<QSplashScreen> showSplash(const QString &picture, const QString &text)
@@ -153,9 +145,7 @@ int CStartupFrame::run(int argc, char *argv[])
         // 8. to 11. Skin, icon, style sheet and font.
         loadSkin();
         QApplication::setWindowIcon(QIcon(CAppPaths::resolve(skinPath(), QStringLiteral("icons/zul.png"))));
-        QString styleSheet = readStyleSheet();
-        replaceSkinValues(styleSheet);
-        app.setStyleSheet(styleSheet);
+        applySkinStyle(&app);
         QFont font = QApplication::font();
         font.setPointSize(CMainIni::getGuiFontSize());
         font.setFamily(CMainIni::getGuiFont());
@@ -167,6 +157,7 @@ int CStartupFrame::run(int argc, char *argv[])
         // 12. Single-instance guard.
         hooks.log(QStringLiteral("start"));
         hooks.answerBoxesWithFirstButton();
+        hooks.showBoxes();
         guard = std::make_unique<CSingleInstanceGuard>(applicationName);
         if (!guard->acquire()) {
             CMessageBox::information(nullptr, QString(), runningNoticeText(applicationName),

@@ -1,3 +1,4 @@
+#include "xvfbserver.h"
 #include "zulprogram.h"
 
 #include <QImage>
@@ -10,53 +11,17 @@ class TestZulScreenshot : public QObject
 {
     Q_OBJECT
 
-    QProcess m_xvfb;
-    QString m_display;
-
-    // Starts Xvfb on the first display number without a socket or lock file.
-    bool startXvfb()
-    {
-        for (int n = 91; n < 200; ++n) {
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            m_xvfb.start(QStringLiteral("/usr/bin/Xvfb"),
-                         {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("1366x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-            if (!m_xvfb.waitForStarted(5000))
-                return false;
-            QElapsedTimer timer;
-            timer.start();
-            while (!QFile::exists(socket) && m_xvfb.state() == QProcess::Running && timer.elapsed() < 10000)
-                m_xvfb.waitForFinished(50);
-            if (QFile::exists(socket) && m_xvfb.state() == QProcess::Running) {
-                m_display = QStringLiteral(":%1").arg(n);
-                return true;
-            }
-            // Another server took the number meanwhile: try the next one.
-            m_xvfb.kill();
-            m_xvfb.waitForFinished();
-        }
-        return false;
-    }
+    XvfbServer m_xvfb;
 
 private slots:
     void initTestCase()
     {
-        if (!QFile::exists(QStringLiteral("/usr/bin/Xvfb")))
+        if (!XvfbServer::available())
             QSKIP("Xvfb is not installed");
-        QVERIFY(startXvfb());
+        QVERIFY(m_xvfb.start());
     }
 
-    void cleanupTestCase()
-    {
-        if (m_xvfb.state() != QProcess::NotRunning) {
-            m_xvfb.terminate();
-            if (!m_xvfb.waitForFinished(5000))
-                m_xvfb.kill();
-            m_xvfb.waitForFinished();
-        }
-    }
+    void cleanupTestCase() { m_xvfb.stop(); }
 
     void mainWindowWithThreePages()
     {
@@ -73,7 +38,7 @@ private slots:
         QProcessEnvironment env = p.environment(
             QStringLiteral("admin:prog-pw"), QStringLiteral("open 6;open 7;open 9;shot %1;close").arg(shot));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), m_display);
+        env.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
         QProcess zul;
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::MergedChannels);

@@ -106,7 +106,8 @@ void CTestHooks::showBoxes() const
             }
             box->setProperty(Ticks, -1);
             const QRect area(box->mapToGlobal(QPoint(0, 0)), box->size());
-            const QString file = QDir(folder).filePath(QStringLiteral("box%1.png").arg(++*shown));
+            const QString file = QDir(folder).filePath(
+                QStringLiteral("box%1-%2.png").arg(QCoreApplication::applicationPid()).arg(++*shown));
             // The screen's own pixels: what an operator sees there, whatever is on top.
             QPixmap picture;
             if (QScreen *screen = box->screen())

@@ -16,7 +16,7 @@ class CZULMainWidget;
 //  ZUL_TEST_ANSWER_BOXES: message boxes are answered with their first button; each
 //      box's text goes to the run log as "box <text>".
 //  ZUL_TEST_SHOW_BOXES: folder; each message box, once on the screen, has the screen's
-//      pixels under it saved there as box<N>.png and is logged as "box <text>",
+//      pixels under it saved there as box<pid>-<N>.png and is logged as "box <text>",
 //      "box panel <x y w h>", "box button <text> at <x y w h>" and
 //      "box shot saved|failed <file> at <x y w h>" (global coordinates).
 //  ZUL_TEST_LOGIN: "user:password" or "user:password:remember" (remember 0 or 1): when

@@ -36,11 +36,12 @@
 namespace {
 
 constexpr int kWindowButtonSize = 18;
-// The tab button's height, its icon beside a two-line caption, and the room its
+// The tab button's height, its icon above a two-line caption, and the room its frame,
 // padding, spacing and checked border take from the caption.
 constexpr int TabButtonHeight = 75;
 constexpr int TwoLineIconSize = 35;
-constexpr int TabTextMargin = 16;
+constexpr int TabTextWidthMargin = 16;
+constexpr int TabTextHeightMargin = 8;
 // A child widget that has not been laid out yet is 100 px wide.
 constexpr int kUnlaidWidth = 100;
 
@@ -210,11 +211,12 @@ int CMainTabBar::addTab(const QString &label, const QIcon &icon, bool closable, 
         // The caption fits the tab: it breaks into two lines or its font steps down.
         auto fitted = [&] {
             const int icon = twoLines ? TwoLineIconSize : m_tabIconSize;
-            return fitCaption(shown, button->font(),
-                              QSize(m_tabWidth - TabTextMargin, TabButtonHeight - icon - TabTextMargin));
+            return fitCaption(
+                shown, button->font(),
+                QSize(m_tabWidth - TabTextWidthMargin, TabButtonHeight - icon - TabTextHeightMargin));
         };
         FittedCaption caption = fitted();
-        if (!twoLines && caption.text.contains(QLatin1Char('\n'))) {
+        if (!twoLines && (!caption.fits || caption.text.contains(QLatin1Char('\n')))) {
             twoLines = true;
             caption = fitted();
         }

@@ -10,11 +10,12 @@ struct FittedCaption
 {
     QString text; // lines separated by '\n'
     QFont font;
+    bool fits = false; // false: even the smallest font and the last break overflow
 };
 
-// Fits caption (which may hold a line break) into box: as given when it fits, else on one
-// line, else broken into two lines at the blank nearest its middle; when none fits, the
-// font steps down until one does. Lines never start or end with a blank.
+// Fits caption into box: as given when it fits; a one-line caption may also break into two
+// lines at the blank nearest its middle; when neither fits, the font steps down until one
+// does. The text is never cut.
 FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize &box);
 
 // The caption for a one-line place: its line break and the blanks around it become one blank.

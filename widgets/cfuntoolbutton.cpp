@@ -31,8 +31,9 @@ void CFunToolButton::setId(int id, const QString &caption)
 {
     m_id = id;
     // A caption too wide for the tile breaks into two lines or takes a smaller font.
-    const FittedCaption fitted =
-        fitCaption(caption, m_caption->font(), m_caption->size() - QSize(2 * CaptionMargin, 0));
+    // The label lies 10 px right of the tile: the text keeps 10 px from both its edges.
+    const FittedCaption fitted = fitCaption(
+        caption, m_caption->font(), m_caption->size() - QSize(2 * (CaptionOffset + CaptionMargin), 0));
     m_caption->setFont(fitted.font);
     m_caption->setText(fitted.text);
     m_twoLines = fitted.text.contains(QLatin1Char('\n'));
@@ -42,7 +43,7 @@ void CFunToolButton::setId(int id, const QString &caption)
 void CFunToolButton::placeCaption()
 {
     // Two lines sit higher, so that they end inside the tile.
-    m_caption->move(x() + 10, y() + height() - (m_twoLines ? m_caption->height() : 30));
+    m_caption->move(x() + CaptionOffset, y() + height() - (m_twoLines ? m_caption->height() : 30));
 }
 
 void CFunToolButton::enterEvent(QEnterEvent *) {}

@@ -4,6 +4,7 @@
 #include "core/skin.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QFrame>
@@ -48,7 +49,10 @@ CMessageBox::CMessageBox(QWidget *parent)
 
 CMessageBox::~CMessageBox()
 {
-    // The panel goes first, while this object can still answer its events.
+    // The panel goes first, while this object can still answer its events. A button that
+    // loses the focus asks the dialog for its buttons: it gives the focus up while they stand.
+    if (QWidget *focused = QApplication::focusWidget(); focused && m_panel->isAncestorOf(focused))
+        focused->clearFocus();
     m_panel->removeEventFilter(this);
     delete m_panel;
     m_panel = nullptr;

@@ -29,8 +29,6 @@ class TestCaptions : public QObject
         if (lines.size() * metrics.lineSpacing() > height)
             return QStringLiteral("%1 lines in %2 px").arg(lines.size()).arg(height);
         for (const QString &line : lines) {
-            if (line != line.trimmed())
-                return QStringLiteral("blank at the edge of \"%1\"").arg(line);
             if (metrics.elidedText(line, Qt::ElideMiddle, width) != line)
                 return QStringLiteral("\"%1\" is %2 px wide in %3")
                     .arg(line)
@@ -40,8 +38,19 @@ class TestCaptions : public QObject
         return QString();
     }
 
+    // The letters of a caption, whatever its breaks and hyphens.
+    static QString letters(QString text)
+    {
+        static const QRegularExpression breaks(QStringLiteral("[\\s-]"));
+        return text.remove(breaks);
+    }
+
 private slots:
-    void initTestCase() { f.initLibrary(); }
+    void initTestCase()
+    {
+        f.initLibrary();
+        applySkinStyle(qApp);
+    }
     void init() { f.resetState(); }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
@@ -75,11 +84,12 @@ private slots:
                 functions << tile->id();
                 const QLabel *caption = tile->captionLabel();
                 // The whole name, and inside the tile's lower edge.
-                if (oneLineCaption(caption->text()) != tile->whatsThis())
+                if (letters(caption->text()) != letters(tile->whatsThis()))
                     faults
                         << QStringLiteral("tile \"%1\" shows \"%2\"").arg(tile->whatsThis(), caption->text());
+                // The label stands 10 px right of the tile; its text stays over the tile.
                 const QString fault =
-                    overflow(caption->text(), caption->font(), caption->width() - 2, caption->height());
+                    overflow(caption->text(), caption->font(), caption->width() - 20, caption->height());
                 if (!fault.isEmpty())
                     faults << QStringLiteral("tile %1: %2").arg(tile->whatsThis(), fault);
                 const int textBottom = caption->geometry().center().y()
@@ -101,7 +111,8 @@ private slots:
         for (const CMainTab *tab : tabs) {
             const QToolButton *button = tab->button();
             const int textHeight = button->height() - button->iconSize().height() - 8;
-            const QString fault = overflow(button->text(), button->font(), button->width() - 6, textHeight);
+            // Hidden tabs were never laid out: the tab's fixed width is the button's.
+            const QString fault = overflow(button->text(), button->font(), tab->width() - 6, textHeight);
             if (!fault.isEmpty())
                 faults << QStringLiteral("tab %1: %2").arg(oneLineCaption(button->text()), fault);
         }

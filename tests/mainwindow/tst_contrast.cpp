@@ -43,8 +43,8 @@ double contrast(const QColor &a, const QColor &b)
 }
 
 // The contrast of a text as painted in area of image: its background is the most common
-// colour there, its own colour the third strongest pixel against it (smoothed edges of the
-// glyphs are weaker, so the strongest pixels carry the text's colour).
+// colour there, its own colour the strongest pixel against it (smoothing only weakens the
+// edges of the glyphs; the cores, even of a lone dot, carry the text's colour).
 double textContrast(const QImage &image, const QRegion &area)
 {
     QHash<QRgb, int> counts;
@@ -63,14 +63,10 @@ double textContrast(const QImage &image, const QRegion &area)
             background = it.key();
         }
     }
-    QList<double> strongest;
-    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
-        const double c = contrast(QColor(it.key()), QColor(background));
-        for (int i = 0; i < it.value() && i < 3; ++i)
-            strongest << c;
-    }
-    std::sort(strongest.begin(), strongest.end(), std::greater<>());
-    return strongest.value(std::min<qsizetype>(2, strongest.size() - 1), 21.0);
+    double strongest = 1.0;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+        strongest = std::max(strongest, contrast(QColor(it.key()), QColor(background)));
+    return strongest;
 }
 
 QString shownText(const QWidget *w)

@@ -96,8 +96,8 @@ class TestZulQuestions : public QObject
         QVERIFY(!r.isEmpty());
         const QPoint c = r.center();
         QVERIFY(x.run(QStringLiteral("xdotool"),
-                      {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(c.x()),
-                       QString::number(c.y()), QStringLiteral("click"), QStringLiteral("1")}));
+                      {QStringLiteral("mousemove"), QString::number(c.x()), QString::number(c.y()),
+                       QStringLiteral("click"), QStringLiteral("1")}));
     }
 
 private slots:
@@ -178,7 +178,8 @@ private slots:
             click(x, box.yes);
             QTRY_VERIFY2_WITH_TIMEOUT(step.tookEffect(p.logLines()), qPrintable(p.logText()), 30000);
         }
-        QVERIFY(zul.waitForFinished(30000));
+        // The first run ended with the restart; the restarted one runs detached.
+        QVERIFY(zul.state() == QProcess::NotRunning || zul.waitForFinished(30000));
         QCOMPARE(zul.exitCode(), 0);
         // The restarted program ends by itself after the close question.
         const QStringList lines = p.logLines();

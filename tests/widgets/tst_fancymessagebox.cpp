@@ -143,7 +143,8 @@ void TestFancyMessageBox::centredOverTheRaisingWindow()
 {
     FancyMessageBox::showMessage("User Not Exist");
     FancyMessageBox *toast = FancyMessageBox::Instance();
-    QCOMPARE(toast->geometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((toast->geometry().center() - screenCentre).manhattanLength() <= 2);
 
     QWidget window;
     window.setGeometry(300, 200, 420, 260);

@@ -52,15 +52,6 @@
 
 namespace {
 
-QString readStyleSheet()
-{
-    const QString path = CAppPaths::resolve(skinPath(), QStringLiteral("style.ss"));
-    QByteArray text;
-    if (CBoundedFile::read(path, CBoundedFile::SettingsLimit, &text) == CBoundedFile::Result::TooLarge)
-        CBoundedFile::warnDamaged(path, "larger than the limit");
-    return QString::fromLocal8Bit(text);
-}
-
 // A splash with a picture of the skin's logo folder and a white text at its bottom-left
 // corner; null when the picture does not load.
 std::unique_ptr<QSplashScreen> showSplash(const QString &picture, const QString &text)
@@ -159,9 +150,7 @@ int CStartupFrame::run(int argc, char *argv[])
         // 8. to 11. Skin, icon, style sheet and font.
         loadSkin();
         QApplication::setWindowIcon(QIcon(CAppPaths::resolve(skinPath(), QStringLiteral("icons/zul.png"))));
-        QString styleSheet = readStyleSheet();
-        replaceSkinValues(styleSheet);
-        app.setStyleSheet(styleSheet);
+        applySkinStyle(&app);
         QFont font = QApplication::font();
         font.setPointSize(CMainIni::getGuiFontSize());
         font.setFamily(CMainIni::getGuiFont());
@@ -173,6 +162,7 @@ int CStartupFrame::run(int argc, char *argv[])
         // 12. Single-instance guard.
         hooks.log(QStringLiteral("start"));
         hooks.answerBoxesWithFirstButton();
+        hooks.showBoxes();
         guard = std::make_unique<CSingleInstanceGuard>(applicationName);
         if (!guard->acquire()) {
             CMessageBox::information(nullptr, QString(), runningNoticeText(applicationName),

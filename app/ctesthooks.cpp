@@ -6,8 +6,10 @@
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/clogindlg.h"
 #include "mainwindow/cmaintabbar.h"
+#include "mainwindow/cwizarddlg.h"
 #include "mainwindow/czulmainwidget.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/cmessagebox.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -15,13 +17,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QStandardItemModel>
@@ -100,6 +105,56 @@ void CTestHooks::answerBoxesWithFirstButton() const
     timer->start(20);
 }
 
+void CTestHooks::showBoxes() const
+{
+    const QString folder = qEnvironmentVariable("ZUL_TEST_SHOW_BOXES");
+    if (folder.isEmpty())
+        return;
+    auto shown = std::make_shared<int>(0);
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [this, folder, shown] {
+        // A box counts as on the screen once it has been exposed for a few ticks.
+        constexpr int ExposedTicks = 3;
+        static const char *const Ticks = "zulTestExposedTicks";
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<CMessageBox *>(w);
+            if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+                continue;
+            const int ticks = box->property(Ticks).toInt();
+            if (ticks < 0)
+                continue;
+            if (ticks < ExposedTicks) {
+                box->setProperty(Ticks, ticks + 1);
+                continue;
+            }
+            box->setProperty(Ticks, -1);
+            const QRect area(box->mapToGlobal(QPoint(0, 0)), box->size());
+            const QString file = QDir(folder).filePath(
+                QStringLiteral("box%1-%2.png").arg(QCoreApplication::applicationPid()).arg(++*shown));
+            // The screen's own pixels: what an operator sees there, whatever is on top.
+            QPixmap picture;
+            if (QScreen *screen = box->screen())
+                picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            auto rectText = [](const QRect &r) {
+                return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+                log(QStringLiteral("box ") + label->text());
+            if (QWidget *panel = box->findChild<QFrame *>(QStringLiteral("CMessageBox")))
+                log(QStringLiteral("box panel ")
+                    + rectText(QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size())));
+            for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
+                log(QStringLiteral("box button %1 at %2")
+                        .arg(button->text(),
+                             rectText(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))));
+            log(QStringLiteral("box shot %1 %2 at %3")
+                    .arg(picture.save(file, "PNG") ? QStringLiteral("saved") : QStringLiteral("failed"), file,
+                         rectText(area)));
+        }
+    });
+    timer->start(20);
+}
+
 void CTestHooks::answerLogin(CLoginDlg *dialog) const
 {
     if (!qEnvironmentVariableIsSet("ZUL_TEST_LOGIN"))
@@ -146,6 +201,10 @@ void CTestHooks::runScript(CZULMainWidget *window) const
             return;
         }
         if (!target->windowHandle() || !target->windowHandle()->isExposed() || m_busy->load())
+            return;
+        // While boxes are answered by the hooks, a question or a waiting dialog that a step
+        // opened is answered first; otherwise steps act inside the modal dialog.
+        if (!qEnvironmentVariableIsEmpty("ZUL_TEST_ANSWER_BOXES") && QApplication::activeModalWidget())
             return;
         const QString command = pending->first().trimmed();
         if (*tries == 0)
@@ -274,6 +333,16 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
             picture = window->grab();
         log(QStringLiteral("shot %1").arg(picture.save(argument, "PNG") ? QStringLiteral("saved")
                                                                         : QStringLiteral("failed")));
+    } else if (verb == QLatin1String("wizard")) {
+        // The first-start wizard: add automatically, do not show it again, Ok.
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *wizard = qobject_cast<CWizardDlg *>(w);
+            if (!wizard || !wizard->isVisible())
+                continue;
+            wizard->radioButtonAutoAdd->setChecked(true);
+            wizard->checkBoxDontShow->setChecked(true);
+            QMetaObject::invokeMethod(wizard->toolButtonNext, &QAbstractButton::click, Qt::QueuedConnection);
+        }
     } else if (verb == QLatin1String("close")) {
         window->close();
     } else if (verb == QLatin1String("click")) {

@@ -18,6 +18,10 @@ class CZULMainWidget;
 //      A negative code leaves that run alone.
 //  ZUL_TEST_ANSWER_BOXES: message boxes are answered with their first button; each
 //      box's text goes to the run log as "box <text>".
+//  ZUL_TEST_SHOW_BOXES: folder; each message box, once on the screen, has the screen's
+//      pixels under it saved there as box<pid>-<N>.png and is logged as "box <text>",
+//      "box panel <x y w h>", "box button <text> at <x y w h>" and
+//      "box shot saved|failed <file> at <x y w h>" (global coordinates).
 //  ZUL_TEST_LOGIN: "user:password" or "user:password:remember" (remember 0 or 1): when
 //      the login dialog runs, it is filled in and its Login button clicked; "-" clicks
 //      its Exit button instead. A ","-separated list gives one login a run (counted by
@@ -49,6 +53,8 @@ class CZULMainWidget;
 //      <count> refused <n> late <ms>" once every event was delivered), "logburst" (writes
 //      client log entries "burst <n>" from a worker thread without end, logging "committed
 //      <n>" each time the writer reports the first n written).
+//      "wizard" (the first-start wizard adds automatically and is not shown again). A step
+//      waits while a modal dialog (a question, a waiting dialog) is open.
 class CTestHooks
 {
 public:
@@ -59,6 +65,7 @@ public:
     // Loop result this run is to end with, or -1.
     int scriptedExitCode() const;
     void answerBoxesWithFirstButton() const;
+    void showBoxes() const;
     // Fills in and submits the login dialog once it shows.
     void answerLogin(CLoginDlg *dialog) const;
     void runScript(CZULMainWidget *window) const;

@@ -283,7 +283,7 @@ void CGlobalData::savePreviewXml(const QString &userFolder)
     TiXmlPrinter printer;
     doc.Accept(&printer);
     // Written aside and renamed: a failed write leaves the old file.
-    QDir().mkpath(userFolder);
+    CAppPaths::makePrivateFolder(userFolder);
     QSaveFile file(previewFile(userFolder));
     if (!file.open(QIODevice::WriteOnly))
         return;

@@ -356,7 +356,9 @@ int CSqlLogManager::openDatabase()
     const QString file = resolveDatabaseFile();
     if (file.isEmpty())
         return -2;
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    // The log is the user's own: a private folder and file, tightened when they exist.
+    CAppPaths::makePrivateFolder(QFileInfo(file).absolutePath());
+    CAppPaths::makePrivateFile(file);
     {
         QSqlDatabase db = QSqlDatabase::contains(kWriterConnection)
                               ? QSqlDatabase::database(kWriterConnection, false)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -86,4 +87,25 @@ bool CAppPaths::isInside(const QString &path, const QString &folder)
     const QString p = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
     const QString f = QDir::cleanPath(QDir(folder).absolutePath());
     return p.startsWith(f + QLatin1Char('/'));
+}
+
+bool CAppPaths::makePrivateFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool CAppPaths::makePrivateFile(const QString &file)
+{
+    if (file.isEmpty())
+        return false;
+    QFile f(file);
+    if (!f.exists()) {
+        // Created with the final mode: never readable by others, not even for a moment.
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+            return f.exists() && f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        f.close();
+    }
+    return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }

@@ -26,6 +26,12 @@ public:
     // Whether path lies inside folder (after cleaning both).
     static bool isInside(const QString &path, const QString &folder);
 
+    // Creates folder (with its parents) and lets only the user in (0700).
+    static bool makePrivateFolder(const QString &folder);
+    // Creates file empty when missing and lets only the user read and write it (0600);
+    // a file written after this keeps the mode.
+    static bool makePrivateFile(const QString &file);
+
 private:
     CAppPaths() = delete;
 };

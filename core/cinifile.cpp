@@ -114,8 +114,26 @@ QString CIniFile::textValue(const QString &key, const QString &defaultValue) con
     return v.toString();
 }
 
+CIniFile::~CIniFile()
+{
+    if (m_written) {
+        m_settings.sync();
+        CAppPaths::makePrivateFile(fileName());
+    }
+}
+
+void CIniFile::markWritten()
+{
+    // Settings files may hold a remembered login: only the user reads them. Made private
+    // before the first write, so the written file keeps the mode.
+    if (!m_written)
+        CAppPaths::makePrivateFile(fileName());
+    m_written = true;
+}
+
 void CIniFile::setValue(const QString &key, const QVariant &value)
 {
+    markWritten();
     buildIndex();
     const QString folded = fold(key);
     const QStringList spellings = m_keys.value(folded);
@@ -127,6 +145,7 @@ void CIniFile::setValue(const QString &key, const QVariant &value)
 
 void CIniFile::remove(const QString &key)
 {
+    markWritten();
     buildIndex();
     const QString folded = fold(key);
     const QString prefix = folded + QLatin1Char('/');
@@ -164,6 +183,8 @@ QStringList CIniFile::childKeys(const QString &group) const
 bool CIniFile::sync()
 {
     m_settings.sync();
+    if (m_written)
+        CAppPaths::makePrivateFile(fileName());
     m_indexed = false; // the file may have been read again
     return m_settings.status() == QSettings::NoError;
 }

@@ -17,11 +17,14 @@
 // Typed reads fall back to the default when a key is absent or its text is not a
 // value of the type (an integer key holding "abc" reads as the default). Booleans
 // follow Qt: false only for empty text, "0" or "false" in any letter case.
+//
+// A file that is written is readable and writable by the user only (0600).
 class CIniFile
 {
 public:
     // path: the file; its folders and name are matched without regard to case.
     explicit CIniFile(const QString &path);
+    ~CIniFile();
     CIniFile(const CIniFile &) = delete;
     CIniFile &operator=(const CIniFile &) = delete;
 
@@ -48,12 +51,14 @@ public:
 
 private:
     void buildIndex() const;
+    void markWritten();
     QString existingKey(const QString &key) const;
 
     mutable QSettings m_settings;
     // Folded key -> its spellings in the file.
     mutable QHash<QString, QStringList> m_keys;
     mutable bool m_indexed = false;
+    bool m_written = false;
 };
 
 #endif // CINIFILE_H

@@ -347,7 +347,7 @@ template <typename T>
 void setPerUser(K id, const T &value)
 {
     assign(id, value);
-    QDir().mkpath(CMainIni::userFolder(slot(K::LoginUserName).text));
+    CAppPaths::makePrivateFolder(CMainIni::userFolder(slot(K::LoginUserName).text));
     CIniFile file(currentUserConfig());
     writeFrom(file, id);
     file.sync();

@@ -4,7 +4,12 @@
 #include "cboundedfile.h"
 #include "cmainini.h"
 
+#include <QApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
+#include <QPalette>
 #include <tinyxml.h>
 
 namespace {
@@ -54,6 +59,8 @@ constexpr RoleName kRoleNames[] = {
 };
 
 const QColor kFallback(0, 0, 128);
+const QString DefaultTheme = QStringLiteral("default");
+constexpr SkinColorRole LinkRole = 23; // "#VideoWidgetSelected"
 
 QString g_skinPath;
 QMap<QString, QString> g_names; // ordered by the names' character codes
@@ -70,8 +77,17 @@ const TiXmlElement *colourList(const TiXmlElement *root)
 
 void loadSkin()
 {
-    g_skinPath =
-        CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("skin/") + CMainIni::getGuiTheme());
+    const QString theme = CMainIni::getGuiTheme();
+    g_skinPath = CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("skin/") + theme);
+    // A theme that names no skin (or leaves the skin folder) falls back to the default
+    // skin, never to an unstyled window.
+    if (theme != DefaultTheme
+        && (theme != CAppPaths::safeName(theme)
+            || !QFileInfo::exists(CAppPaths::resolve(g_skinPath, QStringLiteral("skin.xml"))))) {
+        qWarning().noquote()
+            << QStringLiteral("Skin \"%1\" not found; using \"%2\".").arg(theme, DefaultTheme);
+        g_skinPath = CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("skin/") + DefaultTheme);
+    }
 
     const QString file = CAppPaths::resolve(g_skinPath, QStringLiteral("skin.xml"));
     TiXmlDocument doc;
@@ -153,6 +169,24 @@ void parseSkinColor(const QString &text, QColor &colour)
         }
         colour = QColor(c[0], c[1], c[2], 255);
     }
+}
+
+void applySkinStyle(QApplication *app)
+{
+    const QString path = CAppPaths::resolve(g_skinPath, QStringLiteral("style.ss"));
+    QByteArray text;
+    if (CBoundedFile::read(path, CBoundedFile::SettingsLimit, &text) == CBoundedFile::Result::TooLarge)
+        CBoundedFile::warnDamaged(path, "larger than the limit");
+    QString styleSheet = QString::fromLocal8Bit(text);
+    replaceSkinValues(styleSheet);
+    // Links are drawn with the palette, which the style sheet cannot reach: a light blue
+    // of the skin that reads on its dark bodies.
+    QPalette palette = QApplication::palette();
+    const QColor link = skinColor(LinkRole).lighter(135);
+    palette.setColor(QPalette::Link, link);
+    palette.setColor(QPalette::LinkVisited, link);
+    QApplication::setPalette(palette);
+    app->setStyleSheet(styleSheet);
 }
 
 void clearSkinTables()

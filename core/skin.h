@@ -2,6 +2,8 @@
 #define SKIN_H
 
 #include <QColor>
+
+class QApplication;
 #include <QString>
 
 // Integer role under which painting code asks for a skin colour.
@@ -17,6 +19,9 @@ QColor skinColor(SkinColorRole role);
 void replaceSkinValues(QString &styleSheet);
 // "#RRGGBB" or "rgb(r, g, b)"; any other text leaves colour unchanged.
 void parseSkinColor(const QString &text, QColor &colour);
+// Sets the skin's style sheet (read from style.ss, values put in) on the application,
+// and the skin's link colour in its palette.
+void applySkinStyle(QApplication *app);
 // Empties the skin folder and both tables, as before the first load (tests).
 void clearSkinTables();
 

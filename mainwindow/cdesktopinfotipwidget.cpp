@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QStyle>
 
 namespace {
 // One tip for the whole program, so one drag offset.
@@ -71,6 +72,10 @@ CDesktopInfoTipWidget::~CDesktopInfoTipWidget()
 
 void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
 {
+    // The style sheet colours the count by this property (black, or red while alarms wait).
+    m_labelInfo->setProperty("unprocessed", unprocessed >= 1);
+    m_labelInfo->style()->unpolish(m_labelInfo);
+    m_labelInfo->style()->polish(m_labelInfo);
     QPalette palette = m_labelInfo->palette();
     if (unprocessed < 1) {
         palette.setColor(QPalette::WindowText, Qt::black);

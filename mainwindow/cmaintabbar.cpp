@@ -11,6 +11,7 @@
 #include "mainwindow/cmainviewhost.h"
 #include "mainwindow/cmaintab.h"
 #include "mainwindow/functionid.h"
+#include "widgets/captionfit.h"
 #include "widgets/cbuttonpanel.h"
 #include "widgets/cmessagebox.h"
 
@@ -35,6 +36,12 @@
 namespace {
 
 constexpr int kWindowButtonSize = 18;
+// The tab button's height, its icon above a two-line caption, and the room its frame,
+// padding, spacing and checked border take from the caption.
+constexpr int TabButtonHeight = 75;
+constexpr int TwoLineIconSize = 35;
+constexpr int TabTextWidthMargin = 16;
+constexpr int TabTextHeightMargin = 8;
 // A child widget that has not been laid out yet is 100 px wide.
 constexpr int kUnlaidWidth = 100;
 
@@ -181,8 +188,9 @@ int CMainTabBar::addTab(const QString &label, const QIcon &icon, bool closable, 
     if (number == -1)
         number = m_autoNumber++;
 
-    const QString shown = tabLabel(label);
-    const bool twoLines = shown != label;
+    // A name that comes back (a tab dropped home) may already hold its line break.
+    const QString shown = tabLabel(oneLineCaption(label));
+    bool twoLines = shown.contains(QLatin1Char('\n'));
 
     if (!m_tabs.contains(number)) {
         auto *tab = new CMainTab(this);
@@ -200,9 +208,23 @@ int CMainTabBar::addTab(const QString &label, const QIcon &icon, bool closable, 
             tab->setToolTip(tr("Drag Out of the window"));
 
         QToolButton *button = tab->button();
-        button->setText(shown);
+        // The caption fits the tab: it breaks into two lines or its font steps down.
+        auto fitted = [&] {
+            const int icon = twoLines ? TwoLineIconSize : m_tabIconSize;
+            return fitCaption(
+                shown, button->font(),
+                QSize(m_tabWidth - TabTextWidthMargin, TabButtonHeight - icon - TabTextHeightMargin));
+        };
+        FittedCaption caption = fitted();
+        if (!twoLines && (!caption.fits || caption.text.contains(QLatin1Char('\n')))) {
+            twoLines = true;
+            caption = fitted();
+        }
+        button->setFont(caption.font);
+        button->setText(caption.text);
         button->setIcon(icon);
-        button->setIconSize(twoLines ? QSize(35, 35) : QSize(m_tabIconSize, m_tabIconSize));
+        button->setIconSize(twoLines ? QSize(TwoLineIconSize, TwoLineIconSize)
+                                     : QSize(m_tabIconSize, m_tabIconSize));
 
         tab->show();
         m_group->addButton(button, number);
@@ -307,7 +329,7 @@ QMenu *CMainTabBar::buildHiddenTabsMenu()
     menu->setObjectName(QStringLiteral("HiddenTabsMenu"));
     for (CMainTab *tab : std::as_const(m_hidden)) {
         const sTabInfo &info = tab->tabInfo();
-        QAction *action = menu->addAction(info.icon, info.name);
+        QAction *action = menu->addAction(info.icon, oneLineCaption(info.name));
         const int number = info.index;
         connect(action, &QAction::triggered, this, [this, number] {
             setCurrentIndex(number);

@@ -2,6 +2,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
+#include "core/capppaths.h"
 #include "core/cinifile.h"
 #include "core/cmainini.h"
 #include "mainwindow/cwaitingwidget.h"
@@ -126,7 +127,7 @@ void CWizardDlg::onNext()
             CGlobalLogic::Instance()->getLoginedUser(&user);
             user.name[sizeof user.name - 1] = '\0';
             const QString name = QString::fromLocal8Bit(user.name);
-            QDir().mkpath(CMainIni::userFolder(name));
+            CAppPaths::makePrivateFolder(CMainIni::userFolder(name));
             CIniFile settings(CMainIni::userConfigFilePath(name));
             settings.setValue(QStringLiteral("System/automodifyip"), true);
             settings.sync();

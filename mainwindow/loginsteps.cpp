@@ -41,6 +41,11 @@ sLoginInfo showRememberedLogin(QLineEdit *userName, QLineEdit *password, QAbstra
     savePassword->setChecked(CMainIni::getLoginSavePassword());
     if (savePassword->isChecked())
         password->setText(rememberedLoginPassword());
+    // Typing starts where it is needed: in the password once the name is known, and
+    // Return in the name goes on to the password.
+    QObject::connect(userName, &QLineEdit::returnPressed, password,
+                     [password] { password->setFocus(Qt::TabFocusReason); });
+    (info.userName.isEmpty() ? userName : password)->setFocus(Qt::OtherFocusReason);
     return info;
 }
 

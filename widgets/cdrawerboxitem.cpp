@@ -42,5 +42,5 @@ void CDrawerBoxItem::paintEvent(QPaintEvent *)
     painter.drawLine(r.bottomLeft(), r.bottomRight());
 
     style()->drawItemText(&painter, QRect(r.left() + 18, r.top(), r.width() - 22, r.height()),
-                          int(m_alignment), palette(), isEnabled(), text());
+                          int(m_alignment), palette(), isEnabled(), text(), QPalette::ButtonText);
 }

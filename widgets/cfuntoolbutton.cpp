@@ -1,5 +1,7 @@
 #include "cfuntoolbutton.h"
 
+#include "captionfit.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -28,7 +30,20 @@ void CFunToolButton::setImages(const QString &normal, const QString &pressed, co
 void CFunToolButton::setId(int id, const QString &caption)
 {
     m_id = id;
-    m_caption->setText(caption);
+    // A caption too wide for the tile breaks into two lines or takes a smaller font.
+    // The label lies 10 px right of the tile: the text keeps 10 px from both its edges.
+    const FittedCaption fitted = fitCaption(
+        caption, m_caption->font(), m_caption->size() - QSize(2 * (CaptionOffset + CaptionMargin), 0));
+    m_caption->setFont(fitted.font);
+    m_caption->setText(fitted.text);
+    m_twoLines = fitted.text.contains(QLatin1Char('\n'));
+    placeCaption();
+}
+
+void CFunToolButton::placeCaption()
+{
+    // Two lines sit higher, so that they end inside the tile.
+    m_caption->move(x() + CaptionOffset, y() + height() - (m_twoLines ? m_caption->height() : 30));
 }
 
 void CFunToolButton::enterEvent(QEnterEvent *) {}
@@ -60,5 +75,5 @@ void CFunToolButton::hideEvent(QHideEvent *event)
 void CFunToolButton::moveEvent(QMoveEvent *event)
 {
     QToolButton::moveEvent(event);
-    m_caption->move(x() + 10, y() + height() - 30);
+    placeCaption();
 }

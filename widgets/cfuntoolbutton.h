@@ -38,11 +38,16 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
+    static constexpr int CaptionOffset = 10;
+    static constexpr int CaptionMargin = 2;
+    void placeCaption();
+
     QString m_normal;
     QString m_pressed;
     QString m_disabled;
     int m_id = -1;
     QLabel *m_caption = nullptr;
+    bool m_twoLines = false;
 };
 
 #endif // CFUNTOOLBUTTON_H

@@ -4,6 +4,7 @@
 #include "core/skin.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QFrame>
@@ -48,7 +49,10 @@ CMessageBox::CMessageBox(QWidget *parent)
 
 CMessageBox::~CMessageBox()
 {
-    // The panel goes first, while this object can still answer its events.
+    // The panel goes first, while this object can still answer its events. A button that
+    // loses the focus asks the dialog for its buttons: it gives the focus up while they stand.
+    if (QWidget *focused = QApplication::focusWidget(); focused && m_panel->isAncestorOf(focused))
+        focused->clearFocus();
     m_panel->removeEventFilter(this);
     delete m_panel;
     m_panel = nullptr;
@@ -56,7 +60,10 @@ CMessageBox::~CMessageBox()
 
 void CMessageBox::buildChildren(const QString &title, const QString &text)
 {
-    m_panel = new QFrame(this, Qt::Window | Qt::FramelessWindowHint);
+    // The panel is a child of the layer: it is always on top of it and holds the focus,
+    // whatever the window system does with stacking and translucency.
+    setObjectName(QStringLiteral("CMessageBox"));
+    m_panel = new QFrame(this);
     m_panel->installEventFilter(this);
     m_panel->setObjectName(QStringLiteral("CMessageBox"));
     m_panel->setMinimumWidth(PanelMinimumWidth);
@@ -95,7 +102,6 @@ void CMessageBox::buildChildren(const QString &title, const QString &text)
     }
 
     setModal(true);
-    setWindowOpacity(BoxOpacity);
 }
 
 int CMessageBox::information(QWidget *parent, const QString &title, const QString &text,
@@ -186,6 +192,9 @@ void CMessageBox::addButton(QAbstractButton *button, QDialogButtonBox::ButtonRol
     if (!button)
         return;
     removeButton(button);
+    // Enter clicks the default button only, never the one that merely has the focus.
+    if (auto *push = qobject_cast<QPushButton *>(button))
+        push->setAutoDefault(false);
     m_buttonBox->addButton(button, role);
     m_customButtons.append(button);
 }
@@ -268,9 +277,7 @@ void CMessageBox::placeBox()
 
 void CMessageBox::centrePanel()
 {
-    const QRect box = geometry();
-    m_panel->move(box.x() + (box.width() - m_panel->width()) / 2,
-                  box.y() + (box.height() - m_panel->height()) / 2);
+    m_panel->move((width() - m_panel->width()) / 2, (height() - m_panel->height()) / 2);
 }
 
 void CMessageBox::updatePanelMask()
@@ -342,7 +349,16 @@ void CMessageBox::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     QPainter painter(this);
-    painter.fillRect(rect(), skinColor(MessageBoxBackRole));
+    // The dimming is painted over a picture of the covered window: no window opacity,
+    // so it looks the same with or without a compositor.
+    if (m_covered.isNull()) {
+        painter.fillRect(rect(), skinColor(MessageBoxBackRole));
+        return;
+    }
+    painter.drawPixmap(rect(), m_covered);
+    QColor dim = skinColor(MessageBoxBackRole);
+    dim.setAlphaF(BoxOpacity);
+    painter.fillRect(rect(), dim);
 }
 
 void CMessageBox::resizeEvent(QResizeEvent *event)
@@ -363,24 +379,22 @@ void CMessageBox::showEvent(QShowEvent *event)
     m_panel->adjustSize();
     if (m_centerOnParent || !parentWidget())
         placeBox();
+    m_covered = QPixmap();
+    if (QWidget *parent = parentWidget(); parent && !m_centerOnParent && parent->isVisible())
+        m_covered = parent->grab();
     centrePanel();
     QDialog::showEvent(event);
     m_panel->show();
-    // The dialog becomes the active window after this event; hand the keys to the panel.
-    QPointer<QFrame> panel = m_panel;
-    QMetaObject::invokeMethod(
-        this,
-        [panel] {
-            if (panel && panel->isVisible()) {
-                panel->raise();
-                panel->activateWindow();
-            }
-        },
-        Qt::QueuedConnection);
+    m_panel->raise();
+    if (m_defaultButton)
+        m_defaultButton->setFocus(Qt::OtherFocusReason);
+    else if (!m_customButtons.isEmpty())
+        m_customButtons.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void CMessageBox::hideEvent(QHideEvent *event)
 {
     m_panel->hide();
+    m_covered = QPixmap();
     QDialog::hideEvent(event);
 }

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QList>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 
 class QAbstractButton;
@@ -12,9 +13,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
-// The program's modal question box: a half-transparent dialog laid over the parent
-// window (or centred on it / on the desktop) and a separate frameless panel with
-// rounded corners, centred on the dialog, holding the icon, the text and the buttons.
+// The program's modal question box: a dialog laid over the parent window that paints
+// the window dimmed (or, centred on it / on the desktop, the size of the panel), and a
+// child panel with rounded corners, centred on the dialog, holding the icon, the text
+// and the buttons.
 //
 // The static functions return the index of the clicked button in the order the
 // buttons were added (0, 1 or 2; empty texts for buttons 1 and 2 add no button).
@@ -96,6 +98,7 @@ private:
     QList<QAbstractButton *> m_customButtons;
     QAbstractButton *m_clickedButton = nullptr;
     QPointer<QPushButton> m_defaultButton;
+    QPixmap m_covered; // the covered widget as it looked when the box showed
     bool m_centerOnParent = false;
 };
 

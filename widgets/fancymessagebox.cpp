@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QScreen>
 #include <QThread>
 
 #include <atomic>
@@ -170,7 +171,23 @@ void FancyMessageBox::showText(const QString &text, int pointSize)
     setText(text);
     const int textWidth = QFontMetrics(toastFont(pointSize)).horizontalAdvance(text);
     resize(textWidth + TextPadding, ToastHeight);
+    placeOverActiveWindow();
     startFade();
+}
+
+void FancyMessageBox::placeOverActiveWindow()
+{
+    // Centred over the window that raised the message, else on the screen.
+    QWidget *window = QApplication::activeModalWidget();
+    if (!window || window == this)
+        window = QApplication::activeWindow();
+    QRect area;
+    if (window && window != this && window->isVisible())
+        area = window->frameGeometry();
+    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid())
+        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void FancyMessageBox::startFade()

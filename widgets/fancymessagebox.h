@@ -46,6 +46,7 @@ protected:
 private:
     void setupWindow();
     void showText(const QString &text, int pointSize);
+    void placeOverActiveWindow();
     void startFade();
     // 10 points scaled by the reference caption height of 22 px.
     static int scaledPointSize();

@@ -22,6 +22,9 @@
 
 namespace {
 
+// Pictures a plate camera keeps in its capture folder; older ones are removed.
+constexpr qsizetype MaxPlatePictures = 100;
+
 const PYX_FunctionInfo *infoOf(int function)
 {
     for (const PYX_FunctionInfo &f : PYX_Functions)
@@ -254,6 +257,11 @@ void CPyxPlate::recognize(int deviceId, int channel)
             lib->log().write(QStringLiteral("cannot write the plate picture %1").arg(path));
             return;
         }
+        // The folder keeps the newest pictures only.
+        const QFileInfoList pictures =
+            QDir(folder).entryInfoList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Time);
+        for (qsizetype i = MaxPlatePictures; i < pictures.size(); ++i)
+            QFile::remove(pictures.at(i).filePath());
         CPyxDispatcher::Event ev;
         ev.type = 3;
         ev.sub = 24;

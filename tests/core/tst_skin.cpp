@@ -123,6 +123,28 @@ private slots:
         QCOMPARE(sheet, QStringLiteral("url(%1/skin/default/a.png)").arg(dir().path()));
     }
 
+    void missingThemeFallsBackToDefault_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("no such skin") << QStringLiteral("night");
+        QTest::newRow("outside the skin folder") << QStringLiteral("../default");
+    }
+
+    void missingThemeFallsBackToDefault()
+    {
+        QFETCH(QString, theme);
+        writeSkin("<Skin><Color><Item name=\"#StaticText\" value=\"#0A0B0C\"/></Color></Skin>");
+        QFile ini(dir().path() + QStringLiteral("/config.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[GUI]\ntheme=" + theme.toUtf8() + "\n");
+        ini.close();
+        QTest::ignoreMessage(
+            QtWarningMsg, qPrintable(QStringLiteral("Skin \"%1\" not found; using \"default\".").arg(theme)));
+        loadSkin();
+        QCOMPARE(skinPath(), dir().path() + QStringLiteral("/skin/default"));
+        QCOMPARE(skinColor(0), QColor(10, 11, 12));
+    }
+
     void themeFolderFoundWithoutCase()
     {
         QDir(dir().path()).mkpath(QStringLiteral("Skin/Dark"));

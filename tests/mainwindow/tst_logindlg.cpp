@@ -291,6 +291,23 @@ private slots:
         QCOMPARE(stored(QStringLiteral("Login/type")).toInt(), 0);
         QCOMPARE(stored(QStringLiteral("Login/password")).toString(), expectedStoredForm(kAdminPassword));
     }
+
+    // Focus starts in the password when a name is remembered; Return in the name moves on.
+    void focusFollowsTheRememberedName()
+    {
+        for (const QString &remembered : {QString(), QStringLiteral("admin")}) {
+            CMainIni::setLoginInfo(remembered, QString(), 0);
+            CLoginDlg dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QLineEdit *expected = remembered.isEmpty() ? dialog.UserName : dialog.Password;
+            QTRY_COMPARE(QApplication::focusWidget(), expected);
+            dialog.UserName->setFocus();
+            QTest::keyClick(dialog.UserName, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), dialog.Password);
+            QVERIFY(dialog.isVisible());
+        }
+    }
 };
 
 QTEST_MAIN(TestLoginDlg)

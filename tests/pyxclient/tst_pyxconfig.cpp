@@ -691,6 +691,30 @@ void TestPyxConfig::plateListsAndRecognition()
     QCOMPARE(PyxRecorder::instance().events(4, 9).size(), 0);
     QCOMPARE(PyxRecorder::instance().events(8, 1).size(), 2);
     QCOMPARE(PyxRecorder::instance().events(8, 1)[0].dInt(), 1); // kind 1 begins with 1
+
+    // The folder keeps the newest hundred pictures: a hundred old ones are there, one more
+    // recognition removes the two oldest and keeps the rest.
+    const QDir folder = QFileInfo(path).absoluteDir();
+    auto oldPicture = [&folder](int i) {
+        return folder.filePath(
+            QStringLiteral("1_0_20000101000000%1_OLD-%1.jpg").arg(i, 3, 10, QLatin1Char('0')));
+    };
+    for (int i = 0; i < 100; ++i) {
+        QFile old(oldPicture(i));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("x");
+        QVERIFY(old.flush());
+        QVERIFY(old.setFileTime(QDateTime(QDate(2000, 1, 1), QTime(0, 0)).addSecs(i),
+                                QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(PYX_Client_SetDeviceConfigByFunction(m_plate, 0, 1, &one, 0, 0, nullptr), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(folder.entryList({QStringLiteral("*.jpg")}, QDir::Files).size(), 100);
+    QVERIFY(!QFile::exists(oldPicture(0)));
+    QVERIFY(!QFile::exists(oldPicture(1)));
+    QVERIFY(QFile::exists(oldPicture(2)));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(QFile::exists(QString::fromLocal8Bit(PyxRecorder::instance().events(3, 24).last().data)));
 }
 
 void TestPyxConfig::bitRatesAndWifi()

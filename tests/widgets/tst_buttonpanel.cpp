@@ -1,5 +1,6 @@
 #include "core/capppaths.h"
 #include "core/skin.h"
+#include "widgets/captionfit.h"
 #include "widgets/cbuttonpanel.h"
 #include "widgets/cfuntoolbutton.h"
 
@@ -95,8 +96,12 @@ void TestButtonPanel::caption()
     const int id = panel.addButton(text, {}, {}, 700, QSize(90, 90), QStringLiteral("Cam"));
     auto *button = qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(id));
     QVERIFY(button);
-    QCOMPARE(button->captionLabel()->text(), caption);
-    QCOMPARE(button->captionLabel()->size(), QSize(90, 40));
+    // The whole caption: as the panel breaks it where it fits the tile, never cut.
+    const QLabel *label = button->captionLabel();
+    QCOMPARE(oneLineCaption(label->text()), oneLineCaption(caption));
+    for (const QString &line : label->text().split(QLatin1Char('\n')))
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(line) <= 86, qPrintable(line));
+    QCOMPARE(label->size(), QSize(90, 40));
     QVERIFY(button->text().isEmpty());
 }
 

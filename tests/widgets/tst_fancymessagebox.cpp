@@ -70,6 +70,7 @@ private slots:
     void fadeCurve();
     void workerRequest_data();
     void workerRequest();
+    void centredOverTheRaisingWindow();
 };
 
 void TestFancyMessageBox::init()
@@ -135,6 +136,24 @@ void TestFancyMessageBox::secondRequestRestarts()
     QCOMPARE(finished.count(), 1);
     QVERIFY(!toast->isVisible());
     QCOMPARE(fadeOf(toast), fade);
+}
+
+// Over the active window (a login dialog raising "User Not Exist"), else the screen.
+void TestFancyMessageBox::centredOverTheRaisingWindow()
+{
+    FancyMessageBox::showMessage("User Not Exist");
+    FancyMessageBox *toast = FancyMessageBox::Instance();
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY((toast->geometry().center() - screenCentre).manhattanLength() <= 2);
+
+    QWidget window;
+    window.setGeometry(300, 200, 420, 260);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    FancyMessageBox::showMessage("User Not Exist");
+    QVERIFY(qAbs(toast->geometry().center().x() - window.frameGeometry().center().x()) <= 1);
+    QVERIFY(qAbs(toast->geometry().center().y() - window.frameGeometry().center().y()) <= 1);
 }
 
 void TestFancyMessageBox::fadeCurve_data()

@@ -84,6 +84,7 @@ private slots:
     void placement_data();
     void placement();
     void panelCornersCut();
+    void coveredWindowShowsDimmed();
     void parentDestroyedWhileOpen();
 
 private:
@@ -263,12 +264,14 @@ void TestMessageBox::placement()
     }
     QCOMPARE(box.geometry(), expected);
 
-    const QRect boxRect = box.geometry();
-    QCOMPARE(panel->pos(), QPoint(boxRect.x() + (boxRect.width() - panel->width()) / 2,
-                                  boxRect.y() + (boxRect.height() - panel->height()) / 2));
+    // The panel is part of the box, centred on it: nothing can come between them.
+    QVERIFY(!panel->isWindow());
+    QCOMPARE(panel->parentWidget(), &box);
+    QCOMPARE(panel->pos(), QPoint((box.width() - panel->width()) / 2, (box.height() - panel->height()) / 2));
     QVERIFY(panel->width() >= 250);
     QVERIFY(panel->size().isValid());
-    QVERIFY(qAbs(box.windowOpacity() - 0.5) < 0.01);
+    // Dimmed by painting, never by window opacity (opaque without a compositor).
+    QCOMPARE(box.windowOpacity(), 1.0);
     box.hide();
     QVERIFY(!panel->isVisible());
 }
@@ -288,6 +291,28 @@ void TestMessageBox::panelCornersCut()
     QVERIFY(mask.contains(QPoint(r.center().x(), 1)));
     for (const QPoint &corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
         QVERIFY2(!mask.contains(corner), qPrintable(QString("corner %1,%2").arg(corner.x()).arg(corner.y())));
+}
+
+// The box paints the window it covers at half strength under the dimming colour.
+void TestMessageBox::coveredWindowShowsDimmed()
+{
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    window.setStyleSheet(QStringLiteral("background-color: #ffffff;"));
+    window.setAttribute(Qt::WA_StyledBackground);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    CMessageBox box(QMessageBox::Question, "Prompt", "Delete the user?", QDialogButtonBox::NoButton, &window);
+    box.addButton("Yes", QDialogButtonBox::ActionRole);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage image = box.grab().toImage();
+    // A corner, away from the panel: white under the dimming colour at one half.
+    const QColor corner = image.pixelColor(5, 5);
+    const QColor dim = QColor(0, 0, 128); // the dimming colour of a program folder without skin
+    QVERIFY2(qAbs(corner.red() - (255 + dim.red()) / 2) <= 2
+                 && qAbs(corner.blue() - (255 + dim.blue()) / 2) <= 2,
+             qPrintable(corner.name()));
 }
 
 void TestMessageBox::parentDestroyedWhileOpen()

@@ -243,11 +243,84 @@ QTabBar::tab:selected {
 QDateTimeEdit {
     color: #StaticText;
     background-color: #DarkBorder;
+/* Menus, tool tips, check and radio indicators of the dark theme. */
+QMenu {
+    color: #StaticText;
+    background-color: #BoxDialogBack;
+    border: 1px solid #Border;
+    padding: 3px 0px;
+}
+
+QMenu::item {
+    padding: 4px 24px 4px 26px;
+    background: transparent;
+}
+
+QMenu::item:selected {
+    color: #ButtonText;
+    background-color: #BoxDialogTitleBackBegin;
+}
+
+QMenu::separator {
+    height: 1px;
+    background: #Border;
+    margin: 3px 8px;
+}
+
+QMenu::indicator {
+    width: 11px;
+    height: 11px;
+    left: 8px;
+    border: 1px solid #StaticText;
+    border-radius: 2px;
+    background-color: #DarkBorder;
+}
+
+QMenu::indicator:checked {
+    background-color: #VideoWidgetSelected;
+    border-color: #ButtonText;
+}
+
+QToolTip {
+    color: #StaticText;
+    background-color: #BoxDialogBack;
     border: 1px solid #Border;
     padding: 2px;
 }
 
 QToolButton#EnableToolButton, QToolButton#NormalFunctionToolButton {
+QCheckBox::indicator, QRadioButton::indicator {
+    width: 13px;
+    height: 13px;
+    border: 1px solid #StaticText;
+    background-color: #DarkBorder;
+}
+
+QCheckBox::indicator {
+    border-radius: 2px;
+}
+
+QRadioButton::indicator {
+    border-radius: 7px;
+}
+
+QCheckBox::indicator:checked {
+    background-color: #VideoWidgetSelected;
+    border-color: #ButtonText;
+}
+
+QRadioButton::indicator:checked {
+    border-color: #ButtonText;
+    background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+        stop: 0 #ButtonText, stop: 0.45 #ButtonText, stop: 0.55 #VideoWidgetSelected, stop: 1 #VideoWidgetSelected);
+}
+
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
+    border-color: #Border;
+}
+
+/* Tool buttons of dialogs with a text, and the window buttons of title bands. */
+QDialog QToolButton, QToolButton#NormalFunctionToolButton {
     color: #ButtonText;
     background-color: #BoxDialogTitlePartBack;
     border: 1px solid #Border;
@@ -293,4 +366,45 @@ QWidget#SystemConfigWidget QTabWidget::pane {
 QWidget#SystemConfigWidget QTabBar::tab {
     border-bottom: none;
     padding: 6px 14px;
+    padding: 2px 8px;
+}
+
+QDialog QToolButton:hover, QToolButton#NormalFunctionToolButton:hover {
+    background-color: #BoxDialogTitleBackBegin;
+}
+
+QDialog QToolButton:pressed, QToolButton#NormalFunctionToolButton:pressed {
+    background-color: #DarkBorder;
+}
+
+QToolButton#SysClose, QToolButton#SysMin, QToolButton#SysMax {
+    color: #TitleTextColor;
+    background: transparent;
+    border: none;
+    border-radius: 3px;
+    padding: 0px;
+}
+
+QToolButton#SysClose:hover, QToolButton#SysMin:hover, QToolButton#SysMax:hover {
+    background-color: #BoxDialogTitleBackBegin;
+}
+
+/* Drawer box headers; the light bodies of floating panels. */
+QToolButton#DrawerBoxItem {
+    color: #TitleTextColor;
+    background-color: #TitleBackBegin;
+    border: none;
+}
+
+CWindow QLabel, CWindow QCheckBox, CWindow QRadioButton {
+    color: #DarkBorder;
+}
+
+/* The desktop alarm tip: its count black on white, dark red while alarms wait. */
+QLabel#DesktopInfoLabel {
+    color: #DesktopTipText;
+}
+
+QLabel#DesktopInfoLabel[unprocessed="true"] {
+    color: #DesktopTipAlarmText;
 }

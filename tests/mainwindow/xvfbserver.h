@@ -1,0 +1,108 @@
+// A private Xvfb server for tests that need a real X server, optionally with the jwm
+// window manager on it.
+#ifndef XVFBSERVER_H
+#define XVFBSERVER_H
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+
+class XvfbServer
+{
+public:
+    ~XvfbServer() { stop(); }
+
+    static bool available() { return QFile::exists(QStringLiteral("/usr/bin/Xvfb")); }
+
+    // Starts Xvfb on the first display number without a socket or lock file.
+    bool start(const QSize &screen = QSize(1366, 800))
+    {
+        for (int n = 91; n < 200; ++n) {
+            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
+            if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+                continue;
+            m_xvfb.start(QStringLiteral("/usr/bin/Xvfb"),
+                         {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            if (!m_xvfb.waitForStarted(5000))
+                return false;
+            QElapsedTimer timer;
+            timer.start();
+            while (!QFile::exists(socket) && m_xvfb.state() == QProcess::Running && timer.elapsed() < 10000)
+                m_xvfb.waitForFinished(50);
+            if (QFile::exists(socket) && m_xvfb.state() == QProcess::Running) {
+                m_display = QStringLiteral(":%1").arg(n);
+                return true;
+            }
+            // Another server took the number meanwhile: try the next one.
+            m_xvfb.kill();
+            m_xvfb.waitForFinished();
+        }
+        return false;
+    }
+
+    // Starts jwm on the server with a configuration in folder and returns once jwm has
+    // set itself up (its start-up command has run).
+    bool startWindowManager(const QString &folder)
+    {
+        const QString ready = folder + QStringLiteral("/jwm-ready");
+        const QString config = folder + QStringLiteral("/jwmrc");
+        QFile::remove(ready);
+        QFile rc(config);
+        if (!rc.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        rc.write(
+            QStringLiteral("<?xml version=\"1.0\"?>\n<JWM>\n<StartupCommand>touch '%1'</StartupCommand>\n"
+                           "</JWM>\n")
+                .arg(ready)
+                .toUtf8());
+        rc.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_wm.start(QStringLiteral("jwm"), {QStringLiteral("-f"), config});
+        if (!m_wm.waitForStarted(5000))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFile::exists(ready) && m_wm.state() == QProcess::Running && timer.elapsed() < 20000)
+            m_wm.waitForFinished(50);
+        return QFile::exists(ready) && m_wm.state() == QProcess::Running;
+    }
+
+    // Runs a program against this server; true when it exits with 0.
+    bool run(const QString &program, const QStringList &arguments) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        p.setProcessEnvironment(env);
+        p.start(program, arguments);
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    void stop()
+    {
+        for (QProcess *p : {&m_wm, &m_xvfb}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill();
+            p->waitForFinished();
+        }
+    }
+
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_xvfb;
+    QProcess m_wm;
+    QString m_display;
+};
+
+#endif // XVFBSERVER_H

@@ -1,0 +1,125 @@
+#include "captionfit.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+constexpr qreal MinimumPointSize = 6.0;
+constexpr qreal PointStep = 0.5;
+// How far the font may shrink before a word is broken.
+constexpr qreal SmallestShareKeepingWords = 0.8;
+
+// Two lines split at the separator nearest the middle (kept at the end of the first line
+// when keep is set); the text itself when it has no such separator.
+QString brokenAtMiddle(const QString &line, QChar separator, bool keep)
+{
+    int best = -1;
+    for (int i = 0; i < line.size(); ++i) {
+        if (line.at(i) == separator && (best < 0 || qAbs(i - line.size() / 2) < qAbs(best - line.size() / 2)))
+            best = i;
+    }
+    if (best < 0)
+        return line;
+    return line.left(keep ? best + 1 : best).trimmed() + QLatin1Char('\n') + line.mid(best + 1).trimmed();
+}
+
+bool isVowel(QChar c)
+{
+    return QStringLiteral("aeiouy\u00e4\u00f6\u00fc").contains(c.toLower());
+}
+
+bool isConsonant(QChar c)
+{
+    return c.isLetter() && !isVowel(c);
+}
+
+// Where a word breaks best near its middle: between two consonants (not inside "ch", "ck"
+// or "sc"), or before a consonant that starts a syllable; else at the middle.
+int syllableBreak(const QString &word)
+{
+    const int middle = int(word.size() / 2);
+    int best = -1;
+    for (int i = 2; i + 2 <= word.size(); ++i) {
+        const QChar before = word.at(i - 1).toLower();
+        const QChar after = word.at(i).toLower();
+        const bool betweenConsonants =
+            isConsonant(before) && isConsonant(after)
+            && !(before == QLatin1Char('c') && (after == QLatin1Char('h') || after == QLatin1Char('k')))
+            && !(before == QLatin1Char('s') && after == QLatin1Char('c'));
+        const bool syllableStart =
+            isVowel(before) && isConsonant(after) && i + 1 < word.size() && isVowel(word.at(i + 1));
+        if ((betweenConsonants || syllableStart) && (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
+            best = i;
+    }
+    return best < 0 ? int((word.size() + 1) / 2) : best;
+}
+
+bool fits(const QString &text, const QFont &font, const QSize &box)
+{
+    const QFontMetrics metrics(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() * metrics.lineSpacing() > box.height())
+        return false;
+    for (const QString &line : lines) {
+        if (metrics.horizontalAdvance(line) > box.width())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString oneLineCaption(const QString &caption)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("\\s*\\n\\s*"));
+    return QString(caption).replace(lineBreak, QStringLiteral(" "));
+}
+
+FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize &box)
+{
+    // A caption that already has its line break keeps it; one line may break in two, at a
+    // blank, else after a hyphen of its own, and only at last inside a word (hyphenated).
+    QStringList breaks{caption};
+    QStringList wordBreaks;
+    if (!caption.contains(QLatin1Char('\n'))) {
+        const QString line = caption.trimmed();
+        const QString atBlank = brokenAtMiddle(line, QLatin1Char(' '), false);
+        if (atBlank != line)
+            breaks << atBlank;
+        const QString atHyphen = brokenAtMiddle(line, QLatin1Char('-'), true);
+        if (atHyphen != line)
+            breaks << atHyphen;
+        if (!line.contains(QLatin1Char(' ')) && line.size() > 3) {
+            const int cut = syllableBreak(line);
+            wordBreaks << line.left(cut) + QStringLiteral("-\n") + line.mid(cut);
+        }
+    }
+    QFont start = font;
+    if (start.pointSizeF() <= 0)
+        start.setPointSizeF(QFontInfo(font).pointSizeF());
+    FittedCaption fitted{caption, start};
+    // First a slightly smaller font with the caption's own breaks, then any size and break.
+    const struct
+    {
+        qreal smallest;
+        QStringList candidates;
+    } passes[] = {{start.pointSizeF() * SmallestShareKeepingWords, breaks},
+                  {MinimumPointSize, breaks + wordBreaks}};
+    for (const auto &pass : passes) {
+        for (qreal size = start.pointSizeF(); size >= pass.smallest; size -= PointStep) {
+            fitted.font.setPointSizeF(size);
+            for (const QString &candidate : pass.candidates) {
+                if (fits(candidate, fitted.font, box)) {
+                    fitted.text = candidate;
+                    fitted.fits = true;
+                    return fitted;
+                }
+            }
+        }
+    }
+    fitted.text = (breaks + wordBreaks).constLast();
+    return fitted;
+}

@@ -362,8 +362,15 @@ CUserInfoWidget QLineEdit:disabled {
     background: transparent;
     border: none;
 QWidget#SystemConfigWidget QTabWidget::pane {
+    background: transparent;
+    border: 1px solid #Border;
     border-radius: 4px;
+}
+
 QWidget#SystemConfigWidget QTabBar::tab {
+    color: #ButtonText;
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
     border-bottom: none;
     padding: 6px 14px;
     padding: 2px 8px;

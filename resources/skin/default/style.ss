@@ -243,6 +243,67 @@ QTabBar::tab:selected {
 QDateTimeEdit {
     color: #StaticText;
     background-color: #DarkBorder;
+    border: 1px solid #Border;
+    padding: 2px;
+}
+
+QToolButton#EnableToolButton, QToolButton#NormalFunctionToolButton {
+    color: #ButtonText;
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
+    border-radius: 3px;
+    padding: 0px;
+}
+
+QToolButton#EnableToolButton:hover, QToolButton#NormalFunctionToolButton:hover {
+    background-color: #BoxDialogTitleBackBegin;
+}
+
+QToolButton#EnableToolButton:disabled, QToolButton#NormalFunctionToolButton:disabled {
+    color: #Border;
+    background-color: #DarkBorder;
+}
+
+QToolButton#AddUserButton {
+    border: 1px dashed #Border;
+    border-radius: 6px;
+    image: url(@skinpath/buttons/user_add.png);
+}
+
+QToolButton#AddUserButton:hover {
+    background-color: #TitleBackEnd;
+}
+
+QToolButton#UserButton, QToolButton#EditDeviceButton, QToolButton#ButtonUserTag {
+    border: none;
+    background: transparent;
+}
+
+QToolButton#UserButton:hover {
+    background-color: #TitleBackEnd;
+    border-radius: 6px;
+}
+
+CUserInfoWidget QLineEdit:disabled {
+    color: #StaticText;
+    background: transparent;
+    border: none;
+}
+
+QWidget#SystemConfigWidget QTabWidget::pane {
+    background: transparent;
+    border: 1px solid #Border;
+    border-radius: 4px;
+}
+
+QWidget#SystemConfigWidget QTabBar::tab {
+    color: #ButtonText;
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
+    border-bottom: none;
+    padding: 6px 14px;
+}
+
 /* Menus, tool tips, check and radio indicators of the dark theme. */
 QMenu {
     color: #StaticText;
@@ -288,7 +349,6 @@ QToolTip {
     padding: 2px;
 }
 
-QToolButton#EnableToolButton, QToolButton#NormalFunctionToolButton {
 QCheckBox::indicator, QRadioButton::indicator {
     width: 13px;
     height: 13px;
@@ -325,54 +385,6 @@ QDialog QToolButton, QToolButton#NormalFunctionToolButton {
     background-color: #BoxDialogTitlePartBack;
     border: 1px solid #Border;
     border-radius: 3px;
-    padding: 0px;
-}
-
-QToolButton#EnableToolButton:hover, QToolButton#NormalFunctionToolButton:hover {
-    background-color: #BoxDialogTitleBackBegin;
-}
-
-QToolButton#EnableToolButton:disabled, QToolButton#NormalFunctionToolButton:disabled {
-    color: #Border;
-    background-color: #DarkBorder;
-}
-
-QToolButton#AddUserButton {
-    border: 1px dashed #Border;
-    border-radius: 6px;
-    image: url(@skinpath/buttons/user_add.png);
-}
-
-QToolButton#AddUserButton:hover {
-    background-color: #TitleBackEnd;
-}
-
-QToolButton#UserButton, QToolButton#EditDeviceButton, QToolButton#ButtonUserTag {
-    border: none;
-    background: transparent;
-}
-
-QToolButton#UserButton:hover {
-    background-color: #TitleBackEnd;
-    border-radius: 6px;
-}
-
-CUserInfoWidget QLineEdit:disabled {
-    color: #StaticText;
-    background: transparent;
-    border: none;
-QWidget#SystemConfigWidget QTabWidget::pane {
-    background: transparent;
-    border: 1px solid #Border;
-    border-radius: 4px;
-}
-
-QWidget#SystemConfigWidget QTabBar::tab {
-    color: #ButtonText;
-    background-color: #BoxDialogTitlePartBack;
-    border: 1px solid #Border;
-    border-bottom: none;
-    padding: 6px 14px;
     padding: 2px 8px;
 }
 

@@ -6,6 +6,7 @@
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/clogindlg.h"
 #include "mainwindow/cmaintabbar.h"
+#include "mainwindow/cwaitingwidget.h"
 #include "mainwindow/cwizarddlg.h"
 #include "mainwindow/czulmainwidget.h"
 #include "widgets/fancymessagebox.h"
@@ -202,9 +203,10 @@ void CTestHooks::runScript(CZULMainWidget *window) const
         }
         if (!target->windowHandle() || !target->windowHandle()->isExposed() || m_busy->load())
             return;
-        // While boxes are answered by the hooks, a question or a waiting dialog that a step
-        // opened is answered first; otherwise steps act inside the modal dialog.
-        if (!qEnvironmentVariableIsEmpty("ZUL_TEST_ANSWER_BOXES") && QApplication::activeModalWidget())
+        // A question or a waiting dialog that a step opened is answered first; steps act
+        // inside any other modal dialog.
+        if (QWidget *modal = QApplication::activeModalWidget();
+            qobject_cast<CMessageBox *>(modal) || qobject_cast<CWaitingWidget *>(modal))
             return;
         const QString command = pending->first().trimmed();
         if (*tries == 0)

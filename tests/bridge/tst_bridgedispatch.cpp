@@ -24,6 +24,13 @@ QByteArray textPayload(const char *text)
     return QByteArray(text, static_cast<int>(std::strlen(text)) + 1);
 }
 
+// A payload as long as the record its event carries (the hooks refuse shorter ones).
+QByteArray sized(QByteArray payload, int bytes)
+{
+    payload.resize(qMax(int(payload.size()), bytes), '\0');
+    return payload;
+}
+
 template <typename T>
 QByteArray recordPayload(const T &record)
 {
@@ -237,7 +244,8 @@ void TestBridgeDispatch::eventRows_data()
     row("3/5 unlisted", 3, 5, 7, 2, 0, none, 0, 0, {});
 
     // Configuration replies.
-    row("4/0", 4, 0, 7, -1, 39, textPayload("record"), 8812, 1, {"deviceConfigUpdated(7,-1,39,ptr,8812,1)"});
+    row("4/0", 4, 0, 7, -1, 39, sized(textPayload("record"), 8812), 8812, 1,
+        {"deviceConfigUpdated(7,-1,39,ptr,8812,1)"});
     row("4/1", 4, 1, 7, -1, 39, intPayload(1), 0, 0, {"deviceConfigSaved(7,-1,39,1)"});
     row("4/1 after reboot", 4, 1, 7, -1, 2, intPayload(-100), 0, 0, {"deviceConfigSaved(7,-1,2,-100)"});
     row("4/1 id 343", 4, 1, 7, -1, 343, intPayload(1), 0, 0,
@@ -247,10 +255,14 @@ void TestBridgeDispatch::eventRows_data()
     row("4/1 id 42", 4, 1, 7, 0, 42, intPayload(-100), 0, 0,
         {"outputModeConfigChanged(7,0)", "deviceConfigSaved(7,0,42,-100)"});
     row("4/1 without result", 4, 1, 7, -1, 39, none, 0, 0, {"deviceConfigSaved(7,-1,39,0)"});
-    row("4/2", 4, 2, 7, 0, 0, intPayload(2048), 0, 1, {"getQualifiedRate(7,0,1,ptr)"});
-    row("4/3", 4, 3, 7, 0, 1, intPayload(512), 0, 512, {"deviceConfigGetEncodeBitRateValue(7,0,1,ptr,512)"});
-    row("4/4", 4, 4, 7, 0, 4096, textPayload("CAM01"), 0, 0, {"updateChannelNames(7,ptr,4096)"});
-    row("4/5", 4, 5, 7, 0, 13696, textPayload("Connected"), 0, 0, {"updateDecoderStatus(7,ptr,13696)"});
+    row("4/2", 4, 2, 7, 0, 0, sized(intPayload(2048), sizeof(PYX_BitRateAnswer)), 0, 1,
+        {"getQualifiedRate(7,0,1,ptr)"});
+    row("4/3", 4, 3, 7, 0, 1, sized(intPayload(512), sizeof(PYX_BitRateAnswer)), 0, 512,
+        {"deviceConfigGetEncodeBitRateValue(7,0,1,ptr,512)"});
+    row("4/4", 4, 4, 7, 0, 4096, sized(textPayload("CAM01"), sizeof(PYX_ChannelNameBlock)), 0, 0,
+        {"updateChannelNames(7,ptr,4096)"});
+    row("4/5", 4, 5, 7, 0, 13696, sized(textPayload("Connected"), sizeof(PYX_DecoderStatusBlock)), 0, 0,
+        {"updateDecoderStatus(7,ptr,13696)"});
     row("4/6", 4, 6, 7, 0, 2, none, 0, 1, {"updateFishEyeEnable(7,true,0,2)"});
     row("4/7", 4, 7, 7, 0, 0, none, 0, 0, {"updateOemDeviceStatusInfo(7)"});
     row("4/10 single", 4, 10, 7, 1, 50, intPayload(4), 1, 0, {"updateDeviceUpgradeProgress(7,0,1,50,4,1)"});

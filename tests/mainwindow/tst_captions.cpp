@@ -58,7 +58,7 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::newRow("English") << QString();
-        QTest::newRow("German") << QStringLiteral("de_de");
+        QTest::newRow("German") << QStringLiteral("German");
     }
 
     void fitTheirBoxes()

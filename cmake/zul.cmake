@@ -13,15 +13,19 @@ if(ZUL_LIBFUZZER)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# One precompiled header, built once and reused by every target.
+# One precompiled header, built once and reused by every target. Off for builds that
+# share a compiler cache across checkouts (the header's bytes differ per build folder).
+option(ZUL_PCH "Use the shared precompiled header" ON)
 add_library(zul_pch_object STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
 set_target_properties(zul_pch_object PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_compile_options(zul_pch_object PRIVATE -Wall -Wextra)
 target_link_libraries(zul_pch_object PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
-target_precompile_headers(zul_pch_object PRIVATE
-    <QtCore/QtCore>
-    <QtGui/QtGui>
-    <QtWidgets/QtWidgets>)
+if(ZUL_PCH)
+    target_precompile_headers(zul_pch_object PRIVATE
+        <QtCore/QtCore>
+        <QtGui/QtGui>
+        <QtWidgets/QtWidgets>)
+endif()
 
 function(zul_target_defaults target)
     # Same Qt modules (and so the same Qt defines) as the precompiled header.
@@ -30,7 +34,9 @@ function(zul_target_defaults target)
     if(ZUL_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
-    target_precompile_headers(${target} REUSE_FROM zul_pch_object)
+    if(ZUL_PCH)
+        target_precompile_headers(${target} REUSE_FROM zul_pch_object)
+    endif()
 endfunction()
 
 # zul_add_library(name LIBS ...): one shared library of every .cpp in the calling folder

@@ -2,6 +2,7 @@
 #define CDRAWERBOX_H
 
 #include <QFrame>
+#include <QLayout>
 #include <QList>
 
 class CDrawerBoxItem;

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 CDrawerBoxItem::CDrawerBoxItem(const QString &title, QWidget *page)
     : CMyToolButton(title, nullptr)

@@ -3,6 +3,7 @@
 #include "widgets/cwindow.h"
 #include "widgets/windowmask.h"
 
+#include <QEvent>
 #include <QPainter>
 
 CFancyDialog::CFancyDialog(QWidget *parent)

@@ -3,6 +3,7 @@
 #include "sidebarpaint.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPropertyAnimation>

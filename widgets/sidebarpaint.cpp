@@ -1,6 +1,7 @@
 #include "sidebarpaint.h"
 
 #include <QImage>
+#include <QtWidgets/qtwidgetsglobal.h>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>

@@ -1,5 +1,7 @@
 #include "pyxtext.h"
 
+#include <QList>
+
 #include <arpa/inet.h>
 #include <cstring>
 

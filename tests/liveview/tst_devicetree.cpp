@@ -8,6 +8,9 @@
 #include "widgets/filterwidget.h"
 #include "widgets/hintlineedit.h"
 
+#include <QListView>
+#include <QToolButton>
+
 class TestDeviceTree : public QObject
 {
     Q_OBJECT

@@ -15,7 +15,9 @@
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
+#include <QComboBox>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>

@@ -6,6 +6,7 @@
 #include "widgets/freezetablewidget.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QMovie>
 #include <QPainter>
 #include <QPushButton>

@@ -74,6 +74,10 @@ private slots:
     void init()
     {
         f.resetState();
+        // The log-in's own entry and purge reach the old log, not this test's file
+        // (its dated entries lie before any keeping span).
+        PYXSim_Flush(5000);
+        QCoreApplication::sendPostedEvents();
         m_dir = std::make_unique<QTemporaryDir>();
         m_file = m_dir->filePath(QStringLiteral("logs.db"));
         CSqlLogManager::UnInstance();

@@ -1,10 +1,12 @@
-// A private Xvfb server for the tests that need a real X server.
+// A private Xvfb server for the tests that need a real X server, optionally with the jwm
+// window manager on it.
 #ifndef XVFBSERVER_H
 #define XVFBSERVER_H
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 
 class XvfbServer
@@ -42,13 +44,56 @@ public:
         return false;
     }
 
+    // Starts jwm on the server with a configuration in folder and returns once jwm has
+    // set itself up (its start-up command has run).
+    bool startWindowManager(const QString &folder)
+    {
+        const QString ready = folder + QStringLiteral("/jwm-ready");
+        const QString config = folder + QStringLiteral("/jwmrc");
+        QFile::remove(ready);
+        QFile rc(config);
+        if (!rc.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        rc.write(
+            QStringLiteral("<?xml version=\"1.0\"?>\n<JWM>\n<StartupCommand>touch '%1'</StartupCommand>\n"
+                           "</JWM>\n")
+                .arg(ready)
+                .toUtf8());
+        rc.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_wm.setProcessEnvironment(env);
+        m_wm.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_wm.start(QStringLiteral("jwm"), {QStringLiteral("-f"), config});
+        if (!m_wm.waitForStarted(5000))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFile::exists(ready) && m_wm.state() == QProcess::Running && timer.elapsed() < 20000)
+            m_wm.waitForFinished(50);
+        return QFile::exists(ready) && m_wm.state() == QProcess::Running;
+    }
+
+    // Runs a program against this server; true when it exits with 0.
+    bool run(const QString &program, const QStringList &arguments) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        p.setProcessEnvironment(env);
+        p.start(program, arguments);
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
     void stop()
     {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000))
-                m_process.kill();
-            m_process.waitForFinished();
+        for (QProcess *p : {&m_wm, &m_process}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill();
+            p->waitForFinished();
         }
     }
 
@@ -56,6 +101,7 @@ public:
 
 private:
     QProcess m_process;
+    QProcess m_wm;
     QString m_display;
 };
 

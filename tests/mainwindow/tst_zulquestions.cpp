@@ -1,4 +1,4 @@
-#include "xvfbserver.h"
+#include "tests/xvfbserver.h"
 #include "zulprogram.h"
 
 #include <QColor>
@@ -103,7 +103,7 @@ class TestZulQuestions : public QObject
 private slots:
     void initTestCase()
     {
-        if (!XvfbServer::available())
+        if (!XvfbServer::installed())
             QSKIP("Xvfb is not installed");
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("xdotool is not installed");
@@ -124,7 +124,7 @@ private slots:
         ZulProgram p;
         QVERIFY(p.prepare());
         XvfbServer x;
-        QVERIFY(x.start(QSize(1920, 1080)));
+        QVERIFY(x.start(QStringLiteral("1920x1080x24")));
         if (windowManager)
             QVERIFY(x.startWindowManager(p.dir.path()));
         {

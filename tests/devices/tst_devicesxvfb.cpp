@@ -1,6 +1,7 @@
 #include "devicesfixture.h"
 
 #include "app/pageregistry.h"
+#include "core/skin.h"
 #include "devices/cbatchupgradewidget.h"
 #include "devices/cdevicemanagerwidget.h"
 #include "mainwindow/csearchdevicethread.h"
@@ -46,6 +47,8 @@ private slots:
     void initTestCase()
     {
         f.initLibrary();
+        // Styled as in the program, so the pictures show what an operator sees.
+        applySkinStyle(qApp);
         registerFunctionPages();
     }
 

@@ -349,14 +349,14 @@ QToolTip {
     padding: 2px;
 }
 
-QCheckBox::indicator, QRadioButton::indicator {
+QCheckBox::indicator, QRadioButton::indicator, QAbstractItemView::indicator {
     width: 13px;
     height: 13px;
     border: 1px solid #StaticText;
     background-color: #DarkBorder;
 }
 
-QCheckBox::indicator {
+QCheckBox::indicator, QAbstractItemView::indicator {
     border-radius: 2px;
 }
 
@@ -364,7 +364,7 @@ QRadioButton::indicator {
     border-radius: 7px;
 }
 
-QCheckBox::indicator:checked {
+QCheckBox::indicator:checked, QAbstractItemView::indicator:checked {
     background-color: #VideoWidgetSelected;
     border-color: #ButtonText;
 }

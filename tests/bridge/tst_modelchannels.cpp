@@ -2,6 +2,9 @@
 // digital channel states, fish-eye; the channel queries.
 #include "tst_modelsfixture.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 QByteArray decoderStates(const QList<const char *> &states)
@@ -13,9 +16,17 @@ QByteArray decoderStates(const QList<const char *> &states)
     return block;
 }
 
+// Injected blocks stay the sender's: the bridge frees only blocks it handed out itself.
+char *ownedBlock(size_t size)
+{
+    static std::vector<std::unique_ptr<char[]>> blocks;
+    blocks.push_back(std::make_unique<char[]>(size));
+    return blocks.back().get();
+}
+
 char *nameBlock(const char *name)
 {
-    char *block = new char[sizeof(PYX_ChannelNameBlock)]();
+    char *block = ownedBlock(sizeof(PYX_ChannelNameBlock));
     for (int k = 0; k < 64; ++k)
         std::strncpy(block + 64 * k, name, 63);
     return block;
@@ -144,7 +155,7 @@ void TestModelChannels::digitalChannelStates()
     QCOMPARE(f.manager->isChannelAvailable(4242, 0), 0);
 
     // An empty answer changes nothing.
-    char *empty = new char[sizeof(PYX_DecoderStatusBlock)]();
+    char *empty = ownedBlock(sizeof(PYX_DecoderStatusBlock));
     QVERIFY(f.inject(&CGlobalLogic::updateDecoderStatus, 4, 5, id, 0, 0, empty, -1));
     QCOMPARE(f.manager->isChannelAvailable(id, 5), 0);
 }

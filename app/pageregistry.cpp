@@ -9,6 +9,11 @@
 #include "mainwindow/functionid.h"
 #include "schedule/cbackupwidget.h"
 #include "schedule/csystemconfigwidget.h"
+#include "app/cdevicetreeadapter.h"
+#include "app/csplitstripadapter.h"
+#include "app/cvideoareaadapter.h"
+#include "mainwindow/cliveviewparts.h"
+#include "tours/ctourconfigwidget.h"
 
 void registerFunctionPages()
 {
@@ -19,4 +24,10 @@ void registerFunctionPages()
     CFuncWidgetManager::setPageMaker(FunctionUserManager, [](int) { return new CUserManageWidget; });
     CFuncWidgetManager::setPageMaker(FunctionSystemConfig, [](int) { return new CSystemConfigWidget; });
     CFuncWidgetManager::setPageMaker(FunctionBackup, [](int) { return new CBackupWidget; });
+    CLiveViewParts::setMakers([](QWidget *parent) { return new CVideoAreaAdapter(parent); },
+                              [](QWidget *parent, int mode) { return new CDeviceTreeAdapter(parent, mode); },
+                              [](const QList<int> &counts, QWidget *parent, int mode) {
+                                  return new CSplitStripAdapter(counts, parent, mode);
+                              });
+    CFuncWidgetManager::setPageMaker(FunctionTourConfig, [](int) { return new CTourConfigWidget; });
 }

@@ -147,7 +147,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditTourProject(int id, const PYX_ProjectInf
             CPyxProjects &projects = lib().projects();
             if (!projects.tours.contains(id))
                 return 0;
-            if (!validTour(p) || tourNameUsed(fieldText(p.name), id))
+            // A rename to another project's name is stored: only appends keep names apart.
+            if (!validTour(p))
                 return -1;
             p.id = id;
             projects.tours.insert(id, p);

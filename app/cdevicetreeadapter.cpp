@@ -1,0 +1,18 @@
+#include "app/cdevicetreeadapter.h"
+
+#include "liveview/cdevicetreewidget.h"
+
+#include <QWidget>
+
+CDeviceTreeAdapter::CDeviceTreeAdapter(QWidget *parent, int treeMode)
+    : CDeviceTreePort(parent)
+    , m_tree(new CDeviceTreeWidget(parent, treeMode))
+{
+    connect(m_tree, &CDeviceTreeWidget::realPlay, this, &CDeviceTreePort::realPlay);
+    connect(m_tree, &CDeviceTreeWidget::doubleClickedView, this, &CDeviceTreePort::doubleClickedView);
+}
+
+QWidget *CDeviceTreeAdapter::widget() const
+{
+    return m_tree;
+}

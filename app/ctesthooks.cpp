@@ -3,11 +3,13 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/csqllogmanager.h"
 #include "bridge/recordhelpers.h"
+#include "emap/cemapwidget.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/clogindlg.h"
 #include "mainwindow/cmaintabbar.h"
 #include "mainwindow/cwaitingwidget.h"
 #include "mainwindow/cwizarddlg.h"
+#include "mainwindow/functionid.h"
 #include "mainwindow/czulmainwidget.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/cmessagebox.h"
@@ -449,6 +451,20 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
                  argument.section(QLatin1Char(' '), 1, 1).toULongLong());
     } else if (verb == QLatin1String("logburst")) {
         runLogBurst();
+    } else if (verb == QLatin1String("emap")) {
+        auto *page = qobject_cast<CEMapWidget *>(CFuncWidgetManager::Instance()->builtPage(FunctionMap));
+        if (!page)
+            return false;
+        const QString result = page->runTestStep(argument);
+        if (result.isNull())
+            return false;
+        if (!result.isEmpty())
+            log(result);
+    } else if (verb == QLatin1String("raisealarm")) {
+        // raisealarm <channel> <kind> <state> <fleet name>
+        const QStringList parts = argument.split(QLatin1Char(' '));
+        PYXSim_RaiseAlarm(argument.section(QLatin1Char(' '), 3).toUtf8().constData(), parts.value(0).toInt(),
+                          parts.value(1).toInt(), parts.value(2).toInt());
     }
     return true;
 }

@@ -53,6 +53,9 @@ class CZULMainWidget;
 //      <count> refused <n> late <ms>" once every event was delivered), "logburst" (writes
 //      client log entries "burst <n>" from a worker thread without end, logging "committed
 //      <n>" each time the writer reports the first n written).
+//      "emap <step>" (a step of the map page, see CEMapWidget::runTestStep; waits until the
+//      page exists), "raisealarm <channel> <kind> <state> <fleet name>" (the simulated
+//      device raises an alarm).
 //      "wizard" (the first-start wizard adds automatically and is not shown again). A step
 //      waits while a modal dialog (a question, a waiting dialog) is open.
 class CTestHooks

@@ -1,7 +1,10 @@
 #include "app/pageregistry.h"
 
+#include "app/cmapvideownd.h"
+
 #include "devices/cbatchupgradewidget.h"
 #include "devices/cdevicemanagerwidget.h"
+#include "emap/cemapwidget.h"
 #include "liveview/ccapturedialog.h"
 #include "logs/cloginfowidget.h"
 #include "logs/cusermanagewidget.h"
@@ -30,4 +33,6 @@ void registerFunctionPages()
                                   return new CSplitStripAdapter(counts, parent, mode);
                               });
     CFuncWidgetManager::setPageMaker(FunctionTourConfig, [](int) { return new CTourConfigWidget; });
+    CMapVideoWnd::install();
+    CFuncWidgetManager::setPageMaker(FunctionMap, [](int) { return new CEMapWidget; });
 }

@@ -127,6 +127,12 @@ QColor skinColor(SkinColorRole role)
     return kFallback;
 }
 
+QColor skinTitleTextColor()
+{
+    constexpr SkinColorRole TitleTextColorRole = 5;
+    return skinColor(TitleTextColorRole);
+}
+
 void replaceSkinValues(QString &styleSheet)
 {
     for (auto it = g_names.constBegin(); it != g_names.constEnd(); ++it)

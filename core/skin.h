@@ -15,6 +15,8 @@ void loadSkin();
 QString skinPath();
 // Colour of a role; dark blue when the role has no valid colour.
 QColor skinColor(SkinColorRole role);
+// Title text of the floating video frames and their dialogs ("#TitleTextColor").
+QColor skinTitleTextColor();
 // Puts the skin's colour values and "@skinpath" into a style sheet text.
 void replaceSkinValues(QString &styleSheet);
 // "#RRGGBB" or "rgb(r, g, b)"; any other text leaves colour unchanged.

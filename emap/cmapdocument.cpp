@@ -1,0 +1,141 @@
+#include "emap/cmapdocument.h"
+
+#include "core/capppaths.h"
+#include "core/cboundedfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <tinyxml.h>
+
+namespace {
+QString g_pictureFolder;
+
+int signedHalf(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+} // namespace
+
+QString CMapDocument::attribute(const TiXmlElement *element, const char *name)
+{
+    const char *value = element ? element->Attribute(name) : nullptr;
+    return value ? QString::fromLocal8Bit(value) : QString();
+}
+
+QPoint CMapDocument::position(const TiXmlElement *element)
+{
+    const char *pos = element ? element->Attribute("pos") : nullptr;
+    if (!pos)
+        return QPoint(0, 0);
+    const QString text = QString::fromLocal8Bit(pos);
+    const int colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return QPoint(signedHalf(text), signedHalf(text));
+    return QPoint(signedHalf(text.left(colon)), signedHalf(text.mid(colon + 1)));
+}
+
+QString CMapDocument::positionText(const QPoint &point)
+{
+    return QStringLiteral("%1:%2").arg(point.x()).arg(point.y());
+}
+
+void CMapDocument::makeNew(TiXmlDocument &doc)
+{
+    doc.Clear();
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    auto *root = new TiXmlElement("MapInfo");
+    root->LinkEndChild(new TiXmlElement("Maps"));
+    auto *next = new TiXmlElement("NextMap");
+    next->SetAttribute("id", "1");
+    root->LinkEndChild(next);
+    doc.LinkEndChild(root);
+}
+
+bool CMapDocument::load(TiXmlDocument &doc, const QString &path)
+{
+    return CBoundedFile::loadXml(doc, path) && !doc.Error();
+}
+
+bool CMapDocument::save(const TiXmlDocument &doc, const QString &path)
+{
+    TiXmlPrinter printer;
+    printer.SetIndent("    ");
+    doc.Accept(&printer);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(printer.CStr(), qint64(printer.Size()));
+    return file.commit();
+}
+
+int CMapDocument::highestMapId(const TiXmlElement *element)
+{
+    int highest = 0;
+    if (!element)
+        return highest;
+    if (qstrcmp(element->Value(), "Map") == 0)
+        highest = qMax(highest, attribute(element, "id").toInt());
+    for (const TiXmlElement *child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+        highest = qMax(highest, highestMapId(child));
+    return highest;
+}
+
+void CMapDocument::repair(TiXmlDocument &doc)
+{
+    TiXmlElement *root = doc.RootElement();
+    if (!root) {
+        if (!doc.FirstChild())
+            doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+        root = doc.LinkEndChild(new TiXmlElement("MapInfo"))->ToElement();
+    }
+    if (!root->FirstChildElement("Maps")) {
+        const TiXmlElement fresh("Maps");
+        if (TiXmlElement *next = root->FirstChildElement("NextMap"))
+            root->InsertBeforeChild(next, fresh);
+        else
+            root->InsertEndChild(fresh);
+    }
+    TiXmlElement *next = root->FirstChildElement("NextMap");
+    if (!next)
+        next = root->LinkEndChild(new TiXmlElement("NextMap"))->ToElement();
+    const int above = highestMapId(root) + 1;
+    if (attribute(next, "id").toInt() < above)
+        next->SetAttribute("id", above);
+}
+
+bool CMapDocument::isValidMapName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    static const QString refused = QStringLiteral(".[]%/\\*?<>|");
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control || refused.contains(c))
+            return false;
+    return true;
+}
+
+void CMapDocument::setPictureFolder(const QString &folder)
+{
+    g_pictureFolder = folder;
+}
+
+QString CMapDocument::pictureFolder()
+{
+    return g_pictureFolder;
+}
+
+bool CMapDocument::removePicture(const QString &path)
+{
+    if (path.isEmpty() || g_pictureFolder.isEmpty())
+        return false;
+    const QString real = QFileInfo(path).canonicalFilePath();
+    const QString folder = QFileInfo(g_pictureFolder).canonicalFilePath();
+    if (real.isEmpty() || folder.isEmpty() || !CAppPaths::isInside(real, folder) || real == folder)
+        return false;
+    return QFile::remove(real);
+}

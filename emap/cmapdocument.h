@@ -1,0 +1,49 @@
+#ifndef CMAPDOCUMENT_H
+#define CMAPDOCUMENT_H
+
+#include <QPoint>
+#include <QString>
+
+class TiXmlDocument;
+class TiXmlElement;
+
+// The user's map file (map.xml) and picture folder: reading, writing and the rules
+// that keep both inside the user's folder.
+class CMapDocument
+{
+public:
+    // An attribute as text (local 8-bit); empty when absent.
+    static QString attribute(const TiXmlElement *element, const char *name);
+    // "x:y" of an element's pos, each half signed (0 when not a number); a pos without
+    // colon gives its value for both halves, no pos (0, 0).
+    static QPoint position(const TiXmlElement *element);
+    static QString positionText(const QPoint &point);
+
+    // A new document: declaration, MapInfo with an empty Maps and NextMap id 1.
+    static void makeNew(TiXmlDocument &doc);
+    // Parses the file into doc; false when it cannot be read or is not well formed.
+    static bool load(TiXmlDocument &doc, const QString &path);
+    // Writes the document through a temporary file that then replaces the file.
+    static bool save(const TiXmlDocument &doc, const QString &path);
+
+    // Gives the root the Maps and NextMap a map needs: a missing root becomes MapInfo,
+    // and NextMap's id is raised above every map id in the file.
+    static void repair(TiXmlDocument &doc);
+    // Map elements below (and including) element, at any depth.
+    static int highestMapId(const TiXmlElement *element);
+
+    // A map name that can serve as a file name: not empty, no control character and
+    // none of . [ ] % / \ * ? < > |.
+    static bool isValidMapName(const QString &name);
+
+    // The user's picture folder; pictures are deleted only inside it.
+    static void setPictureFolder(const QString &folder);
+    static QString pictureFolder();
+    // Deletes the picture when its real path lies inside the picture folder.
+    static bool removePicture(const QString &path);
+
+private:
+    CMapDocument() = delete;
+};
+
+#endif // CMAPDOCUMENT_H

@@ -1,0 +1,26 @@
+#ifndef CMAPPICTURECHOOSER_H
+#define CMAPPICTURECHOOSER_H
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// The file dialog that picks a map picture ("Browse", the current folder, the picture
+// types a map takes). Test scripts may answer it in place of the operator.
+class CMapPictureChooser
+{
+public:
+    // The chosen file, empty when cancelled.
+    static QString choose(QWidget *parent);
+
+    // Answers the next choices instead of the dialog; a null answer restores it.
+    using Answer = std::function<QString()>;
+    static void setAnswer(Answer answer);
+
+private:
+    CMapPictureChooser() = delete;
+};
+
+#endif // CMAPPICTURECHOOSER_H

@@ -1,0 +1,85 @@
+#include "emap/cmappreviewframe.h"
+
+#include "bridge/cgloballogic.h"
+#include "core/skin.h"
+#include "emap/cemapparts.h"
+#include "emap/cmapvideoarea.h"
+#include "widgets/cdialogtitle.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+constexpr int kVideoAreaType = 4;
+constexpr int kTitleMode = 6;
+constexpr int kPaneStatusPlaying = 1;
+} // namespace
+
+CMapPreviewFrame::CMapPreviewFrame(QWidget *parent, int n)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_n(n)
+    , m_title(new CDialogTitle(this))
+    , m_video(CEMapParts::makeVideoArea(this))
+{
+    setObjectName(QStringLiteral("CMapPreviewFrame"));
+    setMinimumSize(320, 210);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setMaximumSize(screen->size());
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_title->setFixedHeight(30);
+    m_title->setSkinPath(skinPath());
+    m_title->setTitleColor(skinTitleTextColor());
+    m_title->setTitle(tr(""));
+    layout->addWidget(m_title, 0, 0, 1, 2);
+
+    if (m_video) {
+        m_video->setDropFilter(this);
+        m_video->initWnd(kVideoAreaType, 1, kTitleMode);
+        m_video->setShowWndNum(1);
+        m_video->setActiveWnd(0);
+        m_video->setTitleOverlay(true);
+        CGlobalLogic::Instance()->createPlayWindow(FirstPlayWindow + m_n, m_video->wndHandle(0), 0);
+        layout->addWidget(m_video->widget(), 1, 0, 1, 2);
+    }
+    connect(m_title, &CDialogTitle::closed, this, &CMapPreviewFrame::onClosed);
+}
+
+CMapPreviewFrame::~CMapPreviewFrame() = default;
+
+void CMapPreviewFrame::playChannel(long deviceId, QPoint pos, int offset, int channel)
+{
+    if (deviceId < 0)
+        return;
+    // A new device or a new channel never shares the play window with the old stream.
+    if (m_deviceId > 0 && (deviceId != m_deviceId || channel != m_channel))
+        CGlobalLogic::Instance()->stopPreviewByWnd(m_playWindow);
+    setGeometry(pos.x(), pos.y(), 400, 250);
+    const int active = m_video ? qMax(0, m_video->wndIndex(m_video->activeWnd())) : 0;
+    const int window = FirstPlayWindow + active + offset;
+    CGlobalLogic::Instance()->startPreview(deviceId, channel, window, 0);
+    if (m_video)
+        m_video->setWndStatus(m_video->wndHandle(active + offset), kPaneStatusPlaying);
+    m_deviceId = deviceId;
+    m_channel = channel;
+    m_playWindow = window;
+}
+
+void CMapPreviewFrame::onClosed()
+{
+    if (m_deviceId > 0 && m_channel >= 0) {
+        CGlobalLogic::Instance()->stopPreviewByWnd(m_playWindow);
+        m_deviceId = 0;
+        m_channel = 0;
+    }
+    close();
+}
+
+void CMapPreviewFrame::reject()
+{
+    onClosed();
+    QDialog::reject();
+}

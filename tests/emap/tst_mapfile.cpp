@@ -1,0 +1,233 @@
+#include "emapfixture.h"
+
+#include <QCheckBox>
+
+// map.xml and the maps folder after each step of adding and removing maps, and the
+// damaged files a user folder may hold: nothing outside the folder is touched and
+// nothing stored is lost.
+class TestMapFile : public QObject
+{
+    Q_OBJECT
+
+    EMapFixture f;
+
+private slots:
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void newUserGetsFileFolderAndGrowingIds()
+    {
+        f.open();
+        TiXmlDocument doc;
+        QVERIFY(CMapDocument::load(doc, f.mapFile()));
+        const TiXmlElement *root = doc.RootElement();
+        QCOMPARE(QString::fromLatin1(root->Value()), QStringLiteral("MapInfo"));
+        QVERIFY(root->FirstChildElement("Maps") && !root->FirstChildElement("Maps")->FirstChildElement());
+        QCOMPARE(f.stored().nextMap, QStringLiteral("1"));
+        QVERIFY(QFileInfo(f.pictureFolder()).isDir());
+        QCOMPARE(f.mapList()->rowCount(), 0);
+        QVERIFY(f.page->findChild<QCheckBox *>(QStringLiteral("checkBoxShowPriviewWhenAlarm"))->isChecked());
+
+        f.addMap(QStringLiteral("A"));
+        f.addMap(QStringLiteral("B"));
+        f.addMap(QStringLiteral("C"), QStringLiteral("jpg"));
+        EMapFixture::Stored s = f.stored();
+        QCOMPARE(s.maps, QStringList({"1:A:A.png", "2:B:B.png", "3:C:C.jpg"}));
+        QCOMPARE(s.nextMap, QStringLiteral("4"));
+        QCOMPARE(f.pictures(), QStringList({"A.png", "B.png", "C.jpg"}));
+        // The new map is shown and its row selected.
+        QCOMPARE(f.view()->currentScene()->mapId(), QStringLiteral("3"));
+
+        // Removing B and adding D: ids are never reused.
+        f.show(QStringLiteral("B"));
+        f.page->onRemove();
+        f.addMap(QStringLiteral("D"));
+        s = f.stored();
+        QCOMPARE(s.maps, QStringList({"1:A:A.png", "3:C:C.jpg", "4:D:D.png"}));
+        QCOMPARE(s.nextMap, QStringLiteral("5"));
+        QCOMPARE(f.pictures(), QStringList({"A.png", "C.jpg", "D.png"}));
+
+        // A restart reads the same maps.
+        f.open();
+        QCOMPARE(f.mapList()->rowCount(), 3);
+        QCOMPARE(f.view()->mapIds(), QStringList({"1", "3", "4"}));
+    }
+
+    void refusedNamesChangeNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("subMap");
+        QTest::addColumn<QString>("toast");
+        const QString badName = QStringLiteral("FileName error, can not contain .[ ]%/\\*?<>|");
+        QTest::newRow("top-level name used") << "Floor 1"
+                                             << "png" << false << "Map name is exist!";
+        QTest::newRow("sub-map picture exists") << "Room"
+                                                << "png" << true << "File is Exist!";
+        QTest::newRow("slash") << "a/b"
+                               << "png" << false << badName;
+        QTest::newRow("dot dot") << ".."
+                                 << "png" << false << badName;
+        QTest::newRow("parent path") << "../../x"
+                                     << "png" << false << badName;
+        QTest::newRow("dot") << "level.one"
+                             << "png" << false << badName;
+        QTest::newRow("control character") << "a\tb"
+                                           << "png" << false << badName;
+        QTest::newRow("wildcard") << "a*"
+                                  << "png" << false << badName;
+    }
+
+    void refusedNamesChangeNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, suffix);
+        QFETCH(bool, subMap);
+        QFETCH(QString, toast);
+        f.open();
+        f.addMap(QStringLiteral("Floor 1"));
+        f.addSubMap(QStringLiteral("Room"), QPoint(300, 40));
+        f.show(QStringLiteral("Floor 1"));
+        const EMapFixture::Stored before = f.stored();
+        const QStringList picturesBefore = f.pictures();
+        const QStringList outside = QDir(f.userFolder() + QStringLiteral("/..")).entryList(QDir::AllEntries);
+        const int rows = f.mapList()->rowCount();
+        FancyMessageBox::Instance()->clear();
+
+        if (subMap)
+            f.addSubMap(name, QPoint(10, 10), suffix);
+        else
+            f.addMap(name, suffix);
+
+        QCOMPARE(f.toast(), toast);
+        const EMapFixture::Stored after = f.stored();
+        QCOMPARE(after.maps, before.maps);
+        QCOMPARE(after.nextMap, before.nextMap);
+        QCOMPARE(f.pictures(), picturesBefore);
+        QCOMPARE(QDir(f.userFolder() + QStringLiteral("/..")).entryList(QDir::AllEntries), outside);
+        QCOMPARE(f.mapList()->rowCount(), rows);
+    }
+
+    void subMapsAndTheirPictures()
+    {
+        f.open();
+        f.addMap(QStringLiteral("Floor 1"));
+        // A sub-map with a name used by a sub-map but another extension is a new file.
+        f.addSubMap(QStringLiteral("Room"), QPoint(300, 40));
+        f.show(QStringLiteral("Floor 1"));
+        f.addSubMap(QStringLiteral("Hall"), QPoint(-20, 60), QStringLiteral("jpg"));
+        f.show(QStringLiteral("Floor 1"));
+        f.addSubMap(QStringLiteral("Room"), QPoint(90, 90), QStringLiteral("bmp"));
+        QCOMPARE(f.toast(), QString());
+        f.addMap(QStringLiteral("Floor 2"));
+
+        EMapFixture::Stored s = f.stored();
+        QCOMPARE(s.items, QStringList({"1/Map 2@300:40", "1/Map 3@-20:60", "1/Map 4@90:90"}));
+        QCOMPARE(f.pictures(),
+                 QStringList({"Floor 1.png", "Floor 2.png", "Hall.jpg", "Room.bmp", "Room.png"}));
+        // The parent map shows one hot spot per sub-map, at its place.
+        CMapScene *floor = f.view()->scene(QStringLiteral("1"));
+        QCOMPARE(floor->findItem(QStringLiteral("3"))->pos(), QPointF(-20, 60));
+        QCOMPARE(floor->mapItems().size(), 3);
+
+        // Removing the top-level map removes its sub-maps and their pictures; the other
+        // map stays.
+        f.show(QStringLiteral("Floor 1"));
+        f.page->onRemove();
+        s = f.stored();
+        QCOMPARE(s.maps, QStringList({"5:Floor 2:Floor 2.png"}));
+        QCOMPARE(f.pictures(), QStringList({"Floor 2.png"}));
+        QCOMPARE(f.mapList()->rowCount(), 1);
+        QCOMPARE(s.nextMap, QStringLiteral("6"));
+    }
+
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QStringList>("mapsAfterAdd");
+        QTest::addColumn<QString>("nextAfterAdd");
+        QTest::newRow("unparsable") << QByteArray("<MapInfo><Maps><Map id=\"1\"") << false << QStringList()
+                                    << QString();
+        QTest::newRow("empty") << QByteArray() << true << QStringList({"1:New:New.png"}) << "2";
+        QTest::newRow("no root") << QByteArray("<?xml version=\"1.0\"?>") << true
+                                 << QStringList({"1:New:New.png"}) << "2";
+        QTest::newRow("no Maps") << QByteArray("<MapInfo><NextMap id=\"5\"/></MapInfo>") << true
+                                 << QStringList({"5:New:New.png"}) << "6";
+        QTest::newRow("no NextMap") << QByteArray(
+            "<MapInfo><Maps><Map id=\"7\" pos=\"0:0\" name=\"Old\" image=\"\"><Map id=\"9\" name=\"In\"/>"
+            "</Map></Maps></MapInfo>")
+                                    << true << QStringList({"7:Old:", "9:In:", "10:New:New.png"}) << "11";
+        QTest::newRow("NextMap behind the ids")
+            << QByteArray("<MapInfo><Maps><Map id=\"4\" name=\"Old\"/></Maps><NextMap id=\"2\"/></MapInfo>")
+            << true << QStringList({"4:Old:", "5:New:New.png"}) << "6";
+    }
+
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, readable);
+        QFETCH(QStringList, mapsAfterAdd);
+        QFETCH(QString, nextAfterAdd);
+        f.writeMapFile(content);
+        f.open();
+        f.addMap(QStringLiteral("New"));
+        if (!readable) {
+            // Nothing shown, nothing written, no picture copied; the toast names the file.
+            QCOMPARE(f.mapList()->rowCount(), 0);
+            QVERIFY(f.view()->mapIds().isEmpty());
+            QVERIFY2(f.toast().contains(QDir::toNativeSeparators(f.mapFile())), qPrintable(f.toast()));
+            QFile file(f.mapFile());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), content);
+            QVERIFY(f.pictures().isEmpty());
+            return;
+        }
+        const EMapFixture::Stored s = f.stored();
+        QCOMPARE(s.maps, mapsAfterAdd);
+        QCOMPARE(s.nextMap, nextAfterAdd);
+        QVERIFY(f.row(QStringLiteral("New")));
+    }
+
+    void pictureOutsideTheFolderStays()
+    {
+        const QString outside = f.picture(QStringLiteral("outside.png"));
+        const QString linked = f.pictureFolder() + QStringLiteral("/link.png");
+        QDir().mkpath(f.pictureFolder());
+        QVERIFY(QFile::link(outside, linked));
+        f.writeMapFile(QStringLiteral("<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"Out\" image=\"%1\">"
+                                      "<Map id=\"2\" pos=\"5:5\" name=\"Sub\" image=\"%2\"/></Map>"
+                                      "</Maps><NextMap id=\"3\"/></MapInfo>")
+                           .arg(outside, linked)
+                           .toUtf8());
+        f.open();
+        f.show(QStringLiteral("Out"));
+        f.page->onRemove();
+        QVERIFY(f.stored().maps.isEmpty());
+        QVERIFY(QFile::exists(outside));
+    }
+
+    void positionsSurviveAReload()
+    {
+        f.open();
+        f.addMap(QStringLiteral("Yard"));
+        f.view()->setEditMode(true);
+        const long dvr = f.addDevice("192.0.2.11", "Hybrid DVR");
+        QVERIFY(f.view()->dropChannel(QStringLiteral("%1_0").arg(dvr), QPoint(-40, 25)));
+        QVERIFY(f.view()->dropChannel(QStringLiteral("%1_3").arg(dvr), QPoint(140, 85)));
+        // A second placement of a channel is refused, on any map.
+        QVERIFY(!f.view()->dropChannel(QStringLiteral("%1_3").arg(dvr), QPoint(10, 10)));
+        QCOMPARE(f.toast(), QStringLiteral("Channel has been placed!"));
+        f.view()->setEditMode(false);
+        QCOMPARE(f.stored().items, QStringList({QStringLiteral("1/Camera %1_0@-40:25").arg(dvr),
+                                                QStringLiteral("1/Camera %1_3@140:85").arg(dvr)}));
+        f.open();
+        f.show(QStringLiteral("Yard"));
+        QCOMPARE(f.view()->currentScene()->findItem(QStringLiteral("%1_0").arg(dvr))->pos(),
+                 QPointF(-40, 25));
+        QCOMPARE(f.row(QStringLiteral("Yard"))->rowCount(), 2);
+    }
+};
+
+QTEST_MAIN(TestMapFile)
+#include "tst_mapfile.moc"

@@ -1,0 +1,199 @@
+#include "emapfixture.h"
+
+#include "emap/ceditmapsources.h"
+#include "emap/cthumbnail.h"
+#include "emap/mymimedata.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QWheelEvent>
+
+// Zoom, pan and thumbnail geometry, the scene's margin around the picture, and the
+// add-map dialog's checks.
+class TestMapGeometry : public QObject
+{
+    Q_OBJECT
+
+    EMapFixture f;
+
+    QSlider *slider() const { return f.view()->findChild<QSlider *>(QStringLiteral("slider")); }
+    QToolButton *panel(const char *name) const
+    {
+        return f.view()->findChild<QToolButton *>(QString::fromLatin1(name));
+    }
+
+    void wheel(int delta)
+    {
+        QWidget *viewport = f.view()->viewport();
+        const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
+        QWheelEvent event(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+
+private slots:
+    void init()
+    {
+        f.setUp();
+        f.open();
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+    }
+    void cleanup() { f.tearDown(); }
+
+    void thumbnailGeometry_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPoint>("centre");
+        QTest::addColumn<QSize>("rectangle");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QPoint>("clickMiddle");
+        QTest::newRow("zoom 2") << QSize(2000, 1500) << 2.0 << QPoint(1000, 750) << QSize(100, 75)
+                                << QPoint(50, 38) << QPoint(1000, 750);
+        QTest::newRow("whole map") << QSize(2000, 1500) << 0.5 << QPoint(1000, 750) << QSize(200, 150)
+                                   << QPoint(0, 0) << QPoint(1000, 750);
+        QTest::newRow("wide picture") << QSize(2000, 1000) << 4.0 << QPoint(0, 0) << QSize(50, 37)
+                                      << QPoint(-25, -18) << QPoint(1000, 500);
+    }
+
+    void thumbnailGeometry()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(double, zoom);
+        QFETCH(QPoint, centre);
+        QFETCH(QSize, rectangle);
+        QFETCH(QPoint, offset);
+        QFETCH(QPoint, clickMiddle);
+        QWidget host;
+        CThumbnail thumb(&host);
+        QPixmap map(picture);
+        map.fill(Qt::darkGreen);
+        thumb.setMapPixmap(map);
+        thumb.scaled(zoom);
+        thumb.translate(centre);
+        QCOMPARE(thumb.corners().at(2), QPoint(rectangle.width(), rectangle.height()));
+        QCOMPARE(thumb.offset(), offset);
+        thumb.findChild<QToolButton *>()->click();
+        QCOMPARE(thumb.size(), QSize(201, 151));
+        QSignalSpy chosen(&thumb, &CThumbnail::translateto);
+        QTest::mouseClick(&thumb, Qt::LeftButton, {}, QPoint(100, 75));
+        QCOMPARE(chosen.value(0).value(0).toPoint(), clickMiddle);
+        // A null picture collapses it again.
+        thumb.setMapPixmap(QPixmap());
+        QCOMPARE(thumb.size(), QSize(15, 15));
+        thumb.scaled(3);
+        QCOMPARE(thumb.zoomRatio(), 1.0);
+    }
+
+    void zoomSteps_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("step");
+        QTest::newRow("larger") << 50 << "larger" << 51;
+        QTest::newRow("smaller") << 50 << "smaller" << 49;
+        QTest::newRow("larger at 100") << 100 << "larger" << 100;
+        QTest::newRow("smaller at 1") << 1 << "smaller" << 1;
+        QTest::newRow("wheel forward") << 50 << "wheel 120" << 49;
+        QTest::newRow("wheel back") << 50 << "wheel -120" << 51;
+        QTest::newRow("half notch forward") << 50 << "wheel 60" << 49;
+        QTest::newRow("half notch back") << 50 << "wheel -60" << 50;
+        QTest::newRow("wheel back at 100") << 100 << "wheel -120" << 100;
+        QTest::newRow("wheel forward at 1") << 1 << "wheel 120" << 1;
+    }
+
+    void zoomSteps()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, action);
+        QFETCH(int, step);
+        f.addMap(QStringLiteral("Plan"));
+        slider()->setValue(start);
+        QCOMPARE(f.view()->zoomStep(), double(start));
+        const double before = f.view()->transform().m11();
+        if (action == QLatin1String("larger") || action == QLatin1String("smaller"))
+            panel(action.toLatin1().constData())->click();
+        else
+            wheel(action.section(QLatin1Char(' '), 1).toInt());
+        QCOMPARE(f.view()->zoomStep(), double(step));
+        QVERIFY(qFuzzyCompare(f.view()->transform().m11(), before * std::pow(1.125, step - start)));
+    }
+
+    void zoomWaitsForAPicture()
+    {
+        // No map: the slider moves alone and the step stays.
+        slider()->setValue(60);
+        QCOMPARE(f.view()->zoomStep(), 50.0);
+        QCOMPARE(f.view()->transform().m11(), 1.0);
+        f.addMap(QStringLiteral("Plan"), QStringLiteral("png"));
+        slider()->setValue(52);
+        QVERIFY(qFuzzyCompare(f.view()->transform().m11(), 1.265625));
+        slider()->setValue(50);
+        QVERIFY(qFuzzyCompare(f.view()->transform().m11(), 1.0));
+    }
+
+    void panelMovesTheCentreAndItemsKeepTheirSize()
+    {
+        f.page->onMapAdded(f.picture(QStringLiteral("big.png"), 1600, 1200), QStringLiteral("Big"));
+        CMapScene *scene = f.view()->currentScene();
+        QCOMPARE(scene->sceneRect(), QRectF(-500, -500, 2600, 2200));
+        QCOMPARE(f.view()->centerPoint(), QPoint(800, 600));
+        const struct
+        {
+            const char *button;
+            QPoint centre;
+        } moves[] = {{"up", {800, 650}}, {"left", {850, 650}}, {"down", {850, 600}}, {"right", {800, 600}}};
+        for (const auto &m : moves) {
+            panel(m.button)->click();
+            QCOMPARE(f.view()->centerPoint(), m.centre);
+        }
+        // The thumbnail chooses the centre.
+        emit f.view()->thumbnail()->translateto(QPoint(300, 200));
+        QCOMPARE(f.view()->centerPoint(), QPoint(300, 200));
+
+        f.view()->setEditMode(true);
+        QVERIFY(f.view()->dropChannel(QStringLiteral("7_0"), QPoint(300, 200)));
+        QGraphicsWidget *item = scene->findItem(QStringLiteral("7_0"));
+        auto onScreen = [&] {
+            return item->deviceTransform(f.view()->viewportTransform()).mapRect(item->boundingRect()).size();
+        };
+        const QSizeF before = onScreen();
+        slider()->setValue(60);
+        QVERIFY(f.view()->transform().m11() > 3);
+        QCOMPARE(onScreen(), before);
+    }
+
+    void addMapDialogChecks()
+    {
+        CEditMapSources dialog;
+        QSignalSpy added(&dialog, &CEditMapSources::addMap);
+        auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("mapName"));
+        QPushButton *okButton = nullptr;
+        for (QPushButton *b : dialog.findChildren<QPushButton *>())
+            if (b->text() == QLatin1String("OK"))
+                okButton = b;
+        QVERIFY(okButton);
+        okButton->click();
+        QCOMPARE(f.toast(), QStringLiteral("The path of picture is empty!"));
+        dialog.setPicturePath(f.picture(QStringLiteral("p.png")));
+        okButton->click();
+        QCOMPARE(f.toast(), QStringLiteral("The name of picture is empty!"));
+        QCOMPARE(added.size(), 0);
+        QTest::keyClicks(name, QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+        QCOMPARE(name->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        okButton->click();
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.at(0).at(1).toString(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        MyMimeData empty;
+        QVERIFY(empty.hasFormat(QStringLiteral("id")));
+        QVERIFY(!empty.hasText());
+    }
+};
+
+QTEST_MAIN(TestMapGeometry)
+#include "tst_mapgeometry.moc"

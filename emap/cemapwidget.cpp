@@ -349,8 +349,6 @@ void CEMapWidget::removeRowById(QStandardItem *parent, const QString &id)
 void CEMapWidget::onItemRemove(QString id)
 {
     removeRowById(mapModel()->invisibleRootItem(), id);
-    m_currentMapRow = QModelIndex();
-    m_currentItemRow = QModelIndex();
     saveDocument();
 }
 
@@ -666,6 +664,11 @@ QString CEMapWidget::runTestStep(const QString &step)
         if (!data)
             return QStringLiteral("emap no drag");
         const QPoint at = m_view->mapFromScene(QPointF(args.value(1).toInt(), args.value(2).toInt()));
+        // As a drag delivers it: the view takes the drag on entering, then the drop.
+        QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &enter);
+        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
         QDropEvent drop(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(viewport, &drop);
         return QStringLiteral("emap dropped %1").arg(QString::fromLatin1(data->data(QStringLiteral("id"))));

@@ -4,6 +4,7 @@
 #include "widgets/cdropwidget.h"
 
 #include <QModelIndex>
+#include <QPersistentModelIndex>
 #include <QPoint>
 #include <QString>
 
@@ -97,9 +98,10 @@ private:
     CEMapView *m_view = nullptr;
     QAction *m_addAction = nullptr;
     QAction *m_removeAction = nullptr;
-    QModelIndex m_currentMapRow;
-    QModelIndex m_currentItemRow;
-    QModelIndex m_channelRow;
+    // Rows kept across changes of the models.
+    QPersistentModelIndex m_currentMapRow;
+    QPersistentModelIndex m_currentItemRow;
+    QPersistentModelIndex m_channelRow;
     QTreeView *m_mapTree = nullptr;
     QTreeView *m_channelTree = nullptr;
     bool m_dragging = false;

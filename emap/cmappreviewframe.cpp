@@ -23,6 +23,8 @@ CMapPreviewFrame::CMapPreviewFrame(QWidget *parent, int n)
     , m_video(CEMapParts::makeVideoArea(this))
 {
     setObjectName(QStringLiteral("CMapPreviewFrame"));
+    // A frame left open never keeps the program running once the main window closes.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setMinimumSize(320, 210);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setMaximumSize(screen->size());

@@ -213,7 +213,14 @@ private slots:
         f.addMap(QStringLiteral("Yard"));
         f.view()->setEditMode(true);
         const long dvr = f.addDevice("192.0.2.11", "Hybrid DVR");
-        QVERIFY(f.view()->dropChannel(QStringLiteral("%1_0").arg(dvr), QPoint(-40, 25)));
+        QVERIFY(f.connectDevice(dvr));
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        // As the channel tree's drag delivers it: the drag data of the channel row, dropped
+        // on the view.
+        QCOMPARE(f.page->runTestStep(QStringLiteral("drop 0 -40 25 Hybrid DVR")),
+                 QStringLiteral("emap dropped %1_0").arg(dvr));
+        QVERIFY(f.view()->currentScene()->findItem(QStringLiteral("%1_0").arg(dvr)));
         QVERIFY(f.view()->dropChannel(QStringLiteral("%1_3").arg(dvr), QPoint(140, 85)));
         // A second placement of a channel is refused, on any map.
         QVERIFY(!f.view()->dropChannel(QStringLiteral("%1_3").arg(dvr), QPoint(10, 10)));

@@ -66,6 +66,11 @@ int CVideoAreaAdapter::GetWndIndex(void *wnd) const
     return m_area->GetWndIndex(wnd);
 }
 
+void CVideoAreaAdapter::SetWndStatus(void *wnd, int status)
+{
+    m_area->SetWndStatus(wnd, status);
+}
+
 int CVideoAreaAdapter::GetPageWndNum(int page) const
 {
     return m_area->GetPageWndNum(page);

@@ -25,6 +25,7 @@ public:
     int GetWndIndex(void *wnd) const override;
     int GetPageWndNum(int page) const override;
     void SetWndText(void *wnd, const QString &text) override;
+    void SetWndStatus(void *wnd, int status) override;
     void UpdateWnd(void *wnd) override;
     QString wndText(void *wnd) const override;
     void *wndOfSurface(QObject *surface) const override;

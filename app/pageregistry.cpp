@@ -1,10 +1,10 @@
 #include "app/pageregistry.h"
 
-#include "app/cmapvideownd.h"
-
 #include "devices/cbatchupgradewidget.h"
 #include "devices/cdevicemanagerwidget.h"
+#include "emap/cemapparts.h"
 #include "emap/cemapwidget.h"
+#include "liveview/cdevicetreeview.h"
 #include "liveview/ccapturedialog.h"
 #include "logs/cloginfowidget.h"
 #include "logs/cusermanagewidget.h"
@@ -33,6 +33,7 @@ void registerFunctionPages()
                                   return new CSplitStripAdapter(counts, parent, mode);
                               });
     CFuncWidgetManager::setPageMaker(FunctionTourConfig, [](int) { return new CTourConfigWidget; });
-    CMapVideoWnd::install();
+    CEMapParts::setTreeMaker(
+        [](QWidget *parent, int treeMode) { return new CDeviceTreeView(parent, treeMode); });
     CFuncWidgetManager::setPageMaker(FunctionMap, [](int) { return new CEMapWidget; });
 }

@@ -2,8 +2,8 @@
 
 #include "bridge/cgloballogic.h"
 #include "core/skin.h"
-#include "emap/cemapparts.h"
-#include "emap/cmapvideoarea.h"
+#include "mainwindow/cliveviewparts.h"
+#include "mainwindow/cvideoareaport.h"
 #include "widgets/cdialogtitle.h"
 
 #include <QGridLayout>
@@ -20,7 +20,7 @@ CMapPreviewFrame::CMapPreviewFrame(QWidget *parent, int n)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_n(n)
     , m_title(new CDialogTitle(this))
-    , m_video(CEMapParts::makeVideoArea(this))
+    , m_video(CLiveViewParts::ready() ? CLiveViewParts::videoArea(this) : nullptr)
 {
     setObjectName(QStringLiteral("CMapPreviewFrame"));
     // A frame left open never keeps the program running once the main window closes.
@@ -39,12 +39,12 @@ CMapPreviewFrame::CMapPreviewFrame(QWidget *parent, int n)
     layout->addWidget(m_title, 0, 0, 1, 2);
 
     if (m_video) {
-        m_video->setDropFilter(this);
-        m_video->initWnd(kVideoAreaType, 1, kTitleMode);
-        m_video->setShowWndNum(1);
-        m_video->setActiveWnd(0);
-        m_video->setTitleOverlay(true);
-        CGlobalLogic::Instance()->createPlayWindow(FirstPlayWindow + m_n, m_video->wndHandle(0), 0);
+        m_video->SetDropFilter(this);
+        m_video->InitWnd(kVideoAreaType, 1, kTitleMode);
+        m_video->SetShowWndNum(1);
+        m_video->SetActiveWnd(0);
+        m_video->SetTitleOverlay(true);
+        CGlobalLogic::Instance()->createPlayWindow(FirstPlayWindow + m_n, m_video->GetWndHandle(0), 0);
         layout->addWidget(m_video->widget(), 1, 0, 1, 2);
     }
     connect(m_title, &CDialogTitle::closed, this, &CMapPreviewFrame::onClosed);
@@ -60,11 +60,11 @@ void CMapPreviewFrame::playChannel(long deviceId, QPoint pos, int offset, int ch
     if (m_deviceId > 0 && (deviceId != m_deviceId || channel != m_channel))
         CGlobalLogic::Instance()->stopPreviewByWnd(m_playWindow);
     setGeometry(pos.x(), pos.y(), 400, 250);
-    const int active = m_video ? qMax(0, m_video->wndIndex(m_video->activeWnd())) : 0;
+    const int active = m_video ? qMax(0, m_video->GetWndIndex(m_video->GetActiveWnd())) : 0;
     const int window = FirstPlayWindow + active + offset;
     CGlobalLogic::Instance()->startPreview(deviceId, channel, window, 0);
     if (m_video)
-        m_video->setWndStatus(m_video->wndHandle(active + offset), kPaneStatusPlaying);
+        m_video->SetWndStatus(m_video->GetWndHandleByNo(active + offset), kPaneStatusPlaying);
     m_deviceId = deviceId;
     m_channel = channel;
     m_playWindow = window;

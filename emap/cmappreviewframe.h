@@ -4,10 +4,8 @@
 #include <QDialog>
 #include <QPoint>
 
-#include <memory>
-
 class CDialogTitle;
-class CMapVideoArea;
+class CVideoAreaPort;
 
 // The floating frame in which the map plays one channel live (play window 384 + n).
 class CMapPreviewFrame : public QDialog
@@ -26,7 +24,7 @@ public:
     long deviceId() const { return m_deviceId; }
     int channel() const { return m_channel; }
     int playWindow() const { return m_playWindow; }
-    CMapVideoArea *videoArea() const { return m_video.get(); }
+    CVideoAreaPort *videoArea() const { return m_video; }
 
 public slots:
     void onClosed();
@@ -39,7 +37,7 @@ private:
     int m_channel = 0;
     int m_playWindow = -1;
     CDialogTitle *m_title;
-    std::unique_ptr<CMapVideoArea> m_video;
+    CVideoAreaPort *m_video; // child of the frame
 };
 
 #endif // CMAPPREVIEWFRAME_H

@@ -32,6 +32,8 @@ public:
     virtual int GetWndIndex(void *wnd) const = 0;
     virtual int GetPageWndNum(int page) const = 0;
     virtual void SetWndText(void *wnd, const QString &text) = 0;
+    // 0 idle, 1 playing with title bar, 2 playing without.
+    virtual void SetWndStatus(void *wnd, int status) = 0;
     virtual void UpdateWnd(void *wnd) = 0;
 
     // The text drawn on a pane's surface.

@@ -6,7 +6,7 @@
 
 #include "tests/bridge/tst_modelsfixture.h"
 
-#include "app/cmapvideownd.h"
+#include "app/pageregistry.h"
 #include "core/cmainini.h"
 #include "emap/cemapview.h"
 #include "emap/cemapwidget.h"
@@ -31,7 +31,7 @@ public:
     {
         ModelFixture::setUp();
         QCOMPARE(bridge->userLogin(QStringLiteral("admin"), QStringLiteral("admin-pw"), 0, ""), 1);
-        CMapVideoWnd::install();
+        registerFunctionPages();
         FancyMessageBox::Instance()->clear();
         sources = std::make_unique<QTemporaryDir>();
     }

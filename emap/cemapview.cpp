@@ -235,18 +235,22 @@ bool CEMapView::switchMapScene(TiXmlElement *mapSource)
     return true;
 }
 
+void CEMapView::showNoMap()
+{
+    setScene(nullptr);
+    m_currentScene = nullptr;
+    m_currentPicture = nullptr;
+    m_thumbnail->setMapPixmap(QPixmap());
+}
+
 void CEMapView::deleteScene(const QString &id)
 {
     CMapScene *scene = m_scenes.take(id);
     if (!scene)
         return;
     scene->removeElementAndPicture();
-    if (scene == m_currentScene) {
-        setScene(nullptr);
-        m_currentScene = nullptr;
-        m_currentPicture = nullptr;
-        m_thumbnail->setMapPixmap(QPixmap());
-    }
+    if (scene == m_currentScene)
+        showNoMap();
     emit itemRemove(id);
     delete scene;
 }
@@ -259,6 +263,19 @@ void CEMapView::removeMap(const QString &id)
     for (const QString &child : scene->subMapIds())
         deleteScene(child);
     deleteScene(id);
+}
+
+void CEMapView::forgetMap(const QString &id)
+{
+    CMapScene *scene = m_scenes.value(id);
+    if (!scene)
+        return;
+    for (const QString &child : scene->subMapIds())
+        forgetMap(child);
+    m_scenes.remove(id);
+    if (scene == m_currentScene)
+        showNoMap();
+    delete scene;
 }
 
 void CEMapView::removeItemFromMaps(const QString &itemId)

@@ -38,6 +38,9 @@ public:
     void loadMaps(TiXmlElement *maps);
     void showMap(const QString &id);
     void removeMap(const QString &id);
+    // Drops the scenes of a map whose element left the document (and of the maps inside
+    // it); the document is not touched.
+    void forgetMap(const QString &id);
     void removeItemFromMaps(const QString &itemId);
     void updateItemInMaps(const QString &itemId, const QString &text);
     void centerOnPos(double x, double y);
@@ -128,6 +131,7 @@ private:
     bool addMapItem(TiXmlElement *element, const QPoint &at);
     void connectScene(CMapScene *scene);
     void deleteScene(const QString &id);
+    void showNoMap();
     void openPreview(long deviceId, int channel);
     void openContextMenu();
 

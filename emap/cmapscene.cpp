@@ -156,9 +156,14 @@ void CMapScene::removeItem(QString index)
     if (!m_items.contains(index))
         return;
     for (TiXmlElement *child = m_mapElement ? m_mapElement->FirstChildElement("Map") : nullptr; child;
-         child = child->NextSiblingElement("Map"))
-        if (CMapDocument::attribute(child, "id") == index)
+         child = child->NextSiblingElement("Map")) {
+        if (CMapDocument::attribute(child, "id") == index) {
             CMapDocument::removePicture(CMapDocument::attribute(child, "image"));
+            // The sub-map's own scene holds elements that go with it.
+            if (auto *view = qobject_cast<CEMapView *>(m_view))
+                view->forgetMap(index);
+        }
+    }
     removeItem(static_cast<QGraphicsItem *>(m_items.value(index)));
     emit itemRemove(index);
 }

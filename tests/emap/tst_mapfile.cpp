@@ -130,6 +130,16 @@ private slots:
         QCOMPARE(floor->findItem(QStringLiteral("3"))->pos(), QPointF(-20, 60));
         QCOMPARE(floor->mapItems().size(), 3);
 
+        // A sub-map removed by its item's close button takes its picture, element and
+        // scene along.
+        f.show(QStringLiteral("Floor 1"));
+        floor->removeItem(QStringLiteral("4"));
+        QVERIFY(!f.view()->scene(QStringLiteral("4")));
+        QCOMPARE(f.stored().items, QStringList({"1/Map 2@300:40", "1/Map 3@-20:60"}));
+        QVERIFY(!f.pictures().contains(QStringLiteral("Room.bmp")));
+        QVERIFY(!f.row(QStringLiteral("Room")) || f.row(QStringLiteral("Room"))->data(MapIdRole) != "4");
+        f.view()->updateItemInMaps(QStringLiteral("7_0"), QString());
+
         // Removing the top-level map removes its sub-maps and their pictures; the other
         // map stays.
         f.show(QStringLiteral("Floor 1"));
@@ -138,6 +148,7 @@ private slots:
         QCOMPARE(s.maps, QStringList({"5:Floor 2:Floor 2.png"}));
         QCOMPARE(f.pictures(), QStringList({"Floor 2.png"}));
         QCOMPARE(f.mapList()->rowCount(), 1);
+        QCOMPARE(f.view()->mapIds(), QStringList({"5"}));
         QCOMPARE(s.nextMap, QStringLiteral("6"));
     }
 

@@ -273,7 +273,11 @@ int CStartupFrame::run(int argc, char *argv[])
                                  &CZULMainWidget::onSelectedFuction);
                 QObject::connect(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum, tip,
                                  &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
-                tip->move(desktop.width() - tip->width() - 40, 70);
+                // Below the main window's tab band, so it never covers the window's buttons.
+                int tipTop = 70;
+                if (auto *band = mainWindow->findChild<CMainTabBar *>(); band && band->isVisible())
+                    tipTop = qMax(tipTop, band->mapToGlobal(QPoint(0, band->height())).y() + 10);
+                tip->move(desktop.width() - tip->width() - 40, tipTop);
                 tip->show();
             }
 

@@ -27,6 +27,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
@@ -465,6 +466,30 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
         const QStringList parts = argument.split(QLatin1Char(' '));
         PYXSim_RaiseAlarm(argument.section(QLatin1Char(' '), 3).toUtf8().constData(), parts.value(0).toInt(),
                           parts.value(1).toInt(), parts.value(2).toInt());
+    } else if (verb == QLatin1String("dblclick")) {
+        const QStringList parts = argument.split(QLatin1Char(' '));
+        auto *view = findTarget<QAbstractItemView>(parts.value(0));
+        const QModelIndex index = view && view->model()
+                                      ? view->model()->index(parts.value(1).toInt(), parts.value(2).toInt())
+                                      : QModelIndex();
+        if (!index.isValid())
+            return false;
+        view->scrollTo(index);
+        const QPointF at = view->visualRect(index).center();
+        const QPointF global = view->viewport()->mapToGlobal(at);
+        const QEvent::Type steps[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+        for (const QEvent::Type step : steps) {
+            QMouseEvent event(step, at, global, Qt::LeftButton,
+                              step == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &event);
+        }
+    } else if (verb == QLatin1String("waittext")) {
+        QWidget *w = findTarget<QWidget>(target);
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        auto *label = qobject_cast<QLabel *>(w);
+        return (button && button->text() == value) || (label && label->text() == value);
     }
     return true;
 }

@@ -56,6 +56,8 @@ class CZULMainWidget;
 //      "emap <step>" (a step of the map page, see CEMapWidget::runTestStep; waits until the
 //      page exists), "raisealarm <channel> <kind> <state> <fleet name>" (the simulated
 //      device raises an alarm).
+//      "dblclick <target> <row> <column>" (double-clicks that cell of a table),
+//      "waittext <target>=<text>" (waits until that button or label shows the text).
 //      "wizard" (the first-start wizard adds automatically and is not shown again). A step
 //      waits while a modal dialog (a question, a waiting dialog) is open.
 class CTestHooks

@@ -1,5 +1,7 @@
 #include "app/pageregistry.h"
 
+#include "alarms/calarmconfigwidget.h"
+#include "alarms/calarminfowidget.h"
 #include "devices/cbatchupgradewidget.h"
 #include "devices/cdevicemanagerwidget.h"
 #include "emap/cemapparts.h"
@@ -36,4 +38,6 @@ void registerFunctionPages()
     CEMapParts::setTreeMaker(
         [](QWidget *parent, int treeMode) { return new CDeviceTreeView(parent, treeMode); });
     CFuncWidgetManager::setPageMaker(FunctionMap, [](int) { return new CEMapWidget; });
+    CFuncWidgetManager::setPageMaker(FunctionAlarmInfo, [](int) { return new CAlarmInfoWidget; });
+    CFuncWidgetManager::setPageMaker(FunctionAlarmConfig, [](int) { return new CAlarmConfigWidget; });
 }

@@ -11,6 +11,7 @@ CAlarmSoundPlayer::~CAlarmSoundPlayer()
         delete sound;
         sound = nullptr;
     }
+    delete m_fileSound;
 }
 
 bool CAlarmSoundPlayer::play(int slot, const QString &file)
@@ -47,4 +48,18 @@ void CAlarmSoundPlayer::startSound(int slot)
 {
     if (m_sounds[slot])
         m_sounds[slot]->play();
+}
+
+void CAlarmSoundPlayer::playFile(const QString &file)
+{
+    startFile(file);
+}
+
+void CAlarmSoundPlayer::startFile(const QString &file)
+{
+    if (!m_fileSound)
+        m_fileSound = new QSoundEffect;
+    m_fileSound->stop();
+    m_fileSound->setSource(QUrl::fromLocalFile(file));
+    m_fileSound->play();
 }

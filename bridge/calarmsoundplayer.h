@@ -9,7 +9,7 @@ class QSoundEffect;
 // use and kept for the rest of the run. A sound that still plays is not
 // started again. GUI thread only.
 //
-// The three protected functions are the sound backend; a subclass can stand
+// The four protected functions are the sound backend; a subclass can stand
 // in for it (tests check which sound is chosen without playing anything).
 class CAlarmSoundPlayer
 {
@@ -28,14 +28,20 @@ public:
     // The file a slot was made from; empty while the slot is empty.
     QString slotFile(int slot) const;
 
+    // Plays one file once, apart from the slots (the settings page's Play);
+    // a missing or unplayable file gives silence.
+    void playFile(const QString &file);
+
 protected:
     virtual void createSound(int slot, const QString &file);
     virtual bool isPlaying(int slot) const;
     virtual void startSound(int slot);
+    virtual void startFile(const QString &file);
 
 private:
     QSoundEffect *m_sounds[SlotCount] = {};
     QString m_files[SlotCount];
+    QSoundEffect *m_fileSound = nullptr;
 };
 
 #endif // CALARMSOUNDPLAYER_H

@@ -208,6 +208,7 @@ struct Slot
 
 Slot g_slots[size_t(K::Count)];
 std::atomic<bool> g_loaded{false};
+std::atomic<bool> g_lastWriteOk{true}; // whether the last cached setter reached the file
 
 inline const KeyDef &def(K id)
 {
@@ -321,7 +322,7 @@ void setCached(K id, const T &value)
     assign(id, value);
     CIniFile file(CMainIni::configFilePath());
     writeFrom(file, id);
-    file.sync();
+    g_lastWriteOk.store(file.sync(), std::memory_order_relaxed);
 }
 
 // Reads a key of the program file at each call.
@@ -441,6 +442,11 @@ void CMainIni::saveData()
             writeFrom(file, K(i));
     }
     file.sync();
+}
+
+bool CMainIni::lastWriteSucceeded()
+{
+    return g_lastWriteOk.load(std::memory_order_relaxed);
 }
 
 void CMainIni::reset()

@@ -35,6 +35,8 @@ public:
     static void saveData();
     // Drops the cache (tests): not loaded, every member back to its start value.
     static void reset();
+    // Whether the last setter of a cached key wrote it to the program file.
+    static bool lastWriteSucceeded();
 
     // Paths.
     static QString configFilePath();

@@ -427,3 +427,19 @@ QLabel#DesktopInfoLabel {
 QLabel#DesktopInfoLabel[unprocessed="true"] {
     color: #DesktopTipAlarmText;
 }
+
+QToolButton#SoundToolButton, CAlarmLinkWidget QToolButton {
+    color: #ButtonText;
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
+    border-radius: 3px;
+    padding: 2px 10px;
+}
+
+QToolButton#SoundToolButton:hover, CAlarmLinkWidget QToolButton:hover {
+    background-color: #BoxDialogTitleBackBegin;
+}
+
+QToolButton#SoundToolButton:pressed, CAlarmLinkWidget QToolButton:pressed {
+    background-color: #DarkBorder;
+}

@@ -1,0 +1,313 @@
+#include "alarmsfixture.h"
+
+#include "alarms/calarmconfigwidget.h"
+#include "alarms/calarminfowidget.h"
+#include "bridge/itemroles.h"
+#include "mainwindow/functionid.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+
+// The alarm list page and the alarm settings page on the simulated fleet.
+class TestAlarmPages : public QObject
+{
+    Q_OBJECT
+
+    AlarmsFixture f;
+
+    static QStandardItemModel *alarms() { return CModelManager::Instance()->getModel(AlarmList); }
+
+    static QToolButton *button(QWidget *page, const QString &text)
+    {
+        for (QToolButton *b : page->findChildren<QToolButton *>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    static QToolButton *counter(QWidget *page)
+    {
+        return page->findChildren<QToolButton *>(QStringLiteral("CommonToolButton")).value(0);
+    }
+
+    static void doubleClick(QTableView *table, int row, int column)
+    {
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        QVERIFY(cell.isValid());
+        // As the window system sends it: press, release, double-click.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    static QString iniValue(const QString &key)
+    {
+        return QSettings(CMainIni::configFilePath(), QSettings::IniFormat).value(key).toString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.init();
+        CFuncWidgetManager::setPageMaker(FunctionAlarmInfo, [](int) { return new CAlarmInfoWidget; });
+    }
+    void init() { f.reset(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    // Alarms arrive with their texts and colours; the counter, double-clicks, the counter button and "Clear List" act on the shared list.
+    void listFlow()
+    {
+        CMainIni::setAlarmGlobalMotionDetect(true);
+        CMainIni::setAlarmGlobalIOAlarm(true);
+        // The alarm tip makes the list page first, hidden.
+        QVERIFY(CFuncWidgetManager::Instance()->getFunctionWidget(FunctionAlarmTip));
+        auto *page = qobject_cast<CAlarmInfoWidget *>(
+            CFuncWidgetManager::Instance()->getFunctionWidget(FunctionAlarmInfo));
+        QVERIFY(page);
+        page->resize(1310, 700);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QCOMPARE(counter(page)->text(), QStringLiteral("0/0"));
+        QVERIFY(f.addLobbyDvr() > 0);
+
+        QVERIFY(AlarmsFixture::raise(0, 2));
+        QVERIFY(AlarmsFixture::raise(3, 1, 1));
+        QVERIFY(AlarmsFixture::raise(1, 2));
+        QCOMPARE(alarms()->rowCount(), 3);
+        QCOMPARE(counter(page)->text(), QStringLiteral("3/3"));
+        const QStringList first = {alarms()->item(0, 1)->text(), alarms()->item(0, 4)->text(),
+                                   alarms()->item(0, 5)->text()};
+        QCOMPARE(first, (QStringList{QStringLiteral("Unprocess"), QStringLiteral("Lobby DVR"),
+                                     QStringLiteral("1")}));
+        QCOMPARE(alarms()->item(1, 5)->text(), QStringLiteral("4"));
+
+        auto *table = page->findChild<QTableView *>();
+        QVERIFY(table->verticalHeader()->isHidden());
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(table->selectionMode(), QAbstractItemView::NoSelection);
+        struct Click
+        {
+            int row, column;
+            const char *counter, *status;
+            QColor background;
+        };
+        const Click clicks[] = {
+            {1, 1, "2/3", "Processed", QColor(219, 221, 225)},
+            {1, 2, "2/3", "Processed", QColor(219, 221, 225)}, // another column: nothing
+            {1, 1, "3/3", "Unprocess", QColor(255, 0, 0)},
+            {2, 1, "2/3", "Processed", QColor(219, 221, 225)},
+        };
+        for (const Click &c : clicks) {
+            doubleClick(table, c.row, c.column);
+            QCOMPARE(counter(page)->text(), QLatin1String(c.counter));
+            QCOMPARE(alarms()->item(c.row, 1)->text(), QLatin1String(c.status));
+            QCOMPARE(alarms()->item(c.row, 1)->background().color(), c.background);
+        }
+        QCOMPARE(alarms()->item(1, 1)->foreground().color(), QColor(Qt::white));
+
+        counter(page)->click();
+        QCOMPARE(counter(page)->text(), QStringLiteral("0/3"));
+        for (int row = 0; row < 3; ++row)
+            QVERIFY(alarms()->item(row, 1)->data(TagRole).toBool());
+        counter(page)->click(); // all processed already: same counts again
+        QCOMPARE(counter(page)->text(), QStringLiteral("0/3"));
+
+        button(page, QStringLiteral("Clear List"))->click();
+        QCOMPARE(alarms()->rowCount(), 0);
+        QCOMPARE(counter(page)->text(), QStringLiteral("0/0"));
+        button(page, QStringLiteral("Clear List"))->click();
+        QCOMPARE(counter(page)->text(), QStringLiteral("0/0"));
+    }
+
+    // A page made while the list holds rows shows their number twice; the column
+    // widths follow the page's width.
+    void startCounterAndColumnWidths()
+    {
+        CMainIni::setAlarmGlobalMotionDetect(true);
+        QVERIFY(f.addLobbyDvr() > 0);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(AlarmsFixture::raise(0, 2));
+        CModelManager::Instance()->onProcessSatusChanged(0, true);
+        CAlarmInfoWidget page;
+        QCOMPARE(counter(&page)->text(), QStringLiteral("2/2"));
+        page.resize(1310, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *table = page.findChild<QTableView *>();
+        QList<int> widths;
+        for (int c = 0; c < 6; ++c)
+            widths << table->columnWidth(c);
+        QCOMPARE(widths, (QList<int>{40, 400, 200, 200, 200, 200}));
+        page.resize(100, 600); // narrower than the reserve: nothing breaks
+        QCOMPARE(table->columnWidth(0), 40);
+    }
+
+    // The per-user limit holds: at the limit the next alarm empties the list first.
+    void listLimit()
+    {
+        const QString userIni = CMainIni::userConfigFilePath(QStringLiteral("admin"));
+        QDir().mkpath(QFileInfo(userIni).path());
+        QSettings(userIni, QSettings::IniFormat).setValue(QStringLiteral("System/MaxAlarmInfoNum"), 3);
+        CMainIni::setAlarmGlobalDiskError(true);
+        CAlarmInfoWidget page;
+        QCOMPARE(page.maxAlarmInfoNum(), 3);
+        QVERIFY(f.addLobbyDvr() > 0);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(AlarmsFixture::raise(0, 6));
+        QCOMPARE(counter(&page)->text(), QStringLiteral("3/3"));
+        QVERIFY(AlarmsFixture::raise(0, 6));
+        QCOMPARE(alarms()->rowCount(), 1);
+        QCOMPARE(counter(&page)->text(), QStringLiteral("1/1"));
+        QFile::remove(userIni);
+        CMainIni::getSystemMaxAlarmInfoNum(); // back to the default limit
+    }
+
+    // Each row's switches reach config.ini through "Apply" and come back on show;
+    // an alarm of a kind switched off adds no row and plays nothing.
+    void settingsApplyAndTheirEffect_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("enableBox");
+        QTest::addColumn<QString>("soundBox");
+        QTest::addColumn<QString>("enableKey");
+        QTest::addColumn<QString>("soundKey");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("motion") << 0 << 2 << "checkBoxEnableMotionDetect"
+                                << "checkBoxEnableMDSound"
+                                << "MotionDetect"
+                                << "SoundMD"
+                                << "motion.wav"
+                                << "lineEditSoundFileMD";
+        QTest::newRow("masking") << 1 << 4 << "checkBoxBlindDetect"
+                                 << "checkBoxBDSound"
+                                 << "BlindDetect"
+                                 << "SoundBD"
+                                 << "cover.wav"
+                                 << "lineEditSoundFileBD";
+        QTest::newRow("video loss") << 2 << 0 << "checkBoxEnableVideoLoss"
+                                    << "checkBoxEnableVLSound"
+                                    << "VideoLoss"
+                                    << "SoundVL"
+                                    << "lost.wav"
+                                    << "lineEditSoundFileVL";
+        QTest::newRow("io") << 3 << 1 << "checkBoxEnableIOAlarm"
+                            << "checkBoxEnableIOASound"
+                            << "IOAlarm"
+                            << "SoundIOAlarm"
+                            << "outAlarm.wav"
+                            << "lineEditSoundFileIOA";
+        QTest::newRow("analysis") << 4 << 3 << "checkBoxEnableVideoAnalyse"
+                                  << "checkBoxEnableVASound"
+                                  << "VAalarm"
+                                  << "SoundVA"
+                                  << "analyze.wav"
+                                  << "lineEditSoundFileVA";
+        QTest::newRow("human") << 5 << 8 << "checkBoxEnableHumanDetect"
+                               << "checkBoxEnableHumanDetectSound"
+                               << "HumanDetect"
+                               << "SoundHumanDetect"
+                               << "humanDetect.wav"
+                               << "lineEditSoundFileHumanDetect";
+        QTest::newRow("disk full") << 6 << 5 << "checkBoxEnableDiskFull"
+                                   << "checkBoxEnableDFSound"
+                                   << "DiskFull"
+                                   << "SoundDF"
+                                   << "diskfull.wav"
+                                   << "lineEditSoundFileDF";
+        QTest::newRow("disk error") << 7 << 6 << "checkBoxEnableDiskError"
+                                    << "checkBoxEnableDESound"
+                                    << "DiskError"
+                                    << "SoundDE"
+                                    << "diskerror.wav"
+                                    << "lineEditSoundFileDE";
+    }
+
+    void settingsApplyAndTheirEffect()
+    {
+        QFETCH(int, row);
+        QFETCH(int, kind);
+        QFETCH(QString, enableBox);
+        QFETCH(QString, soundBox);
+        QFETCH(QString, enableKey);
+        QFETCH(QString, soundKey);
+        QFETCH(QString, file);
+        QFETCH(QString, field);
+        const QString soundFolder = CGlobalData::Instance()->getSoundPath();
+        QVERIFY(f.addLobbyDvr() > 0);
+        CAlarmConfigWidget page;
+        page.show();
+        auto *enable = page.findChild<QCheckBox *>(enableBox);
+        auto *sound = page.findChild<QCheckBox *>(soundBox);
+        QVERIFY(enable && sound);
+        QVERIFY(!enable->isChecked() && !sound->isChecked());
+        enable->setChecked(true);
+        sound->setChecked(true);
+        page.findChild<QToolButton *>(QStringLiteral("CommonToolButton"))->click();
+        QCOMPARE(f.toast()->text(), QStringLiteral("Success!"));
+        QCOMPARE(iniValue(QStringLiteral("AlarmGlobal/") + enableKey), QStringLiteral("true"));
+        QCOMPARE(iniValue(QStringLiteral("AlarmGlobal/") + soundKey), QStringLiteral("true"));
+
+        // The row's Play plays the file its field shows.
+        QCOMPARE(page.findChild<QLineEdit *>(field)->text(), soundFolder + file);
+        const QList<QAbstractButton *> plays =
+            page.findChildren<QAbstractButton *>(QStringLiteral("SoundToolButton"));
+        QList<QAbstractButton *> visible;
+        for (QAbstractButton *b : plays)
+            if (b->isVisible())
+                visible << b;
+        QCOMPARE(visible.size(), 8);
+        visible.at(row)->click();
+        QCOMPARE(f.player->played, QStringList{QStringLiteral("file ") + soundFolder + file});
+
+        // Taken in and sounded.
+        f.player->played.clear();
+        QVERIFY(AlarmsFixture::raise(0, kind));
+        QCOMPARE(alarms()->rowCount(), 1);
+        QCOMPARE(f.player->played.size(), 1);
+        QVERIFY2(f.player->played.first().endsWith(file), qPrintable(f.player->played.first()));
+
+        // Unapplied changes are dropped at the next show.
+        enable->setChecked(false);
+        page.hide();
+        page.show();
+        QVERIFY(enable->isChecked());
+
+        // Switched off: the alarm adds nothing; the next alarm of another kind
+        // shows the dropped one was handled before it.
+        enable->setChecked(false);
+        page.findChild<QToolButton *>(QStringLiteral("CommonToolButton"))->click();
+        QCOMPARE(iniValue(QStringLiteral("AlarmGlobal/") + enableKey), QStringLiteral("false"));
+        const int other = kind == 5 ? 6 : 5;
+        CMainIni::setAlarmGlobalDiskFull(other == 5);
+        CMainIni::setAlarmGlobalDiskError(other == 6);
+        f.player->played.clear();
+        QVERIFY(PYXSim_RaiseAlarm("Lobby DVR", 0, kind, 0) >= 0);
+        QVERIFY(AlarmsFixture::raise(0, other));
+        QCOMPARE(alarms()->rowCount(), 2);
+        QVERIFY(alarms()->item(1, 2)->text() != alarms()->item(0, 2)->text());
+        QVERIFY(f.player->played.isEmpty());
+    }
+
+    // A config.ini that cannot be written gives the failure toast, never "Success!".
+    void applyOnReadOnlyFile()
+    {
+        CAlarmConfigWidget page;
+        page.show();
+        page.findChild<QCheckBox *>(QStringLiteral("checkBoxEnableMotionDetect"))->setChecked(true);
+        // A folder in the file's place: no user, root included, writes it.
+        QFile::remove(CMainIni::configFilePath());
+        QVERIFY(QDir().mkpath(CMainIni::configFilePath()));
+        page.findChild<QToolButton *>(QStringLiteral("CommonToolButton"))->click();
+        QVERIFY(QDir(CMainIni::configFilePath()).removeRecursively());
+        QCOMPARE(f.toast()->text(), QStringLiteral("Failed to save the settings!"));
+    }
+};
+
+QTEST_MAIN(TestAlarmPages)
+#include "tst_alarmpages.moc"

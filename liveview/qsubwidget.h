@@ -33,6 +33,7 @@ public:
     void setKeepSourceRatio(bool on);
     void setSourceRatio(double ratio);
     void setWndText(const QString &text);
+    QString wndText() const { return m_text; }
     void resetMode();
     void setZoomRect(int left, int top, int right, int bottom);
     QRect zoomRect() const { return m_zoomRect; }

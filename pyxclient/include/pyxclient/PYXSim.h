@@ -38,3 +38,11 @@ PYX_API int PYXSim_JournalFind(const char *function, int fromIndex);
 PYX_API int PYXSim_JournalClear();
 PYX_API int PYXSim_WindowStats(int wndNo, int *framesMade, int *framesPainted, int *callbackCalls);
 PYX_API int PYXSim_FleetDeviceId(const char *fleetName);
+// A face frame of a fleet channel: its current picture at width x height (16 to 4096 by
+// 16 to 2048) as packed blue-green-red pixels into picture (at least width x height x 3
+// bytes; null: records only), with count faces (at most faceCapacity and 30) drawn at
+// places the seed decides, and their records (rectangle, gender, three attributes,
+// age 8 to 80) filled the same way for the same seed. The number of faces, or -1.
+PYX_API int PYXSim_RenderFaceFrame(const char *fleetName, int channel, unsigned int seed, int count,
+                                   int width, int height, unsigned char *picture, int pictureSize,
+                                   PYX_AIFaceInfo_CV_Face *faces, int faceCapacity);

@@ -4,6 +4,7 @@
 #include "bridge/cgloballogic.h"
 #include "core/cmythread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QMutexLocker>
 #include <QScrollBar>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,6 +60,9 @@ CAiFaceRightInfoWidget::CAiFaceRightInfoWidget(QWidget *parent)
 CAiFaceRightInfoWidget::~CAiFaceRightInfoWidget()
 {
     stopSaver();
+    // Frames already handed on are delivered while their copies still exist.
+    if (QThread::currentThread() == thread())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 void CAiFaceRightInfoWidget::stopSaver()

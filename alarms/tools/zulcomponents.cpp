@@ -5,6 +5,7 @@
 #include "alarms/caifaceleftinfowidget.h"
 #include "alarms/caifacerightinfowidget.h"
 #include "alarms/caifacetipwidget.h"
+#include "alarms/calarmlinknodewidget.h"
 #include "alarms/calarmsetwidget.h"
 #include "alarms/clinkprojectconfig.h"
 #include "alarms/faceattributes.h"
@@ -70,6 +71,23 @@ QWidget *makeLinkProject(long deviceId)
     dialog->onUpdateVideoNum(QStringLiteral("12"), 2);
     dialog->onBindChannel(deviceId, 1, 0, 0);
     return dialog;
+}
+
+// A row of project tiles, as an owner lists its projects.
+QWidget *makeProjectTiles()
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    int index = 0;
+    for (int panes : {1, 4, 6, 8, 9, 16}) {
+        auto *tile = new CAlarmLinkNodeWidget(row);
+        tile->setFixedSize(150, 135);
+        AlarmLinkSetInfo project;
+        project.wndNum = panes;
+        tile->setProjectInfo(index++, project);
+        layout->addWidget(tile);
+    }
+    return framed(row, QSize(1000, 180));
 }
 
 // The face lists side by side, fed with frames from the library; the saver thread
@@ -155,6 +173,7 @@ int main(int argc, char *argv[])
 
     const QList<Component> components = {
         {"link_project", [lobby] { return makeLinkProject(lobby); }},
+        {"link_project_tiles", &makeProjectTiles},
         {"linkage_tabs", [] { return framed(new CALarmSetWidget, QSize(1000, 640)); }},
         {"face_lists", &makeFaceLists},
         {"face_tip", &makeFaceTip},

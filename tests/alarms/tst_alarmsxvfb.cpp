@@ -128,7 +128,8 @@ private slots:
                    {QStringLiteral("--screenshots"), folder});
         QVERIFY(host.waitForFinished(120000));
         QVERIFY2(host.exitCode() == 0, host.readAll().constData());
-        for (const char *name : {"link_project", "linkage_tabs", "face_lists", "face_tip"})
+        for (const char *name :
+             {"link_project", "link_project_tiles", "linkage_tabs", "face_lists", "face_tip"})
             verifyPicture(QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png")));
     }
 };

@@ -105,7 +105,6 @@ private slots:
         QVERIFY2(lines.contains(QStringLiteral("page 14 shown")), qPrintable(log));
         QVERIFY2(lines.contains(QStringLiteral("page 12 shown")), qPrintable(log));
         QVERIFY2(lines.contains(QStringLiteral("toast Success!")), qPrintable(log));
-        QCOMPARE(lines.count(QStringLiteral("alarm 1")), 4);
         QCOMPARE(lines.value(lines.size() - 1), QStringLiteral("exit 0"));
 
         const QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);

@@ -8,6 +8,7 @@
 #include "emap/cemapwidget.h"
 #include "liveview/cdevicetreeview.h"
 #include "liveview/ccapturedialog.h"
+#include "liveview/crealplaywidget.h"
 #include "logs/cloginfowidget.h"
 #include "logs/cusermanagewidget.h"
 #include "mainwindow/cfuncwidgetmanager.h"
@@ -40,4 +41,8 @@ void registerFunctionPages()
     CFuncWidgetManager::setPageMaker(FunctionMap, [](int) { return new CEMapWidget; });
     CFuncWidgetManager::setPageMaker(FunctionAlarmInfo, [](int) { return new CAlarmInfoWidget; });
     CFuncWidgetManager::setPageMaker(FunctionAlarmConfig, [](int) { return new CAlarmConfigWidget; });
+    for (int id = FunctionMonitor1; id <= FunctionMonitor4; ++id)
+        CFuncWidgetManager::setPageMaker(id, [](int page) {
+            return new CRealPlayWidget(nullptr, (page - FunctionMonitor1) * kPanesPerPage);
+        });
 }

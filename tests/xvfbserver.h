@@ -3,11 +3,13 @@
 #ifndef XVFBSERVER_H
 #define XVFBSERVER_H
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTest>
 
 class XvfbServer
 {
@@ -104,5 +106,24 @@ private:
     QProcess m_wm;
     QString m_display;
 };
+
+// main() of a test program that runs on an X server of its own, started before the
+// application: runs the test object T there (nothing to test without Xvfb).
+template <typename T>
+int runTestOnXvfb(int argc, char *argv[])
+{
+    if (!XvfbServer::installed()) {
+        qWarning("Xvfb is not installed: nothing to test");
+        return 0;
+    }
+    XvfbServer xvfb;
+    if (!xvfb.start())
+        qFatal("Xvfb did not start");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    QApplication app(argc, argv);
+    T test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #endif // XVFBSERVER_H

@@ -26,17 +26,23 @@ inline void runFor(int ms)
     loop.exec();
 }
 
-// The program and library folders in temp, the rate text on, and a 64-channel recorder
-// of a fleet of its own added and connected at time scale 0; its device id.
-inline long addBenchRecorder(const QTemporaryDir &temp)
+// The program and library folders in temp, the rate text on, and a fleet of one 64-channel
+// recorder at time scale 0; the bridge and the library are started.
+inline void prepareBench(const QTemporaryDir &temp)
 {
     CAppPaths::setProgramFolder(temp.path());
     QDir(temp.path()).mkpath(QStringLiteral("pyxsim"));
     qputenv("PYXSIM_DATA_DIR", QDir(temp.filePath(QStringLiteral("pyxsim"))).absolutePath().toLocal8Bit());
     CMainIni::setGuiShowBitRate(true);
+    CGlobalLogic::Instance(); // the library starts here, then takes the fleet
     PYXSim_LoadFleet(R"({"version": 1, "devices": [{"name": "Bench NVR", "kind": "NVR", "digital": 64,
         "ipv4": "192.0.2.20", "serial": "5A1D0000000000B1"}]})");
     PYXSim_SetTimeScale(0);
+}
+
+// Adds the recorder and lets it connect; its device id.
+inline long addBenchRecorder()
+{
     const long nvr = CGlobalLogic::Instance()->addDevice(0, 0, QStringLiteral("192.0.2.20"), 34567, QString(),
                                                          QStringLiteral("admin"), QString(),
                                                          QStringLiteral("Bench NVR"), 0, 0, 1, 0);

@@ -28,8 +28,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QTemporaryDir temp;
+    prepareBench(temp);
     CGlobalLogic *logic = CGlobalLogic::Instance();
-    const long nvr = addBenchRecorder(temp);
+    const long nvr = addBenchRecorder();
 
     CDisplayWidget grid(nullptr, 0, 0, kPanes);
     QObject::connect(logic, &CGlobalLogic::showVideoRsp, &grid, &CDisplayWidget::onOpenVideo);

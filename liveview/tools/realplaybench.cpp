@@ -51,9 +51,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QTemporaryDir temp;
+    prepareBench(temp);
     CGlobalLogic *logic = CGlobalLogic::Instance();
     CModelManager::Instance();
-    const long nvr = addBenchRecorder(temp);
+    // The local administrator (empty password) sees the groups: the tree's group, then the
+    // recorder added into it.
+    if (logic->userLogin(QStringLiteral("admin"), QString(), 0, "") != 1) {
+        std::fprintf(stderr, "no login\n");
+        return 1;
+    }
+    logic->loadLocalDevices();
+    const long nvr = addBenchRecorder();
 
     // Every channel reports a region: rows 2 to 5 of 8, columns 2 to 5 of 8.
     QByteArray region(2788, '\0');
@@ -71,7 +79,10 @@ int main(int argc, char **argv)
     page.show();
     page.setWindowMode(kPanes);
     runFor(200);
+    // The channels join the tree once the recorder has logged in.
     QStandardItem *device = CModelManager::Instance()->findDeviceItem(PlainTree, nvr);
+    for (int k = 0; k < 100 && device && device->rowCount() < kPanes; ++k)
+        runFor(50);
     auto *tree = page.findChild<CDeviceTreeView *>();
     auto *grid = page.findChild<CDisplayWidget *>();
     if (!device || !tree || device->rowCount() < kPanes) {

@@ -8,7 +8,10 @@
 #include "core/skin.h"
 #include "liveview/cdevicetreeview.h"
 #include "liveview/cdevicetreewidget.h"
+#include "liveview/ccommandbutton.h"
 #include "liveview/cdisplaywidget.h"
+#include "liveview/cpointtourdialog.h"
+#include "liveview/cptzctrlpanel.h"
 #include "liveview/crealplaywidget.h"
 #include "liveview/cregionrequests.h"
 #include "widgets/cmessagebox.h"
@@ -16,11 +19,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QDirIterator>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QToolButton>
 
 #include <cstring>
@@ -70,6 +75,7 @@ private slots:
     void tourChangesHands();
     void ptzCommands_data();
     void ptzCommands();
+    void ptzThroughThePanel();
 
 private:
     std::unique_ptr<CRealPlayWidget> newPage(int firstWndNo);
@@ -661,6 +667,35 @@ void TestRealPlayWidget::ptzCommands()
         got << call.left(call.lastIndexOf(QLatin1String(" = ")))
                    .replace(QLatin1String("(192,"), QLatin1String("(0,"));
     QCOMPARE(got, sent);
+}
+
+void TestRealPlayWidget::ptzThroughThePanel()
+{
+    // The grid's own PTZ panel on Gate IPC: speed, a lens button, a preset and a cruise edit.
+    auto page = newPage(192);
+    QVERIFY(page);
+    page->setCurrentWnd(192);
+    page->onRealPlay(m_gate, 0, 0, 1);
+    QVERIFY(f.pass(200));
+    page->setCurrentWnd(192);
+    auto *panel = page->findChild<CPtzCtrlPanel *>();
+    QVERIFY(panel);
+    PYXSim_JournalClear();
+    panel->findChild<QSlider *>(QStringLiteral("SpeedSlider"))->setValue(8);
+    QTest::mouseClick(panel->findChild<CCommandButton *>(QStringLiteral("ZoomAdd")), Qt::LeftButton);
+    panel->findChild<QComboBox *>(QStringLiteral("PresetCombo"))->setCurrentIndex(2);
+    for (QToolButton *b : panel->findChildren<QToolButton *>(QStringLiteral("CommonToolButton")))
+        if (b->property("action").toString() == QLatin1String("JumpPreset"))
+            b->click();
+    emit panel->cruiseDialog()->cruiseControl(19, 3, 7, 10); // add preset 7 to cruise 3, 10 s
+    QVERIFY(f.settle());
+    QCOMPARE(f.callTexts("SendPTZCommand"),
+             QStringList({"SendPTZCommand(192, 9, 8, 0) = 1", "SendPTZCommand(192, 9, 8, 1) = 1",
+                          "SendPTZCommand(192, 19, 8, 3) = 1",
+                          QStringLiteral("SendPTZCommand(192, 26, 8, %1) = 1").arg(3 | 7 << 8 | 10 << 16)}));
+    QCOMPARE(FancyMessageBox::Instance()->text(), QStringLiteral("Add preset succeed"));
+    // The library carried each out (3/18 events).
+    QCOMPARE(BridgeFixture::journal().filter(QStringLiteral("event 3/18")).size(), 4);
 }
 
 QTEST_MAIN(TestRealPlayWidget)

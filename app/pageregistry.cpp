@@ -19,6 +19,7 @@
 #include "app/csplitstripadapter.h"
 #include "app/cvideoareaadapter.h"
 #include "mainwindow/cliveviewparts.h"
+#include "tours/cdeccofingpanel.h"
 #include "tours/ctourconfigwidget.h"
 
 void registerFunctionPages()
@@ -45,4 +46,5 @@ void registerFunctionPages()
         CFuncWidgetManager::setPageMaker(id, [](int page) {
             return new CRealPlayWidget(nullptr, (page - FunctionMonitor1) * kPanesPerPage);
         });
+    CFuncWidgetManager::setPageMaker(FunctionDecoder, [](int) { return new CDecCofingPanel; });
 }

@@ -4,6 +4,8 @@
 
 #include <pyxclient/PYXClient.h>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -39,15 +41,23 @@ void CTourNodeWidget::setProjectInfo(int id, const PYX_ProjectInfo *record)
         return;
     const QString name =
         QString::fromLocal8Bit(record->name, int(qstrnlen(record->name, sizeof(record->name))));
-    m_title->setText(QStringLiteral("%1--%2 %3 %4").arg(name, tr("Stay")).arg(record->stayTime).arg(tr("S")));
-    m_title->setToolTip(m_title->text());
+    m_fullTitle = QStringLiteral("%1--%2 %3 %4").arg(name, tr("Stay")).arg(record->stayTime).arg(tr("S"));
+    // The title fits beside the close button: a smaller font first, then elided.
+    const int room = 150 - 20 - 4;
+    QFont font = m_title->font();
+    for (int size = font.pointSize(); size > 7 && QFontMetrics(font).horizontalAdvance(m_fullTitle) > room;
+         --size)
+        font.setPointSize(size - 1);
+    m_title->setFont(font);
+    m_title->setText(QFontMetrics(font).elidedText(m_fullTitle, Qt::ElideRight, room));
+    m_title->setToolTip(m_fullTitle);
     m_id = id;
     m_picture->setWndNum(record->windowCount);
 }
 
 QString CTourNodeWidget::title() const
 {
-    return m_title->text();
+    return m_fullTitle;
 }
 
 void CTourNodeWidget::onClose()

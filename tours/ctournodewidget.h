@@ -31,6 +31,7 @@ public slots:
 
 private:
     QLabel *m_title;
+    QString m_fullTitle;
     QToolButton *m_close;
     CTourNodeWnd *m_picture;
     int m_id = -1;

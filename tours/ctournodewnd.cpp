@@ -37,13 +37,13 @@ QList<QLine> CTourNodeWnd::splitLines(int n, int w, int h)
     return lines;
 }
 
+// The button's own look (the skin gives tool buttons an opaque face) goes first, so the
+// split stays visible inside its frame.
 void CTourNodeWnd::paintEvent(QPaintEvent *event)
 {
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(Qt::gray));
-        painter.setPen(QPen(QColor(255, 255, 255)));
-        painter.drawLines(splitLines(m_wndNum, width(), height()));
-    }
     QToolButton::paintEvent(event);
+    QPainter painter(this);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), QColor(Qt::gray));
+    painter.setPen(QPen(QColor(255, 255, 255)));
+    painter.drawLines(splitLines(m_wndNum, width(), height()));
 }

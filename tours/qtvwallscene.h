@@ -22,6 +22,8 @@ public:
     bool isEditable() const { return m_editable; }
     void loadPreProgram(sPreProgram *scheme);
     sPreProgram *preProgram() const { return m_scheme; }
+    // Forgets the scheme (removed or none left); the wall must be cleared first.
+    void resetPreProgram() { m_scheme = nullptr; }
     bool removeDecoder(long deviceId);
     CDecoderItem *decoderItem(long deviceId) const { return m_items.value(deviceId, nullptr); }
     QMap<long, CDecoderItem *> decoderItems() const { return m_items; }

@@ -399,6 +399,43 @@ int CPyxConfig::sourceState(const FleetEntry &e, int digitalChannel, QByteArray 
     return recorder ? Connected : NoConfig;
 }
 
+bool CPyxConfig::decoderSource(const FleetEntry &e, int digitalChannel, QByteArray *serial,
+                               int *channel) const
+{
+    if (digitalChannel < 0 || digitalChannel >= 64)
+        return false;
+    const QList<FleetEntry> &fleet = m_lib.fleet().entries();
+    const QByteArray stored = get(e.serial, -1, Config, 63);
+    if (stored.size() == int(sizeof(PYX_DigitalChannelConfig))) {
+        const PYX_DigitalChannelInfo &ch = as<PYX_DigitalChannelConfig>(stored)->channels[digitalChannel];
+        const int current = ch.currentConfig >= 1 && ch.currentConfig <= 32 ? ch.currentConfig - 1 : 0;
+        const QByteArray address = pyx::fieldText(ch.configs[current].address);
+        if (!ch.enabled || address.isEmpty())
+            return false;
+        for (const FleetEntry &s : fleet) {
+            if (((!s.ipv4.isEmpty() && s.ipv4 == address)
+                 || (!s.domain.isEmpty() && s.domain == address.toLower()))
+                && s.online) {
+                *serial = s.serial;
+                *channel = ch.configs[current].remoteChannel;
+                return true;
+            }
+        }
+        return false;
+    }
+    for (const FleetSource &src : e.decoderSources) {
+        if (src.channel != digitalChannel)
+            continue;
+        const int i = m_lib.fleet().indexOf(src.source);
+        if (i < 0 || !fleet[i].online)
+            return false;
+        *serial = fleet[i].serial;
+        *channel = src.sourceChannel;
+        return true;
+    }
+    return false;
+}
+
 void CPyxConfig::fillDecoderStatus(const FleetEntry &e, char *block)
 {
     std::memset(block, 0, sizeof(PYX_DecoderStatusBlock));

@@ -57,6 +57,9 @@ public:
     QByteArray channelName(const FleetEntry &e, int channel) const;
     void fillDecoderStatus(const FleetEntry &e, char *block13696);
     QByteArray wifiList() const;
+    // The online fleet entry and channel a decoder's digital output shows (its id-63
+    // record, else the fleet's sources); false when the output has none.
+    bool decoderSource(const FleetEntry &e, int digitalChannel, QByteArray *serial, int *channel) const;
 
     // Address changes saved through ids 2 and 12 take effect at the next reboot.
     struct PendingAddress

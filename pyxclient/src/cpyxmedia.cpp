@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QPainter>
 
 namespace {
 
@@ -92,6 +94,19 @@ QImage CPyxMedia::scene(const QByteArray &serial, int channel, bool ptz)
     return made;
 }
 
+QImage CPyxMedia::noSourcePicture()
+{
+    QImage img(640, 360, QImage::Format_RGB32);
+    img.fill(QColor(32, 32, 40));
+    QPainter p(&img);
+    p.setPen(QColor(200, 200, 200));
+    QFont font = p.font();
+    font.setPixelSize(40);
+    p.setFont(font);
+    p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("No source"));
+    return img;
+}
+
 // ---------------------------------------------------------------- live streams
 
 void CPyxMedia::fillWindow(int wnd, long deviceId, int channel, int stream, const FleetEntry &e)
@@ -141,33 +156,41 @@ int CPyxMedia::startPreview(long deviceId, int wnd, int channel, int stream)
         return -1;
     const uint64_t token = w.token = m_lib.windows().nextToken();
     w.pending = PyxContent::Live;
-    const QByteArray serial = e->serial;
-    const bool ptz = e->hasPtz(channel);
-    m_lib.after("StartPreview", 150, [this, wnd, token, deviceId, channel, stream, serial, ptz] {
-        const QImage picture = scene(serial, channel, ptz);
-        PyxGuard g(m_lib.mutex());
-        CPyxWindows::Window &win = m_lib.windows().window(wnd);
-        if (win.token != token)
-            return;
-        win.pending = PyxContent::Idle;
-        closeContent(wnd, true);
-        PyxDevice *dev = m_lib.devices().find(deviceId);
-        const FleetEntry *entry = dev ? m_lib.devices().entryOf(*dev) : nullptr;
-        if (!dev || dev->info.connState != 1 || !entry) {
-            m_lib.post(2, 0, deviceId, channel, stream, wnd, dev ? -3 : -2);
-            return;
-        }
-        fillWindow(wnd, deviceId, channel, stream, *entry);
-        win.scene = picture;
-        win.content = PyxContent::Live;
-        win.recordSuppressed = false;
-        m_lib.post(3, 0, deviceId, channel, wnd);
-        m_lib.post(2, 0, deviceId, channel, stream, wnd, 0);
-        m_lib.post(3, 7, wnd, win.width, win.height);
-        m_lib.recording().evaluate(wnd);
-        ensureTicking();
-        requestUpdate(wnd);
-    });
+    QByteArray serial = e->serial;
+    int sceneChannel = channel;
+    bool ptz = e->hasPtz(channel);
+    bool noSource = false;
+    if (e->kind == FleetKind::Decoder && channel >= e->analog) {
+        // A decoder's digital output shows what its bound source sees.
+        noSource = !m_lib.config().decoderSource(*e, channel - e->analog, &serial, &sceneChannel);
+        ptz = false;
+    }
+    m_lib.after("StartPreview", 150,
+                [this, wnd, token, deviceId, channel, stream, serial, sceneChannel, ptz, noSource] {
+                    const QImage picture = noSource ? noSourcePicture() : scene(serial, sceneChannel, ptz);
+                    PyxGuard g(m_lib.mutex());
+                    CPyxWindows::Window &win = m_lib.windows().window(wnd);
+                    if (win.token != token)
+                        return;
+                    win.pending = PyxContent::Idle;
+                    closeContent(wnd, true);
+                    PyxDevice *dev = m_lib.devices().find(deviceId);
+                    const FleetEntry *entry = dev ? m_lib.devices().entryOf(*dev) : nullptr;
+                    if (!dev || dev->info.connState != 1 || !entry) {
+                        m_lib.post(2, 0, deviceId, channel, stream, wnd, dev ? -3 : -2);
+                        return;
+                    }
+                    fillWindow(wnd, deviceId, channel, stream, *entry);
+                    win.scene = picture;
+                    win.content = PyxContent::Live;
+                    win.recordSuppressed = false;
+                    m_lib.post(3, 0, deviceId, channel, wnd);
+                    m_lib.post(2, 0, deviceId, channel, stream, wnd, 0);
+                    m_lib.post(3, 7, wnd, win.width, win.height);
+                    m_lib.recording().evaluate(wnd);
+                    ensureTicking();
+                    requestUpdate(wnd);
+                });
     return 1;
 }
 

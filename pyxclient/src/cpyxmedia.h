@@ -60,6 +60,8 @@ public:
     // A scene of a device channel, made once (any thread, without the library lock).
     // PTZ channels get the largest scene: the picture shows only a part of it.
     QImage scene(const QByteArray &serial, int channel, bool ptz);
+    // The picture of a decoder output without a source.
+    static QImage noSourcePicture();
 
     // Live streams.
     int startPreview(long deviceId, int wnd, int channel, int stream); // locked

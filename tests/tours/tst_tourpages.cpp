@@ -1,7 +1,7 @@
 // The tour list page and the tour project dialog against the simulated library: tiles
 // that mirror the stored projects, the split pictures, the stay-time and binding rules,
 // and records that reach the library exactly as the dialog built them.
-#include "tests/mainwindow/mainwindowfixture.h"
+#include "toursfixture.h"
 
 #include "app/pageregistry.h"
 #include "mainwindow/cdevicetreeport.h"
@@ -43,13 +43,6 @@ int storeTour(const char *name, int windows = 4)
 {
     PYX_ProjectInfo p = tourRecord(name, 20, windows, {{0, 1, 0, 0}});
     return PYX_Client_AppendTourProject(&p);
-}
-
-long addDevice(const char *address, const char *name)
-{
-    return CGlobalLogic::Instance()->addDevice(0, 0, QString::fromLatin1(address), 34567, QString(),
-                                               QStringLiteral("admin"), QString(), QString::fromLatin1(name),
-                                               0, 0, 0, 0);
 }
 
 QPoint cellOf(QGridLayout *grid, QWidget *w)
@@ -113,8 +106,7 @@ private slots:
         m_dvr = addDevice("192.0.2.10", "Lobby DVR");
         m_ipc = addDevice("192.0.2.31", "Gate IPC");
         QVERIFY(m_dvr > 0 && m_ipc > 0);
-        PYXSim_AdvanceClock(2000);
-        PYXSim_Flush(5000);
+        advance();
     }
     void cleanup() { m_page.reset(); }
     void cleanupTestCase() { f.cleanupLibrary(); }

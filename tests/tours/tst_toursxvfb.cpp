@@ -1,0 +1,274 @@
+// Tour Config and Decoder in ZUL's main window on a real X server, each through its main
+// flow against the default fleet, with pictures of the window saved next to the test.
+#include "toursfixture.h"
+
+#include "app/pageregistry.h"
+#include "bridge/itemroles.h"
+#include "mainwindow/cdevicetreeport.h"
+#include "mainwindow/czulmainwidget.h"
+#include "mainwindow/functionid.h"
+#include "mainwindow/csplitstripport.h"
+#include "mainwindow/cvideoareaport.h"
+#include "tests/xvfbserver.h"
+#include "tours/cdeccofingpanel.h"
+#include "tours/cdecoderdisplaybox.h"
+#include "tours/cdecoderitem.h"
+#include "tours/ctourconfigwidget.h"
+#include "tours/ctournodewidget.h"
+#include "tours/ctournodewnd.h"
+#include "tours/ctourprojectconfig.h"
+#include "tours/eresizefocus.h"
+#include "tours/qtvwallscene.h"
+#include "tours/spreprogram.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QStandardItemModel>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+void sceneMouse(QGraphicsScene *scene, QGraphicsItem *item, QEvent::Type type, QPointF at)
+{
+    QGraphicsSceneMouseEvent e(type);
+    e.setScenePos(at);
+    e.setPos(item->mapFromScene(at));
+    e.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+    e.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    scene->sendEvent(item, &e);
+}
+
+void dragItem(QGraphicsScene *scene, QGraphicsItem *item, QPointF from, QPointF to)
+{
+    sceneMouse(scene, item, QEvent::GraphicsSceneMousePress, from);
+    sceneMouse(scene, item, QEvent::GraphicsSceneMouseMove, to);
+    sceneMouse(scene, item, QEvent::GraphicsSceneMouseRelease, to);
+}
+
+} // namespace
+
+class TestToursXvfb : public QObject
+{
+    Q_OBJECT
+
+    MainWindowFixture f;
+    std::unique_ptr<CZULMainWidget> window;
+    long m_dvr = 0, m_ipc = 0, m_fisheye = 0, m_decoder = 0;
+
+    QWidget *openPage(int id)
+    {
+        window->onSelectedFuction(id);
+        QWidget *page = CFuncWidgetManager::Instance()->builtPage(id);
+        if (page)
+            page->repaint();
+        return page;
+    }
+    void newWindow()
+    {
+        window.reset();
+        CFuncWidgetManager::UnInstance();
+        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
+        window->setGeometry(0, 0, 1280, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    static QString shoot(QWidget *w, const QString &name)
+    {
+        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        QCoreApplication::processEvents();
+        w->grab().save(file);
+        qInfo("screenshot: %s", qPrintable(file));
+        return file;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.initLibrary();
+        applySkinStyle(qApp);
+        registerFunctionPages();
+    }
+    void init()
+    {
+        f.resetState();
+        CGlobalLogic::Instance()->loadLocalDevices(); // the group rows of the trees
+        QFile::remove(CMainIni::userFolder(QStringLiteral("admin")) + QStringLiteral("/DecoderXml.xml"));
+        m_dvr = addDevice("192.0.2.10", "Lobby DVR");
+        m_ipc = addDevice("192.0.2.31", "Gate IPC");
+        m_fisheye = addDevice("192.0.2.32", "Hall Fisheye");
+        m_decoder = addDevice("192.0.2.50", "Wall Decoder");
+        advance();
+        newWindow();
+    }
+    void cleanup()
+    {
+        window.reset();
+        CFuncWidgetManager::UnInstance();
+    }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void tourConfigMainFlow()
+    {
+        // A saved view of the live page to take over.
+        CGlobalLogic *logic = CGlobalLogic::Instance();
+        QWidget surfaces[2];
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(logic->createPlayWindow(i, reinterpret_cast<void *>(surfaces[i].winId()), 0) > 0);
+        QVERIFY(logic->startPreview(m_fisheye, 0, 0, 0) > 0);
+        QVERIFY(logic->startPreview(m_dvr, 3, 1, 1) > 0);
+        advance();
+        const int view = PYX_Client_CreateViewProject("Entrance", 0, 4);
+        QVERIFY(view > 0);
+
+        auto *page = qobject_cast<CTourConfigWidget *>(openPage(FunctionTourConfig));
+        QVERIFY(page && page->isVisible());
+        CTourProjectConfig *dialog = page->projectDialog();
+
+        // Add: three channels, then a second project from the saved view.
+        page->findChild<QToolButton *>(QStringLiteral("AddTourNodeButton"))->click();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        emit dialog->deviceTree()->realPlay(m_dvr, 0, 0, 0);
+        emit dialog->deviceTree()->realPlay(m_ipc, 0, 1, 0);
+        emit dialog->deviceTree()->realPlay(m_dvr, 2, 0, 0);
+        emit dialog->splitStrip()->changeWindowMode(6);
+        shoot(dialog, QStringLiteral("tours_dialog.png"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("TourNameEdit"))
+            ->setText(QStringLiteral("Lobby round"));
+        dialog->onContinue();
+        QCOMPARE(PYX_Client_GetTourProjectsCount(), 1);
+        emit dialog->deviceTree()->doubleClickedView(view);
+        dialog->findChild<QLineEdit *>(QStringLiteral("TourNameEdit"))->setText(QStringLiteral("Entrance"));
+        dialog->onSave();
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(page->findChildren<CTourNodeWidget *>().size(), 2);
+
+        // Edit the first: nine windows.
+        CTourNodeWidget *first = page->findChildren<CTourNodeWidget *>().first();
+        const int firstId = first->projectId();
+        first->picture()->click();
+        emit dialog->splitStrip()->changeWindowMode(9);
+        dialog->onSave();
+        QCOMPARE(page->tile(firstId)->title(), QStringLiteral("Lobby round--Stay 45 S"));
+        window->repaint();
+        const QImage shot(shoot(window.get(), QStringLiteral("tours_list.png")));
+        QVERIFY(!shot.isNull());
+
+        // Remove the second.
+        const int second = page->findChildren<CTourNodeWidget *>().last()->projectId();
+        page->tile(second)->onClose();
+        QVERIFY(!page->tile(second));
+        QCOMPARE(PYX_Client_GetTourProjectsCount(), 1);
+    }
+
+    void decoderMainFlow()
+    {
+        auto *page = qobject_cast<CDecCofingPanel *>(openPage(FunctionDecoder));
+        QVERIFY(page && page->isVisible());
+        OnceShown name([](QWidget *w) { return named(w, "BoxDialog_CInputDialog"); },
+                       [](QWidget *w) {
+                           for (QToolButton *b : w->findChildren<QToolButton *>())
+                               if (b->text() == QLatin1String("OK"))
+                                   b->click();
+                       });
+        page->onNewScheme();
+        QCOMPARE(name.ran, 1);
+
+        // Drop the decoder, move it and make it larger.
+        QTVWallScene *wall = page->wallScene();
+        {
+            std::unique_ptr<QMimeData> mime(CModelManager::Instance()
+                                                ->getModel(DecoderTree)
+                                                ->mimeData({deviceNode(DecoderTree, m_decoder)}));
+            for (QEvent::Type t : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDrop}) {
+                QGraphicsSceneDragDropEvent e(t);
+                e.setScenePos(QPointF(300, 200));
+                e.setMimeData(mime.get());
+                e.setProposedAction(Qt::CopyAction);
+                QCoreApplication::sendEvent(wall, &e);
+            }
+        }
+        CDecoderItem *item = wall->decoderItem(m_decoder);
+        QVERIFY(item);
+        item->setSelected(true);
+        dragItem(wall, item, QPointF(350, 240), QPointF(550, 340));
+        QCoreApplication::processEvents();
+        page->repaint();
+        EResizeFocus *corner = nullptr;
+        QTRY_VERIFY((corner = [item] {
+            for (EResizeFocus *h : item->handles())
+                if (h->position() == 3 && h->isVisible())
+                    return h;
+            return static_cast<EResizeFocus *>(nullptr);
+        }()));
+        const QPointF grip = corner->sceneBoundingRect().center();
+        dragItem(wall, item, grip, grip + QPointF(500, 300));
+        QCOMPARE(page->currentScheme()->windows[0]->rect, QRect(500, 300, 600, 380));
+        for (QToolButton *b : page->findChildren<QToolButton *>())
+            if (b->text() == QLatin1String("save") && b->isVisible())
+                b->click();
+        shoot(window.get(), QStringLiteral("decoder_wall.png"));
+
+        // The next start shows the same scheme.
+        newWindow();
+        page = qobject_cast<CDecCofingPanel *>(openPage(FunctionDecoder));
+        QVERIFY(page);
+        QVERIFY(page->wallScene()->decoderItem(m_decoder));
+        QCOMPARE(page->currentScheme()->windows[0]->rect, QRect(500, 300, 600, 380));
+
+        // Display box: Gate IPC dropped on a digital output, which is then previewed.
+        page->onShowDecoderDisplay(m_decoder);
+        CDecoderDisplayBox *box = page->displayBox();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QWidget *surface = QWidget::find(WId(box->videoArea()->GetWndHandle(5)));
+        QVERIFY(surface);
+        {
+            std::unique_ptr<QMimeData> mime(
+                CModelManager::Instance()->getModel(SourceTree)->mimeData({deviceNode(SourceTree, m_ipc)}));
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(surface, &enter);
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(surface, &drop);
+        }
+        QCOMPARE(box->videoArea()->wndText(box->videoArea()->GetWndHandle(5)),
+                 QStringLiteral("192.0.2.31:1"));
+        QVERIFY(logic()->startPreview(m_decoder, 5, 325, 0) > 0);
+        advance();
+        QTRY_VERIFY([] {
+            int status = 0;
+            return CGlobalLogic::Instance()->getPlayStatus(325, &status) == 1 && status == 1;
+        }());
+        for (int i = 0; i < 10; ++i)
+            advance(100);
+        box->repaint();
+        const QImage shot(shoot(box, QStringLiteral("decoder_box.png")));
+        QVERIFY(!shot.isNull());
+    }
+
+private:
+    static CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
+};
+
+// The test runs on its own X server: it is started before the application.
+int main(int argc, char *argv[])
+{
+    if (!XvfbServer::installed()) {
+        qWarning("Xvfb is not installed: nothing to test");
+        return 0;
+    }
+    XvfbServer xvfb;
+    if (!xvfb.start())
+        qFatal("Xvfb did not start");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestToursXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_toursxvfb.moc"

@@ -11,6 +11,8 @@
 #include "mainwindow/cwizarddlg.h"
 #include "mainwindow/functionid.h"
 #include "mainwindow/czulmainwidget.h"
+#include "platform/cdrivelist.h"
+#include "schedule/ccheckcombox.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/cmessagebox.h"
 
@@ -20,6 +22,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QAbstractScrollArea>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -38,6 +44,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWindow>
 
 #include <pyxclient/PYXSim.h>
@@ -54,6 +61,9 @@ constexpr int kWaitTries = 200;
 CTestHooks::CTestHooks()
     : m_runLog(qEnvironmentVariable("ZUL_TEST_RUN_LOG"))
 {
+    const QString drives = qEnvironmentVariable("ZUL_TEST_DRIVES");
+    if (!drives.isEmpty())
+        CDriveList::setTestDrives(drives.split(QLatin1Char(','), Qt::SkipEmptyParts));
 }
 
 void CTestHooks::log(const QString &line) const
@@ -309,6 +319,73 @@ long firstOnlineDevice(const QString &name = QString())
     return 0;
 }
 
+// The first index below parent whose display text is text.
+QModelIndex findItem(const QAbstractItemModel *model, const QString &text, const QModelIndex &parent = {})
+{
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data().toString() == text)
+            return index;
+        const QModelIndex below = findItem(model, text, index);
+        if (below.isValid())
+            return below;
+    }
+    return {};
+}
+
+// Double-clicks the row of a visible item view that shows text, as the mouse would.
+// Press, release, double-click and release at the centre of an item, as a mouse does.
+void doubleClickIndex(QAbstractItemView *view, const QModelIndex &index)
+{
+    view->scrollTo(index);
+    const QPointF at = view->visualRect(index).center();
+    QWidget *viewport = view->viewport();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    }
+}
+
+bool doubleClickItem(const QString &text)
+{
+    QList<QWidget *> roots;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        roots << modal;
+    else
+        roots = QApplication::topLevelWidgets();
+    for (QWidget *root : std::as_const(roots)) {
+        for (QAbstractItemView *view : root->findChildren<QAbstractItemView *>()) {
+            if (!view->isVisible() || !view->model())
+                continue;
+            const QModelIndex index = findItem(view->model(), text);
+            if (!index.isValid())
+                continue;
+            for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+                if (auto *tree = qobject_cast<QTreeView *>(view))
+                    tree->expand(up);
+            doubleClickIndex(view, index);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The lines of the library's journal that contain text.
+int journalLines(const QString &text)
+{
+    int found = 0;
+    char buffer[512];
+    for (int i = 0; i < PYXSim_JournalCount(); ++i) {
+        const int n = PYXSim_JournalGet(i, buffer, sizeof buffer);
+        if (QString::fromUtf8(buffer, qBound(0, n, int(sizeof buffer) - 1)).contains(text))
+            ++found;
+    }
+    return found;
+}
+
 } // namespace
 
 bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) const
@@ -450,6 +527,51 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
     } else if (verb == QLatin1String("storm")) {
         runStorm(argument.section(QLatin1Char(' '), 0, 0).toInt(),
                  argument.section(QLatin1Char(' '), 1, 1).toULongLong());
+    } else if (verb == QLatin1String("dblclickitem")) {
+        return doubleClickItem(argument);
+    } else if (verb == QLatin1String("drop")) {
+        auto *area = findTarget<QAbstractScrollArea>(argument.section(QLatin1Char(' '), 0, 0));
+        QWidget *widget = area ? area->viewport() : nullptr;
+        if (!widget)
+            return false;
+        QMimeData mime;
+        mime.setData(argument.section(QLatin1Char(' '), 1, 1),
+                     argument.section(QLatin1Char(' '), 2).toLocal8Bit());
+        const QPoint at = widget->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        if (enter.isAccepted())
+            QCoreApplication::sendEvent(widget, &drop);
+        log(QStringLiteral("drop %1").arg(enter.isAccepted() ? QStringLiteral("taken")
+                                                             : QStringLiteral("refused")));
+    } else if (verb == QLatin1String("checkitem")) {
+        auto *combo = findTarget<CCheckCombox>(argument.section(QLatin1Char(' '), 0, 0));
+        const int item = combo ? combo->findText(argument.section(QLatin1Char(' '), 1)) : -1;
+        if (item < 0)
+            return false;
+        combo->toggleItem(item);
+    } else if (verb == QLatin1String("enabled")) {
+        QWidget *w = findTarget<QWidget>(argument);
+        log(QStringLiteral("enabled %1 %2").arg(argument).arg(w && w->isEnabled() ? 1 : 0));
+    } else if (verb == QLatin1String("play")) {
+        // A pane of its own for play window <wnd>, playing the channel of an online device.
+        const long device = firstOnlineDevice(argument.section(QLatin1Char(' '), 0, -3));
+        const int channel = argument.section(QLatin1Char(' '), -2, -2).toInt();
+        const int wnd = argument.section(QLatin1Char(' '), -1).toInt();
+        auto *pane = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+        pane->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(window, &QObject::destroyed, pane, &QWidget::close);
+        // Beside the main window, so the page stays in its pictures.
+        pane->setGeometry(1040, 610, 320, 180);
+        pane->show();
+        CGlobalLogic *bridge = CGlobalLogic::Instance();
+        const int made = bridge->createPlayWindow(wnd, reinterpret_cast<void *>(pane->winId()), 0);
+        log(QStringLiteral("play %1 %2").arg(made).arg(bridge->startPreview(device, channel, wnd, 0)));
+    } else if (verb == QLatin1String("waitjournal")) {
+        if (journalLines(argument) == 0)
+            return false;
+        log(QStringLiteral("journal ") + argument);
     } else if (verb == QLatin1String("logburst")) {
         runLogBurst();
     } else if (verb == QLatin1String("emap")) {
@@ -474,17 +596,7 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
                                       : QModelIndex();
         if (!index.isValid())
             return false;
-        view->scrollTo(index);
-        const QPointF at = view->visualRect(index).center();
-        const QPointF global = view->viewport()->mapToGlobal(at);
-        const QEvent::Type steps[] = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                      QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
-        for (const QEvent::Type step : steps) {
-            QMouseEvent event(step, at, global, Qt::LeftButton,
-                              step == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                              Qt::NoModifier);
-            QCoreApplication::sendEvent(view->viewport(), &event);
-        }
+        doubleClickIndex(view, index);
     } else if (verb == QLatin1String("waittext")) {
         QWidget *w = findTarget<QWidget>(target);
         auto *button = qobject_cast<QAbstractButton *>(w);

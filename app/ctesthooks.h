@@ -60,6 +60,16 @@ class CZULMainWidget;
 //      "waittext <target>=<text>" (waits until that button or label shows the text).
 //      "wizard" (the first-start wizard adds automatically and is not shown again). A step
 //      waits while a modal dialog (a question, a waiting dialog) is open.
+//      Schedule and pane steps: "dblclickitem <item text>" (double-clicks the row of a
+//      visible item view that shows the text), "drop <scroll area> <mime type> <data>" (drops the
+//      data onto that scroll area; logs "drop taken" or "drop refused"), "checkitem <check
+//      combo box> <item text>" (toggles that item's check mark),
+//      "enabled <target>" (logs "enabled <target> 1" or 0), "play <device name> <channel>
+//      <window>" (a pane of its own playing that channel in that play window; logs "play
+//      <created> <started>"), "waitjournal <text>" (waits for a line of the library's
+//      journal that contains the text; logs "journal <text>").
+//  ZUL_TEST_DRIVES: ","-separated folders (each ending in "/") offered as the drives in
+//      place of the mounted file systems.
 class CTestHooks
 {
 public:

@@ -21,6 +21,8 @@
 #include "mainwindow/cliveviewparts.h"
 #include "tours/cdeccofingpanel.h"
 #include "tours/ctourconfigwidget.h"
+#include "schedule/ckalendowidget.h"
+#include "schedule/crecordsettings.h"
 
 void registerFunctionPages()
 {
@@ -47,4 +49,6 @@ void registerFunctionPages()
             return new CRealPlayWidget(nullptr, (page - FunctionMonitor1) * kPanesPerPage);
         });
     CFuncWidgetManager::setPageMaker(FunctionDecoder, [](int) { return new CDecCofingPanel; });
+    CFuncWidgetManager::setPageMaker(FunctionRecordPlan, [](int) { return new CKalendoWidget; });
+    CFuncWidgetManager::setPageMaker(FunctionRecordSettings, [](int) { return new CRecordSettings; });
 }

@@ -82,6 +82,9 @@ CKalendoDeviceSetWidget::CKalendoDeviceSetWidget(QWidget *parent)
     tiles->setSpacing(kSpacing);
     m_area->setWidget(m_container);
     m_area->setWidgetResizable(false);
+    // The tiles sit on the page's own background.
+    m_area->viewport()->setAutoFillBackground(false);
+    m_container->setAutoFillBackground(false);
     grid->addWidget(m_area, 0, 1);
 
     auto *row = new QHBoxLayout;

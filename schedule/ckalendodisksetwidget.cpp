@@ -119,6 +119,9 @@ void CKalendoDiskSetWidget::loadSettings()
                             centred(QString::number(disk.used)), centred(QString::number(disk.free)),
                             centred(QString::number(percent))});
     }
+    // Mount points are longer than drive letters: the column shows them whole.
+    ui->tableViewDisk->resizeColumnToContents(1);
+    ui->tableViewDisk->setColumnWidth(1, qMax(kColumns[1].width, ui->tableViewDisk->columnWidth(1)));
 }
 
 void CKalendoDiskSetWidget::showEvent(QShowEvent *event)

@@ -3,6 +3,7 @@
 #include "ui_ckalendoperiodtextwidget.h"
 
 #include <QPainter>
+#include <QPalette>
 
 namespace {
 
@@ -24,7 +25,8 @@ CKalendoPeriodTextWidget::~CKalendoPeriodTextWidget() = default;
 void CKalendoPeriodTextWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setPen(Qt::black);
+    // The skin's text colour: black would vanish on a dark skin.
+    painter.setPen(palette().color(QPalette::WindowText));
     QFont font = painter.font();
     font.setPointSize(9);
     font.setWeight(QFont::Light);

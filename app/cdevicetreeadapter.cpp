@@ -10,6 +10,8 @@ CDeviceTreeAdapter::CDeviceTreeAdapter(QWidget *parent, int treeMode)
 {
     connect(m_tree, &CDeviceTreeWidget::realPlay, this, &CDeviceTreePort::realPlay);
     connect(m_tree, &CDeviceTreeWidget::doubleClickedView, this, &CDeviceTreePort::doubleClickedView);
+    connect(m_tree, &CDeviceTreeWidget::addDeviceToKalendo, this, &CDeviceTreePort::addDeviceToKalendo);
+    connect(m_tree, &CDeviceTreeWidget::dragStart, this, &CDeviceTreePort::dragStart);
 }
 
 QWidget *CDeviceTreeAdapter::widget() const

@@ -20,6 +20,11 @@ signals:
     void realPlay(long deviceId, int channel, int stream, int source);
     // A view-project row was double-clicked.
     void doubleClickedView(int viewId);
+    // Tree mode 9: a channel (or a single-channel camera) was double-clicked to be
+    // added to the recording schedule.
+    void addDeviceToKalendo(long deviceId, int channel, const QString &text);
+    // Tree mode 9: a device or channel node is being dragged.
+    void dragStart(long deviceId, int channel, int treeMode);
 };
 
 #endif // CDEVICETREEPORT_H

@@ -7,6 +7,8 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "bridge/recordhelpers.h"
+#include "mainwindow/cdevicetreeport.h"
+#include "mainwindow/cliveviewparts.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
@@ -30,12 +32,6 @@ constexpr int kTileWidth = 170;
 constexpr int kTileHeight = 140;
 constexpr int kSpacing = 20;
 
-CKalendoDeviceSetWidget::DeviceTreeMaker &treeMaker()
-{
-    static CKalendoDeviceSetWidget::DeviceTreeMaker maker;
-    return maker;
-}
-
 QString now()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh:mm:ss"));
@@ -53,11 +49,6 @@ PYX_KalendoDeviceInfo emptySlot(int slot)
 
 } // namespace
 
-void CKalendoDeviceSetWidget::setDeviceTreeMaker(DeviceTreeMaker maker)
-{
-    treeMaker() = std::move(maker);
-}
-
 CKalendoDeviceSetWidget::CKalendoDeviceSetWidget(QWidget *parent)
     : QWidget(parent)
 {
@@ -66,7 +57,10 @@ CKalendoDeviceSetWidget::CKalendoDeviceSetWidget(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(10, 10, 10, 10);
     grid->setSpacing(10);
-    m_tree = treeMaker() ? treeMaker()(this) : new QFrame(this);
+    constexpr int kScheduleTreeMode = 9;
+    CDeviceTreePort *port =
+        CLiveViewParts::ready() ? CLiveViewParts::deviceTree(this, kScheduleTreeMode) : nullptr;
+    m_tree = port ? port->widget() : new QFrame(this);
     m_tree->setFixedWidth(220);
     m_tree->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     grid->addWidget(m_tree, 0, 0, 2, 1);
@@ -101,9 +95,11 @@ CKalendoDeviceSetWidget::CKalendoDeviceSetWidget(QWidget *parent)
     grid->addLayout(row, 1, 1);
 
     connect(save, &QToolButton::clicked, this, &CKalendoDeviceSetWidget::onBtnSave);
-    connect(m_tree, SIGNAL(addDeviceToKalendo(long, int, QString)), this,
-            SLOT(onAddDeviceToKalendo(long, int, QString)));
-    connect(m_tree, SIGNAL(dragStart(long, int, int)), this, SLOT(onDragStart(long, int, int)));
+    if (port) {
+        connect(port, &CDeviceTreePort::addDeviceToKalendo, this,
+                &CKalendoDeviceSetWidget::onAddDeviceToKalendo);
+        connect(port, &CDeviceTreePort::dragStart, this, &CKalendoDeviceSetWidget::onDragStart);
+    }
     connect(m_area, &CScrollArea::addDevicePlanByDrag, this, &CKalendoDeviceSetWidget::onAddDevicePlanByDrag);
 }
 

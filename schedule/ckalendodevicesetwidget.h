@@ -4,8 +4,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
-
 class CKalendoDeviceSetItem;
 class CScrollArea;
 
@@ -19,15 +17,11 @@ class CKalendoDeviceSetWidget : public QWidget
 public:
     static constexpr int kMaxChannels = 36;
 
-    // Builds the device tree of the schedule (tree mode 9); set by the program, which
-    // sees the live-view folder. The tree emits addDeviceToKalendo(long,int,QString) and
-    // dragStart(long,int,int). Without a maker the page has an empty frame in its place.
-    using DeviceTreeMaker = std::function<QWidget *(QWidget *parent)>;
-    static void setDeviceTreeMaker(DeviceTreeMaker maker);
-
     explicit CKalendoDeviceSetWidget(QWidget *parent = nullptr);
     ~CKalendoDeviceSetWidget() override;
 
+    // The live view's device tree in mode 9, or an empty frame while the program has not
+    // set the live-view parts (tests of the page alone).
     QWidget *deviceTree() const { return m_tree; }
     CScrollArea *tileArea() const { return m_area; }
     QWidget *tileContainer() const { return m_container; }

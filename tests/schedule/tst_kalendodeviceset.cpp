@@ -1,5 +1,6 @@
 #include "kalendofixture.h"
 
+#include "app/pageregistry.h"
 #include "liveview/cdevicetreewidget.h"
 #include "schedule/ckalendodevicesetitem.h"
 #include "schedule/ckalendodevicesetwidget.h"
@@ -65,14 +66,10 @@ private slots:
     void initTestCase()
     {
         f.init();
-        CKalendoDeviceSetWidget::setDeviceTreeMaker(
-            [](QWidget *parent) { return new CDeviceTreeWidget(parent, 9); });
+        // The program's makers, the live view's device tree among them.
+        registerFunctionPages();
     }
-    void cleanupTestCase()
-    {
-        CKalendoDeviceSetWidget::setDeviceTreeMaker({});
-        f.cleanupLibrary();
-    }
+    void cleanupTestCase() { f.cleanupLibrary(); }
 
     void init()
     {

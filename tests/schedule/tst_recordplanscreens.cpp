@@ -99,8 +99,8 @@ private slots:
             // Record Settings: every window recorded all day while window 0 plays.
             "play Gate IPC 0 0", "open 8", "check m_ckbEnable 1", "date m_teStart=2000-01-01 00:00:00",
             "date m_teEnd=2000-01-01 23:59:59", "click " + drive, "press Apply", "waittoast Success!",
-            "waitjournal SetRecordSettings(", "waitjournal event 3/3 N1=", "shot " + shot("recordsettings.png"),
-            "close"};
+            "waitjournal SetRecordSettings(",
+            "waitjournal event 3/3 N1=", "shot " + shot("recordsettings.png"), "close"};
 
         QProcessEnvironment env =
             p.environment(QStringLiteral("admin:prog-pw"), steps.join(QLatin1Char(';')));

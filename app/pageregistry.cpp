@@ -23,6 +23,10 @@
 #include "tours/ctourconfigwidget.h"
 #include "schedule/ckalendowidget.h"
 #include "schedule/crecordsettings.h"
+#include "app/cplaybackgridadapter.h"
+#include "app/cplaybacktreeadapter.h"
+#include "playback/cplaybackports.h"
+#include "playback/cplaybackwidget.h"
 
 void registerFunctionPages()
 {
@@ -51,4 +55,11 @@ void registerFunctionPages()
     CFuncWidgetManager::setPageMaker(FunctionDecoder, [](int) { return new CDecCofingPanel; });
     CFuncWidgetManager::setPageMaker(FunctionRecordPlan, [](int) { return new CKalendoWidget; });
     CFuncWidgetManager::setPageMaker(FunctionRecordSettings, [](int) { return new CRecordSettings; });
+    CPlaybackPorts::setGridMaker([](QWidget *parent, int wndType, int firstWndNo, int count) {
+        return new CPlaybackGridAdapter(parent, wndType, firstWndNo, count);
+    });
+    CPlaybackPorts::setTreeMaker(
+        [](QWidget *parent, int mode) { return new CPlaybackTreeAdapter(parent, mode); });
+    CFuncWidgetManager::setPageMaker(FunctionPlayback,
+                                     [](int) { return new CPlaybackWidget(nullptr, kPlaybackFirstWnd); });
 }

@@ -1,0 +1,47 @@
+#include "playback/cdownloadbytimefinisheddialog.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CDownloadByTimeFinishedDialog::CDownloadByTimeFinishedDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("CDownloadByTimeFinishedDialog"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(5);
+    layout->setContentsMargins(15, 15, 15, 15);
+    auto makeButton = [this, layout](const QString &text) {
+        auto *b = new QToolButton(this);
+        b->setObjectName(QStringLiteral("CommonToolButton"));
+        b->setText(text);
+        b->setFixedSize(155, 30);
+        layout->addWidget(b);
+        return b;
+    };
+    connect(makeButton(tr("Open file path")), &QToolButton::clicked, this,
+            &CDownloadByTimeFinishedDialog::onOpenFileBtnClick);
+    connect(makeButton(tr("Continue download")), &QToolButton::clicked, this,
+            &CDownloadByTimeFinishedDialog::onContinueDownloadBtnClick);
+    connect(makeButton(tr("Cancel")), &QToolButton::clicked, this, &CDownloadByTimeFinishedDialog::onCancel);
+}
+
+void CDownloadByTimeFinishedDialog::choose(int choice)
+{
+    m_choice = choice;
+    close();
+}
+
+void CDownloadByTimeFinishedDialog::onOpenFileBtnClick()
+{
+    choose(OpenFilePath);
+}
+
+void CDownloadByTimeFinishedDialog::onContinueDownloadBtnClick()
+{
+    choose(ContinueDownload);
+}
+
+void CDownloadByTimeFinishedDialog::onCancel()
+{
+    choose(CancelChoice);
+}

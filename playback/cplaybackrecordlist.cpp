@@ -1,0 +1,587 @@
+#include "playback/cplaybackrecordlist.h"
+
+#include "bridge/cgloballogic.h"
+#include "bridge/cmodelmanager.h"
+#include "core/skin.h"
+#include "platform/cfolderopener.h"
+#include "playback/cdownloadbytimedialog.h"
+#include "playback/cdownloadbytimefinisheddialog.h"
+#include "playback/playbackrecords.h"
+#include "widgets/citemoperationwidget.h"
+#include "widgets/citemprocessbardelegate.h"
+#include "widgets/cmessagebox.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+
+#include <cstring>
+
+using namespace PlaybackRecords;
+
+namespace {
+
+constexpr int kRowHeight = 20;
+
+const char *const kHeaders[] = {
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "Device Name"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "Channel Name"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "Record Type"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "Begin Time"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "End Time"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "Record Length"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "Operation"),
+};
+const int kInitialWidths[] = {120, 120, 120, 150, 150, 120, 25};
+// Shares of the table width per column, in thirtieths.
+const int kWidthShares[] = {4, 4, 4, 5, 5, 4, 3};
+
+const char *const kTypeTexts[] = {
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "All"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "IOAlarm"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "MotionAlarm"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "Regular"),
+    QT_TRANSLATE_NOOP("CPlaybackRecordList", "Manual"),
+};
+
+const char kDownloadIcon[] = "/icons/download.png";
+const char kCancelIcon[] = "/icons/delete.png";
+const char kFlagIcon[] = "/icons/flag.png";
+const char kTimeDownloadIcon[] = "/icons/TimeDownload.png";
+
+QString timeText(qint64 seconds)
+{
+    return recordTime(seconds).toString(QStringLiteral("yyyy-MM-dd,hh:mm:ss"));
+}
+
+} // namespace
+
+CPlaybackRecordList::CPlaybackRecordList(int firstWndNo, QWidget *parent)
+    : CPlaybackRecordBase(firstWndNo, parent)
+{
+    m_fileButtons = new QButtonGroup(this);
+    m_timeButtons = new QButtonGroup(this);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("tableViewRecord"));
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_table);
+    m_model = new QStandardItemModel(0, ColumnCount, this);
+    QStringList headers;
+    for (const char *h : kHeaders)
+        headers << tr(h);
+    m_model->setHorizontalHeaderLabels(headers);
+    m_table->setModel(m_model);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setItemDelegateForColumn(LengthColumn, new CItemProcessbarDelegate(m_table));
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_table->horizontalHeader()->setStretchLastSection(true);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
+    m_table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
+    for (int c = 0; c < ColumnCount; ++c)
+        m_table->setColumnWidth(c, kInitialWidths[c]);
+
+    connect(m_table, &QTableView::doubleClicked, this, &CPlaybackRecordList::onDoubleClickedRow);
+    connect(m_fileButtons, &QButtonGroup::idClicked, this, &CPlaybackRecordList::onOpenFile);
+    connect(m_timeButtons, &QButtonGroup::idClicked, this, &CPlaybackRecordList::onTimeDownloadBtnClicked);
+    CGlobalLogic *g = CGlobalLogic::Instance();
+    connect(g, &CGlobalLogic::updateDownloadFilesPos, this, &CPlaybackRecordList::onUpdateDownloadFilesPos);
+    connect(g, &CGlobalLogic::downloadByTimePosChanged, this,
+            &CPlaybackRecordList::onDownloadByTimePosChanged);
+    connect(g, &CGlobalLogic::updateDownloadFileState, this, &CPlaybackRecordList::onUpdateDownloadFileState);
+    connect(g, &CGlobalLogic::downloadByTimeState, this, &CPlaybackRecordList::onDownloadByTimeState);
+}
+
+QString CPlaybackRecordList::sizeText(qint64 kilobytes)
+{
+    const double s = static_cast<double>(kilobytes);
+    if (kilobytes > 1048576)
+        return QString::asprintf("%0.1fGB", s / 1048576);
+    if (kilobytes > 1024)
+        return QString::asprintf("%0.1fMB", s / 1024);
+    if (kilobytes == 0)
+        return QString();
+    return QStringLiteral("%1KB").arg(kilobytes);
+}
+
+QString CPlaybackRecordList::durationText(quint32 d)
+{
+    if (d >= 3600)
+        return QStringLiteral("%1%2").arg(d / 3600).arg(tr("Hours"))
+               + QStringLiteral("%1%2").arg((d / 60) % 60).arg(tr("Minutes"));
+    if (d >= 60)
+        return QStringLiteral("%1%2").arg(d / 60).arg(tr("Minutes"));
+    return QStringLiteral("%1%2").arg(d).arg(tr("Seconds"));
+}
+
+QString CPlaybackRecordList::channelName(long deviceId, int channel) const
+{
+    return CModelManager::Instance()->channelDisplayName(deviceId, channel);
+}
+
+QStandardItem *CPlaybackRecordList::rowItem(int row) const
+{
+    return m_model->item(row, DeviceColumn);
+}
+
+QToolButton *CPlaybackRecordList::makeButton(const QString &icon, const QString &tip)
+{
+    auto *b = new QToolButton;
+    b->setObjectName(QStringLiteral("EditDeviceButton"));
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    b->setFixedSize(18, 18);
+    b->setIconSize(QSize(18, 18));
+    setButtonLook(b, icon, tip);
+    return b;
+}
+
+void CPlaybackRecordList::setButtonLook(QAbstractButton *button, const QString &icon,
+                                        const QString &tip) const
+{
+    if (!button)
+        return;
+    button->setIcon(QIcon(skinPath() + icon));
+    // The icon's file, for whoever reads the row's state from its buttons.
+    button->setProperty("iconFile", icon);
+    if (!tip.isNull())
+        button->setToolTip(tip);
+}
+
+void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PYX_RecordInfo &record,
+                                           int state)
+{
+    const QString device = deviceName(deviceId);
+    if (state < 0) {
+        QString text;
+        if (state == -1)
+            text = device + tr("channel:") + QString::number(channel + 1) + tr("no record file");
+        else if (state == -25)
+            text = tr("Function does not support");
+        else
+            text = QStringLiteral("%1%2%3: %4")
+                       .arg(device, tr("channel:"))
+                       .arg(channel + 1)
+                       .arg(CGlobalLogic::errorText(state));
+        FancyMessageBox::showMessage(text);
+        return;
+    }
+    const int r = m_model->rowCount();
+    QList<QStandardItem *> items;
+    auto add = [&items](const QString &text) {
+        auto *item = new QStandardItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        items << item;
+        return item;
+    };
+    QStandardItem *first = add(device);
+    add(channelName(deviceId, record.channel));
+    add(record.recordType >= 0 && record.recordType <= TypeManual ? tr(kTypeTexts[record.recordType])
+                                                                  : QString::number(record.recordType));
+    add(timeText(record.begin));
+    add(timeText(record.end));
+    const quint32 duration = static_cast<quint32>(record.end - record.begin);
+    QStandardItem *length = add(durationText(duration) + QLatin1Char(' ') + sizeText(record.sizeKB));
+    length->setTextAlignment(Qt::AlignHCenter);
+    length->setEditable(false);
+    items << new QStandardItem;
+    first->setData(record.deviceId, DeviceIdRole);
+    first->setData(record.channel, ChannelRole);
+    first->setData(record.recordType, TypeRole);
+    first->setData(static_cast<qint64>(record.begin), BeginRole);
+    first->setData(static_cast<qint64>(record.end), EndRole);
+    first->setData(record.sizeKB, SizeRole);
+    first->setData(m_recordSource, SourceRole);
+    first->setData(record.fileNumber, Field8Role);
+    first->setData(slotText(record.fileName, sizeof record.fileName), NameRole);
+    first->setData(record.flag28, Field28Role);
+    m_model->appendRow(items);
+    m_table->setRowHeight(r, kRowHeight);
+
+    auto *operation = new CItemOperationWidget(this);
+    if (record.remote != 0) {
+        QToolButton *download = makeButton(QLatin1String(kDownloadIcon), tr("Download"));
+        m_fileButtons->addButton(download, r);
+        operation->addWidget(download, -1);
+        if (record.sizeKB != 0) {
+            QToolButton *timed = makeButton(QLatin1String(kTimeDownloadIcon), tr("Time Download"));
+            m_timeButtons->addButton(timed, r);
+            operation->addWidget(timed, -1);
+        }
+    } else if (record.recordType != TypeMotion) {
+        QToolButton *go = makeButton(QLatin1String(kFlagIcon), tr("Go to File"));
+        m_fileButtons->addButton(go, r);
+        operation->addWidget(go, -1);
+    }
+    m_table->setIndexWidget(m_model->index(r, OperationColumn), operation);
+}
+
+void CPlaybackRecordList::onClearRecordList()
+{
+    for (QAbstractButton *b : m_fileButtons->buttons())
+        m_fileButtons->removeButton(b);
+    for (QAbstractButton *b : m_timeButtons->buttons())
+        m_timeButtons->removeButton(b);
+    m_model->removeRows(0, m_model->rowCount());
+}
+
+void CPlaybackRecordList::onIsDownloading(bool &downloading)
+{
+    downloading = false;
+    for (int r = m_model->rowCount() - 1; r >= 0; --r) {
+        const QStandardItem *item = rowItem(r);
+        if (item->data(FileStateRole).toInt() == 1 || item->data(TimeStateRole).toInt() == TimeRunning) {
+            downloading = true;
+            return;
+        }
+    }
+}
+
+PYX_RecordInfo CPlaybackRecordList::recordFromItem(int row, int nameLimit) const
+{
+    PYX_RecordInfo r;
+    std::memset(&r, 0, sizeof r);
+    const QStandardItem *item = rowItem(row);
+    if (!item)
+        return r;
+    r.deviceId = item->data(DeviceIdRole).toInt();
+    r.channel = item->data(ChannelRole).toInt();
+    r.fileNumber = item->data(Field8Role).toInt();
+    r.remote = item->data(SourceRole).toInt();
+    r.recordType = item->data(TypeRole).toInt();
+    r.sizeKB = item->data(SizeRole).toInt();
+    r.flag28 = item->data(Field28Role).toInt();
+    copyName(r.fileName, sizeof r.fileName, item->data(NameRole).toString().toLocal8Bit(), nameLimit);
+    r.begin = item->data(BeginRole).toLongLong();
+    r.end = item->data(EndRole).toLongLong();
+    return r;
+}
+
+void CPlaybackRecordList::onPlayRecord(int)
+{
+    const QModelIndexList selected = m_table->selectionModel()->selectedRows();
+    if (selected.isEmpty()) {
+        FancyMessageBox::showMessage(tr("Please select a record file!"));
+        emit playbackStoped(true);
+        emit playbackPaused(true);
+        return;
+    }
+    emit playRecords({recordFromItem(selected.first().row(), kPlayNameBytes)});
+}
+
+void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const PYX_RecordInfo record = recordFromItem(index.row(), kPlayNameBytes);
+    qDebug() << "begin:" << record.begin << "end:" << record.end;
+    if (record.recordType == TypeMotion)
+        emit playAlarmRecord(record);
+    else
+        emit playRecords({record});
+}
+
+void CPlaybackRecordList::onRecordTypeSearch(int type)
+{
+    m_recordTypeFilter = type;
+}
+
+void CPlaybackRecordList::onGetRecordSource(int tab)
+{
+    if (tab >= 0)
+        m_recordSource = tab == 0 ? 1 : 0;
+}
+
+void CPlaybackRecordList::claim(const PYX_RecordInfo &record)
+{
+    m_claim = {true, record.deviceId, record.channel, slotText(record.fileName, sizeof record.fileName)};
+}
+
+void CPlaybackRecordList::release(long deviceId, int channel, const QString &name)
+{
+    if (m_claim.active && m_claim.deviceId == deviceId && m_claim.channel == channel && m_claim.name == name)
+        m_claim = Claim();
+}
+
+void CPlaybackRecordList::showLocalFile(const QString &path)
+{
+    const QFileInfo file(QDir::cleanPath(path));
+    if (path.isEmpty() || !file.exists()) {
+        FancyMessageBox::showMessage(tr("The file %1 does not exist").arg(path));
+        return;
+    }
+    CFolderOpener::openFolder(QFileInfo(file.canonicalFilePath()).absolutePath());
+}
+
+void CPlaybackRecordList::showDownloadedFile(const QString &path)
+{
+    const QString folder = QFileInfo(CGlobalLogic::Instance()->getDownloadPath()).canonicalFilePath();
+    const QFileInfo file(QDir::cleanPath(path));
+    if (path.isEmpty() || !file.exists()) {
+        FancyMessageBox::showMessage(tr("The file %1 does not exist").arg(path));
+        return;
+    }
+    const QString canonical = file.canonicalFilePath();
+    if (folder.isEmpty() || !canonical.startsWith(folder + QLatin1Char('/'))) {
+        FancyMessageBox::showMessage(tr("The file %1 is outside the download folder").arg(path));
+        return;
+    }
+    CFolderOpener::openFolder(QFileInfo(canonical).absolutePath());
+}
+
+void CPlaybackRecordList::onOpenFile(int row)
+{
+    QStandardItem *item = rowItem(row);
+    if (!item)
+        return;
+    const PYX_RecordInfo record = recordFromItem(row, sizeof record.fileName);
+    if (record.remote == 0) {
+        showLocalFile(item->data(NameRole).toString());
+        return;
+    }
+    if (record.flag28 == kInertFlag)
+        return;
+    const int p = item->data(ProgressRole).toInt();
+    if (p <= 0) {
+        if (m_claim.active) {
+            FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+            return;
+        }
+        PYX_RecordInfo copy = record;
+        const int handle = CGlobalLogic::Instance()->startDownloadRecordFile(&copy);
+        if (handle > 0) {
+            item->setData(1, FileStateRole);
+            setButtonLook(m_fileButtons->button(row), QLatin1String(kCancelIcon), tr("Cancel Download"));
+            claim(record);
+        }
+    } else if (p < kDone) {
+        const int answer =
+            CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Sure to cancel download?"),
+                                  tr("Yes"), tr("No"), QString(), 0, -1, true);
+        if (answer == 0)
+            CGlobalLogic::Instance()->stopDownloadRecordFile(item->data(HandleRole).toLongLong());
+    } else {
+        showDownloadedFile(item->data(LocalPathRole).toString());
+    }
+}
+
+int CPlaybackRecordList::findRecordRow(long deviceId, int channel, const QString &name) const
+{
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const QStandardItem *item = rowItem(r);
+        if (item->data(DeviceIdRole).toLongLong() == deviceId && item->data(ChannelRole).toInt() == channel
+            && item->data(NameRole).toString() == name)
+            return r;
+    }
+    return -1;
+}
+
+void CPlaybackRecordList::onUpdateDownloadFilesPos(long deviceId, int channel, int handle,
+                                                   const QByteArray &recordName, const QByteArray &localPath,
+                                                   long progress)
+{
+    const int r = findRecordRow(deviceId, channel, QString::fromLocal8Bit(recordName));
+    if (r < 0)
+        return;
+    QStandardItem *item = rowItem(r);
+    item->setData(QString::fromLocal8Bit(localPath), LocalPathRole);
+    item->setData(handle, HandleRole);
+    QStandardItem *length = m_model->item(r, LengthColumn);
+    if (!length || item->data(FileStateRole).toInt() != 1)
+        return;
+    const int p = static_cast<int>(qBound(-1000L, progress, 100000L));
+    length->setData(p, ProgressRole);
+    item->setData(p, ProgressRole);
+    m_table->viewport()->update();
+    if (progress >= kDone) {
+        item->setData(0, FileStateRole);
+        setButtonLook(m_fileButtons->button(r), QLatin1String(kFlagIcon), tr("Go to File"));
+    }
+}
+
+void CPlaybackRecordList::onUpdateDownloadFileState(long deviceId, int channel, const QByteArray &recordName,
+                                                    int state)
+{
+    const QString name = QString::fromLocal8Bit(recordName);
+    qDebug() << "CPlaybackRecordList::onUpdateDownloadFileState" << deviceId << name << state;
+    if (state != -1 && state != -2)
+        return;
+    release(deviceId, channel, name);
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        QStandardItem *item = rowItem(r);
+        if (item->data(NameRole).toString() != name)
+            continue;
+        if (state == -1) {
+            item->setData(-1, FileStateRole);
+            setButtonLook(m_fileButtons->button(r), QLatin1String(kDownloadIcon), tr("Download"));
+            FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
+            return;
+        }
+        if (item->data(FileStateRole).toInt() == 0)
+            return;
+        item->setData(-1, FileStateRole);
+        if (QStandardItem *length = m_model->item(r, LengthColumn))
+            length->setData(0, ProgressRole);
+        item->setData(0, ProgressRole);
+        m_table->viewport()->update();
+        setButtonLook(m_fileButtons->button(r), QLatin1String(kDownloadIcon), tr("Download"));
+    }
+}
+
+void CPlaybackRecordList::onTimeDownloadBtnClicked(int row)
+{
+    QStandardItem *item = rowItem(row);
+    if (!item)
+        return;
+    switch (item->data(TimeStateRole).toInt()) {
+    case TimeIdle: startTimeDownload(row); break;
+    case TimeRunning:
+        FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+        break;
+    case TimeFinished: {
+        CDownloadByTimeFinishedDialog dialog;
+        dialog.exec();
+        if (dialog.choice() == CDownloadByTimeFinishedDialog::OpenFilePath)
+            showDownloadedFile(QDir(CGlobalLogic::Instance()->getDownloadPath())
+                                   .filePath(item->data(SavedNameRole).toString()));
+        else if (dialog.choice() == CDownloadByTimeFinishedDialog::ContinueDownload)
+            startTimeDownload(row);
+        break;
+    }
+    default: break;
+    }
+}
+
+void CPlaybackRecordList::startTimeDownload(int row)
+{
+    if (m_claim.active) {
+        FancyMessageBox::showMessage(tr("the record is downloading, please wait a moment"));
+        return;
+    }
+    PYX_RecordInfo record = recordFromItem(row, sizeof record.fileName);
+    CDownloadByTimeDialog dialog(&record);
+    m_recordLength = static_cast<int>(record.end - record.begin);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PYX_TimeDownloadInfo request;
+    std::memset(&request, 0, sizeof request);
+    request.deviceId = record.deviceId;
+    request.channel = record.channel;
+    request.recordType = record.recordType;
+    request.begin = recordSeconds(dialog.beginDateTime());
+    request.end = recordSeconds(dialog.endDateTime());
+    copyName(request.fileName, sizeof request.fileName, rowItem(row)->data(NameRole).toString().toLocal8Bit(),
+             kKeptNameBytes);
+    m_requestedLength = static_cast<int>(request.end - request.begin);
+    if (CGlobalLogic::Instance()->downloadByTime(&request) > 0) {
+        rowItem(row)->setData(TimeRunning, TimeStateRole);
+        claim(record);
+    }
+}
+
+QString CPlaybackRecordList::timeDownloadIcon(long progress) const
+{
+    if (progress >= kDone)
+        return QLatin1String(kFlagIcon);
+    int step = kIconSteps;
+    // A record without length has no steps to scale by: it shows the last one.
+    if (m_recordLength != 0) {
+        const qint64 scale = static_cast<qint64>(m_requestedLength) * 1000 / m_recordLength;
+        for (int i = 0; i < kIconSteps; ++i) {
+            if (scale * i / kIconSteps <= progress && progress <= (i + 1) * scale / kIconSteps) {
+                step = i + 1;
+                break;
+            }
+        }
+    }
+    return QStringLiteral("/icons/TimeDownload%1.png").arg(step);
+}
+
+void CPlaybackRecordList::onDownloadByTimePosChanged(long deviceId, int channel, int,
+                                                     const QString &savedName, const QString &recordName,
+                                                     long progress)
+{
+    if (progress <= 0)
+        return;
+    if (progress >= kDone)
+        release(deviceId, channel, recordName);
+    const int r = findRecordRow(deviceId, channel, recordName);
+    if (r < 0)
+        return;
+    QStandardItem *item = rowItem(r);
+    if (progress < kDone) {
+        item->setData(TimeRunning, TimeStateRole);
+    } else {
+        item->setData(savedName, SavedNameRole);
+        item->setData(TimeFinished, TimeStateRole);
+    }
+    setButtonLook(m_timeButtons->button(r), timeDownloadIcon(progress), QString());
+}
+
+void CPlaybackRecordList::onDownloadByTimeState(long deviceId, int channel, const QString &recordName,
+                                                int state)
+{
+    const int r = findRecordRow(deviceId, channel, recordName);
+    const bool finished = r >= 0 && rowItem(r)->data(TimeStateRole).toInt() == TimeFinished;
+    if ((state == -1 || state == -2) && !finished)
+        release(deviceId, channel, recordName);
+    if (r < 0 || finished)
+        return;
+    rowItem(r)->setData(TimeIdle, TimeStateRole);
+    if (state == -1) {
+        setButtonLook(m_timeButtons->button(r), QLatin1String(kTimeDownloadIcon), tr("Download"));
+        FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
+    }
+}
+
+void CPlaybackRecordList::onPlayOrPause(int index)
+{
+    CGlobalLogic::Instance()->pausePlayback(firstWndNo() + index);
+}
+
+void CPlaybackRecordList::StopPlayback(int wndNo)
+{
+    CGlobalLogic::Instance()->stopPlayback(wndNo);
+}
+
+void CPlaybackRecordList::onPreFrame(int wndNo)
+{
+    CGlobalLogic::Instance()->playbackPreFrame(wndNo);
+}
+
+void CPlaybackRecordList::onNextFrame(int wndNo)
+{
+    CGlobalLogic::Instance()->playbackNextFrame(wndNo);
+}
+
+void CPlaybackRecordList::onPlaybackFasted(int index)
+{
+    CGlobalLogic::Instance()->fastPlayback(firstWndNo() + index);
+}
+
+void CPlaybackRecordList::onPlaybackSlowed(int index)
+{
+    CGlobalLogic::Instance()->slowPlayback(firstWndNo() + index);
+}
+
+void CPlaybackRecordList::resizeEvent(QResizeEvent *event)
+{
+    CPlaybackRecordBase::resizeEvent(event);
+    const int w = m_table->width();
+    for (int c = 0; c < ColumnCount; ++c)
+        m_table->setColumnWidth(c, w * kWidthShares[c] / 30);
+}

@@ -1,0 +1,150 @@
+#ifndef CPLAYBACKRECORDLIST_H
+#define CPLAYBACKRECORDLIST_H
+
+#include "bridge/pyxmetatypes.h"
+#include "playback/cplaybackrecordbase.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+
+class QAbstractButton;
+class QButtonGroup;
+class QStandardItem;
+class QStandardItemModel;
+class QTableView;
+class QToolButton;
+
+// The file-mode record panel: one table row per record file found. A row plays on a
+// double-click or the play button, downloads the whole file (progress in the row,
+// cancel on a second click) or a stretch of it, and shows a local or downloaded file's
+// folder.
+class CPlaybackRecordList : public CPlaybackRecordBase
+{
+    Q_OBJECT
+
+public:
+    // Item data roles of a row's column-0 item.
+    enum Role
+    {
+        ProgressRole = Qt::UserRole, // download by file, per mille (also on column 5)
+        Field8Role = 54,
+        DeviceIdRole = 55,
+        ChannelRole = 56,
+        TypeRole = 58,
+        BeginRole = 59,
+        EndRole = 60,
+        SizeRole = 61,
+        SourceRole = 62,
+        NameRole = 68,
+        LocalPathRole = 69,
+        HandleRole = 70,
+        FileStateRole = 71,
+        SavedNameRole = 72,
+        TimeStateRole = 73,
+        Field28Role = 76
+    };
+    enum Column
+    {
+        DeviceColumn = 0,
+        ChannelColumn,
+        TypeColumn,
+        BeginColumn,
+        EndColumn,
+        LengthColumn,
+        OperationColumn,
+        ColumnCount
+    };
+    // Download-by-time states of a row.
+    enum TimeState
+    {
+        TimeIdle = 0,
+        TimeRunning = 1,
+        TimeFinished = 2
+    };
+    // A record whose +28 holds this value takes no action from its file button.
+    static constexpr int kInertFlag = 7;
+    static constexpr int kDone = 1000;
+    static constexpr int kIconSteps = 16;
+
+    CPlaybackRecordList(int firstWndNo, QWidget *parent);
+
+    QTableView *table() const { return m_table; }
+    QStandardItemModel *model() const { return m_model; }
+    bool isDownloadClaimed() const { return m_claim.active; }
+
+    static QString sizeText(qint64 kilobytes);
+    static QString durationText(quint32 seconds);
+
+signals:
+    void playAlarmRecord(const PYX_RecordInfo &record);
+    void playRecords(const QList<PYX_RecordInfo> &records);
+    void playbackStoped(bool stopped);
+    void playbackPaused(bool paused);
+    void emitSetPos(int, int);
+
+public slots:
+    void onRecordSearched(long deviceId, long channel, const PYX_RecordInfo &record, int state);
+    void onClearRecordList();
+    void onIsDownloading(bool &downloading);
+    void onDoubleClickedRow(const QModelIndex &index);
+    void onRecordTypeSearch(int type);
+    void onGetRecordSource(int tab);
+    void onOpenFile(int row);
+    void onTimeDownloadBtnClicked(int row);
+    void onUpdateDownloadFilesPos(long deviceId, int channel, int handle, const QByteArray &recordName,
+                                  const QByteArray &localPath, long progress);
+    void onUpdateDownloadFileState(long deviceId, int channel, const QByteArray &recordName, int state);
+    void onDownloadByTimePosChanged(long deviceId, int channel, int handle, const QString &savedName,
+                                    const QString &recordName, long progress);
+    void onDownloadByTimeState(long deviceId, int channel, const QString &recordName, int state);
+
+    void onPlayOrPause(int index) override;
+    void StopPlayback(int wndNo) override;
+    void onPreFrame(int wndNo) override;
+    void onNextFrame(int wndNo) override;
+    void onPlayRecord(int index) override;
+    void onPlaybackFasted(int index) override;
+    void onPlaybackSlowed(int index) override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The one download this list runs at a time, by the file it fetches; kept apart
+    // from the rows so that its end frees it after a clear too.
+    struct Claim
+    {
+        bool active = false;
+        long deviceId = 0;
+        int channel = 0;
+        QString name;
+    };
+
+    PYX_RecordInfo recordFromItem(int row, int nameLimit) const;
+    int findRecordRow(long deviceId, int channel, const QString &name) const;
+    QString timeDownloadIcon(long progress) const;
+    QString channelName(long deviceId, int channel) const;
+    QStandardItem *rowItem(int row) const;
+    QToolButton *makeButton(const QString &icon, const QString &tip);
+    void setButtonLook(QAbstractButton *button, const QString &icon, const QString &tip) const;
+    void claim(const PYX_RecordInfo &record);
+    void release(long deviceId, int channel, const QString &name);
+    void startTimeDownload(int row);
+    // Opens the folder of a local file, or of a file inside the download folder.
+    void showLocalFile(const QString &path);
+    void showDownloadedFile(const QString &path);
+
+    QStandardItemModel *m_model = nullptr;
+    QTableView *m_table = nullptr;
+    QButtonGroup *m_fileButtons = nullptr;
+    QButtonGroup *m_timeButtons = nullptr;
+    int m_recordSource = 1;
+    int m_recordTypeFilter = 0;
+    Claim m_claim;
+    int m_recordLength = 1000;
+    int m_requestedLength = 1000;
+};
+
+#endif // CPLAYBACKRECORDLIST_H

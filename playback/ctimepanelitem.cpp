@@ -1,0 +1,83 @@
+#include "playback/ctimepanelitem.h"
+
+#include "playback/ctimeaxle.h"
+
+#include <QPainter>
+
+namespace {
+
+// The drawn end of a span: milliseconds dropped; midnight stands for the last second
+// of the end's own date.
+QDateTime drawnEnd(const QDateTime &end)
+{
+    const QTime t = end.time();
+    const QTime cut(t.hour(), t.minute(), t.second());
+    return QDateTime(end.date(), cut == QTime(0, 0, 0) ? QTime(23, 59, 59) : cut);
+}
+
+} // namespace
+
+CTimePanelItem::CTimePanelItem(CTimeAxle *axle, int row)
+    : QFrame(nullptr)
+    , m_axle(axle)
+    , m_row(row)
+{
+    setFixedHeight(20);
+}
+
+void CTimePanelItem::addTime(const QDateTime &begin, const QDateTime &end, const QColor &colour)
+{
+    m_spans.append({begin, end, colour});
+}
+
+void CTimePanelItem::addHighlight(const QDateTime &begin, const QDateTime &end)
+{
+    m_highlights.append({begin, end, QColor(255, 235, 156, 255)});
+}
+
+void CTimePanelItem::clearHighlight()
+{
+    m_highlights.clear();
+}
+
+void CTimePanelItem::setCurrentTime(const QDateTime &t)
+{
+    m_currentTime = t;
+    update();
+}
+
+void CTimePanelItem::clear()
+{
+    m_currentTime = QDateTime();
+    m_spans.clear();
+    m_highlights.clear();
+}
+
+void CTimePanelItem::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setOpacity(0.5);
+    painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 4)));
+    const int left = 0;
+    const int right = width();
+    for (const QList<TimeSpan> *list : {&m_spans, &m_highlights}) {
+        for (const TimeSpan &span : *list) {
+            const int x1 = m_axle->timeToX(span.begin);
+            const int x2 = m_axle->timeToX(drawnEnd(span.end));
+            // Only what falls on the row is filled.
+            if (x2 < left || x1 > right)
+                continue;
+            painter.fillRect(QRect(QPoint(qMax(x1, left - 1), 0), QPoint(qMin(x2, right + 1), height() - 4)),
+                             span.colour);
+        }
+    }
+    painter.setOpacity(1);
+    painter.setPen(m_cursorColour);
+    // A row without a current time shows its cursor at 00:00:01 of the scale's date.
+    const QDateTime cursor =
+        m_currentTime.isValid() ? m_currentTime : QDateTime(m_axle->centreTime().date(), QTime(0, 0, 1));
+    const int x = m_axle->timeToX(cursor);
+    painter.drawText(x, height() / 2, cursor.time().toString(QStringLiteral("hh:mm:ss")));
+    painter.drawLine(x, 0, x, height());
+}

@@ -1,0 +1,487 @@
+#include "tests/playback/playbackfixture.h"
+
+#include "playback/cdownloadbytimedialog.h"
+#include "playback/cdownloadbytimefinisheddialog.h"
+#include "playback/ctimepanel.h"
+#include "playback/ctimepanelitem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTreeWidget>
+
+// The record list and the time view against the simulated fleet: row texts and buttons,
+// replies without records, downloads by file and by time with their claims, the time
+// view's rows, and hostile replies.
+class TestPlaybackRecords : public QObject
+{
+    Q_OBJECT
+
+    PlaybackFixture f;
+    long m_dvr = 0;
+
+    void addLobbyDvr()
+    {
+        m_dvr = PlaybackFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        QVERIFY(m_dvr > 0);
+        PlaybackFixture::settle(500);
+    }
+
+    QTableView *table() const { return f.list()->table(); }
+    int rows() const { return table()->model()->rowCount(); }
+
+    // The buttons of a row's operation cell, by their tool tips.
+    QList<QToolButton *> rowButtons(int row) const
+    {
+        QWidget *cell =
+            table()->indexWidget(table()->model()->index(row, CPlaybackRecordList::OperationColumn));
+        return cell ? cell->findChildren<QToolButton *>() : QList<QToolButton *>();
+    }
+    QStringList rowTips(int row) const
+    {
+        QStringList tips;
+        for (QToolButton *b : rowButtons(row))
+            tips << b->toolTip();
+        return tips;
+    }
+    QVariant rowData(int row, int role) const { return table()->model()->index(row, 0).data(role); }
+    QString iconOf(QToolButton *b) const { return b->property("iconFile").toString(); }
+
+    // Today's device search of channel 0 with its replies in the list.
+    void searchChannelZero()
+    {
+        PlaybackFixture::tick(m_dvr, {0});
+        f.openPage();
+        QWidget *p = f.panel("PlaybackSearchDevice");
+        PlaybackFixture::buttonByText<QToolButton>(p, QStringLiteral("Search"))->click();
+        PlaybackFixture::settle(300);
+        PlaybackFixture::settle(300);
+        QVERIFY(rows() > 0);
+    }
+
+    // Lets the clock run until done holds (downloads take at least 2 s of library time).
+    static bool runUntil(const std::function<bool()> &done, int maxMs = 70000)
+    {
+        for (int t = 0; t < maxMs && !done(); t += 1000)
+            PlaybackFixture::settle(1000);
+        return done();
+    }
+
+    QString downloadFolder() const
+    {
+        return QFileInfo(CGlobalLogic::Instance()->getDownloadPath()).canonicalFilePath();
+    }
+
+private slots:
+    void initTestCase() { f.initLibrary(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+    void init()
+    {
+        f.resetState();
+        addLobbyDvr();
+    }
+
+    void rowTexts_data();
+    void rowTexts();
+    void rowButtons_data();
+    void rowButtons();
+    void repliesWithoutRecords_data();
+    void repliesWithoutRecords();
+    void downloadByFile();
+    void clearDuringDownloadFreesTheClaim();
+    void downloadByTime();
+    void timeDownloadOfARecordWithoutLength();
+    void timeViewRows();
+    void hostileInput();
+};
+
+void TestPlaybackRecords::rowTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("sizeKB");
+    QTest::addColumn<QString>("typeText");
+    QTest::addColumn<QString>("lengthText");
+    QTest::newRow("59 s, no size") << 0 << 59 << 0 << "All"
+                                   << "59Seconds ";
+    QTest::newRow("a minute, 1024 KB") << 1 << 60 << 1024 << "IOAlarm"
+                                       << "1Minutes 1024KB";
+    QTest::newRow("3599 s, 1025 KB") << 2 << 3599 << 1025 << "MotionAlarm"
+                                     << "59Minutes 1.0MB";
+    QTest::newRow("an hour, 1048576 KB") << 3 << 3600 << 1048576 << "Regular"
+                                         << "1Hours0Minutes 1024.0MB";
+    QTest::newRow("3661 s, 1048577 KB") << 4 << 3661 << 1048577 << "Manual"
+                                        << "1Hours1Minutes 1.0GB";
+    QTest::newRow("type outside the table") << 7 << 10 << 5 << "7"
+                                            << "10Seconds 5KB";
+    QTest::newRow("past midnight") << 3 << 7200 << 100 << "Regular"
+                                   << "2Hours0Minutes 100KB";
+}
+
+void TestPlaybackRecords::rowTexts()
+{
+    QFETCH(int, type);
+    QFETCH(int, seconds);
+    QFETCH(int, sizeKB);
+    QFETCH(QString, typeText);
+    QFETCH(QString, lengthText);
+    f.openPage();
+    const QDateTime begin(QDate(2026, 3, 1), QTime(23, 0, 0));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 2, begin, seconds, type, sizeKB));
+    PlaybackFixture::settle();
+    QCOMPARE(rows(), 1);
+    QCOMPARE(PlaybackFixture::cell(table(), 0, 0), QStringLiteral("Lobby DVR"));
+    QCOMPARE(PlaybackFixture::cell(table(), 0, 1), CModelManager::Instance()->channelDisplayName(m_dvr, 2));
+    QCOMPARE(PlaybackFixture::cell(table(), 0, 2), typeText);
+    QCOMPARE(PlaybackFixture::cell(table(), 0, 3), QStringLiteral("2026-03-01,23:00:00"));
+    QCOMPARE(PlaybackFixture::cell(table(), 0, 4),
+             begin.addSecs(seconds).toString(QStringLiteral("yyyy-MM-dd,hh:mm:ss")));
+    QCOMPARE(PlaybackFixture::cell(table(), 0, 5), lengthText);
+}
+
+void TestPlaybackRecords::rowButtons_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("remote");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("sizeKB");
+    QTest::addColumn<QStringList>("tips");
+    QTest::newRow("device file") << 0 << 1 << 3 << 100 << QStringList{"Download", "Time Download"};
+    QTest::newRow("device file of size 0") << 0 << 1 << 3 << 0 << QStringList{"Download"};
+    QTest::newRow("local file") << 1 << 0 << 1 << 100 << QStringList{"Go to File"};
+    QTest::newRow("local motion file") << 1 << 0 << 2 << 100 << QStringList();
+}
+
+void TestPlaybackRecords::rowButtons()
+{
+    QFETCH(int, tab);
+    QFETCH(int, remote);
+    QFETCH(int, type);
+    QFETCH(int, sizeKB);
+    QFETCH(QStringList, tips);
+    f.openPage();
+    f.page->findChild<QTabWidget *>(QStringLiteral("TabSearchRecord"))->setCurrentIndex(tab);
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, QDateTime::currentDateTime().addSecs(-600), 60,
+                                                   type, sizeKB, nullptr, remote));
+    PlaybackFixture::settle();
+    QCOMPARE(rowTips(0), tips);
+    QCOMPARE(rowData(0, CPlaybackRecordList::SourceRole).toInt(), tab == 0 ? 1 : 0);
+}
+
+void TestPlaybackRecords::repliesWithoutRecords_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("no record file") << -1 << "Lobby DVRchannel:3no record file";
+    QTest::newRow("not supported") << -25 << "Function does not support";
+    QTest::newRow("offline") << -3 << "Lobby DVRchannel:3: Offline";
+    QTest::newRow("timeout") << -4 << "Lobby DVRchannel:3: Timeout";
+    QTest::newRow("unknown code") << -99 << "Lobby DVRchannel:3: Unknow Error";
+}
+
+void TestPlaybackRecords::repliesWithoutRecords()
+{
+    QFETCH(int, state);
+    QFETCH(QString, toast);
+    f.openPage();
+    PYX_RecordInfo empty;
+    std::memset(&empty, 0, sizeof empty);
+    PlaybackFixture::reply(empty, state, m_dvr, 2);
+    PlaybackFixture::settle();
+    QCOMPARE(PlaybackFixture::toastText(), toast);
+    QCOMPARE(rows(), 0);
+    QCOMPARE(f.timeView()->lastRow(), -1);
+}
+
+void TestPlaybackRecords::downloadByFile()
+{
+    searchChannelZero();
+    QToolButton *download = rowButtons(0).value(0);
+    QVERIFY(download);
+    download->click();
+    QVERIFY(f.list()->isDownloadClaimed());
+    QCOMPARE(download->toolTip(), QStringLiteral("Cancel Download"));
+
+    // Before the first report a second click only says that a download runs.
+    download->click();
+    QCOMPARE(PlaybackFixture::toastText(), QStringLiteral("the record is downloading, please wait a moment"));
+    QVERIFY(runUntil([&] { return rowData(0, Qt::UserRole).toInt() > 0; }));
+    const int progress =
+        table()->model()->index(0, CPlaybackRecordList::LengthColumn).data(Qt::UserRole).toInt();
+    QVERIFY(progress > 0 && progress < 1000);
+    const QString partial = rowData(0, CPlaybackRecordList::LocalPathRole).toString();
+    QVERIFY2(QFileInfo::exists(partial), qPrintable(partial));
+
+    // No new search while it runs; a second row's download waits too.
+    PYXSim_JournalClear();
+    PlaybackFixture::buttonByText<QToolButton>(f.panel("PlaybackSearchDevice"), QStringLiteral("Search"))
+        ->click();
+    QCOMPARE(PlaybackFixture::toastText(), QStringLiteral("Some record is downloading, please wait"));
+    QVERIFY(PlaybackFixture::callTexts(QStringLiteral("StopPlayback")).isEmpty());
+    rowButtons(1).value(0)->click();
+    QCOMPARE(PlaybackFixture::toastText(), QStringLiteral("the record is downloading, please wait a moment"));
+
+    // Cancel: the question, the stop, the partial file removed, the row idle again.
+    BoxAnswerer yes(0);
+    download->click();
+    QCOMPARE(yes.texts, QStringList{QStringLiteral("Sure to cancel download?")});
+    QCOMPARE(PlaybackFixture::callTexts(QStringLiteral("StopDownloadRecordFile")).size(), 1);
+    QVERIFY(runUntil([&] { return !f.list()->isDownloadClaimed(); }));
+    QVERIFY(!QFileInfo::exists(partial));
+    QCOMPARE(download->toolTip(), QStringLiteral("Download"));
+    QCOMPARE(rowData(0, CPlaybackRecordList::FileStateRole).toInt(), -1);
+
+    // Again, to the end: "Go to File" opens the download folder.
+    download->click();
+    QVERIFY(runUntil([&] { return rowData(0, Qt::UserRole).toInt() >= 1000; }));
+    QCOMPARE(download->toolTip(), QStringLiteral("Go to File"));
+    QVERIFY(runUntil([&] { return !f.list()->isDownloadClaimed(); }));
+    const QString file = rowData(0, CPlaybackRecordList::LocalPathRole).toString();
+    QVERIFY(QFileInfo::exists(file));
+    download->click();
+    QCOMPARE(f.opened, QStringList{QStringLiteral("xdg-open ") + downloadFolder()});
+
+    // The file is real video: the library plays it through its decoder.
+    PYXSim_JournalClear();
+    f.page->onPlayLocalFile(file);
+    const QStringList played = PlaybackFixture::callTexts(QStringLiteral("PlaybackByFile"));
+    QCOMPARE(played.size(), 1);
+    QVERIFY2(played.first().endsWith(QLatin1String(" = 1")), qPrintable(played.first()));
+}
+
+void TestPlaybackRecords::clearDuringDownloadFreesTheClaim()
+{
+    searchChannelZero();
+    rowButtons(0).value(0)->click();
+    QVERIFY(f.list()->isDownloadClaimed());
+    // A clear removes the row; the download's own end still frees the list.
+    f.list()->onClearRecordList();
+    QVERIFY(runUntil([&] { return !f.list()->isDownloadClaimed(); }));
+    PlaybackFixture::buttonByText<QToolButton>(f.panel("PlaybackSearchDevice"), QStringLiteral("Search"))
+        ->click();
+    PlaybackFixture::settle(300);
+    PlaybackFixture::settle(300);
+    QVERIFY(rows() > 0);
+    PYXSim_JournalClear();
+    rowButtons(0).value(0)->click();
+    QCOMPARE(PlaybackFixture::callTexts(QStringLiteral("StartDownloadRecordFile")).size(), 1);
+    QVERIFY(f.list()->isDownloadClaimed());
+}
+
+void TestPlaybackRecords::downloadByTime()
+{
+    searchChannelZero();
+    QToolButton *timed = rowButtons(0).value(1);
+    QVERIFY(timed);
+    const qint64 begin = rowData(0, CPlaybackRecordList::BeginRole).toLongLong();
+    const qint64 end = rowData(0, CPlaybackRecordList::EndRole).toLongLong();
+    const QString name = rowData(0, CPlaybackRecordList::NameRole).toString();
+
+    // The dialog keeps the stretch within the record and refuses an empty one.
+    QString refusal;
+    WhenShown dialog(QStringLiteral("CDownloadByTimeDialog"), [&](QWidget *w) {
+        auto *b = w->findChild<QDateTimeEdit *>(QStringLiteral("beginEdit"));
+        auto *e = w->findChild<QDateTimeEdit *>(QStringLiteral("endEdit"));
+        QCOMPARE(b->minimumDateTime().toSecsSinceEpoch(), begin);
+        QCOMPARE(e->maximumDateTime().toSecsSinceEpoch(), end);
+        b->setDateTime(QDateTime::fromSecsSinceEpoch(begin).addDays(-1));
+        QCOMPARE(b->dateTime().toSecsSinceEpoch(), begin);
+        e->setDateTime(b->dateTime());
+        PlaybackFixture::buttonByText<QToolButton>(w, QStringLiteral("Download"))->click();
+        refusal = PlaybackFixture::toastText();
+        QVERIFY(w->isVisible());
+        e->setDateTime(QDateTime::fromSecsSinceEpoch(begin + (end - begin) / 2));
+        PlaybackFixture::buttonByText<QToolButton>(w, QStringLiteral("Download"))->click();
+    });
+    PYXSim_JournalClear();
+    timed->click();
+    QVERIFY(dialog.done());
+    QCOMPARE(refusal, QStringLiteral("Begin time must be earlier end time."));
+    const QStringList sent = PlaybackFixture::callTexts(QStringLiteral("DownloadByTime"));
+    QCOMPARE(sent.size(), 1);
+    QVERIFY(f.list()->isDownloadClaimed());
+    QCOMPARE(rowData(0, CPlaybackRecordList::TimeStateRole).toInt(), 1);
+    timed->click();
+    QCOMPARE(PlaybackFixture::toastText(), QStringLiteral("the record is downloading, please wait a moment"));
+
+    // Icon steps scaled by the half of the record requested.
+    const struct
+    {
+        int progress;
+        const char *icon;
+    } steps[] = {{1, "/icons/TimeDownload1.png"},
+                 {100, "/icons/TimeDownload4.png"},
+                 {500, "/icons/TimeDownload16.png"},
+                 {700, "/icons/TimeDownload16.png"}};
+    const QByteArray raw = name.toLocal8Bit();
+    for (const auto &s : steps) {
+        PYXSim_InjectEventText(3, 11, m_dvr, 0, 1000, raw.constData(), static_cast<int>(raw.size() + 1), 0,
+                               s.progress, "x.h264", nullptr);
+        PlaybackFixture::settle();
+        QCOMPARE(iconOf(timed), QString::fromLatin1(s.icon));
+    }
+
+    // The real download ends: the flag, the list free, the finished dialog's choices.
+    QVERIFY(runUntil([&] { return rowData(0, CPlaybackRecordList::TimeStateRole).toInt() == 2; }));
+    QCOMPARE(iconOf(timed), QStringLiteral("/icons/flag.png"));
+    QVERIFY(!f.list()->isDownloadClaimed());
+    const QString saved = rowData(0, CPlaybackRecordList::SavedNameRole).toString();
+    QVERIFY(QFileInfo::exists(QDir(CGlobalLogic::Instance()->getDownloadPath()).filePath(saved)));
+
+    const struct
+    {
+        const char *button;
+        int opened;
+        bool dialogAgain;
+    } choices[] = {{"Open file path", 1, false}, {"Continue download", 0, true}, {"Cancel", 0, false}};
+    for (const auto &c : choices) {
+        f.opened.clear();
+        bool again = false;
+        WhenShown finished(QStringLiteral("CDownloadByTimeFinishedDialog"), [&](QWidget *w) {
+            PlaybackFixture::buttonByText<QToolButton>(w, QString::fromLatin1(c.button))->click();
+        });
+        WhenShown next(QStringLiteral("CDownloadByTimeDialog"), [&](QWidget *w) {
+            again = true;
+            static_cast<QDialog *>(w)->reject();
+        });
+        timed->click();
+        QVERIFY(finished.done());
+        QCOMPARE(f.opened.size(), c.opened);
+        if (c.opened)
+            QCOMPARE(f.opened.first(), QStringLiteral("xdg-open ") + downloadFolder());
+        QCOMPARE(again, c.dialogAgain);
+        QCOMPARE(rowData(0, CPlaybackRecordList::TimeStateRole).toInt(), 2);
+    }
+}
+
+void TestPlaybackRecords::timeDownloadOfARecordWithoutLength()
+{
+    f.openPage();
+    const PYX_RecordInfo r =
+        PlaybackFixture::record(m_dvr, 0, QDateTime::currentDateTime().addSecs(-3600), 0, 3, 64);
+    PlaybackFixture::reply(r);
+    PlaybackFixture::settle();
+    QToolButton *timed = rowButtons(0).value(1);
+    QVERIFY(timed);
+    int refused = 0;
+    WhenShown dialog(QStringLiteral("CDownloadByTimeDialog"), [&](QWidget *w) {
+        PlaybackFixture::buttonByText<QToolButton>(w, QStringLiteral("Download"))->click();
+        refused += PlaybackFixture::toastText() == QLatin1String("Begin time must be earlier end time.");
+        PlaybackFixture::buttonByText<QToolButton>(w, QStringLiteral("Cancel"))->click();
+    });
+    timed->click();
+    QVERIFY(dialog.done());
+    QCOMPARE(refused, 1);
+    // A progress report for it shows the last step instead of dividing by its length.
+    PYXSim_InjectEventText(3, 11, m_dvr, 0, 1000, r.fileName, static_cast<int>(strlen(r.fileName) + 1), 0,
+                           300, "y.h264", nullptr);
+    PlaybackFixture::settle();
+    QCOMPARE(iconOf(timed), QStringLiteral("/icons/TimeDownload16.png"));
+}
+
+void TestPlaybackRecords::timeViewRows()
+{
+    f.openPage();
+    CPlaybackRecordTime *view = f.timeView();
+    CTimePanel *panel = view->panel();
+    const QDateTime day(QDate(2026, 3, 2), QTime(8, 0));
+    // Replies of two channels interleaved: each record goes to its own channel's row.
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, day, 600));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 1, day.addSecs(60), 600, 1));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, day.addSecs(3600), 600, 2));
+    // Past midnight: drawn to the end of its day, played whole.
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, QDateTime(day.date(), QTime(23, 30)), 3600, 9));
+    PlaybackFixture::settle();
+    QCOMPARE(view->lastRow(), 1);
+    QCOMPARE(panel->rowWidget(0)->spans().size(), 3);
+    QCOMPARE(panel->rowWidget(1)->spans().size(), 1);
+    QCOMPARE(panel->tree()->topLevelItem(1)->text(0), QStringLiteral("(2) Lobby DVR-2"));
+    const CTimePanelItem::TimeSpan late = panel->rowWidget(0)->spans().last();
+    QCOMPARE(late.end, QDateTime(day.date(), QTime(23, 59, 59)));
+    QCOMPARE(late.colour, skinColor(15));
+    QCOMPARE(panel->rowWidget(1)->spans().first().colour, skinColor(18));
+
+    QSignalSpy plays(view, &CPlaybackRecordTime::playRecords);
+    view->onSeekTime(0, day.addSecs(-60)); // before the row's first record
+    QCOMPARE(plays.size(), 0);
+    view->onSeekTime(0, QDateTime(day.date(), QTime(23, 45)));
+    QCOMPARE(plays.size(), 1);
+    const auto played = plays.first().at(1).value<QList<PYX_RecordInfo>>();
+    QCOMPARE(played.size(), 1);
+    QCOMPARE(played.first().end - played.first().begin, 3600);
+
+    // Sixteen channels get rows; a seventeenth is dropped.
+    for (int ch = 2; ch < 17; ++ch)
+        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, ch, day, 60));
+    PlaybackFixture::settle();
+    QCOMPARE(view->lastRow(), 15);
+    QCOMPARE(panel->rowCount(), 16);
+    QCOMPARE(panel->rowWidget(15)->spans().size(), 1);
+
+    // A clear puts every label back and keeps the rows.
+    view->onClearRecordList();
+    QCOMPARE(view->lastRow(), -1);
+    QCOMPARE(panel->rowCount(), 16);
+    QCOMPARE(panel->tree()->topLevelItem(1)->text(0), QStringLiteral("(2)"));
+    QVERIFY(panel->rowWidget(0)->spans().isEmpty());
+}
+
+void TestPlaybackRecords::hostileInput()
+{
+    f.openPage();
+    // A finished download by time whose saved name leaves the download folder.
+    const PYX_RecordInfo r =
+        PlaybackFixture::record(m_dvr, 0, QDateTime::currentDateTime().addSecs(-7200), 600);
+    PlaybackFixture::reply(r);
+    PlaybackFixture::settle();
+    PYXSim_InjectEventText(3, 11, m_dvr, 0, 1000, r.fileName, static_cast<int>(strlen(r.fileName) + 1), 0,
+                           1000, "../../../../etc/hostname", nullptr);
+    PlaybackFixture::settle();
+    WhenShown finished(QStringLiteral("CDownloadByTimeFinishedDialog"), [&](QWidget *w) {
+        PlaybackFixture::buttonByText<QToolButton>(w, QStringLiteral("Open file path"))->click();
+    });
+    rowButtons(0).value(1)->click();
+    QVERIFY(finished.done());
+    QVERIFY(f.opened.isEmpty());
+    QVERIFY2(PlaybackFixture::toastText().contains(QLatin1String("outside the download folder"))
+                 || PlaybackFixture::toastText().contains(QLatin1String("does not exist")),
+             qPrintable(PlaybackFixture::toastText()));
+
+    // A local record whose file is gone, and one with an empty name.
+    f.page->findChild<QTabWidget *>(QStringLiteral("TabSearchRecord"))->setCurrentIndex(1);
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 1, QDateTime::currentDateTime(), 60, 4, 10,
+                                                   "/nonexistent/zul/rec.h264", 0));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 1, QDateTime::currentDateTime(), 60, 4, 10, "", 0));
+    PlaybackFixture::settle();
+    for (int row : {rows() - 2, rows() - 1}) {
+        rowButtons(row).value(0)->click();
+        QVERIFY(PlaybackFixture::toastText().contains(QLatin1String("does not exist")));
+    }
+    QVERIFY(f.opened.isEmpty());
+
+    // A storm of random replies and download reports, begin after end included.
+    QRandomGenerator random(1712);
+    const char *names[] = {"", "ch00_x.h264", "../../a", r.fileName};
+    for (int i = 0; i < 400; ++i) {
+        PYX_RecordInfo x;
+        random.fillRange(reinterpret_cast<quint32 *>(&x), sizeof x / sizeof(quint32));
+        x.fileName[sizeof x.fileName - 1 - (i % 2)] = '\0';
+        const int kind = static_cast<int>(random.bounded(5));
+        const long device = random.bounded(2) ? m_dvr : static_cast<long>(random.generate());
+        const int state = static_cast<int>(random.bounded(-30, 3));
+        const char *name = names[random.bounded(4)];
+        if (kind == 0)
+            PYXSim_InjectEvent(1, 12, device, static_cast<int>(random.bounded(-2, 20)), state, &x, sizeof x,
+                               0, 0);
+        else
+            PYXSim_InjectEventText(3, 9 + kind, device, static_cast<int>(random.bounded(0, 3)),
+                                   kind >= 3 ? state : 1000 + i, name, static_cast<int>(strlen(name) + 1), 0,
+                                   random.bounded(-5, 1200), name, nullptr);
+    }
+    PlaybackFixture::settle();
+    QVERIFY(f.opened.isEmpty());
+    QVERIFY(rows() > 2);
+}
+
+QTEST_MAIN(TestPlaybackRecords)
+#include "tst_playbackrecords.moc"

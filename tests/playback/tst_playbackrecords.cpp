@@ -6,6 +6,7 @@
 #include "playback/ctimepanelitem.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTreeWidget>
@@ -59,11 +60,14 @@ class TestPlaybackRecords : public QObject
         QVERIFY(rows() > 0);
     }
 
-    // Lets the clock run until done holds (downloads take at least 2 s of library time).
-    static bool runUntil(const std::function<bool()> &done, int maxMs = 70000)
+    // Lets the clock run until done holds. A download takes at least 2 s of library time,
+    // and its file is written by the library's encoder as fast as the machine allows.
+    static bool runUntil(const std::function<bool()> &done)
     {
-        for (int t = 0; t < maxMs && !done(); t += 1000)
-            PlaybackFixture::settle(1000);
+        QElapsedTimer real;
+        real.start();
+        while (!done() && real.elapsed() < 120000)
+            PlaybackFixture::settle(500);
         return done();
     }
 

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 // The playback page in ZUL's main window on a real X server against the default fleet:
@@ -90,7 +91,12 @@ void TestPlaybackXvfb::mainFlow()
         QCOMPARE(PlaybackFixture::cell(table, r, 0), QStringLiteral("Lobby DVR"));
         QVERIFY(PlaybackFixture::cell(table, r, 3)
                     .startsWith(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))));
-        QVERIFY(PlaybackFixture::cell(table, r, 5).contains(QLatin1String("Minutes")));
+        const QString length = PlaybackFixture::cell(table, r, 5);
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("^\\d+(Hours\\d+Minutes|Minutes|Seconds) \\d+(\\.\\d)?(KB|MB|GB)$"))
+                     .match(length)
+                     .hasMatch(),
+                 qPrintable(length));
     }
 
     // A double-click plays the row in the active pane; the next pane becomes active.
@@ -175,8 +181,10 @@ void TestPlaybackXvfb::mainFlow()
     PYXSim_JournalClear();
     CTimePanelItem *rowWidget = panel->rowWidget(0);
     const QPoint onRow(rowWidget->width() * 3 / 4, rowWidget->height() / 2);
-    QTest::mouseMove(rowWidget, onRow);
     QTest::mousePress(rowWidget, Qt::LeftButton, {}, onRow);
+    QMouseEvent move(QEvent::MouseMove, onRow, rowWidget->mapToGlobal(onRow), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(rowWidget, &move);
     QTest::mouseRelease(rowWidget, Qt::LeftButton, {}, onRow);
     QCOMPARE(PlaybackFixture::callTexts(QStringLiteral("PlaybackByFile")).size(), 2);
     PlaybackFixture::settle(1000);

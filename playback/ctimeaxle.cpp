@@ -16,6 +16,7 @@ CTimeAxle::CTimeAxle(QWidget *parent)
     m_halfLabelWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("00:00")) / 2;
     m_originTime = QDateTime(QDate::currentDate(), QTime(12, 0, 0));
     m_centreTime = m_originTime;
+    m_centreSecs = m_centreTime.toSecsSinceEpoch();
     m_drawWidth = qMax(1.0, width() - 2 * m_halfLabelWidth);
     updateScale(false);
 }
@@ -49,8 +50,13 @@ int CTimeAxle::timeToX(QDateTime t) const
 {
     if (!t.isValid())
         t = QDateTime(m_centreTime.date(), t.time().isValid() ? t.time() : QTime(0, 0));
-    const double secs = static_cast<double>(m_centreTime.secsTo(t));
-    return static_cast<int>(secs / m_secsPerPixel + m_centreX + m_halfLabelWidth - 3);
+    return secsToX(t.toSecsSinceEpoch());
+}
+
+int CTimeAxle::secsToX(qint64 secs) const
+{
+    return static_cast<int>(static_cast<double>(secs - m_centreSecs) / m_secsPerPixel + m_centreX
+                            + m_halfLabelWidth - 3);
 }
 
 QDateTime CTimeAxle::xToTime(int x) const
@@ -64,6 +70,7 @@ void CTimeAxle::pan(double dx)
     m_offsetPx = static_cast<int>(m_offsetPx + dx);
     m_panCorrection = stepCorrection(m_offsetPx);
     m_centreTime = m_originTime.addSecs(static_cast<qint64>(-m_secsPerPixel * m_offsetPx - m_panCorrection));
+    m_centreSecs = m_centreTime.toSecsSinceEpoch();
     update();
 }
 
@@ -71,6 +78,7 @@ void CTimeAxle::setDate(const QDate &date)
 {
     m_originTime.setDate(date);
     m_centreTime.setDate(date);
+    m_centreSecs = m_centreTime.toSecsSinceEpoch();
     update();
 }
 

@@ -17,6 +17,8 @@ public:
     explicit CTimeAxle(QWidget *parent = nullptr);
 
     int timeToX(QDateTime t) const;
+    // timeToX for seconds since 1970, without date-time arithmetic (row painting).
+    int secsToX(qint64 secs) const;
     QDateTime xToTime(int x) const;
     void pan(double dx);
     void setDate(const QDate &date);
@@ -44,6 +46,7 @@ private:
     double m_secsPerPixel = 1;
     QDateTime m_originTime;
     QDateTime m_centreTime;
+    qint64 m_centreSecs = 0;
     int m_offsetPx = 0;
     double m_panCorrection = 0;
 };

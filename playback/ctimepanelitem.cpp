@@ -15,6 +15,11 @@ QDateTime drawnEnd(const QDateTime &end)
     return QDateTime(end.date(), cut == QTime(0, 0, 0) ? QTime(23, 59, 59) : cut);
 }
 
+CTimePanelItem::TimeSpan makeSpan(const QDateTime &begin, const QDateTime &end, const QColor &colour)
+{
+    return {begin, end, colour, begin.toSecsSinceEpoch(), drawnEnd(end).toSecsSinceEpoch()};
+}
+
 } // namespace
 
 CTimePanelItem::CTimePanelItem(CTimeAxle *axle, int row)
@@ -27,12 +32,12 @@ CTimePanelItem::CTimePanelItem(CTimeAxle *axle, int row)
 
 void CTimePanelItem::addTime(const QDateTime &begin, const QDateTime &end, const QColor &colour)
 {
-    m_spans.append({begin, end, colour});
+    m_spans.append(makeSpan(begin, end, colour));
 }
 
 void CTimePanelItem::addHighlight(const QDateTime &begin, const QDateTime &end)
 {
-    m_highlights.append({begin, end, QColor(255, 235, 156, 255)});
+    m_highlights.append(makeSpan(begin, end, QColor(255, 235, 156, 255)));
 }
 
 void CTimePanelItem::clearHighlight()
@@ -63,8 +68,8 @@ void CTimePanelItem::paintEvent(QPaintEvent *event)
     const int right = width();
     for (const QList<TimeSpan> *list : {&m_spans, &m_highlights}) {
         for (const TimeSpan &span : *list) {
-            const int x1 = m_axle->timeToX(span.begin);
-            const int x2 = m_axle->timeToX(drawnEnd(span.end));
+            const int x1 = m_axle->secsToX(span.beginSecs);
+            const int x2 = m_axle->secsToX(span.drawnEndSecs);
             // Only what falls on the row is filled.
             if (x2 < left || x1 > right)
                 continue;

@@ -20,6 +20,9 @@ public:
         QDateTime begin;
         QDateTime end;
         QColor colour;
+        // begin and the drawn end in seconds since 1970, kept for painting
+        qint64 beginSecs = 0;
+        qint64 drawnEndSecs = 0;
     };
 
     CTimePanelItem(CTimeAxle *axle, int row);

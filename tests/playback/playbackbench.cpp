@@ -5,9 +5,11 @@
 
 #include "playback/ctimeaxle.h"
 #include "playback/ctimepanel.h"
+#include "playback/ctimepanelitem.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTreeWidget>
 
 #include <algorithm>
 
@@ -23,6 +25,20 @@ long rssKilobytes()
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
 }
+
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -120,11 +136,20 @@ private slots:
                 QApplication::sendEvent(axle, &move);
                 QElapsedTimer t;
                 t.start();
-                panel.repaint();
+                // The scale and the rows' viewport with every row, painted now.
+                axle->repaint();
+                panel.tree()->viewport()->repaint();
                 times << t.nsecsElapsed() / 1e6;
             }
             QTest::mouseRelease(axle, Qt::LeftButton, {}, at);
             std::sort(times.begin(), times.end());
+            PaintCounter counter;
+            for (int r = 0; r < panel.rowCount(); ++r)
+                panel.rowWidget(r)->installEventFilter(&counter);
+            panel.tree()->viewport()->repaint();
+            for (int r = 0; r < panel.rowCount(); ++r)
+                panel.rowWidget(r)->removeEventFilter(&counter);
+            QCOMPARE(counter.paints, panel.rowCount());
             qInfo("time line, 64 rows, span %.0f s: repaint per drag step median %.2f ms, max %.2f ms",
                   axle->visibleSpan(), times.at(times.size() / 2), times.last());
         }

@@ -17,6 +17,7 @@
 #include "playback/cplaybackwidget.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDateTimeEdit>
 #include <QSlider>
 #include <QStandardItemModel>
@@ -42,6 +43,8 @@ public:
     {
         page.reset();
         DevicesFixture::resetState();
+        // Today's recordings run up to the library's noon, whatever the hour of the run.
+        PYXSim_SetNow(QDateTime(QDate::currentDate(), QTime(12, 0)).toSecsSinceEpoch());
         opened.clear();
         CPlaybackToolBtnPanel::setFileChooser(nullptr);
     }

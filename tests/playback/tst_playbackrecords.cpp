@@ -222,7 +222,9 @@ void TestPlaybackRecords::downloadByFile()
         ->click();
     QCOMPARE(PlaybackFixture::toastText(), QStringLiteral("Some record is downloading, please wait"));
     QVERIFY(PlaybackFixture::callTexts(QStringLiteral("StopPlayback")).isEmpty());
-    rowButtons(1).value(0)->click();
+    QToolButton *second = rowButtons(1).value(0);
+    QVERIFY(second);
+    second->click();
     QCOMPARE(PlaybackFixture::toastText(), QStringLiteral("the record is downloading, please wait a moment"));
 
     // Cancel: the question, the stop, the partial file removed, the row idle again.

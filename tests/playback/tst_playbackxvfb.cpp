@@ -180,7 +180,8 @@ void TestPlaybackXvfb::mainFlow()
     sync->setChecked(true);
     PYXSim_JournalClear();
     CTimePanelItem *rowWidget = panel->rowWidget(0);
-    const QPoint onRow(rowWidget->width() * 3 / 4, rowWidget->height() / 2);
+    // 06:00, inside the library's morning of recordings.
+    const QPoint onRow(rowWidget->width() / 4, rowWidget->height() / 2);
     QTest::mousePress(rowWidget, Qt::LeftButton, {}, onRow);
     QMouseEvent move(QEvent::MouseMove, onRow, rowWidget->mapToGlobal(onRow), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);

@@ -2,6 +2,7 @@
 
 #include "alarms/calarmconfigwidget.h"
 #include "alarms/calarminfowidget.h"
+#include "app/devconfigpages.h"
 #include "devices/cbatchupgradewidget.h"
 #include "devices/cdevicemanagerwidget.h"
 #include "emap/cemapparts.h"
@@ -62,4 +63,5 @@ void registerFunctionPages()
         [](QWidget *parent, int mode) { return new CPlaybackTreeAdapter(parent, mode); });
     CFuncWidgetManager::setPageMaker(FunctionPlayback,
                                      [](int) { return new CPlaybackWidget(nullptr, kPlaybackFirstWnd); });
+    registerDeviceConfigPages();
 }

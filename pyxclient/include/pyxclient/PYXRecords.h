@@ -566,6 +566,18 @@ struct PYX_NetWifiAPList
 };
 PYX_CHECK_SIZE(PYX_NetWifiAPList, 4484);
 
+// A daylight-saving rule of id 39: a date (week 0) or a weekday in a week of a month.
+struct PYX_DSTRuleInfo
+{
+    int32_t year;
+    int32_t month;  // 1 to 12
+    int32_t week;   // 0 by date; 1 to 5 first to fourth or last week
+    int32_t day;    // day of the month (week 0) or weekday 0 Sunday to 6
+    int32_t hour;
+    int32_t minute;
+};
+PYX_CHECK_SIZE(PYX_DSTRuleInfo, 24);
+
 // Id 39.
 struct PYX_SystemConfigInfo
 {
@@ -596,8 +608,8 @@ struct PYX_SystemConfigInfo
     int32_t timeFormat;
     int32_t dstEnabled;
     uint8_t reserved8760[4];
-    uint8_t dstBegin[24];
-    uint8_t dstEnd[24];
+    PYX_DSTRuleInfo dstBegin;
+    PYX_DSTRuleInfo dstEnd;
 };
 PYX_CHECK_SIZE(PYX_SystemConfigInfo, 8812);
 PYX_CHECK_OFFSET(PYX_SystemConfigInfo, timeZone, 220);
@@ -609,6 +621,74 @@ PYX_CHECK_OFFSET(PYX_SystemConfigInfo, second, 8644);
 PYX_CHECK_OFFSET(PYX_SystemConfigInfo, diskFullAction, 8656);
 PYX_CHECK_OFFSET(PYX_SystemConfigInfo, videoStandard, 8736);
 PYX_CHECK_OFFSET(PYX_SystemConfigInfo, dstBegin, 8764);
+
+// Id 44: two serial ports (PTZ and RS485) per channel, each with the protocols the device offers.
+struct PYX_PTZSerialInfo
+{
+    char protocol[32];
+    int32_t address;
+    uint8_t reserved36[8];
+    int32_t dataBits;
+    int32_t stopBits;
+    int32_t parity; // 0 none, 1 odd, 2 even, 3 mark, 4 space
+    int32_t baudRate;
+};
+PYX_CHECK_SIZE(PYX_PTZSerialInfo, 60);
+PYX_CHECK_OFFSET(PYX_PTZSerialInfo, dataBits, 44);
+PYX_CHECK_OFFSET(PYX_PTZSerialInfo, baudRate, 56);
+
+struct PYX_PTZConfigInfo
+{
+    uint8_t reserved0[3084];
+    PYX_PTZSerialInfo ptz[64];
+    int32_t ptzProtocolCount;
+    char ptzProtocols[100][32];
+    PYX_PTZSerialInfo rs485[64];
+    int32_t rs485ProtocolCount;
+    char rs485Protocols[100][32];
+};
+PYX_CHECK_SIZE(PYX_PTZConfigInfo, 17172);
+PYX_CHECK_OFFSET(PYX_PTZConfigInfo, ptz, 3084);
+PYX_CHECK_OFFSET(PYX_PTZConfigInfo, ptzProtocolCount, 6924);
+PYX_CHECK_OFFSET(PYX_PTZConfigInfo, rs485, 10128);
+PYX_CHECK_OFFSET(PYX_PTZConfigInfo, rs485ProtocolCount, 13968);
+PYX_CHECK_OFFSET(PYX_PTZConfigInfo, rs485Protocols, 13972);
+
+// Id 67: the device's serial port.
+struct PYX_UartConfigInfo
+{
+    char function[32];
+    uint8_t reserved32[4];
+    int32_t dataBits;
+    int32_t stopBits;
+    int32_t parity;
+    int32_t baudRate;
+    uint8_t reserved52[52];
+    int32_t functionCount;
+    char functions[100][32];
+};
+PYX_CHECK_SIZE(PYX_UartConfigInfo, 3308);
+PYX_CHECK_OFFSET(PYX_UartConfigInfo, baudRate, 48);
+PYX_CHECK_OFFSET(PYX_UartConfigInfo, functionCount, 104);
+
+// Id 71: the recorder's channel modes, 64 channel counts each (network group, then local).
+struct PYX_ChannelModeEntry
+{
+    uint8_t counts[64];
+};
+PYX_CHECK_SIZE(PYX_ChannelModeEntry, 64);
+
+struct PYX_ChannelModeInfo
+{
+    uint8_t playbackInfo;
+    uint8_t reserved1[131];
+    int32_t modeCount;
+    PYX_ChannelModeEntry modes[32];
+    int32_t currentMode;
+};
+PYX_CHECK_SIZE(PYX_ChannelModeInfo, 2188);
+PYX_CHECK_OFFSET(PYX_ChannelModeInfo, modeCount, 132);
+PYX_CHECK_OFFSET(PYX_ChannelModeInfo, currentMode, 2184);
 
 // Ids 54 to 62: device accounts.
 struct PYX_AccountGroupInfo
@@ -963,6 +1043,9 @@ static_assert(PYX_ConfigSize(0) == sizeof(PYX_DeviceAbility));
 static_assert(PYX_ConfigSize(1) == sizeof(PYX_SystemVersionInfo));
 static_assert(PYX_ConfigSize(22) == sizeof(PYX_NetWifiAPList));
 static_assert(PYX_ConfigSize(39) == sizeof(PYX_SystemConfigInfo));
+static_assert(PYX_ConfigSize(44) == sizeof(PYX_PTZConfigInfo));
+static_assert(PYX_ConfigSize(67) == sizeof(PYX_UartConfigInfo));
+static_assert(PYX_ConfigSize(71) == sizeof(PYX_ChannelModeInfo));
 static_assert(PYX_ConfigSize(54) == sizeof(PYX_AccountManageInfo));
 static_assert(PYX_ConfigSize(62) == sizeof(PYX_AccountManageInfo));
 static_assert(PYX_ConfigSize(55) == sizeof(PYX_AccountUserInfo));

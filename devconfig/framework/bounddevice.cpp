@@ -1,0 +1,16 @@
+#include "devconfig/framework/bounddevice.h"
+
+long g_bindLoginId = 0;
+int g_bindChannel = 0;
+int g_bindDeviceType = 0;
+int g_bindAnalogChannels = 0;
+int g_bindDigitalChannels = 0;
+int g_bindAlarmInputs = 0;
+int g_bindAlarmOutputs = 0;
+char g_bindSerial[64] = {};
+char *g_deviceAbility = nullptr;
+
+bool deviceHasAbility(int n)
+{
+    return g_deviceAbility && n >= 0 && n < 200 && g_deviceAbility[n] != 0;
+}

@@ -1,0 +1,432 @@
+#include "devconfig/framework/cconfigpagebase.h"
+
+#include "bridge/cgloballogic.h"
+#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cconfigidtable.h"
+#include "devconfig/framework/cdeviceconfigwidget.h"
+#include "devconfig/framework/deviceconfigid.h"
+#include "mainwindow/cfuncwidgetmanager.h"
+#include "mainwindow/functionid.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QSpinBox>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTimeEdit>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+CConfigPageBase::CConfigPageBase(QWidget *parent)
+    : CLoadingWidget(parent)
+{
+}
+
+CConfigPageBase::~CConfigPageBase()
+{
+    // The function panel's record is the program-wide ability record.
+    if (g_deviceAbility == m_record)
+        g_deviceAbility = nullptr;
+    delete[] m_record;
+}
+
+void CConfigPageBase::initConfig(int configId, void **record, int size)
+{
+    if (!record || m_record || size <= 0)
+        return;
+    m_record = new char[size]();
+    m_configId = configId;
+    m_recordSize = size;
+    *record = m_record;
+}
+
+int CConfigPageBase::toBigEndian(int value)
+{
+    return static_cast<int>(qbswap(static_cast<quint32>(value)));
+}
+
+bool CConfigPageBase::fillChannelMask(char *mask, QComboBox *box)
+{
+    constexpr int kMaskBytes = 128;
+    std::memset(mask, 0, kMaskBytes);
+    if (!box)
+        return false;
+    bool any = false;
+    for (int i = 0; i < std::min(box->count(), kMaskBytes); ++i) {
+        mask[i] = static_cast<char>(mask[i] | box->itemData(i, Qt::UserRole).toInt());
+        any = any || static_cast<signed char>(mask[i]) > 0;
+    }
+    return any;
+}
+
+void CConfigPageBase::addBinding(const CFieldBinding &binding)
+{
+    m_bindings.append(binding);
+}
+
+void CConfigPageBase::setChannelEntries(int stride, int count)
+{
+    m_entryStride = stride;
+    m_entryCount = count;
+}
+
+void CConfigPageBase::setButtons(QAbstractButton *apply, QAbstractButton *ok, QAbstractButton *cancel)
+{
+    m_hasButtons = true;
+    m_cancel = cancel;
+    if (apply)
+        connect(apply, &QAbstractButton::clicked, this, &CConfigPageBase::onApply);
+    if (ok)
+        connect(ok, &QAbstractButton::clicked, this, &CConfigPageBase::onOK);
+    if (cancel)
+        connect(cancel, &QAbstractButton::clicked, this, &CConfigPageBase::returnToMainPanel);
+    for (QAbstractButton *b : {apply, ok, cancel}) {
+        if (b)
+            b->setObjectName(QStringLiteral("NormalControlButton"));
+    }
+}
+
+int CConfigPageBase::channelEntry() const
+{
+    if (m_entryCount <= 0)
+        return 0;
+    return std::clamp(g_bindChannel, 0, m_entryCount - 1);
+}
+
+int CConfigPageBase::readInt(int offset, int width) const
+{
+    if (!m_record || offset < 0 || width <= 0 || offset + width > m_recordSize)
+        return 0;
+    const char *p = m_record + offset;
+    switch (width) {
+    case 1: return static_cast<signed char>(*p);
+    case 2: return qFromLittleEndian<qint16>(p);
+    default: return qFromLittleEndian<qint32>(p);
+    }
+}
+
+void CConfigPageBase::writeInt(int offset, int value, int width)
+{
+    if (!m_record || offset < 0 || width <= 0 || offset + width > m_recordSize)
+        return;
+    char *p = m_record + offset;
+    switch (width) {
+    case 1: *p = static_cast<char>(value); break;
+    case 2: qToLittleEndian<qint16>(static_cast<qint16>(value), p); break;
+    default: qToLittleEndian<qint32>(value, p); break;
+    }
+}
+
+QString CConfigPageBase::readText(int offset, int width, const QByteArray &codec) const
+{
+    if (!m_record || offset < 0 || width <= 0 || offset + width > m_recordSize)
+        return QString();
+    const char *p = m_record + offset;
+    const QByteArray bytes(p, static_cast<int>(strnlen(p, static_cast<size_t>(width))));
+    if (codec.isEmpty())
+        return QString::fromLatin1(bytes);
+    QStringDecoder decoder(codec.constData());
+    return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
+}
+
+void CConfigPageBase::writeText(int offset, int width, const QString &text, const QByteArray &codec)
+{
+    if (!m_record || offset < 0 || width <= 0 || offset + width > m_recordSize)
+        return;
+    QByteArray bytes;
+    if (codec.isEmpty()) {
+        bytes = text.toLocal8Bit();
+    } else {
+        QStringEncoder encoder(codec.constData());
+        bytes = encoder.isValid() ? QByteArray(encoder.encode(text)) : text.toLocal8Bit();
+    }
+    // A bounded copy: padded with zeros, no terminator when the text fills the slot.
+    char *p = m_record + offset;
+    std::memset(p, 0, static_cast<size_t>(width));
+    std::memcpy(p, bytes.constData(), static_cast<size_t>(std::min<qsizetype>(bytes.size(), width)));
+}
+
+int CConfigPageBase::fieldOffset(const CFieldBinding &b) const
+{
+    return b.perChannel ? b.offset + channelEntry() * m_entryStride : b.offset;
+}
+
+bool CConfigPageBase::isOwnReply(int configId, long loginId, int channel) const
+{
+    return configId == m_configId && loginId == g_bindLoginId && channel == g_bindChannel;
+}
+
+bool CConfigPageBase::readUsable() const
+{
+    return m_readState == ReadGood && m_readLoginId == g_bindLoginId && m_readChannel == g_bindChannel;
+}
+
+void CConfigPageBase::setControlsEnabled(bool enabled)
+{
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w == m_cancel || w == overlay() || overlay()->isAncestorOf(w))
+            continue;
+        w->setEnabled(enabled);
+    }
+}
+
+void CConfigPageBase::showEvent(QShowEvent *event)
+{
+    CLoadingWidget::showEvent(event);
+    if (event->type() != QEvent::Show)
+        return;
+    setDisabled(true);
+    if (m_configId == ConfigAbility || m_configId == ConfigSafeQuestion)
+        emit hideLoading();
+    auto *hub = qobject_cast<CDeviceConfigWidget *>(
+        CFuncWidgetManager::Instance()->getFunctionWidget(FunctionDeviceConfig));
+    if (hub) {
+        disconnect(this, &CConfigPageBase::getConfig, hub, &CDeviceConfigWidget::onGetDeviceConfig);
+        disconnect(this, &CConfigPageBase::saveConfig, hub, &CDeviceConfigWidget::onSaveDeviceConfig);
+        disconnect(hub, &CDeviceConfigWidget::updateConfig, this, &CConfigPageBase::onUpdateConfig);
+        disconnect(hub, &CDeviceConfigWidget::notifySaveConfigResult, this,
+                   &CConfigPageBase::onNotifySavedResult);
+        disconnect(hub, &CDeviceConfigWidget::notifyUpdateConfigResult, this,
+                   &CConfigPageBase::onNotifyUpdateResult);
+        connect(this, &CConfigPageBase::getConfig, hub, &CDeviceConfigWidget::onGetDeviceConfig);
+        connect(this, &CConfigPageBase::saveConfig, hub, &CDeviceConfigWidget::onSaveDeviceConfig);
+        connect(hub, &CDeviceConfigWidget::updateConfig, this, &CConfigPageBase::onUpdateConfig);
+        connect(hub, &CDeviceConfigWidget::notifySaveConfigResult, this,
+                &CConfigPageBase::onNotifySavedResult);
+        connect(hub, &CDeviceConfigWidget::notifyUpdateConfigResult, this,
+                &CConfigPageBase::onNotifyUpdateResult);
+    }
+    if (!m_record)
+        return;
+    m_readState = ReadPending;
+    m_readLoginId = g_bindLoginId;
+    m_readChannel = g_bindChannel;
+    emit getConfig(m_configId, m_record, m_recordSize);
+}
+
+void CConfigPageBase::onUpdateConfig(int configId, long loginId, int channel, char *, int ok)
+{
+    if (!isOwnReply(configId, loginId, channel))
+        return;
+    m_readState = ok ? ReadGood : ReadFailed;
+    m_readLoginId = loginId;
+    m_readChannel = channel;
+    if (m_hasButtons)
+        setControlsEnabled(ok != 0);
+    for (const CFieldBinding &b : std::as_const(m_bindings))
+        fillBinding(b);
+    afterFill(ok != 0);
+    setDisabled(false);
+}
+
+void CConfigPageBase::onSaveConfig()
+{
+    m_saveRefused = true;
+    if (!m_record)
+        return;
+    if (!readUsable()) {
+        FancyMessageBox::showMessage(
+            tr("Nothing was saved: the settings of this device were not read. Open the page again."));
+        return;
+    }
+    const QByteArray before(m_record, m_recordSize);
+    for (const CFieldBinding &b : std::as_const(m_bindings))
+        saveBinding(b);
+    beforeSave();
+    const QString problem = validate();
+    if (!problem.isEmpty()) {
+        std::memcpy(m_record, before.constData(), static_cast<size_t>(m_recordSize));
+        FancyMessageBox::showMessage(problem);
+        return;
+    }
+    m_saveRefused = false;
+    emit saveConfig(m_configId, m_record, m_recordSize);
+}
+
+void CConfigPageBase::onNotifyUpdateResult(int configId, int result)
+{
+    if (configId != m_configId)
+        return;
+    const QString text = CConfigIdTable::readResultText(configId, CGlobalLogic::errorText(result));
+    setDisabled(false);
+    FancyMessageBox::showMessage(text);
+}
+
+void CConfigPageBase::onNotifySavedResult(int configId, int result)
+{
+    if (configId != m_configId)
+        return;
+    FancyMessageBox::showMessage(CConfigIdTable::saveResultText(configId, result));
+}
+
+void CConfigPageBase::onApply()
+{
+    onSaveConfig();
+}
+
+void CConfigPageBase::onOK()
+{
+    onApply();
+    // A refused save keeps the operator on the page with the edits and the reason.
+    if (!m_saveRefused)
+        emit returnToMainPanel();
+}
+
+void CConfigPageBase::afterFill(bool) {}
+
+QString CConfigPageBase::validate()
+{
+    return QString();
+}
+
+void CConfigPageBase::beforeSave() {}
+
+namespace {
+
+int rowOrNotFound(const QComboBox *combo, int row, int notFound)
+{
+    if (row >= 0 && row < combo->count())
+        return row;
+    return notFound == CFieldBinding::KeepRow ? combo->currentIndex() : notFound;
+}
+
+} // namespace
+
+void CConfigPageBase::fillBinding(const CFieldBinding &b)
+{
+    const int at = fieldOffset(b);
+    auto *combo = qobject_cast<QComboBox *>(b.widget);
+    const char *context = metaObject()->className();
+    switch (b.mapping) {
+    case CFieldBinding::Position:
+        if (combo)
+            combo->setCurrentIndex(rowOrNotFound(combo, readInt(at, b.width) - b.k, b.notFound));
+        break;
+    case CFieldBinding::ItemData:
+        if (combo)
+            combo->setCurrentIndex(rowOrNotFound(combo, combo->findData(readInt(at, b.width)), b.notFound));
+        break;
+    case CFieldBinding::ValueTable:
+        if (combo)
+            combo->setCurrentIndex(
+                rowOrNotFound(combo, static_cast<int>(b.values.indexOf(readInt(at, b.width))), b.notFound));
+        break;
+    case CFieldBinding::NamesList:
+    case CFieldBinding::NamesText: {
+        if (!combo)
+            break;
+        combo->clear();
+        const int count = std::clamp(readInt(b.countOffset), 0, b.capacity);
+        for (int i = 0; i < count; ++i) {
+            const QString name = readText(b.namesOffset + i * b.nameSize, b.nameSize, b.codec);
+            combo->addItem(b.mapping == CFieldBinding::NamesList
+                               ? QCoreApplication::translate(context, name.toLatin1().constData())
+                               : name);
+        }
+        int row = -1;
+        if (b.mapping == CFieldBinding::NamesList) {
+            row = readInt(at, b.width) - b.k;
+        } else {
+            const QString current = readText(at, b.width, b.codec);
+            for (int i = 0; i < count; ++i) {
+                if (readText(b.namesOffset + i * b.nameSize, b.nameSize, b.codec) == current)
+                    row = i;
+            }
+        }
+        combo->setCurrentIndex(rowOrNotFound(combo, row, b.notFound));
+        break;
+    }
+    case CFieldBinding::Text:
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
+            edit->setText(readText(at, b.width, b.codec));
+        break;
+    case CFieldBinding::Date:
+        if (auto *edit = qobject_cast<QDateTimeEdit *>(b.widget)) {
+            const QDate date(readInt(at), readInt(at + 4), readInt(at + 8));
+            if (date.isValid())
+                edit->setDate(date);
+        }
+        break;
+    case CFieldBinding::Time:
+        if (auto *edit = qobject_cast<QDateTimeEdit *>(b.widget)) {
+            const QTime time(readInt(at), readInt(at + 4), readInt(at + 8));
+            if (time.isValid())
+                edit->setTime(time);
+        }
+        break;
+    case CFieldBinding::Flag:
+        if (auto *button = qobject_cast<QAbstractButton *>(b.widget))
+            button->setChecked(readInt(at, b.width) != 0);
+        break;
+    case CFieldBinding::Number:
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
+            edit->setText(QString::number(readInt(at, b.width)));
+        else if (auto *spin = qobject_cast<QSpinBox *>(b.widget))
+            spin->setValue(readInt(at, b.width));
+        break;
+    }
+}
+
+void CConfigPageBase::saveBinding(const CFieldBinding &b)
+{
+    const int at = fieldOffset(b);
+    auto *combo = qobject_cast<QComboBox *>(b.widget);
+    // A list without a valid selection keeps the value read.
+    const int row = combo ? combo->currentIndex() : -1;
+    switch (b.mapping) {
+    case CFieldBinding::Position:
+    case CFieldBinding::NamesList:
+        if (row >= 0)
+            writeInt(at, row + b.k, b.width);
+        break;
+    case CFieldBinding::ItemData:
+        if (row >= 0)
+            writeInt(at, combo->itemData(row).toInt(), b.width);
+        break;
+    case CFieldBinding::ValueTable:
+        if (row >= 0 && row < b.values.size())
+            writeInt(at, b.values.at(row), b.width);
+        break;
+    case CFieldBinding::NamesText:
+        if (row >= 0)
+            writeText(at, b.width, combo->currentText(), b.codec);
+        break;
+    case CFieldBinding::Text:
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
+            writeText(at, b.width, edit->text(), b.codec);
+        break;
+    case CFieldBinding::Date:
+        if (auto *edit = qobject_cast<QDateTimeEdit *>(b.widget)) {
+            const QDate date = edit->date();
+            writeInt(at, date.year());
+            writeInt(at + 4, date.month());
+            writeInt(at + 8, date.day());
+        }
+        break;
+    case CFieldBinding::Time:
+        if (auto *edit = qobject_cast<QDateTimeEdit *>(b.widget)) {
+            const QTime time = edit->time();
+            writeInt(at, time.hour());
+            writeInt(at + 4, time.minute());
+            writeInt(at + 8, time.second());
+        }
+        break;
+    case CFieldBinding::Flag:
+        if (auto *button = qobject_cast<QAbstractButton *>(b.widget))
+            writeInt(at, button->isChecked() ? 1 : 0, b.width);
+        break;
+    case CFieldBinding::Number:
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
+            writeInt(at, edit->text().toInt(), b.width);
+        else if (auto *spin = qobject_cast<QSpinBox *>(b.widget))
+            writeInt(at, spin->value(), b.width);
+        break;
+    }
+}

@@ -1,0 +1,147 @@
+#ifndef CCONFIGPAGEBASE_H
+#define CCONFIGPAGEBASE_H
+
+#include "widgets/cloadingwidget.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+
+class QAbstractButton;
+class QComboBox;
+class QShowEvent;
+
+// One field of a page's record shown in one widget.
+struct CFieldBinding
+{
+    enum Mapping
+    {
+        Position,   // combo box: value = current position + k
+        ItemData,   // combo box: value = item data of the current row
+        ValueTable, // combo box: value = values[current position]
+        Text,       // line edit: text in a slot of `width` bytes
+        NamesList,  // combo box rebuilt from the record's names; value = position + k
+        NamesText,  // combo box rebuilt from the record's names; the slot holds the chosen name
+        Date,       // date edit: year, month, day as three int32 from the offset
+        Time,       // time edit: hour, minute, second as three int32 from the offset
+        Flag,       // check box: any non-zero value is checked; written as 0 or 1
+        Number,     // line edit or spin box: a decimal integer (0 when empty)
+    };
+
+    Mapping mapping = Position;
+    int offset = 0;
+    int width = 4; // 1, 2 or 4 for integers; the slot size for texts
+    QWidget *widget = nullptr;
+    int k = 0;
+    QList<int> values = {};
+    QByteArray codec = {}; // Text: empty reads Latin-1 and writes local 8-bit
+    // Names lists: the count, the first name, a name's slot size and the slot capacity.
+    int countOffset = 0;
+    int namesOffset = 0;
+    int nameSize = 0;
+    int capacity = 0;
+    // The row chosen when the stored value is not in the list; KeepRow leaves the list as it is.
+    static constexpr int KeepRow = -2;
+    int notFound = -1;
+    bool perChannel = false; // the field lies in the entry of the bound channel
+};
+
+// Base of every device configuration page. A page declares its id, its record and its
+// bindings; the base asks for the record whenever the page is shown, fills the widgets
+// from a good reply, writes them back, checks and sends the record on Apply and OK, and
+// shows every result as a toast.
+class CConfigPageBase : public CLoadingWidget
+{
+    Q_OBJECT
+public:
+    enum ReadState
+    {
+        ReadNone,
+        ReadPending,
+        ReadGood,
+        ReadFailed,
+    };
+
+    explicit CConfigPageBase(QWidget *parent = nullptr);
+    ~CConfigPageBase() override;
+
+    // Allocates the zero-filled record once and hands its address back.
+    void initConfig(int configId, void **record, int size);
+    template <typename Record>
+    void initRecord(int configId, Record **record)
+    {
+        initConfig(configId, reinterpret_cast<void **>(record), static_cast<int>(sizeof(Record)));
+    }
+
+    int configId() const { return m_configId; }
+    char *record() const { return m_record; }
+    int recordSize() const { return m_recordSize; }
+    ReadState readState() const { return m_readState; }
+    // Whether the latest save was refused (by a check or an unusable read).
+    bool saveRefused() const { return m_saveRefused; }
+
+    static int toBigEndian(int value);
+    bool fillChannelMask(char *mask, QComboBox *box);
+
+    // Declarations of a page.
+    void addBinding(const CFieldBinding &binding);
+    // Fields marked perChannel lie in entries of `stride` bytes from their offset, one per
+    // channel; the bound channel picks the entry, clamped to the `count` entries.
+    void setChannelEntries(int stride, int count);
+    // Apply and OK save; Cancel returns to the panel and stays usable after a failed read.
+    void setButtons(QAbstractButton *apply, QAbstractButton *ok, QAbstractButton *cancel);
+    int channelEntry() const;
+
+    // Bounded reads and writes of the record (nothing outside it is touched).
+    int readInt(int offset, int width = 4) const;
+    void writeInt(int offset, int value, int width = 4);
+    QString readText(int offset, int width, const QByteArray &codec = QByteArray()) const;
+    void writeText(int offset, int width, const QString &text, const QByteArray &codec = QByteArray());
+
+public slots:
+    virtual void onUpdateConfig(int configId, long loginId, int channel, char *data, int ok);
+    virtual void onSaveConfig();
+    virtual void onNotifyUpdateResult(int configId, int result);
+    virtual void onNotifySavedResult(int configId, int result);
+    void onApply();
+    void onOK();
+
+signals:
+    void getConfig(int configId, char *record, int size);
+    void saveConfig(int configId, char *record, int size);
+    void returnToMainPanel();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+    // Hooks of a page: after the widgets were filled; a check before sending (a non-empty
+    // text refuses the save and is shown); the last edits before sending.
+    virtual void afterFill(bool ok);
+    virtual QString validate();
+    virtual void beforeSave();
+
+    // Whether a reply is for this page and the bound device and channel.
+    bool isOwnReply(int configId, long loginId, int channel) const;
+    void setControlsEnabled(bool enabled);
+
+private:
+    void fillBinding(const CFieldBinding &b);
+    void saveBinding(const CFieldBinding &b);
+    int fieldOffset(const CFieldBinding &b) const;
+    bool readUsable() const;
+
+    int m_configId = 0;
+    char *m_record = nullptr;
+    int m_recordSize = 0;
+    QList<CFieldBinding> m_bindings;
+    int m_entryStride = 0;
+    int m_entryCount = 0;
+    QPointer<QAbstractButton> m_cancel;
+    bool m_hasButtons = false;
+    ReadState m_readState = ReadNone;
+    long m_readLoginId = 0;
+    int m_readChannel = 0;
+    bool m_saveRefused = false;
+};
+
+#endif // CCONFIGPAGEBASE_H

@@ -1,0 +1,605 @@
+#include "devconfig/framework/cdeviceconfigwidget.h"
+
+#include "bridge/cgloballogic.h"
+#include "bridge/cmodelmanager.h"
+#include "core/skin.h"
+#include "devconfig/framework/cconfigidtable.h"
+#include "devconfig/framework/cdeviceconfigpanel.h"
+#include "liveview/cdevicetreewidget.h"
+#include "widgets/cmessagebox.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QShowEvent>
+#include <QStackedLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+QHash<QString, CDeviceConfigWidget::PageMaker> &pageMakers()
+{
+    static QHash<QString, CDeviceConfigWidget::PageMaker> makers;
+    return makers;
+}
+
+// The pages in creation order, and the function numbers that show each.
+struct HubPage
+{
+    const char *className;
+    int functions[2];
+};
+const HubPage kPages[] = {
+    {"CNetworkConfig", {17, 0}},
+    {"CEncodeConfig", {18, 0}},
+    {"COutputModeConfig", {41, 0}},
+    {"CCameraParamConfig", {20, 0}},
+    {"CPTZConfig", {19, 0}},
+    {"CSystemVersion", {32, 0}},
+    {"cuartconfig", {21, 0}},
+    {"CSystemConfig", {31, 0}},
+    {"CExceptionHandling", {22, 0}},
+    {"CVideoDetectConfig", {23, 49}},
+    {"CAlarmInputConfig", {25, 0}},
+    {"CAlarmOutputConfig", {26, 0}},
+    {"CVideoAnalyseConfig", {24, 0}},
+    {"CIntelligentAlarmConfig", {27, 0}},
+    {"CDiskConfig", {28, 0}},
+    {"CRecordConfig", {29, 0}},
+    {"CSnapConfig", {30, 0}},
+    {"CSnapScheduleConfig", {50, 0}},
+    {"CUserManagerConfig", {34, 0}},
+    {"CResumeDefaultConfig", {35, 0}},
+    {"COtherToolFunctionConfig", {36, 0}},
+    {"CDigitalChannelConfig", {38, 0}},
+    {"CDigitalChannelStatusConfig", {40, 0}},
+    {"CChannelModeConfig", {39, 0}},
+};
+
+// The function buttons of the panel, in order.
+struct FunctionButton
+{
+    int group;
+    int function;
+    const char *text;
+    const char *hover;
+    const char *icon;
+    const char *image;
+};
+#define T(text) QT_TRANSLATE_NOOP("CDeviceConfigWidget", text)
+const FunctionButton kButtons[] = {
+    {3, 31, T("System Config"), T("System Config"), "/buttons/SystemConfig.png", "SystemConfig"},
+    {3, 17, T("Network"), T("Network"), "/buttons/Network.png", "Network"},
+    {3, 18, T("Encode Config"), T("Encode Config"), "/buttons/EncodeConfig.png", "EncodeConfig"},
+    {3, 20, T("Camera Param"), T("Camera Param"), "/buttons/CameraParam.png", "CameraParam"},
+    {3, 41, T("Overlay"), T("Overlay"), "/buttons/OutputMode.png", "OutputMode"},
+    {3, 19, T("PTZ Config"), T("PTZ Config"), "/buttons/PTZConfig.png", "PTZConfig"},
+    {3, 21, T("UART Config"), T("UART Config"), "/buttons/Network.png", "Network"},
+    {3, 32, T("Version Info"), T("Version Info"), "/buttons/VersionInfo.png", "VersionInfo"},
+    {4, 23, T("Video Detect"), T("Video Detect"), "/buttons/VideoDetect.png", "VideoDetect"},
+    {4, 49, T("Smart alert"), T("Smart alert"), "/buttons/VideoDetect.png", "VideoDetect"},
+    {4, 22, T("Abnormality"), T("Exception Handling"), "/buttons/ExceptionHandling.png", "ExceptionHandling"},
+    {4, 24, T("Intelligent Analyse"), T("Intelligent Analyse"), "/buttons/AlarmInfoVideoAnalyse.png",
+     "AlarmInfoVideoAnalyse"},
+    {4, 25, T("Alarm Input"), T("Alarm Input"), "/buttons/AlarmIn.png", "AlarmIn"},
+    {4, 26, T("Alarm Output"), T("Alarm Output"), "/buttons/AlarmOut.png", "AlarmOut"},
+    {4, 27, T("IntelligentAlarm"), T("IntelligentAlarm"), "/buttons/LicensePlateRecognition.png",
+     "IntelligentAlarm"},
+    {5, 28, T("Disk Manager"), T("Disk Manager"), "/buttons/DiskManager.png", "DiskManager"},
+    {5, 29, T("Record Config"), T("Record Config"), "/buttons/RecordSettings.png", "RecordSettings"},
+    {5, 30, T("Snap Config"), T("Snap Config"), "/buttons/Pictures.png", "Pictures"},
+    {5, 50, T("Snap Config"), T("Snap Config"), "/buttons/Pictures.png", "Pictures"},
+    {6, 38, T("Digital Channel"), T("Digital Channel"), "/buttons/DigitalChannel.png", "DigitalChannel"},
+    {6, 39, T("Channel Mode"), T("Channel Mode"), "/buttons/ChannelMode.png", "ChannelMode"},
+    {6, 40, T("Channel Status"), T("Channel Status"), "/buttons/ChannelStatus.png", "ChannelStatus"},
+    {6, 34, T("User Manager"), T("User Manager"), "/buttons/DeviceUserManager.png", "DeviceUserManager"},
+    {6, 35, T("Default"), T("Default"), "/buttons/Default.png", "Default"},
+    {6, 36, T("More"), T("More"), "/buttons/MoreFunction.png", "MoreFunction"},
+};
+#undef T
+
+// The links between the hub and its pages, by signature: a page's signal to a hub slot,
+// or a hub signal to a page's signal or slot. A page without the named method is skipped.
+struct Wire
+{
+    const char *pageClass; // null: every page
+    bool fromPage;
+    const char *pageMethod; // SIGNAL() or SLOT() text of the page's side
+    const char *hubMethod;  // SIGNAL() or SLOT() text of the hub's side
+};
+const Wire kWires[] = {
+    {nullptr, true, SIGNAL(returnToMainPanel()), SLOT(onReturnMainPanel())},
+    {"CVideoAnalyseConfig", true, SIGNAL(ptzControllOrder(int, int, int, int, int)),
+     SLOT(onPtzControllOrder(int, int, int, int, int))},
+    {"CVideoAnalyseConfig", true, SIGNAL(catchRulePicture(int)), SLOT(onCatchRulePicture(int))},
+    {"CVideoAnalyseConfig", false, SIGNAL(updateRuleCapturePic(QString, int)),
+     SIGNAL(updateRuleCapturePic(QString, int))},
+    {"CDiskConfig", true, SIGNAL(getConfigByRefush(int, char *, int)),
+     SLOT(onGetDeviceConfig(int, char *, int))},
+    {"CDiskConfig", false, SLOT(onUpdateSaveOpertionStorageInfoResult(long, int, int, int)),
+     SIGNAL(updateSaveOpertionStorageInfoResult(long, int, int, int))},
+    {"CIntelligentAlarmConfig", true, SIGNAL(catchPicture()), SLOT(onCatchPicture())},
+    {"CIntelligentAlarmConfig", false, SIGNAL(updateCapturePic(QString)), SIGNAL(updateCapturePic(QString))},
+    {"CVideoDetectConfig", true, SIGNAL(catchPicture()), SLOT(onCatchPicture())},
+    {"CVideoDetectConfig", false, SIGNAL(updateCapturePic(QString)), SIGNAL(updateCapturePic(QString))},
+    {"CNetworkConfig", false, SIGNAL(getSeviceWifiDevices(char *)), SIGNAL(getSeviceWifiDevices(char *))},
+    {"CNetworkConfig", false, SIGNAL(updateNetPMSClearPhoneInfoNum(int)),
+     SIGNAL(updateNetPMSClearPhoneInfoNum(int))},
+    {"CNetworkConfig", false, SIGNAL(updateDDNSStatus(long, int, int, char *, int)),
+     SIGNAL(updateDDNSStatus(long, int, int, char *, int))},
+    {"CNetworkConfig", false, SIGNAL(updateNetEmailTestResult(long, int, int)),
+     SIGNAL(updateNetEmailTestResult(long, int, int))},
+    {"CNetworkConfig", true, SIGNAL(emitSearchWifiDevices(char *)), SLOT(onSearchWifiDevices(char *))},
+    {"CNetworkConfig", true, SIGNAL(emitclearPhoneInfoNum(int, char *, int)),
+     SLOT(onClearPboneInfoNum(int, char *, int))},
+    {"CEncodeConfig", false, SIGNAL(updateEncodeBitRateValue(int, char *, int)),
+     SIGNAL(updateEncodeBitRateValue(int, char *, int))},
+    {"CEncodeConfig", false, SIGNAL(updateQualifiedRate(int, char *)),
+     SIGNAL(updateQualifiedRate(int, char *))},
+    {"CEncodeConfig", true, SIGNAL(getCodeStearmValue(char *, int, int, int *)),
+     SLOT(ongetCodeStearmValue(char *, int, int, int *))},
+    {"CEncodeConfig", true, SIGNAL(getCodeStreamValueByFrameChanged(char *, int, char *, int, int *)),
+     SLOT(ongetCodeStearmValueByFrameChanged(char *, int, char *, int, int *))},
+    {"CEncodeConfig", true, SIGNAL(saveConfig(int, char *, int)), SLOT(onSaveDeviceConfig(int, char *, int))},
+    {"CUserManagerConfig", false, SLOT(onUpdateUserManagerResult(long, int, int, int)),
+     SIGNAL(updateUserManagerResult(long, int, int, int))},
+    {"CUserManagerConfig", false, SLOT(onUpdateUserManagerInfo(long, int, int, char *, int)),
+     SIGNAL(updateUserManagerInfo(long, int, int, char *, int))},
+    {"COtherToolFunctionConfig", false, SLOT(onUpdateExportDeviceConfig(long, int, int, char *, int)),
+     SIGNAL(updateDeviceExportConfig(long, int, int, char *, int))},
+    {"COtherToolFunctionConfig", false, SLOT(onUpdateDeviceImportConfigResult(long, int, int, int)),
+     SIGNAL(updateDeviceImportConfigResult(long, int, int, int))},
+    {"COtherToolFunctionConfig", true, SIGNAL(startUpgrade(char *, int, int)),
+     SLOT(onStartUpgrade(char *, int, int))},
+    {"CDigitalChannelConfig", false, SIGNAL(updateDigRemoteChannelConfig(long, int, int, char *, int)),
+     SIGNAL(updateDigRemoteChannelConfig(long, int, int, char *, int))},
+    {"CDigitalChannelConfig", false,
+     SIGNAL(updateDigRemoteChannelSearchDevice(long, int, int, char *, int, int)),
+     SIGNAL(updateDigRemoteChannelSearchDevice(long, int, int, char *, int, int))},
+    {"CDigitalChannelConfig", false, SIGNAL(updateDigitalChannelModifyDeviceIP(long, int, int, int)),
+     SIGNAL(updateDigitalChannelModifyDeviceIP(long, int, int, int))},
+};
+
+// Links made right after the overlay page is created.
+const Wire kOverlayWires[] = {
+    {"COutputModeConfig", true, SIGNAL(capture()), SLOT(onCatchPicture())},
+    {"COutputModeConfig", true, SIGNAL(saveConfig(int, char *, int)),
+     SLOT(onSaveDeviceConfig(int, char *, int))},
+    {"COutputModeConfig", false, SLOT(onUpdateCapturePic(QString)), SIGNAL(updateCapturePic(QString))},
+};
+
+bool hasMethod(const QObject *object, const char *method)
+{
+    // SIGNAL() and SLOT() texts start with a code digit.
+    const QByteArray normalized = QMetaObject::normalizedSignature(method + 1);
+    return object->metaObject()->indexOfMethod(normalized.constData()) >= 0;
+}
+
+void wire(QObject *page, QObject *hub, const Wire &w)
+{
+    if (!hasMethod(page, w.pageMethod))
+        return;
+    // UniqueConnection: the page base links saveConfig on every show as well.
+    if (w.fromPage)
+        QObject::connect(page, w.pageMethod, hub, w.hubMethod, Qt::UniqueConnection);
+    else
+        QObject::connect(hub, w.hubMethod, page, w.pageMethod, Qt::UniqueConnection);
+}
+
+} // namespace
+
+void CDeviceConfigWidget::setPageMaker(const QString &className, PageMaker maker)
+{
+    pageMakers().insert(className, std::move(maker));
+}
+
+QWidget *CDeviceConfigWidget::makePage(const QString &className, QWidget *parent)
+{
+    const auto it = pageMakers().constFind(className);
+    if (it != pageMakers().constEnd() && *it)
+        return (*it)(parent);
+    auto *placeholder = new QWidget(parent);
+    placeholder->setObjectName(QStringLiteral("DeviceConfigWidget_") + className);
+    return placeholder;
+}
+
+CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
+    : CDropWidget(parent)
+{
+    setObjectName(QStringLiteral("MainWidget_CDeviceConfigWidget"));
+    auto *box = new QHBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(10);
+    m_tree = new CDeviceTreeWidget(this, 8);
+    m_tree->setMinimumSize(200, 200);
+    m_tree->setMaximumSize(200, 65535);
+    m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    box->addWidget(m_tree);
+    m_stack = new QStackedLayout;
+    box->addLayout(m_stack);
+    m_panel = new CDeviceConfigPanel(this);
+    m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_stack->addWidget(m_panel);
+    buildPages();
+    for (const FunctionButton &b : kButtons) {
+        m_panel->addFunctionButton(b.group, tr(b.text), tr(b.hover),
+                                   QIcon(skinPath() + QLatin1String(b.icon)), b.function,
+                                   QLatin1String(b.image));
+    }
+    wirePages();
+}
+
+CDeviceConfigWidget::~CDeviceConfigWidget() = default;
+
+void CDeviceConfigWidget::buildPages()
+{
+    for (const HubPage &p : kPages) {
+        const QString name = QLatin1String(p.className);
+        QWidget *page = makePage(name, this);
+        m_pages.insert(name, page);
+        m_stack->addWidget(page);
+        for (int function : p.functions) {
+            if (function)
+                m_functionPages.insert(function, page);
+        }
+        if (name == QLatin1String("COutputModeConfig")) {
+            for (const Wire &w : kOverlayWires)
+                wire(page, this, w);
+        }
+    }
+}
+
+void CDeviceConfigWidget::wirePages()
+{
+    connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
+    connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
+    connect(this, &CDeviceConfigWidget::bindDeviceChannel, this, &CDeviceConfigWidget::onBindDeviceChannel);
+    connect(this, &CDeviceConfigWidget::bindDeviceChannel, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
+    connect(m_panel, &CDeviceConfigPanel::functionSelected, this, &CDeviceConfigWidget::onFunctionSelected);
+    CGlobalLogic *logic = CGlobalLogic::Instance();
+    connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel,
+            &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
+    for (auto it = m_pages.constBegin(); it != m_pages.constEnd(); ++it) {
+        for (const Wire &w : kWires) {
+            if (!w.pageClass || it.key() == QLatin1String(w.pageClass))
+                wire(it.value(), this, w);
+        }
+    }
+    connect(logic, &CGlobalLogic::deviceConfigUpdated, this, &CDeviceConfigWidget::onDeviceConfigUpdate);
+    connect(logic, &CGlobalLogic::deviceConfigSaved, this, &CDeviceConfigWidget::onDeviceConfigSaved);
+    connect(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue, this,
+            &CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue);
+    connect(logic, &CGlobalLogic::getQualifiedRate, this, &CDeviceConfigWidget::onUpdateQualifiedRate);
+    connect(logic, &CGlobalLogic::updateDeviceDisconnectStatus, this,
+            &CDeviceConfigWidget::onUpdateDeviceDisconnectStatus);
+    connect(logic, &CGlobalLogic::capturePictureByDeviceConfig, this,
+            &CDeviceConfigWidget::onCapturePictureByDeviceConfig);
+}
+
+QWidget *CDeviceConfigWidget::pageOfFunction(int function) const
+{
+    return m_functionPages.value(function);
+}
+
+void CDeviceConfigWidget::selectDevice(long deviceId)
+{
+    m_tree->selectDevice(deviceId);
+}
+
+void CDeviceConfigWidget::showEvent(QShowEvent *event)
+{
+    m_stack->setCurrentWidget(m_panel);
+    CDropWidget::showEvent(event);
+}
+
+void CDeviceConfigWidget::onFunctionSelected(int function)
+{
+    if (QWidget *page = pageOfFunction(function))
+        m_stack->setCurrentWidget(page);
+}
+
+void CDeviceConfigWidget::onReturnMainPanel()
+{
+    m_stack->setCurrentWidget(m_panel);
+}
+
+void CDeviceConfigWidget::onGetDeviceConfig(int configId, char *record, int size)
+{
+    if (m_boundLoginId <= 0 || !record || size <= 0)
+        return;
+    int extra = -1;
+    if (configId == 50) {
+        PYX_DeviceInfo info;
+        CGlobalLogic::Instance()->getDeviceInfo(m_boundLoginId, &info);
+        if (info.alarmInCount != 0)
+            extra = 0;
+        else if (info.digitalCount > 0 && m_boundChannel >= info.analogCount)
+            extra = 1;
+    }
+    // Each read gets a buffer of its own: the library fills it, and the page's record is
+    // written from it in the GUI thread, only from a reply the table accepts.
+    PendingRead pending;
+    pending.buffer.reset(new char[size]());
+    pending.record = record;
+    pending.size = size;
+    char *buffer = pending.buffer.get();
+    m_lastRecord.insert(configId, {record, size});
+    m_pending.emplace(buffer, std::move(pending));
+    const int result = CGlobalLogic::Instance()->getDeviceConfig(m_boundLoginId, m_boundChannel, configId,
+                                                                 buffer, size, extra);
+    if (result <= 0) {
+        // Refused at once: no reply will come.
+        m_pending.erase(buffer);
+        emit notifyUpdateConfigResult(configId, result);
+        char empty[1] = {0};
+        emit updateConfig(configId, m_boundLoginId, m_boundChannel, empty, 0);
+    }
+}
+
+int CDeviceConfigWidget::onSaveDeviceConfig(int configId, char *record, int size)
+{
+    return CGlobalLogic::Instance()->setDeviceConfig(m_boundLoginId, m_boundChannel, configId, record, size);
+}
+
+void CDeviceConfigWidget::onDeviceConfigUpdate(long loginId, int channel, int configId, const char *data,
+                                               int length, int result)
+{
+    qDebug() << "CDeviceConfigWidget----->>> before";
+    // The request's own buffer, when the reply comes in one; freed when this call ends.
+    PendingRead own;
+    if (auto it = m_pending.find(data); it != m_pending.end()) {
+        own = std::move(it->second);
+        m_pending.erase(it);
+    }
+    const ConfigIdInfo *info = CConfigIdTable::find(configId);
+    const ConfigReadRoute route = info ? info->read : ConfigReadRoute::Page;
+    const bool channelOk = channel == m_boundChannel || route == ConfigReadRoute::RemoteChannel
+                           || (route == ConfigReadRoute::RemoteSearch && channel == -1);
+    if (loginId != m_boundLoginId || !channelOk)
+        return;
+    char *text = const_cast<char *>(data);
+    if (route == ConfigReadRoute::DdnsStatus) {
+        emit updateDDNSStatus(loginId, channel, configId, text, result);
+        return;
+    }
+    char empty[1] = {0};
+    const bool good = result > 0 || (info && info->minusOneIsGood && result == -1);
+    if (!good) {
+        emit notifyUpdateConfigResult(configId, result);
+        emit updateConfig(configId, loginId, channel, empty, 0);
+        return;
+    }
+    if (!data)
+        return;
+    const int expected = info ? info->reply : 0;
+    if ((expected != 0 && length != expected) || length < 0) {
+        // A reply that is not a whole record is a failed read; the record stays as it was.
+        FancyMessageBox::showMessage(CConfigIdTable::lengthMismatchText(configId, expected, length));
+        emit updateConfig(configId, loginId, channel, empty, 0);
+        return;
+    }
+    switch (route) {
+    case ConfigReadRoute::WifiList: emit getSeviceWifiDevices(text); return;
+    case ConfigReadRoute::UserInfo:
+        emit updateUserManagerInfo(loginId, channel, configId, text, result);
+        return;
+    case ConfigReadRoute::RemoteChannel:
+        emit updateDigRemoteChannelConfig(loginId, channel, configId, text, result);
+        return;
+    case ConfigReadRoute::RemoteSearch:
+        emit updateDigRemoteChannelSearchDevice(loginId, channel, configId, text, result, length);
+        return;
+    case ConfigReadRoute::Export:
+        emit updateDeviceExportConfig(loginId, channel, configId, text, result);
+        break;
+    default: break;
+    }
+    // The page's record takes the reply (at most its own size).
+    char *record = own.record;
+    int size = own.size;
+    if (!record) {
+        const QPair<char *, int> last = m_lastRecord.value(configId, {nullptr, 0});
+        record = last.first;
+        size = last.second;
+    }
+    if (record && record != data)
+        std::memmove(record, data, static_cast<size_t>(std::min(length, size)));
+    QByteArray copy(data, length);
+    emit updateConfig(configId, loginId, channel, copy.data(), 1);
+}
+
+void CDeviceConfigWidget::onDeviceConfigSaved(long loginId, int channel, int configId, int result)
+{
+    const ConfigIdInfo *info = CConfigIdTable::find(configId);
+    const ConfigSaveRoute route = info ? info->save : ConfigSaveRoute::Page;
+    switch (route) {
+    case ConfigSaveRoute::PmsClear: emit updateNetPMSClearPhoneInfoNum(result); return;
+    case ConfigSaveRoute::EmailTest: emit updateNetEmailTestResult(loginId, channel, result); return;
+    case ConfigSaveRoute::UserResult: emit updateUserManagerResult(loginId, channel, configId, result); break;
+    case ConfigSaveRoute::DdnsStatus:
+        emit updateDDNSStatus(loginId, channel, configId, nullptr, result);
+        return;
+    case ConfigSaveRoute::RemoteAddress:
+        emit updateDigitalChannelModifyDeviceIP(loginId, channel, configId, result);
+        return;
+    case ConfigSaveRoute::OverlayName:
+        if (result == -40) {
+            FancyMessageBox::showMessage(tr("channel name is too long"));
+            return;
+        }
+        break;
+    case ConfigSaveRoute::Storage:
+        emit updateSaveOpertionStorageInfoResult(loginId, channel, configId, result);
+        return;
+    case ConfigSaveRoute::Import:
+        if (result == -100) {
+            emit updateDeviceImportConfigResult(loginId, channel, configId, result);
+            return;
+        }
+        break;
+    default: break;
+    }
+    if (result == -100) {
+        askRestart(loginId);
+        return;
+    }
+    emit notifySaveConfigResult(configId, result);
+    if (route == ConfigSaveRoute::Import)
+        emit updateDeviceImportConfigResult(loginId, channel, configId, result);
+    if (route == ConfigSaveRoute::DecoderStatus && result > 0)
+        CModelManager::Instance()->requestDecoderStatus(loginId);
+}
+
+void CDeviceConfigWidget::askRestart(long loginId)
+{
+    const QString text = tr("Save Config") + CGlobalLogic::errorText(-100) + QLatin1Char(',')
+                         + tr("Whether to restart immediately?");
+    const int answer =
+        CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"));
+    if (answer == 0)
+        CGlobalLogic::Instance()->rebootDevice(loginId);
+}
+
+bool CDeviceConfigWidget::isPageVisible(const char *className) const
+{
+    const QWidget *page = m_pages.value(QLatin1String(className));
+    return page && page->isVisible();
+}
+
+void CDeviceConfigWidget::onBindDeviceChannel(long deviceId, int channel)
+{
+    if (deviceId != m_boundLoginId || channel != m_boundChannel) {
+        PYX_DeviceInfo previous;
+        const int oldType =
+            CGlobalLogic::Instance()->getDeviceInfo(m_boundLoginId, &previous) > 0 ? previous.deviceType : 0;
+        m_boundLoginId = deviceId;
+        m_boundChannel = channel;
+        PYX_DeviceInfo info;
+        const bool known = channel != -1 && CGlobalLogic::Instance()->getDeviceInfo(deviceId, &info) > 0;
+        const bool ownVendor = info.vendor == 0 || info.vendor == 8 || info.vendor == 9 || info.vendor == 10;
+        if (!known || !ownVendor) {
+            onReturnMainPanel();
+        } else {
+            if (info.analogCount + info.digitalCount > 2 && channel >= 0)
+                onReturnMainPanel();
+            const bool channelPage = isPageVisible("CDigitalChannelConfig")
+                                     || isPageVisible("CDigitalChannelStatusConfig")
+                                     || isPageVisible("CChannelModeConfig");
+            if ((oldType != info.deviceType && channelPage) || isPageVisible("CSnapConfig")
+                || isPageVisible("CSnapScheduleConfig")) {
+                onReturnMainPanel();
+            } else {
+                m_panel->onBindDeviceChannel(deviceId, channel);
+                onUpdateCurrentConfigPage();
+            }
+        }
+    }
+    m_boundLoginId = deviceId;
+    m_boundChannel = channel;
+    emit deviceChanged(m_boundLoginId, m_boundChannel);
+}
+
+void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long, int, int stream, char *values,
+                                                              int current)
+{
+    emit updateEncodeBitRateValue(stream, values, current);
+}
+
+void CDeviceConfigWidget::onUpdateQualifiedRate(long, int, int stream, char *rates)
+{
+    emit updateQualifiedRate(stream, rates);
+}
+
+void CDeviceConfigWidget::onUpdateCurrentConfigPage()
+{
+    QWidget *current = m_stack->currentWidget();
+    if (!current)
+        return;
+    current->hide();
+    current->show();
+}
+
+void CDeviceConfigWidget::ongetCodeStearmValue(char *record, int recordChannel, int stream, int *values)
+{
+    CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValue(m_boundLoginId, m_boundChannel, record,
+                                                                recordChannel, stream, values);
+}
+
+void CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged(char *record, int recordChannel, char *previous,
+                                                             int stream, int *values)
+{
+    CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValueByFrameChanged(
+        m_boundLoginId, m_boundChannel, record, recordChannel, previous, stream, values);
+}
+
+void CDeviceConfigWidget::onSearchWifiDevices(char *buffer)
+{
+    CGlobalLogic::Instance()->searchWifiDevices(m_boundLoginId, m_boundChannel, buffer);
+}
+
+void CDeviceConfigWidget::onClearPboneInfoNum(int configId, char *data, int size)
+{
+    CGlobalLogic::Instance()->setDeviceConfig(m_boundLoginId, m_boundChannel, configId, data, size);
+}
+
+void CDeviceConfigWidget::onPtzControllOrder(int a, int b, int c, int d, int e)
+{
+    CGlobalLogic::Instance()->sendPtzCommand(c, a, d, b);
+    onCatchRulePicture(e);
+}
+
+void CDeviceConfigWidget::onCatchRulePicture(int kind)
+{
+    m_rulePictureKind = kind;
+    onCatchPicture();
+}
+
+void CDeviceConfigWidget::onCatchPicture()
+{
+    CGlobalLogic::Instance()->captureByChannel(m_boundLoginId, std::max(m_boundChannel, 0), 0, 0);
+}
+
+void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long, int, int, const QString &path)
+{
+    if (m_rulePictureKind != 0)
+        emit updateRuleCapturePic(path, m_rulePictureKind);
+    else
+        emit updateCapturePic(path);
+    m_rulePictureKind = 0;
+}
+
+void CDeviceConfigWidget::onGetCurrentDeviceID(long &loginId)
+{
+    loginId = m_boundLoginId;
+}
+
+void CDeviceConfigWidget::onStartUpgrade(char *file, int length, int type)
+{
+    CGlobalLogic::Instance()->startDeviceUpgrade(m_boundLoginId, file, length, type);
+}
+
+void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long deviceId, int status)
+{
+    // A device unbound by its disconnection is bound again when it comes back.
+    if (status == 1 && deviceId == m_lostLoginId && m_boundLoginId == 0) {
+        m_lostLoginId = 0;
+        emit bindDeviceChannel(deviceId, m_lostChannel);
+        return;
+    }
+    if (deviceId != m_boundLoginId || deviceId <= 0)
+        return;
+    PYX_DeviceInfo info;
+    if (CGlobalLogic::Instance()->getDeviceInfo(deviceId, &info) <= 0) {
+        emit bindDeviceChannel(0, 0);
+    } else if (status == 1) {
+        emit bindDeviceChannel(deviceId, m_boundChannel);
+    } else {
+        m_lostLoginId = deviceId;
+        m_lostChannel = m_boundChannel;
+        emit bindDeviceChannel(0, 0);
+    }
+}

@@ -1,0 +1,46 @@
+#include "devconfig/framework/ctabcontainer.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QMetaObject>
+#include <QTabWidget>
+#include <QToolButton>
+
+QTabWidget *CTabContainer::build(QWidget *container)
+{
+    auto *grid = qobject_cast<QGridLayout *>(container->layout());
+    if (!grid)
+        grid = new QGridLayout(container);
+    auto *tabs = new QTabWidget(container);
+    tabs->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
+    tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(tabs, 0, 0, 1, 4);
+    auto *filler = new QFrame(container);
+    filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    grid->addWidget(filler, 1, 0);
+    struct Button
+    {
+        const char *text;
+        const char *slot;
+    };
+    const Button buttons[] = {{"Apply", SLOT(onApply())}, {"OK", SLOT(onOk())}, {"Cancel", SLOT(onCancel())}};
+    int column = 1;
+    for (const Button &b : buttons) {
+        auto *button = new QToolButton(container);
+        button->setObjectName(QStringLiteral("NormalControlButton"));
+        button->setText(QCoreApplication::translate(container->metaObject()->className(), b.text));
+        button->setFixedSize(80, 35);
+        grid->addWidget(button, 1, column++);
+        QObject::connect(button, SIGNAL(clicked()), container, b.slot);
+        if (column == 4)
+            QObject::connect(button, SIGNAL(clicked()), container, SIGNAL(returnToMainPanel()));
+    }
+    return tabs;
+}
+
+void CTabContainer::applyCurrent(QTabWidget *tabs)
+{
+    if (QWidget *page = tabs->currentWidget())
+        QMetaObject::invokeMethod(page, "onSaveConfig");
+}

@@ -570,9 +570,9 @@ PYX_CHECK_SIZE(PYX_NetWifiAPList, 4484);
 struct PYX_DSTRuleInfo
 {
     int32_t year;
-    int32_t month;  // 1 to 12
-    int32_t week;   // 0 by date; 1 to 5 first to fourth or last week
-    int32_t day;    // day of the month (week 0) or weekday 0 Sunday to 6
+    int32_t month; // 1 to 12
+    int32_t week;  // 0 by date; 1 to 5 first to fourth or last week
+    int32_t day;   // day of the month (week 0) or weekday 0 Sunday to 6
     int32_t hour;
     int32_t minute;
 };

@@ -32,7 +32,7 @@ public:
     explicit CDeviceConfigWidget(QWidget *parent = nullptr);
     ~CDeviceConfigWidget() override;
 
-    void selectDevice(long deviceId);
+    Q_INVOKABLE void selectDevice(long deviceId);
 
     long boundLoginId() const { return m_boundLoginId; }
     int boundChannel() const { return m_boundChannel; }

@@ -29,6 +29,9 @@ enum class Fill
     Ipv6,
     Disks,
     SysConfig,
+    Serial,
+    Uart,
+    ChannelMode,
     Defaults,
     Encode,
     Overlay,
@@ -111,7 +114,7 @@ const IdRule kRules[] = {
     {41, R | W, Fill::Encode, "Encode"},
     {42, R | W, Fill::Overlay, "VideoWidget"},
     {43, R | W, Fill::Encode, "Snapshot"},
-    {44, R | W, Fill::Zero, "PTZAlarmProtocol"},
+    {44, R | W, Fill::Serial, "PTZAlarmProtocol"},
     {45, R | W, Fill::Camera, "Param"},
     {46, R | W, Fill::Zero, "NetAbort"},
     {47, R | W, Fill::Motion, "MotionDetect"},
@@ -132,11 +135,11 @@ const IdRule kRules[] = {
     {64, R | Device, Fill::Remote, "RemoteDeviceV3"},
     {65, R | Device, Fill::Search, "RemoteDeviceV3"},
     {66, W | Device, Fill::Save, "RemoteDeviceV3"},
-    {67, R | W, Fill::Zero, "RS485"},
+    {67, R | W, Fill::Uart, "RS485"},
     {68, R | W, Fill::Maintenance, "General"},
     {69, R | W | Device, Fill::Export, "ParameterEx"},
     {70, R | Device, Fill::Decoder, "RemoteDeviceV3"},
-    {71, R | W, Fill::Zero, "ParamEx"},
+    {71, R | W, Fill::ChannelMode, "ParamEx"},
     {72, R | W, Fill::Counts, "CarPlate"},
     {73, R | W, Fill::Counts, "Analyze"},
     {74, R | W, Fill::Counts, "Analyze"},
@@ -605,7 +608,10 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice &d, const FleetEntry &e, int chan
         v->buildDay = 15;
         v->buildHour = 10;
         pyx::copyText(v->cloudId, sizeof(v->cloudId), e.cloudId);
+        v->natStatus = 3;
+        pyx::copyText(v->natText, sizeof(v->natText), "P2P");
         if (d.info.loginType == 4) {
+            v->moduleVersion = 0x1020304;
             v->buildValid = 1;
             pyx::copyText(v->model, sizeof(v->model), e.kindText);
             v->serialValid = 1;
@@ -639,7 +645,76 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice &d, const FleetEntry &e, int chan
             pyx::putInt(r, base + 20, e.disks[i].freeMB);
         }
         break;
-    case Fill::SysConfig: pyx::putInt(r, 220, -localUtcOffsetMinutes(now)); break;
+    case Fill::SysConfig: {
+        auto *c = as<PYX_SystemConfigInfo>(r);
+        c->timeZoneFlag = 1;
+        c->timeZone = -localUtcOffsetMinutes(now);
+        const char *const languages[] = {"English", "SimpChinese", "German", "Dutch"};
+        c->languageCount = 4;
+        for (int i = 0; i < 4; ++i)
+            pyx::copyText(c->languages[i], sizeof(c->languages[i]), languages[i]);
+        c->videoStandardCount = 2;
+        pyx::copyText(c->videoStandards[0], sizeof(c->videoStandards[0]), "PAL");
+        pyx::copyText(c->videoStandards[1], sizeof(c->videoStandards[1]), "NTSC");
+        c->diskFullAction = 1;
+        c->standbyMinutes = 10;
+        c->dateSeparator = 1;
+        // Last Sunday of March 02:00 to last Sunday of October 03:00.
+        c->dstBegin = {2026, 3, 5, 0, 2, 0};
+        c->dstEnd = {2026, 10, 5, 0, 3, 0};
+        break;
+    }
+    case Fill::Serial: {
+        auto *p = as<PYX_PTZConfigInfo>(r);
+        const char *const protocols[] = {"NONE", "PELCOD", "PELCOP"};
+        p->ptzProtocolCount = 3;
+        p->rs485ProtocolCount = 3;
+        for (int i = 0; i < 3; ++i) {
+            pyx::copyText(p->ptzProtocols[i], 32, protocols[i]);
+            pyx::copyText(p->rs485Protocols[i], 32, protocols[i]);
+        }
+        for (PYX_PTZSerialInfo *port : {p->ptz, p->rs485}) {
+            for (int ch = 0; ch < 64; ++ch) {
+                pyx::copyText(port[ch].protocol, 32, "PELCOD");
+                port[ch].address = 1;
+                port[ch].dataBits = 8;
+                port[ch].stopBits = 1;
+                port[ch].baudRate = 9600;
+            }
+        }
+        break;
+    }
+    case Fill::Uart: {
+        auto *u = as<PYX_UartConfigInfo>(r);
+        const char *const functions[] = {"None", "GPS", "General", "Ranging", "Transparent"};
+        u->functionCount = 5;
+        for (int i = 0; i < 5; ++i)
+            pyx::copyText(u->functions[i], 32, functions[i]);
+        pyx::copyText(u->function, 32, "None");
+        u->dataBits = 8;
+        u->stopBits = 1;
+        u->baudRate = 115200;
+        break;
+    }
+    case Fill::ChannelMode: {
+        // Recorders: all local, half and half, all network; 1080P locally, 4M over the network.
+        auto *m = as<PYX_ChannelModeInfo>(r);
+        if (e.kind != FleetKind::DVR && e.kind != FleetKind::NVR)
+            break;
+        const int channels = qMax(1, e.analog + e.digital);
+        m->playbackInfo = 1;
+        m->modeCount = 3;
+        const int local[] = {channels, channels / 2, 0};
+        for (int i = 0; i < 3; ++i) {
+            PYX_ChannelModeEntry &mode = m->modes[i];
+            mode.counts[35] = uint8_t(local[i]);
+            mode.counts[13] = uint8_t(channels - local[i]);
+            mode.counts[6] = uint8_t(qMin(channels, 8));
+            mode.counts[38] = uint8_t(i == 0 ? qMin(channels, 8) : 4);
+        }
+        m->currentMode = e.kind == FleetKind::NVR ? 2 : 0;
+        break;
+    }
     case Fill::Defaults:
         r[0] = 1;
         r[1] = 1;
@@ -1230,7 +1305,9 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
     case 61: result = writeAccounts(e, id, data); break;
     case 66: return modifyRemoteAddress(data);
     case 67: {
-        const QByteArray before = get(e.serial, keyChannel, Config, id);
+        QByteArray before = get(e.serial, keyChannel, Config, id);
+        if (before.size() != data.size())
+            before = defaultRecord(d, e, channel, id, data.size());
         const QByteArray oldName =
             before.size() == data.size() ? pyx::fieldText(before.constData(), 32) : QByteArray();
         if (pyx::fieldText(data.constData(), 32) != oldName)
@@ -1246,7 +1323,9 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
         break;
     }
     case 71: {
-        const QByteArray before = get(e.serial, keyChannel, Config, id);
+        QByteArray before = get(e.serial, keyChannel, Config, id);
+        if (before.size() != data.size())
+            before = defaultRecord(d, e, channel, id, data.size());
         const int oldMode = before.size() == data.size() ? pyx::getInt(before, 2184) : 0;
         if (pyx::getInt(data, 2184) != oldMode)
             result = -100;

@@ -1,0 +1,219 @@
+// The device configuration screen in ZUL's main window on a real X server: the system
+// page's main flow on Lobby DVR and the device information of a recorder and of a camera
+// added by UUID, with pictures of the window saved next to the test.
+#include "tests/devconfig/devconfigfixture.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/system/csystemconfig.h"
+#include "devconfig/system/csystemversion.h"
+#include "mainwindow/czulmainwidget.h"
+#include "tests/xvfbserver.h"
+
+#include <pyxclient/PYXRecords.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <memory>
+
+class TestDevConfigXvfb : public QObject
+{
+    Q_OBJECT
+
+    DevConfigFixture f;
+    std::unique_ptr<CZULMainWidget> window;
+
+    CDeviceConfigWidget *openScreen(long device)
+    {
+        window->onConfig(device);
+        auto *screen = qobject_cast<CDeviceConfigWidget *>(
+            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
+        DevicesFixture::settle(300);
+        return screen;
+    }
+
+    QString shoot(const QString &name)
+    {
+        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        window->grab().save(file);
+        qInfo("screenshot: %s", qPrintable(file));
+        return file;
+    }
+
+    static int journalCount(const char *needle)
+    {
+        int n = 0;
+        char line[512];
+        for (int i = 0; i < PYXSim_JournalCount(); ++i) {
+            PYXSim_JournalGet(i, line, sizeof(line));
+            n += QByteArray(line).contains(needle) ? 1 : 0;
+        }
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.initLibrary();
+        registerFunctionPages();
+    }
+
+    void init()
+    {
+        f.resetState();
+        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
+        window->setGeometry(0, 0, 1280, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void systemPageMainFlow()
+    {
+        const long lobby =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        CDeviceConfigWidget *screen = openScreen(lobby);
+        QVERIFY(screen);
+        QCOMPARE(screen->boundLoginId(), lobby);
+        QCOMPARE(DevConfigFixture::shownFunctions(screen->panel()),
+                 (QList<int>{31, 17, 41, 21, 32, 22, 28, 39, 34, 35, 36}));
+        shoot(QStringLiteral("devconfig_panel.png"));
+
+        // One read per show.
+        PYXSim_JournalClear();
+        DevicesFixture::buttonByText(screen->panel(), QStringLiteral("System Config"))->click();
+        DevicesFixture::settle(300);
+        auto *page = qobject_cast<CSystemConfig *>(screen->stack()->currentWidget());
+        QVERIFY(page);
+        QCOMPARE(journalCount("GetDeviceConfig("), 1);
+        const QByteArray read(page->record(), page->recordSize());
+
+        // A time zone and the rules by date, applied.
+        auto *zone = page->findChild<QComboBox *>(QStringLiteral("comboBoxTimeZone"));
+        zone->setCurrentText(QStringLiteral("[UTC+05:45]"));
+        auto *dst = page->findChild<QCheckBox *>(QStringLiteral("checkBoxDST"));
+        dst->setChecked(true);
+        WhenShown rules(QStringLiteral("BoxDialog_CDSTSettingDlg"), [this](QWidget *dialog) {
+            dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonDate"))->setChecked(true);
+            shoot(QStringLiteral("devconfig_dst.png"));
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        page->onBtnDstSetting();
+        QVERIFY(rules.done());
+        QByteArray sent;
+        connect(page, &CConfigPageBase::saveConfig, this,
+                [&sent](int, char *record, int size) { sent = QByteArray(record, size); });
+        DevicesFixture::buttonByText(page, QStringLiteral("Apply"))->click();
+        DevicesFixture::settle(300);
+        QCOMPARE(DevicesFixture::toastText(), QStringLiteral("System Save Config Success"));
+        const auto *s = reinterpret_cast<const PYX_SystemConfigInfo *>(sent.constData());
+        QCOMPARE(s->timeZone, -345);
+        QCOMPARE(s->dstEnabled, 1);
+        QCOMPARE(s->dstBegin.week, 0);
+        QCOMPARE(s->dstEnd.week, 0);
+        for (int i = 0; i < sent.size(); ++i) {
+            const bool edited = (i >= 220 && i < 224) || (i >= 8756 && i < 8760) || i >= 8764;
+            if (!edited && sent.at(i) != read.at(i))
+                QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
+        }
+        shoot(QStringLiteral("devconfig_system.png"));
+
+        // Stored: the next show reads it back.
+        screen->onReturnMainPanel();
+        DevicesFixture::buttonByText(screen->panel(), QStringLiteral("System Config"))->click();
+        DevicesFixture::settle(300);
+        QCOMPARE(zone->currentText(), QStringLiteral("[UTC+05:45]"));
+
+        // Another video standard asks to restart; Yes reboots, and the screen binds again.
+        auto *standard = page->findChild<QComboBox *>(QStringLiteral("comboBoxVideoStandard"));
+        QCOMPARE(standard->count(), 2);
+        standard->setCurrentIndex(1 - standard->currentIndex());
+        BoxAnswerer yes(0);
+        PYXSim_JournalClear();
+        DevicesFixture::buttonByText(page, QStringLiteral("OK"))->click();
+        DevicesFixture::settle(300);
+        QCOMPARE(yes.answered >= 1, true);
+        QVERIFY(PYXSim_JournalFind("RebootDevice", 0) >= 0);
+        DevicesFixture::settle(1000);
+        QCOMPARE(screen->boundLoginId(), 0L);
+        DevicesFixture::settle(5200);
+        DevicesFixture::settle(500);
+        QCOMPARE(screen->boundLoginId(), lobby);
+        QVERIFY(screen->panel()->group(3)->isEnabled());
+    }
+
+    void versionInfo()
+    {
+        const long lobby =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        CDeviceConfigWidget *screen = openScreen(lobby);
+        DevicesFixture::buttonByText(screen->panel(), QStringLiteral("Version Info"))->click();
+        DevicesFixture::settle(300);
+        auto *page = qobject_cast<CSystemVersion *>(screen->stack()->currentWidget());
+        QVERIFY(page);
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("labelRecordChansInfo"))->text(),
+                 QStringLiteral("8"));
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("labelAlarmInChannels"))->text(),
+                 QStringLiteral("4"));
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("labelNatStatus"))->text(),
+                 QStringLiteral("P2P/Connected"));
+        QVERIFY(page->findChild<QLabel *>(QStringLiteral("labelSnQRCode"))->isHidden());
+        shoot(QStringLiteral("devconfig_version.png"));
+
+        const int cam = CGlobalLogic::Instance()->addDevice(
+            0, 4, QString(), 34567, QStringLiteral("SIM-UUID-0099"), QStringLiteral("admin"), QString(),
+            QStringLiteral("Remote Cam"), 0, 1, 2, 1);
+        QVERIFY(cam > 0);
+        DevicesFixture::settle(300);
+        screen->selectDevice(cam);
+        DevicesFixture::settle(300);
+        QCOMPARE(screen->boundLoginId(), long(cam));
+        screen->onFunctionSelected(32);
+        DevicesFixture::settle(300);
+        auto *qr = page->findChild<QLabel *>(QStringLiteral("labelSnQRCode"));
+        QVERIFY(!qr->isHidden());
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("labelUUID_2"))->text(),
+                 QStringLiteral("SIM-UUID-0099"));
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("labelTUTKVersion_2"))->text(),
+                 QStringLiteral("V1.2.3.4"));
+        shoot(QStringLiteral("devconfig_version_uuid.png"));
+        // The code reads back as the UUID.
+        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/devconfig_qr.png");
+        const QImage image = page->makeQrImage("SIM-UUID-0099");
+        QCOMPARE(image.width(), 5 * 21 + 11);
+        image.scaled(image.size() * 2).save(file);
+        if (QFile::exists(QStringLiteral("/usr/bin/zbarimg"))) {
+            QProcess zbar;
+            zbar.start(QStringLiteral("/usr/bin/zbarimg"),
+                       {QStringLiteral("--raw"), QStringLiteral("-q"), file});
+            QVERIFY(zbar.waitForFinished(10000));
+            QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(),
+                     QStringLiteral("SIM-UUID-0099"));
+        }
+    }
+};
+
+// The test runs on its own X server: it is started before the application.
+int main(int argc, char *argv[])
+{
+    if (!XvfbServer::installed()) {
+        qWarning("Xvfb is not installed: nothing to test");
+        return 0;
+    }
+    XvfbServer xvfb;
+    if (!xvfb.start())
+        qFatal("Xvfb did not start");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestDevConfigXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_devconfigxvfb.moc"

@@ -1,0 +1,181 @@
+// The function panel offers exactly the functions a device and channel support: by the
+// device's kind and counts, the bound channel, its availability and the ability bytes.
+#include "tests/devconfig/devconfigfixture.h"
+
+#include "bridge/itemroles.h"
+#include "devconfig/framework/deviceconfigid.h"
+
+namespace {
+
+// A small fleet whose ability records the rows below spell out.
+const char kFleet[] = R"json({
+  "devices": [
+    {"name": "Zero DVR", "kind": "DVR", "analog": 4, "digital": 0, "ipv4": "192.0.2.11", "mask": "255.255.255.0",
+     "gateway": "192.0.2.1", "serial": "5A1D000000000111", "abilities": []},
+    {"name": "Mixed DVR", "kind": "DVR", "analog": 2, "digital": 4, "alarm_in": 3, "alarm_out": 1,
+     "ipv4": "192.0.2.12", "mask": "255.255.255.0", "gateway": "192.0.2.1", "serial": "5A1D000000000112",
+     "abilities": [2, 13, 16, 98, 143, 154]},
+    {"name": "Cam", "kind": "IPC", "analog": 1, "alarm_in": 1, "alarm_out": 1, "ipv4": "192.0.2.13",
+     "mask": "255.255.255.0", "gateway": "192.0.2.1", "serial": "5A1D000000000113",
+     "abilities": [13, 16, 34, 98, 177]},
+    {"name": "Foreign DVR", "kind": "DVR", "analog": 4, "vendor": 5, "ipv4": "192.0.2.14", "mask": "255.255.255.0",
+     "gateway": "192.0.2.1", "serial": "5A1D000000000114"}
+  ]
+})json";
+
+const QHash<QString, QString> kAddresses = {{QStringLiteral("Zero DVR"), QStringLiteral("192.0.2.11")},
+                                            {QStringLiteral("Mixed DVR"), QStringLiteral("192.0.2.12")},
+                                            {QStringLiteral("Cam"), QStringLiteral("192.0.2.13")},
+                                            {QStringLiteral("Foreign DVR"), QStringLiteral("192.0.2.14")}};
+
+QStandardItem *channelNode(long device, int channel)
+{
+    QStandardItemModel *tree = CModelManager::Instance()->getModel(CheckTree);
+    QList<QStandardItem *> todo = {tree->invisibleRootItem()};
+    while (!todo.isEmpty()) {
+        QStandardItem *item = todo.takeFirst();
+        if (item->data(NodeTypeRole).toInt() == DeviceNodeType && item->data(IdRole).toLongLong() == device)
+            return item->child(channel);
+        for (int r = 0; r < item->rowCount(); ++r)
+            todo << item->child(r);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestFunctionPanel : public QObject, public DevConfigFixture
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initConfigScreen(); }
+    void cleanupTestCase() { cleanupLibrary(); }
+
+    void shownAfterReply_data();
+    void shownAfterReply();
+    void alarmInputDiffersAtBindingAndReply();
+    void foreignVendorAndUnconnectedDisableEverything();
+    void disconnectAndReconnectRebind();
+    void selectDeviceBindsThroughTheTree();
+
+private:
+    CDeviceConfigWidget *fleetScreen()
+    {
+        CDeviceConfigWidget *screen = freshScreen();
+        PYXSim_LoadFleet(kFleet);
+        for (auto it = kAddresses.constBegin(); it != kAddresses.constEnd(); ++it)
+            addByAddress(it.value(), it.key());
+        settle(300);
+        return screen;
+    }
+};
+
+void TestFunctionPanel::shownAfterReply_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("available"); // -1: as the tree has it
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("DVR, whole device, no abilities")
+        << "Zero DVR" << -1 << -1 << QList<int>{31, 17, 41, 32, 22, 28, 39, 34, 35, 36};
+    QTest::newRow("DVR with digital channels, whole device")
+        << "Mixed DVR" << -1 << -1 << QList<int>{31, 17, 41, 32, 22, 28, 38, 39, 40, 34, 35, 36};
+    QTest::newRow("unavailable digital channel") << "Mixed DVR" << 3 << 0 << QList<int>{29, 38, 40};
+    QTest::newRow("available digital channel")
+        << "Mixed DVR" << 3 << 1 << QList<int>{18, 20, 41, 19, 23, 25, 29, 30, 38, 40};
+    QTest::newRow("analog channel") << "Mixed DVR" << 0 << -1 << QList<int>{18, 41, 19, 23, 25, 29, 30};
+    QTest::newRow("IPC") << "Cam" << 0 << -1
+                         << QList<int>{31, 17, 18, 20, 41, 19, 32, 49, 22, 25, 26, 27, 28, 29, 34, 35, 36};
+}
+
+void TestFunctionPanel::shownAfterReply()
+{
+    QFETCH(QString, device);
+    QFETCH(int, channel);
+    QFETCH(int, available);
+    QFETCH(QList<int>, shown);
+    CDeviceConfigWidget *screen = fleetScreen();
+    const long id = deviceId(device.toLatin1().constData());
+    QVERIFY(id > 0);
+    if (available >= 0) {
+        QStandardItem *node = channelNode(id, channel);
+        QVERIFY(node);
+        node->setData(available, AvailableRole);
+        QCOMPARE(CModelManager::Instance()->isChannelAvailable(id, channel), available);
+    }
+    bind(screen, id, channel);
+    QCOMPARE(shownFunctions(screen->panel()), shown);
+    QVERIFY(screen->panel()->group(3)->isEnabled());
+    QCOMPARE(g_bindLoginId, id);
+    QCOMPARE(g_bindChannel, channel);
+}
+
+void TestFunctionPanel::alarmInputDiffersAtBindingAndReply()
+{
+    CDeviceConfigWidget *screen = fleetScreen();
+    const long id = deviceId("Mixed DVR");
+    bind(screen, id, -1);
+    channelNode(id, 3)->setData(1, AvailableRole);
+    // Channel 3 equals the alarm input count: hidden at binding, shown by the reply.
+    PYXSim_SetDelay("GetDeviceConfig", 100000);
+    screen->onBindDeviceChannel(id, 3);
+    screen->panel()->onBindDeviceChannel(id, 3);
+    QVERIFY(!shownFunctions(screen->panel()).contains(25));
+    PYXSim_SetDelay("GetDeviceConfig", -1);
+    settle(100000);
+    QVERIFY(shownFunctions(screen->panel()).contains(25));
+}
+
+void TestFunctionPanel::foreignVendorAndUnconnectedDisableEverything()
+{
+    CDeviceConfigWidget *screen = fleetScreen();
+    bind(screen, deviceId("Foreign DVR"), -1);
+    for (int group = 3; group <= 6; ++group)
+        QVERIFY(!screen->panel()->group(group)->isEnabled());
+    bind(screen, deviceId("Zero DVR"), -1);
+    QVERIFY(screen->panel()->group(6)->isEnabled());
+    PYXSim_JournalClear();
+    bind(screen, 0, -1);
+    for (int group = 3; group <= 6; ++group)
+        QVERIFY(!screen->panel()->group(group)->isEnabled());
+    QCOMPARE(PYXSim_JournalFind("GetDeviceConfig", 0), -1);
+    QCOMPARE(g_bindLoginId, deviceId("Zero DVR")); // left as it was
+}
+
+void TestFunctionPanel::disconnectAndReconnectRebind()
+{
+    CDeviceConfigWidget *screen = fleetScreen();
+    const long id = deviceId("Zero DVR");
+    bind(screen, id, -1);
+    open(screen, 31);
+    SignalNames names(screen);
+    QCOMPARE(PYXSim_SetDeviceOnline("Zero DVR", 0), 1);
+    settle(100);
+    QCOMPARE(screen->boundLoginId(), 0L);
+    QCOMPARE(screen->stack()->currentWidget(), static_cast<QWidget *>(screen->panel()));
+    QVERIFY(!screen->panel()->group(3)->isEnabled());
+    QCOMPARE(PYXSim_SetDeviceOnline("Zero DVR", 1), 1);
+    settle(1000);
+    QCOMPARE(screen->boundLoginId(), id);
+    QCOMPARE(screen->boundChannel(), -1);
+    QVERIFY(screen->panel()->group(3)->isEnabled());
+    QCOMPARE(shownFunctions(screen->panel()), (QList<int>{31, 17, 41, 32, 22, 28, 39, 34, 35, 36}));
+    QVERIFY(names.hits.contains(QStringLiteral("deviceChanged")));
+}
+
+void TestFunctionPanel::selectDeviceBindsThroughTheTree()
+{
+    CDeviceConfigWidget *screen = fleetScreen();
+    const long id = deviceId("Cam");
+    SignalNames names(screen);
+    screen->selectDevice(id);
+    settle(200);
+    QCOMPARE(screen->boundLoginId(), id);
+    QCOMPARE(screen->boundChannel(), 0); // an IP camera binds its channel 0
+    QVERIFY(shownFunctions(screen->panel()).contains(19));
+    QVERIFY(names.hits.contains(QStringLiteral("deviceChanged")));
+}
+
+QTEST_MAIN(TestFunctionPanel)
+#include "tst_functionpanel.moc"

@@ -3,16 +3,33 @@
 
 #include "devconfig/framework/cconfigpagebase.h"
 
-// Not built yet: the page stands in the screen with its id, record and links, and
-// returns to the panel.
+#include <pyxclient/PYXRecords.h>
+
+#include <memory>
+
+class QStandardItemModel;
+
+namespace Ui {
+class CDigitalChannelStatusConfig;
+}
+
+// A recorder's network channels: name, maximum and current resolution and connection
+// state of each (id 70, read only).
 class CDigitalChannelStatusConfig : public CConfigPageBase
 {
     Q_OBJECT
 public:
     explicit CDigitalChannelStatusConfig(QWidget *parent = nullptr);
+    ~CDigitalChannelStatusConfig() override;
+    QStandardItemModel *model() const { return m_model; }
+
+protected:
+    void afterFill(bool ok) override;
 
 private:
-    char *m_record = nullptr;
+    std::unique_ptr<Ui::CDigitalChannelStatusConfig> ui;
+    PYX_DecoderStatusBlock *m_record = nullptr;
+    QStandardItemModel *m_model = nullptr;
 };
 
 #endif // CDIGITALCHANNELSTATUSCONFIG_H

@@ -72,6 +72,11 @@ public:
     // A fresh screen over a clean store; the devices named are added and online.
     CDeviceConfigWidget *freshScreen(const QStringList &devices = {})
     {
+        {
+            // A save of the previous test may still bring its restart question.
+            BoxAnswerer no(1);
+            settle(1000);
+        }
         resetState();
         for (const QString &name : devices) {
             const QString address = fleetAddress(name);

@@ -29,11 +29,20 @@ class TestDevConfigXvfb : public QObject
 
     CDeviceConfigWidget *openScreen(long device)
     {
+        // The bridge's "configure this device" reaches only the active main window.
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
         window->onConfig(device);
         auto *screen = qobject_cast<CDeviceConfigWidget *>(
             CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
         DevicesFixture::settle(300);
         return screen;
+    }
+
+    static QAbstractButton *functionButton(CDeviceConfigWidget *screen, int group, int function)
+    {
+        return screen->panel()->group(group)->buttonGroup()->button(function);
     }
 
     QString shoot(const QString &name)
@@ -87,7 +96,7 @@ private slots:
 
         // One read per show.
         PYXSim_JournalClear();
-        DevicesFixture::buttonByText(screen->panel(), QStringLiteral("System Config"))->click();
+        functionButton(screen, 3, 31)->click();
         DevicesFixture::settle(300);
         auto *page = qobject_cast<CSystemConfig *>(screen->stack()->currentWidget());
         QVERIFY(page);
@@ -99,9 +108,10 @@ private slots:
         zone->setCurrentText(QStringLiteral("[UTC+05:45]"));
         auto *dst = page->findChild<QCheckBox *>(QStringLiteral("checkBoxDST"));
         dst->setChecked(true);
-        WhenShown rules(QStringLiteral("BoxDialog_CDSTSettingDlg"), [this](QWidget *dialog) {
+        WhenShown rules(QStringLiteral("BoxDialog_CDSTSettingDlg"), [](QWidget *dialog) {
             dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonDate"))->setChecked(true);
-            shoot(QStringLiteral("devconfig_dst.png"));
+            dialog->grab().save(QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/devconfig_dst.png"));
             DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
         });
         page->onBtnDstSetting();
@@ -110,7 +120,7 @@ private slots:
         connect(page, &CConfigPageBase::saveConfig, this,
                 [&sent](int, char *record, int size) { sent = QByteArray(record, size); });
         DevicesFixture::buttonByText(page, QStringLiteral("Apply"))->click();
-        DevicesFixture::settle(300);
+        DevicesFixture::settle(1000);
         QCOMPARE(DevicesFixture::toastText(), QStringLiteral("System Save Config Success"));
         const auto *s = reinterpret_cast<const PYX_SystemConfigInfo *>(sent.constData());
         QCOMPARE(s->timeZone, -345);
@@ -126,7 +136,7 @@ private slots:
 
         // Stored: the next show reads it back.
         screen->onReturnMainPanel();
-        DevicesFixture::buttonByText(screen->panel(), QStringLiteral("System Config"))->click();
+        functionButton(screen, 3, 31)->click();
         DevicesFixture::settle(300);
         QCOMPARE(zone->currentText(), QStringLiteral("[UTC+05:45]"));
 
@@ -137,7 +147,7 @@ private slots:
         BoxAnswerer yes(0);
         PYXSim_JournalClear();
         DevicesFixture::buttonByText(page, QStringLiteral("OK"))->click();
-        DevicesFixture::settle(300);
+        DevicesFixture::settle(1000);
         QCOMPARE(yes.answered >= 1, true);
         QVERIFY(PYXSim_JournalFind("RebootDevice", 0) >= 0);
         DevicesFixture::settle(1000);
@@ -153,7 +163,7 @@ private slots:
         const long lobby =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
         CDeviceConfigWidget *screen = openScreen(lobby);
-        DevicesFixture::buttonByText(screen->panel(), QStringLiteral("Version Info"))->click();
+        functionButton(screen, 3, 32)->click();
         DevicesFixture::settle(300);
         auto *page = qobject_cast<CSystemVersion *>(screen->stack()->currentWidget());
         QVERIFY(page);

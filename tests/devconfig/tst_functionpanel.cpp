@@ -156,7 +156,8 @@ void TestFunctionPanel::disconnectAndReconnectRebind()
     QCOMPARE(screen->stack()->currentWidget(), static_cast<QWidget *>(screen->panel()));
     QVERIFY(!screen->panel()->group(3)->isEnabled());
     QCOMPARE(PYXSim_SetDeviceOnline("Zero DVR", 1), 1);
-    settle(1000);
+    settle(1000); // logged in again: the screen binds and asks for the abilities
+    settle(200);
     QCOMPARE(screen->boundLoginId(), id);
     QCOMPARE(screen->boundChannel(), -1);
     QVERIFY(screen->panel()->group(3)->isEnabled());

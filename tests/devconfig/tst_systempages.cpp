@@ -4,7 +4,9 @@
 
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/cchannelmodeconfig.h"
+#include "devconfig/system/cdigitalchannelstatusconfig.h"
 #include "devconfig/system/cdstsettingdlg.h"
+#include "devconfig/system/csystemversion.h"
 #include "devconfig/system/cptzconfig.h"
 #include "devconfig/system/csystemconfig.h"
 #include "devconfig/system/cuartconfig.h"
@@ -139,6 +141,9 @@ private slots:
     void hugeCountsStayInTheirSlots();
     void refusedSaveKeepsTheOperatorOnThePage();
     void channelModeTable();
+    void channelStatusTable();
+    void moduleVersionText_data();
+    void moduleVersionText();
 
 private:
     // Opens a function's page with the next read of its id answered by the record.
@@ -194,6 +199,8 @@ void TestSystemPages::applyWithoutChangesSendsTheRecordRead()
             QFAIL(qPrintable(QStringLiteral("byte %1 changed").arg(i)));
     }
     QCOMPARE(screen->stack()->currentWidget(), static_cast<QWidget *>(screen->panel()));
+    BoxAnswerer no(1); // a changed UART function or channel mode asks to restart
+    settle(1000);
 }
 
 void TestSystemPages::systemRowsSurviveASave()
@@ -211,7 +218,7 @@ void TestSystemPages::systemRowsSurviveASave()
         zone->setCurrentText(QLatin1String(text));
         language->setCurrentText(QStringLiteral("English"));
         page->onApply();
-        settle(200);
+        settle(1000);
         QCOMPARE(toastText(), QStringLiteral("System Save Config Success"));
         screen->onReturnMainPanel();
         open(screen, 31);
@@ -242,7 +249,7 @@ void TestSystemPages::systemListsOutsideTheirValues()
     QCOMPARE(s->dateFormat, 7);
     QCOMPARE(s->videoStandard, 5);
     BoxAnswerer no(1); // the changed standard asks to restart
-    settle(200);
+    settle(1000);
 }
 
 void TestSystemPages::dstDialogModes_data()
@@ -308,7 +315,7 @@ void TestSystemPages::dstSettingFollowsTheFlag()
     bind(screen, deviceId("Lobby DVR"), -1);
     // A failed read with DST on leaves Setting usable, everything else disabled.
     auto *page = openWith(screen, 31, ConfigSystem, systemRecord());
-    auto *setting = page->findChild<QToolButton *>(QStringLiteral("toolButtonDSTSetting"));
+    auto *setting = buttonByText(page, QStringLiteral("Setting"));
     auto *dst = page->findChild<QCheckBox *>(QStringLiteral("checkBoxDST"));
     QVERIFY(setting->isEnabled());
     dst->setChecked(false);
@@ -438,6 +445,60 @@ void TestSystemPages::channelModeTable()
     QCOMPARE(page->findChild<QLabel *>(QStringLiteral("labelPlsybackNum"))->text(), QStringLiteral("8"));
     const QByteArray sent = saved(page, [page] { page->onOK(); });
     QCOMPARE(reinterpret_cast<const PYX_ChannelModeInfo *>(sent.constData())->currentMode, 1);
+}
+
+void TestSystemPages::channelStatusTable()
+{
+    CDeviceConfigWidget *screen = freshScreen({QStringLiteral("Lobby DVR")});
+    bind(screen, deviceId("Lobby DVR"), -1);
+    PYX_DecoderStatusBlock status{};
+    struct Row
+    {
+        const char *name, *max, *current, *state;
+    };
+    const Row rows[] = {{"D01", "1080P", "0x0", "Connected"},
+                        {"D02", "0x0", "Unknown", "connected"},
+                        {"D03", "Unknown", "704x576", "Rebooting"}};
+    for (int i = 0; i < 3; ++i) {
+        name(status.channels[i].name, rows[i].name);
+        name(status.channels[i].maxResolution, rows[i].max);
+        name(status.channels[i].curResolution, rows[i].current);
+        name(status.channels[i].state, rows[i].state);
+    }
+    name(status.channels[4].name, "after the end");
+    auto *page =
+        qobject_cast<CDigitalChannelStatusConfig *>(openWith(screen, 40, ConfigChannelStatus, status));
+    QStandardItemModel *model = page->model();
+    QCOMPARE(model->rowCount(), 3);
+    const QStringList expected[] = {{"D01", "1080P", "UnKnown", "Connected"},
+                                    {"D02", "UnKnown", "UnKnown", "connected"},
+                                    {"D03", "UnKnown", "704x576", "Rebooting"}};
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(model->item(r, c)->text(), expected[r][c]);
+    }
+    // A failed read empties the table.
+    screen->onReturnMainPanel();
+    PYXSim_ScriptReply("GetDeviceConfig", ConfigChannelStatus, -3, nullptr, 0, 1);
+    open(screen, 40);
+    QCOMPARE(model->rowCount(), 0);
+}
+
+void TestSystemPages::moduleVersionText_data()
+{
+    QTest::addColumn<int>("packed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("seven digits") << 0x1020304 << QStringLiteral("V1.2.3.4");
+    QTest::newRow("eight digits") << 0x10203040 << QStringLiteral("V10.20.30.40");
+    QTest::newRow("a part that is not decimal") << 0x102030a << QStringLiteral("V1.2.3.0");
+    QTest::newRow("few digits") << 0x304 << QStringLiteral("V0.0.3.4");
+}
+
+void TestSystemPages::moduleVersionText()
+{
+    QFETCH(int, packed);
+    QFETCH(QString, text);
+    QCOMPARE(CSystemVersion::moduleVersionText(packed), text);
 }
 
 QTEST_MAIN(TestSystemPages)

@@ -64,10 +64,10 @@ CGlobalLogic::CGlobalLogic()
 
 CGlobalLogic::~CGlobalLogic()
 {
-    // The log file is looked up while the library still answers; once the
+    // The log is handed the user while the library still answers; once the
     // library has ended (no more callbacks) the writer stores what is queued.
     if (CSqlLogManager::exists())
-        CSqlLogManager::Instance()->resolveDatabaseFile();
+        handLogUser();
     PYX_Client_UnInit();
     // No reply can come any more: blocks still out are freed.
     CRequestBlocks::releaseAll();

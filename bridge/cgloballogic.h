@@ -436,6 +436,8 @@ private:
     void onAlarmEvent(const Event &e);
     void playbackLogStep(int kind);
     void addClientLog(const PYX_LogInfo &entry);
+    // Hands the logged-in user (if any) to the client log; returns the user's name.
+    QString handLogUser();
     void addDownloadLog(long deviceId, int channel, int64_t begin, int64_t end);
     int channelCount(long deviceId, int *result);
     // Takes a pending automatic capture of wndNo (by its file, or the oldest

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kAlarmOutConfigId = 343;
 constexpr int kDecoderLayoutFunction = 13;
 constexpr int kViewSavedLog = 18;
 constexpr int kViewCalledLog = 20;
@@ -109,14 +108,14 @@ int CGlobalLogic::setAlarmOut(long deviceId, int state)
 {
     std::memset(m_alarmOutBlock, 0, sizeof(*m_alarmOutBlock));
     m_alarmOutBlock->state = state;
-    return PYX_Client_SetDeviceConfig(deviceId, -1, kAlarmOutConfigId, m_alarmOutBlock,
+    return PYX_Client_SetDeviceConfig(deviceId, -1, PYXConfig::ManualAlarmOut, m_alarmOutBlock,
                                       static_cast<int>(sizeof(*m_alarmOutBlock)));
 }
 
 int CGlobalLogic::setDecoderLayout(long deviceId, int paneCount, int *block, int single)
 {
     if (!block)
-        return -1;
+        return PYXResult::InvalidParam;
     PYX_DecoderLayout layout;
     std::memset(&layout, 0, sizeof(layout));
     layout.windowIndex = single >= 0 ? single : 0;
@@ -165,7 +164,7 @@ bool CGlobalLogic::checkFarwick(PYX_UpdateCheckQuery *versionInfo)
 int CGlobalLogic::getRecordSettings(PYX_RecordSettingsInfo *settings)
 {
     if (!settings)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_GetRecordSettings(settings);
 }
 

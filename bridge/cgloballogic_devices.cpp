@@ -44,21 +44,21 @@ int CGlobalLogic::getPlatformCap()
 int CGlobalLogic::getGroupList(PYX_DeviceGroupInfo *out, int *inOutCount)
 {
     if (!out || !inOutCount)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_GetGroupList(out, inOutCount);
 }
 
 int CGlobalLogic::getGroupInfo(long groupId, PYX_DeviceGroupInfo *out)
 {
     if (!out)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_GetGroupInfo(groupId, out);
 }
 
 int CGlobalLogic::getDeviceInfo(long deviceId, PYX_DeviceInfo *out)
 {
     if (!out)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_GetDeviceInfo(deviceId, out);
 }
 
@@ -80,21 +80,21 @@ int CGlobalLogic::getNextDevice(PYX_DeviceInfo *out, int selector)
 int CGlobalLogic::getDeviceByID(const char *key, PYX_DeviceInfo *out)
 {
     if (!out)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_GetDeviceByID(key, out);
 }
 
 int CGlobalLogic::getDeviceByCloudID(const char *cloudId, PYX_DeviceInfo *out)
 {
     if (!out)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_GetDeviceByCloudID(cloudId, out);
 }
 
 int CGlobalLogic::getLanDeviceInfo(const QString &key, PYX_LanDeviceInfo *out)
 {
     if (!out)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_GetLanDeviceInfo(key, out);
 }
 
@@ -267,8 +267,11 @@ int CGlobalLogic::removeGroup(long groupId)
 
 int CGlobalLogic::userLogin(const QString &user, const QString &password, int loginType, const char *server)
 {
-    return PYX_Client_UserLogin(user.toLocal8Bit().constData(), password.toLocal8Bit().constData(), loginType,
-                                server ? server : "");
+    const int result = PYX_Client_UserLogin(
+        user.toLocal8Bit().constData(), password.toLocal8Bit().constData(), loginType, server ? server : "");
+    if (result > 0)
+        handLogUser();
+    return result;
 }
 
 int CGlobalLogic::checkUserExist(const QString &name)
@@ -279,7 +282,7 @@ int CGlobalLogic::checkUserExist(const QString &name)
 int CGlobalLogic::getLoginedUser(PYX_UserInfo *out)
 {
     if (!out)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_GetLoginedUser(out);
 }
 

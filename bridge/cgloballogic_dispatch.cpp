@@ -22,8 +22,7 @@ struct CGlobalLogic::Event
 
 struct CGlobalLogic::Route
 {
-    int type;
-    int sub; // kAnySub: every sub-type of the type
+    PYX_Event event; // sub-type kAnySub: every sub-type of the type
     void (*run)(CGlobalLogic *g, const Event &e);
 };
 
@@ -109,10 +108,14 @@ struct AlarmKind
 };
 
 const AlarmKind kAlarmKinds[] = {
-    {0, &CMainIni::getAlarmGlobalVideoLoss},    {1, &CMainIni::getAlarmGlobalIOAlarm},
-    {2, &CMainIni::getAlarmGlobalMotionDetect}, {3, &CMainIni::getAlarmGlobalVAalarm},
-    {4, &CMainIni::getAlarmGlobalBlindDetect},  {5, &CMainIni::getAlarmGlobalDiskFull},
-    {6, &CMainIni::getAlarmGlobalDiskError},    {8, &CMainIni::getAlarmGlobalHumanDetect},
+    {PYXEvent::VideoLoss, &CMainIni::getAlarmGlobalVideoLoss},
+    {PYXEvent::ExternalInput, &CMainIni::getAlarmGlobalIOAlarm},
+    {PYXEvent::MotionDetect, &CMainIni::getAlarmGlobalMotionDetect},
+    {PYXEvent::VideoAnalysis, &CMainIni::getAlarmGlobalVAalarm},
+    {PYXEvent::BlindDetect, &CMainIni::getAlarmGlobalBlindDetect},
+    {PYXEvent::DiskFull, &CMainIni::getAlarmGlobalDiskFull},
+    {PYXEvent::DiskError, &CMainIni::getAlarmGlobalDiskError},
+    {PYXEvent::HumanDetect, &CMainIni::getAlarmGlobalHumanDetect},
 };
 
 void readDevice(CGlobalLogic *g, long deviceId)
@@ -126,27 +129,27 @@ void readDevice(CGlobalLogic *g, long deviceId)
 
 const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
     // Devices.
-    {1, 1, [](CGlobalLogic *g, const Event &e) { readDevice(g, e.n1); }},
-    {1, 3,
+    {PYXEvent::DeviceChanged, [](CGlobalLogic *g, const Event &e) { readDevice(g, e.n1); }},
+    {PYXEvent::DeviceStatus,
      [](CGlobalLogic *g, const Event &e) {
          emit g->updateDeviceStatus(e.n1, e.n3 > 0 ? 1 : e.n3);
          readDevice(g, e.n1);
      }},
-    {1, 4, [](CGlobalLogic *g, const Event &e) { emit g->updateDeviceStatus(e.n1, 0); }},
-    {1, 5,
+    {PYXEvent::DeviceOffline, [](CGlobalLogic *g, const Event &e) { emit g->updateDeviceStatus(e.n1, 0); }},
+    {PYXEvent::TalkStarted,
      [](CGlobalLogic *g, const Event &e) {
          if (e.n2 >= 0)
              g->onUpdateTalkStatus(e.n1, 1);
          else
              emit g->openTalkFail(e.n1);
      }},
-    {1, 6,
+    {PYXEvent::TalkStopped,
      [](CGlobalLogic *g, const Event &e) {
          if (e.n2 >= 0)
              g->onUpdateTalkStatus(e.n1, 0);
      }},
-    {1, 7, [](CGlobalLogic *g, const Event &e) { emit g->notifyRebootResult(e.n1, e.n3); }},
-    {1, 10,
+    {PYXEvent::RebootResult, [](CGlobalLogic *g, const Event &e) { emit g->notifyRebootResult(e.n1, e.n3); }},
+    {PYXEvent::DeviceLogEntry,
      [](CGlobalLogic *g, const Event &e) {
          if (!e.d)
              return;
@@ -154,8 +157,8 @@ const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
          std::memcpy(&entry, e.d, sizeof(entry));
          emit g->deviceLogInfoSearch(entry, e.n3);
      }},
-    {1, 11, [](CGlobalLogic *g, const Event &e) { emit g->emitLoginfoDeviceBtnState(e.n1, e.n2, e.n3); }},
-    {1, 12,
+    {PYXEvent::DeviceLogPages, [](CGlobalLogic *g, const Event &e) { emit g->emitLoginfoDeviceBtnState(e.n1, e.n2, e.n3); }},
+    {PYXEvent::RecordFound,
      [](CGlobalLogic *g, const Event &e) {
          PYX_RecordInfo record;
          std::memset(&record, 0, sizeof(record));
@@ -163,37 +166,37 @@ const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
              std::memcpy(&record, e.d, sizeof(record));
          emit g->recordSearched(e.n1, e.n2, record, e.n3);
      }},
-    {1, 13, [](CGlobalLogic *g, const Event &e) { g->writeRecordLog(e.n1, e.n2, 7, e.n3); }},
-    {1, 14, [](CGlobalLogic *g, const Event &e) { g->writeRecordLog(e.n1, e.n2, 8, e.n3); }},
-    {1, 15, [](CGlobalLogic *g, const Event &e) { emit g->updateGetAutoGetAddressInfo(e.n1, e.n3); }},
-    {1, 16,
+    {PYXEvent::LocalRecordStarted, [](CGlobalLogic *g, const Event &e) { g->writeRecordLog(e.n1, e.n2, 7, e.n3); }},
+    {PYXEvent::LocalRecordStopped, [](CGlobalLogic *g, const Event &e) { g->writeRecordLog(e.n1, e.n2, 8, e.n3); }},
+    {PYXEvent::AutoAddressResult, [](CGlobalLogic *g, const Event &e) { emit g->updateGetAutoGetAddressInfo(e.n1, e.n3); }},
+    {PYXEvent::ModifyAddressResult,
      [](CGlobalLogic *g, const Event &e) {
          emit g->updateModifyDeviceIPResult(e.n1, e.n3);
          emit g->updateModifyDeviceIPResultOnTableView(e.n1, e.n3);
      }},
-    {1, 17, [](CGlobalLogic *g, const Event &e) { emit g->notifyClearLogResult(e.n1, e.n3); }},
+    {PYXEvent::ClearLogResult, [](CGlobalLogic *g, const Event &e) { emit g->notifyClearLogResult(e.n1, e.n3); }},
 
     // Live streams.
-    {2, 0, [](CGlobalLogic *g, const Event &e) { emit g->updateRealPlayStatus(e.n1, e.n2, e.n5 < 0 ? -1 : e.n3); }},
-    {2, 1, [](CGlobalLogic *g, const Event &e) { emit g->updateRealPlayStatus(e.n1, e.n2, 2); }},
-    {2, 3,
+    {PYXEvent::StreamStarted, [](CGlobalLogic *g, const Event &e) { emit g->updateRealPlayStatus(e.n1, e.n2, e.n5 < 0 ? -1 : e.n3); }},
+    {PYXEvent::StreamStopped, [](CGlobalLogic *g, const Event &e) { emit g->updateRealPlayStatus(e.n1, e.n2, 2); }},
+    {PYXEvent::StreamLost,
      [](CGlobalLogic *g, const Event &e) {
          emit g->closeVideoByDeviceDisConnect(e.n1, e.n2, e.n3, static_cast<int>(e.n5));
      }},
-    {2, 4, [](CGlobalLogic *g, const Event &e) { emit g->deviceSubDisconnect(e.n1, e.n2); }},
+    {PYXEvent::SubConnectionLost, [](CGlobalLogic *g, const Event &e) { emit g->deviceSubDisconnect(e.n1, e.n2); }},
 
     // Panes, playback, capture, recording, downloads, local log.
-    {3, 0,
+    {PYXEvent::VideoShown,
      [](CGlobalLogic *g, const Event &e) {
          emit g->showVideoRsp(e.n3, paneInfo(e.n1, e.n2));
          emit g->showFishEyeEnable(e.n3, e.n1, e.n2);
      }},
-    {3, 1,
+    {PYXEvent::VideoClosed,
      [](CGlobalLogic *g, const Event &e) {
          emit g->closeVideoRsp(e.n3);
          emit g->showFishEyeEnable(e.n3, e.n1, e.n2);
      }},
-    {3, 2,
+    {PYXEvent::Captured,
      [](CGlobalLogic *g, const Event &e) {
          // Automatic captures are reported on their own and fail silently.
          if (e.n3 >= 0 && g->takeAutoCapture(e.n3, static_cast<const char *>(e.d))) {
@@ -213,56 +216,56 @@ const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
          else
              emit g->capturePictureByPlateFunction(e.n1, e.n2, e.n3, path);
      }},
-    {3, 3, [](CGlobalLogic *g, const Event &e) { emit g->updateRecordStatus(e.n1, e.n2, e.n3, e.d != nullptr); }},
-    {3, 4, [](CGlobalLogic *g, const Event &e) { emit g->updateRecordStatus(e.n1, e.n2, e.n3, e.d == nullptr); }},
-    {3, 7, [](CGlobalLogic *g, const Event &e) { emit g->resolutionChanged(static_cast<int>(e.n1), e.n2, e.n3); }},
-    {3, 8, [](CGlobalLogic *g, const Event &e) { emit g->openPlaybackRsp(e.n3, paneInfo(e.n1, e.n2)); }},
-    {3, 9, [](CGlobalLogic *g, const Event &e) { emit g->closePlayBackRsp(e.n3); }},
-    {3, 10,
+    {PYXEvent::RecordStarted, [](CGlobalLogic *g, const Event &e) { emit g->updateRecordStatus(e.n1, e.n2, e.n3, e.d != nullptr); }},
+    {PYXEvent::RecordStopped, [](CGlobalLogic *g, const Event &e) { emit g->updateRecordStatus(e.n1, e.n2, e.n3, e.d == nullptr); }},
+    {PYXEvent::ResolutionChanged, [](CGlobalLogic *g, const Event &e) { emit g->resolutionChanged(static_cast<int>(e.n1), e.n2, e.n3); }},
+    {PYXEvent::PlaybackOpened, [](CGlobalLogic *g, const Event &e) { emit g->openPlaybackRsp(e.n3, paneInfo(e.n1, e.n2)); }},
+    {PYXEvent::PlaybackClosed, [](CGlobalLogic *g, const Event &e) { emit g->closePlayBackRsp(e.n3); }},
+    {PYXEvent::FileDownloadProgress,
      [](CGlobalLogic *g, const Event &e) {
          g->notifyDownloadFilesPos(e.n1, e.n2, e.n3, text(e.d), text(e.n4), static_cast<long>(e.n5));
      }},
-    {3, 11,
+    {PYXEvent::TimeDownloadProgress,
      [](CGlobalLogic *g, const Event &e) {
          g->notifyDownloadByTimePos(e.n1, e.n2, e.n3, text(e.n4), text(e.d), static_cast<long>(e.n5));
      }},
-    {3, 12,
+    {PYXEvent::FileDownloadState,
      [](CGlobalLogic *g, const Event &e) {
          emit g->updateDownloadFileState(e.n1, e.n2, QByteArray(text(e.d)), e.n3);
      }},
-    {3, 13,
+    {PYXEvent::TimeDownloadState,
      [](CGlobalLogic *g, const Event &e) {
          emit g->downloadByTimeState(e.n1, e.n2, QString::fromLocal8Bit(text(e.d)), e.n3);
      }},
-    {3, 14, [](CGlobalLogic *g, const Event &e) { g->playbackLogStep(static_cast<int>(e.n5)); }},
-    {3, 15,
+    {PYXEvent::PlaybackLogStep, [](CGlobalLogic *g, const Event &e) { g->playbackLogStep(static_cast<int>(e.n5)); }},
+    {PYXEvent::PlaybackStarted,
      [](CGlobalLogic *g, const Event &e) {
          emit g->playbackStoped(e.n3 != 0, paneInfo(e.n1, e.n2), e.n2, static_cast<int>(e.n4));
          emit g->emitChangedPausedStyle(e.n3 == 0);
          g->writePlaybackLog(e.n1, e.n2, e.n3, static_cast<int>(e.n5));
          g->playbackLogStep(static_cast<int>(e.n5));
      }},
-    {3, 16,
+    {PYXEvent::PlaybackSpeed,
      [](CGlobalLogic *g, const Event &e) {
          emit g->playbackFastedSpeed(e.n3);
          emit g->playbackSlowedSpeed(e.n3);
      }},
-    {3, 17,
+    {PYXEvent::TourPaneCount,
      [](CGlobalLogic *g, const Event &e) {
          if (g->tourPage)
              emit g->tourChangeWindowMode(e.n3);
      }},
-    {3, 18, [](CGlobalLogic *g, const Event &e) { g->writePtzLog(e.n1, e.n2, e.n3, dInt(e.d)); }},
-    {3, 19, [](CGlobalLogic *g, const Event &e) { g->writeSoundLog(e.n1, e.n2, e.n3, dInt(e.d)); }},
-    {3, 20, [](CGlobalLogic *g, const Event &e) { g->writeVideoColorLog(e.n1, e.n2, e.n3); }},
-    {3, 21, [](CGlobalLogic *g, const Event &) { g->writeLoginLog(); }},
-    {3, 22, [](CGlobalLogic *g, const Event &e) { g->writeViewLog(e.d); }},
-    {3, 23,
+    {PYXEvent::PtzCommandDone, [](CGlobalLogic *g, const Event &e) { g->writePtzLog(e.n1, e.n2, e.n3, dInt(e.d)); }},
+    {PYXEvent::SoundSwitched, [](CGlobalLogic *g, const Event &e) { g->writeSoundLog(e.n1, e.n2, e.n3, dInt(e.d)); }},
+    {PYXEvent::ColourChanged, [](CGlobalLogic *g, const Event &e) { g->writeVideoColorLog(e.n1, e.n2, e.n3); }},
+    {PYXEvent::UserLoggedIn, [](CGlobalLogic *g, const Event &) { g->writeLoginLog(); }},
+    {PYXEvent::ProjectRemoved, [](CGlobalLogic *g, const Event &e) { g->writeViewLog(e.d); }},
+    {PYXEvent::VideoPicture,
      [](CGlobalLogic *g, const Event &e) {
          emit g->showVideoPicture(static_cast<int>(e.n1), static_cast<char *>(e.d),
                                   static_cast<unsigned long>(e.n5), e.n2, static_cast<int>(e.n4), e.n3);
      }},
-    {3, 24,
+    {PYXEvent::PlateRecognised,
      [](CGlobalLogic *g, const Event &e) {
          int pane = 0;
          for (int w = 0; w <= kLastPlayWnd; ++w) {
@@ -276,41 +279,41 @@ const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
          emit g->showPlatePicture(e.n1, e.n2, pane, QString::fromLocal8Bit(text(e.d)),
                                   reinterpret_cast<char *>(e.n4), QString::fromLocal8Bit(text(e.n5)));
      }},
-    {3, 26, [](CGlobalLogic *g, const Event &) { emit g->emitConverSuccess(); }},
-    {3, 27, [](CGlobalLogic *g, const Event &e) { emit g->changeVideoProportion(e.n3, e.n2 != 0); }},
+    {PYXEvent::AviConverted, [](CGlobalLogic *g, const Event &) { emit g->emitConverSuccess(); }},
+    {PYXEvent::VideoProportion, [](CGlobalLogic *g, const Event &e) { emit g->changeVideoProportion(e.n3, e.n2 != 0); }},
 
     // Configuration replies.
-    {4, 0,
+    {PYXEvent::ConfigRead,
      [](CGlobalLogic *g, const Event &e) {
          emit g->deviceConfigUpdated(e.n1, e.n2, e.n3, static_cast<const char *>(e.d), static_cast<int>(e.n4),
                                      static_cast<int>(e.n5));
      }},
-    {4, 1,
+    {PYXEvent::ConfigSaved,
      [](CGlobalLogic *g, const Event &e) {
          const int result = dInt(e.d);
-         if (e.n3 == 42)
+         if (e.n3 == PYXConfig::Overlay)
              emit g->outputModeConfigChanged(e.n1, e.n2);
-         if (e.n3 == 343)
+         if (e.n3 == PYXConfig::ManualAlarmOut)
              emit g->devAlarmOutResult(result);
          else
              emit g->deviceConfigSaved(e.n1, e.n2, e.n3, result);
      }},
-    {4, 2,
+    {PYXEvent::QualifiedRates,
      [](CGlobalLogic *g, const Event &e) {
          emit g->getQualifiedRate(e.n1, e.n2, static_cast<int>(e.n5), static_cast<char *>(e.d));
      }},
-    {4, 3,
+    {PYXEvent::EncodeBitRates,
      [](CGlobalLogic *g, const Event &e) {
          emit g->deviceConfigGetEncodeBitRateValue(e.n1, e.n2, e.n3, static_cast<char *>(e.d),
                                                    static_cast<int>(e.n5));
      }},
-    {4, 4, [](CGlobalLogic *g, const Event &e) { emit g->updateChannelNames(e.n1, static_cast<char *>(e.d), e.n3); }},
-    {4, 5, [](CGlobalLogic *g, const Event &e) { emit g->updateDecoderStatus(e.n1, static_cast<char *>(e.d), e.n3); }},
-    {4, 6, [](CGlobalLogic *g, const Event &e) { emit g->updateFishEyeEnable(e.n1, e.n5 != 0, e.n2, e.n3); }},
-    {4, 7, [](CGlobalLogic *g, const Event &e) { emit g->updateOemDeviceStatusInfo(e.n1); }},
-    {4, 8, [](CGlobalLogic *g, const Event &e) { emitFunctionReply(g, e.n1, e.n2, e.n3, static_cast<int>(e.n5), false); }},
-    {4, 9, [](CGlobalLogic *g, const Event &e) { emitFunctionReply(g, e.n1, e.n2, e.n3, static_cast<int>(e.n5), true); }},
-    {4, 10,
+    {PYXEvent::ChannelNames, [](CGlobalLogic *g, const Event &e) { emit g->updateChannelNames(e.n1, static_cast<char *>(e.d), e.n3); }},
+    {PYXEvent::DecoderStatus, [](CGlobalLogic *g, const Event &e) { emit g->updateDecoderStatus(e.n1, static_cast<char *>(e.d), e.n3); }},
+    {PYXEvent::FishEye, [](CGlobalLogic *g, const Event &e) { emit g->updateFishEyeEnable(e.n1, e.n5 != 0, e.n2, e.n3); }},
+    {PYXEvent::OemStatus, [](CGlobalLogic *g, const Event &e) { emit g->updateOemDeviceStatusInfo(e.n1); }},
+    {PYXEvent::FunctionRead, [](CGlobalLogic *g, const Event &e) { emitFunctionReply(g, e.n1, e.n2, e.n3, static_cast<int>(e.n5), false); }},
+    {PYXEvent::FunctionWritten, [](CGlobalLogic *g, const Event &e) { emitFunctionReply(g, e.n1, e.n2, e.n3, static_cast<int>(e.n5), true); }},
+    {PYXEvent::UpgradeProgress,
      [](CGlobalLogic *g, const Event &e) {
          const long n5 = static_cast<long>(e.n5);
          const int code = static_cast<int>(e.n4);
@@ -321,8 +324,8 @@ const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
      }},
 
     // Library messages and alarms.
-    {7, 1, [](CGlobalLogic *g, const Event &e) { emit g->showMessage(QString::fromLocal8Bit(text(e.d))); }},
-    {8, kAnySub, [](CGlobalLogic *g, const Event &e) { g->onAlarmEvent(e); }},
+    {PYXEvent::OperatorMessage, [](CGlobalLogic *g, const Event &e) { emit g->showMessage(QString::fromLocal8Bit(text(e.d))); }},
+    {{PYXEvent::AlarmType, kAnySub}, [](CGlobalLogic *g, const Event &e) { g->onAlarmEvent(e); }},
 };
 
 void CGlobalLogic::clientCallback(int type, int sub, long n1, int n2, int n3, void *d, intptr_t n4,
@@ -335,7 +338,7 @@ void CGlobalLogic::clientCallback(int type, int sub, long n1, int n2, int n3, vo
 void CGlobalLogic::dispatch(const Event &e)
 {
     for (const Route &r : s_routes) {
-        if (r.type == e.type && (r.sub == e.sub || r.sub == kAnySub)) {
+        if (r.event.type == e.type && (r.event.sub == e.sub || r.event.sub == kAnySub)) {
             r.run(this, e);
             return;
         }

@@ -24,6 +24,18 @@ void CGlobalLogic::addClientLog(const PYX_LogInfo &entry)
     emit clientLogEntry(entry);
 }
 
+QString CGlobalLogic::handLogUser()
+{
+    PYX_UserInfo user;
+    std::memset(&user, 0, sizeof(user));
+    if (getLoginedUser(&user) <= 0)
+        return QString();
+    const QString name =
+        QString::fromLocal8Bit(user.name, static_cast<int>(strnlen(user.name, sizeof(user.name))));
+    CSqlLogManager::Instance()->setLoggedInUser(name, user.loginType);
+    return name;
+}
+
 void CGlobalLogic::writePlaybackLog(long deviceId, int channel, int stopped, int source)
 {
     if (deviceId < 1)
@@ -61,15 +73,11 @@ void CGlobalLogic::writeVideoColorLog(long deviceId, int channel, int)
 
 void CGlobalLogic::writeLoginLog()
 {
+    const QString name = handLogUser();
     addClientLog(operationLogEntry(1, -1, -1, -1));
 
     // Keeping days from the user's settings (at least 30; a number beyond any
     // sensible span reads as unset), then the purge on the log's own thread.
-    PYX_UserInfo user;
-    std::memset(&user, 0, sizeof(user));
-    getLoginedUser(&user);
-    const QString name =
-        QString::fromLocal8Bit(user.name, static_cast<int>(strnlen(user.name, sizeof(user.name))));
     const CIniFile settings(CMainIni::userConfigFilePath(name));
     const int days = settings.intValue(QStringLiteral("System/LogSavingdays"), 0);
     CSqlLogManager *log = CSqlLogManager::Instance();

@@ -41,7 +41,7 @@ int CGlobalLogic::queryLocalRecordByChannel(long deviceId, int channel, const QD
     const int result = PYX_Client_QureyLocalRecordByChannel(deviceId, channel, seconds(from), seconds(to),
                                                             type, records.data(), &count);
     if (result <= 0) {
-        emit recordSearched(deviceId, channel, records.front(), -1);
+        emit recordSearched(deviceId, channel, records.front(), PYXEvent::NoRecordFile);
         return result;
     }
     count = qBound(0, count, kLocalRecordCapacity);

@@ -114,14 +114,14 @@ int CGlobalLogic::closeSound(int wndNo)
 int CGlobalLogic::setColorInfo(int wndNo, void *colour)
 {
     if (!colour)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_SetColorInfo(wndNo, static_cast<const int32_t *>(colour));
 }
 
 int CGlobalLogic::getColorInfo(int wndNo, void *colour)
 {
     if (!colour)
-        return -1;
+        return PYXResult::InvalidParam;
     return PYX_Client_GetColorInfo(wndNo, static_cast<int32_t *>(colour));
 }
 

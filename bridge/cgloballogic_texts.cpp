@@ -12,42 +12,41 @@ struct CodeText
 };
 
 const CodeText kErrorTexts[] = {
-    {1, QT_TRANSLATE_NOOP("CGlobalLogic", "Success")},
-    {0, QT_TRANSLATE_NOOP("CGlobalLogic", "Unknow Error")},
-    {-1, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Param")},
-    {-2, QT_TRANSLATE_NOOP("CGlobalLogic", "Device Not Exist")},
-    {-3, QT_TRANSLATE_NOOP("CGlobalLogic", "Offline")},
-    {-4, QT_TRANSLATE_NOOP("CGlobalLogic", "Timeout")},
-    {-5, QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Server Error!")},
-    {-6, QT_TRANSLATE_NOOP("CGlobalLogic", "Group Not Exist")},
-    {-7, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Password")},
-    {-8, QT_TRANSLATE_NOOP("CGlobalLogic", "User Not Exist")},
-    {-12, QT_TRANSLATE_NOOP("CGlobalLogic", "Device Name Is Exist")},
-    {-13, QT_TRANSLATE_NOOP("CGlobalLogic", "Device IP Is Exist")},
-    {-14, QT_TRANSLATE_NOOP("CGlobalLogic", "Group Is Exist")},
-    {-15, QT_TRANSLATE_NOOP("CGlobalLogic", "No power")},
-    {-25, QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported")},
-    {-27, QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked")},
-    {-28, QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList")},
+    {PYXResult::Success, QT_TRANSLATE_NOOP("CGlobalLogic", "Success")},
+    {PYXResult::UnknownError, QT_TRANSLATE_NOOP("CGlobalLogic", "Unknow Error")},
+    {PYXResult::InvalidParam, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Param")},
+    {PYXResult::DeviceNotExist, QT_TRANSLATE_NOOP("CGlobalLogic", "Device Not Exist")},
+    {PYXResult::Offline, QT_TRANSLATE_NOOP("CGlobalLogic", "Offline")},
+    {PYXResult::Timeout, QT_TRANSLATE_NOOP("CGlobalLogic", "Timeout")},
+    {PYXResult::ConnectServerError, QT_TRANSLATE_NOOP("CGlobalLogic", "Connect Server Error!")},
+    {PYXResult::GroupNotExist, QT_TRANSLATE_NOOP("CGlobalLogic", "Group Not Exist")},
+    {PYXResult::InvalidPassword, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Password")},
+    {PYXResult::UserNotExist, QT_TRANSLATE_NOOP("CGlobalLogic", "User Not Exist")},
+    {PYXResult::DeviceNameExists, QT_TRANSLATE_NOOP("CGlobalLogic", "Device Name Is Exist")},
+    {PYXResult::DeviceAddressExists, QT_TRANSLATE_NOOP("CGlobalLogic", "Device IP Is Exist")},
+    {PYXResult::GroupExists, QT_TRANSLATE_NOOP("CGlobalLogic", "Group Is Exist")},
+    {PYXResult::NoPower, QT_TRANSLATE_NOOP("CGlobalLogic", "No power")},
+    {PYXResult::NotSupported, QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported")},
+    {PYXResult::UserLocked, QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked")},
+    {PYXResult::InBlackList, QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList")},
 };
 const char *const kErrorFallback = QT_TRANSLATE_NOOP("CGlobalLogic", "Unknow Error");
 const char *const kRebootNote = QT_TRANSLATE_NOOP("CGlobalLogic", "Take effect affter reboot device");
-constexpr int kSuccessAfterReboot = -100;
 
 const CodeText kUpgradeTexts[] = {
-    {1, QT_TRANSLATE_NOOP("CGlobalLogic", "Success")},
-    {0, QT_TRANSLATE_NOOP("CGlobalLogic", "Unkown error")},
-    {-1, QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not connected")},
-    {-2, QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not existing")},
-    {-10008, QT_TRANSLATE_NOOP("CGlobalLogic", "Open file error")},
-    {-11804, QT_TRANSLATE_NOOP("CGlobalLogic", "No enough Memory")},
-    {-11805, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Format")},
-    {-11806, QT_TRANSLATE_NOOP("CGlobalLogic", "Update part fail")},
-    {-11807, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid hardware")},
-    {-11808, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid vendor")},
-    {-11809, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid compalible")},
-    {-11810, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid version")},
-    {-11811, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid wifi drive")},
+    {PYXResult::Success, QT_TRANSLATE_NOOP("CGlobalLogic", "Success")},
+    {PYXResult::UnknownError, QT_TRANSLATE_NOOP("CGlobalLogic", "Unkown error")},
+    {PYXResult::InvalidParam, QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not connected")},
+    {PYXResult::DeviceNotExist, QT_TRANSLATE_NOOP("CGlobalLogic", "Device is not existing")},
+    {PYXResult::UpgradeOpenFile, QT_TRANSLATE_NOOP("CGlobalLogic", "Open file error")},
+    {PYXResult::UpgradeNoMemory, QT_TRANSLATE_NOOP("CGlobalLogic", "No enough Memory")},
+    {PYXResult::UpgradeInvalidFormat, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid Format")},
+    {PYXResult::UpgradePartFailed, QT_TRANSLATE_NOOP("CGlobalLogic", "Update part fail")},
+    {PYXResult::UpgradeInvalidHardware, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid hardware")},
+    {PYXResult::UpgradeInvalidVendor, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid vendor")},
+    {PYXResult::UpgradeInvalidCompatible, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid compalible")},
+    {PYXResult::UpgradeInvalidVersion, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid version")},
+    {PYXResult::UpgradeInvalidWifiDriver, QT_TRANSLATE_NOOP("CGlobalLogic", "Invalid wifi drive")},
 };
 const char *const kUpgradeFallback = QT_TRANSLATE_NOOP("CGlobalLogic", "Unkown error");
 
@@ -69,7 +68,7 @@ QString lookUp(const CodeText (&table)[N], int code, const char *fallback)
 
 QString CGlobalLogic::errorText(int code)
 {
-    if (code == kSuccessAfterReboot)
+    if (code == PYXResult::SuccessAfterReboot)
         return translated("Success") + QLatin1Char(',') + translated(kRebootNote);
     return lookUp(kErrorTexts, code, kErrorFallback);
 }

@@ -1,6 +1,5 @@
 #include "csqllogmanager.h"
 
-#include "cgloballogic.h"
 #include "recordhelpers.h"
 
 #include "core/capppaths.h"
@@ -309,28 +308,17 @@ QString CSqlLogManager::databaseFile() const
     return m_file;
 }
 
-QString CSqlLogManager::resolveDatabaseFile()
+void CSqlLogManager::setLoggedInUser(const QString &user, int loginType)
 {
-    {
-        QMutexLocker lock(&m_mutex);
-        if (!m_file.isEmpty())
-            return m_file;
-    }
-    QString file;
-    if (CGlobalLogic *bridge = CGlobalLogic::existingInstance()) {
-        PYX_UserInfo user;
-        std::memset(&user, 0, sizeof(user));
-        if (bridge->getLoginedUser(&user) > 0) {
-            const QString name =
-                QString::fromLocal8Bit(user.name, static_cast<int>(strnlen(user.name, sizeof(user.name))));
-            if (!name.isEmpty())
-                file = userLogFolder(name, user.loginType) + QStringLiteral("/logs.db");
-        }
-    }
+    if (user.isEmpty())
+        return;
+    const QString file = userLogFolder(user, loginType) + QStringLiteral("/logs.db");
     QMutexLocker lock(&m_mutex);
-    if (m_file.isEmpty())
-        m_file = file;
-    return m_file;
+    if (!m_file.isEmpty())
+        return;
+    m_file = file;
+    ++m_fileGiven;
+    m_wake.wakeAll();
 }
 
 bool CSqlLogManager::isOpen() const
@@ -353,7 +341,7 @@ bool CSqlLogManager::waitWritten(int timeoutMs)
 
 int CSqlLogManager::openDatabase()
 {
-    const QString file = resolveDatabaseFile();
+    const QString file = databaseFile();
     if (file.isEmpty())
         return -2;
     // The log is the user's own: a private folder and file, tightened when they exist.
@@ -509,6 +497,7 @@ void CSqlLogManager::run()
     Pause pause = Pause::UntilWork;
     quint64 seen = 0;
     quint64 purges = 0;
+    int fileSeen = 0;
     int stopAttempts = 0;
 
     for (;;) {
@@ -522,7 +511,8 @@ void CSqlLogManager::run()
                     break;
                 if (pause == Pause::UntilWork && (!m_queue.empty() || m_purgesAsked != m_purgesDone))
                     break;
-                if (pause == Pause::UntilNewEntry && (m_queued != seen || m_purgesAsked != purges))
+                if (pause == Pause::UntilNewEntry
+                    && (m_queued != seen || m_purgesAsked != purges || m_fileGiven != fileSeen))
                     break;
                 if (pause == Pause::Retry && retryAt.hasExpired())
                     break;
@@ -534,6 +524,7 @@ void CSqlLogManager::run()
             stopping = m_stop;
             seen = m_queued;
             purges = m_purgesAsked;
+            fileSeen = m_fileGiven;
             const int n = static_cast<int>(qMin<size_t>(m_queue.size(), kBatchSize));
             batch.reserve(n);
             for (int i = 0; i < n; ++i)
@@ -559,7 +550,7 @@ void CSqlLogManager::run()
             }
             if (stopping)
                 break;
-            pause = Pause::UntilNewEntry; // opened when the next entry comes (a user has logged in)
+            pause = Pause::UntilNewEntry; // opened when the next entry or the user's file comes
             continue;
         }
 
@@ -645,7 +636,7 @@ void CSqlLogManager::queryLogInfo(int pageSize, const QDateTime &from, const QDa
 
     int count = 0;
     {
-        ReadConnection connection(resolveDatabaseFile());
+        ReadConnection connection(databaseFile());
         if (connection.ok()) {
             Filter f{logType, subType, from, to};
             if (direction == 2)
@@ -677,7 +668,7 @@ void CSqlLogManager::queryLogInfo(int pageSize, const QDateTime &from, const QDa
 void CSqlLogManager::backupLogInfo(const QDateTime &from, const QDateTime &to, int logType, int subType, int)
 {
     {
-        ReadConnection connection(resolveDatabaseFile());
+        ReadConnection connection(databaseFile());
         if (connection.ok()) {
             QSqlQuery q(connection.db());
             if (runSearch(q, Filter{logType, subType, from, to})) {
@@ -705,7 +696,7 @@ int CSqlLogManager::logSavingDays() const
 
 void CSqlLogManager::deleteOldLogs()
 {
-    ReadConnection connection(resolveDatabaseFile());
+    ReadConnection connection(databaseFile());
     if (connection.ok())
         purgeBefore(connection.db(), logSavingDays());
 }

@@ -15,7 +15,7 @@
 
 // The client's own log: user operations (table operateLogInfo) and device
 // alarms (table alarmLogInfo) in an SQLite file in the logged-in user's data
-// folder. Any thread hands an entry to addLog; only the manager's thread
+// folder, handed over at login. Any thread hands an entry to addLog; only the manager's thread
 // writes the database, on its own connection. Nothing is lost on the way:
 // entries that come before the database is open wait in the queue, a failed
 // write is reported (writeFailed) and retried on a reopened connection, and
@@ -67,10 +67,11 @@ public:
     // queued before the call.
     void requestPurge();
 
+    // The logged-in user, handed over at login: the database file becomes the
+    // user's (unless a file is known already) and queued entries are written.
+    void setLoggedInUser(const QString &user, int loginType);
     // The database file, once known ("" before).
     QString databaseFile() const;
-    // Looks the file up now when it is not known yet.
-    QString resolveDatabaseFile();
     bool isOpen() const;
     // Waits until every entry queued before the call has been written or
     // dropped; false on time-out.
@@ -126,6 +127,7 @@ private:
     bool m_open = false;
     bool m_failing = false;
     QString m_file;
+    int m_fileGiven = 0; // times a file was handed over
     int m_keepDays = 30;
 };
 

@@ -20,9 +20,9 @@ int deviceReady(long deviceId, PyxDevice **out)
     PyxDevice *d = lib().devices().find(deviceId);
     *out = d;
     if (!d)
-        return -2;
+        return PYXResult::DeviceNotExist;
     if (d->info.connState != 1 || !lib().devices().entryOf(*d))
-        return -3;
+        return PYXResult::Offline;
     return 1;
 }
 
@@ -32,7 +32,7 @@ void replyRead(long deviceId, int channel, int configId, void *record, int size,
     int result = 1;
     int length = 0;
     if (scriptedReply("GetDeviceConfig", configId, &result, record, size, &length)) {
-        lib().postBuffer(4, 0, deviceId, channel, configId, record, length, result);
+        lib().postBuffer(PYXEvent::ConfigRead, deviceId, channel, configId, record, length, result);
         return;
     }
     PyxDevice *d = nullptr;
@@ -47,7 +47,7 @@ void replyRead(long deviceId, int channel, int configId, void *record, int size,
             length = reply.length;
         }
     }
-    lib().postBuffer(4, 0, deviceId, channel, configId, record, length, result);
+    lib().postBuffer(PYXEvent::ConfigRead, deviceId, channel, configId, record, length, result);
 }
 
 int writeNow(long deviceId, int channel, int configId, const QByteArray &data)
@@ -57,7 +57,7 @@ int writeNow(long deviceId, int channel, int configId, const QByteArray &data)
     if (result == 1)
         result = lib().config().check(*d, channel, configId, true);
     if (result == 1 && data.size() != CPyxConfig::sizeOf(configId))
-        result = -1;
+        result = PYXResult::InvalidParam;
     if (result == 1)
         result = lib().config().write(*d, channel, configId, data);
     return result;
@@ -89,7 +89,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfig(long deviceId, int channel, 
         "GetDeviceConfig",
         [&] {
             if (!record || size <= 0)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             lib().after(
                 "GetDeviceConfig", 50, [=] { replyRead(deviceId, channel, configId, record, size, extra); },
@@ -106,7 +106,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig(long deviceId, int channel, 
         "SetDeviceConfig",
         [&] {
             if (!record || size <= 0)
-                return -1;
+                return PYXResult::InvalidParam;
             const QByteArray data(static_cast<const char *>(record), size);
             PyxGuard g(lib().mutex());
             lib().after(
@@ -116,7 +116,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig(long deviceId, int channel, 
                     int result = 1;
                     if (!scriptedReply("SetDeviceConfig", configId, &result, nullptr, 0, nullptr))
                         result = writeNow(deviceId, channel, configId, data);
-                    lib().postInt(4, 1, deviceId, channel, configId, result);
+                    lib().postInt(PYXEvent::ConfigSaved, deviceId, channel, configId, result);
                 },
                 300);
             return 1;
@@ -131,7 +131,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfig_V2(long deviceId, int channe
         "GetDeviceConfig_V2",
         [&] {
             if (!record || size <= 0)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             PyxDevice *d = nullptr;
             int result = deviceReady(deviceId, &d);
@@ -154,17 +154,18 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig_V2(long deviceId, int channe
         "SetDeviceConfig_V2",
         [&] {
             if (!record || size <= 0)
-                return -1;
+                return PYXResult::InvalidParam;
             QByteArray data(static_cast<const char *>(record), size);
             PyxGuard g(lib().mutex());
-            if (configId == 63 && channel >= 0 && size == int(sizeof(PYX_DigitalChannelConfig))) {
+            if (configId == PYXConfig::DigitalChannels && channel >= 0
+                && size == int(sizeof(PYX_DigitalChannelConfig))) {
                 // A digital channel: only its block of the whole record changes.
                 PyxDevice *d = nullptr;
                 const int ready = deviceReady(deviceId, &d);
                 if (ready != 1)
                     return ready;
                 if (channel >= 64)
-                    return -1;
+                    return PYXResult::InvalidParam;
                 const CPyxConfig::Reply current = lib().config().read(*d, -1, 63, size, -1);
                 QByteArray merged = current.data;
                 const int offset = int(offsetof(PYX_DigitalChannelConfig, channels))
@@ -185,12 +186,12 @@ int byFunction(bool write, long deviceId, int channel, int function, void *recor
                const char *text)
 {
     if (!CPyxPlate::knownFunction(function))
-        return -1;
+        return PYXResult::InvalidParam;
     const bool listFile = function == 7 && operation % 6 != 3;
     if (!record && !listFile)
-        return -1;
+        return PYXResult::InvalidParam;
     if (write && function == 7)
-        return -25; // lists are imported and exported through reads
+        return PYXResult::NotSupported; // lists are imported and exported through reads
     const int size = function == 7 ? 0 : CPyxPlate::sizeOf(function);
     const QByteArray input =
         write && record ? QByteArray(static_cast<const char *>(record), size) : QByteArray();
@@ -204,7 +205,8 @@ int byFunction(bool write, long deviceId, int channel, int function, void *recor
         const int n2 = function == 7 ? operation : channel;
         if (scriptedReply(name, function, &result, write ? nullptr : record, size, nullptr)) {
             if (reply)
-                lib().post(4, write ? 9 : 8, deviceId, n2, function, 0, result);
+                lib().post(write ? PYXEvent::FunctionWritten : PYXEvent::FunctionRead, deviceId, n2, function,
+                           0, result);
             return;
         }
         PyxDevice *d = nullptr;
@@ -226,7 +228,8 @@ int byFunction(bool write, long deviceId, int channel, int function, void *recor
             }
         }
         if (reply)
-            lib().post(4, write ? 9 : 8, deviceId, n2, function, 0, result);
+            lib().post(write ? PYXEvent::FunctionWritten : PYXEvent::FunctionRead, deviceId, n2, function, 0,
+                       result);
     });
     return 1;
 }
@@ -261,13 +264,13 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceEncodeConfigBitRateValue(long devic
         "GetDeviceEncodeConfigBitRateValue",
         [&] {
             if (!record || !values || (stream != 0 && stream != 1))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             lib().after("GetDeviceEncodeConfigBitRateValue", 50, [=] {
                 PyxGuard g2(lib().mutex());
                 int select = 0;
                 const QByteArray list = bitRates(deviceId, stream, &select);
-                lib().postData(4, 3, deviceId, channel, stream, list, 0, select);
+                lib().postData(PYXEvent::EncodeBitRates, deviceId, channel, stream, list, 0, select);
             });
             return 1;
         },
@@ -282,13 +285,13 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChan
         "GetDeviceEncodeConfigBitRateValueByFrameChanged",
         [&] {
             if (!record || !previous || !values || (stream != 0 && stream != 1))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             lib().after("GetDeviceEncodeConfigBitRateValueByFrameChanged", 50, [=] {
                 PyxGuard g2(lib().mutex());
                 int select = 0;
                 const QByteArray list = bitRates(deviceId, stream, &select);
-                lib().postData(4, 2, deviceId, channel, 0, list, 0, stream);
+                lib().postData(PYXEvent::QualifiedRates, deviceId, channel, 0, list, 0, stream);
             });
             return 1;
         },
@@ -301,7 +304,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SearchWifiDevices(long deviceId, int channel
         "SearchWifiDevices",
         [&] {
             if (!buffer)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             lib().after("SearchWifiDevices", 1000, [=] {
                 PyxGuard g2(lib().mutex());
@@ -317,7 +320,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_SearchWifiDevices(long deviceId, int channel
                         length = size;
                     }
                 }
-                lib().postBuffer(4, 0, deviceId, channel, 22, buffer, length, result);
+                lib().postBuffer(PYXEvent::ConfigRead, deviceId, channel, PYXConfig::WifiApList, buffer,
+                                 length, result);
             });
             return 1;
         },
@@ -327,17 +331,17 @@ PYX_API int PYX_CALLTYPE PYX_Client_SearchWifiDevices(long deviceId, int channel
 PYX_API int PYX_CALLTYPE PYX_Client_SetAlarmSettings(long deviceId, const void *settings)
 {
     return apiCall(
-        "SetAlarmSettings", [] { return -25; }, deviceId, settings);
+        "SetAlarmSettings", [] { return PYXResult::NotSupported; }, deviceId, settings);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_GetAlarmArmConfig(long deviceId, int channel, void *out, int size)
 {
     return apiCall(
-        "GetAlarmArmConfig", [] { return -25; }, deviceId, channel, out, size);
+        "GetAlarmArmConfig", [] { return PYXResult::NotSupported; }, deviceId, channel, out, size);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_SetAlarmArmConfig(long deviceId, int channel, const void *in, int size)
 {
     return apiCall(
-        "SetAlarmArmConfig", [] { return -25; }, deviceId, channel, in, size);
+        "SetAlarmArmConfig", [] { return PYXResult::NotSupported; }, deviceId, channel, in, size);
 }

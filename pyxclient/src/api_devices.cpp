@@ -73,12 +73,12 @@ bool sameAddress(const PYX_DeviceInfo &a, const QByteArray &address, int port)
 int checkNew(const QByteArray &name, long groupId, const QByteArray &user, const QByteArray &password)
 {
     if (name.isEmpty() || name.size() > 63 || user.size() > 63 || password.size() > 63)
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxDevices &devices = lib().devices();
     if (groupId < 0 || groupId > INT32_MAX || (groupId != 0 && !devices.groups.contains(int(groupId))))
-        return -6;
+        return PYXResult::GroupNotExist;
     if (devices.findByName(name))
-        return -12;
+        return PYXResult::DeviceNameExists;
     return 1;
 }
 
@@ -128,10 +128,10 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetGroupList(PYX_DeviceGroupInfo *out, int *
         "GetGroupList",
         [&] {
             if (!inOutCount)
-                return -1;
+                return PYXResult::InvalidParam;
             if (!out) {
                 *inOutCount = 0;
-                return -1;
+                return PYXResult::InvalidParam;
             }
             PyxGuard g(lib().mutex());
             const int capacity = qMax(0, *inOutCount);
@@ -160,11 +160,11 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetGroupInfo(long groupId, PYX_DeviceGroupIn
         "GetGroupInfo",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const auto &groups = lib().devices().groups;
             if (groupId < 0 || groupId > INT32_MAX || (groupId != 0 && !groups.contains(int(groupId))))
-                return -6;
+                return PYXResult::GroupNotExist;
             std::memset(out, 0, sizeof(*out));
             out->groupId = int(groupId);
             copyText(out->name, sizeof(out->name),
@@ -180,17 +180,17 @@ PYX_API int PYX_CALLTYPE PYX_Client_AddGroup(const char *name)
         "AddGroup",
         [&] {
             if (!name)
-                return -1;
+                return PYXResult::InvalidParam;
             const QByteArray n = argText(name, 256);
             if (n.isEmpty() || n.size() > 63)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             CPyxDevices &devices = lib().devices();
             if (n == kDefaultGroup || devices.groups.values().contains(n))
-                return -14;
+                return PYXResult::GroupExists;
             const int id = devices.allocateGroupId();
             if (id < 1)
-                return -1;
+                return PYXResult::InvalidParam;
             devices.groups.insert(id, n);
             devices.saveGroup(id);
             return id;
@@ -204,11 +204,11 @@ PYX_API int PYX_CALLTYPE PYX_Client_RemoveGroup(long groupId)
         "RemoveGroup",
         [&] {
             if (groupId == 0)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             CPyxDevices &devices = lib().devices();
             if (groupId < 0 || groupId > INT32_MAX || !devices.groups.contains(int(groupId)))
-                return -6;
+                return PYXResult::GroupNotExist;
             devices.deleteGroup(int(groupId));
             return 1;
         },
@@ -221,11 +221,11 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceInfo(long deviceId, PYX_DeviceInfo 
         "GetDeviceInfo",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const PyxDevice *d = lib().devices().find(deviceId);
             if (!d)
-                return -2;
+                return PYXResult::DeviceNotExist;
             *out = d->info;
             return 1;
         },
@@ -238,16 +238,16 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetLocalDeviceList(long groupId, PYX_DeviceI
         "GetLocalDeviceList",
         [&] {
             if (!inOutCount)
-                return -1;
+                return PYXResult::InvalidParam;
             if (!out) {
                 *inOutCount = 0;
-                return -1;
+                return PYXResult::InvalidParam;
             }
             PyxGuard g(lib().mutex());
             CPyxDevices &devices = lib().devices();
             if (!devices.groupKnown(groupId)) {
                 *inOutCount = 0;
-                return -6;
+                return PYXResult::GroupNotExist;
             }
             const int capacity = qMax(0, *inOutCount);
             int n = 0;
@@ -275,7 +275,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetNextDevice(PYX_DeviceInfo *out, int selec
         "GetNextDevice",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             const int after = t_deviceWalk.selector == selector ? t_deviceWalk.last : INT32_MAX;
             return walkDevice(out, selector, after);
         },
@@ -288,7 +288,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceByID(const char *key, PYX_DeviceInf
         "GetDeviceByID",
         [&] {
             if (!key || !out)
-                return -1;
+                return PYXResult::InvalidParam;
             const QByteArray k = argText(key, 256);
             PyxGuard g(lib().mutex());
             for (const PyxDevice &d : lib().devices().devices) {
@@ -306,7 +306,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceByID(const char *key, PYX_DeviceInf
                     return 1;
                 }
             }
-            return -2;
+            return PYXResult::DeviceNotExist;
         },
         key, out);
 }
@@ -317,12 +317,12 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceByCloudID(const char *cloudIdOrUuid
         "GetDeviceByCloudID",
         [&] {
             if (!cloudIdOrUuid || !out)
-                return -1;
+                return PYXResult::InvalidParam;
             QByteArray k = argText(cloudIdOrUuid, 256);
             if (k.endsWith(kCloudSuffix))
                 k.chop(kCloudSuffix.size());
             if (k.isEmpty())
-                return -2;
+                return PYXResult::DeviceNotExist;
             PyxGuard g(lib().mutex());
             for (const PyxDevice &d : lib().devices().devices) {
                 const FleetEntry *e = lib().devices().entryOf(d);
@@ -336,7 +336,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceByCloudID(const char *cloudIdOrUuid
                     return 1;
                 }
             }
-            return -2;
+            return PYXResult::DeviceNotExist;
         },
         cloudIdOrUuid, out);
 }
@@ -349,17 +349,17 @@ PYX_API int PYX_CALLTYPE PYX_Client_AddDeviceByIP(const char *address, int port,
         "AddDeviceByIP",
         [&] {
             if (!address || !user || !password || !name)
-                return -1;
+                return PYXResult::InvalidParam;
             const QByteArray a = argText(address, 256).trimmed();
             if (a.isEmpty() || a.size() > 63 || port < 1 || port > 65535)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const int ok = checkNew(argText(name, 256), groupId, argText(user, 256), argText(password, 256));
             if (ok != 1)
                 return ok;
             for (const PyxDevice &d : lib().devices().devices)
                 if (sameAddress(d.info, a, port))
-                    return -13;
+                    return PYXResult::DeviceAddressExists;
             return addDevice(a, port, argText(user, 64), argText(password, 64), vendor, argText(name, 64),
                              groupId, loginTypeOf(a), channelCount, deviceType);
         },
@@ -371,12 +371,12 @@ int addByKey(const char *keyText, const char *user, const char *password, int ve
              long groupId, int loginType)
 {
     if (!keyText || !user || !password || !name)
-        return -1;
+        return PYXResult::InvalidParam;
     QByteArray key = argText(keyText, 256).trimmed();
     if (loginType == 2 && key.endsWith(kCloudSuffix))
         key.chop(kCloudSuffix.size());
     if (key.isEmpty() || key.size() > 63)
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     const int ok = checkNew(argText(name, 256), groupId, argText(user, 256), argText(password, 256));
     if (ok != 1)
@@ -387,7 +387,7 @@ int addByKey(const char *keyText, const char *user, const char *password, int ve
         const bool sameSerial =
             loginType == 2 && fieldText(d.info.serial).compare(key, Qt::CaseInsensitive) == 0;
         if (sameKey || sameSerial)
-            return -13;
+            return PYXResult::DeviceAddressExists;
     }
     return addDevice(key, 34567, argText(user, 64), argText(password, 64), vendor, argText(name, 64), groupId,
                      loginType, 0, -1);
@@ -417,25 +417,25 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditDevice(long deviceId, const PYX_DeviceIn
         "EditDevice",
         [&] {
             if (!record)
-                return -1;
+                return PYXResult::InvalidParam;
             const PYX_DeviceInfo r = *record;
             PyxGuard g(lib().mutex());
             CPyxDevices &devices = lib().devices();
             PyxDevice *d = devices.find(deviceId);
             if (!d)
-                return -2;
+                return PYXResult::DeviceNotExist;
             const QByteArray name = fieldText(r.name);
             const QByteArray address = fieldText(r.address).trimmed();
             if (name.isEmpty() || address.isEmpty() || r.port < 1 || r.port > 65535)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxDevice *other = devices.findByName(name);
             if (other && other != d)
-                return -1;
+                return PYXResult::InvalidParam;
             if (r.groupId != 0 && !devices.groups.contains(r.groupId))
-                return -6;
+                return PYXResult::GroupNotExist;
             if (r.vendor == 1
                 && (r.analogCount < 0 || r.analogCount > CPyxDevices::kMaxChannels - d->info.digitalCount))
-                return -1;
+                return PYXResult::InvalidParam;
             int loginType = r.loginType;
             if (loginType != 0 && loginType != 2 && loginType != 4 && loginType != 5 && loginType != 6)
                 loginType = loginTypeOf(address);
@@ -461,7 +461,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditDevice(long deviceId, const PYX_DeviceIn
                 d->waitCredentials = false;
                 devices.scheduleLogin(d->info.deviceId);
             } else {
-                lib().post(1, 1, d->info.deviceId);
+                lib().post(PYXEvent::DeviceChanged, d->info.deviceId);
             }
             return 1;
         },
@@ -477,7 +477,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_RemoveDevice(long deviceId)
             CPyxDevices &devices = lib().devices();
             PyxDevice *d = devices.find(deviceId);
             if (!d)
-                return -2;
+                return PYXResult::DeviceNotExist;
             d->loginToken = 0;
             lib().media().deviceRemoved(deviceId);
             devices.erase(int(deviceId));
@@ -492,7 +492,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_ExportDevicesDB(QString path)
         "ExportDevicesDB",
         [&] {
             if (path.isEmpty())
-                return -1;
+                return PYXResult::InvalidParam;
             QJsonArray list;
             {
                 PyxGuard g(lib().mutex());
@@ -509,10 +509,10 @@ PYX_API int PYX_CALLTYPE PYX_Client_ExportDevicesDB(QString path)
             o.insert(QLatin1String("devices"), list);
             QSaveFile f(path);
             if (!f.open(QIODevice::WriteOnly))
-                return -1;
+                return PYXResult::InvalidParam;
             f.write(QJsonDocument(o).toJson());
             if (!f.commit())
-                return -1;
+                return PYXResult::InvalidParam;
             // The file holds device passwords: owner only.
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             return 1;
@@ -527,10 +527,10 @@ PYX_API int PYX_CALLTYPE PYX_Client_ImportDevicesDB(QString path)
         [&] {
             QFile f(path);
             if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
-                return -1;
+                return PYXResult::InvalidParam;
             const QJsonObject o = QJsonDocument::fromJson(f.read(16 * 1024 * 1024)).object();
             if (o.value(QLatin1String("pyxclient_devices")).toInt() != 1)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             CPyxDevices &devices = lib().devices();
             int imported = 0;
@@ -575,7 +575,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SearchDevice(PYX_LanDeviceInfo *out, int *in
         "SearchDevice",
         [&] {
             if (!out || !inOutCount || (family != 0 && family != 1))
-                return -1;
+                return PYXResult::InvalidParam;
             // The search waits outside the library lock.
             if (!lib().clock().isManual()) {
                 const int64_t wait = qMin<int64_t>(lib().scaledDelay(double(waitMs)), 10000);
@@ -613,7 +613,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetLanDeviceInfo(QString key, PYX_LanDeviceI
         "GetLanDeviceInfo",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             const QByteArray k = key.toLocal8Bit();
             PyxGuard g(lib().mutex());
             for (const PYX_LanDeviceInfo &r : lib().devices().lastSearch) {
@@ -633,17 +633,17 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetAutoGetAddress(long deviceId, PYX_LanDevi
         "GetAutoGetAddress",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             PyxDevice *d = lib().devices().find(deviceId);
             if (!d)
-                return -2;
+                return PYXResult::DeviceNotExist;
             if (d->info.connState != 1)
-                return -3;
+                return PYXResult::Offline;
             const int id = int(deviceId);
             lib().after("GetAutoGetAddress", 800, [id, out] {
                 PyxGuard g2(lib().mutex());
-                int result = -1;
+                int result = PYXResult::InvalidParam;
                 PyxDevice *dev = lib().devices().find(id);
                 const FleetEntry *e =
                     dev && dev->info.connState == 1 ? lib().devices().entryOf(*dev) : nullptr;
@@ -669,7 +669,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetAutoGetAddress(long deviceId, PYX_LanDevi
                         result = 0;
                     }
                 }
-                lib().post(1, 15, id, 0, result);
+                lib().post(PYXEvent::AutoAddressResult, id, 0, result);
             });
             return 1;
         },
@@ -682,11 +682,11 @@ PYX_API int PYX_CALLTYPE PYX_Client_ModifyDeviceIP(long deviceId, const PYX_Modi
         "ModifyDeviceIP",
         [&] {
             if (!record)
-                return -1;
+                return PYXResult::InvalidParam;
             const PYX_ModifyIPInfo r = *record;
             PyxGuard g(lib().mutex());
             if (!lib().devices().find(deviceId))
-                return -2;
+                return PYXResult::DeviceNotExist;
             const int id = int(deviceId);
             lib().after("ModifyDeviceIP", 500, [id, r] {
                 PyxGuard g2(lib().mutex());
@@ -698,26 +698,26 @@ PYX_API int PYX_CALLTYPE PYX_Client_ModifyDeviceIP(long deviceId, const PYX_Modi
                 const QByteArray mask = fieldText(r.lan.mask);
                 const QByteArray gateway = fieldText(r.lan.gateway);
                 if (scriptedReply("ModifyDeviceIP", -1, &result, nullptr, 0, nullptr)) {
-                    lib().post(1, 16, id, 0, result);
+                    lib().post(PYXEvent::ModifyAddressResult, id, 0, result);
                     return;
                 }
                 if (!d) {
                     result = 0;
                 } else if (d->info.connState != 1 || index < 0 || !lib().fleet().entries()[index].online) {
-                    result = -3;
+                    result = PYXResult::Offline;
                 } else {
                     const FleetEntry &e = lib().fleet().entries()[index];
                     result = 1;
                     if (fieldText(r.user) != e.user || fieldText(r.password) != e.password)
-                        result = -7;
+                        result = PYXResult::InvalidPassword;
                     else if (!ip.startsWith("192.0.2.") || !isIPv4(ip) || !isMask(mask)
                              || (!gateway.isEmpty() && !isIPv4(gateway)))
-                        result = -1;
+                        result = PYXResult::InvalidParam;
                     for (int k = 0; result == 1 && k < lib().fleet().entries().size(); ++k)
                         if (k != index && lib().fleet().entries()[k].ipv4 == ip)
-                            result = -13;
+                            result = PYXResult::DeviceAddressExists;
                 }
-                lib().post(1, 16, id, 0, result);
+                lib().post(PYXEvent::ModifyAddressResult, id, 0, result);
                 if (result == 1)
                     devices.changeEntryAddress(index, ip, mask, gateway);
             });
@@ -734,14 +734,14 @@ PYX_API int PYX_CALLTYPE PYX_Client_ModifyIPWithoutLogin(const char *key, const 
         "ModifyIPWithoutLogin",
         [&] {
             if (!key || !ip || !mask || !gateway || !user || !password)
-                return -1;
+                return PYXResult::InvalidParam;
             const QByteArray k = argText(key, 256);
             const QByteArray newIp = argText(ip, 64);
             const QByteArray newMask = argText(mask, 64);
             const QByteArray newGateway = argText(gateway, 64);
             if (!isIPv4(newIp) || !isMask(newMask) || port < 1 || port > 65535
                 || (!newGateway.isEmpty() && !isIPv4(newGateway)))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             QList<FleetEntry> &fleet = lib().fleet().entries();
             for (int i = 0; i < fleet.size(); ++i) {
@@ -750,18 +750,18 @@ PYX_API int PYX_CALLTYPE PYX_Client_ModifyIPWithoutLogin(const char *key, const 
                     || (e.serial + '_' + e.mac).compare(k, Qt::CaseInsensitive) != 0)
                     continue;
                 if (argText(user, 64) != e.user || argText(password, 64) != e.password)
-                    return -7;
+                    return PYXResult::InvalidPassword;
                 if (!newIp.startsWith("192.0.2."))
-                    return -1;
+                    return PYXResult::InvalidParam;
                 for (int other = 0; other < fleet.size(); ++other)
                     if (other != i && fleet[other].ipv4 == newIp)
-                        return -13;
+                        return PYXResult::DeviceAddressExists;
                 if (port != e.port)
                     lib().devices().setFleetChange(e.serial, "port", QByteArray::number(port));
                 lib().devices().changeEntryAddress(i, newIp, newMask, newGateway);
                 return 1;
             }
-            return -2;
+            return PYXResult::DeviceNotExist;
         },
         key, ip, port, mask, gateway, user, Secret{password});
 }
@@ -795,7 +795,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_TestIP(const char *address)
         "TestIP",
         [&] {
             if (!address)
-                return -1;
+                return PYXResult::InvalidParam;
             const QByteArray a = argText(address, 256).trimmed();
             const QByteArray v6 = normalizeIPv6(a);
             PyxGuard g(lib().mutex());
@@ -806,7 +806,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_TestIP(const char *address)
                     || (!e.domain.isEmpty() && a.toLower() == e.domain))
                     return 1;
             }
-            return -4;
+            return PYXResult::Timeout;
         },
         address);
 }
@@ -818,7 +818,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetOemDeviceStatusInfo(long deviceId)
         [&] {
             PyxGuard g(lib().mutex());
             if (!lib().devices().find(deviceId))
-                return -2;
+                return PYXResult::DeviceNotExist;
             const int id = int(deviceId);
             lib().after("GetOemDeviceStatusInfo", 100, [id] {
                 PyxGuard g2(lib().mutex());
@@ -826,7 +826,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetOemDeviceStatusInfo(long deviceId)
                     if (d->info.connState == 1)
                         lib().devices().refreshBlock(*d);
                 }
-                lib().post(4, 7, id);
+                lib().post(PYXEvent::OemStatus, id);
             });
             return 1;
         },
@@ -841,9 +841,9 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceStatusBlock(long deviceId, void *ou
             PyxGuard g(lib().mutex());
             PyxDevice *d = lib().devices().find(deviceId);
             if (!d)
-                return -2;
+                return PYXResult::DeviceNotExist;
             if ((!out && clear != 1) || (out && size < int(sizeof(PYX_DeviceStatusBlock))))
-                return -1;
+                return PYXResult::InvalidParam;
             if (!d->hasBlock) {
                 if (out)
                     std::memset(out, 0, sizeof(PYX_DeviceStatusBlock));
@@ -864,7 +864,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetChannelName(long deviceId, char *block)
         "GetChannelName",
         [&] {
             if (!block)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const long id = deviceId;
             lib().after("GetChannelName", 100, [id, block] {
@@ -873,7 +873,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetChannelName(long deviceId, char *block)
                 int result = 1;
                 if (scriptedReply("GetChannelName", -1, &result, block, int(sizeof(PYX_ChannelNameBlock)),
                                   &length)) {
-                    lib().postBuffer(4, 4, id, 0, result > 0 ? length : 0, block, 0, 0);
+                    lib().postBuffer(PYXEvent::ChannelNames, id, 0, result > 0 ? length : 0, block, 0, 0);
                     return;
                 }
                 PyxDevice *d = lib().devices().find(id);
@@ -884,7 +884,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetChannelName(long deviceId, char *block)
                         copyText(block + 64 * ch, 64, lib().config().channelName(*e, ch));
                     length = int(sizeof(PYX_ChannelNameBlock));
                 }
-                lib().postBuffer(4, 4, id, 0, length, block, 0, 0);
+                lib().postBuffer(PYXEvent::ChannelNames, id, 0, length, block, 0, 0);
             });
             return 1;
         },
@@ -897,7 +897,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDecoderStatus(long deviceId, char *block)
         "GetDecoderStatus",
         [&] {
             if (!block)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const long id = deviceId;
             lib().after("GetDecoderStatus", 150, [id, block] {
@@ -906,7 +906,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDecoderStatus(long deviceId, char *block)
                 int result = 1;
                 if (scriptedReply("GetDecoderStatus", -1, &result, block, int(sizeof(PYX_DecoderStatusBlock)),
                                   &length)) {
-                    lib().postBuffer(4, 5, id, 0, result > 0 ? length : 0, block, 0, 0);
+                    lib().postBuffer(PYXEvent::DecoderStatus, id, 0, result > 0 ? length : 0, block, 0, 0);
                     return;
                 }
                 PyxDevice *d = lib().devices().find(id);
@@ -915,7 +915,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDecoderStatus(long deviceId, char *block)
                     lib().config().fillDecoderStatus(*e, block);
                     length = int(sizeof(PYX_DecoderStatusBlock));
                 }
-                lib().postBuffer(4, 5, id, 0, length, block, 0, 0);
+                lib().postBuffer(PYXEvent::DecoderStatus, id, 0, length, block, 0, 0);
             });
             return 1;
         },

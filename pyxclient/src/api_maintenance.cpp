@@ -23,7 +23,7 @@ int readyDevice(long deviceId)
 {
     PyxDevice *d = lib().devices().find(deviceId);
     if (!d)
-        return -2;
+        return PYXResult::DeviceNotExist;
     return d->info.connState == 1 ? 1 : -3;
 }
 
@@ -56,7 +56,7 @@ void rebootEntry(int fleetIndex, int64_t downAfterMs)
             lib().after("Login", 200, [fleetIndex] {
                 PyxGuard g3(lib().mutex());
                 for (int id : lib().devices().devicesOfEntry(fleetIndex, true))
-                    lib().post(1, 1, id);
+                    lib().post(PYXEvent::DeviceChanged, id);
             });
         });
     });
@@ -95,7 +95,7 @@ struct UpgradeRun
 
 void upgradeEvent(const UpgradeRun &run, int state, int percent, int code)
 {
-    lib().postInt(4, 10, run.deviceId, run.kind, percent, state, code, 0);
+    lib().postInt(PYXEvent::UpgradeProgress, run.deviceId, run.kind, percent, state, code, 0);
 }
 
 void upgradeStep(std::shared_ptr<UpgradeRun> run)
@@ -183,13 +183,13 @@ PYX_API int PYX_CALLTYPE PYX_Client_StartTalk(long deviceId)
                 PyxGuard g2(lib().mutex());
                 CPyxDevices &devices = lib().devices();
                 if (devices.talkDevice != 0 && devices.talkDevice != deviceId) {
-                    lib().post(1, 6, devices.talkDevice, 0);
+                    lib().post(PYXEvent::TalkStopped, devices.talkDevice, 0);
                     devices.talkDevice = 0;
                 }
                 const int result = readyDevice(deviceId);
                 if (result == 1)
                     devices.talkDevice = deviceId;
-                lib().post(1, 5, deviceId, result == 1 ? 0 : result);
+                lib().post(PYXEvent::TalkStarted, deviceId, result == 1 ? 0 : result);
             });
             return 1;
         },
@@ -203,11 +203,11 @@ PYX_API int PYX_CALLTYPE PYX_Client_StopTalk(long deviceId)
         [&] {
             PyxGuard g(lib().mutex());
             if (!lib().devices().find(deviceId))
-                return -2;
+                return PYXResult::DeviceNotExist;
             if (lib().devices().talkDevice != deviceId)
                 return 0;
             lib().devices().talkDevice = 0;
-            lib().after("StopTalk", 0, [deviceId] { lib().post(1, 6, deviceId, 0); });
+            lib().after("StopTalk", 0, [deviceId] { lib().post(PYXEvent::TalkStopped, deviceId, 0); });
             return 1;
         },
         deviceId);
@@ -227,7 +227,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_RebootDevice(long deviceId)
                 int result = 1;
                 if (!scriptedReply("RebootDevice", -1, &result, nullptr, 0, nullptr))
                     result = readyDevice(deviceId) == 1 ? 1 : -3;
-                lib().post(1, 7, deviceId, 0, result);
+                lib().post(PYXEvent::RebootResult, deviceId, 0, result);
                 if (result == 1)
                     rebootEntry(lib().devices().find(deviceId)->fleetIndex, 500);
             });
@@ -242,7 +242,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_StartDeviceUpgrade(long deviceId, const char
         "StartDeviceUpgrade",
         [&] {
             if (!data || length < 0 || (type != 0 && type != 1) || (type == 1 && length < 144))
-                return -1;
+                return PYXResult::InvalidParam;
             const QString path =
                 type == 0 ? QString::fromLocal8Bit(argText(data, 4096)).left(length) : QString();
             const QByteArray block = type == 1 ? QByteArray(data, 144) : QByteArray();
@@ -267,10 +267,10 @@ PYX_API int PYX_CALLTYPE PYX_Client_StartDeviceBatchUpgrade(const char *path, in
         "StartDeviceBatchUpgrade",
         [&] {
             if (!path || !deviceIds || count < 1 || count > 1024 || pathLength < 0)
-                return -1;
+                return PYXResult::InvalidParam;
             const QString file = QString::fromLocal8Bit(argText(path, 4096)).left(pathLength);
             if (!QFileInfo(file).isFile())
-                return -1;
+                return PYXResult::InvalidParam;
             struct Batch
             {
                 QList<int> pending;
@@ -300,7 +300,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_StartDeviceBatchUpgrade(const char *path, in
                 }
                 if (batch->running == 0 && batch->pending.isEmpty() && !batch->finished) {
                     batch->finished = true;
-                    lib().postInt(4, 10, -1, 2, 100, 1, 1, 0);
+                    lib().postInt(PYXEvent::UpgradeProgress, -1, 2, 100, 1, 1, 0);
                 }
             };
             PyxGuard g(lib().mutex());
@@ -337,11 +337,11 @@ PYX_API int PYX_CALLTYPE PYX_Client_QueryDeviceLogInfo(QString deviceName, int r
         "QueryDeviceLogInfo",
         [&] {
             if (logType < 0 || logType > 7 || page < 0 || page > 2)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             PyxDevice *d = lib().devices().findByName(deviceName.toLocal8Bit());
             if (!d)
-                return -2;
+                return PYXResult::DeviceNotExist;
             const int id = d->info.deviceId;
             lib().after("QueryDeviceLogInfo", 200, [id, logType, begin, end, page] {
                 PyxGuard g2(lib().mutex());
@@ -351,11 +351,11 @@ PYX_API int PYX_CALLTYPE PYX_Client_QueryDeviceLogInfo(QString deviceName, int r
                     result = lib().deviceLog().query(id, *lib().devices().entryOf(*dev), logType, begin, end,
                                                      page);
                 for (const PYX_LogInfo &row : result.rows)
-                    lib().postData(1, 10, id, 0, 1,
+                    lib().postData(PYXEvent::DeviceLogEntry, id, 0, 1,
                                    QByteArray(reinterpret_cast<const char *>(&row), sizeof(row)));
                 if (result.rows.isEmpty())
-                    lib().postData(1, 10, id, 0, 0, QByteArray(sizeof(PYX_LogInfo), '\0'));
-                lib().post(1, 11, id, result.earlier ? 1 : 0, result.later ? 1 : 0);
+                    lib().postData(PYXEvent::DeviceLogEntry, id, 0, 0, QByteArray(sizeof(PYX_LogInfo), '\0'));
+                lib().post(PYXEvent::DeviceLogPages, id, result.earlier ? 1 : 0, result.later ? 1 : 0);
             });
             return 1;
         },
@@ -370,7 +370,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_ClearDevLog(QString deviceName)
             PyxGuard g(lib().mutex());
             PyxDevice *d = lib().devices().findByName(deviceName.toLocal8Bit());
             if (!d)
-                return -2;
+                return PYXResult::DeviceNotExist;
             const int id = d->info.deviceId;
             lib().after("ClearDevLog", 300, [id] {
                 PyxGuard g2(lib().mutex());
@@ -381,7 +381,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_ClearDevLog(QString deviceName)
                     if (result == 1)
                         lib().deviceLog().clearLog(*lib().devices().entryOf(*dev));
                 }
-                lib().post(1, 17, id, 0, result);
+                lib().post(PYXEvent::ClearLogResult, id, 0, result);
             });
             return 1;
         },

@@ -31,14 +31,14 @@ int mediaDevice(long deviceId, int channel, bool checkChannel)
 {
     PyxDevice *d = lib().devices().find(deviceId);
     if (!d)
-        return -2;
+        return PYXResult::DeviceNotExist;
     if (d->info.connState != 1)
-        return -3;
+        return PYXResult::Offline;
     const FleetEntry *e = lib().devices().entryOf(*d);
     if (!e)
-        return -3;
+        return PYXResult::Offline;
     if (checkChannel && (channel < 0 || channel >= e->channelCount()))
-        return -1;
+        return PYXResult::InvalidParam;
     return 1;
 }
 
@@ -60,13 +60,13 @@ PYX_API int PYX_CALLTYPE PYX_Client_CreatePlayWindow(int wndNo, void *nativeWind
         "CreatePlayWindow",
         [&] {
             if (!CPyxWindows::validWindow(wndNo) || !nativeWindow)
-                return -1;
+                return PYXResult::InvalidParam;
             if (!qobject_cast<QApplication *>(QCoreApplication::instance())
                 || QThread::currentThread() != QCoreApplication::instance()->thread())
-                return -1;
+                return PYXResult::InvalidParam;
             QWidget *widget = QWidget::find(WId(reinterpret_cast<uintptr_t>(nativeWindow)));
             if (!widget)
-                return -1;
+                return PYXResult::InvalidParam;
             CPyxRenderer::instance()->bind(wndNo, widget, nativeWindow, playback == 1);
             return 1;
         },
@@ -80,7 +80,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_RegisterAllCallback(int reserved, int pageIn
         "RegisterAllCallback",
         [&] {
             if (pageIndex < 0 || pageIndex >= CPyxWindows::kPages)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             CPyxWindows::Page &p = lib().windows().page(pageIndex);
             p.callback = callback;
@@ -97,7 +97,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetPlayRenderStatus(int firstWnd, int endWnd
         [&] {
             const int end = endWnd == -1 ? firstWnd + 1 : endWnd;
             if (!CPyxWindows::validWindow(firstWnd) || end <= firstWnd || end > CPyxWindows::kWindows)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             for (int w = firstWnd; w < end; ++w) {
                 CPyxWindows::Window &win = lib().windows().window(w);
@@ -118,7 +118,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetWndChannelInfo(int wndNo, long *deviceId,
         "GetWndChannelInfo",
         [&] {
             if (!deviceId || !channel || !CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const CPyxWindows::Window &w = lib().windows().window(wndNo);
             const bool device = w.content == PyxContent::Live
@@ -140,7 +140,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_IsWindowPlaying(int wndNo)
             PyxGuard g(lib().mutex());
             const CPyxWindows::Window *w = windowOf(wndNo);
             if (!w)
-                return -1;
+                return PYXResult::InvalidParam;
             return showsSomething(*w) ? 1 : 0;
         },
         wndNo);
@@ -152,7 +152,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetPlayStatus(int wndNo, int *status)
         "GetPlayStatus",
         [&] {
             if (!status || !CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             *status = 0;
             PyxGuard g(lib().mutex());
             const CPyxWindows::Window &w = lib().windows().window(wndNo);
@@ -170,7 +170,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetVideoSize(int wndNo, int *width, int *hei
         "GetVideoSize",
         [&] {
             if (!width || !height || !CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const CPyxWindows::Window &w = lib().windows().window(wndNo);
             if (!showsSomething(w))
@@ -245,7 +245,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_isSounding(int wndNo)
             PyxGuard g(lib().mutex());
             const CPyxWindows::Window *w = windowOf(wndNo);
             if (!w)
-                return -1;
+                return PYXResult::InvalidParam;
             return w->sounding && showsSomething(*w) ? 1 : 0;
         },
         wndNo);
@@ -257,12 +257,12 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetColorInfo(int wndNo, const int32_t *colou
         "SetColorInfo",
         [&] {
             if (!colour || !CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             int32_t values[4];
             std::memcpy(values, colour, sizeof(values));
             for (int32_t v : values)
                 if (v < 0 || v > 128)
-                    return -1;
+                    return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             std::memcpy(lib().windows().window(wndNo).colour, values, sizeof(values));
             lib().media().colourChanged(wndNo);
@@ -277,7 +277,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetColorInfo(int wndNo, int32_t *colour)
         "GetColorInfo",
         [&] {
             if (!colour || !CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             std::memcpy(colour, lib().windows().window(wndNo).colour, sizeof(int32_t) * 4);
             return 1;
@@ -314,19 +314,20 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetFishEyeMode(long deviceId, int channel, i
         "SetFishEyeMode",
         [&] {
             if (mode < 0 || mode > 4)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             PyxDevice *d = lib().devices().find(deviceId);
             if (!d)
-                return -2;
+                return PYXResult::DeviceNotExist;
             const FleetEntry *e = lib().devices().entryOf(*d);
             if (d->info.connState != 1 || !e)
-                return -3;
+                return PYXResult::Offline;
             if (!e->isFisheye(channel))
-                return -25;
+                return PYXResult::NotSupported;
             d->fisheyeModes.insert(channel, mode);
-            lib().after("SetFishEyeMode", 0,
-                        [deviceId, channel, mode] { lib().post(4, 6, deviceId, channel, mode, 0, 1); });
+            lib().after("SetFishEyeMode", 0, [deviceId, channel, mode] {
+                lib().post(PYXEvent::FishEye, deviceId, channel, mode, 0, 1);
+            });
             return 1;
         },
         deviceId, channel, mode);
@@ -369,7 +370,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_isRecording(int wndNo)
             PyxGuard g(lib().mutex());
             const CPyxWindows::Window *w = windowOf(wndNo);
             if (!w)
-                return -1;
+                return PYXResult::InvalidParam;
             return w->recording ? 1 : 0;
         },
         wndNo);
@@ -414,35 +415,35 @@ PYX_API int PYX_CALLTYPE PYX_Client_QueryDeviceRecord(long deviceId, int channel
         "QueryDeviceRecord",
         [&] {
             if (begin >= end || type < 0 || type > 4)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const int ready = mediaDevice(deviceId, channel, true);
             if (ready != 1)
                 return ready;
             lib().after("QueryDeviceRecord", 200, [=] {
                 PyxGuard g2(lib().mutex());
-                int state = -1;
+                int state = PYXResult::InvalidParam;
                 if (scriptedReply("QueryDeviceRecord", -1, &state, nullptr, 0, nullptr)) {
-                    lib().post(1, 12, deviceId, channel, state, seq);
+                    lib().post(PYXEvent::RecordFound, deviceId, channel, state, seq);
                     return;
                 }
                 PyxDevice *d = lib().devices().find(deviceId);
                 const FleetEntry *e = d ? lib().devices().entryOf(*d) : nullptr;
                 if (!e || d->info.connState != 1) {
-                    lib().post(1, 12, deviceId, channel, -1, seq);
+                    lib().post(PYXEvent::RecordFound, deviceId, channel, PYXEvent::NoRecordFile, seq);
                     return;
                 }
                 if (!e->record) {
-                    lib().post(1, 12, deviceId, channel, -25, seq);
+                    lib().post(PYXEvent::RecordFound, deviceId, channel, PYXEvent::SearchNotSupported, seq);
                     return;
                 }
                 const QList<PYX_RecordInfo> records = CPyxRecordHistory::search(
                     *e, int(deviceId), channel, begin, end, type, lib().nowSeconds(),
                     lib().devices().alarmRecords.value(e->serial));
                 if (records.isEmpty())
-                    lib().post(1, 12, deviceId, channel, -1, seq);
+                    lib().post(PYXEvent::RecordFound, deviceId, channel, PYXEvent::NoRecordFile, seq);
                 for (const PYX_RecordInfo &r : records)
-                    lib().postData(1, 12, deviceId, channel, 0,
+                    lib().postData(PYXEvent::RecordFound, deviceId, channel, 0,
                                    QByteArray(reinterpret_cast<const char *>(&r), sizeof(r)), seq);
             });
             return 1;
@@ -458,7 +459,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_QureyLocalRecordByChannel(long deviceId, int
         "QureyLocalRecordByChannel",
         [&] {
             if (!out || !inOutCount || begin >= end || type < 0 || type > 4)
-                return -1;
+                return PYXResult::InvalidParam;
             const int capacity = *inOutCount;
             *inOutCount = 0;
             if (capacity <= 0)
@@ -479,7 +480,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_QureyLocalRecordByWnd(int wndNo, int64_t beg
         [&] {
             if (!out || !inOutCount || begin >= end || type < 0 || type > 4
                 || !CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             const int capacity = *inOutCount;
             *inOutCount = 0;
             PyxGuard g(lib().mutex());
@@ -507,7 +508,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_PasuePlayback(int wndNo)
         "PasuePlayback",
         [&] {
             if (!CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             return lib().playback().pause(wndNo);
         },
@@ -520,7 +521,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetPlaybackStatus(int wndNo, int *second)
         "GetPlaybackStatus",
         [&] {
             if (!second || !CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             return lib().playback().status(wndNo, second);
         },
@@ -533,7 +534,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_StopPlayback(int wndNo)
         "StopPlayback",
         [&] {
             if (!CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             return lib().playback().stop(wndNo);
         },
@@ -554,7 +555,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_FastPlayback(int wndNo)
         "FastPlayback",
         [&] {
             if (!CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             return lib().playback().changeSpeed(wndNo, true);
         },
@@ -567,7 +568,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SlowPlayback(int wndNo)
         "SlowPlayback",
         [&] {
             if (!CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             return lib().playback().changeSpeed(wndNo, false);
         },
@@ -591,7 +592,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_PlaybackNextFrame(int wndNo)
         "PlaybackNextFrame",
         [&] {
             if (!CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             return lib().playback().step(wndNo, 1);
         },
@@ -604,7 +605,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_PlaybackPreFrame(int wndNo)
         "PlaybackPreFrame",
         [&] {
             if (!CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             return lib().playback().step(wndNo, -1);
         },
@@ -617,7 +618,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetPlaySpeed(int wndNo)
         "GetPlaySpeed",
         [&] {
             if (!CPyxWindows::validWindow(wndNo))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             return lib().playback().speed(wndNo);
         },
@@ -631,7 +632,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_StartDownloadRecordFile(const PYX_RecordInfo
         "StartDownloadRecordFile",
         [&] {
             if (!record)
-                return -1;
+                return PYXResult::InvalidParam;
             const PYX_RecordInfo copy = *record;
             PyxGuard g(lib().mutex());
             return lib().downloads().startFile(copy);
@@ -657,7 +658,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_DownloadByTime(const PYX_TimeDownloadInfo *r
         "DownloadByTime",
         [&] {
             if (!request)
-                return -1;
+                return PYXResult::InvalidParam;
             const PYX_TimeDownloadInfo copy = *request;
             PyxGuard g(lib().mutex());
             return lib().downloads().startTime(copy);
@@ -682,17 +683,17 @@ PYX_API int PYX_CALLTYPE PYX_Client_ChangedRecordFormatFromH264ToAVI(QString sou
         "ChangedRecordFormatFromH264ToAVI",
         [&] {
             if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile())
-                return -1;
+                return PYXResult::InvalidParam;
             const QFileInfo targetInfo(target);
             if (targetInfo.isDir() || !QDir().mkpath(targetInfo.absolutePath())
                 || !QFileInfo(targetInfo.absolutePath()).isWritable())
-                return -1;
+                return PYXResult::InvalidParam;
             const QString from = QFileInfo(source).absoluteFilePath();
             const QString to = targetInfo.absoluteFilePath();
             lib().io().post([from, to] {
                 QString error;
                 if (CPyxRemux::h264ToAvi(from, to, &error)) {
-                    lib().post(3, 26, 0);
+                    lib().post(PYXEvent::AviConverted, 0);
                     return;
                 }
                 lib().log().write(QStringLiteral("conversion of %1 failed: %2").arg(from, error));

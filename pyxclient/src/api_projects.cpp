@@ -62,10 +62,10 @@ int walkView(PYX_ViewProjectInfo *out, int after)
 int setPath(const char *key, const char *path)
 {
     if (!path)
-        return -1;
+        return PYXResult::InvalidParam;
     const QString p = QString::fromLocal8Bit(argText(path, 4096));
     if (p.isEmpty() || !QDir().mkpath(p))
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     lib().projects().setSetting(QLatin1String(key), p);
     return 1;
@@ -74,7 +74,7 @@ int setPath(const char *key, const char *path)
 int getPath(const char *key, const char *fallback, char *buffer, int size)
 {
     if (!buffer || size <= 0)
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     copyText(buffer, size_t(size),
              lib().projects().setting(QLatin1String(key), lib().defaultFolder(fallback)));
@@ -124,7 +124,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetTourProject(int id, PYX_ProjectInfo *out)
         "GetTourProject",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const auto &tours = lib().projects().tours;
             if (!tours.contains(id))
@@ -141,7 +141,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditTourProject(int id, const PYX_ProjectInf
         "EditTourProject",
         [&] {
             if (!record)
-                return -1;
+                return PYXResult::InvalidParam;
             PYX_ProjectInfo p = *record;
             PyxGuard g(lib().mutex());
             CPyxProjects &projects = lib().projects();
@@ -149,7 +149,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditTourProject(int id, const PYX_ProjectInf
                 return 0;
             // A rename to another project's name is stored: only appends keep names apart.
             if (!validTour(p))
-                return -1;
+                return PYXResult::InvalidParam;
             p.id = id;
             projects.tours.insert(id, p);
             projects.saveTour(id);
@@ -176,12 +176,12 @@ PYX_API int PYX_CALLTYPE PYX_Client_AppendTourProject(PYX_ProjectInfo *record)
         "AppendTourProject",
         [&] {
             if (!record)
-                return -1;
+                return PYXResult::InvalidParam;
             PYX_ProjectInfo p = *record;
             PyxGuard g(lib().mutex());
             CPyxProjects &projects = lib().projects();
             if (!validTour(p) || tourNameUsed(fieldText(p.name), -1))
-                return -1;
+                return PYXResult::InvalidParam;
             p.id = projects.nextTourId++;
             projects.tours.insert(p.id, p);
             projects.saveTour(p.id);
@@ -201,7 +201,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_RemoveTourProject(int id)
             if (!projects.tours.contains(id))
                 return 0;
             if (lib().tours().running())
-                return -1;
+                return PYXResult::InvalidParam;
             projects.deleteTour(id);
             return 1;
         },
@@ -241,16 +241,16 @@ PYX_API int PYX_CALLTYPE PYX_Client_CreateViewProject(const char *name, int firs
         "CreateViewProject",
         [&] {
             if (!name)
-                return -1;
+                return PYXResult::InvalidParam;
             const QByteArray n = argText(name, 256);
             if (n.isEmpty() || n.size() > 63 || paneCount < 1 || paneCount > 64 || firstWnd < 0
                 || firstWnd + paneCount > CPyxWindows::kLiveWindows)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             CPyxProjects &projects = lib().projects();
             for (const PYX_ViewProjectInfo &v : projects.views)
                 if (fieldText(v.name) == n)
-                    return -33;
+                    return PYXResult::NameInUse;
             PYX_ViewProjectInfo view;
             std::memset(&view, 0, sizeof(view));
             copyText(view.name, sizeof(view.name), n);
@@ -267,7 +267,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_CreateViewProject(const char *name, int firs
                 view.panes[i].stream = w.stream;
             }
             if (!any)
-                return -23;
+                return PYXResult::NoVideoInRange;
             view.id = projects.nextViewId++;
             projects.views.insert(view.id, view);
             projects.saveView(view.id);
@@ -282,7 +282,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetViewProject(int id, PYX_ViewProjectInfo *
         "GetViewProject",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const auto &views = lib().projects().views;
             if (!views.contains(id))
@@ -316,7 +316,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_RemoveViewProject(int id)
                 return 0;
             const PYX_ViewProjectInfo removed = projects.views.value(id);
             projects.deleteView(id);
-            lib().postData(3, 22, 0, 0, 0,
+            lib().postData(PYXEvent::ProjectRemoved, 0, 0, 0,
                            QByteArray(reinterpret_cast<const char *>(&removed), sizeof(removed)));
             return 1;
         },
@@ -329,7 +329,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_AddKalendoDevice(PYX_KalendoDeviceInfo recor
         "AddKalendoDevice",
         [&] {
             if (record.slot < 1 || record.slot > 36)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             CPyxProjects &projects = lib().projects();
             if (record.deviceId == -1 || record.channel == -1) {
@@ -349,7 +349,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetAllKalendoDevices(PYX_KalendoDeviceInfo *
         "GetAllKalendoDevices",
         [&] {
             if (!out || capacity < 0)
-                return -1;
+                return PYXResult::InvalidParam;
             const int cap = capacity == 0 ? 36 : capacity;
             PyxGuard g(lib().mutex());
             int n = 0;
@@ -402,7 +402,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetKalendoTimeByIDandChannel(long deviceId, 
         "GetKalendoTimeByIDandChannel",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const auto key = qMakePair(int(deviceId), channel);
             const auto &times = lib().projects().scheduleTimes;
@@ -420,7 +420,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetRecordSettings(PYX_RecordSettingsInfo *ou
         "GetRecordSettings",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const CPyxProjects::RecordSettings &s = lib().projects().recordSettings;
             out->reserveMB = s.reserveMB;
@@ -440,7 +440,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetRecordSettings(const PYX_RecordSettingsIn
         "SetRecordSettings",
         [&] {
             if (!settings || settings->reserveMB < 0 || settings->packetMinutes < 0)
-                return -1;
+                return PYXResult::InvalidParam;
             CPyxProjects::RecordSettings s;
             s.reserveMB = settings->reserveMB;
             s.packetMinutes = settings->packetMinutes;
@@ -461,7 +461,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetKalendo(int wndNo, PYX_KalendoInfo *out)
         "GetKalendo",
         [&] {
             if (!out || wndNo < 0 || wndNo > 255)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             const auto &plans = lib().projects().plans;
             if (!plans.contains(wndNo))
@@ -481,7 +481,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetKalendo(const PYX_KalendoInfo *entry)
         "SetKalendo",
         [&] {
             if (!entry || entry->wndNo < 0 || entry->wndNo > 255)
-                return -1;
+                return PYXResult::InvalidParam;
             const PYX_KalendoInfo plan = *entry;
             PyxGuard g(lib().mutex());
             lib().projects().plans.insert(plan.wndNo, plan);
@@ -524,7 +524,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetFluencylevel(int level)
         "SetFluencylevel",
         [&] {
             if (level < 1 || level > 7)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
             lib().projects().setSetting(QStringLiteral("fluency"), QString::number(level));
             return 1;
@@ -538,7 +538,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_CheckFarwick(PYX_UpdateCheckQuery *query)
         "CheckFarwick",
         [&] {
             if (!query)
-                return -1;
+                return PYXResult::InvalidParam;
             const QByteArray current = fieldText(query->version);
             PyxGuard g(lib().mutex());
             const FleetClient &c = lib().fleet().client();

@@ -79,9 +79,9 @@ int injectEvent(int type, int sub, long n1, int n2, int n3, const void *data, in
                 intptr_t n5, const char *n4Text, const char *n5Text)
 {
     if (!lib().isReady() || dataSize < -1 || (dataSize > 0 && !data))
-        return -1;
+        return PYXResult::InvalidParam;
     if (!fitsEventTable(type, sub, data, dataSize, n4, n5, n4Text, n5Text))
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxDispatcher::Event e;
     e.type = type;
     e.sub = sub;
@@ -107,7 +107,7 @@ int injectEvent(int type, int sub, long n1, int n2, int n3, const void *data, in
 PYX_API int PYXSim_LoadFleet(const char *pathOrJson)
 {
     if (!pathOrJson || !lib().isReady())
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     return lib().loadFleet(argText(pathOrJson, 16 * 1024 * 1024));
 }
@@ -115,7 +115,7 @@ PYX_API int PYXSim_LoadFleet(const char *pathOrJson)
 PYX_API int PYXSim_ResetStore()
 {
     if (!lib().isReady())
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     lib().resetStore();
     return 1;
@@ -124,7 +124,7 @@ PYX_API int PYXSim_ResetStore()
 PYX_API int PYXSim_SetTimeScale(double scale)
 {
     if (!lib().isReady() || !std::isfinite(scale) || scale < 0 || scale > 1000)
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     const bool changed = lib().timeScale() != scale;
     lib().setTimeScale(scale);
@@ -136,7 +136,7 @@ PYX_API int PYXSim_SetTimeScale(double scale)
 PYX_API int PYXSim_SetManualClock(int on)
 {
     if (!lib().isReady())
-        return -1;
+        return PYXResult::InvalidParam;
     lib().clock().setManual(on != 0);
     return 1;
 }
@@ -144,7 +144,7 @@ PYX_API int PYXSim_SetManualClock(int on)
 PYX_API int PYXSim_AdvanceClock(int64_t milliseconds)
 {
     if (!lib().isReady() || milliseconds < 0 || !lib().clock().isManual())
-        return -1;
+        return PYXResult::InvalidParam;
     lib().clock().advance(milliseconds);
     return 1;
 }
@@ -152,7 +152,7 @@ PYX_API int PYXSim_AdvanceClock(int64_t milliseconds)
 PYX_API int PYXSim_SetNow(int64_t secondsSince1970)
 {
     if (!lib().isReady() || secondsSince1970 < 0 || secondsSince1970 > 0xFFFFFFFFLL)
-        return -1;
+        return PYXResult::InvalidParam;
     lib().clock().setWallSeconds(secondsSince1970);
     return 1;
 }
@@ -160,11 +160,11 @@ PYX_API int PYXSim_SetNow(int64_t secondsSince1970)
 PYX_API int PYXSim_SetDeviceOnline(const char *fleetName, int online)
 {
     if (!fleetName || !lib().isReady())
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     const int index = lib().fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));
     if (index < 0)
-        return -1;
+        return PYXResult::InvalidParam;
     lib().devices().setEntryOnline(index, online != 0);
     return 1;
 }
@@ -172,11 +172,11 @@ PYX_API int PYXSim_SetDeviceOnline(const char *fleetName, int online)
 PYX_API int PYXSim_RaiseAlarm(const char *fleetName, int channel, int kind, int state)
 {
     if (!fleetName || !lib().isReady() || kind < 0 || kind > 8 || kind == 7 || (state != 0 && state != 1))
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     const int index = lib().fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));
     if (index < 0 || channel < 0 || channel >= lib().fleet().entries()[index].channelCount())
-        return -1;
+        return PYXResult::InvalidParam;
     lib().devices().raiseAlarm(index, channel, kind, state);
     return 1;
 }
@@ -196,7 +196,7 @@ PYX_API int PYXSim_InjectEventText(int type, int sub, long n1, int n2, int n3, c
 PYX_API int PYXSim_InjectPosition(long handle, long position, long time, int reserved)
 {
     if (!lib().isReady())
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxDispatcher::Event e;
     e.position = true;
     e.handle = handle;
@@ -218,7 +218,7 @@ PYX_API int PYXSim_InjectPosition(long handle, long position, long time, int res
 PYX_API int PYXSim_ScriptResult(const char *function, int result, int times)
 {
     if (!function || !*function || times < -1)
-        return -1;
+        return PYXResult::InvalidParam;
     lib().scripts().setResult(argText(function, 128), result, times);
     return 1;
 }
@@ -227,7 +227,7 @@ PYX_API int PYXSim_ScriptReply(const char *function, int selector, int result, c
                                int times)
 {
     if (!function || !*function || times < -1 || length < 0)
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxScripts::Reply r;
     r.result = result;
     r.hasData = data != nullptr;
@@ -241,7 +241,7 @@ PYX_API int PYXSim_ScriptReply(const char *function, int selector, int result, c
 PYX_API int PYXSim_SetDelay(const char *function, int milliseconds)
 {
     if (!function || !*function || milliseconds < -1)
-        return -1;
+        return PYXResult::InvalidParam;
     lib().scripts().setDelay(argText(function, 128), milliseconds);
     return 1;
 }
@@ -255,7 +255,7 @@ PYX_API int PYXSim_ClearScripts()
 PYX_API int PYXSim_Flush(int timeoutMs)
 {
     if (!lib().isReady() || timeoutMs < 0)
-        return -1;
+        return PYXResult::InvalidParam;
     if (lib().dispatcher().isEventThread())
         return 0; // the callback itself cannot wait for the queue it runs in
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -295,7 +295,7 @@ PYX_API int PYXSim_JournalCount()
 PYX_API int PYXSim_JournalGet(int index, char *buffer, int size)
 {
     if (index < 0 || index >= lib().journal().count())
-        return -1;
+        return PYXResult::InvalidParam;
     const QByteArray line = lib().journal().line(index);
     if (buffer && size > 0)
         copyText(buffer, size_t(size), line);
@@ -319,7 +319,7 @@ PYX_API int PYXSim_JournalClear()
 PYX_API int PYXSim_WindowStats(int wndNo, int *framesMade, int *framesPainted, int *callbackCalls)
 {
     if (!CPyxWindows::validWindow(wndNo) || !framesMade || !framesPainted || !callbackCalls)
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     const CPyxWindows::Window &w = lib().windows().window(wndNo);
     *framesMade = w.framesMade;
@@ -331,7 +331,7 @@ PYX_API int PYXSim_WindowStats(int wndNo, int *framesMade, int *framesPainted, i
 PYX_API int PYXSim_FleetDeviceId(const char *fleetName)
 {
     if (!fleetName || !lib().isReady())
-        return -1;
+        return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     const int index = lib().fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));
     if (index < 0)

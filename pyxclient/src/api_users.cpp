@@ -53,7 +53,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_UserLogin(const char *user, const char *pass
         "UserLogin",
         [&] {
             if (!user || !password || !server)
-                return -1;
+                return PYXResult::InvalidParam;
             return CPyxLibrary::instance().users().login(argText(user, 64), argText(password, 64), loginType,
                                                          argText(server, 256));
         },
@@ -66,7 +66,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetLoginedUser(PYX_UserInfo *out)
         "GetLoginedUser",
         [&] {
             if (!out)
-                return -1;
+                return PYXResult::InvalidParam;
             CPyxLibrary &lib = CPyxLibrary::instance();
             PyxGuard g(lib.mutex());
             CPyxUsers &users = lib.users();
@@ -102,20 +102,20 @@ PYX_API int PYX_CALLTYPE PYX_Client_AddUser(const char *name, const char *passwo
         "AddUser",
         [&] {
             if (!name || !password)
-                return -1;
+                return PYXResult::InvalidParam;
             const CPyxUsers::Digest digest = CPyxUsers::makeDigest(argText(password, 256));
             CPyxLibrary &lib = CPyxLibrary::instance();
             PyxGuard g(lib.mutex());
             CPyxUsers &users = lib.users();
             if (!users.isAdminSession())
-                return -15;
+                return PYXResult::NoPower;
             const QByteArray n = argText(name, 256);
             if (!CPyxUsers::validName(n) || users.users.size() >= CPyxUsers::kMaxUsers)
-                return -1;
+                return PYXResult::InvalidParam;
             if (users.findByName(n))
-                return -2;
+                return PYXResult::DeviceNotExist;
             if (users.nextId > CPyxUsers::kMaxId)
-                return -1;
+                return PYXResult::InvalidParam;
             PyxClientUser u;
             u.id = users.nextId++;
             u.name = n;
@@ -137,7 +137,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditUser(const char *name, const char *newNa
         [&] {
             // A null new password keeps the stored one.
             if (!name || !newName)
-                return -1;
+                return PYXResult::InvalidParam;
             const bool keepPassword = !newPassword;
             const CPyxUsers::Digest digest =
                 keepPassword ? CPyxUsers::Digest{} : CPyxUsers::makeDigest(argText(newPassword, 256));
@@ -145,28 +145,28 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditUser(const char *name, const char *newNa
             PyxGuard g(lib.mutex());
             CPyxUsers &users = lib.users();
             if (!users.session.active || users.session.type != 0)
-                return -15;
+                return PYXResult::NoPower;
             const QByteArray n = argText(name, 256);
             const QByteArray nn = argText(newName, 256);
             PyxClientUser *u = users.findByName(n);
             if (!u)
-                return -8;
+                return PYXResult::UserNotExist;
             if (!users.isAdminSession()) {
                 // An operator may change only his own password.
                 if (u->id != users.session.id || nn != n)
-                    return -15;
+                    return PYXResult::NoPower;
                 if (keepPassword)
-                    return 1;
+                    return PYXResult::Success;
                 CPyxUsers::setDigest(*u, digest);
                 users.session.password = argText(newPassword, 256);
                 users.save(*u);
                 return 1;
             }
             if (!CPyxUsers::validName(nn))
-                return -1;
+                return PYXResult::InvalidParam;
             PyxClientUser *other = users.findByName(nn);
             if (other && other->id != u->id)
-                return -2;
+                return PYXResult::DeviceNotExist;
             if (nn != n) {
                 for (auto it = users.deviceUsers.begin(); it != users.deviceUsers.end();) {
                     if (it->first == n) {
@@ -205,17 +205,17 @@ PYX_API int PYX_CALLTYPE PYX_Client_RemoveUser(const char *name)
         "RemoveUser",
         [&] {
             if (!name)
-                return -1;
+                return PYXResult::InvalidParam;
             CPyxLibrary &lib = CPyxLibrary::instance();
             PyxGuard g(lib.mutex());
             CPyxUsers &users = lib.users();
             if (!users.isAdminSession())
-                return -15;
+                return PYXResult::NoPower;
             PyxClientUser *u = users.findByName(argText(name, 256));
             if (!u)
-                return -8;
+                return PYXResult::UserNotExist;
             if (u->id == 1 || u->id == users.session.id)
-                return -1;
+                return PYXResult::InvalidParam;
             users.erase(u->id);
             return 1;
         },
@@ -228,7 +228,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_CheckUserExist(const char *name)
         "CheckUserExist",
         [&] {
             if (!name)
-                return -1;
+                return PYXResult::InvalidParam;
             CPyxLibrary &lib = CPyxLibrary::instance();
             PyxGuard g(lib.mutex());
             return lib.users().findByName(argText(name, 256)) ? 1 : -8;
@@ -257,14 +257,14 @@ namespace {
 int deviceUser(const char *user, long deviceId, bool add)
 {
     if (!user)
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxLibrary &lib = CPyxLibrary::instance();
     PyxGuard g(lib.mutex());
     const QByteArray name = argText(user, 256);
     if (!lib.users().findByName(name))
-        return -8;
+        return PYXResult::UserNotExist;
     if (!lib.devices().find(deviceId))
-        return -2;
+        return PYXResult::DeviceNotExist;
     const auto key = qMakePair(name, int(deviceId));
     if (add) {
         lib.users().deviceUsers.insert(key);

@@ -72,86 +72,86 @@ struct IdRule
 };
 
 const IdRule kRules[] = {
-    {0, R | Device, Fill::Ability, "General"},
-    {1, R, Fill::Version, "General"},
-    {2, R | W, Fill::NetCommon, "NetCommon"},
-    {3, R | W, Fill::Zero, "NetCommon"},
-    {4, R | W, Fill::Zero, "Nat"},
-    {5, R | W, Fill::Zero, "NetEmail"},
-    {6, W, Fill::Save, "NetEmail"},
-    {7, R | W, Fill::Zero, "FtpAutoUpload"},
-    {8, R | W, Fill::Zero, "NetDDNS"},
-    {9, R, Fill::DdnsStatus, "NetDDNS"},
-    {10, W, Fill::Save, "NetDDNS"},
-    {11, R | W, Fill::Zero, "NetPPPoE"},
-    {12, R | W, Fill::NetCommon, "NetCommon"},
-    {13, R | W, Fill::Zero, "NetCommon"},
-    {16, R | W, Fill::Zero, "NetNTP"},
-    {17, R | W, Fill::Zero, "AlarmServer"},
-    {18, R | W, Fill::Zero, "Net3G"},
-    {19, R | W, Fill::Zero, "NetCommon"},
-    {20, R | W, Fill::Zero, "NetCommon"},
-    {21, R | W, Fill::Zero, "Wifi"},
-    {22, R, Fill::Wifi, "Wifi"},
-    {23, R | W, Fill::Zero, "AlarmServer"},
-    {24, R | W, Fill::Zero, "NetCommon"},
-    {25, W, Fill::Save, "NetCommon"},
-    {26, R | W, Fill::Zero, "NetAlarm"},
-    {27, R | W, Fill::Zero, "NetAlarm"},
-    {28, R | W, Fill::Zero, "NetCommon"},
-    {29, R | W, Fill::Zero, "NetCommon"},
-    {30, R | W, Fill::Zero, "NetCommon"},
-    {31, R | W, Fill::Zero, "NetCommon"},
-    {32, R | W, Fill::Zero, "NetCommon"},
-    {33, R | W, Fill::Zero, "NetCommon"},
-    {34, R | W, Fill::Ipv6, "NetCommon"},
-    {35, R | W, Fill::Zero, "NetCommon"},
-    {36, R | W, Fill::Disks, "StorageNotExist"},
-    {37, R | W, Fill::Zero, "Record"},
-    {38, R | W, Fill::Zero, "Snapshot"},
-    {39, R | W, Fill::SysConfig, "General"},
-    {40, R | W, Fill::Defaults, "General"},
-    {41, R | W, Fill::Encode, "Encode"},
-    {42, R | W, Fill::Overlay, "VideoWidget"},
-    {43, R | W, Fill::Encode, "Snapshot"},
-    {44, R | W, Fill::Serial, "PTZAlarmProtocol"},
-    {45, R | W, Fill::Camera, "Param"},
-    {46, R | W, Fill::Zero, "NetAbort"},
-    {47, R | W, Fill::Motion, "MotionDetect"},
-    {48, R | W, Fill::Counts, "BlindDetect"},
-    {49, R | W, Fill::Counts, "LossDetect"},
-    {50, R | W, Fill::AlarmIn, "LocalAlarm"},
-    {51, R | W, Fill::AlarmOut, "AlarmOut"},
-    {54, R | W | Device, Fill::Accounts, "AccountManual"},
-    {55, W | Device, Fill::Save, "AccountManual"},
-    {56, W | Device, Fill::Save, "AccountManual"},
-    {57, W | Device, Fill::Save, "AccountManual"},
-    {58, W | Device, Fill::Save, "AccountManual"},
-    {59, W | Device, Fill::Save, "AccountManual"},
-    {60, W | Device, Fill::Save, "AccountManual"},
-    {61, W | Device, Fill::Save, "AccountManual"},
-    {62, R | Device, Fill::Accounts, "AccountManual"},
-    {63, R | W | Device, Fill::Digital, "RemoteDeviceV3"},
-    {64, R | Device, Fill::Remote, "RemoteDeviceV3"},
-    {65, R | Device, Fill::Search, "RemoteDeviceV3"},
-    {66, W | Device, Fill::Save, "RemoteDeviceV3"},
-    {67, R | W, Fill::Uart, "RS485"},
-    {68, R | W, Fill::Maintenance, "General"},
-    {69, R | W | Device, Fill::Export, "ParameterEx"},
-    {70, R | Device, Fill::Decoder, "RemoteDeviceV3"},
-    {71, R | W, Fill::ChannelMode, "ParamEx"},
-    {72, R | W, Fill::Counts, "CarPlate"},
-    {73, R | W, Fill::Counts, "Analyze"},
-    {74, R | W, Fill::Counts, "Analyze"},
-    {75, R | W, Fill::Zero, "AccountManual"},
-    {76, R | W, Fill::Analysis, "Analyze"},
-    {188, R | W, Fill::Zero, "TranCommData"},
-    {252, R | W, Fill::Zero, "Snapshot"},
-    {308, R | W | Device, Fill::Lighting, "ParameterEx"},
-    {309, R | Device, Fill::Sensor, "ParameterEx"},
-    {340, R | W | Device, Fill::LogStorage, "General"},
-    {343, W | Device, Fill::Save, "AlarmOut"},
-    {500, R, Fill::Region, "MotionDetect"},
+    {PYXConfig::Ability, R | Device, Fill::Ability, "General"},
+    {PYXConfig::SystemVersion, R, Fill::Version, "General"},
+    {PYXConfig::NetTcpIp, R | W, Fill::NetCommon, "NetCommon"},
+    {PYXConfig::NetDas, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetCloud, R | W, Fill::Zero, "Nat"},
+    {PYXConfig::NetEmail, R | W, Fill::Zero, "NetEmail"},
+    {PYXConfig::NetEmailTest, W, Fill::Save, "NetEmail"},
+    {PYXConfig::NetFtp, R | W, Fill::Zero, "FtpAutoUpload"},
+    {PYXConfig::NetDdns, R | W, Fill::Zero, "NetDDNS"},
+    {PYXConfig::NetDdnsStatus, R, Fill::DdnsStatus, "NetDDNS"},
+    {PYXConfig::NetDdnsApply, W, Fill::Save, "NetDDNS"},
+    {PYXConfig::NetPppoe, R | W, Fill::Zero, "NetPPPoE"},
+    {PYXConfig::NetRtsp, R | W, Fill::NetCommon, "NetCommon"},
+    {PYXConfig::NetIpFilter, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetNtp, R | W, Fill::Zero, "NetNTP"},
+    {PYXConfig::NetArsp, R | W, Fill::Zero, "AlarmServer"},
+    {PYXConfig::Net3G, R | W, Fill::Zero, "Net3G"},
+    {PYXConfig::NetMobileMonitor, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetUpnp, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetWifi, R | W, Fill::Zero, "Wifi"},
+    {PYXConfig::WifiApList, R, Fill::Wifi, "Wifi"},
+    {PYXConfig::NetAlarmCentre, R | W, Fill::Zero, "AlarmServer"},
+    {PYXConfig::NetPms, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetPmsClear, W, Fill::Save, "NetCommon"},
+    {PYXConfig::NetPhoneAlarm, R | W, Fill::Zero, "NetAlarm"},
+    {PYXConfig::NetMms, R | W, Fill::Zero, "NetAlarm"},
+    {PYXConfig::NetDomainServer, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetGodEye, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetKeyboard, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetLocalSdk, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetSpvmn, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetVpn, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::NetIpv6, R | W, Fill::Ipv6, "NetCommon"},
+    {PYXConfig::P2pUid, R | W, Fill::Zero, "NetCommon"},
+    {PYXConfig::DiskManage, R | W, Fill::Disks, "StorageNotExist"},
+    {PYXConfig::RecordSchedule, R | W, Fill::Zero, "Record"},
+    {PYXConfig::SnapshotSchedule, R | W, Fill::Zero, "Snapshot"},
+    {PYXConfig::SystemConfig, R | W, Fill::SysConfig, "General"},
+    {PYXConfig::RestoreDefaults, R | W, Fill::Defaults, "General"},
+    {PYXConfig::Encode, R | W, Fill::Encode, "Encode"},
+    {PYXConfig::Overlay, R | W, Fill::Overlay, "VideoWidget"},
+    {PYXConfig::SnapshotEncode, R | W, Fill::Encode, "Snapshot"},
+    {PYXConfig::PtzSerial, R | W, Fill::Serial, "PTZAlarmProtocol"},
+    {PYXConfig::CameraImage, R | W, Fill::Camera, "Param"},
+    {PYXConfig::ExceptionHandling, R | W, Fill::Zero, "NetAbort"},
+    {PYXConfig::MotionDetect, R | W, Fill::Motion, "MotionDetect"},
+    {PYXConfig::CameraMask, R | W, Fill::Counts, "BlindDetect"},
+    {PYXConfig::VideoLoss, R | W, Fill::Counts, "LossDetect"},
+    {PYXConfig::AlarmIn, R | W, Fill::AlarmIn, "LocalAlarm"},
+    {PYXConfig::AlarmOut, R | W, Fill::AlarmOut, "AlarmOut"},
+    {PYXConfig::DeviceUsers, R | W | Device, Fill::Accounts, "AccountManual"},
+    {PYXConfig::AddUser, W | Device, Fill::Save, "AccountManual"},
+    {PYXConfig::AddGroup, W | Device, Fill::Save, "AccountManual"},
+    {PYXConfig::ModifyUser, W | Device, Fill::Save, "AccountManual"},
+    {PYXConfig::ModifyGroup, W | Device, Fill::Save, "AccountManual"},
+    {PYXConfig::ModifyPassword, W | Device, Fill::Save, "AccountManual"},
+    {PYXConfig::DeleteUser, W | Device, Fill::Save, "AccountManual"},
+    {PYXConfig::DeleteGroup, W | Device, Fill::Save, "AccountManual"},
+    {PYXConfig::DeviceUsersRefresh, R | Device, Fill::Accounts, "AccountManual"},
+    {PYXConfig::DigitalChannels, R | W | Device, Fill::Digital, "RemoteDeviceV3"},
+    {PYXConfig::RemoteChannel, R | Device, Fill::Remote, "RemoteDeviceV3"},
+    {PYXConfig::RemoteSearch, R | Device, Fill::Search, "RemoteDeviceV3"},
+    {PYXConfig::RemoteAddress, W | Device, Fill::Save, "RemoteDeviceV3"},
+    {PYXConfig::Uart, R | W, Fill::Uart, "RS485"},
+    {PYXConfig::Maintenance, R | W, Fill::Maintenance, "General"},
+    {PYXConfig::ConfigExport, R | W | Device, Fill::Export, "ParameterEx"},
+    {PYXConfig::ChannelStatus, R | Device, Fill::Decoder, "RemoteDeviceV3"},
+    {PYXConfig::ChannelMode, R | W, Fill::ChannelMode, "ParamEx"},
+    {PYXConfig::PlateDetect, R | W, Fill::Counts, "CarPlate"},
+    {PYXConfig::BlurDetect, R | W, Fill::Counts, "Analyze"},
+    {PYXConfig::FaceDetect, R | W, Fill::Counts, "Analyze"},
+    {PYXConfig::SecurityQuestions, R | W, Fill::Zero, "AccountManual"},
+    {PYXConfig::VideoAnalysis, R | W, Fill::Analysis, "Analyze"},
+    {PYXConfig::SerialTransfer, R | W, Fill::Zero, "TranCommData"},
+    {PYXConfig::TimedSnapshot, R | W, Fill::Zero, "Snapshot"},
+    {PYXConfig::LightingControl, R | W | Device, Fill::Lighting, "ParameterEx"},
+    {PYXConfig::LightingSensors, R | Device, Fill::Sensor, "ParameterEx"},
+    {PYXConfig::LogStorage, R | W | Device, Fill::LogStorage, "General"},
+    {PYXConfig::ManualAlarmOut, W | Device, Fill::Save, "AlarmOut"},
+    {PYXConfig::LiveRegion, R, Fill::Region, "MotionDetect"},
 };
 
 const IdRule *ruleOf(int id)
@@ -299,7 +299,7 @@ bool CPyxConfig::known(int id)
 
 int CPyxConfig::sizeOf(int id)
 {
-    return PYX_ConfigSize(id);
+    return PYXConfig::sizeOf(id);
 }
 
 bool CPyxConfig::readable(int id)
@@ -324,25 +324,25 @@ int CPyxConfig::check(PyxDevice &d, int channel, int id, bool forWrite) const
 {
     const IdRule *rule = ruleOf(id);
     if (!rule || !(rule->flags & (forWrite ? W : R)))
-        return -25;
+        return PYXResult::NotSupported;
     const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e)
-        return -3;
+        return PYXResult::Offline;
     if (!(rule->flags & Device) && (channel < -1 || channel >= e->channelCount()))
-        return -1;
+        return PYXResult::InvalidParam;
     switch (id) {
-    case 308:
-    case 309:
+    case PYXConfig::LightingControl:
+    case PYXConfig::LightingSensors:
         if (e->kind != FleetKind::Lighting)
-            return -25;
+            return PYXResult::NotSupported;
         break;
-    case 340:
+    case PYXConfig::LogStorage:
         if (!e->abilities.at(195))
-            return -25;
+            return PYXResult::NotSupported;
         break;
-    case 343:
+    case PYXConfig::ManualAlarmOut:
         if (e->alarmOut < 1)
-            return -25;
+            return PYXResult::NotSupported;
         break;
     default: break;
     }
@@ -353,7 +353,7 @@ int CPyxConfig::check(PyxDevice &d, int channel, int id, bool forWrite) const
 
 QByteArray CPyxConfig::channelName(const FleetEntry &e, int channel) const
 {
-    const QByteArray names = get(e.serial, -1, State, 42);
+    const QByteArray names = get(e.serial, -1, State, PYXConfig::Overlay);
     if (names.size() == 4096 && channel >= 0 && channel < 64) {
         const QByteArray n = pyx::fieldText(names.constData() + 64 * channel, 64);
         if (!n.isEmpty())
@@ -374,7 +374,7 @@ int CPyxConfig::sourceState(const FleetEntry &e, int digitalChannel, QByteArray 
     };
     const QList<FleetEntry> &fleet = m_lib.fleet().entries();
     const bool recorder = e.kind == FleetKind::NVR || e.kind == FleetKind::DVR;
-    const QByteArray stored = get(e.serial, -1, Config, 63);
+    const QByteArray stored = get(e.serial, -1, Config, PYXConfig::DigitalChannels);
     if (stored.size() == int(sizeof(PYX_DigitalChannelConfig))) {
         const PYX_DigitalChannelInfo &ch = as<PYX_DigitalChannelConfig>(stored)->channels[digitalChannel];
         const int current = ch.currentConfig >= 1 && ch.currentConfig <= 32 ? ch.currentConfig - 1 : 0;
@@ -408,7 +408,7 @@ bool CPyxConfig::decoderSource(const FleetEntry &e, int digitalChannel, QByteArr
     if (digitalChannel < 0 || digitalChannel >= 64)
         return false;
     const QList<FleetEntry> &fleet = m_lib.fleet().entries();
-    const QByteArray stored = get(e.serial, -1, Config, 63);
+    const QByteArray stored = get(e.serial, -1, Config, PYXConfig::DigitalChannels);
     if (stored.size() == int(sizeof(PYX_DigitalChannelConfig))) {
         const PYX_DigitalChannelInfo &ch = as<PYX_DigitalChannelConfig>(stored)->channels[digitalChannel];
         const int current = ch.currentConfig >= 1 && ch.currentConfig <= 32 ? ch.currentConfig - 1 : 0;
@@ -477,7 +477,7 @@ QByteArray CPyxConfig::wifiList() const
 
 QByteArray CPyxConfig::accounts(const FleetEntry &e)
 {
-    QByteArray block = get(e.serial, -1, State, 54);
+    QByteArray block = get(e.serial, -1, State, PYXConfig::DeviceUsers);
     if (block.size() == int(sizeof(PYX_AccountManageInfo)))
         return block;
     block = QByteArray(sizeof(PYX_AccountManageInfo), '\0');
@@ -511,7 +511,7 @@ QByteArray CPyxConfig::accounts(const FleetEntry &e)
 
 QByteArray CPyxConfig::lightingRecord(PyxDevice &d, const FleetEntry &e)
 {
-    QByteArray block = get(e.serial, -1, Config, 308);
+    QByteArray block = get(e.serial, -1, Config, PYXConfig::LightingControl);
     if (block.size() != int(sizeof(PYX_EBM_CfgAll))) {
         block = QByteArray(sizeof(PYX_EBM_CfgAll), '\0');
         auto *c = as<PYX_EBM_CfgAll>(block);
@@ -825,7 +825,7 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice &d, const FleetEntry &e, int chan
         r[1] = 1;
         break;
     case Fill::DdnsStatus: {
-        const QByteArray state = get(e.serial, -1, State, 9);
+        const QByteArray state = get(e.serial, -1, State, PYXConfig::NetDdnsStatus);
         const bool connected = state == "1";
         pyx::putBytes(r, 0, connected ? "Connected" : "Disconnected", 32);
         pyx::putInt(r, 32, connected ? 1 : 0);
@@ -843,30 +843,30 @@ QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int chan
     const IdRule *rule = ruleOf(id);
     const int keyChannel = rule && (rule->flags & Device) ? -1 : channel;
     switch (id) {
-    case 54:
-    case 62: return accounts(e);
-    case 70:
-    case 9:
-    case 22:
-    case 64: return defaultRecord(d, e, channel, id, size);
-    case 308: return lightingRecord(d, e);
-    case 309: return sensorRecord(d, e);
-    case 500: {
-        QByteArray motion = get(e.serial, channel, Config, 47);
-        if (motion.size() != sizeOf(47))
-            motion = defaultRecord(d, e, channel, 47, sizeOf(47));
+    case PYXConfig::DeviceUsers:
+    case PYXConfig::DeviceUsersRefresh: return accounts(e);
+    case PYXConfig::ChannelStatus:
+    case PYXConfig::NetDdnsStatus:
+    case PYXConfig::WifiApList:
+    case PYXConfig::RemoteChannel: return defaultRecord(d, e, channel, id, size);
+    case PYXConfig::LightingControl: return lightingRecord(d, e);
+    case PYXConfig::LightingSensors: return sensorRecord(d, e);
+    case PYXConfig::LiveRegion: {
+        QByteArray motion = get(e.serial, channel, Config, PYXConfig::MotionDetect);
+        if (motion.size() != sizeOf(PYXConfig::MotionDetect))
+            motion = defaultRecord(d, e, channel, PYXConfig::MotionDetect, sizeOf(PYXConfig::MotionDetect));
         return motion;
     }
     default: break;
     }
-    const int storageId = id == 12 ? 2 : id;
+    const int storageId = id == PYXConfig::NetRtsp ? PYXConfig::NetTcpIp : id;
     QByteArray r = get(e.serial, keyChannel, Config, storageId);
     if (r.size() != size)
         r = defaultRecord(d, e, channel, id, size);
-    if (id == 42) {
+    if (id == PYXConfig::Overlay) {
         for (int ch = 0; ch < 64; ++ch)
             pyx::putBytes(r, 23056 + 64 * ch, channelName(e, ch), 64);
-    } else if (id == 39) {
+    } else if (id == PYXConfig::SystemConfig) {
         const QDateTime t = QDateTime::fromSecsSinceEpoch(m_lib.devices().deviceSeconds(d.fleetIndex));
         auto *s = as<PYX_SystemConfigInfo>(r);
         s->year = t.date().year();
@@ -875,7 +875,7 @@ QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int chan
         s->hour = t.time().hour();
         s->minute = t.time().minute();
         s->second = t.time().second();
-    } else if (id == 2 || id == 12) {
+    } else if (id == PYXConfig::NetTcpIp || id == PYXConfig::NetRtsp) {
         pyx::putU32(r, 72, ipWord(e.ipv4));
         pyx::putU32(r, 76, ipWord(e.mask));
         pyx::putU32(r, 80, ipWord(e.gateway));
@@ -891,23 +891,23 @@ CPyxConfig::Reply CPyxConfig::read(PyxDevice &d, int channel, int id, int size, 
     Reply reply;
     const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e) {
-        reply.result = -3;
+        reply.result = PYXResult::Offline;
         return reply;
     }
-    if (id == 65) {
-        if (size != sizeOf(65) && size != PYX_ConfigOldSearchSize) {
-            reply.result = -1;
+    if (id == PYXConfig::RemoteSearch) {
+        if (size != sizeOf(PYXConfig::RemoteSearch) && size != PYXConfig::OldSearchSize) {
+            reply.result = PYXResult::InvalidParam;
             return reply;
         }
         reply.data = remoteSearch(*e, size, extra);
-        reply.length = size == sizeOf(65) ? size : -1;
+        reply.length = size == sizeOf(PYXConfig::RemoteSearch) ? size : -1;
         return reply;
     }
     if (size != sizeOf(id)) {
-        reply.result = -1;
+        reply.result = PYXResult::InvalidParam;
         return reply;
     }
-    if (id == 69) {
+    if (id == PYXConfig::ConfigExport) {
         QByteArray r(size, '\0');
         const QByteArray data = exportRecords(*e);
         pyx::putInt(r, 0, int32_t(data.size()));
@@ -918,15 +918,15 @@ CPyxConfig::Reply CPyxConfig::read(PyxDevice &d, int channel, int id, int size, 
         reply.data = currentRecord(d, *e, channel, id, size);
     }
     reply.length = size;
-    if (id == 50 && extra == -1)
-        reply.result = -1; // counts as good for the page
+    if (id == PYXConfig::AlarmIn && extra == -1)
+        reply.result = PYXResult::InvalidParam; // counts as good for the page
     return reply;
 }
 
 QByteArray CPyxConfig::remoteSearch(const FleetEntry &recorder, int size, int extra)
 {
     QByteArray r(size, '\0');
-    const bool counted = size == sizeOf(65);
+    const bool counted = size == sizeOf(PYXConfig::RemoteSearch);
     int n = 0;
     const int max = counted ? 256 : 500;
     for (const FleetEntry &c : m_lib.fleet().entries()) {
@@ -1002,9 +1002,9 @@ QByteArray CPyxConfig::exportRecords(const FleetEntry &e)
 int CPyxConfig::importRecords(const FleetEntry &e, const QByteArray &data)
 {
     if (!data.startsWith(kExportMagic) || data.size() < 24)
-        return -1;
+        return PYXResult::InvalidParam;
     if (data.mid(8, 16) != e.serial.leftJustified(16, '\0', true))
-        return -1;
+        return PYXResult::InvalidParam;
     QByteArray body = data.mid(24);
     QDataStream s(&body, QIODevice::ReadOnly);
     QList<std::tuple<int, int, QByteArray>> records;
@@ -1013,15 +1013,15 @@ int CPyxConfig::importRecords(const FleetEntry &e, const QByteArray &data)
         QByteArray packed;
         s >> id >> channel >> packed;
         if (s.status() != QDataStream::Ok || !known(id))
-            return -1;
+            return PYXResult::InvalidParam;
         const QByteArray record = qUncompress(packed);
-        if (record.size() != sizeOf(id == 12 ? 2 : id))
-            return -1;
+        if (record.size() != sizeOf(id == PYXConfig::NetRtsp ? PYXConfig::NetTcpIp : id))
+            return PYXResult::InvalidParam;
         records.append({id, channel, record});
     }
     for (const auto &[id, channel, record] : records)
         put(e.serial, channel, Config, id, record);
-    return -100;
+    return PYXResult::SuccessAfterReboot;
 }
 
 // ---------------------------------------------------------------- writes
@@ -1036,120 +1036,120 @@ int CPyxConfig::writeAccounts(const FleetEntry &e, int id, const QByteArray &dat
         for (int i = 0; i < a->userCount; ++i)
             if (pyx::fieldText(a->users[i].name) == name)
                 return i;
-        return -1;
+        return PYXResult::InvalidParam;
     };
     auto groupIndex = [&](const QByteArray &name) {
         for (int i = 0; i < a->groupCount; ++i)
             if (pyx::fieldText(a->groups[i].name) == name)
                 return i;
-        return -1;
+        return PYXResult::InvalidParam;
     };
     int result = 1;
     switch (id) {
-    case 55: {
+    case PYXConfig::AddUser: {
         const auto *u = as<PYX_AccountUserInfo>(data);
         const QByteArray name = pyx::fieldText(u->name);
         if (name.isEmpty() || a->userCount >= 60 || u->rightCount < 0 || u->rightCount > 200)
-            return -1;
+            return PYXResult::InvalidParam;
         if (userIndex(name) >= 0)
-            return -1006;
+            return PYXResult::AccountUserExists;
         if (groupIndex(pyx::fieldText(u->group)) < 0)
-            return -1010;
+            return PYXResult::AccountGroupUnknown;
         a->users[a->userCount++] = *u;
         break;
     }
-    case 56: {
+    case PYXConfig::AddGroup: {
         const auto *g = as<PYX_AccountGroupInfo>(data);
         const QByteArray name = pyx::fieldText(g->name);
         if (name.isEmpty() || a->groupCount >= 50 || g->rightCount < 0 || g->rightCount > 200)
-            return -1;
+            return PYXResult::InvalidParam;
         if (groupIndex(name) >= 0)
-            return -1007;
+            return PYXResult::AccountGroupExists;
         a->groups[a->groupCount++] = *g;
         break;
     }
-    case 57: {
+    case PYXConfig::ModifyUser: {
         const auto *m = as<PYX_ModifyUserInfo>(data);
         const int i = userIndex(pyx::fieldText(m->presentName));
         if (i < 0)
-            return -1008;
+            return PYXResult::AccountUserUnknown;
         const QByteArray newName = pyx::fieldText(m->user.name);
         if (newName.isEmpty() || m->user.rightCount < 0 || m->user.rightCount > 200)
-            return -1;
+            return PYXResult::InvalidParam;
         const int other = userIndex(newName);
         if (other >= 0 && other != i)
-            return -1006;
+            return PYXResult::AccountUserExists;
         const uint8_t reserved = a->users[i].reserved;
         a->users[i] = m->user;
         a->users[i].reserved = reserved;
         break;
     }
-    case 58: {
+    case PYXConfig::ModifyGroup: {
         const auto *m = as<PYX_ModifyGroupInfo>(data);
         const QByteArray present = pyx::fieldText(m->presentName);
         const int i = groupIndex(present);
         if (i < 0)
-            return -1010;
+            return PYXResult::AccountGroupUnknown;
         const QByteArray newName = pyx::fieldText(m->group.name);
         if (newName.isEmpty() || m->group.rightCount < 0 || m->group.rightCount > 200)
-            return -1;
+            return PYXResult::InvalidParam;
         const int other = groupIndex(newName);
         if (other >= 0 && other != i)
-            return -1007;
+            return PYXResult::AccountGroupExists;
         a->groups[i] = m->group;
         for (int u = 0; u < a->userCount; ++u)
             if (pyx::fieldText(a->users[u].group) == present)
                 pyx::copyText(a->users[u].group, 32, newName);
         break;
     }
-    case 59: {
+    case PYXConfig::ModifyPassword: {
         const auto *m = as<PYX_ModifyPasswordInfo>(data);
         const int i = userIndex(pyx::fieldText(m->name));
         if (i < 0)
-            return -1008;
+            return PYXResult::AccountUserUnknown;
         if (pyx::fieldText(a->users[i].password) != pyx::fieldText(m->oldPassword))
-            return -1009;
+            return PYXResult::AccountWrongPassword;
         pyx::copyText(a->users[i].password, 32, pyx::fieldText(m->newPassword));
         break;
     }
-    case 60: {
+    case PYXConfig::DeleteUser: {
         const auto *u = as<PYX_AccountUserInfo>(data);
         const QByteArray name = pyx::fieldText(u->name);
         if (name == "admin")
-            return -1011;
+            return PYXResult::AccountUserReserved;
         const int i = userIndex(name);
         if (i < 0)
-            return -1008;
+            return PYXResult::AccountUserUnknown;
         for (int k = i; k + 1 < a->userCount; ++k)
             a->users[k] = a->users[k + 1];
         std::memset(&a->users[--a->userCount], 0, sizeof(PYX_AccountUserInfo));
         break;
     }
-    case 61: {
+    case PYXConfig::DeleteGroup: {
         const auto *g = as<PYX_AccountGroupInfo>(data);
         const QByteArray name = pyx::fieldText(g->name);
         const int i = groupIndex(name);
         if (i < 0)
-            return -1010;
+            return PYXResult::AccountGroupUnknown;
         for (int u = 0; u < a->userCount; ++u)
             if (pyx::fieldText(a->users[u].group) == name)
-                return -1013;
+                return PYXResult::AccountGroupInUse;
         for (int k = i; k + 1 < a->groupCount; ++k)
             a->groups[k] = a->groups[k + 1];
         std::memset(&a->groups[--a->groupCount], 0, sizeof(PYX_AccountGroupInfo));
         break;
     }
-    default: return -25;
+    default: return PYXResult::NotSupported;
     }
-    put(e.serial, -1, State, 54, block);
+    put(e.serial, -1, State, PYXConfig::DeviceUsers, block);
     return result;
 }
 
 int CPyxConfig::writeDdns(const FleetEntry &e, int channel, const QByteArray &data)
 {
     Q_UNUSED(channel);
-    const QByteArray before = get(e.serial, -1, Config, 8);
-    int result = -908;
+    const QByteArray before = get(e.serial, -1, Config, PYXConfig::NetDdns);
+    int result = PYXResult::DdnsUpdated;
     bool connected = false;
     for (int i = 0; i < 5; ++i) {
         const int base = 324 + 336 * i;
@@ -1157,17 +1157,17 @@ int CPyxConfig::writeDdns(const FleetEntry &e, int channel, const QByteArray &da
             continue;
         const QByteArray domain = pyx::fieldText(data.constData() + base + 66, 64).toLower();
         if (domain.isEmpty())
-            return -901;
+            return PYXResult::DdnsNoDomain;
         if (m_lib.fleet().ddnsTaken().contains(domain))
-            return -907;
+            return PYXResult::DdnsDomainTaken;
         const QByteArray old =
             before.size() == data.size() ? pyx::fieldText(before.constData() + base + 66, 64) : QByteArray();
         result = old.isEmpty() ? -910 : -908;
         connected = true;
         break;
     }
-    put(e.serial, -1, Config, 8, data);
-    put(e.serial, -1, State, 9, connected ? "1" : "0");
+    put(e.serial, -1, Config, PYXConfig::NetDdns, data);
+    put(e.serial, -1, State, PYXConfig::NetDdnsStatus, connected ? "1" : "0");
     return result;
 }
 
@@ -1182,19 +1182,19 @@ int CPyxConfig::modifyRemoteAddress(const QByteArray &data)
         if (!e.lan || !e.online || (e.mac.compare(mac, Qt::CaseInsensitive) != 0 && e.name.toUtf8() != name))
             continue;
         if (pyx::fieldText(m->user) != e.user || pyx::fieldText(m->password) != e.password)
-            return -7;
+            return PYXResult::InvalidPassword;
         const QByteArray ip = pyx::ipv4Text(m->net.ipv4);
         const QByteArray mask = pyx::ipv4Text(m->net.mask);
         const QByteArray gateway = pyx::ipv4Text(m->net.gateway);
         if (!ip.startsWith("192.0.2.") || !pyx::isMask(mask))
-            return -1;
+            return PYXResult::InvalidParam;
         for (int k = 0; k < fleet.size(); ++k)
             if (k != i && fleet[k].ipv4 == ip)
-                return -13;
+                return PYXResult::DeviceAddressExists;
         m_lib.devices().changeEntryAddress(i, ip, mask, gateway);
         return 1;
     }
-    return -1;
+    return PYXResult::InvalidParam;
 }
 
 void CPyxConfig::restoreDefaults(const FleetEntry &e, const QByteArray &data)
@@ -1212,9 +1212,9 @@ void CPyxConfig::restoreDefaults(const FleetEntry &e, const QByteArray &data)
                 remove(e.serial, ch, Config, id);
         }
         if (c.byte == 10)
-            remove(e.serial, -1, State, 54);
+            remove(e.serial, -1, State, PYXConfig::DeviceUsers);
         if (c.byte == 11)
-            remove(e.serial, -1, State, 42);
+            remove(e.serial, -1, State, PYXConfig::Overlay);
     }
 }
 
@@ -1222,39 +1222,39 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
 {
     const FleetEntry *ep = m_lib.devices().entryOf(d);
     if (!ep)
-        return -3;
+        return PYXResult::Offline;
     const FleetEntry &e = *ep;
     const IdRule *rule = ruleOf(id);
     const int keyChannel = rule && (rule->flags & Device) ? -1 : channel;
     int result = 1;
     switch (id) {
-    case 2:
-    case 12: {
+    case PYXConfig::NetTcpIp:
+    case PYXConfig::NetRtsp: {
         const QByteArray ip = pyx::ipv4Text(uint32_t(pyx::getInt(data, 72)));
         const QByteArray mask = pyx::ipv4Text(uint32_t(pyx::getInt(data, 76)));
         const QByteArray gateway = pyx::ipv4Text(uint32_t(pyx::getInt(data, 80)));
         if (ip != e.ipv4) {
             if (!ip.startsWith("192.0.2.") || !pyx::isMask(mask))
-                return -1;
+                return PYXResult::InvalidParam;
             // Takes effect at the next reboot.
             pendingAddress[e.serial] = {ip, mask, gateway};
-            result = -100;
+            result = PYXResult::SuccessAfterReboot;
         }
-        put(e.serial, keyChannel, Config, 2, data);
+        put(e.serial, keyChannel, Config, PYXConfig::NetTcpIp, data);
         break;
     }
-    case 6: {
+    case PYXConfig::NetEmailTest: {
         const bool ok = !pyx::fieldText(data.constData() + 4, 64).isEmpty() && pyx::getInt(data, 72) >= 1
                         && pyx::getInt(data, 72) <= 65535;
         return ok ? 1 : -5;
     }
-    case 10: result = writeDdns(e, channel, data); break;
-    case 25: return 1;
-    case 34:
+    case PYXConfig::NetDdnsApply: result = writeDdns(e, channel, data); break;
+    case PYXConfig::NetPmsClear: return 1;
+    case PYXConfig::NetIpv6:
         put(e.serial, keyChannel, Config, id, data);
-        result = -100;
+        result = PYXResult::SuccessAfterReboot;
         break;
-    case 36: {
+    case PYXConfig::DiskManage: {
         const int op = pyx::getInt(data, 5192);
         QByteArray stored = data;
         std::memset(stored.data() + 5192, 0, 32);
@@ -1262,77 +1262,77 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
         result = op == 2 || op == 3 ? -100 : 1;
         break;
     }
-    case 37:
+    case PYXConfig::RecordSchedule:
         if (pyx::getInt(data, 16) < 1)
-            return -40;
+            return PYXResult::ConfigRefused;
         put(e.serial, keyChannel, Config, id, data);
         break;
-    case 39: {
+    case PYXConfig::SystemConfig: {
         const auto *s = as<PYX_SystemConfigInfo>(data);
         const QDateTime t(QDate(s->year, s->month, s->day), QTime(s->hour, s->minute, s->second));
         if (t.isValid())
             m_lib.devices().entryState(d.fleetIndex).clockOffset = t.toSecsSinceEpoch() - m_lib.nowSeconds();
-        const QByteArray before = get(e.serial, keyChannel, Config, 39);
+        const QByteArray before = get(e.serial, keyChannel, Config, PYXConfig::SystemConfig);
         const int oldStandard =
             before.size() == data.size() ? as<PYX_SystemConfigInfo>(before)->videoStandard : 0;
         if (s->videoStandard != oldStandard)
-            result = -100;
+            result = PYXResult::SuccessAfterReboot;
         put(e.serial, keyChannel, Config, id, data);
         break;
     }
-    case 40:
+    case PYXConfig::RestoreDefaults:
         restoreDefaults(e, data);
-        result = -100;
+        result = PYXResult::SuccessAfterReboot;
         break;
-    case 42: {
+    case PYXConfig::Overlay: {
         QByteArray names(4096, '\0');
         for (int ch = 0; ch < 64; ++ch) {
             const QByteArray n = pyx::fieldText(data.constData() + 23056 + 64 * ch, 64);
             if (n.size() > 31)
-                return -40;
+                return PYXResult::ConfigRefused;
             pyx::copyText(names.data() + 64 * ch, 64, n);
         }
-        put(e.serial, -1, State, 42, names);
+        put(e.serial, -1, State, PYXConfig::Overlay, names);
         put(e.serial, keyChannel, Config, id, data);
         break;
     }
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 60:
-    case 61: result = writeAccounts(e, id, data); break;
-    case 66: return modifyRemoteAddress(data);
-    case 67: {
+    case PYXConfig::AddUser:
+    case PYXConfig::AddGroup:
+    case PYXConfig::ModifyUser:
+    case PYXConfig::ModifyGroup:
+    case PYXConfig::ModifyPassword:
+    case PYXConfig::DeleteUser:
+    case PYXConfig::DeleteGroup: result = writeAccounts(e, id, data); break;
+    case PYXConfig::RemoteAddress: return modifyRemoteAddress(data);
+    case PYXConfig::Uart: {
         QByteArray before = get(e.serial, keyChannel, Config, id);
         if (before.size() != data.size())
             before = defaultRecord(d, e, channel, id, data.size());
         const QByteArray oldName =
             before.size() == data.size() ? pyx::fieldText(before.constData(), 32) : QByteArray();
         if (pyx::fieldText(data.constData(), 32) != oldName)
-            result = -100;
+            result = PYXResult::SuccessAfterReboot;
         put(e.serial, keyChannel, Config, id, data);
         break;
     }
-    case 69: {
+    case PYXConfig::ConfigExport: {
         const int length = pyx::getInt(data, 0);
         if (length < 0 || length > 65536)
-            return -1;
+            return PYXResult::InvalidParam;
         result = importRecords(e, data.mid(68, length));
         break;
     }
-    case 71: {
+    case PYXConfig::ChannelMode: {
         QByteArray before = get(e.serial, keyChannel, Config, id);
         if (before.size() != data.size())
             before = defaultRecord(d, e, channel, id, data.size());
         const int oldMode = before.size() == data.size() ? pyx::getInt(before, 2184) : 0;
         if (pyx::getInt(data, 2184) != oldMode)
-            result = -100;
+            result = PYXResult::SuccessAfterReboot;
         put(e.serial, keyChannel, Config, id, data);
         break;
     }
-    case 308: {
+    case PYXConfig::LightingControl: {
         const auto *c = as<PYX_EBM_CfgAll>(data);
         const QDateTime t(QDate(2000 + (c->year % 100), c->month, c->day), QTime(c->hour, c->minute));
         if (t.isValid())
@@ -1340,7 +1340,7 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
         put(e.serial, -1, Config, id, data);
         break;
     }
-    case 343: {
+    case PYXConfig::ManualAlarmOut: {
         PyxEntryState &st = m_lib.devices().entryState(d.fleetIndex);
         while (st.alarmOutputs.size() < e.alarmOut)
             st.alarmOutputs.append(0);

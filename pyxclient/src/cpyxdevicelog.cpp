@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kMaxAdded = 5000;
+// The slot of the device's added log entries among its stored state.
+constexpr int kLogStateSlot = 1;
 const char *const kConfigKeys[] = {"NetCommon",  "Record",   "MotionDetect", "Encode", "General",
                                    "VideoColor", "AlarmOut", "LocalAlarm",   "NetNTP", "OSDInfo"};
 
@@ -39,7 +41,7 @@ CPyxDeviceLog::Stored &CPyxDeviceLog::stored(const FleetEntry &e)
     Stored &s = m_stored[e.serial];
     if (!s.loaded) {
         s.loaded = true;
-        QByteArray blob = m_lib.config().get(e.serial, -1, CPyxConfig::State, 1);
+        QByteArray blob = m_lib.config().get(e.serial, -1, CPyxConfig::State, kLogStateSlot);
         QDataStream in(&blob, QIODevice::ReadOnly);
         qint64 clearedAt = 0;
         qint32 count = 0;
@@ -68,7 +70,7 @@ void CPyxDeviceLog::save(const FleetEntry &e, const Stored &s)
     for (const PyxLogEntry &le : s.added)
         out << qint64(le.time) << qint32(le.type) << qint32(le.code) << qint32(le.channel) << le.info
             << le.user;
-    m_lib.config().put(e.serial, -1, CPyxConfig::State, 1, blob);
+    m_lib.config().put(e.serial, -1, CPyxConfig::State, kLogStateSlot, blob);
 }
 
 void CPyxDeviceLog::add(const FleetEntry &e, int type, int code, const QByteArray &info, int channel)

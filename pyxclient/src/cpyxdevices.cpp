@@ -350,17 +350,17 @@ void CPyxDevices::login(int deviceId, uint64_t token)
     const int index = matchEntry(d->info);
     int result;
     if (index < 0) {
-        result = -4;
+        result = PYXResult::Timeout;
     } else {
         const FleetEntry &e = m_lib.fleet().entries()[index];
         PyxEntryState &st = entryState(index);
         const int64_t now = m_lib.nowSeconds();
         if (!e.online) {
-            result = -3;
+            result = PYXResult::Offline;
         } else if (st.lockedUntil >= 0 && now < st.lockedUntil) {
-            result = -27;
+            result = PYXResult::UserLocked;
         } else if (pyx::fieldText(d->info.user) != e.user) {
-            result = -8;
+            result = PYXResult::UserNotExist;
         } else if (pyx::fieldText(d->info.password) != e.password) {
             st.failures.append(now);
             while (!st.failures.isEmpty() && now - st.failures.first() > kLockWindow)
@@ -368,9 +368,9 @@ void CPyxDevices::login(int deviceId, uint64_t token)
             if (st.failures.size() >= kLockAfter) {
                 st.lockedUntil = now + kLockWindow;
                 st.failures.clear();
-                result = -27;
+                result = PYXResult::UserLocked;
             } else {
-                result = -7;
+                result = PYXResult::InvalidPassword;
             }
         } else {
             st.failures.clear();
@@ -402,11 +402,11 @@ void CPyxDevices::login(int deviceId, uint64_t token)
     d->info.connState = result;
     d->waitCredentials = result == -7 || result == -8 || result == -27;
     if (old != result)
-        m_lib.post(1, 3, deviceId, 0, result);
+        m_lib.post(PYXEvent::DeviceStatus, deviceId, 0, result);
     if (result == 1) {
         const FleetEntry &e = m_lib.fleet().entries()[index];
         for (int ch : e.fisheyeChannels)
-            m_lib.post(4, 6, deviceId, ch, d->fisheyeModes.value(ch, 0), 0, 1);
+            m_lib.post(PYXEvent::FishEye, deviceId, ch, d->fisheyeModes.value(ch, 0), 0, 1);
     }
     if (result == -3 || result == -4) {
         const int64_t period = m_lib.periodFor(10000);
@@ -429,7 +429,7 @@ void CPyxDevices::drop(PyxDevice &d)
             talkDevice = 0;
         // Windows showing the device lose it (2/3) before the device goes (1/4).
         m_lib.media().deviceLost(d.info.deviceId);
-        m_lib.post(1, 4, d.info.deviceId);
+        m_lib.post(PYXEvent::DeviceOffline, d.info.deviceId);
     }
 }
 
@@ -524,7 +524,7 @@ void CPyxDevices::changeEntryAddress(int fleetIndex, const QByteArray &ip, const
             if (autoModifyIP) {
                 pyx::copyText(d.info.address, sizeof(d.info.address), ip);
                 save(d);
-                m_lib.post(1, 1, d.info.deviceId);
+                m_lib.post(PYXEvent::DeviceChanged, d.info.deviceId);
             }
             d.waitCredentials = false;
             scheduleLogin(d.info.deviceId);
@@ -600,7 +600,7 @@ void CPyxDevices::armSubDrop(int fleetIndex, int64_t delayMs, uint64_t generatio
                     channels.append(w.channel);
             }
             for (int ch : channels)
-                m_lib.post(2, 4, id, ch);
+                m_lib.post(PYXEvent::SubConnectionLost, id, ch);
         }
         armSubDrop(fleetIndex, delayMs, generation);
     });
@@ -613,7 +613,7 @@ void CPyxDevices::raiseAlarm(int fleetIndex, int channel, int kind, int state)
         return;
     const int64_t now = m_lib.nowSeconds();
     for (int id : devicesOfEntry(fleetIndex, true))
-        m_lib.postInt(8, kind, id, channel, int(now), state);
+        m_lib.postInt(PYXEvent::alarm(kind), id, channel, int(now), state);
     const bool begins = kind == 1 ? state == 1 : state == 0;
     // Device log: code = state * 12 + the log's alarm kind.
     static const int kLogKind[9] = {4, 0, 3, 3, 5, 8, 7, 0, 3};

@@ -36,6 +36,11 @@ public:
         Payload payload; // library-owned D
         Payload text4;   // library-owned N4
         Payload text5;   // library-owned N5
+        void setEvent(PYX_Event event)
+        {
+            type = event.type;
+            sub = event.sub;
+        }
         // Position callback
         PYX_PosCallback posCallback = nullptr;
         void *posUser = nullptr;

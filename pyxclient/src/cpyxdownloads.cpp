@@ -54,7 +54,7 @@ void CPyxDownloads::clear()
 int CPyxDownloads::startFile(const PYX_RecordInfo &record)
 {
     if (record.remote == 0)
-        return -1;
+        return PYXResult::InvalidParam;
     auto d = std::make_shared<Download>();
     d->deviceId = record.deviceId;
     d->channel = record.channel;
@@ -67,7 +67,7 @@ int CPyxDownloads::startFile(const PYX_RecordInfo &record)
 int CPyxDownloads::startTime(const PYX_TimeDownloadInfo &request)
 {
     if (request.begin >= request.end)
-        return -1;
+        return PYXResult::InvalidParam;
     auto d = std::make_shared<Download>();
     d->byTime = true;
     d->deviceId = request.deviceId;
@@ -81,20 +81,20 @@ int CPyxDownloads::startTime(const PYX_TimeDownloadInfo &request)
 int CPyxDownloads::begin(const std::shared_ptr<Download> &d)
 {
     if (d->end - d->begin > kMaxSpan || d->end < d->begin)
-        return -1;
+        return PYXResult::InvalidParam;
     PyxDevice *dev = m_lib.devices().find(d->deviceId);
     if (!dev)
-        return -2;
+        return PYXResult::DeviceNotExist;
     const FleetEntry *e = m_lib.devices().entryOf(*dev);
     if (dev->info.connState != 1 || !e)
-        return -3;
+        return PYXResult::Offline;
     if (d->channel < 0 || d->channel >= e->channelCount())
-        return -1;
+        return PYXResult::InvalidParam;
     d->handle = m_nextHandle++;
     for (const auto &other : m_active) {
         if (other->deviceId == d->deviceId && other->channel == d->channel) {
             // The channel already downloads: refused with one state event.
-            postState(*d, -1);
+            postState(*d, PYXEvent::DownloadRefused);
             return d->handle;
         }
     }
@@ -167,7 +167,7 @@ void CPyxDownloads::runStep(int handle)
             job.discard();
             m_active.remove(d->handle);
             m_lib.log().write(QStringLiteral("download %1 failed: %2").arg(d->path, job.error()));
-            postState(*d, -2);
+            postState(*d, PYXEvent::DownloadEnded);
             return;
         }
         if (lastStep) {
@@ -184,7 +184,7 @@ void CPyxDownloads::runStep(int handle)
             m_lib.recordIndex().put(entry);
             m_active.remove(d->handle);
             postProgress(*d, 1000);
-            postState(*d, -2);
+            postState(*d, PYXEvent::DownloadEnded);
             return;
         }
         postProgress(*d, int((step + 1) * 1000 / d->steps));
@@ -202,10 +202,10 @@ void CPyxDownloads::runStep(int handle)
 int CPyxDownloads::stop(long handle, bool byTime)
 {
     if (handle < kFirstHandle || handle > INT32_MAX)
-        return -1;
+        return PYXResult::InvalidParam;
     const std::shared_ptr<Download> d = m_active.value(int(handle));
     if (!d || d->byTime != byTime)
-        return -1;
+        return PYXResult::InvalidParam;
     cancel(d, true);
     return 1;
 }
@@ -226,15 +226,14 @@ void CPyxDownloads::cancel(const std::shared_ptr<Download> &d, bool events)
     m_lib.io().post([this, d, events] {
         d->job->discard();
         if (events)
-            postState(*d, -2);
+            postState(*d, PYXEvent::DownloadEnded);
     });
 }
 
 void CPyxDownloads::postProgress(const Download &d, int perMille)
 {
     CPyxDispatcher::Event e;
-    e.type = 3;
-    e.sub = d.byTime ? 11 : 10;
+    e.setEvent(d.byTime ? PYXEvent::TimeDownloadProgress : PYXEvent::FileDownloadProgress);
     e.n1 = d.deviceId;
     e.n2 = d.channel;
     e.n3 = d.handle;
@@ -247,8 +246,7 @@ void CPyxDownloads::postProgress(const Download &d, int perMille)
 void CPyxDownloads::postState(const Download &d, int state)
 {
     CPyxDispatcher::Event e;
-    e.type = 3;
-    e.sub = d.byTime ? 13 : 12;
+    e.setEvent(d.byTime ? PYXEvent::TimeDownloadState : PYXEvent::FileDownloadState);
     e.n1 = d.deviceId;
     e.n2 = d.channel;
     e.n3 = state;

@@ -225,7 +225,7 @@ int CPyxLibrary::loadFleet(const QByteArray &pathOrJson)
         ok = candidate.loadFile(QString::fromLocal8Bit(pathOrJson), &error);
     if (!ok) {
         m_log.write(QStringLiteral("fleet refused: %1").arg(error));
-        return -1;
+        return PYXResult::InvalidParam;
     }
     m_fleet = candidate;
     // A fleet that names its time scale sets it; otherwise the current one stays.
@@ -285,11 +285,10 @@ void CPyxLibrary::postEvent(CPyxDispatcher::Event event)
 
 namespace {
 
-CPyxDispatcher::Event messageEvent(int type, int sub, long n1, int n2, int n3, intptr_t n4, intptr_t n5)
+CPyxDispatcher::Event messageEvent(PYX_Event event, long n1, int n2, int n3, intptr_t n4, intptr_t n5)
 {
     CPyxDispatcher::Event e;
-    e.type = type;
-    e.sub = sub;
+    e.setEvent(event);
     e.n1 = n1;
     e.n2 = n2;
     e.n3 = n3;
@@ -300,36 +299,36 @@ CPyxDispatcher::Event messageEvent(int type, int sub, long n1, int n2, int n3, i
 
 } // namespace
 
-void CPyxLibrary::post(int type, int sub, long n1, int n2, int n3, intptr_t n4, intptr_t n5)
+void CPyxLibrary::post(PYX_Event event, long n1, int n2, int n3, intptr_t n4, intptr_t n5)
 {
-    m_dispatcher.post(messageEvent(type, sub, n1, n2, n3, n4, n5));
+    m_dispatcher.post(messageEvent(event, n1, n2, n3, n4, n5));
 }
 
-void CPyxLibrary::postBuffer(int type, int sub, long n1, int n2, int n3, void *d, intptr_t n4, intptr_t n5)
+void CPyxLibrary::postBuffer(PYX_Event event, long n1, int n2, int n3, void *d, intptr_t n4, intptr_t n5)
 {
-    CPyxDispatcher::Event e = messageEvent(type, sub, n1, n2, n3, n4, n5);
+    CPyxDispatcher::Event e = messageEvent(event, n1, n2, n3, n4, n5);
     e.d = d;
     m_dispatcher.post(std::move(e));
 }
 
-void CPyxLibrary::postInt(int type, int sub, long n1, int n2, int n3, int32_t value, intptr_t n4, intptr_t n5)
+void CPyxLibrary::postInt(PYX_Event event, long n1, int n2, int n3, int32_t value, intptr_t n4, intptr_t n5)
 {
-    CPyxDispatcher::Event e = messageEvent(type, sub, n1, n2, n3, n4, n5);
+    CPyxDispatcher::Event e = messageEvent(event, n1, n2, n3, n4, n5);
     e.payload = CPyxDispatcher::makeInt(value);
     m_dispatcher.post(std::move(e));
 }
 
-void CPyxLibrary::postData(int type, int sub, long n1, int n2, int n3, const QByteArray &data, intptr_t n4,
+void CPyxLibrary::postData(PYX_Event event, long n1, int n2, int n3, const QByteArray &data, intptr_t n4,
                            intptr_t n5)
 {
-    CPyxDispatcher::Event e = messageEvent(type, sub, n1, n2, n3, n4, n5);
+    CPyxDispatcher::Event e = messageEvent(event, n1, n2, n3, n4, n5);
     e.payload = CPyxDispatcher::makePayload(data);
     m_dispatcher.post(std::move(e));
 }
 
 void CPyxLibrary::postMessage(const QString &text)
 {
-    postData(7, 1, 0, 0, 0, text.toLocal8Bit());
+    postData(PYXEvent::OperatorMessage, 0, 0, 0, text.toLocal8Bit());
 }
 
 // ---------------------------------------------------------------- timing

@@ -70,10 +70,10 @@ public:
     CPyxTours &tours() { return *m_tours; }
 
     // Events, always through the event thread's queue.
-    void post(int type, int sub, long n1, int n2 = 0, int n3 = 0, intptr_t n4 = 0, intptr_t n5 = 0);
-    void postBuffer(int type, int sub, long n1, int n2, int n3, void *d, intptr_t n4, intptr_t n5);
-    void postInt(int type, int sub, long n1, int n2, int n3, int32_t value, intptr_t n4 = 0, intptr_t n5 = 0);
-    void postData(int type, int sub, long n1, int n2, int n3, const QByteArray &data, intptr_t n4 = 0,
+    void post(PYX_Event event, long n1, int n2 = 0, int n3 = 0, intptr_t n4 = 0, intptr_t n5 = 0);
+    void postBuffer(PYX_Event event, long n1, int n2, int n3, void *d, intptr_t n4, intptr_t n5);
+    void postInt(PYX_Event event, long n1, int n2, int n3, int32_t value, intptr_t n4 = 0, intptr_t n5 = 0);
+    void postData(PYX_Event event, long n1, int n2, int n3, const QByteArray &data, intptr_t n4 = 0,
                   intptr_t n5 = 0);
     void postEvent(CPyxDispatcher::Event event);
     // A message for the operator (event 7/1).

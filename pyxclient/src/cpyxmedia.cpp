@@ -142,18 +142,18 @@ void CPyxMedia::fillWindow(int wnd, long deviceId, int channel, int stream, cons
 int CPyxMedia::startPreview(long deviceId, int wnd, int channel, int stream)
 {
     if (!CPyxWindows::validWindow(wnd) || (stream != 0 && stream != 1))
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.registered || !w.bound)
-        return -1;
+        return PYXResult::InvalidParam;
     PyxDevice *d = m_lib.devices().find(deviceId);
     if (!d)
-        return -2;
+        return PYXResult::DeviceNotExist;
     const FleetEntry *e = m_lib.devices().entryOf(*d);
     if (d->info.connState != 1 || !e)
-        return -3;
+        return PYXResult::Offline;
     if (channel < 0 || channel >= e->channelCount())
-        return -1;
+        return PYXResult::InvalidParam;
     const uint64_t token = w.token = m_lib.windows().nextToken();
     w.pending = PyxContent::Live;
     QByteArray serial = e->serial;
@@ -177,16 +177,17 @@ int CPyxMedia::startPreview(long deviceId, int wnd, int channel, int stream)
                     PyxDevice *dev = m_lib.devices().find(deviceId);
                     const FleetEntry *entry = dev ? m_lib.devices().entryOf(*dev) : nullptr;
                     if (!dev || dev->info.connState != 1 || !entry) {
-                        m_lib.post(2, 0, deviceId, channel, stream, wnd, dev ? -3 : -2);
+                        m_lib.post(PYXEvent::StreamStarted, deviceId, channel, stream, wnd,
+                                   dev ? PYXResult::Offline : PYXResult::DeviceNotExist);
                         return;
                     }
                     fillWindow(wnd, deviceId, channel, stream, *entry);
                     win.scene = picture;
                     win.content = PyxContent::Live;
                     win.recordSuppressed = false;
-                    m_lib.post(3, 0, deviceId, channel, wnd);
-                    m_lib.post(2, 0, deviceId, channel, stream, wnd, 0);
-                    m_lib.post(3, 7, wnd, win.width, win.height);
+                    m_lib.post(PYXEvent::VideoShown, deviceId, channel, wnd);
+                    m_lib.post(PYXEvent::StreamStarted, deviceId, channel, stream, wnd, 0);
+                    m_lib.post(PYXEvent::ResolutionChanged, wnd, win.width, win.height);
                     m_lib.recording().evaluate(wnd);
                     ensureTicking();
                     requestUpdate(wnd);
@@ -200,8 +201,8 @@ void CPyxMedia::closeContent(int wnd, bool events)
     if (w.content == PyxContent::Live) {
         m_lib.recording().stop(wnd, events);
         if (events) {
-            m_lib.post(3, 1, w.deviceId, w.channel, wnd);
-            m_lib.post(2, 1, w.deviceId, w.channel, w.stream, wnd);
+            m_lib.post(PYXEvent::VideoClosed, w.deviceId, w.channel, wnd);
+            m_lib.post(PYXEvent::StreamStopped, w.deviceId, w.channel, w.stream, wnd);
         }
     } else if (w.content == PyxContent::Playback) {
         m_lib.playback().finish(wnd, events);
@@ -221,7 +222,7 @@ void CPyxMedia::closeContent(int wnd, bool events)
 int CPyxMedia::stopWindow(int wnd)
 {
     if (!CPyxWindows::validWindow(wnd))
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content != PyxContent::Live && w.pending != PyxContent::Live)
         return 0;
@@ -235,7 +236,7 @@ int CPyxMedia::stopWindow(int wnd)
 int CPyxMedia::stopPreview(long deviceId, int channel)
 {
     if (!m_lib.devices().find(deviceId))
-        return -2;
+        return PYXResult::DeviceNotExist;
     int stopped = 0;
     for (int wnd = 0; wnd < CPyxWindows::kWindows; ++wnd) {
         const CPyxWindows::Window &w = m_lib.windows().window(wnd);
@@ -257,7 +258,7 @@ void CPyxMedia::deviceLost(long deviceId)
             if (m_soundWindow == wnd)
                 m_soundWindow = -1;
             w.sounding = false;
-            m_lib.post(2, 3, deviceId, w.channel, wnd, 0, w.stream);
+            m_lib.post(PYXEvent::StreamLost, deviceId, w.channel, wnd, 0, w.stream);
             requestUpdate(wnd);
         } else if (w.content == PyxContent::Playback && w.playback && !w.playback->local) {
             w.token = m_lib.windows().nextToken();
@@ -299,7 +300,7 @@ int CPyxMedia::streamsOf(long deviceId) const
 int CPyxMedia::openSound(int wnd)
 {
     if (!CPyxWindows::validWindow(wnd))
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Idle || w.lost)
         return 0;
@@ -309,26 +310,26 @@ int CPyxMedia::openSound(int wnd)
         CPyxWindows::Window &old = m_lib.windows().window(m_soundWindow);
         if (old.sounding) {
             old.sounding = false;
-            m_lib.postInt(3, 19, old.deviceId, old.channel, 0, m_soundWindow);
+            m_lib.postInt(PYXEvent::SoundSwitched, old.deviceId, old.channel, 0, m_soundWindow);
         }
     }
     m_soundWindow = wnd;
     w.sounding = true;
-    m_lib.postInt(3, 19, w.deviceId, w.channel, 1, wnd);
+    m_lib.postInt(PYXEvent::SoundSwitched, w.deviceId, w.channel, 1, wnd);
     return 1;
 }
 
 int CPyxMedia::closeSound(int wnd)
 {
     if (!CPyxWindows::validWindow(wnd))
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.sounding || w.content == PyxContent::Idle)
         return 0;
     w.sounding = false;
     if (m_soundWindow == wnd)
         m_soundWindow = -1;
-    m_lib.postInt(3, 19, w.deviceId, w.channel, 0, wnd);
+    m_lib.postInt(PYXEvent::SoundSwitched, w.deviceId, w.channel, 0, wnd);
     return 1;
 }
 
@@ -337,21 +338,21 @@ void CPyxMedia::colourChanged(int wnd)
     const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Idle)
         return;
-    m_lib.post(3, 20, w.deviceId, w.channel, wnd);
+    m_lib.post(PYXEvent::ColourChanged, w.deviceId, w.channel, wnd);
     requestUpdate(wnd);
 }
 
 int CPyxMedia::displayRegion(int wnd, int left, int top, int right, int bottom, bool on)
 {
     if (!CPyxWindows::validWindow(wnd))
-        return -1;
+        return PYXResult::InvalidParam;
     CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Idle)
-        return -1;
+        return PYXResult::InvalidParam;
     if (on) {
         constexpr int kFull = 8192;
         if (left < 0 || top < 0 || right > kFull || bottom > kFull || left >= right || top >= bottom)
-            return -1;
+            return PYXResult::InvalidParam;
         w.zoom = QRectF(double(left) / kFull, double(top) / kFull, double(right - left) / kFull,
                         double(bottom - top) / kFull);
     }
@@ -363,16 +364,16 @@ int CPyxMedia::displayRegion(int wnd, int left, int top, int right, int bottom, 
 int CPyxMedia::ptzCommand(int wnd, int command, int speed, int param)
 {
     if (!CPyxWindows::validWindow(wnd))
-        return -1;
+        return PYXResult::InvalidParam;
     const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content != PyxContent::Live || w.lost || !CPyxPtz::validCommand(command, speed, param))
-        return -1;
+        return PYXResult::InvalidParam;
     if (!w.ptz)
-        return -25;
+        return PYXResult::NotSupported;
     const int result = m_lib.ptz().command(w.serial, w.channel, command, speed, param, m_lib.clock().nowMs());
     if (result != 1)
         return result;
-    m_lib.postInt(3, 18, w.deviceId, w.channel, command, param);
+    m_lib.postInt(PYXEvent::PtzCommandDone, w.deviceId, w.channel, command, param);
     for (int other = 0; other < CPyxWindows::kWindows; ++other) {
         const CPyxWindows::Window &o = m_lib.windows().window(other);
         if (o.content == PyxContent::Live && o.serial == w.serial && o.channel == w.channel)
@@ -402,8 +403,7 @@ QString CPyxMedia::captureName(const QString &deviceName, int channel) const
 void CPyxMedia::postCaptured(long deviceId, int channel, int n3, int purpose, const QString &path)
 {
     CPyxDispatcher::Event e;
-    e.type = 3;
-    e.sub = 2;
+    e.setEvent(PYXEvent::Captured);
     e.n1 = deviceId;
     e.n2 = channel;
     e.n3 = n3;
@@ -457,10 +457,10 @@ QImage CPyxMedia::render(const Still &s)
 int CPyxMedia::captureWindow(int wnd, const QString &fileName)
 {
     if (!CPyxWindows::validWindow(wnd))
-        return -1;
+        return PYXResult::InvalidParam;
     const CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (w.content == PyxContent::Idle)
-        return -1;
+        return PYXResult::InvalidParam;
     auto still = std::make_shared<Still>();
     const bool ok = stillOf(wnd, still.get());
     const QString path = fileName.isEmpty() ? captureName(w.deviceName, w.channel) : fileName;
@@ -483,12 +483,12 @@ int CPyxMedia::captureChannel(long deviceId, int channel, int purpose)
 {
     PyxDevice *d = m_lib.devices().find(deviceId);
     if (!d)
-        return -2;
+        return PYXResult::DeviceNotExist;
     const FleetEntry *e = m_lib.devices().entryOf(*d);
     if (d->info.connState != 1 || !e)
-        return -3;
+        return PYXResult::Offline;
     if (channel < 0 || channel >= e->channelCount())
-        return -1;
+        return PYXResult::InvalidParam;
     auto still = std::make_shared<Still>();
     const bool ptz = e->hasPtz(channel);
     still->view = ptz ? m_lib.ptz().view(e->serial, channel) : PyxView();

@@ -106,15 +106,15 @@ int CPyxPlate::get(PyxDevice &d, int channel, int function, QByteArray *buffer, 
 {
     const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e)
-        return -3;
+        return PYXResult::Offline;
     if ((function == 13) != (e->kind == FleetKind::Decoder)
         || (function != 13 && e->kind != FleetKind::Plate))
-        return -25;
+        return PYXResult::NotSupported;
     if (function == 7) {
         const int which = operation / 6;
         const int op = operation % 6;
         if (which < 0 || which > 1)
-            return -1;
+            return PYXResult::InvalidParam;
         if (op == 3)
             return 1; // the query is read; nothing is written back
         if (op == 4) {
@@ -148,7 +148,7 @@ int CPyxPlate::get(PyxDevice &d, int channel, int function, QByteArray *buffer, 
                 return 0;
             return 1;
         }
-        return -1;
+        return PYXResult::InvalidParam;
     }
     const int keyChannel = function == 0 ? -1 : channel;
     const QByteArray stored = m_lib.config().get(e->serial, keyChannel, CPyxConfig::Function, function);
@@ -170,17 +170,17 @@ int CPyxPlate::set(PyxDevice &d, int channel, int function, const QByteArray &bu
     Q_UNUSED(text);
     const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e)
-        return -3;
+        return PYXResult::Offline;
     if ((function == 13) != (e->kind == FleetKind::Decoder)
         || (function != 13 && e->kind != FleetKind::Plate))
-        return -25;
+        return PYXResult::NotSupported;
     switch (function) {
     case 1: recognize(d.info.deviceId, qMax(0, channel)); return 1;
-    case 7: return -25;
+    case 7: return PYXResult::NotSupported;
     case 11: m_lib.deviceLog().add(*e, 2, 0, "CarPlate", channel); return 1;
     case 12:
         if (buffer.size() < PYX_PlateAreaOffset + PYX_PlateAreaSize)
-            return -1;
+            return PYXResult::InvalidParam;
         m_lib.config().put(e->serial, channel, CPyxConfig::Function, 12,
                            buffer.mid(PYX_PlateAreaOffset, PYX_PlateAreaSize));
         return 1;
@@ -189,7 +189,7 @@ int CPyxPlate::set(PyxDevice &d, int channel, int function, const QByteArray &bu
         static const int kSplits[] = {1, 4, 8, 9, 16, 25, 36, 64};
         if (buffer.size() < int(sizeof(PYX_DecoderLayout))
             || !std::count(std::begin(kSplits), std::end(kSplits), layout->split))
-            return -1;
+            return PYXResult::InvalidParam;
         m_lib.config().put(e->serial, -1, CPyxConfig::Function, 13, buffer.left(sizeof(PYX_DecoderLayout)));
         return 1;
     }
@@ -263,8 +263,7 @@ void CPyxPlate::recognize(int deviceId, int channel)
         for (qsizetype i = MaxPlatePictures; i < pictures.size(); ++i)
             QFile::remove(pictures.at(i).filePath());
         CPyxDispatcher::Event ev;
-        ev.type = 3;
-        ev.sub = 24;
+        ev.setEvent(PYXEvent::PlateRecognised);
         ev.n1 = deviceId;
         ev.n2 = channel;
         ev.payload = CPyxDispatcher::makePayload(path.toLocal8Bit());

@@ -54,7 +54,7 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo *files, int count, int64_t
                         PYX_PosCallback callback, void *user)
 {
     if (!files || count < 1 || !CPyxWindows::validWindow(wnd))
-        return -1;
+        return PYXResult::InvalidParam;
     auto run = std::make_shared<PyxPlaybackRun>();
     run->wnd = wnd;
     run->local = files[0].remote == 0;
@@ -65,13 +65,13 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo *files, int count, int64_t
     for (int i = 0; i < count; ++i) {
         const PYX_RecordInfo &r = files[i];
         if ((r.remote == 0) != run->local)
-            return -1;
+            return PYXResult::InvalidParam;
         PyxPlayFile f;
         if (run->local) {
             f.path = QString::fromLocal8Bit(pyx::fieldText(r.fileName));
             // FFmpeg must open and decode it; the full reading follows on the media thread.
             if (!playable(f.path))
-                return -25;
+                return PYXResult::NotSupported;
         } else {
             f.beginMs = r.begin * 1000;
             f.endMs = qMax(r.end, r.begin) * 1000;
@@ -82,18 +82,18 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo *files, int count, int64_t
     PyxGuard g(m_lib.mutex());
     CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.registered || !w.bound)
-        return -1;
+        return PYXResult::InvalidParam;
     QByteArray serial;
     bool ptz = false;
     if (!run->local) {
         PyxDevice *d = m_lib.devices().find(run->deviceId);
         if (!d)
-            return -2;
+            return PYXResult::DeviceNotExist;
         const FleetEntry *e = m_lib.devices().entryOf(*d);
         if (d->info.connState != 1 || !e)
-            return -3;
+            return PYXResult::Offline;
         if (run->channel < 0 || run->channel >= e->channelCount())
-            return -1;
+            return PYXResult::InvalidParam;
         serial = e->serial;
         ptz = e->hasPtz(run->channel);
     }
@@ -207,8 +207,8 @@ void CPyxPlayback::install(int wnd, uint64_t token, const std::shared_ptr<PyxPla
     const int64_t now = m_lib.clock().nowMs();
     run->lastMs = now;
     run->nextReportMs = now + kReportMs;
-    m_lib.post(3, 8, run->deviceId, run->channel, wnd);
-    m_lib.post(3, 15, run->deviceId, run->channel, 0, wnd, run->local ? 0 : 1);
+    m_lib.post(PYXEvent::PlaybackOpened, run->deviceId, run->channel, wnd);
+    m_lib.post(PYXEvent::PlaybackStarted, run->deviceId, run->channel, 0, wnd, run->local ? 0 : 1);
     moveTo(*run, run->playMs);
     requestDecode(*run);
     m_lib.media().ensureTicking();
@@ -252,7 +252,7 @@ void CPyxPlayback::end(int wnd, PyxPlaybackRun &run)
     run.ended = true;
     run.playMs = run.spanEndMs;
     report(run, -1);
-    m_lib.post(3, 9, run.deviceId, run.channel, wnd);
+    m_lib.post(PYXEvent::PlaybackClosed, run.deviceId, run.channel, wnd);
 }
 
 void CPyxPlayback::moveTo(PyxPlaybackRun &run, int64_t ms)
@@ -425,7 +425,7 @@ int CPyxPlayback::changeSpeed(int wnd, bool faster)
     if (next < kMinSpeed || next > kMaxSpeed)
         return 0;
     run->speed = next;
-    m_lib.post(3, 16, run->deviceId, run->channel, next, wnd);
+    m_lib.post(PYXEvent::PlaybackSpeed, run->deviceId, run->channel, next, wnd);
     m_lib.media().requestUpdate(wnd);
     return 1;
 }
@@ -434,7 +434,7 @@ int CPyxPlayback::seek(int wnd, long position)
 {
     PyxPlaybackRun *run = runOf(wnd);
     if (!run || position < 0 || position > 1000)
-        return -1;
+        return PYXResult::InvalidParam;
     const int64_t span = run->spanEndMs - run->spanBeginMs;
     // A seek never ends the run: the end of the span is its last frame.
     const int64_t target = qMin(run->spanBeginMs + span * position / 1000, run->spanEndMs - frameMs(*run));

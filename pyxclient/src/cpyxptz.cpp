@@ -162,7 +162,7 @@ void CPyxPtz::stepCruise(const QByteArray &key, State &s, int64_t nowMs)
 int CPyxPtz::command(const QByteArray &serial, int channel, int command, int speed, int param, int64_t nowMs)
 {
     if (!validCommand(command, speed, param))
-        return -1;
+        return PYXResult::InvalidParam;
     const QByteArray key = keyOf(serial, channel);
     State &s = m_states[key];
     integrate(s, nowMs);
@@ -249,7 +249,7 @@ int CPyxPtz::command(const QByteArray &serial, int channel, int command, int spe
         stepCruise(key, s, nowMs);
         break;
     case 29: s.cruise = 0; break;
-    default: return -1;
+    default: return PYXResult::InvalidParam;
     }
     publish(s, nowMs, true);
     return 1;

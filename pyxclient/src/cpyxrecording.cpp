@@ -155,12 +155,12 @@ bool CPyxRecording::startRun(int wnd)
     if (!ok) {
         // Not tried again until the plan or the stream changes.
         w.recordSuppressed = true;
-        m_lib.postBuffer(3, 3, w.deviceId, w.channel, wnd, nullptr, 0, 0);
+        m_lib.postBuffer(PYXEvent::RecordStarted, w.deviceId, w.channel, wnd, nullptr, 0, 0);
         return false;
     }
     w.recording = run;
-    m_lib.postData(3, 3, w.deviceId, w.channel, wnd, run->path.toLocal8Bit());
-    m_lib.post(1, 13, w.deviceId, w.channel, wnd);
+    m_lib.postData(PYXEvent::RecordStarted, w.deviceId, w.channel, wnd, run->path.toLocal8Bit());
+    m_lib.post(PYXEvent::LocalRecordStarted, w.deviceId, w.channel, wnd);
     m_lib.media().ensureTicking();
     return true;
 }
@@ -263,8 +263,8 @@ void CPyxRecording::stop(int wnd, bool events)
     queueFrames(*run, m_lib.clock().nowMs());
     closeFile(*run);
     if (events) {
-        m_lib.postData(3, 4, run->deviceId, run->channel, wnd, run->path.toLocal8Bit());
-        m_lib.post(1, 14, run->deviceId, run->channel, wnd);
+        m_lib.postData(PYXEvent::RecordStopped, run->deviceId, run->channel, wnd, run->path.toLocal8Bit());
+        m_lib.post(PYXEvent::LocalRecordStopped, run->deviceId, run->channel, wnd);
     }
 }
 
@@ -354,15 +354,15 @@ void CPyxRecording::advance(int64_t nowMs)
 int CPyxRecording::startAlarm(long deviceId, int channel, int kind, int64_t from, int64_t to)
 {
     if (from >= to || to - from > kMaxAlarmSpan)
-        return -1;
+        return PYXResult::InvalidParam;
     PyxDevice *d = m_lib.devices().find(deviceId);
     if (!d)
-        return -2;
+        return PYXResult::DeviceNotExist;
     const FleetEntry *e = m_lib.devices().entryOf(*d);
     if (d->info.connState != 1 || !e)
-        return -3;
+        return PYXResult::Offline;
     if (channel < 0 || channel >= e->channelCount())
-        return -1;
+        return PYXResult::InvalidParam;
     const int handle = m_nextAlarm++;
     AlarmJob job{deviceId, channel, kind, from, to, m_generation};
     m_alarms.insert(handle, job);
@@ -380,7 +380,7 @@ int CPyxRecording::startAlarm(long deviceId, int channel, int kind, int64_t from
 int CPyxRecording::stopAlarm(long deviceId, int channel, int kind)
 {
     if (!m_lib.devices().find(deviceId))
-        return -2;
+        return PYXResult::DeviceNotExist;
     for (auto it = m_alarms.begin(); it != m_alarms.end(); ++it) {
         if (it->deviceId == deviceId && it->channel == channel && it->kind == kind) {
             it->to = qMax(it->from + 1, qMin(it->to, m_lib.nowSeconds()));

@@ -23,10 +23,10 @@ void CPyxTours::clear()
 int CPyxTours::start(int firstWnd)
 {
     if (firstWnd != 0 && firstWnd != 64 && firstWnd != 128 && firstWnd != 192)
-        return -1;
+        return PYXResult::InvalidParam;
     const auto &tours = m_lib.projects().tours;
     if (tours.isEmpty())
-        return -1;
+        return PYXResult::InvalidParam;
     ++m_generation;
     m_running = true;
     m_firstWnd = firstWnd;
@@ -62,7 +62,7 @@ void CPyxTours::show(int projectId, uint64_t generation)
         it = tours.begin();
     const PYX_ProjectInfo project = *it;
     const int count = qBound(1, int(project.windowCount), 64);
-    m_lib.post(3, 17, 0, 0, count);
+    m_lib.post(PYXEvent::TourPaneCount, 0, 0, count);
     for (int i = 0; i < 64; ++i) {
         const int wnd = m_firstWnd + i;
         const PYX_ProjectSlot &slot = project.panes[i];

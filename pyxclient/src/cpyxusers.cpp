@@ -188,41 +188,41 @@ int CPyxUsers::login(const QByteArray &name, const QByteArray &password, int typ
         PyxGuard g(m_lib.mutex());
         const FleetClient &client = m_lib.fleet().client();
         if (name.isEmpty() || type < 0 || type > 3 || !(client.platformCap & (1 << type)))
-            return -1;
+            return PYXResult::InvalidParam;
         if (type > 0) {
             if (type == 1 && server != client.cloudServer)
-                return -5;
+                return PYXResult::ConnectServerError;
             for (int i = 0; i < client.remoteUsers.size(); ++i) {
                 const FleetRemoteUser &ru = client.remoteUsers[i];
                 if (ru.type != type || ru.name != name)
                     continue;
                 if (!pyx::constantTimeEquals(ru.password, password))
-                    return -7;
+                    return PYXResult::InvalidPassword;
                 session = Session{true, 1000 + i, name, password, type, 1, kAllRights};
-                m_lib.post(3, 21, 0);
+                m_lib.post(PYXEvent::UserLoggedIn, 0);
                 return 1;
             }
-            return -8;
+            return PYXResult::UserNotExist;
         }
         PyxClientUser *u = findByName(name);
         if (!u)
-            return -8;
+            return PYXResult::UserNotExist;
         if (u->lockedUntil >= 0 && m_lib.nowSeconds() < u->lockedUntil)
-            return -27;
+            return PYXResult::UserLocked;
         // An operator logs in only once a password is set; the administrator's empty
         // default password keeps working.
         if (u->role != 0 && password.isEmpty())
-            return -7;
+            return PYXResult::InvalidPassword;
         stored = Digest{u->salt, u->digest, u->iterations};
     }
     const bool right = matches(stored, password);
     PyxGuard g(m_lib.mutex());
     PyxClientUser *u = findByName(name);
     if (!u || u->salt != stored.salt)
-        return -8; // removed or changed meanwhile
+        return PYXResult::UserNotExist; // removed or changed meanwhile
     const int64_t now = m_lib.nowSeconds();
     if (u->lockedUntil >= 0 && now < u->lockedUntil)
-        return -27;
+        return PYXResult::UserLocked;
     if (!right) {
         u->failures.append(now);
         while (!u->failures.isEmpty() && now - u->failures.first() > kLockWindow)
@@ -232,9 +232,9 @@ int CPyxUsers::login(const QByteArray &name, const QByteArray &password, int typ
             u->failures.clear();
             m_lib.log().write(QStringLiteral("user %1 locked for 10 minutes").arg(QString::fromUtf8(name)));
             save(*u);
-            return -27;
+            return PYXResult::UserLocked;
         }
-        return -7;
+        return PYXResult::InvalidPassword;
     }
     u->failures.clear();
     u->lockedUntil = -1;
@@ -242,6 +242,6 @@ int CPyxUsers::login(const QByteArray &name, const QByteArray &password, int typ
     if (u->role == 0 && password.isEmpty())
         m_lib.log().write(QStringLiteral(
             "warning: the administrator logged in with an empty password; set one on the user page"));
-    m_lib.post(3, 21, 0);
+    m_lib.post(PYXEvent::UserLoggedIn, 0);
     return 1;
 }

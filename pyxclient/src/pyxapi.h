@@ -102,7 +102,7 @@ int apiCall(const char *name, F &&body, const A &...args)
     const CPyxJournal::Ticket ticket = lib.journal().begin();
     int result;
     if (!lib.isReady())
-        result = -1;
+        result = PYXResult::InvalidParam;
     else if (!lib.scripts().takeResult(QByteArray(name), &result))
         result = body();
     lib.journal().finish(ticket, fmtCall(name, args...) + " = " + QByteArray::number(result));

@@ -123,7 +123,7 @@ void TestPyxConfig::everyIdReadsItsExactSize_data()
 {
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("size");
-    for (const PYX_ConfigIdSize &e : PYX_ConfigIdSizes)
+    for (const PYXConfig::IdSize &e : PYXConfig::Sizes)
         QTest::addRow("id %d", e.id) << e.id << e.size;
 }
 
@@ -204,7 +204,7 @@ void TestPyxConfig::writeRules()
     QFETCH(int, offset);
     QFETCH(int, value);
     QFETCH(int, result);
-    const int size = PYX_ConfigSize(id) ? PYX_ConfigSize(id) : 16;
+    const int size = PYXConfig::sizeOf(id) ? PYXConfig::sizeOf(id) : 16;
     QByteArray record(size, '\0');
     if (id == 39) {
         auto *s = reinterpret_cast<PYX_SystemConfigInfo *>(record.data());
@@ -219,7 +219,7 @@ void TestPyxConfig::writeRules()
     QCOMPARE(e.n1, long(m_dvr));
     QCOMPARE(e.n3, id);
     // A wrong size stores nothing.
-    if (PYX_ConfigSize(id) && !QList<int>({0, 1, 500}).contains(id))
+    if (PYXConfig::sizeOf(id) && !QList<int>({0, 1, 500}).contains(id))
         QCOMPARE(write(m_dvr, -1, id, record + 'x'), -1);
     // Unknown and offline devices.
     QCOMPARE(write(4242, -1, id, record), -2);

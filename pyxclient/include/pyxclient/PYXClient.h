@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "PYXEvents.h"
+#include "PYXResults.h"
 #include "PYXRecords.h"
 
 class QPainter;

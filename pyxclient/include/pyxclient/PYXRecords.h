@@ -1,6 +1,5 @@
 // Records exchanged with the client library: fixed byte layouts, checked at
-// compile time, plus the configuration ids and plate function numbers with
-// their record sizes.
+// compile time, plus the plate function numbers with their record sizes.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +8,8 @@
 #include <list>
 #include <string>
 #include <type_traits>
+
+#include "PYXConfigIds.h"
 
 #define PYX_CHECK_SIZE(T, n)                     \
     static_assert(sizeof(T) == (n), #T " size"); \
@@ -1005,66 +1006,33 @@ PYX_CHECK_OFFSET(PYX_MotionDetectInfo, rest, 36);
 
 // ---------------------------------------------------------------- configuration ids and sizes
 
-struct PYX_ConfigIdSize
-{
-    int32_t id;
-    int32_t size;
-};
-
-// Every configuration id the library answers, with its record size (the size a
-// request must pass). Id 65 has a second, older layout of 72000 bytes.
-inline constexpr PYX_ConfigIdSize PYX_ConfigIdSizes[] = {
-    {0, 200},    {1, 1076},    {2, 3024},    {3, 264},      {4, 84},       {5, 716},      {6, 716},
-    {7, 472},    {8, 2048},    {9, 44},      {10, 2048},    {11, 212},     {12, 3024},    {13, 516},
-    {16, 216},   {17, 1720},   {18, 464},    {19, 208},     {20, 16},      {21, 452},     {22, 4484},
-    {23, 1380},  {24, 232},    {25, 4},      {26, 56},      {27, 140},     {28, 228},     {29, 140},
-    {30, 2104},  {31, 144},    {32, 9064},   {33, 212},     {34, 168},     {35, 392},     {36, 5224},
-    {37, 1372},  {38, 1356},   {39, 8812},   {40, 14},      {41, 3917152}, {42, 1376640}, {43, 3917152},
-    {44, 17172}, {45, 23352},  {46, 12848},  {47, 2788},    {48, 2584},    {49, 2580},    {50, 166692},
-    {51, 528},   {54, 721972}, {55, 6536},   {56, 6468},    {57, 6568},    {58, 6500},    {59, 96},
-    {60, 6536},  {61, 6468},   {62, 721972}, {63, 1239336}, {64, 216},     {65, 143364},  {66, 220},
-    {67, 3308},  {68, 3084},   {69, 65604},  {70, 13696},   {71, 2188},    {72, 2736},    {73, 2588},
-    {74, 2596},  {75, 4016},   {76, 14176},  {188, 84},     {252, 591112}, {308, 516},    {309, 168},
-    {340, 2},    {343, 528},   {500, 2788},
-};
-static_assert(sizeof(PYX_ConfigIdSizes) / sizeof(PYX_ConfigIdSizes[0]) == 80, "80 configuration ids");
-
-inline constexpr int32_t PYX_ConfigOldSearchSize = 72000; // id 65, older layout
-
 // Records whose layout the library fills itself must agree with the table.
-constexpr int32_t PYX_ConfigSize(int32_t id)
-{
-    for (const PYX_ConfigIdSize &e : PYX_ConfigIdSizes)
-        if (e.id == id)
-            return e.size;
-    return 0;
-}
-static_assert(PYX_ConfigSize(0) == sizeof(PYX_DeviceAbility));
-static_assert(PYX_ConfigSize(1) == sizeof(PYX_SystemVersionInfo));
-static_assert(PYX_ConfigSize(22) == sizeof(PYX_NetWifiAPList));
-static_assert(PYX_ConfigSize(39) == sizeof(PYX_SystemConfigInfo));
-static_assert(PYX_ConfigSize(44) == sizeof(PYX_PTZConfigInfo));
-static_assert(PYX_ConfigSize(67) == sizeof(PYX_UartConfigInfo));
-static_assert(PYX_ConfigSize(71) == sizeof(PYX_ChannelModeInfo));
-static_assert(PYX_ConfigSize(54) == sizeof(PYX_AccountManageInfo));
-static_assert(PYX_ConfigSize(62) == sizeof(PYX_AccountManageInfo));
-static_assert(PYX_ConfigSize(55) == sizeof(PYX_AccountUserInfo));
-static_assert(PYX_ConfigSize(56) == sizeof(PYX_AccountGroupInfo));
-static_assert(PYX_ConfigSize(57) == sizeof(PYX_ModifyUserInfo));
-static_assert(PYX_ConfigSize(58) == sizeof(PYX_ModifyGroupInfo));
-static_assert(PYX_ConfigSize(59) == sizeof(PYX_ModifyPasswordInfo));
-static_assert(PYX_ConfigSize(63) == sizeof(PYX_DigitalChannelConfig));
-static_assert(PYX_ConfigSize(64) == sizeof(PYX_DigRemoteChannelConfig));
-static_assert(PYX_ConfigSize(65) == sizeof(PYX_DigRemoteSearchList));
-static_assert(PYX_ConfigOldSearchSize == sizeof(PYX_DigRemoteSearchListOld));
-static_assert(PYX_ConfigSize(66) == sizeof(PYX_DigModifyDeviceIP));
-static_assert(PYX_ConfigSize(70) == sizeof(PYX_DecoderStatusBlock));
-static_assert(PYX_ConfigSize(308) == sizeof(PYX_EBM_CfgAll));
-static_assert(PYX_ConfigSize(309) == sizeof(PYX_EBMSensorInfo));
-static_assert(PYX_ConfigSize(340) == sizeof(PYX_LogStorageInfo));
-static_assert(PYX_ConfigSize(343) == sizeof(PYX_AlarmOutBlock));
-static_assert(PYX_ConfigSize(47) == sizeof(PYX_MotionDetectInfo));
-static_assert(PYX_ConfigSize(500) == sizeof(PYX_MotionDetectInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::Ability) == sizeof(PYX_DeviceAbility));
+static_assert(PYXConfig::sizeOf(PYXConfig::SystemVersion) == sizeof(PYX_SystemVersionInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::WifiApList) == sizeof(PYX_NetWifiAPList));
+static_assert(PYXConfig::sizeOf(PYXConfig::SystemConfig) == sizeof(PYX_SystemConfigInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::PtzSerial) == sizeof(PYX_PTZConfigInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::Uart) == sizeof(PYX_UartConfigInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::ChannelMode) == sizeof(PYX_ChannelModeInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::DeviceUsers) == sizeof(PYX_AccountManageInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::DeviceUsersRefresh) == sizeof(PYX_AccountManageInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::AddUser) == sizeof(PYX_AccountUserInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::AddGroup) == sizeof(PYX_AccountGroupInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::ModifyUser) == sizeof(PYX_ModifyUserInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::ModifyGroup) == sizeof(PYX_ModifyGroupInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::ModifyPassword) == sizeof(PYX_ModifyPasswordInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::DigitalChannels) == sizeof(PYX_DigitalChannelConfig));
+static_assert(PYXConfig::sizeOf(PYXConfig::RemoteChannel) == sizeof(PYX_DigRemoteChannelConfig));
+static_assert(PYXConfig::sizeOf(PYXConfig::RemoteSearch) == sizeof(PYX_DigRemoteSearchList));
+static_assert(PYXConfig::OldSearchSize == sizeof(PYX_DigRemoteSearchListOld));
+static_assert(PYXConfig::sizeOf(PYXConfig::RemoteAddress) == sizeof(PYX_DigModifyDeviceIP));
+static_assert(PYXConfig::sizeOf(PYXConfig::ChannelStatus) == sizeof(PYX_DecoderStatusBlock));
+static_assert(PYXConfig::sizeOf(PYXConfig::LightingControl) == sizeof(PYX_EBM_CfgAll));
+static_assert(PYXConfig::sizeOf(PYXConfig::LightingSensors) == sizeof(PYX_EBMSensorInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::LogStorage) == sizeof(PYX_LogStorageInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::ManualAlarmOut) == sizeof(PYX_AlarmOutBlock));
+static_assert(PYXConfig::sizeOf(PYXConfig::MotionDetect) == sizeof(PYX_MotionDetectInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::LiveRegion) == sizeof(PYX_MotionDetectInfo));
 
 // ---------------------------------------------------------------- by-function numbers
 

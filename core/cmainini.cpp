@@ -16,6 +16,8 @@
 
 namespace {
 
+using Key = CMainIni::Key;
+
 enum class Type : quint8
 {
     Bool,
@@ -41,118 +43,120 @@ constexpr int kReferenceCaption = 22;
 constexpr int kDefaultMaxAlarmInfoNum = 30000;
 constexpr const char *kDefaultCipherKey = "5A17C3880E6BF249";
 
-// Every key of the store: name in code, type, key, default (number for bool and int,
+// Every key of the store: its id, type, file key, default (number for bool and int,
 // text for text), flags. loadData, saveData and every accessor read this one table.
-#define ZUL_MAIN_INI_KEYS(X)                                                                                \
-    X(GuiShowTheme, Bool, "Gui/showtheme", 1, nullptr, AtExit)                                              \
-    X(GuiTheme, Text, "GUI/theme", 0, "default", AtExit | PreloadDefault)                                   \
-    X(GuiFont, Text, "GUI/Font", 0, "Microsoft YaHei", PreloadDefault)                                      \
-    X(GuiFontSize, Int, "GUI/FontSize", 10, nullptr, Scaled)                                                \
-    X(GuiMainTabBarFunctionButtonSize, Int, "GUI/MainTabBarFunctionButtonSize", 100, nullptr, 0)            \
-    X(GuiMainTabBarFunctionButtonIconSize, Int, "GUI/MainTabBarFunctionButtonIconSize", 40, nullptr, 0)     \
-    X(GuiZULMainWidgetArcR, Int, "GUI/ZULMainWidgetArcR", 10, nullptr, 0)                                   \
-    X(GuiBoxDialogTitleArcR, Int, "GUI/BoxDialogTitleArcR", 10, nullptr, 0)                                 \
-    X(GuiBoxDialogTitleHeight, Int, "GUI/BoxDialogTitleHeight", 35, nullptr, 0)                             \
-    X(GuiBoxDialogTitleTextFontSize, Int, "GUI/BoxDialogTitleTextFontSize", 11, nullptr, Scaled)            \
-    X(GuiWidth, Int, "GUI/width", 1080, nullptr, AtExit)                                                    \
-    X(GuiHeight, Int, "GUI/height", 720, nullptr, AtExit)                                                   \
-    X(GuiMinimizeHeight, Int, "GUI/minimizeheight", 720, nullptr, AtExit)                                   \
-    X(GuiMinimizeWidth, Int, "GUI/minimizewidth", 1080, nullptr, AtExit)                                    \
-    X(GuiHasFrame, Bool, "GUI/hasframe", 0, nullptr, AtExit)                                                \
-    X(GuiWindowStatus, Int, "GUI/windowstatus", 0, nullptr, AtExit)                                         \
-    X(LocalLanguage, Text, "Local/language", 0, nullptr, AtExit | SystemLocale)                             \
-    X(GuiShowWizard, Bool, "GUI/showwizard", 1, nullptr, AtExit)                                            \
-    X(GuiWizardWaitTime, Int, "GUI/wizardwaittime", 10, nullptr, AtExit)                                    \
-    X(GuiLoginLicence, Text, "GUI/loginlicence", 0, nullptr, 0)                                             \
-    X(GuiShowBitRate, Bool, "GUI/ShowBitRate", 0, nullptr, AtExit)                                          \
-    X(GuiAutoCapture, Bool, "GUI/AutoCapture", 0, nullptr, AtExit)                                          \
-    X(GuiAutoCaptureTime, Int, "GUI/AutoCaptureTime", 60, nullptr, AtExit)                                  \
-    X(GuiShowZULHelp, Bool, "GUI/ShowZULHelp", 1, nullptr, 0)                                               \
-    X(ModifyIpStartIp, Int, "ModifyIp/StartIp", 101, nullptr, 0)                                            \
-    X(ModifyIpEndIp, Int, "ModifyIp/EndIp", 255, nullptr, 0)                                                \
-    X(LoginUserName, Text, "Login/username", 0, "admin", PreloadDefault)                                    \
-    X(LoginPassword, Text, "Login/password", 0, nullptr, 0)                                                 \
-    X(LoginType, Int, "Login/type", 0, nullptr, 0)                                                          \
-    X(LoginAutoLogin, Bool, "Login/autologin", 0, nullptr, 0)                                               \
-    X(LoginSavePassword, Bool, "Login/savepassword", 0, nullptr, 0)                                         \
-    X(LoginCipherKey, Text, "Login/cipherkey", 0, kDefaultCipherKey, 0)                                     \
-    X(LocalOneWndTourTime, Int, "Local/OneWndTourTime", 5, nullptr, 0)                                      \
-    X(LocalSearchDeviceTime, Int, "Local/SearchDeviceTime", 6, nullptr, SearchTime)                         \
-    X(LocalFluencyLevel, Int, "Local/FluencyLevel", 4, nullptr, EachCall)                                   \
-    X(LocalAutoSyncSystemTime, Bool, "Local/AutoSyncSystemTime", 1, nullptr, EachCall)                      \
-    X(AlarmGlobalMotionDetect, Bool, "AlarmGlobal/MotionDetect", 0, nullptr, AtExit)                        \
-    X(AlarmGlobalVideoLoss, Bool, "AlarmGlobal/VideoLoss", 0, nullptr, AtExit)                              \
-    X(AlarmGlobalBlindDetect, Bool, "AlarmGlobal/BlindDetect", 0, nullptr, AtExit)                          \
-    X(AlarmGlobalIOAlarm, Bool, "AlarmGlobal/IOAlarm", 0, nullptr, AtExit)                                  \
-    X(AlarmGlobalVAalarm, Bool, "AlarmGlobal/VAalarm", 0, nullptr, AtExit)                                  \
-    X(AlarmGlobalDiskError, Bool, "AlarmGlobal/DiskError", 0, nullptr, AtExit)                              \
-    X(AlarmGlobalHumanDetect, Bool, "AlarmGlobal/HumanDetect", 0, nullptr, AtExit)                          \
-    X(AlarmGlobalDiskFull, Bool, "AlarmGlobal/DiskFull", 0, nullptr, AtExit)                                \
-    X(AlarmGlobalSoundMD, Bool, "AlarmGlobal/SoundMD", 0, nullptr, AtExit)                                  \
-    X(AlarmGlobalSoundVL, Bool, "AlarmGlobal/SoundVL", 0, nullptr, AtExit)                                  \
-    X(AlarmGlobalSoundBD, Bool, "AlarmGlobal/SoundBD", 0, nullptr, AtExit)                                  \
-    X(AlarmGlobalSoundIOAlarm, Bool, "AlarmGlobal/SoundIOAlarm", 0, nullptr, AtExit)                        \
-    X(AlarmGlobalSoundVA, Bool, "AlarmGlobal/SoundVA", 0, nullptr, AtExit)                                  \
-    X(AlarmGlobalSoundDE, Bool, "AlarmGlobal/SoundDE", 0, nullptr, AtExit)                                  \
-    X(AlarmGlobalSoundHumanDetect, Bool, "AlarmGlobal/SoundHumanDetect", 0, nullptr, AtExit)                \
-    X(AlarmGlobalSoundDF, Bool, "AlarmGlobal/SoundDF", 0, nullptr, AtExit)                                  \
-    X(AlarmGlobalSoundFileMD, Text, "AlarmGlobal/SoundFileMD", 0, nullptr, AtExit | ExistingFile)           \
-    X(AlarmGlobalSoundFileVL, Text, "AlarmGlobal/SoundFileVL", 0, nullptr, AtExit | ExistingFile)           \
-    X(AlarmGlobalSoundFileBD, Text, "AlarmGlobal/SoundFileBD", 0, nullptr, AtExit | ExistingFile)           \
-    X(AlarmGlobalSoundFileIOAlarm, Text, "AlarmGlobal/SoundFileIOAlarm", 0, nullptr, AtExit | ExistingFile) \
-    X(AlarmGlobalSoundFileVAalarm, Text, "AlarmGlobal/SoundFileVAalarm", 0, nullptr, AtExit | ExistingFile) \
-    X(AlarmGlobalAlarmRecord, Bool, "AlarmGlobal/AlarmRecord", 0, nullptr, AtExit)                          \
-    X(AlarmGlobalPreRecordTime, Int, "AlarmGlobal/PreRecordTime", 0, nullptr, AtExit)                       \
-    X(AlarmGlobalLogsNumType, Int, "AlarmGlobal/LogsNumType", 0, nullptr, 0)                                \
-    X(AlarmGlobalAlarmID, Text, "AlarmGlobal/AlarmID", 0, nullptr, 0)                                       \
-    X(AlarmGlobalAlarmAddress, Text, "AlarmGlobal/AlarmAddress", 0, nullptr, 0)                             \
-    X(AlarmGlobalAlarmSet, Text, "AlarmGlobal/AlarmSet", 0, nullptr, EachCall)                              \
-    X(CloudRegisterUrl, Text, "Cloud/RegisterUrl", 0,                                                       \
-      "https://cloud.halvern.example/login.do?method=register", 0)                                          \
-    X(CloudUrl, Text, "Cloud/Url", 0, "cloud.halvern.example", 0)                                           \
-    X(DefaultDeviceInfoCloudName, Text, "DefaultDeviceInfo/CloudName", 0, "Halvern Cloud ID", Translated)   \
-    X(DefaultDeviceInfoVendor, Text, "DefaultDeviceInfo/Vendor", 0, "RV", 0)                                \
-    X(DefaultDeviceInfoDefaultPort, Text, "DefaultDeviceInfo/DefaultPort", 0, "34567", 0)                   \
-    X(DefaultDeviceInfoDefaultUser, Text, "DefaultDeviceInfo/DefaultUser", 0, "admin", 0)                   \
-    X(DefaultDeviceInfoDefaultPwd, Text, "DefaultDeviceInfo/DefaultPwd", 0, nullptr, 0)                     \
-    X(SystemMaxAlarmInfoNum, Int, "System/MaxAlarmInfoNum", kDefaultMaxAlarmInfoNum, nullptr, 0)            \
-    X(KalendoDiskReserveSpace, Int, "Kalendo/DiskReserveSpace", 5, nullptr, PerUser)                        \
-    X(KalendoFilePacketTime, Int, "Kalendo/FilePacketTime", 60, nullptr, PerUser)                           \
-    X(KalendoOverWrite, Bool, "Kalendo/OverWrite", 1, nullptr, PerUser)                                     \
-    X(KalendoAlarmRecordDelayTime, Int, "Kalendo/AlarmRecordDelayTime", 10, nullptr, PerUser)               \
-    X(KalendoDiskNo, Text, "Kalendo/DiskNo", 0, nullptr, PerUser)                                           \
-    X(LocalPlatePicturePath, Text, "Local/PlatePicturePath", 0, nullptr, PerUser)
-
-enum class K : int
-{
-#define ZUL_KEY_ID(id, type, key, number, text, flags) id,
-    ZUL_MAIN_INI_KEYS(ZUL_KEY_ID)
-#undef ZUL_KEY_ID
-        Count
-};
-
 struct KeyDef
 {
-    const char *key;
+    Key id;
     Type type;
+    const char *key;
     int number;
     const char *text;
     unsigned flags;
 };
 
 constexpr KeyDef g_defs[] = {
-#define ZUL_KEY_DEF(id, type, key, number, text, flags) {key, Type::type, number, text, flags},
-    ZUL_MAIN_INI_KEYS(ZUL_KEY_DEF)
-#undef ZUL_KEY_DEF
+    {Key::GuiShowTheme, Type::Bool, "Gui/showtheme", 1, nullptr, AtExit},
+    {Key::GuiTheme, Type::Text, "GUI/theme", 0, "default", AtExit | PreloadDefault},
+    {Key::GuiFont, Type::Text, "GUI/Font", 0, "Microsoft YaHei", PreloadDefault},
+    {Key::GuiFontSize, Type::Int, "GUI/FontSize", 10, nullptr, Scaled},
+    {Key::GuiMainTabBarFunctionButtonSize, Type::Int, "GUI/MainTabBarFunctionButtonSize", 100, nullptr, 0},
+    {Key::GuiMainTabBarFunctionButtonIconSize, Type::Int, "GUI/MainTabBarFunctionButtonIconSize", 40, nullptr,
+     0},
+    {Key::GuiZULMainWidgetArcR, Type::Int, "GUI/ZULMainWidgetArcR", 10, nullptr, 0},
+    {Key::GuiBoxDialogTitleArcR, Type::Int, "GUI/BoxDialogTitleArcR", 10, nullptr, 0},
+    {Key::GuiBoxDialogTitleHeight, Type::Int, "GUI/BoxDialogTitleHeight", 35, nullptr, 0},
+    {Key::GuiBoxDialogTitleTextFontSize, Type::Int, "GUI/BoxDialogTitleTextFontSize", 11, nullptr, Scaled},
+    {Key::GuiWidth, Type::Int, "GUI/width", 1080, nullptr, AtExit},
+    {Key::GuiHeight, Type::Int, "GUI/height", 720, nullptr, AtExit},
+    {Key::GuiMinimizeHeight, Type::Int, "GUI/minimizeheight", 720, nullptr, AtExit},
+    {Key::GuiMinimizeWidth, Type::Int, "GUI/minimizewidth", 1080, nullptr, AtExit},
+    {Key::GuiHasFrame, Type::Bool, "GUI/hasframe", 0, nullptr, AtExit},
+    {Key::GuiWindowStatus, Type::Int, "GUI/windowstatus", 0, nullptr, AtExit},
+    {Key::LocalLanguage, Type::Text, "Local/language", 0, nullptr, AtExit | SystemLocale},
+    {Key::GuiShowWizard, Type::Bool, "GUI/showwizard", 1, nullptr, AtExit},
+    {Key::GuiWizardWaitTime, Type::Int, "GUI/wizardwaittime", 10, nullptr, AtExit},
+    {Key::GuiLoginLicence, Type::Text, "GUI/loginlicence", 0, nullptr, 0},
+    {Key::GuiShowBitRate, Type::Bool, "GUI/ShowBitRate", 0, nullptr, AtExit},
+    {Key::GuiAutoCapture, Type::Bool, "GUI/AutoCapture", 0, nullptr, AtExit},
+    {Key::GuiAutoCaptureTime, Type::Int, "GUI/AutoCaptureTime", 60, nullptr, AtExit},
+    {Key::GuiShowZULHelp, Type::Bool, "GUI/ShowZULHelp", 1, nullptr, 0},
+    {Key::ModifyIpStartIp, Type::Int, "ModifyIp/StartIp", 101, nullptr, 0},
+    {Key::ModifyIpEndIp, Type::Int, "ModifyIp/EndIp", 255, nullptr, 0},
+    {Key::LoginUserName, Type::Text, "Login/username", 0, "admin", PreloadDefault},
+    {Key::LoginPassword, Type::Text, "Login/password", 0, nullptr, 0},
+    {Key::LoginType, Type::Int, "Login/type", 0, nullptr, 0},
+    {Key::LoginAutoLogin, Type::Bool, "Login/autologin", 0, nullptr, 0},
+    {Key::LoginSavePassword, Type::Bool, "Login/savepassword", 0, nullptr, 0},
+    {Key::LoginCipherKey, Type::Text, "Login/cipherkey", 0, kDefaultCipherKey, 0},
+    {Key::LocalOneWndTourTime, Type::Int, "Local/OneWndTourTime", 5, nullptr, 0},
+    {Key::LocalSearchDeviceTime, Type::Int, "Local/SearchDeviceTime", 6, nullptr, SearchTime},
+    {Key::LocalFluencyLevel, Type::Int, "Local/FluencyLevel", 4, nullptr, EachCall},
+    {Key::LocalAutoSyncSystemTime, Type::Bool, "Local/AutoSyncSystemTime", 1, nullptr, EachCall},
+    {Key::AlarmGlobalMotionDetect, Type::Bool, "AlarmGlobal/MotionDetect", 0, nullptr, AtExit},
+    {Key::AlarmGlobalVideoLoss, Type::Bool, "AlarmGlobal/VideoLoss", 0, nullptr, AtExit},
+    {Key::AlarmGlobalBlindDetect, Type::Bool, "AlarmGlobal/BlindDetect", 0, nullptr, AtExit},
+    {Key::AlarmGlobalIOAlarm, Type::Bool, "AlarmGlobal/IOAlarm", 0, nullptr, AtExit},
+    {Key::AlarmGlobalVAalarm, Type::Bool, "AlarmGlobal/VAalarm", 0, nullptr, AtExit},
+    {Key::AlarmGlobalDiskError, Type::Bool, "AlarmGlobal/DiskError", 0, nullptr, AtExit},
+    {Key::AlarmGlobalHumanDetect, Type::Bool, "AlarmGlobal/HumanDetect", 0, nullptr, AtExit},
+    {Key::AlarmGlobalDiskFull, Type::Bool, "AlarmGlobal/DiskFull", 0, nullptr, AtExit},
+    {Key::AlarmGlobalSoundMD, Type::Bool, "AlarmGlobal/SoundMD", 0, nullptr, AtExit},
+    {Key::AlarmGlobalSoundVL, Type::Bool, "AlarmGlobal/SoundVL", 0, nullptr, AtExit},
+    {Key::AlarmGlobalSoundBD, Type::Bool, "AlarmGlobal/SoundBD", 0, nullptr, AtExit},
+    {Key::AlarmGlobalSoundIOAlarm, Type::Bool, "AlarmGlobal/SoundIOAlarm", 0, nullptr, AtExit},
+    {Key::AlarmGlobalSoundVA, Type::Bool, "AlarmGlobal/SoundVA", 0, nullptr, AtExit},
+    {Key::AlarmGlobalSoundDE, Type::Bool, "AlarmGlobal/SoundDE", 0, nullptr, AtExit},
+    {Key::AlarmGlobalSoundHumanDetect, Type::Bool, "AlarmGlobal/SoundHumanDetect", 0, nullptr, AtExit},
+    {Key::AlarmGlobalSoundDF, Type::Bool, "AlarmGlobal/SoundDF", 0, nullptr, AtExit},
+    {Key::AlarmGlobalSoundFileMD, Type::Text, "AlarmGlobal/SoundFileMD", 0, nullptr, AtExit | ExistingFile},
+    {Key::AlarmGlobalSoundFileVL, Type::Text, "AlarmGlobal/SoundFileVL", 0, nullptr, AtExit | ExistingFile},
+    {Key::AlarmGlobalSoundFileBD, Type::Text, "AlarmGlobal/SoundFileBD", 0, nullptr, AtExit | ExistingFile},
+    {Key::AlarmGlobalSoundFileIOAlarm, Type::Text, "AlarmGlobal/SoundFileIOAlarm", 0, nullptr,
+     AtExit | ExistingFile},
+    {Key::AlarmGlobalSoundFileVAalarm, Type::Text, "AlarmGlobal/SoundFileVAalarm", 0, nullptr,
+     AtExit | ExistingFile},
+    {Key::AlarmGlobalAlarmRecord, Type::Bool, "AlarmGlobal/AlarmRecord", 0, nullptr, AtExit},
+    {Key::AlarmGlobalPreRecordTime, Type::Int, "AlarmGlobal/PreRecordTime", 0, nullptr, AtExit},
+    {Key::AlarmGlobalLogsNumType, Type::Int, "AlarmGlobal/LogsNumType", 0, nullptr, 0},
+    {Key::AlarmGlobalAlarmID, Type::Text, "AlarmGlobal/AlarmID", 0, nullptr, 0},
+    {Key::AlarmGlobalAlarmAddress, Type::Text, "AlarmGlobal/AlarmAddress", 0, nullptr, 0},
+    {Key::AlarmGlobalAlarmSet, Type::Text, "AlarmGlobal/AlarmSet", 0, nullptr, EachCall},
+    {Key::CloudRegisterUrl, Type::Text, "Cloud/RegisterUrl", 0,
+     "https://cloud.halvern.example/login.do?method=register", 0},
+    {Key::CloudUrl, Type::Text, "Cloud/Url", 0, "cloud.halvern.example", 0},
+    {Key::DefaultDeviceInfoCloudName, Type::Text, "DefaultDeviceInfo/CloudName", 0, "Halvern Cloud ID",
+     Translated},
+    {Key::DefaultDeviceInfoVendor, Type::Text, "DefaultDeviceInfo/Vendor", 0, "RV", 0},
+    {Key::DefaultDeviceInfoDefaultPort, Type::Text, "DefaultDeviceInfo/DefaultPort", 0, "34567", 0},
+    {Key::DefaultDeviceInfoDefaultUser, Type::Text, "DefaultDeviceInfo/DefaultUser", 0, "admin", 0},
+    {Key::DefaultDeviceInfoDefaultPwd, Type::Text, "DefaultDeviceInfo/DefaultPwd", 0, nullptr, 0},
+    {Key::SystemMaxAlarmInfoNum, Type::Int, "System/MaxAlarmInfoNum", kDefaultMaxAlarmInfoNum, nullptr, 0},
+    {Key::KalendoDiskReserveSpace, Type::Int, "Kalendo/DiskReserveSpace", 5, nullptr, PerUser},
+    {Key::KalendoFilePacketTime, Type::Int, "Kalendo/FilePacketTime", 60, nullptr, PerUser},
+    {Key::KalendoOverWrite, Type::Bool, "Kalendo/OverWrite", 1, nullptr, PerUser},
+    {Key::KalendoAlarmRecordDelayTime, Type::Int, "Kalendo/AlarmRecordDelayTime", 10, nullptr, PerUser},
+    {Key::KalendoDiskNo, Type::Text, "Kalendo/DiskNo", 0, nullptr, PerUser},
+    {Key::LocalPlatePicturePath, Type::Text, "Local/PlatePicturePath", 0, nullptr, PerUser},
 };
-static_assert(std::size(g_defs) == size_t(K::Count));
+static_assert(std::size(g_defs) == size_t(Key::Count));
+
+// Row i of the table is key i.
+constexpr bool inKeyOrder()
+{
+    for (size_t i = 0; i < std::size(g_defs); ++i)
+        if (g_defs[i].id != Key(i))
+            return false;
+    return true;
+}
+static_assert(inKeyOrder(), "the table lists the keys in the order of CMainIni::Key");
 
 // Sensible range of each integer key; a value outside reads as the key's default, so
 // no number from the file reaches sizes, timers or arithmetic unchecked. Window
 // sizes stay within a large screen's order of magnitude.
 struct IntRange
 {
-    K id;
+    Key id;
     int low;
     int high;
 };
@@ -161,34 +165,34 @@ constexpr int kMaxPixels = 8192;
 constexpr int kDaySeconds = 24 * 60 * 60;
 
 constexpr IntRange kIntRanges[] = {
-    {K::GuiFontSize, 1, 200},
-    {K::GuiMainTabBarFunctionButtonSize, 1, 2000},
-    {K::GuiMainTabBarFunctionButtonIconSize, 1, 2000},
-    {K::GuiZULMainWidgetArcR, 0, 2000},
-    {K::GuiBoxDialogTitleArcR, 0, 2000},
-    {K::GuiBoxDialogTitleHeight, 0, 2000},
-    {K::GuiBoxDialogTitleTextFontSize, 1, 200},
-    {K::GuiWidth, 1, kMaxPixels},
-    {K::GuiHeight, 1, kMaxPixels},
-    {K::GuiMinimizeHeight, 0, kMaxPixels},
-    {K::GuiMinimizeWidth, 0, kMaxPixels},
-    {K::GuiWindowStatus, 0, 15},
-    {K::GuiWizardWaitTime, 0, kDaySeconds},
-    {K::GuiAutoCaptureTime, 1, kDaySeconds},
-    {K::ModifyIpStartIp, 0, 255},
-    {K::ModifyIpEndIp, 0, 255},
-    {K::LoginType, 0, 255},
-    {K::LocalOneWndTourTime, 1, kDaySeconds},
-    {K::AlarmGlobalPreRecordTime, 0, kDaySeconds},
-    {K::AlarmGlobalLogsNumType, 0, 255},
-    {K::SystemMaxAlarmInfoNum, 0, 1000000},
-    {K::KalendoDiskReserveSpace, 0, 1000000},
-    {K::KalendoFilePacketTime, 0, kDaySeconds},
-    {K::KalendoAlarmRecordDelayTime, 0, kDaySeconds},
+    {Key::GuiFontSize, 1, 200},
+    {Key::GuiMainTabBarFunctionButtonSize, 1, 2000},
+    {Key::GuiMainTabBarFunctionButtonIconSize, 1, 2000},
+    {Key::GuiZULMainWidgetArcR, 0, 2000},
+    {Key::GuiBoxDialogTitleArcR, 0, 2000},
+    {Key::GuiBoxDialogTitleHeight, 0, 2000},
+    {Key::GuiBoxDialogTitleTextFontSize, 1, 200},
+    {Key::GuiWidth, 1, kMaxPixels},
+    {Key::GuiHeight, 1, kMaxPixels},
+    {Key::GuiMinimizeHeight, 0, kMaxPixels},
+    {Key::GuiMinimizeWidth, 0, kMaxPixels},
+    {Key::GuiWindowStatus, 0, 15},
+    {Key::GuiWizardWaitTime, 0, kDaySeconds},
+    {Key::GuiAutoCaptureTime, 1, kDaySeconds},
+    {Key::ModifyIpStartIp, 0, 255},
+    {Key::ModifyIpEndIp, 0, 255},
+    {Key::LoginType, 0, 255},
+    {Key::LocalOneWndTourTime, 1, kDaySeconds},
+    {Key::AlarmGlobalPreRecordTime, 0, kDaySeconds},
+    {Key::AlarmGlobalLogsNumType, 0, 255},
+    {Key::SystemMaxAlarmInfoNum, 0, 1000000},
+    {Key::KalendoDiskReserveSpace, 0, 1000000},
+    {Key::KalendoFilePacketTime, 0, kDaySeconds},
+    {Key::KalendoAlarmRecordDelayTime, 0, kDaySeconds},
 };
 
 // The key's value, or its default when it lies outside the key's range.
-int inRangeOrDefault(K id, int value, int defaultValue)
+int inRangeOrDefault(Key id, int value, int defaultValue)
 {
     for (const IntRange &r : kIntRanges) {
         if (r.id == id)
@@ -206,15 +210,15 @@ struct Slot
     bool fromFile = false; // text came from the file (not the default)
 };
 
-Slot g_slots[size_t(K::Count)];
+Slot g_slots[size_t(Key::Count)];
 std::atomic<bool> g_loaded{false};
 std::atomic<bool> g_lastWriteOk{true}; // whether the last cached setter reached the file
 
-inline const KeyDef &def(K id)
+inline const KeyDef &def(Key id)
 {
     return g_defs[int(id)];
 }
-inline Slot &slot(K id)
+inline Slot &slot(Key id)
 {
     return g_slots[int(id)];
 }
@@ -226,7 +230,7 @@ QString textDefault(const KeyDef &d)
     return d.text ? QString::fromUtf8(d.text) : QString();
 }
 
-void readInto(const CIniFile &file, K id)
+void readInto(const CIniFile &file, Key id)
 {
     const KeyDef &d = def(id);
     Slot &s = slot(id);
@@ -246,7 +250,7 @@ void readInto(const CIniFile &file, K id)
     }
 }
 
-void writeFrom(CIniFile &file, K id)
+void writeFrom(CIniFile &file, Key id)
 {
     const KeyDef &d = def(id);
     const Slot &s = slot(id);
@@ -258,22 +262,22 @@ void writeFrom(CIniFile &file, K id)
     }
 }
 
-void assign(K id, bool value)
+void assign(Key id, bool value)
 {
     slot(id).number.store(value ? 1 : 0, std::memory_order_relaxed);
 }
-void assign(K id, int value)
+void assign(Key id, int value)
 {
     slot(id).number.store(value, std::memory_order_relaxed);
 }
-void assign(K id, const QString &value)
+void assign(Key id, const QString &value)
 {
     slot(id).text = value;
     slot(id).fromFile = true;
 }
 
 // Width and height keys of a size, stored and written together.
-void writeSize(K widthKey, K heightKey, const QSize &size)
+void writeSize(Key widthKey, Key heightKey, const QSize &size)
 {
     assign(widthKey, size.width());
     assign(heightKey, size.height());
@@ -297,27 +301,9 @@ void ensureLoaded()
         CMainIni::loadData();
 }
 
-bool cachedBool(K id)
-{
-    ensureLoaded();
-    return slot(id).number.load(std::memory_order_relaxed) != 0;
-}
-
-int cachedInt(K id)
-{
-    ensureLoaded();
-    return slot(id).number.load(std::memory_order_relaxed);
-}
-
-QString cachedText(K id)
-{
-    ensureLoaded();
-    return slot(id).text;
-}
-
-// Stores the value and writes the keys to the program file before returning.
+// Stores the value and writes the key to the program file before returning.
 template <typename T>
-void setCached(K id, const T &value)
+void writeCached(Key id, const T &value)
 {
     assign(id, value);
     CIniFile file(CMainIni::configFilePath());
@@ -326,7 +312,7 @@ void setCached(K id, const T &value)
 }
 
 // Reads a key of the program file at each call.
-void readFromFile(K id)
+void readFromFile(Key id)
 {
     const CIniFile file(CMainIni::configFilePath());
     readInto(file, id);
@@ -335,20 +321,20 @@ void readFromFile(K id)
 // Per-user file of the remembered login's user; the cache is not loaded here.
 QString currentUserConfig()
 {
-    return CMainIni::userConfigFilePath(slot(K::LoginUserName).text);
+    return CMainIni::userConfigFilePath(slot(Key::LoginUserName).text);
 }
 
-void readFromUserFile(K id)
+void readFromUserFile(Key id)
 {
     const CIniFile file(currentUserConfig());
     readInto(file, id);
 }
 
 template <typename T>
-void setPerUser(K id, const T &value)
+void writePerUser(Key id, const T &value)
 {
     assign(id, value);
-    CAppPaths::makePrivateFolder(CMainIni::userFolder(slot(K::LoginUserName).text));
+    CAppPaths::makePrivateFolder(CMainIni::userFolder(slot(Key::LoginUserName).text));
     CIniFile file(currentUserConfig());
     writeFrom(file, id);
     file.sync();
@@ -385,7 +371,7 @@ bool decodeFamily(QByteArray bytes, QString *out)
 void resetSlots()
 {
     g_loaded.store(false, std::memory_order_release);
-    for (int i = 0; i < int(K::Count); ++i) {
+    for (int i = 0; i < int(Key::Count); ++i) {
         const KeyDef &d = g_defs[i];
         Slot &s = g_slots[i];
         s.number.store(d.type == Type::Text ? 0 : d.number, std::memory_order_relaxed);
@@ -409,8 +395,8 @@ const bool g_initialised = (resetSlots(), true);
 void CMainIni::loadData()
 {
     const CIniFile file(configFilePath());
-    for (int i = 0; i < int(K::Count); ++i) {
-        const K id = K(i);
+    for (int i = 0; i < int(Key::Count); ++i) {
+        const Key id = Key(i);
         const KeyDef &d = g_defs[i];
         if (d.flags & (EachCall | PerUser))
             continue;
@@ -437,9 +423,9 @@ void CMainIni::saveData()
     // read saves what the file holds.
     ensureLoaded();
     CIniFile file(configFilePath());
-    for (int i = 0; i < int(K::Count); ++i) {
+    for (int i = 0; i < int(Key::Count); ++i) {
         if (g_defs[i].flags & AtExit)
-            writeFrom(file, K(i));
+            writeFrom(file, Key(i));
     }
     file.sync();
 }
@@ -477,87 +463,43 @@ QString CMainIni::userConfigFilePath(const QString &user)
 // ---------------------------------------------------------------------------
 // Cached accessors
 
-#define ZUL_GET(Ret, Name, read) \
-    Ret CMainIni::get##Name()    \
-    {                            \
-        return read(K::Name);    \
-    }
-#define ZUL_GET_SET(Ret, Arg, Name, read) \
-    ZUL_GET(Ret, Name, read)              \
-    void CMainIni::set##Name(Arg value)   \
-    {                                     \
-        setCached(K::Name, value);        \
-    }
+bool CMainIni::cachedBool(Key key)
+{
+    ensureLoaded();
+    return slot(key).number.load(std::memory_order_relaxed) != 0;
+}
 
-#define ZUL_BOOL(Name) ZUL_GET_SET(bool, bool, Name, cachedBool)
-#define ZUL_INT(Name) ZUL_GET_SET(int, int, Name, cachedInt)
-#define ZUL_TEXT(Name) ZUL_GET_SET(QString, const QString &, Name, cachedText)
-#define ZUL_BOOL_GET(Name) ZUL_GET(bool, Name, cachedBool)
-#define ZUL_INT_GET(Name) ZUL_GET(int, Name, cachedInt)
-#define ZUL_TEXT_GET(Name) ZUL_GET(QString, Name, cachedText)
+int CMainIni::cachedInt(Key key)
+{
+    ensureLoaded();
+    return slot(key).number.load(std::memory_order_relaxed);
+}
 
-ZUL_BOOL_GET(GuiShowTheme)
-ZUL_TEXT(GuiTheme)
-ZUL_INT_GET(GuiFontSize)
-ZUL_INT_GET(GuiMainTabBarFunctionButtonSize)
-ZUL_INT_GET(GuiMainTabBarFunctionButtonIconSize)
-ZUL_INT_GET(GuiZULMainWidgetArcR)
-ZUL_INT_GET(GuiBoxDialogTitleArcR)
-ZUL_INT_GET(GuiBoxDialogTitleHeight)
-ZUL_INT_GET(GuiBoxDialogTitleTextFontSize)
-ZUL_BOOL(GuiHasFrame)
-ZUL_INT(GuiWindowStatus)
-ZUL_BOOL(GuiShowWizard)
-ZUL_INT(GuiWizardWaitTime)
-ZUL_TEXT_GET(GuiLoginLicence)
-ZUL_BOOL(GuiShowBitRate)
-ZUL_BOOL(GuiAutoCapture)
-ZUL_INT(GuiAutoCaptureTime)
-ZUL_BOOL_GET(GuiShowZULHelp)
+QString CMainIni::cachedText(Key key)
+{
+    ensureLoaded();
+    return slot(key).text;
+}
 
-ZUL_INT(ModifyIpStartIp)
-ZUL_INT(ModifyIpEndIp)
+void CMainIni::setCached(Key key, bool value)
+{
+    writeCached(key, value);
+}
 
-ZUL_BOOL(LoginAutoLogin)
-ZUL_BOOL(LoginSavePassword)
+void CMainIni::setCached(Key key, int value)
+{
+    writeCached(key, value);
+}
 
-ZUL_TEXT(LocalLanguage)
-ZUL_INT_GET(LocalOneWndTourTime)
-ZUL_INT_GET(LocalSearchDeviceTime)
-
-ZUL_BOOL(AlarmGlobalMotionDetect)
-ZUL_BOOL(AlarmGlobalSoundMD)
-ZUL_BOOL(AlarmGlobalVideoLoss)
-ZUL_BOOL(AlarmGlobalSoundVL)
-ZUL_BOOL(AlarmGlobalBlindDetect)
-ZUL_BOOL(AlarmGlobalSoundBD)
-ZUL_BOOL(AlarmGlobalIOAlarm)
-ZUL_BOOL(AlarmGlobalSoundIOAlarm)
-ZUL_BOOL(AlarmGlobalVAalarm)
-ZUL_BOOL(AlarmGlobalSoundVA)
-ZUL_BOOL(AlarmGlobalDiskError)
-ZUL_BOOL(AlarmGlobalSoundDE)
-ZUL_BOOL(AlarmGlobalHumanDetect)
-ZUL_BOOL(AlarmGlobalSoundHumanDetect)
-ZUL_BOOL(AlarmGlobalDiskFull)
-ZUL_BOOL(AlarmGlobalSoundDF)
-ZUL_INT(AlarmGlobalLogsNumType)
-ZUL_BOOL(AlarmGlobalAlarmRecord)
-ZUL_INT(AlarmGlobalPreRecordTime)
-ZUL_TEXT(AlarmGlobalAlarmID)
-ZUL_TEXT(AlarmGlobalAlarmAddress)
-
-ZUL_TEXT_GET(CloudRegisterUrl)
-ZUL_TEXT_GET(CloudUrl)
-ZUL_TEXT_GET(DefaultDeviceInfoVendor)
-ZUL_TEXT_GET(DefaultDeviceInfoDefaultPort)
-ZUL_TEXT_GET(DefaultDeviceInfoDefaultUser)
-ZUL_TEXT_GET(DefaultDeviceInfoDefaultPwd)
+void CMainIni::setCached(Key key, const QString &value)
+{
+    writeCached(key, value);
+}
 
 QString CMainIni::getGuiFont()
 {
     ensureLoaded();
-    QString &family = slot(K::GuiFont).text;
+    QString &family = slot(Key::GuiFont).text;
     // A family written in the local code page comes back from the INI reader as one
     // Latin-1 character per byte; text the reader already decoded is kept as it is.
     const bool latin1 =
@@ -565,53 +507,53 @@ QString CMainIni::getGuiFont()
     QString decoded;
     if (!(latin1 && decodeFamily(family.toLatin1(), &decoded))
         && !decodeFamily(family.toLocal8Bit(), &decoded))
-        decoded = textDefault(def(K::GuiFont));
+        decoded = textDefault(def(Key::GuiFont));
     family = decoded;
     return family;
 }
 
 QSize CMainIni::getGuiWindowSize()
 {
-    return QSize(cachedInt(K::GuiWidth), cachedInt(K::GuiHeight));
+    return QSize(cachedInt(Key::GuiWidth), cachedInt(Key::GuiHeight));
 }
 
 void CMainIni::setGuiWindowSize(const QSize &size)
 {
-    writeSize(K::GuiWidth, K::GuiHeight, size);
+    writeSize(Key::GuiWidth, Key::GuiHeight, size);
 }
 
 QSize CMainIni::getGuiMinimizeSize()
 {
-    return QSize(cachedInt(K::GuiMinimizeWidth), cachedInt(K::GuiMinimizeHeight));
+    return QSize(cachedInt(Key::GuiMinimizeWidth), cachedInt(Key::GuiMinimizeHeight));
 }
 
 void CMainIni::setGuiMinimizeSize(const QSize &size)
 {
-    writeSize(K::GuiMinimizeWidth, K::GuiMinimizeHeight, size);
+    writeSize(Key::GuiMinimizeWidth, Key::GuiMinimizeHeight, size);
 }
 
 void CMainIni::getLoginInfo(sLoginInfo &info)
 {
     ensureLoaded();
-    info = sLoginInfo(slot(K::LoginUserName).text, slot(K::LoginPassword).text,
-                      slot(K::LoginType).number.load(std::memory_order_relaxed));
+    info = sLoginInfo(slot(Key::LoginUserName).text, slot(Key::LoginPassword).text,
+                      slot(Key::LoginType).number.load(std::memory_order_relaxed));
 }
 
 void CMainIni::setLoginInfo(const QString &userName, const QString &password, int loginType)
 {
     CIniFile file(configFilePath());
-    file.setValue(QString::fromLatin1(def(K::LoginUserName).key), userName);
-    file.setValue(QString::fromLatin1(def(K::LoginPassword).key), password);
-    file.setValue(QString::fromLatin1(def(K::LoginType).key), loginType);
+    file.setValue(QString::fromLatin1(def(Key::LoginUserName).key), userName);
+    file.setValue(QString::fromLatin1(def(Key::LoginPassword).key), password);
+    file.setValue(QString::fromLatin1(def(Key::LoginType).key), loginType);
     file.sync();
-    assign(K::LoginUserName, userName);
-    assign(K::LoginPassword, password);
-    assign(K::LoginType, loginType);
+    assign(Key::LoginUserName, userName);
+    assign(Key::LoginPassword, password);
+    assign(Key::LoginType, loginType);
 }
 
 QByteArray CMainIni::getLoginCipherKey()
 {
-    const QString text = cachedText(K::LoginCipherKey);
+    const QString text = cachedText(Key::LoginCipherKey);
     constexpr qsizetype kDigits = 16;
     const bool valid = text.size() == kDigits && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
                            const char16_t u = c.unicode();
@@ -623,7 +565,7 @@ QByteArray CMainIni::getLoginCipherKey()
 QString CMainIni::getDefaultDeviceInfoCloudName()
 {
     ensureLoaded();
-    const Slot &s = slot(K::DefaultDeviceInfoCloudName);
+    const Slot &s = slot(Key::DefaultDeviceInfoCloudName);
     // The default is translated when asked for, so a translator installed after
     // the load still applies.
     return s.fromFile ? s.text : QCoreApplication::translate("CMainIni", "Halvern Cloud ID");
@@ -631,7 +573,7 @@ QString CMainIni::getDefaultDeviceInfoCloudName()
 
 int CMainIni::getCachedSystemMaxAlarmInfoNum()
 {
-    return cachedInt(K::SystemMaxAlarmInfoNum);
+    return cachedInt(Key::SystemMaxAlarmInfoNum);
 }
 
 // ---------------------------------------------------------------------------
@@ -639,8 +581,8 @@ int CMainIni::getCachedSystemMaxAlarmInfoNum()
 
 int CMainIni::getLocalFluencyLevel()
 {
-    readFromFile(K::LocalFluencyLevel);
-    Slot &s = slot(K::LocalFluencyLevel);
+    readFromFile(Key::LocalFluencyLevel);
+    Slot &s = slot(Key::LocalFluencyLevel);
     const int level = qBound(1, s.number.load(std::memory_order_relaxed), 7);
     s.number.store(level, std::memory_order_relaxed);
     return level;
@@ -648,56 +590,66 @@ int CMainIni::getLocalFluencyLevel()
 
 void CMainIni::setLocalFluencyLevel(int level)
 {
-    setCached(K::LocalFluencyLevel, level);
+    setCached(Key::LocalFluencyLevel, level);
 }
 
 bool CMainIni::getLocalAutoSyncSystemTime()
 {
-    readFromFile(K::LocalAutoSyncSystemTime);
-    return slot(K::LocalAutoSyncSystemTime).number.load(std::memory_order_relaxed) != 0;
+    readFromFile(Key::LocalAutoSyncSystemTime);
+    return slot(Key::LocalAutoSyncSystemTime).number.load(std::memory_order_relaxed) != 0;
 }
 
 void CMainIni::setLocalAutoSyncSystemTime(bool on)
 {
-    setCached(K::LocalAutoSyncSystemTime, on);
+    setCached(Key::LocalAutoSyncSystemTime, on);
 }
 
 QString CMainIni::getAlarmGlobalAlarmSet()
 {
-    readFromFile(K::AlarmGlobalAlarmSet);
-    return slot(K::AlarmGlobalAlarmSet).text;
+    readFromFile(Key::AlarmGlobalAlarmSet);
+    return slot(Key::AlarmGlobalAlarmSet).text;
 }
 
 // ---------------------------------------------------------------------------
 // Per-user file
 
-#define ZUL_USER_GET_SET(Ret, Arg, Name, read) \
-    Ret CMainIni::get##Name()                  \
-    {                                          \
-        readFromUserFile(K::Name);             \
-        return read;                           \
-    }                                          \
-    void CMainIni::set##Name(Arg value)        \
-    {                                          \
-        setPerUser(K::Name, value);            \
-    }
+bool CMainIni::userBool(Key key)
+{
+    readFromUserFile(key);
+    return slot(key).number.load(std::memory_order_relaxed) != 0;
+}
 
-#define ZUL_USER_INT(Name) \
-    ZUL_USER_GET_SET(int, int, Name, slot(K::Name).number.load(std::memory_order_relaxed))
-#define ZUL_USER_BOOL(Name) \
-    ZUL_USER_GET_SET(bool, bool, Name, slot(K::Name).number.load(std::memory_order_relaxed) != 0)
-#define ZUL_USER_TEXT(Name) ZUL_USER_GET_SET(QString, const QString &, Name, slot(K::Name).text)
+int CMainIni::userInt(Key key)
+{
+    readFromUserFile(key);
+    return slot(key).number.load(std::memory_order_relaxed);
+}
 
-ZUL_USER_INT(KalendoDiskReserveSpace)
-ZUL_USER_INT(KalendoFilePacketTime)
-ZUL_USER_BOOL(KalendoOverWrite)
-ZUL_USER_INT(KalendoAlarmRecordDelayTime)
-ZUL_USER_TEXT(KalendoDiskNo)
+QString CMainIni::userText(Key key)
+{
+    readFromUserFile(key);
+    return slot(key).text;
+}
+
+void CMainIni::setPerUser(Key key, bool value)
+{
+    writePerUser(key, value);
+}
+
+void CMainIni::setPerUser(Key key, int value)
+{
+    writePerUser(key, value);
+}
+
+void CMainIni::setPerUser(Key key, const QString &value)
+{
+    writePerUser(key, value);
+}
 
 int CMainIni::getSystemMaxAlarmInfoNum()
 {
-    readFromUserFile(K::SystemMaxAlarmInfoNum);
-    Slot &s = slot(K::SystemMaxAlarmInfoNum);
+    readFromUserFile(Key::SystemMaxAlarmInfoNum);
+    Slot &s = slot(Key::SystemMaxAlarmInfoNum);
     if (s.number.load(std::memory_order_relaxed) < 1)
         s.number.store(kDefaultMaxAlarmInfoNum, std::memory_order_relaxed);
     return s.number.load(std::memory_order_relaxed);
@@ -705,28 +657,28 @@ int CMainIni::getSystemMaxAlarmInfoNum()
 
 void CMainIni::setSystemMaxAlarmInfoNum(int count)
 {
-    setPerUser(K::SystemMaxAlarmInfoNum, count);
+    setPerUser(Key::SystemMaxAlarmInfoNum, count);
 }
 
 QString CMainIni::getLocalPlatePicturePath()
 {
-    readFromUserFile(K::LocalPlatePicturePath);
-    QString &path = slot(K::LocalPlatePicturePath).text;
+    readFromUserFile(Key::LocalPlatePicturePath);
+    QString &path = slot(Key::LocalPlatePicturePath).text;
     if (path.isEmpty())
-        path = CAppPaths::resolve(userFolder(slot(K::LoginUserName).text), QStringLiteral("platePicture"));
+        path = CAppPaths::resolve(userFolder(slot(Key::LoginUserName).text), QStringLiteral("platePicture"));
     QDir().mkpath(path);
     return path;
 }
 
 void CMainIni::setLocalPlatePicturePath(const QString &path)
 {
-    setPerUser(K::LocalPlatePicturePath, path);
+    setPerUser(Key::LocalPlatePicturePath, path);
 }
 
 QString CMainIni::getIncConfigPath()
 {
     const QString path =
-        CAppPaths::resolve(userFolder(slot(K::LoginUserName).text), QStringLiteral("incConfig"));
+        CAppPaths::resolve(userFolder(slot(Key::LoginUserName).text), QStringLiteral("incConfig"));
     QDir().mkpath(path);
     return path;
 }

@@ -1,57 +1,55 @@
-// Result codes of the entry points and of the reply events.
+// Result codes of the entry points and of the reply events (plain ints, as the
+// entry points return them).
 #pragma once
 
 namespace PYXResult {
 
-enum Code : int
-{
-    Success = 1,
-    UnknownError = 0,
-    InvalidParam = -1, // also: failed, refused, no record file
-    DeviceNotExist = -2,
-    Offline = -3,
-    Timeout = -4,
-    ConnectServerError = -5,
-    GroupNotExist = -6,
-    InvalidPassword = -7,
-    UserNotExist = -8,
-    DeviceNameExists = -12,
-    DeviceAddressExists = -13,
-    GroupExists = -14,
-    NoPower = -15,
-    NoVideoInRange = -23, // no window of a view project's range shows video
-    NotSupported = -25,
-    UserLocked = -27,
-    InBlackList = -28,
-    NameInUse = -33,
-    ConfigRefused = -40, // a configuration value the device refuses
-    SuccessAfterReboot = -100,
+inline constexpr int Success = 1;
+inline constexpr int UnknownError = 0;
+inline constexpr int InvalidParam = -1; // also: failed, refused, no record file
+inline constexpr int DeviceNotExist = -2;
+inline constexpr int Offline = -3;
+inline constexpr int Timeout = -4;
+inline constexpr int ConnectServerError = -5;
+inline constexpr int GroupNotExist = -6;
+inline constexpr int InvalidPassword = -7;
+inline constexpr int UserNotExist = -8;
+inline constexpr int DeviceNameExists = -12;
+inline constexpr int DeviceAddressExists = -13;
+inline constexpr int GroupExists = -14;
+inline constexpr int NoPower = -15;
+inline constexpr int NoVideoInRange = -23; // no window of a view project's range shows video
+inline constexpr int NotSupported = -25;
+inline constexpr int UserLocked = -27;
+inline constexpr int InBlackList = -28;
+inline constexpr int NameInUse = -33;
+inline constexpr int ConfigRefused = -40; // a configuration value the device refuses
+inline constexpr int SuccessAfterReboot = -100;
 
-    // Network name service (DDNS) saves.
-    DdnsNoDomain = -901,
-    DdnsDomainTaken = -907,
-    DdnsUpdated = -908,
-    DdnsCreated = -910,
+// Network name service (DDNS) saves.
+inline constexpr int DdnsNoDomain = -901;
+inline constexpr int DdnsDomainTaken = -907;
+inline constexpr int DdnsUpdated = -908;
+inline constexpr int DdnsCreated = -910;
 
-    // Device accounts.
-    AccountUserExists = -1006,
-    AccountGroupExists = -1007,
-    AccountUserUnknown = -1008,
-    AccountWrongPassword = -1009,
-    AccountGroupUnknown = -1010,
-    AccountUserReserved = -1011,
-    AccountGroupInUse = -1013,
+// Device accounts.
+inline constexpr int AccountUserExists = -1006;
+inline constexpr int AccountGroupExists = -1007;
+inline constexpr int AccountUserUnknown = -1008;
+inline constexpr int AccountWrongPassword = -1009;
+inline constexpr int AccountGroupUnknown = -1010;
+inline constexpr int AccountUserReserved = -1011;
+inline constexpr int AccountGroupInUse = -1013;
 
-    // Firmware upgrades.
-    UpgradeOpenFile = -10008,
-    UpgradeNoMemory = -11804,
-    UpgradeInvalidFormat = -11805,
-    UpgradePartFailed = -11806,
-    UpgradeInvalidHardware = -11807,
-    UpgradeInvalidVendor = -11808,
-    UpgradeInvalidCompatible = -11809,
-    UpgradeInvalidVersion = -11810,
-    UpgradeInvalidWifiDriver = -11811,
-};
+// Firmware upgrades.
+inline constexpr int UpgradeOpenFile = -10008;
+inline constexpr int UpgradeNoMemory = -11804;
+inline constexpr int UpgradeInvalidFormat = -11805;
+inline constexpr int UpgradePartFailed = -11806;
+inline constexpr int UpgradeInvalidHardware = -11807;
+inline constexpr int UpgradeInvalidVendor = -11808;
+inline constexpr int UpgradeInvalidCompatible = -11809;
+inline constexpr int UpgradeInvalidVersion = -11810;
+inline constexpr int UpgradeInvalidWifiDriver = -11811;
 
 } // namespace PYXResult

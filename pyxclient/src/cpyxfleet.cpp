@@ -206,31 +206,12 @@ int CPyxFleet::indexOfSerial(const QByteArray &serial) const
     return -1;
 }
 
-bool CPyxFleet::parse(const QByteArray &json, QString *error)
-{
-    QJsonParseError pe;
-    const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
-    if (pe.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("not valid JSON at offset %1: %2").arg(pe.offset).arg(pe.errorString());
-        return false;
-    }
-    if (!doc.isObject()) {
-        *error = QStringLiteral("the fleet is not a JSON object");
-        return false;
-    }
-    const QJsonObject root = doc.object();
-    if (root.contains(QLatin1String("version")) && number(root, "version", 0) != 1) {
-        *error = QStringLiteral("unsupported fleet version");
-        return false;
-    }
-    const double scale = root.value(QLatin1String("time_scale")).toDouble(1.0);
-    if (scale < 0 || scale > 1000) {
-        *error = QStringLiteral("time_scale out of range");
-        return false;
-    }
+namespace {
 
+// The client section: capabilities, administrator password, remote users, update.
+bool parseClient(const QJsonObject &c, FleetClient *out, QString *error)
+{
     FleetClient client;
-    const QJsonObject c = root.value(QLatin1String("client")).toObject();
     client.platformCap = (number(c, "platform_cap", 1) & 0x0F) | 1;
     client.vendorCap = number(c, "vendor_cap", 3);
     if (c.value(QLatin1String("admin_password")).isString()) {
@@ -258,6 +239,13 @@ bool CPyxFleet::parse(const QByteArray &json, QString *error)
         client.updateWhatsNew = text(up, "whats_new");
     }
 
+    *out = client;
+    return true;
+}
+
+// The Wi-Fi networks a device search finds; three made up when the fleet names none.
+bool parseWifi(const QJsonObject &root, QList<FleetWifi> *out, QString *error)
+{
     QList<FleetWifi> wifi;
     for (const QJsonValue &v : root.value(QLatin1String("wifi")).toArray()) {
         const QJsonObject w = v.toObject();
@@ -276,6 +264,235 @@ bool CPyxFleet::parse(const QByteArray &json, QString *error)
         *error = QStringLiteral("at most 32 Wi-Fi networks");
         return false;
     }
+    *out = wifi;
+    return true;
+}
+
+// Name, kind and serial of a device, each checked against the devices before it.
+bool parseIdentity(const QJsonObject &d, int index, const QSet<QString> &names,
+                   const QSet<QByteArray> &serials, FleetEntry &e, QString &where, QString *error)
+{
+    e.name = d.value(QLatin1String("name")).toString();
+    where = e.name.isEmpty() ? QStringLiteral("device %1").arg(index + 1)
+                             : QStringLiteral("device \"%1\"").arg(e.name);
+    if (e.name.isEmpty() || e.name.toUtf8().size() > 63) {
+        *error = where + QStringLiteral(": name missing or longer than 63 bytes");
+        return false;
+    }
+    if (names.contains(e.name)) {
+        *error = where + QStringLiteral(": name used twice");
+        return false;
+    }
+    e.kindText = text(d, "kind");
+    bool kindOk = false;
+    for (const KindName &k : kKinds) {
+        if (e.kindText == k.text) {
+            e.kind = k.kind;
+            kindOk = true;
+        }
+    }
+    if (!kindOk) {
+        *error = where + QStringLiteral(": unknown kind \"%1\"").arg(QString::fromUtf8(e.kindText));
+        return false;
+    }
+    e.serial = text(d, "serial").toUpper();
+    if (e.serial.size() != 16 || !isHex(e.serial) || serials.contains(e.serial)) {
+        *error = where + QStringLiteral(": serial must be 16 hexadecimal digits, unique");
+        return false;
+    }
+    return true;
+}
+
+// Addresses, ports, login and identifiers of a device.
+bool parseAddress(const QJsonObject &d, FleetEntry &e, const QString &where, QString *error)
+{
+    e.ipv4 = text(d, "ipv4");
+    e.mask = text(d, "mask", e.ipv4.isEmpty() ? QByteArray() : QByteArray("255.255.255.0"));
+    e.gateway = text(d, "gateway", e.ipv4.isEmpty() ? QByteArray() : QByteArray("192.0.2.1"));
+    if (!e.ipv4.isEmpty() && (!inDocRange4(e.ipv4) || !pyx::isMask(e.mask) || !pyx::isIPv4(e.gateway))) {
+        *error =
+            where + QStringLiteral(": IPv4 address must lie in 192.0.2.0/24 with a valid mask and gateway");
+        return false;
+    }
+    e.ipv6 = text(d, "ipv6");
+    if (!e.ipv6.isEmpty()) {
+        if (!inDocRange6(e.ipv6)) {
+            *error = where + QStringLiteral(": IPv6 address must lie in 2001:db8::/32");
+            return false;
+        }
+        e.ipv6 = pyx::normalizeIPv6(e.ipv6);
+    }
+    e.ipv6Prefix = text(d, "ipv6_prefix", e.ipv6.isEmpty() ? QByteArray() : QByteArray("64"));
+    e.ipv6Gateway = text(d, "ipv6_gateway");
+    e.domain = text(d, "domain").toLower();
+    if (!e.domain.isEmpty() && !e.domain.endsWith(".example")) {
+        *error = where + QStringLiteral(": domain must end in .example");
+        return false;
+    }
+    e.port = number(d, "port", 34567);
+    e.httpPort = number(d, "http_port", 80);
+    if (e.port < 1 || e.port > 65535 || e.httpPort < 1 || e.httpPort > 65535) {
+        *error = where + QStringLiteral(": port out of range");
+        return false;
+    }
+    e.user = text(d, "user", "admin");
+    e.password = text(d, "password");
+    e.mac = text(d, "mac");
+    if (e.mac.isEmpty()) {
+        const QByteArray tail = e.serial.right(6);
+        e.mac = "02:5A:55:" + tail.mid(0, 2) + ':' + tail.mid(2, 2) + ':' + tail.mid(4, 2);
+    }
+    e.cloudId = text(d, "cloud_id", e.serial);
+    e.uuid = text(d, "uuid");
+    e.vendor = number(d, "vendor", 0);
+    return true;
+}
+
+// Channels, alarm ports, streams, recording and disks of a device.
+bool parseChannels(const QJsonObject &d, FleetEntry &e, const QString &where, QString *error)
+{
+    e.onvif = flag(d, "onvif", e.kind == FleetKind::IPC || e.kind == FleetKind::NVR);
+    const bool camera =
+        e.kind == FleetKind::IPC || e.kind == FleetKind::Plate || e.kind == FleetKind::Lighting;
+    e.analog = number(d, "analog", camera ? 1 : 0);
+    e.digital = number(d, "digital", 0);
+    if (e.analog < 0 || e.digital < 0 || e.analog > 64 || e.digital > 64 || e.analog + e.digital > 64
+        || e.analog + e.digital < 1) {
+        *error = where + QStringLiteral(": channel counts must give 1 to 64 channels");
+        return false;
+    }
+    e.alarmIn = qBound(0, number(d, "alarm_in", 0), 64);
+    e.alarmOut = qBound(0, number(d, "alarm_out", 0), 64);
+    e.online = flag(d, "online", true);
+    e.lan = flag(d, "lan", true);
+    e.dhcp = flag(d, "dhcp", true);
+    e.firmware = text(d, "firmware", "V1.0.0.SIM" + e.kindText);
+    const QJsonArray namesArray = d.value(QLatin1String("channel_names")).toArray();
+    for (int ch = 0; ch < e.channelCount(); ++ch) {
+        const QString n = ch < namesArray.size() ? namesArray[ch].toString() : QString();
+        e.channelNames.append(n.isEmpty() ? QStringLiteral("CAM%1").arg(ch + 1, 2, 10, QLatin1Char('0')) : n);
+    }
+    e.ptzChannels = intList(d, "ptz_channels");
+    e.fisheyeChannels = intList(d, "fisheye_channels");
+    const QJsonObject streams = d.value(QLatin1String("streams")).toObject();
+    e.mainStream = stream(streams.value(QLatin1String("main")).toObject(), FleetStream{1920, 1080, 25, 4096});
+    e.subStream = stream(streams.value(QLatin1String("sub")).toObject(), FleetStream{704, 576, 25, 512});
+    e.record = flag(d, "record", e.kind != FleetKind::Decoder && e.kind != FleetKind::Lighting);
+    e.historyDays = qBound(0, number(d, "history_days", 30), 366);
+    e.packetMinutes = qBound(1, number(d, "packet_minutes", 60), 24 * 60);
+    for (const QJsonValue &dv : d.value(QLatin1String("disks")).toArray()) {
+        const QJsonObject dd = dv.toObject();
+        FleetDisk disk;
+        disk.totalMB = qMax(0, number(dd, "total_mb", 1048576));
+        disk.freeMB = qBound(0, number(dd, "free_mb", int(qint64(disk.totalMB) * 2 / 5)), disk.totalMB);
+        e.disks.append(disk);
+    }
+    if (!d.contains(QLatin1String("disks")) && e.kind != FleetKind::Decoder && e.kind != FleetKind::Lighting)
+        e.disks.append(FleetDisk{1048576, 1048576 * 2 / 5});
+    if (e.disks.size() > 8) {
+        *error = where + QStringLiteral(": at most 8 disks");
+        return false;
+    }
+    return true;
+}
+
+// Scheduled alarms, decoder sources and the other timed behaviour of a device.
+bool parseSchedules(const QJsonObject &d, FleetEntry &e, const QString &where, QString *error)
+{
+    for (const QJsonValue &av : d.value(QLatin1String("alarms")).toArray()) {
+        const QJsonObject a = av.toObject();
+        FleetAlarm al;
+        al.channel = number(a, "channel", 0);
+        al.kind = number(a, "kind", 2);
+        al.everyS = number(a, "every_s", 0);
+        al.durationS = qMax(0, number(a, "duration_s", 10));
+        al.offsetS = qMax(0, number(a, "offset_s", 0));
+        if (al.everyS < 1 || al.channel < 0 || al.channel >= e.channelCount() || al.kind < 0 || al.kind > 8
+            || al.kind == 7) {
+            *error = where + QStringLiteral(": alarm needs a channel, a kind 0 to 8 (not 7) and every_s");
+            return false;
+        }
+        e.alarms.append(al);
+    }
+    for (const QJsonValue &sv : d.value(QLatin1String("decoder_sources")).toArray()) {
+        const QJsonObject s = sv.toObject();
+        FleetSource src;
+        src.channel = number(s, "channel", -1);
+        src.source = s.value(QLatin1String("source")).toString();
+        src.sourceChannel = number(s, "source_channel", 0);
+        if (src.channel < 0 || src.channel >= qMax(1, e.digital)) {
+            *error = where + QStringLiteral(": decoder source channel out of range");
+            return false;
+        }
+        e.decoderSources.append(src);
+    }
+    e.plateIntervalS = qMax(0, number(d, "plate_interval_s", 0));
+    e.subDropEveryS = qMax(0, number(d, "sub_drop_every_s", 0));
+    e.onlineVersion = text(d, "online_version");
+
+    return true;
+}
+
+// The 200 ability bytes: a list of set bytes, 400 hexadecimal digits, or the kind's defaults.
+bool parseAbilities(const QJsonObject &d, FleetEntry &e, const QString &where, QString *error)
+{
+    const QJsonValue ab = d.value(QLatin1String("abilities"));
+    if (ab.isArray()) {
+        e.abilities = QByteArray(200, '\0');
+        for (const QJsonValue &bv : ab.toArray()) {
+            const int b = bv.toInt(-1);
+            if (b < 0 || b >= 200) {
+                *error = where + QStringLiteral(": ability byte out of range");
+                return false;
+            }
+            e.abilities[b] = 1;
+        }
+    } else if (ab.isString()) {
+        e.abilities = QByteArray::fromHex(ab.toString().toLatin1());
+        if (e.abilities.size() != 200) {
+            *error = where + QStringLiteral(": abilities must be 400 hexadecimal digits");
+            return false;
+        }
+    } else {
+        e.abilities = CPyxFleet::defaultAbilities(e.kind);
+        if (e.kind == FleetKind::IPC && !e.ptzChannels.isEmpty())
+            e.abilities[98] = 1;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CPyxFleet::parse(const QByteArray &json, QString *error)
+{
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(json, &pe);
+    if (pe.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not valid JSON at offset %1: %2").arg(pe.offset).arg(pe.errorString());
+        return false;
+    }
+    if (!doc.isObject()) {
+        *error = QStringLiteral("the fleet is not a JSON object");
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    if (root.contains(QLatin1String("version")) && number(root, "version", 0) != 1) {
+        *error = QStringLiteral("unsupported fleet version");
+        return false;
+    }
+    const double scale = root.value(QLatin1String("time_scale")).toDouble(1.0);
+    if (scale < 0 || scale > 1000) {
+        *error = QStringLiteral("time_scale out of range");
+        return false;
+    }
+
+    FleetClient client;
+    if (!parseClient(root.value(QLatin1String("client")).toObject(), &client, error))
+        return false;
+
+    QList<FleetWifi> wifi;
+    if (!parseWifi(root, &wifi, error))
+        return false;
     QList<QByteArray> taken;
     for (const QJsonValue &v : root.value(QLatin1String("ddns_taken")).toArray())
         taken.append(v.toString().toUtf8().toLower());
@@ -291,172 +508,11 @@ bool CPyxFleet::parse(const QByteArray &json, QString *error)
     for (const QJsonValue &v : devicesValue.toArray()) {
         const QJsonObject d = v.toObject();
         FleetEntry e;
-        e.name = d.value(QLatin1String("name")).toString();
-        const QString where = e.name.isEmpty() ? QStringLiteral("device %1").arg(entries.size() + 1)
-                                               : QStringLiteral("device \"%1\"").arg(e.name);
-        if (e.name.isEmpty() || e.name.toUtf8().size() > 63) {
-            *error = where + QStringLiteral(": name missing or longer than 63 bytes");
+        QString where;
+        if (!parseIdentity(d, int(entries.size()), names, serials, e, where, error)
+            || !parseAddress(d, e, where, error) || !parseChannels(d, e, where, error)
+            || !parseSchedules(d, e, where, error) || !parseAbilities(d, e, where, error))
             return false;
-        }
-        if (names.contains(e.name)) {
-            *error = where + QStringLiteral(": name used twice");
-            return false;
-        }
-        e.kindText = text(d, "kind");
-        bool kindOk = false;
-        for (const KindName &k : kKinds) {
-            if (e.kindText == k.text) {
-                e.kind = k.kind;
-                kindOk = true;
-            }
-        }
-        if (!kindOk) {
-            *error = where + QStringLiteral(": unknown kind \"%1\"").arg(QString::fromUtf8(e.kindText));
-            return false;
-        }
-        e.serial = text(d, "serial").toUpper();
-        if (e.serial.size() != 16 || !isHex(e.serial) || serials.contains(e.serial)) {
-            *error = where + QStringLiteral(": serial must be 16 hexadecimal digits, unique");
-            return false;
-        }
-        e.ipv4 = text(d, "ipv4");
-        e.mask = text(d, "mask", e.ipv4.isEmpty() ? QByteArray() : QByteArray("255.255.255.0"));
-        e.gateway = text(d, "gateway", e.ipv4.isEmpty() ? QByteArray() : QByteArray("192.0.2.1"));
-        if (!e.ipv4.isEmpty() && (!inDocRange4(e.ipv4) || !pyx::isMask(e.mask) || !pyx::isIPv4(e.gateway))) {
-            *error =
-                where
-                + QStringLiteral(": IPv4 address must lie in 192.0.2.0/24 with a valid mask and gateway");
-            return false;
-        }
-        e.ipv6 = text(d, "ipv6");
-        if (!e.ipv6.isEmpty()) {
-            if (!inDocRange6(e.ipv6)) {
-                *error = where + QStringLiteral(": IPv6 address must lie in 2001:db8::/32");
-                return false;
-            }
-            e.ipv6 = pyx::normalizeIPv6(e.ipv6);
-        }
-        e.ipv6Prefix = text(d, "ipv6_prefix", e.ipv6.isEmpty() ? QByteArray() : QByteArray("64"));
-        e.ipv6Gateway = text(d, "ipv6_gateway");
-        e.domain = text(d, "domain").toLower();
-        if (!e.domain.isEmpty() && !e.domain.endsWith(".example")) {
-            *error = where + QStringLiteral(": domain must end in .example");
-            return false;
-        }
-        e.port = number(d, "port", 34567);
-        e.httpPort = number(d, "http_port", 80);
-        if (e.port < 1 || e.port > 65535 || e.httpPort < 1 || e.httpPort > 65535) {
-            *error = where + QStringLiteral(": port out of range");
-            return false;
-        }
-        e.user = text(d, "user", "admin");
-        e.password = text(d, "password");
-        e.mac = text(d, "mac");
-        if (e.mac.isEmpty()) {
-            const QByteArray tail = e.serial.right(6);
-            e.mac = "02:5A:55:" + tail.mid(0, 2) + ':' + tail.mid(2, 2) + ':' + tail.mid(4, 2);
-        }
-        e.cloudId = text(d, "cloud_id", e.serial);
-        e.uuid = text(d, "uuid");
-        e.vendor = number(d, "vendor", 0);
-        e.onvif = flag(d, "onvif", e.kind == FleetKind::IPC || e.kind == FleetKind::NVR);
-        const bool camera =
-            e.kind == FleetKind::IPC || e.kind == FleetKind::Plate || e.kind == FleetKind::Lighting;
-        e.analog = number(d, "analog", camera ? 1 : 0);
-        e.digital = number(d, "digital", 0);
-        if (e.analog < 0 || e.digital < 0 || e.analog > 64 || e.digital > 64 || e.analog + e.digital > 64
-            || e.analog + e.digital < 1) {
-            *error = where + QStringLiteral(": channel counts must give 1 to 64 channels");
-            return false;
-        }
-        e.alarmIn = qBound(0, number(d, "alarm_in", 0), 64);
-        e.alarmOut = qBound(0, number(d, "alarm_out", 0), 64);
-        e.online = flag(d, "online", true);
-        e.lan = flag(d, "lan", true);
-        e.dhcp = flag(d, "dhcp", true);
-        e.firmware = text(d, "firmware", "V1.0.0.SIM" + e.kindText);
-        const QJsonArray namesArray = d.value(QLatin1String("channel_names")).toArray();
-        for (int ch = 0; ch < e.channelCount(); ++ch) {
-            const QString n = ch < namesArray.size() ? namesArray[ch].toString() : QString();
-            e.channelNames.append(n.isEmpty() ? QStringLiteral("CAM%1").arg(ch + 1, 2, 10, QLatin1Char('0'))
-                                              : n);
-        }
-        e.ptzChannels = intList(d, "ptz_channels");
-        e.fisheyeChannels = intList(d, "fisheye_channels");
-        const QJsonObject streams = d.value(QLatin1String("streams")).toObject();
-        e.mainStream =
-            stream(streams.value(QLatin1String("main")).toObject(), FleetStream{1920, 1080, 25, 4096});
-        e.subStream = stream(streams.value(QLatin1String("sub")).toObject(), FleetStream{704, 576, 25, 512});
-        e.record = flag(d, "record", e.kind != FleetKind::Decoder && e.kind != FleetKind::Lighting);
-        e.historyDays = qBound(0, number(d, "history_days", 30), 366);
-        e.packetMinutes = qBound(1, number(d, "packet_minutes", 60), 24 * 60);
-        for (const QJsonValue &dv : d.value(QLatin1String("disks")).toArray()) {
-            const QJsonObject dd = dv.toObject();
-            FleetDisk disk;
-            disk.totalMB = qMax(0, number(dd, "total_mb", 1048576));
-            disk.freeMB = qBound(0, number(dd, "free_mb", int(qint64(disk.totalMB) * 2 / 5)), disk.totalMB);
-            e.disks.append(disk);
-        }
-        if (!d.contains(QLatin1String("disks")) && e.kind != FleetKind::Decoder
-            && e.kind != FleetKind::Lighting)
-            e.disks.append(FleetDisk{1048576, 1048576 * 2 / 5});
-        if (e.disks.size() > 8) {
-            *error = where + QStringLiteral(": at most 8 disks");
-            return false;
-        }
-        for (const QJsonValue &av : d.value(QLatin1String("alarms")).toArray()) {
-            const QJsonObject a = av.toObject();
-            FleetAlarm al;
-            al.channel = number(a, "channel", 0);
-            al.kind = number(a, "kind", 2);
-            al.everyS = number(a, "every_s", 0);
-            al.durationS = qMax(0, number(a, "duration_s", 10));
-            al.offsetS = qMax(0, number(a, "offset_s", 0));
-            if (al.everyS < 1 || al.channel < 0 || al.channel >= e.channelCount() || al.kind < 0
-                || al.kind > 8 || al.kind == 7) {
-                *error = where + QStringLiteral(": alarm needs a channel, a kind 0 to 8 (not 7) and every_s");
-                return false;
-            }
-            e.alarms.append(al);
-        }
-        for (const QJsonValue &sv : d.value(QLatin1String("decoder_sources")).toArray()) {
-            const QJsonObject s = sv.toObject();
-            FleetSource src;
-            src.channel = number(s, "channel", -1);
-            src.source = s.value(QLatin1String("source")).toString();
-            src.sourceChannel = number(s, "source_channel", 0);
-            if (src.channel < 0 || src.channel >= qMax(1, e.digital)) {
-                *error = where + QStringLiteral(": decoder source channel out of range");
-                return false;
-            }
-            e.decoderSources.append(src);
-        }
-        e.plateIntervalS = qMax(0, number(d, "plate_interval_s", 0));
-        e.subDropEveryS = qMax(0, number(d, "sub_drop_every_s", 0));
-        e.onlineVersion = text(d, "online_version");
-
-        const QJsonValue ab = d.value(QLatin1String("abilities"));
-        if (ab.isArray()) {
-            e.abilities = QByteArray(200, '\0');
-            for (const QJsonValue &bv : ab.toArray()) {
-                const int b = bv.toInt(-1);
-                if (b < 0 || b >= 200) {
-                    *error = where + QStringLiteral(": ability byte out of range");
-                    return false;
-                }
-                e.abilities[b] = 1;
-            }
-        } else if (ab.isString()) {
-            e.abilities = QByteArray::fromHex(ab.toString().toLatin1());
-            if (e.abilities.size() != 200) {
-                *error = where + QStringLiteral(": abilities must be 400 hexadecimal digits");
-                return false;
-            }
-        } else {
-            e.abilities = defaultAbilities(e.kind);
-            if (e.kind == FleetKind::IPC && !e.ptzChannels.isEmpty())
-                e.abilities[98] = 1;
-        }
         names.insert(e.name);
         serials.insert(e.serial);
         entries.append(e);

@@ -1,0 +1,94 @@
+// The table of configuration ids shared by the parts of CPyxConfig: how each id
+// is filled, read and written, and small helpers over record bytes.
+#pragma once
+
+#include "pyxtext.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace pyxconfig {
+
+// How the library fills a fresh record of an id.
+enum class Fill
+{
+    Zero,
+    Ability,
+    Version,
+    NetCommon,
+    Wifi,
+    Ipv6,
+    Disks,
+    SysConfig,
+    Serial,
+    Uart,
+    ChannelMode,
+    Defaults,
+    Encode,
+    Overlay,
+    Camera,
+    Counts,
+    Motion,
+    AlarmIn,
+    AlarmOut,
+    Accounts,
+    Digital,
+    Remote,
+    Search,
+    Maintenance,
+    Export,
+    Decoder,
+    Analysis,
+    Lighting,
+    Sensor,
+    LogStorage,
+    Region,
+    DdnsStatus,
+    Save,
+    Count
+};
+
+enum Flags : unsigned
+{
+    R = 1,      // readable
+    W = 2,      // writable
+    Device = 4, // one record per device: the channel value is ignored
+};
+
+struct IdRule
+{
+    int id;
+    unsigned flags;
+    Fill fill;
+    const char *key; // configuration key of the device log entry a save adds
+};
+
+// The row of an id, or null for an id the library does not know.
+const IdRule *ruleOf(int id);
+
+template <class T>
+T *as(QByteArray &block)
+{
+    return reinterpret_cast<T *>(block.data());
+}
+
+template <class T>
+const T *as(const QByteArray &block)
+{
+    return reinterpret_cast<const T *>(block.constData());
+}
+
+inline uint32_t ipWord(const QByteArray &text)
+{
+    uint32_t v = 0;
+    pyx::parseIPv4(text, &v);
+    return v;
+}
+
+inline bool ownFamily(int vendor)
+{
+    return vendor == 0 || vendor == 8 || vendor == 9 || vendor == 10;
+}
+
+} // namespace pyxconfig

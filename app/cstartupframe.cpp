@@ -82,6 +82,204 @@ QString loggedInUserName(const PYX_UserInfo &user)
     return QString::fromLocal8Bit(user.name, static_cast<int>(qstrnlen(user.name, sizeof user.name)));
 }
 
+// 5. to 11. Translators (installed whether or not their files loaded), sound and
+// plug-in folders, skin, icon, style sheet and font.
+void setUpApplication(QApplication &app, const QString &programFolder, QTranslator &translator,
+                      QTranslator &qtTranslator)
+{
+    const QString language = CMainIni::getLocalLanguage();
+    (void)translator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
+                                                                + QStringLiteral(".qm")));
+    (void)qtTranslator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
+                                                                  + QStringLiteral("_Qt.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QCoreApplication::installTranslator(&qtTranslator);
+
+    // 6. Sound folder.
+    CGlobalData::Instance()->setSoundPath(programFolder + QStringLiteral("/sound/") + language
+                                          + QLatin1Char('/'));
+
+    // 7. Plug-in folder.
+    QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/plugins"));
+
+    // 8. to 11. Skin, icon, style sheet and font.
+    loadSkin();
+    QApplication::setWindowIcon(QIcon(CAppPaths::resolve(skinPath(), QStringLiteral("icons/zul.png"))));
+    applySkinStyle(&app);
+    QFont font = QApplication::font();
+    font.setPointSize(CMainIni::getGuiFontSize());
+    font.setFamily(CMainIni::getGuiFont());
+    QApplication::setFont(font);
+}
+
+// 13. The models, and through them the bridge and the client library, run before
+// anybody logs in.
+void startBridge(QApplication &app)
+{
+    // The library's messages go to the toast; the update check asks the library.
+    CModelManager::Instance();
+    QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::showMessage, &app,
+                     [](const QString &text) { FancyMessageBox::showMessage(text); });
+    // A damaged client log is kept aside: the operator hears of it once.
+    QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::databaseSetAside, &app,
+                     [](const QString &badFile) {
+                         FancyMessageBox::showMessage(
+                             QObject::tr("The client log was damaged. It was kept as %1 and a new log "
+                                         "was started.")
+                                 .arg(QDir::toNativeSeparators(badFile)));
+                     });
+    CAppVersionInfo::setUpdateChecker(&checkForUpdate);
+    // Upgrade panels of the pages name the device by its address.
+    CLoadingWidget::setDeviceAddressLookup([](long device) {
+        PYX_DeviceInfo info{};
+        if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) <= 0)
+            return QString();
+        return QString::fromLocal8Bit(info.address, qstrnlen(info.address, sizeof info.address));
+    });
+    // The library may have set its own fatal-signal handlers; put ours back.
+    CCrashHandler::lockExceptionFilter();
+}
+
+// 15. to 34. The logged-in session: main window, tray, alarm tip, the user's saved
+// view and settings, the event loop, then the windows built for it. Returns the
+// event loop's result; userFolderOut receives the user's folder.
+int runSession(QApplication &app, const CTestHooks &hooks, const QString &applicationName,
+               QString *userFolderOut)
+{
+    PYX_UserInfo user;
+    std::memset(&user, 0, sizeof user);
+    std::unique_ptr<QSplashScreen> startSplash;
+    std::unique_ptr<CZULMainWidget> mainWindow;
+    std::unique_ptr<CMainViewHost> viewHost;
+    QPointer<QWidget> alarmTip;
+
+    CGlobalLogic::Instance()->getLoginedUser(&user);
+    hooks.log(QStringLiteral("logged in ") + loggedInUserName(user));
+
+    // 15., 16. Start splash while the main window is built.
+    QApplication::setQuitOnLastWindowClosed(true);
+    startSplash = showSplash(QStringLiteral("logo.png"), QObject::tr("Loading"));
+
+    // 17. Page factory and tray; the tray's Quit closes every window.
+    registerFunctionPages();
+    CFuncWidgetManager *manager = CFuncWidgetManager::Instance();
+    QObject::connect(manager, &CFuncWidgetManager::closeAllWidget, &app, &QApplication::closeAllWindows);
+
+    // 18. to 22. Main window.
+    mainWindow = std::make_unique<CZULMainWidget>(nullptr, CZULMainWidget::windowFlagsFromSettings(), false);
+    CGlobalLogic::Instance()->loadLocalDevices();
+    CGlobalLogic::Instance()->loadViewProjects();
+    mainWindow->setWindowTitle(applicationName);
+    mainWindow->setMinimumSize(CMainIni::getGuiMinimizeSize());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen)
+        mainWindow->setMaximumSize(screen->availableGeometry().size());
+    const QSize size = CMainIni::getGuiWindowSize();
+    const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, size.width(), size.height());
+    mainWindow->setGeometry((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2,
+                            size.width(), size.height());
+    mainWindow->showWithState(CMainIni::getGuiWindowStatus());
+
+    // 23. The splash closes when the main window shows.
+    if (startSplash)
+        startSplash->finish(mainWindow.get());
+
+    // 24. Device-status thread.
+    CModelManager::Instance()->startStatusThread();
+
+    // 25. The tray brings the main window back.
+    QObject::connect(manager, &CFuncWidgetManager::activated, mainWindow.get(),
+                     &CZULMainWidget::OnSystemTrayClicked);
+
+    // 26. Desktop alarm tip.
+    auto *tip = qobject_cast<CDesktopInfoTipWidget *>(manager->getFunctionWidget(FunctionAlarmTip));
+    alarmTip = tip;
+    if (tip) {
+        QObject::connect(tip, &CDesktopInfoTipWidget::showFunction, mainWindow.get(),
+                         &CZULMainWidget::onSelectedFuction);
+        QObject::connect(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum, tip,
+                         &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
+        // Below the main window's tab band, so it never covers the window's buttons.
+        int tipTop = 70;
+        if (auto *band = mainWindow->findChild<CMainTabBar *>(); band && band->isVisible())
+            tipTop = qMax(tipTop, band->mapToGlobal(QPoint(0, band->height())).y() + 10);
+        tip->move(desktop.width() - tip->width() - 40, tipTop);
+        tip->show();
+    }
+
+    // 27. to 30. The user's folder: the saved view, the tour, the automatic
+    // address change.
+    const QString userFolder = CMainIni::userFolder(loggedInUserName(user));
+    *userFolderOut = userFolder;
+    viewHost = std::make_unique<CMainViewHost>(mainWindow.get());
+    CGlobalData::restoreViewAtStart(userFolder, viewHost.get());
+    const CIniFile programSettings(CMainIni::configFilePath());
+    if (programSettings.boolValue(QStringLiteral("Gui/AutoStartTour"), false))
+        CGlobalData::autoStartTour(viewHost.get());
+    const CIniFile userSettings(CAppPaths::resolve(userFolder, QStringLiteral("config.ini")));
+    CGlobalLogic::Instance()->enableAutoModDeviceIP(
+        userSettings.boolValue(QStringLiteral("System/automodifyip"), false));
+
+    // 31. First-start wizard after a local login.
+    if (CMainIni::getGuiShowWizard() && user.loginType == 0) {
+        auto *wizard = new CWizardDlg(mainWindow.get());
+        QObject::connect(wizard, &CWizardDlg::sig_action, mainWindow.get(),
+                         &CZULMainWidget::onSelectedFuction);
+        wizard->show();
+    }
+
+    // 32. Automatic capture.
+    CAutoCapture::Instance()->onAutoCapture(CMainIni::getGuiAutoCapture(), CMainIni::getGuiAutoCaptureTime());
+
+    // Test hooks: the main window shows once the loop runs.
+    QTimer::singleShot(0, mainWindow.get(), [&hooks] { hooks.log(QStringLiteral("main window")); });
+    hooks.runScript(mainWindow.get());
+
+    // 33. Event loop.
+    const int scripted = hooks.scriptedExitCode();
+    if (scripted >= 0)
+        QTimer::singleShot(0, &app, [scripted] { QCoreApplication::exit(scripted); });
+    const int loopResult = QApplication::exec();
+
+    // 34. Windows built after the login.
+    delete alarmTip.data();
+    viewHost.reset();
+    mainWindow.reset();
+    startSplash.reset();
+    return loopResult;
+}
+
+// End 1. to 9. Shut-down of the singletons; every thread that calls the library
+// ends before the library does.
+void shutDown(bool loggedIn, const QString &userFolder)
+{
+    std::unique_ptr<QSplashScreen> exitSplash =
+        showSplash(QStringLiteral("logoout.png"), QObject::tr("Logouting"));
+    CModelManager::Instance()->stopStatusThread();
+    if (loggedIn)
+        CGlobalData::saveViewAtExit(userFolder);
+    CAutoCapture::UnInstance();
+    // Every thread that calls the library ends before the library does.
+    if (CFuncWidgetManager *manager = CFuncWidgetManager::existing())
+        manager->waitForSearch();
+    CAppVersionInfo::stopChecks();
+    CGlobalLogic::UnInstance();
+    qDebug() << "CMainIni::saveData"
+             << "before";
+    CMainIni::saveData();
+    qDebug() << "CFuncWidgetManager::UnInstance"
+             << "before";
+    CFuncWidgetManager::UnInstance();
+    qDebug() << "CModelManager::UnInstance"
+             << "before";
+    CModelManager::UnInstance();
+    qDebug() << "CModelManager::UnInstance"
+             << "after";
+    if (exitSplash)
+        exitSplash->close();
+    exitSplash.reset();
+}
+
 } // namespace
 
 QString CStartupFrame::applicationNameFromPath(const QString &programFile)
@@ -129,32 +327,9 @@ int CStartupFrame::run(int argc, char *argv[])
         const QString applicationName = applicationNameFromPath(programFile);
         QCoreApplication::setApplicationName(applicationName);
 
-        // 5. Translators, installed whether or not their files loaded.
-        const QString language = CMainIni::getLocalLanguage();
         QTranslator translator;
         QTranslator qtTranslator;
-        (void)translator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
-                                                                    + QStringLiteral(".qm")));
-        (void)qtTranslator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
-                                                                      + QStringLiteral("_Qt.qm")));
-        QCoreApplication::installTranslator(&translator);
-        QCoreApplication::installTranslator(&qtTranslator);
-
-        // 6. Sound folder.
-        CGlobalData::Instance()->setSoundPath(programFolder + QStringLiteral("/sound/") + language
-                                              + QLatin1Char('/'));
-
-        // 7. Plug-in folder.
-        QCoreApplication::addLibraryPath(programFolder + QStringLiteral("/plugins"));
-
-        // 8. to 11. Skin, icon, style sheet and font.
-        loadSkin();
-        QApplication::setWindowIcon(QIcon(CAppPaths::resolve(skinPath(), QStringLiteral("icons/zul.png"))));
-        applySkinStyle(&app);
-        QFont font = QApplication::font();
-        font.setPointSize(CMainIni::getGuiFontSize());
-        font.setFamily(CMainIni::getGuiFont());
-        QApplication::setFont(font);
+        setUpApplication(app, programFolder, translator, qtTranslator);
 
         // The toast belongs to the GUI thread; later requests may come from any thread.
         FancyMessageBox::Instance();
@@ -179,30 +354,7 @@ int CStartupFrame::run(int argc, char *argv[])
         for (const QString &user : CRestoreJob::rollBackInterrupted(programFolder))
             hooks.log(QStringLiteral("rolled back ") + user);
 
-        // 13. The models, and through them the bridge and the client library, run before
-        // anybody logs in. The library's messages go to the toast; the update check asks
-        // the library.
-        CModelManager::Instance();
-        QObject::connect(CGlobalLogic::Instance(), &CGlobalLogic::showMessage, &app,
-                         [](const QString &text) { FancyMessageBox::showMessage(text); });
-        // A damaged client log is kept aside: the operator hears of it once.
-        QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::databaseSetAside, &app,
-                         [](const QString &badFile) {
-                             FancyMessageBox::showMessage(
-                                 QObject::tr("The client log was damaged. It was kept as %1 and a new log "
-                                             "was started.")
-                                     .arg(QDir::toNativeSeparators(badFile)));
-                         });
-        CAppVersionInfo::setUpdateChecker(&checkForUpdate);
-        // Upgrade panels of the pages name the device by its address.
-        CLoadingWidget::setDeviceAddressLookup([](long device) {
-            PYX_DeviceInfo info{};
-            if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) <= 0)
-                return QString();
-            return QString::fromLocal8Bit(info.address, qstrnlen(info.address, sizeof info.address));
-        });
-        // The library may have set its own fatal-signal handlers; put ours back.
-        CCrashHandler::lockExceptionFilter();
+        startBridge(app);
 
         // 14. Login: silent with the remembered login when the settings ask for it,
         // otherwise (or when that fails) the dialog.
@@ -215,141 +367,14 @@ int CStartupFrame::run(int argc, char *argv[])
             loggedIn = loginDialog.exec() == QDialog::Accepted;
         }
 
-        PYX_UserInfo user;
-        std::memset(&user, 0, sizeof user);
-        std::unique_ptr<QSplashScreen> startSplash;
-        std::unique_ptr<CZULMainWidget> mainWindow;
-        std::unique_ptr<CMainViewHost> viewHost;
-        QPointer<QWidget> alarmTip;
         QString userFolder;
-
         if (loggedIn) {
-            CGlobalLogic::Instance()->getLoginedUser(&user);
-            hooks.log(QStringLiteral("logged in ") + loggedInUserName(user));
-
-            // 15., 16. Start splash while the main window is built.
-            QApplication::setQuitOnLastWindowClosed(true);
-            startSplash = showSplash(QStringLiteral("logo.png"), QObject::tr("Loading"));
-
-            // 17. Page factory and tray; the tray's Quit closes every window.
-            registerFunctionPages();
-            CFuncWidgetManager *manager = CFuncWidgetManager::Instance();
-            QObject::connect(manager, &CFuncWidgetManager::closeAllWidget, &app,
-                             &QApplication::closeAllWindows);
-
-            // 18. to 22. Main window.
-            mainWindow =
-                std::make_unique<CZULMainWidget>(nullptr, CZULMainWidget::windowFlagsFromSettings(), false);
-            CGlobalLogic::Instance()->loadLocalDevices();
-            CGlobalLogic::Instance()->loadViewProjects();
-            mainWindow->setWindowTitle(applicationName);
-            mainWindow->setMinimumSize(CMainIni::getGuiMinimizeSize());
-            const QScreen *screen = QGuiApplication::primaryScreen();
-            if (screen)
-                mainWindow->setMaximumSize(screen->availableGeometry().size());
-            const QSize size = CMainIni::getGuiWindowSize();
-            const QRect desktop =
-                screen ? screen->virtualGeometry() : QRect(0, 0, size.width(), size.height());
-            mainWindow->setGeometry((desktop.width() - size.width()) / 2,
-                                    (desktop.height() - size.height()) / 2, size.width(), size.height());
-            mainWindow->showWithState(CMainIni::getGuiWindowStatus());
-
-            // 23. The splash closes when the main window shows.
-            if (startSplash)
-                startSplash->finish(mainWindow.get());
-
-            // 24. Device-status thread.
-            CModelManager::Instance()->startStatusThread();
-
-            // 25. The tray brings the main window back.
-            QObject::connect(manager, &CFuncWidgetManager::activated, mainWindow.get(),
-                             &CZULMainWidget::OnSystemTrayClicked);
-
-            // 26. Desktop alarm tip.
-            auto *tip = qobject_cast<CDesktopInfoTipWidget *>(manager->getFunctionWidget(FunctionAlarmTip));
-            alarmTip = tip;
-            if (tip) {
-                QObject::connect(tip, &CDesktopInfoTipWidget::showFunction, mainWindow.get(),
-                                 &CZULMainWidget::onSelectedFuction);
-                QObject::connect(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum, tip,
-                                 &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
-                // Below the main window's tab band, so it never covers the window's buttons.
-                int tipTop = 70;
-                if (auto *band = mainWindow->findChild<CMainTabBar *>(); band && band->isVisible())
-                    tipTop = qMax(tipTop, band->mapToGlobal(QPoint(0, band->height())).y() + 10);
-                tip->move(desktop.width() - tip->width() - 40, tipTop);
-                tip->show();
-            }
-
-            // 27. to 30. The user's folder: the saved view, the tour, the automatic
-            // address change.
-            userFolder = CMainIni::userFolder(loggedInUserName(user));
-            viewHost = std::make_unique<CMainViewHost>(mainWindow.get());
-            CGlobalData::restoreViewAtStart(userFolder, viewHost.get());
-            const CIniFile programSettings(CMainIni::configFilePath());
-            if (programSettings.boolValue(QStringLiteral("Gui/AutoStartTour"), false))
-                CGlobalData::autoStartTour(viewHost.get());
-            const CIniFile userSettings(CAppPaths::resolve(userFolder, QStringLiteral("config.ini")));
-            CGlobalLogic::Instance()->enableAutoModDeviceIP(
-                userSettings.boolValue(QStringLiteral("System/automodifyip"), false));
-
-            // 31. First-start wizard after a local login.
-            if (CMainIni::getGuiShowWizard() && user.loginType == 0) {
-                auto *wizard = new CWizardDlg(mainWindow.get());
-                QObject::connect(wizard, &CWizardDlg::sig_action, mainWindow.get(),
-                                 &CZULMainWidget::onSelectedFuction);
-                wizard->show();
-            }
-
-            // 32. Automatic capture.
-            CAutoCapture::Instance()->onAutoCapture(CMainIni::getGuiAutoCapture(),
-                                                    CMainIni::getGuiAutoCaptureTime());
-
-            // Test hooks: the main window shows once the loop runs.
-            QTimer::singleShot(0, mainWindow.get(), [&hooks] { hooks.log(QStringLiteral("main window")); });
-            hooks.runScript(mainWindow.get());
-
-            // 33. Event loop.
-            const int scripted = hooks.scriptedExitCode();
-            if (scripted >= 0)
-                QTimer::singleShot(0, &app, [scripted] { QCoreApplication::exit(scripted); });
-            loopResult = QApplication::exec();
-
-            // 34. Windows built after the login.
-            delete alarmTip.data();
-            viewHost.reset();
-            mainWindow.reset();
-            startSplash.reset();
+            loopResult = runSession(app, hooks, applicationName, &userFolder);
         } else {
             hooks.log(QStringLiteral("login cancelled"));
         }
 
-        // End 1. to 9. Shut-down of the singletons.
-        std::unique_ptr<QSplashScreen> exitSplash =
-            showSplash(QStringLiteral("logoout.png"), QObject::tr("Logouting"));
-        CModelManager::Instance()->stopStatusThread();
-        if (loggedIn)
-            CGlobalData::saveViewAtExit(userFolder);
-        CAutoCapture::UnInstance();
-        // Every thread that calls the library ends before the library does.
-        if (CFuncWidgetManager *manager = CFuncWidgetManager::existing())
-            manager->waitForSearch();
-        CAppVersionInfo::stopChecks();
-        CGlobalLogic::UnInstance();
-        qDebug() << "CMainIni::saveData"
-                 << "before";
-        CMainIni::saveData();
-        qDebug() << "CFuncWidgetManager::UnInstance"
-                 << "before";
-        CFuncWidgetManager::UnInstance();
-        qDebug() << "CModelManager::UnInstance"
-                 << "before";
-        CModelManager::UnInstance();
-        qDebug() << "CModelManager::UnInstance"
-                 << "after";
-        if (exitSplash)
-            exitSplash->close();
-        exitSplash.reset();
+        shutDown(loggedIn, userFolder);
         hooks.log(QStringLiteral("exit %1").arg(loopResult));
 
         // End 10., 11. The segment goes before the restart: a new instance started while

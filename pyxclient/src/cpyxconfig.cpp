@@ -322,13 +322,24 @@ CPyxConfig::Reply CPyxConfig::read(PyxDevice &d, int channel, int id, int size, 
 
 int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
 {
-    const FleetEntry *ep = m_lib.devices().entryOf(d);
-    if (!ep)
+    const FleetEntry *e = m_lib.devices().entryOf(d);
+    if (!e)
         return PYXResult::Offline;
-    const FleetEntry &e = *ep;
     const IdRule *rule = ruleOf(id);
     const int keyChannel = rule && (rule->flags & Device) ? -1 : channel;
-    int result = 1;
+    bool log = true;
+    const int result = store(d, *e, channel, keyChannel, id, data, log);
+    if (log && (result == PYXResult::Success || result == PYXResult::SuccessAfterReboot))
+        m_lib.deviceLog().add(*e, 2, 0, logKey(id), channel);
+    return result;
+}
+
+// The device's rules for a save of id: checks, side effects, the stored record.
+// log is cleared for saves that add no configuration entry to the device log.
+int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyChannel, int id,
+                      const QByteArray &data, bool &log)
+{
+    int result = PYXResult::Success;
     switch (id) {
     case PYXConfig::NetTcpIp:
     case PYXConfig::NetRtsp: {
@@ -348,10 +359,11 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
     case PYXConfig::NetEmailTest: {
         const bool ok = !pyx::fieldText(data.constData() + 4, 64).isEmpty() && pyx::getInt(data, 72) >= 1
                         && pyx::getInt(data, 72) <= 65535;
-        return ok ? 1 : -5;
+        log = false;
+        return ok ? PYXResult::Success : PYXResult::ConnectServerError;
     }
     case PYXConfig::NetDdnsApply: result = writeDdns(e, channel, data); break;
-    case PYXConfig::NetPmsClear: return 1;
+    case PYXConfig::NetPmsClear: log = false; return PYXResult::Success;
     case PYXConfig::NetIpv6:
         put(e.serial, keyChannel, Config, id, data);
         result = PYXResult::SuccessAfterReboot;
@@ -361,7 +373,7 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
         QByteArray stored = data;
         std::memset(stored.data() + 5192, 0, 32);
         put(e.serial, keyChannel, Config, id, stored);
-        result = op == 2 || op == 3 ? -100 : 1;
+        result = op == 2 || op == 3 ? PYXResult::SuccessAfterReboot : PYXResult::Success;
         break;
     }
     case PYXConfig::RecordSchedule:
@@ -405,7 +417,7 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
     case PYXConfig::ModifyPassword:
     case PYXConfig::DeleteUser:
     case PYXConfig::DeleteGroup: result = writeAccounts(e, id, data); break;
-    case PYXConfig::RemoteAddress: return modifyRemoteAddress(data);
+    case PYXConfig::RemoteAddress: log = false; return modifyRemoteAddress(data);
     case PYXConfig::Uart: {
         QByteArray before = get(e.serial, keyChannel, Config, id);
         if (before.size() != data.size())
@@ -448,11 +460,10 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
             st.alarmOutputs.append(0);
         st.alarmOutputs[0] = pyx::getInt(data, 12);
         m_lib.deviceLog().add(e, 4, (st.alarmOutputs[0] ? 0 : 1) * 12 + 2, "1", 0);
-        return 1;
+        log = false;
+        return PYXResult::Success;
     }
     default: put(e.serial, keyChannel, Config, id, data); break;
     }
-    if (result == 1 || result == -100)
-        m_lib.deviceLog().add(e, 2, 0, logKey(id), channel);
     return result;
 }

@@ -71,6 +71,8 @@ public:
     QHash<QByteArray, PendingAddress> pendingAddress;
 
 private:
+    int store(PyxDevice &d, const FleetEntry &e, int channel, int keyChannel, int id, const QByteArray &data,
+              bool &log);
     QByteArray defaultRecord(PyxDevice &d, const FleetEntry &e, int channel, int id, int size);
     QByteArray currentRecord(PyxDevice &d, const FleetEntry &e, int channel, int id, int size);
     int writeAccounts(const FleetEntry &e, int id, const QByteArray &data);

@@ -24,7 +24,7 @@ int readyDevice(long deviceId)
     PyxDevice *d = lib().devices().find(deviceId);
     if (!d)
         return PYXResult::DeviceNotExist;
-    return d->info.connState == 1 ? 1 : -3;
+    return d->info.connState == 1 ? PYXResult::Success : PYXResult::Offline;
 }
 
 // Takes a fleet entry down and brings it back after the reboot time; afterEach runs
@@ -226,7 +226,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_RebootDevice(long deviceId)
                 PyxGuard g2(lib().mutex());
                 int result = 1;
                 if (!scriptedReply("RebootDevice", -1, &result, nullptr, 0, nullptr))
-                    result = readyDevice(deviceId) == 1 ? 1 : -3;
+                    result = readyDevice(deviceId) == 1 ? PYXResult::Success : PYXResult::Offline;
                 lib().post(PYXEvent::RebootResult, deviceId, 0, result);
                 if (result == 1)
                     rebootEntry(lib().devices().find(deviceId)->fleetIndex, 500);
@@ -377,7 +377,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_ClearDevLog(QString deviceName)
                 int result = 1;
                 if (!scriptedReply("ClearDevLog", -1, &result, nullptr, 0, nullptr)) {
                     PyxDevice *dev = lib().devices().find(id);
-                    result = dev && dev->info.connState == 1 ? 1 : -3;
+                    result = dev && dev->info.connState == 1 ? PYXResult::Success : PYXResult::Offline;
                     if (result == 1)
                         lib().deviceLog().clearLog(*lib().devices().entryOf(*dev));
                 }

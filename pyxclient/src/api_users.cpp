@@ -231,7 +231,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_CheckUserExist(const char *name)
                 return PYXResult::InvalidParam;
             CPyxLibrary &lib = CPyxLibrary::instance();
             PyxGuard g(lib.mutex());
-            return lib.users().findByName(argText(name, 256)) ? 1 : -8;
+            return lib.users().findByName(argText(name, 256)) ? PYXResult::Success : PYXResult::UserNotExist;
         },
         name);
 }

@@ -289,7 +289,7 @@ int CPyxConfig::writeDdns(const FleetEntry &e, int channel, const QByteArray &da
             return PYXResult::DdnsDomainTaken;
         const QByteArray old =
             before.size() == data.size() ? pyx::fieldText(before.constData() + base + 66, 64) : QByteArray();
-        result = old.isEmpty() ? -910 : -908;
+        result = old.isEmpty() ? PYXResult::DdnsCreated : PYXResult::DdnsUpdated;
         connected = true;
         break;
     }

@@ -400,7 +400,8 @@ void CPyxDevices::login(int deviceId, uint64_t token)
             save(*d);
     }
     d->info.connState = result;
-    d->waitCredentials = result == -7 || result == -8 || result == -27;
+    d->waitCredentials = result == PYXResult::InvalidPassword || result == PYXResult::UserNotExist
+                         || result == PYXResult::UserLocked;
     if (old != result)
         m_lib.post(PYXEvent::DeviceStatus, deviceId, 0, result);
     if (result == 1) {
@@ -408,7 +409,7 @@ void CPyxDevices::login(int deviceId, uint64_t token)
         for (int ch : e.fisheyeChannels)
             m_lib.post(PYXEvent::FishEye, deviceId, ch, d->fisheyeModes.value(ch, 0), 0, 1);
     }
-    if (result == -3 || result == -4) {
+    if (result == PYXResult::Offline || result == PYXResult::Timeout) {
         const int64_t period = m_lib.periodFor(10000);
         if (period > 0) {
             const uint64_t retry = d->loginToken = ++m_nextToken;

@@ -183,7 +183,6 @@ void CModelManager::connectBridge()
     connect(bridge, &CGlobalLogic::searchedOneDevice, this, &CModelManager::onDeviceSearched);
     connect(bridge, &CGlobalLogic::updateDeviceStatus, this, &CModelManager::onDeviceStatusChanged);
     connect(bridge, &CGlobalLogic::updateDeviceInfo, this, &CModelManager::onUpdateDeviceInfo);
-    qRegisterMetaType<PYX_LogInfo>("PYX_LogInfo");
     connect(bridge, &CGlobalLogic::alarmInfo, this, &CModelManager::onAlarmInfo);
 }
 

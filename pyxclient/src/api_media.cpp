@@ -26,22 +26,6 @@ CPyxLibrary &lib()
     return CPyxLibrary::instance();
 }
 
-// The device of a media request: 1 online, else its failure. Locked.
-int mediaDevice(long deviceId, int channel, bool checkChannel)
-{
-    PyxDevice *d = lib().devices().find(deviceId);
-    if (!d)
-        return PYXResult::DeviceNotExist;
-    if (d->info.connState != 1)
-        return PYXResult::Offline;
-    const FleetEntry *e = lib().devices().entryOf(*d);
-    if (!e)
-        return PYXResult::Offline;
-    if (checkChannel && (channel < 0 || channel >= e->channelCount()))
-        return PYXResult::InvalidParam;
-    return 1;
-}
-
 const CPyxWindows::Window *windowOf(int wndNo)
 {
     return CPyxWindows::validWindow(wndNo) ? &lib().windows().window(wndNo) : nullptr;
@@ -417,7 +401,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_QueryDeviceRecord(long deviceId, int channel
             if (begin >= end || type < 0 || type > 4)
                 return PYXResult::InvalidParam;
             PyxGuard g(lib().mutex());
-            const int ready = mediaDevice(deviceId, channel, true);
+            const int ready = lib().devices().onlineChannel(deviceId, channel, true, nullptr, nullptr);
             if (ready != 1)
                 return ready;
             lib().after("QueryDeviceRecord", 200, [=] {

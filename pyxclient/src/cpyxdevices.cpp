@@ -292,6 +292,24 @@ int CPyxDevices::matchEntry(const PYX_DeviceInfo &info) const
     return -1;
 }
 
+int CPyxDevices::onlineChannel(long deviceId, int channel, bool checkChannel, PyxDevice **device,
+                               const FleetEntry **entry)
+{
+    PyxDevice *d = find(deviceId);
+    if (!d)
+        return PYXResult::DeviceNotExist;
+    const FleetEntry *e = entryOf(*d);
+    if (d->info.connState != 1 || !e)
+        return PYXResult::Offline;
+    if (checkChannel && (channel < 0 || channel >= e->channelCount()))
+        return PYXResult::InvalidParam;
+    if (device)
+        *device = d;
+    if (entry)
+        *entry = e;
+    return PYXResult::Success;
+}
+
 const FleetEntry *CPyxDevices::entryOf(const PyxDevice &d) const
 {
     const QList<FleetEntry> &entries = m_lib.fleet().entries();

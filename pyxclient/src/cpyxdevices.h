@@ -80,6 +80,11 @@ public:
     int matchEntry(const PYX_DeviceInfo &info) const;
     static bool vendorFits(int vendor, const FleetEntry &e);
     const FleetEntry *entryOf(const PyxDevice &d) const;
+    // An online device and its fleet entry, for one of its channels (any channel with
+    // checkChannel false): 1 with *device and *entry set, else DeviceNotExist, Offline,
+    // or InvalidParam for a channel it does not have.
+    int onlineChannel(long deviceId, int channel, bool checkChannel, PyxDevice **device,
+                      const FleetEntry **entry);
     PyxEntryState &entryState(int fleetIndex);
     QList<int> devicesOfEntry(int fleetIndex, bool onlineOnly) const;
     // Queues a login attempt (the delay depends on whether the fleet has an entry).

@@ -146,14 +146,10 @@ int CPyxMedia::startPreview(long deviceId, int wnd, int channel, int stream)
     CPyxWindows::Window &w = m_lib.windows().window(wnd);
     if (!w.registered || !w.bound)
         return PYXResult::InvalidParam;
-    PyxDevice *d = m_lib.devices().find(deviceId);
-    if (!d)
-        return PYXResult::DeviceNotExist;
-    const FleetEntry *e = m_lib.devices().entryOf(*d);
-    if (d->info.connState != 1 || !e)
-        return PYXResult::Offline;
-    if (channel < 0 || channel >= e->channelCount())
-        return PYXResult::InvalidParam;
+    PyxDevice *d = nullptr;
+    const FleetEntry *e = nullptr;
+    if (const int ready = m_lib.devices().onlineChannel(deviceId, channel, true, &d, &e); ready != 1)
+        return ready;
     const uint64_t token = w.token = m_lib.windows().nextToken();
     w.pending = PyxContent::Live;
     QByteArray serial = e->serial;
@@ -481,14 +477,10 @@ int CPyxMedia::captureWindow(int wnd, const QString &fileName)
 
 int CPyxMedia::captureChannel(long deviceId, int channel, int purpose)
 {
-    PyxDevice *d = m_lib.devices().find(deviceId);
-    if (!d)
-        return PYXResult::DeviceNotExist;
-    const FleetEntry *e = m_lib.devices().entryOf(*d);
-    if (d->info.connState != 1 || !e)
-        return PYXResult::Offline;
-    if (channel < 0 || channel >= e->channelCount())
-        return PYXResult::InvalidParam;
+    PyxDevice *d = nullptr;
+    const FleetEntry *e = nullptr;
+    if (const int ready = m_lib.devices().onlineChannel(deviceId, channel, true, &d, &e); ready != 1)
+        return ready;
     auto still = std::make_shared<Still>();
     const bool ptz = e->hasPtz(channel);
     still->view = ptz ? m_lib.ptz().view(e->serial, channel) : PyxView();

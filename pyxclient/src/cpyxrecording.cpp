@@ -355,14 +355,10 @@ int CPyxRecording::startAlarm(long deviceId, int channel, int kind, int64_t from
 {
     if (from >= to || to - from > kMaxAlarmSpan)
         return PYXResult::InvalidParam;
-    PyxDevice *d = m_lib.devices().find(deviceId);
-    if (!d)
-        return PYXResult::DeviceNotExist;
-    const FleetEntry *e = m_lib.devices().entryOf(*d);
-    if (d->info.connState != 1 || !e)
-        return PYXResult::Offline;
-    if (channel < 0 || channel >= e->channelCount())
-        return PYXResult::InvalidParam;
+    PyxDevice *d = nullptr;
+    const FleetEntry *e = nullptr;
+    if (const int ready = m_lib.devices().onlineChannel(deviceId, channel, true, &d, &e); ready != 1)
+        return ready;
     const int handle = m_nextAlarm++;
     AlarmJob job{deviceId, channel, kind, from, to, m_generation};
     m_alarms.insert(handle, job);

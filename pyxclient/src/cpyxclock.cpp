@@ -6,6 +6,7 @@
 
 CPyxClock::CPyxClock()
     : m_origin(std::chrono::steady_clock::now())
+    , m_control(m_lock, m_wake)
 {
 }
 
@@ -16,32 +17,12 @@ CPyxClock::~CPyxClock()
 
 void CPyxClock::start()
 {
-    std::lock_guard<std::mutex> g(m_lock);
-    if (m_started)
-        return;
-    m_stop = false;
-    m_started = true;
-    m_thread = std::thread([this] { run(); });
+    m_control.start([this] { run(); });
 }
 
 void CPyxClock::stop()
 {
-    {
-        std::lock_guard<std::mutex> g(m_lock);
-        if (!m_started)
-            return;
-        m_stop = true;
-        m_tasks.clear();
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable()) {
-        if (m_thread.get_id() == std::this_thread::get_id())
-            m_thread.detach();
-        else
-            m_thread.join();
-    }
-    std::lock_guard<std::mutex> g(m_lock);
-    m_started = false;
+    m_control.stop([this] { m_tasks.clear(); });
 }
 
 int64_t CPyxClock::nowLocked() const
@@ -78,7 +59,7 @@ void CPyxClock::schedule(int64_t delayMs, Task task)
 {
     {
         std::lock_guard<std::mutex> g(m_lock);
-        if (m_stop)
+        if (m_control.stopping())
             return;
         m_tasks.emplace(Key{nowLocked() + std::max<int64_t>(0, delayMs), ++m_seq}, std::move(task));
     }
@@ -164,7 +145,7 @@ bool CPyxClock::settle(std::chrono::steady_clock::time_point deadline)
         g.lock();
     }
     return m_idle.wait_until(g, deadline, [&] {
-        if (m_stop)
+        if (m_control.stopping())
             return true;
         if (m_running > 0)
             return false;
@@ -177,7 +158,7 @@ void CPyxClock::run()
     CPyxJournal::setThreadName("pyx-clock");
     pthread_setname_np(pthread_self(), "pyx-clock");
     std::unique_lock<std::mutex> g(m_lock);
-    while (!m_stop) {
+    while (!m_control.stopping()) {
         if (m_manual || m_tasks.empty()) {
             m_idle.notify_all();
             m_wake.wait(g);

@@ -3,6 +3,8 @@
 // tasks run only inside advance(), in due-time order.
 #pragma once
 
+#include "cpyxthreadcontrol.h"
+
 #include <QDateTime>
 
 #include <chrono>
@@ -65,8 +67,6 @@ private:
     int64_t m_wallBase = 0; // wall seconds at m_wallAt (0: follow the system clock)
     int64_t m_wallAt = 0;
     int m_running = 0;
-    bool m_stop = false;
-    bool m_started = false;
-    std::thread m_thread;
     std::thread::id m_manualRunner;
+    CPyxThreadControl m_control;
 };

@@ -6,12 +6,13 @@
 
 CPyxIoThread::CPyxIoThread(const char *name)
     : m_name(name)
+    , m_control(m_lock, m_wake)
 {
 }
 
 bool CPyxIoThread::isWorkerThread() const
 {
-    return std::this_thread::get_id() == m_thread.get_id();
+    return m_control.onThread();
 }
 
 CPyxIoThread::~CPyxIoThread()
@@ -21,28 +22,13 @@ CPyxIoThread::~CPyxIoThread()
 
 void CPyxIoThread::start()
 {
-    std::lock_guard<std::mutex> g(m_lock);
-    if (m_started)
-        return;
-    m_stop = false;
-    m_started = true;
-    m_thread = std::thread([this] { run(); });
+    m_control.start([this] { run(); });
 }
 
 void CPyxIoThread::stop()
 {
-    {
-        std::lock_guard<std::mutex> g(m_lock);
-        if (!m_started)
-            return;
-        m_stop = true;
-        m_tasks.clear();
-    }
-    m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
+    m_control.stop([this] { m_tasks.clear(); });
     std::lock_guard<std::mutex> g(m_lock);
-    m_started = false;
     m_idle.notify_all();
 }
 
@@ -50,7 +36,7 @@ void CPyxIoThread::post(Task task)
 {
     {
         std::lock_guard<std::mutex> g(m_lock);
-        if (!m_started || m_stop)
+        if (!m_control.started() || m_control.stopping())
             return;
         m_tasks.push_back(std::move(task));
     }
@@ -60,8 +46,9 @@ void CPyxIoThread::post(Task task)
 bool CPyxIoThread::waitIdle(std::chrono::steady_clock::time_point deadline)
 {
     std::unique_lock<std::mutex> g(m_lock);
-    return m_idle.wait_until(g, deadline,
-                             [&] { return m_stop || !m_started || (m_tasks.empty() && !m_busy); });
+    return m_idle.wait_until(g, deadline, [&] {
+        return m_control.stopping() || !m_control.started() || (m_tasks.empty() && !m_busy);
+    });
 }
 
 void CPyxIoThread::run()
@@ -70,8 +57,8 @@ void CPyxIoThread::run()
     pthread_setname_np(pthread_self(), m_name);
     std::unique_lock<std::mutex> g(m_lock);
     while (true) {
-        m_wake.wait(g, [&] { return m_stop || !m_tasks.empty(); });
-        if (m_stop)
+        m_wake.wait(g, [&] { return m_control.stopping() || !m_tasks.empty(); });
+        if (m_control.stopping())
             break;
         Task task = std::move(m_tasks.front());
         m_tasks.pop_front();

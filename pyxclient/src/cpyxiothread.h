@@ -3,6 +3,8 @@
 // decodes the files that panes play.
 #pragma once
 
+#include "cpyxthreadcontrol.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -32,8 +34,6 @@ private:
     std::condition_variable m_idle;
     std::deque<Task> m_tasks;
     bool m_busy = false;
-    bool m_stop = false;
-    bool m_started = false;
-    std::thread m_thread;
     const char *m_name;
+    CPyxThreadControl m_control;
 };

@@ -70,6 +70,7 @@ private slots:
     void failedWriteIsRetried();
     void userFolders_data();
     void userFolders();
+    void entriesWaitForTheUserHandedOverAtLogin();
 
 private:
     Page search(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType,
@@ -446,6 +447,30 @@ void TestSqlLog::userFolders()
     QFETCH(QString, folder);
     CAppPaths::setProgramFolder(m_dir->path());
     QCOMPARE(CSqlLogManager::userLogFolder(user, loginType), m_dir->filePath(folder));
+    CAppPaths::setProgramFolder(QString());
+}
+
+void TestSqlLog::entriesWaitForTheUserHandedOverAtLogin()
+{
+    // No file until a user logs in: the entries wait, then go to that user's file, and a
+    // second hand-over does not move the log.
+    CSqlLogManager::UnInstance();
+    CSqlLogManager::setDatabaseFile(QString());
+    CAppPaths::setProgramFolder(m_dir->path());
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    const QDateTime at(QDate(2024, 5, 6), QTime(7, 8, 9));
+    QCOMPARE(log->addLog(entry(0, 6, at)), 1);
+    QVERIFY(log->databaseFile().isEmpty());
+
+    log->setLoggedInUser(QStringLiteral("ops"), 2);
+    QVERIFY(log->waitWritten(20000));
+    m_file = m_dir->filePath(QStringLiteral("data/platformusers/ops/logs.db"));
+    QCOMPARE(log->databaseFile(), m_file);
+    log->setLoggedInUser(QStringLiteral("other"), 0);
+    QCOMPARE(log->addLog(entry(0, 7, at)), 1);
+    QVERIFY(log->waitWritten(20000));
+    QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo order by id")),
+             (QList<QVariantList>{{6}, {7}}));
     CAppPaths::setProgramFolder(QString());
 }
 

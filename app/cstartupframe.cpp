@@ -1,6 +1,7 @@
 #include "cstartupframe.h"
 #include "ctesthooks.h"
 #include "pageregistry.h"
+#include "applog.h"
 
 #include "bridge/cautocapture.h"
 #include "bridge/cglobaldata.h"
@@ -264,17 +265,17 @@ void shutDown(bool loggedIn, const QString &userFolder)
         manager->waitForSearch();
     CAppVersionInfo::stopChecks();
     CGlobalLogic::UnInstance();
-    qDebug() << "CMainIni::saveData"
-             << "before";
+    qCDebug(lcApp) << "CMainIni::saveData"
+                   << "before";
     CMainIni::saveData();
-    qDebug() << "CFuncWidgetManager::UnInstance"
-             << "before";
+    qCDebug(lcApp) << "CFuncWidgetManager::UnInstance"
+                   << "before";
     CFuncWidgetManager::UnInstance();
-    qDebug() << "CModelManager::UnInstance"
-             << "before";
+    qCDebug(lcApp) << "CModelManager::UnInstance"
+                   << "before";
     CModelManager::UnInstance();
-    qDebug() << "CModelManager::UnInstance"
-             << "after";
+    qCDebug(lcApp) << "CModelManager::UnInstance"
+                   << "after";
     if (exitSplash)
         exitSplash->close();
     exitSplash.reset();

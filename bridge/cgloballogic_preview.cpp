@@ -1,6 +1,7 @@
 // Live previews in panes, talk, sound, colour, PTZ, capture and local recording.
 #include "cgloballogic.h"
 #include "recordhelpers.h"
+#include "bridgelog.h"
 
 #include "cglobaldata.h"
 #include "cmodelmanager.h"
@@ -235,16 +236,16 @@ void CGlobalLogic::resumeRealPlay(long deviceId)
             continue;
         }
         const bool found = state()->findClosedWnd(device, channel, &wndNo, &stream);
-        qDebug() << "device " << deviceId << "channel " << channel << "WndNo " << wndNo
-                 << "need reconnect real play = " << found;
+        qCDebug(lcBridge) << "device " << deviceId << "channel " << channel << "WndNo " << wndNo
+                          << "need reconnect real play = " << found;
         if (!found)
             continue;
         state()->removeClosedWnd(device, channel);
         if (isWindowPlaying(wndNo) & 0xff) {
-            qDebug() << "window playing " << wndNo;
+            qCDebug(lcBridge) << "window playing " << wndNo;
         } else {
             startPreview(deviceId, channel, wndNo, stream);
-            qDebug() << "start real play window no = " << wndNo;
+            qCDebug(lcBridge) << "start real play window no = " << wndNo;
         }
     }
 }

@@ -3,6 +3,7 @@
 // entries of streams and talk, alarm sounds and result toasts.
 #include "cgloballogic.h"
 #include "crequestblocks.h"
+#include "bridgelog.h"
 
 #include "calarmsoundplayer.h"
 #include "cglobaldata.h"
@@ -64,7 +65,7 @@ void CGlobalLogic::onDevSubDisconnect(long deviceId, long channel)
     if (!CGlobalData::Instance()->findPlayWnd(static_cast<int>(deviceId), static_cast<int>(channel), &pane))
         return;
     startPreview(deviceId, static_cast<int>(channel), pane.wndNo, pane.stream);
-    qDebug() << "start real play window no = " << pane.wndNo;
+    qCDebug(lcBridge) << "start real play window no = " << pane.wndNo;
 }
 
 void CGlobalLogic::onUpdateDeviceStatus(long deviceId, int status)
@@ -136,7 +137,7 @@ void CGlobalLogic::onAlarmInfo(const PYX_LogInfo &entry)
                              ? soundFile(CGlobalData::Instance()->getSoundPath(), sound->file)
                              : m_soundPlayer->slotFile(sound->slot);
     if (kind == kMotionKind)
-        qDebug() << "****************************Alarm Sound Play************************";
+        qCDebug(lcBridge) << "****************************Alarm Sound Play************************";
     m_soundPlayer->play(sound->slot, file);
 }
 

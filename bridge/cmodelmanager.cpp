@@ -2,6 +2,7 @@
 // device-status loop.
 #include "cmodelmanager.h"
 #include "crequestblocks.h"
+#include "bridgelog.h"
 
 #include "core/cmainini.h"
 #include "core/skin.h"
@@ -529,5 +530,5 @@ void CModelManager::judgeDeviceStatus()
             break;
         pauseStatusLoop(kStatusPauseMs);
     }
-    qDebug() << "JudgeDeviceStatus Thread Exit";
+    qCDebug(lcBridge) << "JudgeDeviceStatus Thread Exit";
 }

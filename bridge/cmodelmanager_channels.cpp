@@ -3,6 +3,7 @@
 #include "cmodelmanager.h"
 #include "crequestblocks.h"
 #include "recordhelpers.h"
+#include "bridgelog.h"
 
 #include "modelhelpers.h"
 
@@ -84,8 +85,8 @@ void CModelManager::onDeviceConnected(long deviceId)
 {
     PYX_DeviceInfo device;
     const int result = CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device);
-    qDebug() << "id = " << device.deviceId << "ip = " << latinText(device.address)
-             << "type = " << device.deviceType;
+    qCDebug(lcBridge) << "id = " << device.deviceId << "ip = " << latinText(device.address)
+                      << "type = " << device.deviceType;
     if (result < 0)
         return;
 

@@ -1,4 +1,5 @@
 #include "csqllogmanager.h"
+#include "bridgelog.h"
 
 #include "recordhelpers.h"
 
@@ -123,9 +124,9 @@ void purgeBefore(const QSqlDatabase &db, int keepDays)
             QStringLiteral("DELETE FROM %1 WHERE %2 < :time").arg(QLatin1String(table.name), kTimeColumn));
         del.bindValue(QStringLiteral(":time"), secondsText(limit));
         const bool ok = del.exec();
-        qDebug().nospace() << (&table == &kTables[0] ? "delete operate log result = "
-                                                     : "delete alarm log result = ")
-                           << ok;
+        qCDebug(lcBridge).nospace() << (&table == &kTables[0] ? "delete operate log result = "
+                                                              : "delete alarm log result = ")
+                                    << ok;
     }
 }
 
@@ -411,7 +412,7 @@ void CSqlLogManager::setAside(const QString &file)
         if (QFileInfo::exists(companion))
             QFile::rename(companion, bad + QLatin1String(side));
     }
-    qWarning().noquote() << "client log: damaged database kept as" << bad;
+    qCWarning(lcBridge).noquote() << "client log: damaged database kept as" << bad;
     emit databaseSetAside(bad);
 }
 
@@ -482,7 +483,7 @@ void CSqlLogManager::reportFailure(const QString &error)
             return;
         m_failing = true;
     }
-    qWarning().noquote() << "client log:" << error;
+    qCWarning(lcBridge).noquote() << "client log:" << error;
     emit writeFailed(error);
 }
 
@@ -597,7 +598,7 @@ void CSqlLogManager::run()
     closeDatabase();
     QMutexLocker lock(&m_mutex);
     if (!m_queue.empty())
-        qWarning().noquote() << "client log:" << m_queue.size() << "entries could not be written";
+        qCWarning(lcBridge).noquote() << "client log:" << m_queue.size() << "entries could not be written";
     m_done += static_cast<quint64>(m_queue.size());
     m_queue.clear();
     m_ended = true;

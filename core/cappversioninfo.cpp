@@ -1,4 +1,5 @@
 #include "cappversioninfo.h"
+#include "corelog.h"
 
 #include "capppaths.h"
 #include "cinifile.h"
@@ -263,7 +264,7 @@ bool CAppVersionInfo::startUpdate()
 {
     if (!m_updateFound.load())
         return false;
-    qDebug() << "start run update";
+    qCDebug(lcCore) << "start run update";
 
     const QString programFolder = CAppPaths::programFolder();
     const QString updates = CAppPaths::resolve(programFolder, QStringLiteral("updates"));
@@ -276,7 +277,7 @@ bool CAppVersionInfo::startUpdate()
                                        QCoreApplication::applicationName(), programFolder};
         started = QProcess::startDetached(siblingProgramPath(QStringLiteral("Farwick")), arguments);
     } else {
-        qWarning() << "update package refused:" << package;
+        qCWarning(lcCore) << "update package refused:" << package;
     }
 
     m_updateFound = false;

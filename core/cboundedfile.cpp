@@ -1,4 +1,5 @@
 #include "cboundedfile.h"
+#include "corelog.h"
 
 #include <QDebug>
 #include <QFile>
@@ -98,5 +99,5 @@ bool CBoundedFile::setAside(const QString &path)
 
 void CBoundedFile::warnDamaged(const QString &path, const char *why)
 {
-    qWarning().noquote() << "damaged file treated as unreadable:" << path << '(' << why << ')';
+    qCWarning(lcCore).noquote() << "damaged file treated as unreadable:" << path << '(' << why << ')';
 }

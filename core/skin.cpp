@@ -3,6 +3,7 @@
 #include "capppaths.h"
 #include "cboundedfile.h"
 #include "cmainini.h"
+#include "corelog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -84,7 +85,7 @@ void loadSkin()
     if (theme != DefaultTheme
         && (theme != CAppPaths::safeName(theme)
             || !QFileInfo::exists(CAppPaths::resolve(g_skinPath, QStringLiteral("skin.xml"))))) {
-        qWarning().noquote()
+        qCWarning(lcCore).noquote()
             << QStringLiteral("Skin \"%1\" not found; using \"%2\".").arg(theme, DefaultTheme);
         g_skinPath = CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("skin/") + DefaultTheme);
     }

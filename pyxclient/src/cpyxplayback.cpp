@@ -86,14 +86,10 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo *files, int count, int64_t
     QByteArray serial;
     bool ptz = false;
     if (!run->local) {
-        PyxDevice *d = m_lib.devices().find(run->deviceId);
-        if (!d)
-            return PYXResult::DeviceNotExist;
-        const FleetEntry *e = m_lib.devices().entryOf(*d);
-        if (d->info.connState != 1 || !e)
-            return PYXResult::Offline;
-        if (run->channel < 0 || run->channel >= e->channelCount())
-            return PYXResult::InvalidParam;
+        const FleetEntry *e = nullptr;
+        if (const int ready = m_lib.devices().onlineChannel(run->deviceId, run->channel, true, nullptr, &e);
+            ready != 1)
+            return ready;
         serial = e->serial;
         ptz = e->hasPtz(run->channel);
     }
@@ -112,90 +108,103 @@ int CPyxPlayback::start(int wnd, const PYX_RecordInfo *files, int count, int64_t
     };
     if (!run->local) {
         m_lib.after("PlaybackByFile", 100, [this, wnd, token, run, serial, ptz, prepare] {
-            const QImage scene = m_lib.media().scene(serial, run->channel, ptz);
-            prepare();
-            PyxGuard g2(m_lib.mutex());
-            CPyxWindows::Window &win = m_lib.windows().window(wnd);
-            if (win.token != token)
-                return;
-            PyxDevice *d = m_lib.devices().find(run->deviceId);
-            const FleetEntry *e = d ? m_lib.devices().entryOf(*d) : nullptr;
-            win.pending = PyxContent::Idle;
-            if (!d || !e || d->info.connState != 1)
-                return;
-            m_lib.media().closeContent(wnd, true);
-            m_lib.media().fillWindow(wnd, run->deviceId, run->channel, 0, *e);
-            win.scene = scene;
-            install(wnd, token, run);
+            openFromDevice(wnd, token, run, serial, ptz, prepare);
         });
         return 1;
     }
-    m_lib.mediaThread().post([this, wnd, token, run, prepare] {
-        // Read every file once: frame counts, key frames, times.
-        bool ok = true;
-        for (PyxPlayFile &f : run->files) {
-            f.decoder = std::make_shared<CPyxVideoDecoder>();
-            if (!f.decoder->open(f.path, true)) {
-                ok = false;
-                break;
-            }
-            f.frames = f.decoder->frameCount();
-            const int64_t duration = qMax<int64_t>(1, f.decoder->durationMs());
-            PyxIndexEntry entry;
-            bool indexed;
-            {
-                PyxGuard g2(m_lib.mutex());
-                indexed = m_lib.recordIndex().find(f.path, &entry);
-            }
-            if (indexed) {
-                f.beginMs = entry.begin * 1000;
-                f.endMs = f.beginMs + (entry.end > entry.begin ? (entry.end - entry.begin) * 1000 : duration);
-                if (&f == &run->files.first()) {
-                    run->deviceId = entry.deviceId;
-                    run->channel = entry.channel;
-                }
-            } else {
-                f.endMs = QFileInfo(f.path).lastModified().toMSecsSinceEpoch();
-                f.beginMs = f.endMs - duration;
-                if (&f == &run->files.first()) {
-                    run->deviceId = 0;
-                    run->channel = 0;
-                }
-            }
-        }
-        PyxGuard g2(m_lib.mutex());
-        CPyxWindows::Window &win = m_lib.windows().window(wnd);
-        if (win.token != token)
-            return;
-        win.pending = PyxContent::Idle;
-        if (!ok) {
-            m_lib.log().write(QStringLiteral("a played file can no longer be read"));
-            return;
-        }
-        prepare();
-        m_lib.media().closeContent(wnd, true);
-        const CPyxVideoDecoder &first = *run->files.first().decoder;
-        win.deviceId = run->deviceId;
-        win.channel = run->channel;
-        win.stream = 0;
-        win.serial.clear();
-        win.ptz = false;
-        win.deviceName = QFileInfo(run->files.first().path).fileName();
-        win.channelName.clear();
-        win.width = first.width();
-        win.height = first.height();
-        win.fps = qBound(1, int(first.fps() + 0.5), 60);
-        win.kbps = 0;
-        win.startMs = m_lib.clock().nowMs();
-        win.frameNo = 0;
-        win.producedFrame = -1;
-        win.framesMade = win.framesPainted = win.callbackCalls = 0;
-        win.fpsCount = 0;
-        win.fpsBucketMs = win.startMs;
-        win.measuredFps = 0;
-        install(wnd, token, run);
-    });
+    m_lib.mediaThread().post([this, wnd, token, run, prepare] { openLocalFiles(wnd, token, run, prepare); });
     return 1;
+}
+
+// A device's recording opens once the request's delay has passed, unless the window
+// got another request meanwhile or the device went.
+void CPyxPlayback::openFromDevice(int wnd, uint64_t token, const std::shared_ptr<PyxPlaybackRun> &run,
+                                  const QByteArray &serial, bool ptz, const std::function<void()> &prepare)
+{
+    const QImage scene = m_lib.media().scene(serial, run->channel, ptz);
+    prepare();
+    PyxGuard g2(m_lib.mutex());
+    CPyxWindows::Window &win = m_lib.windows().window(wnd);
+    if (win.token != token)
+        return;
+    PyxDevice *d = m_lib.devices().find(run->deviceId);
+    const FleetEntry *e = d ? m_lib.devices().entryOf(*d) : nullptr;
+    win.pending = PyxContent::Idle;
+    if (!d || !e || d->info.connState != 1)
+        return;
+    m_lib.media().closeContent(wnd, true);
+    m_lib.media().fillWindow(wnd, run->deviceId, run->channel, 0, *e);
+    win.scene = scene;
+    install(wnd, token, run);
+}
+
+// Local files are read once on the media thread (frame counts, key frames, times), then
+// the window plays them unless it got another request meanwhile.
+void CPyxPlayback::openLocalFiles(int wnd, uint64_t token, const std::shared_ptr<PyxPlaybackRun> &run,
+                                  const std::function<void()> &prepare)
+{
+    bool ok = true;
+    for (PyxPlayFile &f : run->files) {
+        f.decoder = std::make_shared<CPyxVideoDecoder>();
+        if (!f.decoder->open(f.path, true)) {
+            ok = false;
+            break;
+        }
+        f.frames = f.decoder->frameCount();
+        const int64_t duration = qMax<int64_t>(1, f.decoder->durationMs());
+        PyxIndexEntry entry;
+        bool indexed;
+        {
+            PyxGuard g2(m_lib.mutex());
+            indexed = m_lib.recordIndex().find(f.path, &entry);
+        }
+        if (indexed) {
+            f.beginMs = entry.begin * 1000;
+            f.endMs = f.beginMs + (entry.end > entry.begin ? (entry.end - entry.begin) * 1000 : duration);
+            if (&f == &run->files.first()) {
+                run->deviceId = entry.deviceId;
+                run->channel = entry.channel;
+            }
+        } else {
+            f.endMs = QFileInfo(f.path).lastModified().toMSecsSinceEpoch();
+            f.beginMs = f.endMs - duration;
+            if (&f == &run->files.first()) {
+                run->deviceId = 0;
+                run->channel = 0;
+            }
+        }
+    }
+    PyxGuard g2(m_lib.mutex());
+    CPyxWindows::Window &win = m_lib.windows().window(wnd);
+    if (win.token != token)
+        return;
+    win.pending = PyxContent::Idle;
+    if (!ok) {
+        m_lib.log().write(QStringLiteral("a played file can no longer be read"));
+        return;
+    }
+    prepare();
+    m_lib.media().closeContent(wnd, true);
+    const CPyxVideoDecoder &first = *run->files.first().decoder;
+    win.deviceId = run->deviceId;
+    win.channel = run->channel;
+    win.stream = 0;
+    win.serial.clear();
+    win.ptz = false;
+    win.deviceName = QFileInfo(run->files.first().path).fileName();
+    win.channelName.clear();
+    win.width = first.width();
+    win.height = first.height();
+    win.fps = qBound(1, int(first.fps() + 0.5), 60);
+    win.kbps = 0;
+    win.startMs = m_lib.clock().nowMs();
+    win.frameNo = 0;
+    win.producedFrame = -1;
+    win.framesMade = win.framesPainted = win.callbackCalls = 0;
+    win.fpsCount = 0;
+    win.fpsBucketMs = win.startMs;
+    win.measuredFps = 0;
+    install(wnd, token, run);
 }
 
 void CPyxPlayback::install(int wnd, uint64_t token, const std::shared_ptr<PyxPlaybackRun> &run)

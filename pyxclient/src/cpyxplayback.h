@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CPyxLibrary;
@@ -85,6 +86,10 @@ public:
 private:
     PyxPlaybackRun *runOf(int wnd) const;
     void install(int wnd, uint64_t token, const std::shared_ptr<PyxPlaybackRun> &run);
+    void openFromDevice(int wnd, uint64_t token, const std::shared_ptr<PyxPlaybackRun> &run,
+                        const QByteArray &serial, bool ptz, const std::function<void()> &prepare);
+    void openLocalFiles(int wnd, uint64_t token, const std::shared_ptr<PyxPlaybackRun> &run,
+                        const std::function<void()> &prepare);
     void report(PyxPlaybackRun &run, long position);
     long positionOf(const PyxPlaybackRun &run) const;
     void moveTo(PyxPlaybackRun &run, int64_t ms);

@@ -6,6 +6,7 @@
 #define TST_OPSFIXTURE_H
 
 #include "bridgefixture.h"
+#include "sqlrows.h"
 
 #include "bridge/cglobaldata.h"
 #include "bridge/cmodelmanager.h"
@@ -103,27 +104,7 @@ public:
     }
 
     // Rows of a statement on a database file.
-    static QList<QVariantList> rows(const QString &file, const QString &sql)
-    {
-        QList<QVariantList> out;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
-            db.setDatabaseName(file);
-            if (QFileInfo::exists(file) && db.open()) {
-                QSqlQuery q(db);
-                q.exec(sql);
-                while (q.next()) {
-                    QVariantList row;
-                    for (int i = 0; i < q.record().count(); ++i)
-                        row << q.value(i);
-                    out << row;
-                }
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
-        return out;
-    }
+    static QList<QVariantList> rows(const QString &file, const QString &sql) { return sqlRows(file, sql); }
 
     // Calls of one entry point, without the journal's number, time and thread.
     static QStringList callTexts(const QString &function)

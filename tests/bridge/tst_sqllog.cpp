@@ -1,5 +1,7 @@
 // The client log database: what the writer stores, paged searches, the
 // export walk, the purge, and that no queued entry is lost.
+#include "sqlrows.h"
+
 #include "bridge/csqllogmanager.h"
 
 #include "core/capppaths.h"
@@ -107,24 +109,7 @@ void TestSqlLog::fill(const QList<PYX_LogInfo> &entries)
 
 QList<QVariantList> TestSqlLog::rows(const QString &sql)
 {
-    QList<QVariantList> out;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(m_file);
-        if (db.open()) {
-            QSqlQuery q(db);
-            q.exec(sql);
-            while (q.next()) {
-                QVariantList row;
-                for (int i = 0; i < q.record().count(); ++i)
-                    row << q.value(i);
-                out << row;
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("check"));
-    return out;
+    return sqlRows(m_file, sql);
 }
 
 Page TestSqlLog::search(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType,

@@ -105,7 +105,8 @@ QStringList TestBridgeDispatch::deliver(int type, int sub, long n1, int n2, int 
         PYXSim_InjectEventText(type, sub, n1, n2, n3, d, size, n4, n5,
                                n4Text.isNull() ? nullptr : n4Text.constData(),
                                n5Text.isNull() ? nullptr : n5Text.constData());
-    PYXSim_InjectEvent(4, 7, kSentinelDevice, 0, 0, nullptr, -1, 0, 0);
+    PYXSim_InjectEvent(PYXEvent::OemStatus.type, PYXEvent::OemStatus.sub, kSentinelDevice, 0, 0, nullptr, -1,
+                       0, 0);
     if (!m_recorder->waitFor(kSentinel))
         return {QStringLiteral("(sentinel lost)")};
     QStringList hits = m_recorder->hits();
@@ -128,11 +129,11 @@ void TestBridgeDispatch::eventRows_data()
     QTest::addColumn<QStringList>("expected");
 
     const QVariant none;
-    auto row = [&](const char *name, int type, int sub, long n1, int n2, int n3, const QVariant &payload,
+    auto row = [&](const char *name, PYX_Event event, long n1, int n2, int n3, const QVariant &payload,
                    qlonglong n4, qlonglong n5, const QStringList &expected,
                    const QByteArray &n4Text = QByteArray(), const QByteArray &n5Text = QByteArray()) {
-        QTest::newRow(name) << type << sub << qlonglong(n1) << n2 << n3 << payload << n4 << n5 << n4Text
-                            << n5Text << expected;
+        QTest::newRow(name) << event.type << event.sub << qlonglong(n1) << n2 << n3 << payload << n4 << n5
+                            << n4Text << n5Text << expected;
     };
 
     PYX_LogInfo deviceLog;
@@ -154,119 +155,134 @@ void TestBridgeDispatch::eventRows_data()
     std::strcpy(view.name, "Front");
 
     // Devices.
-    row("1/1 stored device", 1, 1, kStoredDevice, 0, 0, none, 0, 0, {"updateDeviceInfo(dev($DEV,'Lobby'))"});
-    row("1/1 unknown device", 1, 1, 999, 0, 0, none, 0, 0, {});
-    row("1/3 online", 1, 3, kStoredDevice, 0, 5, none, 0, 0,
+    row("1/1 stored device", PYXEvent::DeviceChanged, kStoredDevice, 0, 0, none, 0, 0,
+        {"updateDeviceInfo(dev($DEV,'Lobby'))"});
+    row("1/1 unknown device", PYXEvent::DeviceChanged, 999, 0, 0, none, 0, 0, {});
+    row("1/3 online", PYXEvent::DeviceStatus, kStoredDevice, 0, 5, none, 0, 0,
         {"deviceConnected($DEV)", "updateDeviceDisconnectStatus($DEV,1)", "updateDeviceStatus($DEV,1)",
          "updateDeviceInfo(dev($DEV,'Lobby'))"});
-    row("1/3 failed", 1, 3, kStoredDevice, 0, -2, none, 0, 0,
+    row("1/3 failed", PYXEvent::DeviceStatus, kStoredDevice, 0, -2, none, 0, 0,
         {"deviceDisconected($DEV)", "updateDeviceDisconnectStatus($DEV,-2)", "updateDeviceStatus($DEV,-2)",
          "updateDeviceInfo(dev($DEV,'Lobby'))"});
-    row("1/4", 1, 4, 4, 0, 0, none, 0, 0,
+    row("1/4", PYXEvent::DeviceOffline, 4, 0, 0, none, 0, 0,
         {"deviceDisconected(4)", "updateDeviceDisconnectStatus(4,0)", "updateDeviceStatus(4,0)"});
-    row("1/5 talk on", 1, 5, 4, 0, 0, none, 0, 0, {"clientLogEntry(log(14,4,0,-1,''))"});
-    row("1/5 talk failed", 1, 5, 4, -3, 0, none, 0, 0, {"openTalkFail(4)"});
-    row("1/6 talk off", 1, 6, 4, 0, 0, none, 0, 0, {"clientLogEntry(log(15,4,0,-1,''))"});
-    row("1/6 failed", 1, 6, 4, -1, 0, none, 0, 0, {});
-    row("1/7 reboot", 1, 7, 4, 0, 1, none, 0, 0,
+    row("1/5 talk on", PYXEvent::TalkStarted, 4, 0, 0, none, 0, 0, {"clientLogEntry(log(14,4,0,-1,''))"});
+    row("1/5 talk failed", PYXEvent::TalkStarted, 4, -3, 0, none, 0, 0, {"openTalkFail(4)"});
+    row("1/6 talk off", PYXEvent::TalkStopped, 4, 0, 0, none, 0, 0, {"clientLogEntry(log(15,4,0,-1,''))"});
+    row("1/6 failed", PYXEvent::TalkStopped, 4, -1, 0, none, 0, 0, {});
+    row("1/7 reboot", PYXEvent::RebootResult, 4, 0, 1, none, 0, 0,
         {"showMessage('Reboot device success')", "notifyRebootResult(4,1)"});
-    row("1/7 reboot failed", 1, 7, 4, 0, -4, none, 0, 0,
+    row("1/7 reboot failed", PYXEvent::RebootResult, 4, 0, -4, none, 0, 0,
         {"showMessage('Reboot error,Timeout')", "notifyRebootResult(4,-4)"});
-    row("1/10", 1, 10, 4, 0, 1, recordPayload(deviceLog), 0, 0,
+    row("1/10", PYXEvent::DeviceLogEntry, 4, 0, 1, recordPayload(deviceLog), 0, 0,
         {"deviceLogInfoSearch(log(3,4,1,12,'disk'),1)"});
-    row("1/10 without record", 1, 10, 4, 0, 1, none, 0, 0, {});
-    row("1/11", 1, 11, 4, 1, 0, none, 0, 0, {"emitLoginfoDeviceBtnState(4,1,0)"});
-    row("1/12", 1, 12, 4, 2, 0, recordPayload(record), 1, 0,
+    row("1/10 without record", PYXEvent::DeviceLogEntry, 4, 0, 1, none, 0, 0, {});
+    row("1/11", PYXEvent::DeviceLogPages, 4, 1, 0, none, 0, 0, {"emitLoginfoDeviceBtnState(4,1,0)"});
+    row("1/12", PYXEvent::RecordFound, 4, 2, 0, recordPayload(record), 1, 0,
         {"recordSearched(4,2,rec(4,2,'file1',1600000000),0)"});
-    row("1/12 without record", 1, 12, 4, 2, -1, none, 1, 0, {"recordSearched(4,2,rec(0,0,'',0),-1)"});
-    row("1/13", 1, 13, 4, 1, 3, none, 0, 0, {"clientLogEntry(log(7,4,1,-1,''))"});
-    row("1/14", 1, 14, 4, 1, 3, none, 0, 0, {"clientLogEntry(log(8,4,1,-1,''))"});
-    row("1/15", 1, 15, 4, 0, 1, none, 0, 0, {"updateGetAutoGetAddressInfo(4,1)"});
-    row("1/16", 1, 16, 4, 0, -7, none, 0, 0,
+    row("1/12 without record", PYXEvent::RecordFound, 4, 2, -1, none, 1, 0,
+        {"recordSearched(4,2,rec(0,0,'',0),-1)"});
+    row("1/13", PYXEvent::LocalRecordStarted, 4, 1, 3, none, 0, 0, {"clientLogEntry(log(7,4,1,-1,''))"});
+    row("1/14", PYXEvent::LocalRecordStopped, 4, 1, 3, none, 0, 0, {"clientLogEntry(log(8,4,1,-1,''))"});
+    row("1/15", PYXEvent::AutoAddressResult, 4, 0, 1, none, 0, 0, {"updateGetAutoGetAddressInfo(4,1)"});
+    row("1/16", PYXEvent::ModifyAddressResult, 4, 0, -7, none, 0, 0,
         {"updateModifyDeviceIPResult(4,-7)", "updateModifyDeviceIPResultOnTableView(4,-7)"});
-    row("1/17", 1, 17, 4, 0, 1, none, 0, 0,
+    row("1/17", PYXEvent::ClearLogResult, 4, 0, 1, none, 0, 0,
         {"showMessage('Clear device log success')", "notifyClearLogResult(4,1)"});
-    row("1/2 unlisted", 1, 2, 4, 0, 1, none, 0, 0, {});
+    row("1/2 unlisted", PYX_Event{1, 2}, 4, 0, 1, none, 0, 0, {});
 
     // Live streams; the bridge's own reaction is delivered before the recorder's copy.
-    row("2/0 sub stream", 2, 0, 4, 1, 1, none, 70, 0,
+    row("2/0 sub stream", PYXEvent::StreamStarted, 4, 1, 1, none, 70, 0,
         {"realPlayStarted(4,1,1)", "clientLogEntry(log(5,4,1,-1,'Stream Type:Sub Stream'))",
          "updateRealPlayStatus(4,1,1)"});
-    row("2/0 failed", 2, 0, 4, 1, 1, none, 70, -3, {"updateRealPlayStatus(4,1,-1)"});
-    row("2/1", 2, 1, 4, 1, 0, none, 70, 0,
+    row("2/0 failed", PYXEvent::StreamStarted, 4, 1, 1, none, 70, -3, {"updateRealPlayStatus(4,1,-1)"});
+    row("2/1", PYXEvent::StreamStopped, 4, 1, 0, none, 70, 0,
         {"realPlayStoped(4,1)", "clientLogEntry(log(6,4,1,-1,''))", "updateRealPlayStatus(4,1,2)"});
-    row("2/3", 2, 3, 4, 1, 70, none, 0, 1, {"closeVideoByDeviceDisConnect(4,1,70,1)"});
-    row("2/4", 2, 4, 4, 1, 0, none, 0, 0, {"deviceSubDisconnect(4,1)"});
-    row("2/2 unlisted", 2, 2, 4, 1, 0, none, 0, 0, {});
+    row("2/3", PYXEvent::StreamLost, 4, 1, 70, none, 0, 1, {"closeVideoByDeviceDisConnect(4,1,70,1)"});
+    row("2/4", PYXEvent::SubConnectionLost, 4, 1, 0, none, 0, 0, {"deviceSubDisconnect(4,1)"});
+    row("2/2 unlisted", PYX_Event{2, 2}, 4, 1, 0, none, 0, 0, {});
 
     // Panes, playback, capture, recording, downloads, local log.
-    row("3/0 device 7 channel 2", 3, 0, 7, 2, 5, none, 0, 0,
+    row("3/0 device 7 channel 2", PYXEvent::VideoShown, 7, 2, 5, none, 0, 0,
         {"showVideoRsp(5,33554439)", "showFishEyeEnable(5,7,2)"});
-    row("3/1", 3, 1, 7, 2, 5, none, 0, 0, {"closeVideoRsp(5)", "showFishEyeEnable(5,7,2)"});
-    row("3/2 failed", 3, 2, 7, 2, 5, none, 0, 0, {"showMessage('Capture Failed!')"});
-    row("3/2 pane", 3, 2, 7, 2, 5, textPayload("/p/a.jpg"), 0, 0, {"capturePicture(7,2,5,'/p/a.jpg')"});
-    row("3/2 configuration", 3, 2, 7, 2, -1, textPayload("/p/a.jpg"), 0, 0,
+    row("3/1", PYXEvent::VideoClosed, 7, 2, 5, none, 0, 0, {"closeVideoRsp(5)", "showFishEyeEnable(5,7,2)"});
+    row("3/2 failed", PYXEvent::Captured, 7, 2, 5, none, 0, 0, {"showMessage('Capture Failed!')"});
+    row("3/2 pane", PYXEvent::Captured, 7, 2, 5, textPayload("/p/a.jpg"), 0, 0,
+        {"capturePicture(7,2,5,'/p/a.jpg')"});
+    row("3/2 configuration", PYXEvent::Captured, 7, 2, -1, textPayload("/p/a.jpg"), 0, 0,
         {"capturePictureByDeviceConfig(7,2,-1,'/p/a.jpg')"});
-    row("3/2 plate", 3, 2, 7, 2, -1, textPayload("/p/a.jpg"), 0, 1,
+    row("3/2 plate", PYXEvent::Captured, 7, 2, -1, textPayload("/p/a.jpg"), 0, 1,
         {"capturePictureByPlateFunction(7,2,-1,'/p/a.jpg')"});
-    row("3/3 started", 3, 3, 7, 2, 5, textPayload("/r/1.h264"), 0, 0, {"updateRecordStatus(7,2,5,true)"});
-    row("3/3 failed", 3, 3, 7, 2, 5, none, 0, 0, {"updateRecordStatus(7,2,5,false)"});
-    row("3/4 stopped", 3, 4, 7, 2, 5, textPayload("/r/1.h264"), 0, 0, {"updateRecordStatus(7,2,5,false)"});
-    row("3/4 failed", 3, 4, 7, 2, 5, none, 0, 0, {"updateRecordStatus(7,2,5,true)"});
-    row("3/7", 3, 7, 64, 1920, 1080, none, 0, 0, {"resolutionChanged(64,1920,1080)"});
-    row("3/8", 3, 8, 7, 2, 256, none, 0, 0, {"openPlaybackRsp(256,33554439)"});
-    row("3/9", 3, 9, 7, 2, 256, none, 0, 0, {"closePlayBackRsp(256)"});
-    row("3/10", 3, 10, 7, 2, 1001, textPayload("rec.h264"), 0, 500,
+    row("3/3 started", PYXEvent::RecordStarted, 7, 2, 5, textPayload("/r/1.h264"), 0, 0,
+        {"updateRecordStatus(7,2,5,true)"});
+    row("3/3 failed", PYXEvent::RecordStarted, 7, 2, 5, none, 0, 0, {"updateRecordStatus(7,2,5,false)"});
+    row("3/4 stopped", PYXEvent::RecordStopped, 7, 2, 5, textPayload("/r/1.h264"), 0, 0,
+        {"updateRecordStatus(7,2,5,false)"});
+    row("3/4 failed", PYXEvent::RecordStopped, 7, 2, 5, none, 0, 0, {"updateRecordStatus(7,2,5,true)"});
+    row("3/7", PYXEvent::ResolutionChanged, 64, 1920, 1080, none, 0, 0, {"resolutionChanged(64,1920,1080)"});
+    row("3/8", PYXEvent::PlaybackOpened, 7, 2, 256, none, 0, 0, {"openPlaybackRsp(256,33554439)"});
+    row("3/9", PYXEvent::PlaybackClosed, 7, 2, 256, none, 0, 0, {"closePlayBackRsp(256)"});
+    row("3/10", PYXEvent::FileDownloadProgress, 7, 2, 1001, textPayload("rec.h264"), 0, 500,
         {"updateDownloadFilesPos(7,2,1001,'rec.h264','/dl/rec.h264',500)"}, "/dl/rec.h264");
-    row("3/11", 3, 11, 7, 2, 1002, textPayload("rec.h264"), 0, 1000,
+    row("3/11", PYXEvent::TimeDownloadProgress, 7, 2, 1002, textPayload("rec.h264"), 0, 1000,
         {"downloadByTimePosChanged(7,2,1002,'saved.h264','rec.h264',1000)"}, "saved.h264");
-    row("3/12", 3, 12, 7, 2, -2, textPayload("rec.h264"), 0, 0,
+    row("3/12", PYXEvent::FileDownloadState, 7, 2, -2, textPayload("rec.h264"), 0, 0,
         {"updateDownloadFileState(7,2,'rec.h264',-2)"});
-    row("3/13", 3, 13, 7, 2, -1, textPayload("rec.h264"), 0, 0, {"downloadByTimeState(7,2,'rec.h264',-1)"});
-    row("3/14", 3, 14, 7, 2, 0, none, 0, 1, {});
-    row("3/15 started", 3, 15, 7, 2, 0, none, 256, 1,
+    row("3/13", PYXEvent::TimeDownloadState, 7, 2, -1, textPayload("rec.h264"), 0, 0,
+        {"downloadByTimeState(7,2,'rec.h264',-1)"});
+    row("3/14", PYXEvent::PlaybackLogStep, 7, 2, 0, none, 0, 1, {});
+    row("3/15 started", PYXEvent::PlaybackStarted, 7, 2, 0, none, 256, 1,
         {"playbackStoped(false,33554439,2,256)", "emitChangedPausedStyle(true)",
          "clientLogEntry(log(9,7,2,7,'Device Playback'))"});
-    row("3/16", 3, 16, 7, 2, 2048, none, 256, 0, {"playbackFastedSpeed(2048)", "playbackSlowedSpeed(2048)"});
-    row("3/17 no tour", 3, 17, 0, 0, 9, none, 0, 0, {});
-    row("3/18", 3, 18, 7, 2, 19, intPayload(5), 0, 0, {"clientLogEntry(log(16,7,2,7,''))"});
-    row("3/19 on", 3, 19, 7, 2, 1, intPayload(3), 0, 0, {"clientLogEntry(log(12,7,2,7,''))"});
-    row("3/19 off", 3, 19, 7, 2, 0, intPayload(3), 0, 0, {"clientLogEntry(log(13,7,2,7,''))"});
-    row("3/20", 3, 20, 7, 2, 5, none, 0, 0, {"clientLogEntry(log(17,7,2,7,''))"});
-    row("3/21", 3, 21, 0, 0, 0, none, 0, 0, {"clientLogEntry(log(1,-1,-1,-1,''))"});
-    row("3/22", 3, 22, 0, 0, 0, recordPayload(view), 0, 0,
+    row("3/16", PYXEvent::PlaybackSpeed, 7, 2, 2048, none, 256, 0,
+        {"playbackFastedSpeed(2048)", "playbackSlowedSpeed(2048)"});
+    row("3/17 no tour", PYXEvent::TourPaneCount, 0, 0, 9, none, 0, 0, {});
+    row("3/18", PYXEvent::PtzCommandDone, 7, 2, 19, intPayload(5), 0, 0,
+        {"clientLogEntry(log(16,7,2,7,''))"});
+    row("3/19 on", PYXEvent::SoundSwitched, 7, 2, 1, intPayload(3), 0, 0,
+        {"clientLogEntry(log(12,7,2,7,''))"});
+    row("3/19 off", PYXEvent::SoundSwitched, 7, 2, 0, intPayload(3), 0, 0,
+        {"clientLogEntry(log(13,7,2,7,''))"});
+    row("3/20", PYXEvent::ColourChanged, 7, 2, 5, none, 0, 0, {"clientLogEntry(log(17,7,2,7,''))"});
+    row("3/21", PYXEvent::UserLoggedIn, 0, 0, 0, none, 0, 0, {"clientLogEntry(log(1,-1,-1,-1,''))"});
+    row("3/22", PYXEvent::ProjectRemoved, 0, 0, 0, recordPayload(view), 0, 0,
         {"clientLogEntry(log(19,-1,-1,-1,'View Name : Front'))"});
-    row("3/23", 3, 23, 7, 2, 1, textPayload("frame"), 3, 9, {"showVideoPicture(7,ptr,9,2,3,1)"});
-    row("3/24 no pane", 3, 24, 7, 2, 0, textPayload("p.jpg"), 0, 0,
+    row("3/23", PYXEvent::VideoPicture, 7, 2, 1, textPayload("frame"), 3, 9,
+        {"showVideoPicture(7,ptr,9,2,3,1)"});
+    row("3/24 no pane", PYXEvent::PlateRecognised, 7, 2, 0, textPayload("p.jpg"), 0, 0,
         {"showPlatePicture(7,2,0,'p.jpg',ptr,'SIM-1234')"}, "JPEGDATA", "SIM-1234");
-    row("3/26", 3, 26, 0, 0, 0, none, 0, 0, {"emitConverSuccess()"});
-    row("3/27 only proportion", 3, 27, 0, 1, 65, none, 0, 0, {"changeVideoProportion(65,true)"});
-    row("3/5 unlisted", 3, 5, 7, 2, 0, none, 0, 0, {});
+    row("3/26", PYXEvent::AviConverted, 0, 0, 0, none, 0, 0, {"emitConverSuccess()"});
+    row("3/27 only proportion", PYXEvent::VideoProportion, 0, 1, 65, none, 0, 0,
+        {"changeVideoProportion(65,true)"});
+    row("3/5 unlisted", PYX_Event{3, 5}, 7, 2, 0, none, 0, 0, {});
 
     // Configuration replies.
-    row("4/0", 4, 0, 7, -1, 39, sized(textPayload("record"), 8812), 8812, 1,
+    row("4/0", PYXEvent::ConfigRead, 7, -1, 39, sized(textPayload("record"), 8812), 8812, 1,
         {"deviceConfigUpdated(7,-1,39,ptr,8812,1)"});
-    row("4/1", 4, 1, 7, -1, 39, intPayload(1), 0, 0, {"deviceConfigSaved(7,-1,39,1)"});
-    row("4/1 after reboot", 4, 1, 7, -1, 2, intPayload(-100), 0, 0, {"deviceConfigSaved(7,-1,2,-100)"});
-    row("4/1 id 343", 4, 1, 7, -1, 343, intPayload(1), 0, 0,
+    row("4/1", PYXEvent::ConfigSaved, 7, -1, 39, intPayload(1), 0, 0, {"deviceConfigSaved(7,-1,39,1)"});
+    row("4/1 after reboot", PYXEvent::ConfigSaved, 7, -1, 2, intPayload(-100), 0, 0,
+        {"deviceConfigSaved(7,-1,2,-100)"});
+    row("4/1 id 343", PYXEvent::ConfigSaved, 7, -1, 343, intPayload(1), 0, 0,
         {"showMessage('Manual alarm success')", "devAlarmOutResult(1)"});
-    row("4/1 id 343 failed", 4, 1, 7, -1, 343, intPayload(-25), 0, 0,
+    row("4/1 id 343 failed", PYXEvent::ConfigSaved, 7, -1, 343, intPayload(-25), 0, 0,
         {"showMessage('Manual alarm failed,Function is not supported')", "devAlarmOutResult(-25)"});
-    row("4/1 id 42", 4, 1, 7, 0, 42, intPayload(-100), 0, 0,
+    row("4/1 id 42", PYXEvent::ConfigSaved, 7, 0, 42, intPayload(-100), 0, 0,
         {"outputModeConfigChanged(7,0)", "deviceConfigSaved(7,0,42,-100)"});
-    row("4/1 without result", 4, 1, 7, -1, 39, none, 0, 0, {"deviceConfigSaved(7,-1,39,0)"});
-    row("4/2", 4, 2, 7, 0, 0, sized(intPayload(2048), sizeof(PYX_BitRateAnswer)), 0, 1,
+    row("4/1 without result", PYXEvent::ConfigSaved, 7, -1, 39, none, 0, 0, {"deviceConfigSaved(7,-1,39,0)"});
+    row("4/2", PYXEvent::QualifiedRates, 7, 0, 0, sized(intPayload(2048), sizeof(PYX_BitRateAnswer)), 0, 1,
         {"getQualifiedRate(7,0,1,ptr)"});
-    row("4/3", 4, 3, 7, 0, 1, sized(intPayload(512), sizeof(PYX_BitRateAnswer)), 0, 512,
+    row("4/3", PYXEvent::EncodeBitRates, 7, 0, 1, sized(intPayload(512), sizeof(PYX_BitRateAnswer)), 0, 512,
         {"deviceConfigGetEncodeBitRateValue(7,0,1,ptr,512)"});
-    row("4/4", 4, 4, 7, 0, 4096, sized(textPayload("CAM01"), sizeof(PYX_ChannelNameBlock)), 0, 0,
-        {"updateChannelNames(7,ptr,4096)"});
-    row("4/5", 4, 5, 7, 0, 13696, sized(textPayload("Connected"), sizeof(PYX_DecoderStatusBlock)), 0, 0,
+    row("4/4", PYXEvent::ChannelNames, 7, 0, 4096, sized(textPayload("CAM01"), sizeof(PYX_ChannelNameBlock)),
+        0, 0, {"updateChannelNames(7,ptr,4096)"});
+    row("4/5", PYXEvent::DecoderStatus, 7, 0, 13696,
+        sized(textPayload("Connected"), sizeof(PYX_DecoderStatusBlock)), 0, 0,
         {"updateDecoderStatus(7,ptr,13696)"});
-    row("4/6", 4, 6, 7, 0, 2, none, 0, 1, {"updateFishEyeEnable(7,true,0,2)"});
-    row("4/7", 4, 7, 7, 0, 0, none, 0, 0, {"updateOemDeviceStatusInfo(7)"});
-    row("4/10 single", 4, 10, 7, 1, 50, intPayload(4), 1, 0, {"updateDeviceUpgradeProgress(7,0,1,50,4,1)"});
-    row("4/10 batch", 4, 10, 7, 2, 100, intPayload(1), -11807, 0,
+    row("4/6", PYXEvent::FishEye, 7, 0, 2, none, 0, 1, {"updateFishEyeEnable(7,true,0,2)"});
+    row("4/7", PYXEvent::OemStatus, 7, 0, 0, none, 0, 0, {"updateOemDeviceStatusInfo(7)"});
+    row("4/10 single", PYXEvent::UpgradeProgress, 7, 1, 50, intPayload(4), 1, 0,
+        {"updateDeviceUpgradeProgress(7,0,1,50,4,1)"});
+    row("4/10 batch", PYXEvent::UpgradeProgress, 7, 2, 100, intPayload(1), -11807, 0,
         {"updateDeviceBatchUpgradeProgress(7,0,2,100,1,-11807)"});
 
     // By-function replies: number, read signal, write signal.
@@ -306,10 +322,11 @@ void TestBridgeDispatch::eventRows_data()
     }
 
     // Library messages; types 5 and 6 are not used.
-    row("7/1", 7, 1, 0, 0, 0, textPayload("Disk full"), 0, 0, {"showMessage('Disk full')"});
-    row("7/2", 7, 2, 0, 0, 0, textPayload("Disk full"), 0, 0, {});
-    row("5/0", 5, 0, 7, 0, 0, none, 0, 0, {});
-    row("6/1", 6, 1, 7, 0, 0, none, 0, 0, {});
+    row("7/1", PYXEvent::OperatorMessage, 0, 0, 0, textPayload("Disk full"), 0, 0,
+        {"showMessage('Disk full')"});
+    row("7/2", PYX_Event{7, 2}, 0, 0, 0, textPayload("Disk full"), 0, 0, {});
+    row("5/0", PYX_Event{5, 0}, 7, 0, 0, none, 0, 0, {});
+    row("6/1", PYX_Event{6, 1}, 7, 0, 0, none, 0, 0, {});
 }
 
 void TestBridgeDispatch::eventRows()

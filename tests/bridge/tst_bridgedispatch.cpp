@@ -316,8 +316,8 @@ void TestBridgeDispatch::eventRows_data()
                                         : QString();
             const QByteArray tag =
                 QStringLiteral("4/%1 function %2").arg(write ? 9 : 8).arg(f.function).toLatin1();
-            row(tag.constData(), 4, write ? 9 : 8, 7, 6, f.function, none, 0, 1,
-                signal.isEmpty() ? QStringList() : QStringList{signal});
+            row(tag.constData(), write ? PYXEvent::FunctionWritten : PYXEvent::FunctionRead, 7, 6, f.function,
+                none, 0, 1, signal.isEmpty() ? QStringList() : QStringList{signal});
         }
     }
 

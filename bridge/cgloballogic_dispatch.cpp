@@ -127,6 +127,7 @@ void readDevice(CGlobalLogic *g, long deviceId)
 
 } // namespace
 
+// One row per event the bridge handles; long because the event table is.
 const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
     // Devices.
     {PYXEvent::DeviceChanged, [](CGlobalLogic *g, const Event &e) { readDevice(g, e.n1); }},

@@ -1,5 +1,6 @@
 // Every entry point called with good and bad arguments against the default
-// fleet: its result, the events it causes and its journal line.
+// fleet: its result, the events it causes and its journal line. Long because it
+// holds one table row per entry point of the library.
 #include "pyxtesthelper.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,8 @@
 // The library clock: simulated time, scheduled tasks and the "pyx-clock" thread.
 // In real time the thread runs tasks when they fall due; with the manual clock
 // tasks run only inside advance(), in due-time order.
-#pragma once
+#ifndef CPYXCLOCK_H
+#define CPYXCLOCK_H
 
 #include "cpyxthreadcontrol.h"
 
@@ -70,3 +71,5 @@ private:
     std::thread::id m_manualRunner;
     CPyxThreadControl m_control;
 };
+
+#endif // CPYXCLOCK_H

@@ -1,7 +1,8 @@
 // Configuration records by id: the per-id table, default records built from
 // the fleet, the device's own rules for writes, and the stored records
 // (per fleet device serial, channel value and id).
-#pragma once
+#ifndef CPYXCONFIG_H
+#define CPYXCONFIG_H
 
 #include <QByteArray>
 #include <QHash>
@@ -92,3 +93,5 @@ private:
     CPyxLibrary &m_lib;
     QHash<QByteArray, QByteArray> m_records;
 };
+
+#endif // CPYXCONFIG_H

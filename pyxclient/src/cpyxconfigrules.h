@@ -1,6 +1,7 @@
 // The table of configuration ids shared by the parts of CPyxConfig: how each id
 // is filled, read and written, and small helpers over record bytes.
-#pragma once
+#ifndef CPYXCONFIGRULES_H
+#define CPYXCONFIGRULES_H
 
 #include "pyxtext.h"
 
@@ -92,3 +93,5 @@ inline bool ownFamily(int vendor)
 }
 
 } // namespace pyxconfig
+
+#endif // CPYXCONFIGRULES_H

@@ -1,6 +1,7 @@
 // Device logs: a deterministic history per fleet device over its history days,
 // the entries the simulation adds, and the page state of log queries.
-#pragma once
+#ifndef CPYXDEVICELOG_H
+#define CPYXDEVICELOG_H
 
 #include <pyxclient/PYXRecords.h>
 
@@ -67,3 +68,5 @@ private:
     QHash<QByteArray, Stored> m_stored;
     QHash<int, Search> m_searches;
 };
+
+#endif // CPYXDEVICELOG_H

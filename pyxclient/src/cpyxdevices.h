@@ -1,6 +1,7 @@
 // Added devices and groups, their logins against the fleet, and the run-time
 // state of fleet entries (online, reboots, clocks, alarm outputs).
-#pragma once
+#ifndef CPYXDEVICES_H
+#define CPYXDEVICES_H
 
 #include "cpyxrecordhistory.h"
 
@@ -127,3 +128,5 @@ private:
     QHash<QByteArray, PyxEntryState> m_entryStates; // by serial
     QHash<QByteArray, QHash<QByteArray, QByteArray>> m_fleetChanges; // serial -> key -> value
 };
+
+#endif // CPYXDEVICES_H

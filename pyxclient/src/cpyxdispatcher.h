@@ -1,6 +1,7 @@
 // The event thread: one first-in first-out queue of message and position
 // callback calls, delivered one at a time on "pyx-events".
-#pragma once
+#ifndef CPYXDISPATCHER_H
+#define CPYXDISPATCHER_H
 
 #include <pyxclient/PYXClient.h>
 
@@ -101,3 +102,5 @@ private:
     PYX_MsgCallback m_callback = nullptr;
     void *m_user = nullptr;
 };
+
+#endif // CPYXDISPATCHER_H

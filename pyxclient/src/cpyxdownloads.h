@@ -2,7 +2,8 @@
 // download folder, written on the I/O thread with one picture per recorded
 // second, progress every 250 ms, stop with the partial file removed.
 // Calls marked "locked" expect the library lock to be held.
-#pragma once
+#ifndef CPYXDOWNLOADS_H
+#define CPYXDOWNLOADS_H
 
 #include <pyxclient/PYXRecords.h>
 
@@ -75,3 +76,5 @@ private:
     int m_nextHandle = kFirstHandle;
     uint64_t m_generation = 1;
 };
+
+#endif // CPYXDOWNLOADS_H

@@ -1,6 +1,7 @@
 // One video file being written on the I/O thread: the encoder and the channel's
 // picture scaled once to the file's size, over which each frame's overlay is drawn.
-#pragma once
+#ifndef CPYXENCODEJOB_H
+#define CPYXENCODEJOB_H
 
 #include "cpyxpicture.h"
 #include "cpyxvideoencoder.h"
@@ -36,3 +37,5 @@ private:
     PyxView m_view;
     bool m_failed = false;
 };
+
+#endif // CPYXENCODEJOB_H

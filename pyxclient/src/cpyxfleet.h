@@ -1,6 +1,7 @@
 // The simulated fleet: devices described by a JSON fleet file or the built-in
 // default fleet. Run-time changes (addresses, firmware) are applied on top.
-#pragma once
+#ifndef CPYXFLEET_H
+#define CPYXFLEET_H
 
 #include <QByteArray>
 #include <QList>
@@ -155,3 +156,5 @@ private:
     QList<FleetWifi> m_wifi;
     QList<QByteArray> m_ddnsTaken;
 };
+
+#endif // CPYXFLEET_H

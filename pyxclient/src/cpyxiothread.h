@@ -1,7 +1,8 @@
 // A worker thread with a first-in first-out task queue: "pyx-io" writes files
 // (captures, recordings, downloads, conversions, plate pictures), "pyx-media"
 // decodes the files that panes play.
-#pragma once
+#ifndef CPYXIOTHREAD_H
+#define CPYXIOTHREAD_H
 
 #include "cpyxthreadcontrol.h"
 
@@ -37,3 +38,5 @@ private:
     const char *m_name;
     CPyxThreadControl m_control;
 };
+
+#endif // CPYXIOTHREAD_H

@@ -1,5 +1,6 @@
 // The call journal: one text line per entry point call and per delivered event.
-#pragma once
+#ifndef CPYXJOURNAL_H
+#define CPYXJOURNAL_H
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -58,3 +59,5 @@ private:
     uint64_t m_nextSeq = 1;
     QElapsedTimer m_clock;
 };
+
+#endif // CPYXJOURNAL_H

@@ -1,6 +1,7 @@
 // The library instance: owns the threads, the fleet, the store and every part
 // of the simulated state, all guarded by one lock.
-#pragma once
+#ifndef CPYXLIBRARY_H
+#define CPYXLIBRARY_H
 
 #include "cpyxclock.h"
 #include "cpyxdispatcher.h"
@@ -151,3 +152,5 @@ private:
 
 // Locks the library state for the current scope.
 using PyxGuard = std::lock_guard<std::mutex>;
+
+#endif // CPYXLIBRARY_H

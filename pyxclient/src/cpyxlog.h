@@ -1,5 +1,6 @@
 // The library's own text log (pyxclient.log). Never receives passwords or digests.
-#pragma once
+#ifndef CPYXLOG_H
+#define CPYXLOG_H
 
 #include <QFile>
 #include <QString>
@@ -18,3 +19,5 @@ private:
     mutable std::mutex m_lock;
     QFile m_file;
 };
+
+#endif // CPYXLOG_H

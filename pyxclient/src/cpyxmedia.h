@@ -2,7 +2,8 @@
 // and stopping streams, the frame clock, the "connection lost" state, sound,
 // colour, digital zoom, PTZ commands, captures, and what the panes paint.
 // Calls marked "locked" expect the library lock to be held.
-#pragma once
+#ifndef CPYXMEDIA_H
+#define CPYXMEDIA_H
 
 #include "cpyxpicture.h"
 #include "cpyxwindows.h"
@@ -128,3 +129,5 @@ private:
     std::mutex m_sceneLock;
     QHash<QByteArray, QImage> m_scenes;
 };
+
+#endif // CPYXMEDIA_H

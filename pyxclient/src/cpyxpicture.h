@@ -2,7 +2,8 @@
 // focus and brightness, and the overlay (names, clock, stream, moving square,
 // playback band). Used by the panes and, off the GUI thread, by captures,
 // recordings and downloads.
-#pragma once
+#ifndef CPYXPICTURE_H
+#define CPYXPICTURE_H
 
 #include <QImage>
 #include <QRectF>
@@ -93,3 +94,5 @@ public:
     // Texts need fonts, which need a GUI application.
     static bool canDrawText();
 };
+
+#endif // CPYXPICTURE_H

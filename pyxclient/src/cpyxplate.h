@@ -1,6 +1,7 @@
 // By-function configuration: the plate camera's functions (0 to 12) and the
 // decoder layout (13); plate recognitions and the white and black lists.
-#pragma once
+#ifndef CPYXPLATE_H
+#define CPYXPLATE_H
 
 #include <QByteArray>
 #include <QList>
@@ -43,3 +44,5 @@ private:
     CPyxLibrary &m_lib;
     int m_plateCounter = 0;
 };
+
+#endif // CPYXPLATE_H

@@ -2,7 +2,8 @@
 // recorded time) and local files decoded through FFmpeg, with pause, speeds
 // 1/8 to 8, frame steps, seek, position reports and the end of a run.
 // Calls marked "locked" expect the library lock to be held.
-#pragma once
+#ifndef CPYXPLAYBACK_H
+#define CPYXPLAYBACK_H
 
 #include <pyxclient/PYXClient.h>
 
@@ -99,3 +100,5 @@ private:
 
     CPyxLibrary &m_lib;
 };
+
+#endif // CPYXPLAYBACK_H

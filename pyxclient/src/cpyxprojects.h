@@ -1,6 +1,7 @@
 // Tours, view projects, window recording plans, the schedule (Kalendo) store,
 // record settings, paths and other settings, and the local log.
-#pragma once
+#ifndef CPYXPROJECTS_H
+#define CPYXPROJECTS_H
 
 #include <pyxclient/PYXRecords.h>
 
@@ -60,3 +61,5 @@ private:
     CPyxLibrary &m_lib;
     QHash<QString, QString> m_settings;
 };
+
+#endif // CPYXPROJECTS_H

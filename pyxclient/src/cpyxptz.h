@@ -1,7 +1,8 @@
 // PTZ views of the channels that have one: movements, zoom, focus and iris,
 // presets, cruises and scans, kept per device channel (presets and cruises in
 // the local store). All calls under the library lock.
-#pragma once
+#ifndef CPYXPTZ_H
+#define CPYXPTZ_H
 
 #include "cpyxpicture.h"
 
@@ -65,3 +66,5 @@ private:
     QHash<QByteArray, QMap<int, Cruise>> m_cruises;
     uint64_t m_versions = 0;
 };
+
+#endif // CPYXPTZ_H

@@ -1,6 +1,7 @@
 // The recording history of fleet devices: computed, not stored. The same
 // device, channel and day always give the same records.
-#pragma once
+#ifndef CPYXRECORDHISTORY_H
+#define CPYXRECORDHISTORY_H
 
 #include <pyxclient/PYXRecords.h>
 
@@ -34,3 +35,5 @@ public:
 private:
     static QList<PYX_RecordInfo> day(const FleetEntry &e, int deviceId, int channel, int64_t dayStart);
 };
+
+#endif // CPYXRECORDHISTORY_H

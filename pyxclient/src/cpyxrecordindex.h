@@ -1,6 +1,7 @@
 // Index of the video files the library wrote (local and alarm recordings,
 // downloads), kept in the local store. Locked by the library lock.
-#pragma once
+#ifndef CPYXRECORDINDEX_H
+#define CPYXRECORDINDEX_H
 
 #include <QList>
 #include <QMap>
@@ -48,3 +49,5 @@ private:
     CPyxLibrary &m_lib;
     QMap<QString, PyxIndexEntry> m_entries;
 };
+
+#endif // CPYXRECORDINDEX_H

@@ -3,7 +3,8 @@
 // time, with the reserved free space kept (oldest recordings deleted, or the
 // recording stopped); alarm recordings of a span; the local record search.
 // Calls marked "locked" expect the library lock to be held.
-#pragma once
+#ifndef CPYXRECORDING_H
+#define CPYXRECORDING_H
 
 #include "cpyxpicture.h"
 
@@ -121,3 +122,5 @@ private:
     uint64_t m_generation = 1;
     int64_t m_lastPlanCheckS = 0;
 };
+
+#endif // CPYXRECORDING_H

@@ -1,5 +1,6 @@
 // Copies the H.264 video of a file into an AVI file without re-encoding.
-#pragma once
+#ifndef CPYXREMUX_H
+#define CPYXREMUX_H
 
 #include <QString>
 
@@ -12,3 +13,5 @@ public:
     // nothing is left at target and error says why.
     static bool h264ToAvi(const QString &source, const QString &target, QString *error = nullptr);
 };
+
+#endif // CPYXREMUX_H

@@ -2,7 +2,8 @@
 // widget draws the window's cached picture and overlay, then the drawing
 // callback of the window's page, and consumes the paint; idle windows and
 // windows whose rendering is off paint themselves.
-#pragma once
+#ifndef CPYXRENDERER_H
+#define CPYXRENDERER_H
 
 #include "cpyxpicture.h"
 #include "cpyxwindows.h"
@@ -61,3 +62,5 @@ private:
     std::array<Cache, CPyxWindows::kWindows> m_caches;
     QHash<const QObject *, int> m_windowOf;
 };
+
+#endif // CPYXRENDERER_H

@@ -1,5 +1,6 @@
 // Scripted results, replies and delays set by the test hooks.
-#pragma once
+#ifndef CPYXSCRIPTS_H
+#define CPYXSCRIPTS_H
 
 #include <QByteArray>
 #include <QHash>
@@ -48,3 +49,5 @@ private:
     QHash<QByteArray, QList<ReplyScript>> m_replies;
     QHash<QByteArray, int> m_delays;
 };
+
+#endif // CPYXSCRIPTS_H

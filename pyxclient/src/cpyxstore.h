@@ -1,7 +1,8 @@
 // The local store: one SQLite connection used only by the "pyx-store" thread.
 // Changes are queued as statements with bound values and written in batches at
 // most 200 ms later; reads at start-up run synchronously on the same thread.
-#pragma once
+#ifndef CPYXSTORE_H
+#define CPYXSTORE_H
 
 #include <QString>
 #include <QVariant>
@@ -64,3 +65,5 @@ private:
     std::thread m_thread;
     std::function<void(const QString &)> m_failure;
 };
+
+#endif // CPYXSTORE_H

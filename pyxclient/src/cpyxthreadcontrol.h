@@ -1,6 +1,7 @@
 // Start and stop of one library thread that sleeps on its owner's condition
 // variable under its owner's lock; the owner's loop ends once stopping() is true.
-#pragma once
+#ifndef CPYXTHREADCONTROL_H
+#define CPYXTHREADCONTROL_H
 
 #include <condition_variable>
 #include <functional>
@@ -30,3 +31,5 @@ private:
     bool m_started = false;
     std::thread m_thread;
 };
+
+#endif // CPYXTHREADCONTROL_H

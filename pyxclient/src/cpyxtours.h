@@ -1,7 +1,8 @@
 // The tour of a live page: every tour project in id order, each filling the
 // page's windows with its channels for its stay time, then again from the
 // first. Calls expect the library lock to be held.
-#pragma once
+#ifndef CPYXTOURS_H
+#define CPYXTOURS_H
 
 #include <cstdint>
 
@@ -27,3 +28,5 @@ private:
     int m_firstWnd = 0;
     uint64_t m_generation = 1;
 };
+
+#endif // CPYXTOURS_H

@@ -1,5 +1,6 @@
 // Client users: salted PBKDF2 digests, rights, lock-out, the logged-in session.
-#pragma once
+#ifndef CPYXUSERS_H
+#define CPYXUSERS_H
 
 #include <pyxclient/PYXRecords.h>
 
@@ -86,3 +87,5 @@ public:
 private:
     CPyxLibrary &m_lib;
 };
+
+#endif // CPYXUSERS_H

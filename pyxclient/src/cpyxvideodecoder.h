@@ -1,7 +1,8 @@
 // Reads the video of a real media file (H.264, H.265, AVI and whatever else
 // FFmpeg's libraries open) frame by frame, with positioning by frame index.
 // One decoder per file; not thread-safe.
-#pragma once
+#ifndef CPYXVIDEODECODER_H
+#define CPYXVIDEODECODER_H
 
 #include <QImage>
 #include <QString>
@@ -68,3 +69,5 @@ private:
     int m_lastIndex = -1;
     QImage m_last;
 };
+
+#endif // CPYXVIDEODECODER_H

@@ -1,6 +1,7 @@
 // Writes pictures as an H.264 elementary stream (Annex B) through FFmpeg's
 // libraries and its x264 encoder. One encoder writes one file; not thread-safe.
-#pragma once
+#ifndef CPYXVIDEOENCODER_H
+#define CPYXVIDEOENCODER_H
 
 #include <QString>
 
@@ -56,3 +57,5 @@ private:
     long long m_frames = 0;
     bool m_failed = false;
 };
+
+#endif // CPYXVIDEOENCODER_H

@@ -1,7 +1,8 @@
 // Play windows: the panes registered under play-window numbers, their
 // rendering switches, colours, digital zoom, what they show, and the drawing
 // callbacks of the live pages. Guarded by the library lock.
-#pragma once
+#ifndef CPYXWINDOWS_H
+#define CPYXWINDOWS_H
 
 #include "cpyxpicture.h"
 
@@ -100,3 +101,5 @@ private:
     std::array<Page, kPages> m_pages;
     uint64_t m_tokens = 0;
 };
+
+#endif // CPYXWINDOWS_H

@@ -1,6 +1,7 @@
 // Plumbing of the entry points: the ready check, scripted results and the
 // journal line written for every call.
-#pragma once
+#ifndef PYXAPI_H
+#define PYXAPI_H
 
 #include "cpyxlibrary.h"
 #include "pyxtext.h"
@@ -110,3 +111,5 @@ int apiCall(const char *name, F &&body, const A &...args)
 }
 
 } // namespace pyx
+
+#endif // PYXAPI_H

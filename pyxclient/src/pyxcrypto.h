@@ -1,5 +1,6 @@
 // Password digests for client users: SHA-256, HMAC-SHA256 and PBKDF2.
-#pragma once
+#ifndef PYXCRYPTO_H
+#define PYXCRYPTO_H
 
 #include <QByteArray>
 
@@ -12,3 +13,5 @@ bool constantTimeEquals(const QByteArray &a, const QByteArray &b);
 QByteArray randomBytes(int count);
 
 } // namespace pyx
+
+#endif // PYXCRYPTO_H

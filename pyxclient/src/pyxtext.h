@@ -1,5 +1,6 @@
 // Text, address and byte-field helpers shared by the library's sources.
-#pragma once
+#ifndef PYXTEXT_H
+#define PYXTEXT_H
 
 #include <cstddef>
 #include <cstdint>
@@ -67,3 +68,5 @@ private:
 };
 
 } // namespace pyx
+
+#endif // PYXTEXT_H

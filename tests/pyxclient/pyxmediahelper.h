@@ -1,7 +1,8 @@
 // Media helpers of the client library tests: a small fleet with small pictures,
 // pane widgets, pixel comparisons, and FFmpeg to read what the library wrote
 // and to make sample files of other codecs.
-#pragma once
+#ifndef PYXMEDIAHELPER_H
+#define PYXMEDIAHELPER_H
 
 #include "pyxtesthelper.h"
 
@@ -196,3 +197,5 @@ inline QImage pyxMiddle(const QImage &image)
     const QRect r(image.width() / 4, image.height() / 3, image.width() / 2, image.height() / 4);
     return image.copy(r);
 }
+
+#endif // PYXMEDIAHELPER_H

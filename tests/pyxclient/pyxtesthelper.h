@@ -1,6 +1,7 @@
 // Shared fixture of the client library tests: a temporary data folder, an
 // event recorder behind the message callback, and short-hands.
-#pragma once
+#ifndef PYXTESTHELPER_H
+#define PYXTESTHELPER_H
 
 #include <pyxclient/PYXSim.h>
 
@@ -188,3 +189,5 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+#endif // PYXTESTHELPER_H

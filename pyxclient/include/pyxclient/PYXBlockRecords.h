@@ -1,5 +1,6 @@
 // Small blocks and query records.
-#pragma once
+#ifndef PYXBLOCKRECORDS_H
+#define PYXBLOCKRECORDS_H
 
 #include "PYXScheduleRecords.h"
 
@@ -52,3 +53,5 @@ struct PYX_BitRateAnswer
     int32_t rates[6]; // Kb/s, ended early by a value of 0 or less
 };
 PYX_CHECK_SIZE(PYX_BitRateAnswer, 24);
+
+#endif // PYXBLOCKRECORDS_H

@@ -1,5 +1,6 @@
 // Entry points and callback types of the client library.
-#pragma once
+#ifndef PYXCLIENT_H
+#define PYXCLIENT_H
 
 #include <cstdint>
 
@@ -213,3 +214,5 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetRecordSettings(const PYX_RecordSettingsIn
 // Other
 PYX_API int PYX_CALLTYPE PYX_Client_CheckFarwick(PYX_UpdateCheckQuery *query);
 PYX_API int PYX_CALLTYPE PYX_Client_WriteLocalLogInfo(PYX_LogInfo entry);
+
+#endif // PYXCLIENT_H

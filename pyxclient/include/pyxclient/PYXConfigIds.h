@@ -1,5 +1,6 @@
 // Configuration ids of the by-id configuration calls, with their record sizes.
-#pragma once
+#ifndef PYXCONFIGIDS_H
+#define PYXCONFIGIDS_H
 
 #include <cstdint>
 
@@ -193,3 +194,5 @@ constexpr int32_t sizeOf(int32_t id)
 }
 
 } // namespace PYXConfig
+
+#endif // PYXCONFIGIDS_H

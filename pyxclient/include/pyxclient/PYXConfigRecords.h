@@ -1,5 +1,6 @@
 // Configuration records the library fills, tied to the sizes of their ids.
-#pragma once
+#ifndef PYXCONFIGRECORDS_H
+#define PYXCONFIGRECORDS_H
 
 #include "PYXBlockRecords.h"
 #include "PYXConfigIds.h"
@@ -541,3 +542,5 @@ static_assert(PYXConfig::sizeOf(PYXConfig::MotionDetect) == sizeof(PYX_MotionDet
 static_assert(PYXConfig::sizeOf(PYXConfig::LiveRegion) == sizeof(PYX_MotionDetectInfo));
 
 // ---------------------------------------------------------------- by-function numbers
+
+#endif // PYXCONFIGRECORDS_H

@@ -1,5 +1,6 @@
 // Device, search, group and status records.
-#pragma once
+#ifndef PYXDEVICERECORDS_H
+#define PYXDEVICERECORDS_H
 
 #include "PYXRecordChecks.h"
 
@@ -179,3 +180,5 @@ struct PYX_DeviceAbility
     uint8_t flags[200];
 };
 PYX_CHECK_SIZE(PYX_DeviceAbility, 200);
+
+#endif // PYXDEVICERECORDS_H

@@ -1,5 +1,6 @@
 // Events of the message callback: every (type, sub-type) pair by name.
-#pragma once
+#ifndef PYXEVENTS_H
+#define PYXEVENTS_H
 
 struct PYX_Event
 {
@@ -117,3 +118,5 @@ constexpr PYX_Event alarm(int kind)
 }
 
 } // namespace PYXEvent
+
+#endif // PYXEVENTS_H

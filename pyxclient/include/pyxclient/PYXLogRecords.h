@@ -1,5 +1,6 @@
 // Log, recording, user and view-project records.
-#pragma once
+#ifndef PYXLOGRECORDS_H
+#define PYXLOGRECORDS_H
 
 #include "PYXDeviceRecords.h"
 
@@ -140,3 +141,5 @@ PYX_CHECK_SIZE(PYX_AIFaceInfo_CV_Face, 4764);
 PYX_CHECK_OFFSET(PYX_AIFaceInfo_CV_Face, attribute1, 44);
 PYX_CHECK_OFFSET(PYX_AIFaceInfo_CV_Face, gender, 48);
 PYX_CHECK_OFFSET(PYX_AIFaceInfo_CV_Face, age, 60);
+
+#endif // PYXLOGRECORDS_H

@@ -1,5 +1,6 @@
 // Plate function numbers with their record sizes.
-#pragma once
+#ifndef PYXPLATERECORDS_H
+#define PYXPLATERECORDS_H
 
 #include "PYXRecordChecks.h"
 
@@ -29,3 +30,5 @@ inline constexpr PYX_FunctionInfo PYX_Functions[] = {
 inline constexpr int32_t PYX_PlateListQuerySize = 34820;
 inline constexpr int32_t PYX_PlateAreaOffset = 24;
 inline constexpr int32_t PYX_PlateAreaSize = 156;
+
+#endif // PYXPLATERECORDS_H

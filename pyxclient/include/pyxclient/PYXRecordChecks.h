@@ -1,5 +1,6 @@
 // Compile-time checks of the records' byte layouts.
-#pragma once
+#ifndef PYXRECORDCHECKS_H
+#define PYXRECORDCHECKS_H
 
 #include <cstddef>
 #include <cstdint>
@@ -12,3 +13,5 @@
     static_assert(sizeof(T) == (n), #T " size"); \
     static_assert(std::is_standard_layout_v<T>, #T " layout")
 #define PYX_CHECK_OFFSET(T, f, n) static_assert(offsetof(T, f) == (n), #T "." #f " offset")
+
+#endif // PYXRECORDCHECKS_H

@@ -1,6 +1,7 @@
 // Records exchanged with the client library: fixed byte layouts, checked at
 // compile time, one header per family.
-#pragma once
+#ifndef PYXRECORDS_H
+#define PYXRECORDS_H
 
 #include "PYXDeviceRecords.h"
 #include "PYXLogRecords.h"
@@ -8,3 +9,5 @@
 #include "PYXBlockRecords.h"
 #include "PYXConfigRecords.h"
 #include "PYXPlateRecords.h"
+
+#endif // PYXRECORDS_H

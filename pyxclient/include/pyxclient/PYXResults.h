@@ -1,6 +1,7 @@
 // Result codes of the entry points and of the reply events (plain ints, as the
 // entry points return them).
-#pragma once
+#ifndef PYXRESULTS_H
+#define PYXRESULTS_H
 
 namespace PYXResult {
 
@@ -53,3 +54,5 @@ inline constexpr int UpgradeInvalidVersion = -11810;
 inline constexpr int UpgradeInvalidWifiDriver = -11811;
 
 } // namespace PYXResult
+
+#endif // PYXRESULTS_H

@@ -1,5 +1,6 @@
 // Schedule, recording plan and record settings records.
-#pragma once
+#ifndef PYXSCHEDULERECORDS_H
+#define PYXSCHEDULERECORDS_H
 
 #include "PYXLogRecords.h"
 
@@ -109,3 +110,5 @@ public:
     bool overwrite;
     std::list<std::string> recordPaths;
 };
+
+#endif // PYXSCHEDULERECORDS_H

@@ -1,5 +1,6 @@
 // Test hooks of the simulated client library. ZUL never calls them.
-#pragma once
+#ifndef PYXSIM_H
+#define PYXSIM_H
 
 #include <cstdint>
 
@@ -46,3 +47,5 @@ PYX_API int PYXSim_FleetDeviceId(const char *fleetName);
 PYX_API int PYXSim_RenderFaceFrame(const char *fleetName, int channel, unsigned int seed, int count,
                                    int width, int height, unsigned char *picture, int pictureSize,
                                    PYX_AIFaceInfo_CV_Face *faces, int faceCapacity);
+
+#endif // PYXSIM_H

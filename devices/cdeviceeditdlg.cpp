@@ -539,11 +539,13 @@ int CDeviceEditDlg::saveEdit(int code, const QString &address, int port, int ven
 
 bool CDeviceEditDlg::acceptResult(int result, bool editing)
 {
-    // -100: done, effective after the device restarts.
-    if (result == -100) {
+    // Done, effective after the device restarts.
+    if (result == PYXResult::SuccessAfterReboot) {
         FancyMessageBox::showMessage(CGlobalLogic::errorText(result));
     } else if (editing ? result < 0 : result < 1) {
-        const bool exists = editing ? result == -1 : (result == -12 || result == -13);
+        const bool exists =
+            editing ? result == PYXResult::InvalidParam
+                    : (result == PYXResult::DeviceNameExists || result == PYXResult::DeviceAddressExists);
         FancyMessageBox::showMessage(exists ? tr("Device is exist!") : CGlobalLogic::errorText(result));
         return false;
     }

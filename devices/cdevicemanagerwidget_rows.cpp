@@ -317,7 +317,9 @@ void CDeviceManagerWidget::onCloseEditDeviceName(QWidget *editor, QAbstractItemD
     copyRecordText(device.name, text.toLocal8Bit(), devicehelpers::kNameFieldBytes - 1);
     const int result = CGlobalLogic::Instance()->editDevice(id, &device);
     if (result < 0) {
-        const int shown = result == -1 ? -12 : result == -2 ? -2 : 0;
+        const int shown = result == PYXResult::InvalidParam     ? PYXResult::DeviceNameExists
+                          : result == PYXResult::DeviceNotExist ? PYXResult::DeviceNotExist
+                                                                : PYXResult::UnknownError;
         FancyMessageBox::showMessage(CGlobalLogic::errorText(shown));
         restoreDeviceName(id, stored);
     }

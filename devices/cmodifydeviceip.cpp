@@ -148,14 +148,14 @@ void CModifyDeviceIP::onUpdateGetAutoGetAddressInfo(long deviceId, int result)
     m_autoDeviceId = -1;
     m_ui->toolButtonAutoGetAddress->setEnabled(true);
     switch (result) {
-    case 1:
+    case PYXResult::Success:
         FancyMessageBox::showMessage(tr("Get ip success!"));
         m_ui->lineEditIPAddress->setText(fieldText(m_autoLanInfo.ipv4));
         m_ui->lineEditNetMask->setText(fieldText(m_autoLanInfo.mask));
         m_ui->lineEditDefaultGateWay->setText(fieldText(m_autoLanInfo.gateway));
         break;
-    case 0: FancyMessageBox::showMessage(tr("Please modify ip by hand!")); break;
-    case -1: FancyMessageBox::showMessage(tr("Get ip failed!")); break;
+    case PYXResult::UnknownError: FancyMessageBox::showMessage(tr("Please modify ip by hand!")); break;
+    case PYXResult::InvalidParam: FancyMessageBox::showMessage(tr("Get ip failed!")); break;
     default: break;
     }
 }

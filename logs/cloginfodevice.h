@@ -23,7 +23,7 @@ class CLogInfoDevice : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int AbilityConfigId = 0;
+    static constexpr int AbilityConfigId = PYXConfig::Ability;
     static constexpr int AbilitySize = 200;
     static constexpr int LogStorageAbilityByte = 195;
 

@@ -1,6 +1,7 @@
 #ifndef CLOGSTORAGE_H
 #define CLOGSTORAGE_H
 
+#include "bridge/pyxmetatypes.h"
 #include "widgets/cboxdialog.h"
 
 class QCheckBox;
@@ -14,7 +15,7 @@ class CLogStorage : public CBoxDialog
     Q_OBJECT
 
 public:
-    static constexpr int ConfigId = 340;
+    static constexpr int ConfigId = PYXConfig::LogStorage;
     static constexpr int RecordSize = 2;
 
     explicit CLogStorage(QWidget *parent = nullptr);

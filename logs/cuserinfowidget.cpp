@@ -221,7 +221,7 @@ void CUserInfoWidget::onOK()
         return;
     }
     restoreFields();
-    if (result == -2) {
+    if (result == PYXResult::UserExists) {
         FancyMessageBox::showMessage(tr("the user was exist"));
         return;
     }

@@ -113,7 +113,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_AddUser(const char *name, const char *passwo
             if (!CPyxUsers::validName(n) || users.users.size() >= CPyxUsers::kMaxUsers)
                 return PYXResult::InvalidParam;
             if (users.findByName(n))
-                return PYXResult::DeviceNotExist;
+                return PYXResult::UserExists;
             if (users.nextId > CPyxUsers::kMaxId)
                 return PYXResult::InvalidParam;
             PyxClientUser u;
@@ -166,7 +166,7 @@ PYX_API int PYX_CALLTYPE PYX_Client_EditUser(const char *name, const char *newNa
                 return PYXResult::InvalidParam;
             PyxClientUser *other = users.findByName(nn);
             if (other && other->id != u->id)
-                return PYXResult::DeviceNotExist;
+                return PYXResult::UserExists;
             if (nn != n) {
                 for (auto it = users.deviceUsers.begin(); it != users.deviceUsers.end();) {
                     if (it->first == n) {

@@ -9,6 +9,7 @@ inline constexpr int Success = 1;
 inline constexpr int UnknownError = 0;
 inline constexpr int InvalidParam = -1; // also: failed, refused, no record file
 inline constexpr int DeviceNotExist = -2;
+inline constexpr int UserExists = -2; // the client user calls: the name is taken
 inline constexpr int Offline = -3;
 inline constexpr int Timeout = -4;
 inline constexpr int ConnectServerError = -5;

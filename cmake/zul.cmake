@@ -39,6 +39,19 @@ function(zul_target_defaults target)
     endif()
 endfunction()
 
+# zul_include_root(target): the target sees its own folder, and exposes it to the
+# targets that link it, under the folder's path from the source root ("core/cmainini.h",
+# "devconfig/system/x.h"), and nothing else of the tree. The root is a folder of the
+# build tree holding one link to the source folder.
+function(zul_include_root target)
+    file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(_root ${CMAKE_BINARY_DIR}/include_roots/${target})
+    get_filename_component(_parent ${_root}/${_rel} DIRECTORY)
+    file(MAKE_DIRECTORY ${_parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${_root}/${_rel} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${_root} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
 # zul_add_library(name LIBS ...): one shared library of every .cpp in the calling folder
 # (and its sub-folders when RECURSE is given).
 function(zul_add_library name)
@@ -50,7 +63,7 @@ function(zul_add_library name)
     endif()
     add_library(${name} SHARED ${_src})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    zul_include_root(${name})
     target_link_libraries(${name} PUBLIC ${A_LIBS})
     zul_target_defaults(${name})
 endfunction()

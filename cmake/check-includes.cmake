@@ -39,7 +39,9 @@ endforeach()
 set(SEES_app app ${_all})
 list(APPEND _all app)
 
-# The unit of a path relative to ROOT: its first folder, two levels below devconfig/.
+# The unit of a path relative to ROOT: its first folder, two levels below devconfig/;
+# below tests/, "tests/" and the unit of the rest ("tests/core", "tests/devconfig/system"),
+# or "tests" itself for the helpers shared by every test folder.
 function(unit_of path out)
     string(REPLACE "/" ";" _parts "${path}")
     list(LENGTH _parts _n)
@@ -47,27 +49,52 @@ function(unit_of path out)
     if(_u STREQUAL "devconfig" AND _n GREATER 2)
         list(GET _parts 1 _sub)
         set(_u devconfig/${_sub})
+    elseif(_u STREQUAL "tests" AND _n GREATER 2)
+        string(REGEX REPLACE "^tests/" "" _inner "${path}")
+        unit_of("${_inner}" _t)
+        set(_u tests/${_t})
     endif()
     set(${out} "${_u}" PARENT_SCOPE)
 endfunction()
 
-# What a file may include: its folder's rule; tests of a folder also see the client
-# library (its test hooks); tests of app/ and the gallery see everything.
+# The test units a test of a folder may use: the shared helpers and the helpers of the
+# folders it sees.
+function(test_units_of folders out)
+    set(_r tests)
+    foreach(_s ${folders})
+        list(APPEND _r tests/${_s})
+    endforeach()
+    set(${out} "${_r}" PARENT_SCOPE)
+endfunction()
+
+# What a file may include: its folder's rule. Tests of a folder see what the folder
+# sees, the client library's test hooks and the test helpers of what they see; tests
+# of app/ and the gallery see everything; the shared test helpers only Qt and the
+# bottom; the fuzz harnesses the readers below the pages. A folder's tools (benchmarks,
+# command-line programs) see what the folder sees and the client library's test hooks.
 function(rule_of relpath out)
     unit_of("${relpath}" _u)
     set(_rule "")
     if(_u STREQUAL "tests")
-        string(REGEX REPLACE "^tests/" "" _inner "${relpath}")
-        unit_of("${_inner}" _t)
+        set(_rule tests ${_base})
+    elseif(_u MATCHES "^tests/(.*)$")
+        set(_t ${CMAKE_MATCH_1})
         if(_t STREQUAL "app" OR _t STREQUAL "gallery")
-            set(_rule ${_all})
+            test_units_of("${_all};gallery" _tu)
+            set(_rule ${_all} ${_tu})
+        elseif(_t STREQUAL "fuzz")
+            set(_rule bridge pyxclient ${_base} tests tests/fuzz)
         elseif(DEFINED SEES_${_t})
-            set(_rule ${SEES_${_t}} pyxclient)
+            test_units_of("${SEES_${_t}}" _tu)
+            set(_rule ${SEES_${_t}} pyxclient ${_tu})
         else()
             set(_rule "?")
         endif()
     elseif(DEFINED SEES_${_u})
         set(_rule ${SEES_${_u}})
+        if(relpath MATCHES "^${_u}/tools/")
+            list(APPEND _rule pyxclient)
+        endif()
     else()
         set(_rule "?")
     endif()
@@ -107,7 +134,11 @@ foreach(_f ${_files})
         endif()
         # A path from the tree's root ("core/x.h"), else one beside the file ("x.h", "../x.h").
         unit_of("${_inc}" _target)
-        list(FIND _all "${_target}" _known)
+        if(_target MATCHES "^tests/?")
+            set(_known 0)
+        else()
+            list(FIND _all "${_target}" _known)
+        endif()
         if(_known LESS 0)
             get_filename_component(_abs ${ROOT}/${_dir}/${_inc} ABSOLUTE)
             if(NOT EXISTS ${_abs})

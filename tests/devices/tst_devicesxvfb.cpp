@@ -1,10 +1,10 @@
 #include "devicesfixture.h"
 
-#include "app/pageregistry.h"
 #include "core/skin.h"
 #include "devices/cbatchupgradewidget.h"
 #include "devices/cdevicemanagerwidget.h"
 #include "mainwindow/csearchdevicethread.h"
+#include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/czulmainwidget.h"
 #include "mainwindow/functionid.h"
 #include "tests/xvfbserver.h"
@@ -49,7 +49,9 @@ private slots:
         f.initLibrary();
         // Styled as in the program, so the pictures show what an operator sees.
         applySkinStyle(qApp);
-        registerFunctionPages();
+        // The two pages under test, as the program registers them.
+        CFuncWidgetManager::setPageMaker(FunctionDeviceManager, [](int) { return new CDeviceManagerWidget; });
+        CFuncWidgetManager::setPageMaker(FunctionBatchUpgrade, [](int) { return new CBatchUpgradeWidget; });
     }
 
     void init()

@@ -388,6 +388,7 @@ int journalLines(const QString &text)
 
 } // namespace
 
+// Long because it holds one branch per command of the script language.
 bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) const
 {
     const QString verb = command.section(QLatin1Char(' '), 0, 0);

@@ -336,6 +336,7 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
 
 // The device's rules for a save of id: checks, side effects, the stored record.
 // log is cleared for saves that add no configuration entry to the device log.
+// Long because it holds one case per id that has rules of its own.
 int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyChannel, int id,
                       const QByteArray &data, bool &log)
 {

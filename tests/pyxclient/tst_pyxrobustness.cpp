@@ -45,6 +45,7 @@ void TestPyxRobustness::extremeArguments_data()
     QTest::newRow("beyond 32 bits") << (1L << 33) + 1 << 448;
 }
 
+// Long because it lists every entry point that takes an id, a number or a pointer.
 void TestPyxRobustness::extremeArguments()
 {
     QFETCH(long, id);

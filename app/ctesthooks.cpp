@@ -183,14 +183,14 @@ void CTestHooks::answerLogin(CLoginDlg *dialog) const
             return;
         timer->stop();
         if (parts.value(0) == QLatin1String("-")) {
-            dialog->CancelBtn->click();
+            dialog->onCancel();
             return;
         }
-        dialog->UserName->setText(parts.value(0));
-        dialog->Password->setText(parts.value(1));
+        dialog->findChild<QLineEdit *>(QStringLiteral("UserName"))->setText(parts.value(0));
+        dialog->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(parts.value(1));
         if (parts.size() > 2)
-            dialog->isSaveBtn->setChecked(parts.at(2) == QLatin1String("1"));
-        dialog->AcceptBtn->click();
+            dialog->findChild<QCheckBox *>()->setChecked(parts.at(2) == QLatin1String("1"));
+        dialog->onAccept();
     });
     timer->start(20);
 }

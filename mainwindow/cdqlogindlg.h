@@ -3,11 +3,14 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class CWindowDragger;
-class QCheckBox;
-class QLineEdit;
 class QPropertyAnimation;
-class QToolButton;
+
+namespace Ui {
+class CDQLoginDlg;
+}
 
 // The login dialog in a customer's look: a yellow title strip, a logo beside a white
 // login card, local accounts only. Remembers logins like CLoginDlg.
@@ -17,16 +20,9 @@ class CDQLoginDlg : public QDialog
 
 public:
     explicit CDQLoginDlg(QWidget *parent = nullptr);
+    ~CDQLoginDlg() override;
 
     void setDialogTitle(const QString &title);
-
-    QToolButton *CloseBtn = nullptr;
-    QToolButton *logoBtn = nullptr;
-    QLineEdit *UserName = nullptr;
-    QLineEdit *Password = nullptr;
-    QCheckBox *isSaveBtn = nullptr;
-    QToolButton *AcceptBtn = nullptr;
-    QToolButton *CancelBtn = nullptr;
 
 public slots:
     bool onAccept();
@@ -36,8 +32,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setupForm();
-
+    std::unique_ptr<Ui::CDQLoginDlg> m_ui;
     CWindowDragger *m_dragger;
     QPropertyAnimation *m_fadeIn;
 };

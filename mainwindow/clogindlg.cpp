@@ -1,4 +1,5 @@
 #include "mainwindow/clogindlg.h"
+#include "ui_clogindlg.h"
 
 #include "bridge/cgloballogic.h"
 #include "core/cmainini.h"
@@ -10,20 +11,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPropertyAnimation>
-#include <QSpacerItem>
 #include <QToolButton>
 
 namespace {
 
 constexpr int kAccountTypes = 4;
-constexpr int kMaxFieldLength = 32;
 constexpr int kBandHeight = 55;
 
 const char *const kAccountTypeTexts[kAccountTypes] = {
@@ -36,28 +33,6 @@ const char *const kAccountTypeTexts[kAccountTypes] = {
 // Made at the first construction and kept for the whole run.
 QStringList g_accountTypeTexts;
 
-QSpacerItem *hSpacer(int w = 40, int h = 20)
-{
-    return new QSpacerItem(w, h, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-QSpacerItem *vSpacer(int w = 20, int h = 40)
-{
-    return new QSpacerItem(w, h, QSizePolicy::Minimum, QSizePolicy::Expanding);
-}
-
-QLineEdit *loginField(QWidget *parent, const char *name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QLatin1String(name));
-    QFont font = edit->font();
-    font.setPointSize(10);
-    edit->setFont(font);
-    edit->setContextMenuPolicy(Qt::NoContextMenu);
-    edit->setMaxLength(kMaxFieldLength);
-    return edit;
-}
-
 } // namespace
 
 QString CLoginDlg::accountTypeText(int type)
@@ -67,18 +42,19 @@ QString CLoginDlg::accountTypeText(int type)
 
 CLoginDlg::CLoginDlg(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_ui(std::make_unique<Ui::CLoginDlg>())
     , m_dragger(new CWindowDragger(this))
     , m_fadeIn(new QPropertyAnimation(this, "windowOpacity", this))
 {
     setMinimumSize(500, 300);
     resize(500, 300);
-    setupForm();
+    m_ui->setupUi(this);
 
-    labelNoAccount->hide();
-    labelRegister->hide();
-    labelRegister->setTextFormat(Qt::RichText);
-    labelRegister->setOpenExternalLinks(true);
-    labelRegister->setText(safeLinkText(CMainIni::getCloudRegisterUrl(), tr("Register")));
+    m_ui->labelNoAccount->hide();
+    m_ui->labelRegister->hide();
+    m_ui->labelRegister->setTextFormat(Qt::RichText);
+    m_ui->labelRegister->setOpenExternalLinks(true);
+    m_ui->labelRegister->setText(safeLinkText(CMainIni::getCloudRegisterUrl(), tr("Register")));
 
     if (g_accountTypeTexts.isEmpty()) {
         for (const char *text : kAccountTypeTexts)
@@ -86,49 +62,50 @@ CLoginDlg::CLoginDlg(QWidget *parent)
     }
 
     // The logo lies over the left part of the title band.
-    logoFrame = new QFrame(this);
-    logoFrame->setObjectName(QStringLiteral("LoginLogo"));
+    m_logo = new QFrame(this);
+    m_logo->setObjectName(QStringLiteral("LoginLogo"));
     const QPixmap logo(skinPath() + QStringLiteral("/logos/logo_top_login.png"));
-    logoFrame->setFixedSize(logo.size());
-    logoFrame->move(0, 0);
-    QPalette palette = logoFrame->palette();
+    m_logo->setFixedSize(logo.size());
+    m_logo->move(0, 0);
+    QPalette palette = m_logo->palette();
     palette.setBrush(QPalette::Window, QBrush(logo));
-    logoFrame->setPalette(palette);
+    m_logo->setPalette(palette);
     if (!logo.isNull())
-        logoFrame->setMask(logo.mask());
-    logoFrame->setAutoFillBackground(true);
+        m_logo->setMask(logo.mask());
+    m_logo->setAutoFillBackground(true);
 
-    labelLoginLicence->setObjectName(QStringLiteral("Licence"));
-    labelLoginLicence->setText(CMainIni::getGuiLoginLicence());
+    m_ui->labelLoginLicence->setObjectName(QStringLiteral("Licence"));
+    m_ui->labelLoginLicence->setText(CMainIni::getGuiLoginLicence());
 
     setObjectName(QStringLiteral("LoginDlg"));
-    AcceptBtn->setObjectName(QStringLiteral("CommonToolButton"));
-    CancelBtn->setObjectName(QStringLiteral("CommonToolButton"));
-    isSaveBtn->setObjectName(QStringLiteral("CommonCheckButton"));
+    m_ui->AcceptBtn->setObjectName(QStringLiteral("CommonToolButton"));
+    m_ui->CancelBtn->setObjectName(QStringLiteral("CommonToolButton"));
+    m_ui->isSaveBtn->setObjectName(QStringLiteral("CommonCheckButton"));
 
-    connect(AcceptBtn, &QToolButton::clicked, this, &CLoginDlg::onAccept);
-    connect(CancelBtn, &QToolButton::clicked, this, &CLoginDlg::onCancel);
-    connect(comboBoxAccountType, &QComboBox::currentIndexChanged, this, &CLoginDlg::onAccountTypeChanged);
-    connect(Password, &QLineEdit::returnPressed, this, &CLoginDlg::onAccept);
-    AcceptBtn->setShortcut(QKeySequence(Qt::Key_Enter));
+    connect(m_ui->AcceptBtn, &QToolButton::clicked, this, &CLoginDlg::onAccept);
+    connect(m_ui->CancelBtn, &QToolButton::clicked, this, &CLoginDlg::onCancel);
+    connect(m_ui->comboBoxAccountType, &QComboBox::currentIndexChanged, this,
+            &CLoginDlg::onAccountTypeChanged);
+    connect(m_ui->Password, &QLineEdit::returnPressed, this, &CLoginDlg::onAccept);
+    m_ui->AcceptBtn->setShortcut(QKeySequence(Qt::Key_Enter));
 
-    const sLoginInfo info = showRememberedLogin(UserName, Password, isSaveBtn);
+    const sLoginInfo info = showRememberedLogin(m_ui->UserName, m_ui->Password, m_ui->isSaveBtn);
 
     const int capabilities = CGlobalLogic::Instance()->getPlatformCap();
     for (int type = 0; type < kAccountTypes; ++type) {
         if (capabilities & (1 << type))
-            comboBoxAccountType->addItem(accountTypeText(type), type);
+            m_ui->comboBoxAccountType->addItem(accountTypeText(type), type);
     }
-    if (comboBoxAccountType->count() > 1) {
-        comboBoxAccountType->setCurrentIndex(comboBoxAccountType->findData(info.loginType));
+    if (m_ui->comboBoxAccountType->count() > 1) {
+        m_ui->comboBoxAccountType->setCurrentIndex(m_ui->comboBoxAccountType->findData(info.loginType));
     } else {
-        comboBoxAccountType->hide();
-        labelAccountType->hide();
-        comboBoxAccountType->setCurrentIndex(0);
+        m_ui->comboBoxAccountType->hide();
+        m_ui->labelAccountType->hide();
+        m_ui->comboBoxAccountType->setCurrentIndex(0);
     }
-    comboBoxAccountType->hide();
-    labelAccountType->hide();
-    onAccountTypeChanged(comboBoxAccountType->currentIndex());
+    m_ui->comboBoxAccountType->hide();
+    m_ui->labelAccountType->hide();
+    onAccountTypeChanged(m_ui->comboBoxAccountType->currentIndex());
 
     m_fadeIn->setDuration(500);
     m_fadeIn->setStartValue(0.7);
@@ -136,108 +113,15 @@ CLoginDlg::CLoginDlg(QWidget *parent)
     m_fadeIn->start();
 }
 
-void CLoginDlg::setupForm()
-{
-    resize(500, 310);
-    setMinimumSize(500, 310);
-    setMaximumSize(720, 720);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setWindowModality(Qt::WindowModal);
-    setWindowTitle(QString());
-
-    auto *grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout_3"));
-    grid->setContentsMargins(10, 75, 10, 30);
-
-    auto *typeRow = new QHBoxLayout;
-    typeRow->setObjectName(QStringLiteral("horizontalLayout_4"));
-    typeRow->addItem(hSpacer());
-    labelAccountType = new QLabel(tr("Account Type:"), this);
-    labelAccountType->setObjectName(QStringLiteral("labelAccountType"));
-    typeRow->addWidget(labelAccountType);
-    comboBoxAccountType = new QComboBox(this);
-    comboBoxAccountType->setObjectName(QStringLiteral("comboBoxAccountType"));
-    comboBoxAccountType->setMinimumWidth(80);
-    comboBoxAccountType->setMaximumWidth(100);
-    comboBoxAccountType->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    typeRow->addWidget(comboBoxAccountType);
-    grid->addLayout(typeRow, 0, 0, 1, 6);
-
-    grid->addItem(new QSpacerItem(20, 11, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 2);
-
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::Fixed, QSizePolicy::Minimum), 2, 0);
-    label = new QLabel(tr("UserName:"), this);
-    label->setObjectName(QStringLiteral("label"));
-    grid->addWidget(label, 2, 1);
-    UserName = loginField(this, "UserName");
-    UserName->setMinimumSize(160, 30);
-    grid->addWidget(UserName, 2, 2, 1, 3);
-    grid->addItem(hSpacer(114, 20), 2, 5, 2, 1);
-
-    label_2 = new QLabel(tr("Password:"), this);
-    label_2->setObjectName(QStringLiteral("label_2"));
-    grid->addWidget(label_2, 3, 1);
-    Password = loginField(this, "Password");
-    Password->setMinimumHeight(30);
-    Password->setEchoMode(QLineEdit::Password);
-    grid->addWidget(Password, 3, 2, 1, 3);
-
-    auto *saveRow = new QGridLayout;
-    saveRow->setObjectName(QStringLiteral("gridLayout"));
-    isSaveBtn = new QCheckBox(tr("Remember Password"), this);
-    isSaveBtn->setObjectName(QStringLiteral("isSaveBtn"));
-    isSaveBtn->setLayoutDirection(Qt::LeftToRight);
-    saveRow->addWidget(isSaveBtn, 0, 0);
-    saveRow->addItem(hSpacer(), 0, 1);
-    grid->addLayout(saveRow, 4, 1, 1, 5);
-
-    grid->addItem(vSpacer(), 5, 1);
-
-    auto *registerRow = new QHBoxLayout;
-    registerRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    registerRow->addItem(hSpacer());
-    labelNoAccount = new QLabel(tr("Don't have an account?"), this);
-    labelNoAccount->setObjectName(QStringLiteral("labelNoAccount"));
-    labelNoAccount->setEnabled(false);
-    labelNoAccount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    registerRow->addWidget(labelNoAccount);
-    labelRegister = new QLabel(this);
-    labelRegister->setObjectName(QStringLiteral("labelRegister"));
-    labelRegister->setCursor(Qt::PointingHandCursor);
-    labelRegister->setMouseTracking(true);
-    labelRegister->setStyleSheet(QStringLiteral("color:blue; text-decoration: underline; "));
-    registerRow->addWidget(labelRegister);
-    grid->addLayout(registerRow, 6, 1, 1, 5);
-
-    auto *buttonRow = new QGridLayout;
-    buttonRow->setObjectName(QStringLiteral("gridLayout_2"));
-    buttonRow->setHorizontalSpacing(20);
-    buttonRow->setVerticalSpacing(15);
-    buttonRow->setContentsMargins(20, 0, 0, 0);
-    AcceptBtn = new QToolButton(this);
-    AcceptBtn->setObjectName(QStringLiteral("AcceptBtn"));
-    AcceptBtn->setText(tr("Login"));
-    AcceptBtn->setMinimumSize(85, 33);
-    buttonRow->addWidget(AcceptBtn, 0, 0);
-    CancelBtn = new QToolButton(this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setText(tr("Exit"));
-    CancelBtn->setMinimumSize(85, 33);
-    buttonRow->addWidget(CancelBtn, 0, 1);
-    buttonRow->addItem(hSpacer(), 0, 2);
-    labelLoginLicence = new QLabel(QStringLiteral("LICENSE"), this);
-    labelLoginLicence->setObjectName(QStringLiteral("labelLoginLicence"));
-    labelLoginLicence->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    buttonRow->addWidget(labelLoginLicence, 0, 3);
-    grid->addLayout(buttonRow, 7, 1, 1, 5);
-}
+CLoginDlg::~CLoginDlg() = default;
 
 bool CLoginDlg::onAccept()
 {
-    const QVariant data = comboBoxAccountType->currentData(Qt::UserRole);
+    const QVariant data = m_ui->comboBoxAccountType->currentData(Qt::UserRole);
     const int type = data.isValid() ? data.toInt() : 0;
     const QString server = type == 1 ? CMainIni::getCloudUrl() : QString();
-    return performLogin(this, UserName->text(), Password->text(), type, server, isSaveBtn->isChecked());
+    return performLogin(this, m_ui->UserName->text(), m_ui->Password->text(), type, server,
+                        m_ui->isSaveBtn->isChecked());
 }
 
 void CLoginDlg::onCancel()
@@ -248,20 +132,20 @@ void CLoginDlg::onCancel()
 
 void CLoginDlg::onAccountTypeChanged(int index)
 {
-    const bool cloud = comboBoxAccountType->itemData(index, Qt::UserRole).toInt() == 1
-                       && comboBoxAccountType->itemData(index, Qt::UserRole).isValid();
-    labelNoAccount->setVisible(cloud);
-    labelRegister->setVisible(cloud);
+    const bool cloud = m_ui->comboBoxAccountType->itemData(index, Qt::UserRole).toInt() == 1
+                       && m_ui->comboBoxAccountType->itemData(index, Qt::UserRole).isValid();
+    m_ui->labelNoAccount->setVisible(cloud);
+    m_ui->labelRegister->setVisible(cloud);
 }
 
 void CLoginDlg::onClickedShowPassword(bool shown)
 {
-    Password->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    m_ui->Password->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
 }
 
 void CLoginDlg::setAcceptButtonText(const QString &text)
 {
-    AcceptBtn->setText(text);
+    m_ui->AcceptBtn->setText(text);
 }
 
 void CLoginDlg::setDialogTitle(const QString &title)

@@ -3,14 +3,15 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class CWindowDragger;
-class QCheckBox;
-class QComboBox;
 class QFrame;
-class QLabel;
-class QLineEdit;
 class QPropertyAnimation;
-class QToolButton;
+
+namespace Ui {
+class CLoginDlg;
+}
 
 // The first window of the program: user name and password of a client user, handed to
 // the client library. Remembers the last successful login (user, password in stored
@@ -23,26 +24,13 @@ class CLoginDlg : public QDialog
 
 public:
     explicit CLoginDlg(QWidget *parent = nullptr);
+    ~CLoginDlg() override;
 
     // Text of an account type 0 to 3 (translated once per process).
     static QString accountTypeText(int type);
 
     void setAcceptButtonText(const QString &text);
     void setDialogTitle(const QString &title);
-
-    QLabel *labelAccountType = nullptr;
-    QComboBox *comboBoxAccountType = nullptr;
-    QLabel *label = nullptr;
-    QLineEdit *UserName = nullptr;
-    QLabel *label_2 = nullptr;
-    QLineEdit *Password = nullptr;
-    QCheckBox *isSaveBtn = nullptr;
-    QLabel *labelNoAccount = nullptr;
-    QLabel *labelRegister = nullptr;
-    QToolButton *AcceptBtn = nullptr;
-    QToolButton *CancelBtn = nullptr;
-    QLabel *labelLoginLicence = nullptr;
-    QFrame *logoFrame = nullptr;
 
 public slots:
     bool onAccept();
@@ -56,8 +44,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setupForm();
-
+    std::unique_ptr<Ui::CLoginDlg> m_ui;
+    QFrame *m_logo = nullptr;
     CWindowDragger *m_dragger;
     QPropertyAnimation *m_fadeIn;
 };

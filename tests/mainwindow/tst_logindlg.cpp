@@ -7,11 +7,60 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
 #include <QToolButton>
 
 #include <cstring>
+
+namespace {
+
+// The widgets of a login form, found as an operator sees them: the password field by
+// its echo mode, the other by name or as the remaining field, the accept button by its
+// text (both buttons carry the style sheet's object name).
+template <typename T>
+T *named(QDialog &dialog, const char *name)
+{
+    T *widget = dialog.findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("login form without %s", name);
+    return widget;
+}
+
+QLineEdit *passwordField(QDialog &dialog)
+{
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+        if (edit->echoMode() == QLineEdit::Password)
+            return edit;
+    }
+    return named<QLineEdit>(dialog, "Password");
+}
+
+QLineEdit *userField(QDialog &dialog)
+{
+    for (QLineEdit *edit : dialog.findChildren<QLineEdit *>()) {
+        if (edit != passwordField(dialog) && !edit->objectName().startsWith(QLatin1String("qt_")))
+            return edit;
+    }
+    return named<QLineEdit>(dialog, "UserName");
+}
+
+QCheckBox *rememberBox(QDialog &dialog)
+{
+    return named<QCheckBox>(dialog, "CommonCheckButton");
+}
+
+QToolButton *acceptButton(QDialog &dialog)
+{
+    for (QToolButton *button : dialog.findChildren<QToolButton *>()) {
+        if (button->text() == QLatin1String("Login"))
+            return button;
+    }
+    return named<QToolButton>(dialog, "AcceptBtn");
+}
+
+} // namespace
 
 // The login dialogs: account types from the library's capabilities, the remembered login
 // and its stored password, refusals, and the register link.
@@ -95,16 +144,16 @@ private slots:
 
         CLoginDlg dialog;
         QStringList texts;
-        for (int i = 0; i < dialog.comboBoxAccountType->count(); ++i)
-            texts << dialog.comboBoxAccountType->itemText(i);
+        for (int i = 0; i < named<QComboBox>(dialog, "comboBoxAccountType")->count(); ++i)
+            texts << named<QComboBox>(dialog, "comboBoxAccountType")->itemText(i);
         QCOMPARE(texts, entries);
-        QVERIFY(dialog.comboBoxAccountType->isHidden());
-        QVERIFY(dialog.labelAccountType->isHidden());
-        QCOMPARE(!dialog.labelRegister->isHidden(), registerShown);
-        QCOMPARE(!dialog.labelNoAccount->isHidden(), registerShown);
+        QVERIFY(named<QComboBox>(dialog, "comboBoxAccountType")->isHidden());
+        QVERIFY(named<QLabel>(dialog, "labelAccountType")->isHidden());
+        QCOMPARE(!named<QLabel>(dialog, "labelRegister")->isHidden(), registerShown);
+        QCOMPARE(!named<QLabel>(dialog, "labelNoAccount")->isHidden(), registerShown);
 
         PYXSim_JournalClear();
-        dialog.Password->setText(QStringLiteral("whatever"));
+        passwordField(dialog)->setText(QStringLiteral("whatever"));
         dialog.onAccept();
         const QStringList logins = f.calls(QStringLiteral("UserLogin"));
         QCOMPARE(logins.size(), 1);
@@ -119,11 +168,11 @@ private slots:
         const QString password = QString::fromLatin1(kAdminPassword);
         {
             CLoginDlg dialog;
-            QCOMPARE(dialog.UserName->text(), QStringLiteral("admin"));
-            QVERIFY(dialog.Password->text().isEmpty());
+            QCOMPARE(userField(dialog)->text(), QStringLiteral("admin"));
+            QVERIFY(passwordField(dialog)->text().isEmpty());
             dialog.show();
-            dialog.Password->setText(password);
-            dialog.isSaveBtn->setChecked(true);
+            passwordField(dialog)->setText(password);
+            rememberBox(dialog)->setChecked(true);
             QVERIFY(dialog.onAccept());
             QVERIFY(!dialog.isVisible());
             QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -138,8 +187,8 @@ private slots:
         const QByteArray before = configBytes();
         {
             CLoginDlg dialog;
-            QCOMPARE(dialog.Password->text(), password);
-            QVERIFY(dialog.isSaveBtn->isChecked());
+            QCOMPARE(passwordField(dialog)->text(), password);
+            QVERIFY(rememberBox(dialog)->isChecked());
             QVERIFY(dialog.onAccept());
             QCOMPARE(dialog.result(), int(QDialog::Rejected));
         }
@@ -149,7 +198,7 @@ private slots:
         {
             CLoginDlg dialog;
             dialog.show();
-            dialog.isSaveBtn->setChecked(false);
+            rememberBox(dialog)->setChecked(false);
             QVERIFY(dialog.onAccept());
         }
         QCOMPARE(stored(QStringLiteral("Login/password")).toString(), QString());
@@ -157,7 +206,7 @@ private slots:
         QCOMPARE(stored(QStringLiteral("Login/username")).toString(), QStringLiteral("admin"));
         QVERIFY(!configBytes().contains(expectedStoredForm(kAdminPassword).toLatin1()));
         CLoginDlg next;
-        QVERIFY(next.Password->text().isEmpty());
+        QVERIFY(passwordField(next)->text().isEmpty());
     }
 
     void passwordIsOnlyRestoredWhenRemembered()
@@ -165,14 +214,14 @@ private slots:
         CMainIni::setLoginInfo(QStringLiteral("admin"), expectedStoredForm("secret"), 0);
         CMainIni::setLoginSavePassword(false);
         CLoginDlg dialog;
-        QVERIFY(dialog.Password->text().isEmpty());
-        QVERIFY(!dialog.isSaveBtn->isChecked());
+        QVERIFY(passwordField(dialog)->text().isEmpty());
+        QVERIFY(!rememberBox(dialog)->isChecked());
 
         // A stored text that does not decode leaves the field empty.
         CMainIni::setLoginInfo(QStringLiteral("admin"), QStringLiteral("XYZ"), 0);
         CMainIni::setLoginSavePassword(true);
         CLoginDlg broken;
-        QVERIFY(broken.Password->text().isEmpty());
+        QVERIFY(passwordField(broken)->text().isEmpty());
         QCOMPARE(rememberedLoginPassword(), QString());
     }
 
@@ -202,30 +251,30 @@ private slots:
         QFETCH(int, libraryCalls);
         CLoginDlg dialog;
         dialog.show();
-        dialog.UserName->setText(user);
-        dialog.Password->setText(password);
-        dialog.isSaveBtn->setChecked(true);
+        userField(dialog)->setText(user);
+        passwordField(dialog)->setText(password);
+        rememberBox(dialog)->setChecked(true);
         PYXSim_JournalClear();
         QVERIFY(!dialog.onAccept());
         QCOMPARE(f.toast()->text(), toast);
         QCOMPARE(f.calls(QStringLiteral("UserLogin")).size(), libraryCalls);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.UserName->text(), user);
+        QCOMPARE(userField(dialog)->text(), user);
         QVERIFY(!stored(QStringLiteral("Login/password")).isValid());
     }
 
     void fieldsAreMaskedAndLimited()
     {
         CLoginDlg dialog;
-        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Password);
-        QCOMPARE(dialog.UserName->maxLength(), 32);
-        QCOMPARE(dialog.Password->maxLength(), 32);
+        QCOMPARE(passwordField(dialog)->echoMode(), QLineEdit::Password);
+        QCOMPARE(userField(dialog)->maxLength(), 32);
+        QCOMPARE(passwordField(dialog)->maxLength(), 32);
         dialog.show();
-        dialog.Password->setFocus();
-        QTest::keyClicks(dialog.Password, QString(40, QLatin1Char('p')));
-        QCOMPARE(dialog.Password->text().size(), 32);
+        passwordField(dialog)->setFocus();
+        QTest::keyClicks(passwordField(dialog), QString(40, QLatin1Char('p')));
+        QCOMPARE(passwordField(dialog)->text().size(), 32);
         QCOMPARE(dialog.objectName(), QStringLiteral("LoginDlg"));
-        QCOMPARE(dialog.AcceptBtn->shortcut(), QKeySequence(Qt::Key_Enter));
+        QCOMPARE(acceptButton(dialog)->shortcut(), QKeySequence(Qt::Key_Enter));
     }
 
     void linksAreEscapedAndOnlyWebAddresses_data()
@@ -264,16 +313,19 @@ private slots:
         }
         CMainIni::reset();
         CLoginDlg refused;
-        QCOMPARE(refused.labelRegister->text(), QStringLiteral("Register"));
-        QVERIFY(refused.labelRegister->openExternalLinks());
+        QCOMPARE(named<QLabel>(refused, "labelRegister")->text(), QStringLiteral("Register"));
+        QVERIFY(named<QLabel>(refused, "labelRegister")->openExternalLinks());
 
         QFile::remove(configFile());
         CMainIni::reset();
         CLoginDlg dialog;
-        QCOMPARE(dialog.labelRegister->text(),
+        QCOMPARE(named<QLabel>(dialog, "labelRegister")->text(),
                  safeLinkText(CMainIni::getCloudRegisterUrl(), QStringLiteral("Register")));
-        QVERIFY(dialog.labelRegister->text().startsWith(QStringLiteral("<a href=\"https://")));
-        QVERIFY(dialog.labelRegister->text().contains(QStringLiteral("/login.do?method=register")));
+        QVERIFY(
+            named<QLabel>(dialog, "labelRegister")->text().startsWith(QStringLiteral("<a href=\"https://")));
+        QVERIFY(named<QLabel>(dialog, "labelRegister")
+                    ->text()
+                    .contains(QStringLiteral("/login.do?method=register")));
     }
 
     void customerDialogLogsInLocally()
@@ -282,9 +334,9 @@ private slots:
         CMainIni::setLoginInfo(QStringLiteral("admin"), QString(), 1);
         CDQLoginDlg dialog;
         dialog.show();
-        QCOMPARE(dialog.Password->echoMode(), QLineEdit::Password);
-        dialog.Password->setText(QString::fromLatin1(kAdminPassword));
-        dialog.isSaveBtn->setChecked(true);
+        QCOMPARE(passwordField(dialog)->echoMode(), QLineEdit::Password);
+        passwordField(dialog)->setText(QString::fromLatin1(kAdminPassword));
+        rememberBox(dialog)->setChecked(true);
         PYXSim_JournalClear();
         QVERIFY(dialog.onAccept());
         QVERIFY(f.calls(QStringLiteral("UserLogin")).first().contains(QStringLiteral(", 0, \"\")")));
@@ -300,11 +352,11 @@ private slots:
             CLoginDlg dialog;
             dialog.show();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
-            QLineEdit *expected = remembered.isEmpty() ? dialog.UserName : dialog.Password;
+            QLineEdit *expected = remembered.isEmpty() ? userField(dialog) : passwordField(dialog);
             QTRY_COMPARE(QApplication::focusWidget(), expected);
-            dialog.UserName->setFocus();
-            QTest::keyClick(dialog.UserName, Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), dialog.Password);
+            userField(dialog)->setFocus();
+            QTest::keyClick(userField(dialog), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), passwordField(dialog));
             QVERIFY(dialog.isVisible());
         }
     }

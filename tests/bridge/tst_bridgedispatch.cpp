@@ -129,11 +129,24 @@ void TestBridgeDispatch::eventRows_data()
     QTest::addColumn<QStringList>("expected");
 
     const QVariant none;
-    auto row = [&](const char *name, PYX_Event event, long n1, int n2, int n3, const QVariant &payload,
-                   qlonglong n4, qlonglong n5, const QStringList &expected,
-                   const QByteArray &n4Text = QByteArray(), const QByteArray &n5Text = QByteArray()) {
-        QTest::newRow(name) << event.type << event.sub << qlonglong(n1) << n2 << n3 << payload << n4 << n5
-                            << n4Text << n5Text << expected;
+    // One event and the bridge's answer to it; fields left out are zero, empty or absent.
+    struct Row
+    {
+        const char *name;
+        PYX_Event event;
+        long n1 = 0;
+        int n2 = 0;
+        int n3 = 0;
+        QVariant payload;
+        qlonglong n4 = 0;
+        qlonglong n5 = 0;
+        QStringList expected;
+        QByteArray n4Text;
+        QByteArray n5Text;
+    };
+    auto row = [](const Row &r) {
+        QTest::newRow(r.name) << r.event.type << r.event.sub << qlonglong(r.n1) << r.n2 << r.n3 << r.payload
+                              << r.n4 << r.n5 << r.n4Text << r.n5Text << r.expected;
     };
 
     PYX_LogInfo deviceLog;
@@ -155,135 +168,436 @@ void TestBridgeDispatch::eventRows_data()
     std::strcpy(view.name, "Front");
 
     // Devices.
-    row("1/1 stored device", PYXEvent::DeviceChanged, kStoredDevice, 0, 0, none, 0, 0,
-        {"updateDeviceInfo(dev($DEV,'Lobby'))"});
-    row("1/1 unknown device", PYXEvent::DeviceChanged, 999, 0, 0, none, 0, 0, {});
-    row("1/3 online", PYXEvent::DeviceStatus, kStoredDevice, 0, 5, none, 0, 0,
-        {"deviceConnected($DEV)", "updateDeviceDisconnectStatus($DEV,1)", "updateDeviceStatus($DEV,1)",
-         "updateDeviceInfo(dev($DEV,'Lobby'))"});
-    row("1/3 failed", PYXEvent::DeviceStatus, kStoredDevice, 0, -2, none, 0, 0,
-        {"deviceDisconected($DEV)", "updateDeviceDisconnectStatus($DEV,-2)", "updateDeviceStatus($DEV,-2)",
-         "updateDeviceInfo(dev($DEV,'Lobby'))"});
-    row("1/4", PYXEvent::DeviceOffline, 4, 0, 0, none, 0, 0,
-        {"deviceDisconected(4)", "updateDeviceDisconnectStatus(4,0)", "updateDeviceStatus(4,0)"});
-    row("1/5 talk on", PYXEvent::TalkStarted, 4, 0, 0, none, 0, 0, {"clientLogEntry(log(14,4,0,-1,''))"});
-    row("1/5 talk failed", PYXEvent::TalkStarted, 4, -3, 0, none, 0, 0, {"openTalkFail(4)"});
-    row("1/6 talk off", PYXEvent::TalkStopped, 4, 0, 0, none, 0, 0, {"clientLogEntry(log(15,4,0,-1,''))"});
-    row("1/6 failed", PYXEvent::TalkStopped, 4, -1, 0, none, 0, 0, {});
-    row("1/7 reboot", PYXEvent::RebootResult, 4, 0, 1, none, 0, 0,
-        {"showMessage('Reboot device success')", "notifyRebootResult(4,1)"});
-    row("1/7 reboot failed", PYXEvent::RebootResult, 4, 0, -4, none, 0, 0,
-        {"showMessage('Reboot error,Timeout')", "notifyRebootResult(4,-4)"});
-    row("1/10", PYXEvent::DeviceLogEntry, 4, 0, 1, recordPayload(deviceLog), 0, 0,
-        {"deviceLogInfoSearch(log(3,4,1,12,'disk'),1)"});
-    row("1/10 without record", PYXEvent::DeviceLogEntry, 4, 0, 1, none, 0, 0, {});
-    row("1/11", PYXEvent::DeviceLogPages, 4, 1, 0, none, 0, 0, {"emitLoginfoDeviceBtnState(4,1,0)"});
-    row("1/12", PYXEvent::RecordFound, 4, 2, 0, recordPayload(record), 1, 0,
-        {"recordSearched(4,2,rec(4,2,'file1',1600000000),0)"});
-    row("1/12 without record", PYXEvent::RecordFound, 4, 2, -1, none, 1, 0,
-        {"recordSearched(4,2,rec(0,0,'',0),-1)"});
-    row("1/13", PYXEvent::LocalRecordStarted, 4, 1, 3, none, 0, 0, {"clientLogEntry(log(7,4,1,-1,''))"});
-    row("1/14", PYXEvent::LocalRecordStopped, 4, 1, 3, none, 0, 0, {"clientLogEntry(log(8,4,1,-1,''))"});
-    row("1/15", PYXEvent::AutoAddressResult, 4, 0, 1, none, 0, 0, {"updateGetAutoGetAddressInfo(4,1)"});
-    row("1/16", PYXEvent::ModifyAddressResult, 4, 0, -7, none, 0, 0,
-        {"updateModifyDeviceIPResult(4,-7)", "updateModifyDeviceIPResultOnTableView(4,-7)"});
-    row("1/17", PYXEvent::ClearLogResult, 4, 0, 1, none, 0, 0,
-        {"showMessage('Clear device log success')", "notifyClearLogResult(4,1)"});
-    row("1/2 unlisted", PYX_Event{1, 2}, 4, 0, 1, none, 0, 0, {});
+    row({.name = "1/1 stored device",
+         .event = PYXEvent::DeviceChanged,
+         .n1 = kStoredDevice,
+         .expected = {"updateDeviceInfo(dev($DEV,'Lobby'))"}});
+    row({.name = "1/1 unknown device", .event = PYXEvent::DeviceChanged, .n1 = 999});
+    row({.name = "1/3 online",
+         .event = PYXEvent::DeviceStatus,
+         .n1 = kStoredDevice,
+         .n3 = 5,
+         .expected = {"deviceConnected($DEV)", "updateDeviceDisconnectStatus($DEV,1)",
+                      "updateDeviceStatus($DEV,1)", "updateDeviceInfo(dev($DEV,'Lobby'))"}});
+    row({.name = "1/3 failed",
+         .event = PYXEvent::DeviceStatus,
+         .n1 = kStoredDevice,
+         .n3 = -2,
+         .expected = {"deviceDisconected($DEV)", "updateDeviceDisconnectStatus($DEV,-2)",
+                      "updateDeviceStatus($DEV,-2)", "updateDeviceInfo(dev($DEV,'Lobby'))"}});
+    row({.name = "1/4",
+         .event = PYXEvent::DeviceOffline,
+         .n1 = 4,
+         .expected = {"deviceDisconected(4)", "updateDeviceDisconnectStatus(4,0)",
+                      "updateDeviceStatus(4,0)"}});
+    row({.name = "1/5 talk on",
+         .event = PYXEvent::TalkStarted,
+         .n1 = 4,
+         .expected = {"clientLogEntry(log(14,4,0,-1,''))"}});
+    row({.name = "1/5 talk failed",
+         .event = PYXEvent::TalkStarted,
+         .n1 = 4,
+         .n2 = -3,
+         .expected = {"openTalkFail(4)"}});
+    row({.name = "1/6 talk off",
+         .event = PYXEvent::TalkStopped,
+         .n1 = 4,
+         .expected = {"clientLogEntry(log(15,4,0,-1,''))"}});
+    row({.name = "1/6 failed", .event = PYXEvent::TalkStopped, .n1 = 4, .n2 = -1});
+    row({.name = "1/7 reboot",
+         .event = PYXEvent::RebootResult,
+         .n1 = 4,
+         .n3 = 1,
+         .expected = {"showMessage('Reboot device success')", "notifyRebootResult(4,1)"}});
+    row({.name = "1/7 reboot failed",
+         .event = PYXEvent::RebootResult,
+         .n1 = 4,
+         .n3 = -4,
+         .expected = {"showMessage('Reboot error,Timeout')", "notifyRebootResult(4,-4)"}});
+    row({.name = "1/10",
+         .event = PYXEvent::DeviceLogEntry,
+         .n1 = 4,
+         .n3 = 1,
+         .payload = recordPayload(deviceLog),
+         .expected = {"deviceLogInfoSearch(log(3,4,1,12,'disk'),1)"}});
+    row({.name = "1/10 without record", .event = PYXEvent::DeviceLogEntry, .n1 = 4, .n3 = 1});
+    row({.name = "1/11",
+         .event = PYXEvent::DeviceLogPages,
+         .n1 = 4,
+         .n2 = 1,
+         .expected = {"emitLoginfoDeviceBtnState(4,1,0)"}});
+    row({.name = "1/12",
+         .event = PYXEvent::RecordFound,
+         .n1 = 4,
+         .n2 = 2,
+         .payload = recordPayload(record),
+         .n4 = 1,
+         .expected = {"recordSearched(4,2,rec(4,2,'file1',1600000000),0)"}});
+    row({.name = "1/12 without record",
+         .event = PYXEvent::RecordFound,
+         .n1 = 4,
+         .n2 = 2,
+         .n3 = -1,
+         .n4 = 1,
+         .expected = {"recordSearched(4,2,rec(0,0,'',0),-1)"}});
+    row({.name = "1/13",
+         .event = PYXEvent::LocalRecordStarted,
+         .n1 = 4,
+         .n2 = 1,
+         .n3 = 3,
+         .expected = {"clientLogEntry(log(7,4,1,-1,''))"}});
+    row({.name = "1/14",
+         .event = PYXEvent::LocalRecordStopped,
+         .n1 = 4,
+         .n2 = 1,
+         .n3 = 3,
+         .expected = {"clientLogEntry(log(8,4,1,-1,''))"}});
+    row({.name = "1/15",
+         .event = PYXEvent::AutoAddressResult,
+         .n1 = 4,
+         .n3 = 1,
+         .expected = {"updateGetAutoGetAddressInfo(4,1)"}});
+    row({.name = "1/16",
+         .event = PYXEvent::ModifyAddressResult,
+         .n1 = 4,
+         .n3 = -7,
+         .expected = {"updateModifyDeviceIPResult(4,-7)", "updateModifyDeviceIPResultOnTableView(4,-7)"}});
+    row({.name = "1/17",
+         .event = PYXEvent::ClearLogResult,
+         .n1 = 4,
+         .n3 = 1,
+         .expected = {"showMessage('Clear device log success')", "notifyClearLogResult(4,1)"}});
+    row({.name = "1/2 unlisted", .event = PYX_Event{1, 2}, .n1 = 4, .n3 = 1});
 
     // Live streams; the bridge's own reaction is delivered before the recorder's copy.
-    row("2/0 sub stream", PYXEvent::StreamStarted, 4, 1, 1, none, 70, 0,
-        {"realPlayStarted(4,1,1)", "clientLogEntry(log(5,4,1,-1,'Stream Type:Sub Stream'))",
-         "updateRealPlayStatus(4,1,1)"});
-    row("2/0 failed", PYXEvent::StreamStarted, 4, 1, 1, none, 70, -3, {"updateRealPlayStatus(4,1,-1)"});
-    row("2/1", PYXEvent::StreamStopped, 4, 1, 0, none, 70, 0,
-        {"realPlayStoped(4,1)", "clientLogEntry(log(6,4,1,-1,''))", "updateRealPlayStatus(4,1,2)"});
-    row("2/3", PYXEvent::StreamLost, 4, 1, 70, none, 0, 1, {"closeVideoByDeviceDisConnect(4,1,70,1)"});
-    row("2/4", PYXEvent::SubConnectionLost, 4, 1, 0, none, 0, 0, {"deviceSubDisconnect(4,1)"});
-    row("2/2 unlisted", PYX_Event{2, 2}, 4, 1, 0, none, 0, 0, {});
+    row({.name = "2/0 sub stream",
+         .event = PYXEvent::StreamStarted,
+         .n1 = 4,
+         .n2 = 1,
+         .n3 = 1,
+         .n4 = 70,
+         .expected = {"realPlayStarted(4,1,1)", "clientLogEntry(log(5,4,1,-1,'Stream Type:Sub Stream'))",
+                      "updateRealPlayStatus(4,1,1)"}});
+    row({.name = "2/0 failed",
+         .event = PYXEvent::StreamStarted,
+         .n1 = 4,
+         .n2 = 1,
+         .n3 = 1,
+         .n4 = 70,
+         .n5 = -3,
+         .expected = {"updateRealPlayStatus(4,1,-1)"}});
+    row({.name = "2/1",
+         .event = PYXEvent::StreamStopped,
+         .n1 = 4,
+         .n2 = 1,
+         .n4 = 70,
+         .expected = {"realPlayStoped(4,1)", "clientLogEntry(log(6,4,1,-1,''))",
+                      "updateRealPlayStatus(4,1,2)"}});
+    row({.name = "2/3",
+         .event = PYXEvent::StreamLost,
+         .n1 = 4,
+         .n2 = 1,
+         .n3 = 70,
+         .n5 = 1,
+         .expected = {"closeVideoByDeviceDisConnect(4,1,70,1)"}});
+    row({.name = "2/4",
+         .event = PYXEvent::SubConnectionLost,
+         .n1 = 4,
+         .n2 = 1,
+         .expected = {"deviceSubDisconnect(4,1)"}});
+    row({.name = "2/2 unlisted", .event = PYX_Event{2, 2}, .n1 = 4, .n2 = 1});
 
     // Panes, playback, capture, recording, downloads, local log.
-    row("3/0 device 7 channel 2", PYXEvent::VideoShown, 7, 2, 5, none, 0, 0,
-        {"showVideoRsp(5,33554439)", "showFishEyeEnable(5,7,2)"});
-    row("3/1", PYXEvent::VideoClosed, 7, 2, 5, none, 0, 0, {"closeVideoRsp(5)", "showFishEyeEnable(5,7,2)"});
-    row("3/2 failed", PYXEvent::Captured, 7, 2, 5, none, 0, 0, {"showMessage('Capture Failed!')"});
-    row("3/2 pane", PYXEvent::Captured, 7, 2, 5, textPayload("/p/a.jpg"), 0, 0,
-        {"capturePicture(7,2,5,'/p/a.jpg')"});
-    row("3/2 configuration", PYXEvent::Captured, 7, 2, -1, textPayload("/p/a.jpg"), 0, 0,
-        {"capturePictureByDeviceConfig(7,2,-1,'/p/a.jpg')"});
-    row("3/2 plate", PYXEvent::Captured, 7, 2, -1, textPayload("/p/a.jpg"), 0, 1,
-        {"capturePictureByPlateFunction(7,2,-1,'/p/a.jpg')"});
-    row("3/3 started", PYXEvent::RecordStarted, 7, 2, 5, textPayload("/r/1.h264"), 0, 0,
-        {"updateRecordStatus(7,2,5,true)"});
-    row("3/3 failed", PYXEvent::RecordStarted, 7, 2, 5, none, 0, 0, {"updateRecordStatus(7,2,5,false)"});
-    row("3/4 stopped", PYXEvent::RecordStopped, 7, 2, 5, textPayload("/r/1.h264"), 0, 0,
-        {"updateRecordStatus(7,2,5,false)"});
-    row("3/4 failed", PYXEvent::RecordStopped, 7, 2, 5, none, 0, 0, {"updateRecordStatus(7,2,5,true)"});
-    row("3/7", PYXEvent::ResolutionChanged, 64, 1920, 1080, none, 0, 0, {"resolutionChanged(64,1920,1080)"});
-    row("3/8", PYXEvent::PlaybackOpened, 7, 2, 256, none, 0, 0, {"openPlaybackRsp(256,33554439)"});
-    row("3/9", PYXEvent::PlaybackClosed, 7, 2, 256, none, 0, 0, {"closePlayBackRsp(256)"});
-    row("3/10", PYXEvent::FileDownloadProgress, 7, 2, 1001, textPayload("rec.h264"), 0, 500,
-        {"updateDownloadFilesPos(7,2,1001,'rec.h264','/dl/rec.h264',500)"}, "/dl/rec.h264");
-    row("3/11", PYXEvent::TimeDownloadProgress, 7, 2, 1002, textPayload("rec.h264"), 0, 1000,
-        {"downloadByTimePosChanged(7,2,1002,'saved.h264','rec.h264',1000)"}, "saved.h264");
-    row("3/12", PYXEvent::FileDownloadState, 7, 2, -2, textPayload("rec.h264"), 0, 0,
-        {"updateDownloadFileState(7,2,'rec.h264',-2)"});
-    row("3/13", PYXEvent::TimeDownloadState, 7, 2, -1, textPayload("rec.h264"), 0, 0,
-        {"downloadByTimeState(7,2,'rec.h264',-1)"});
-    row("3/14", PYXEvent::PlaybackLogStep, 7, 2, 0, none, 0, 1, {});
-    row("3/15 started", PYXEvent::PlaybackStarted, 7, 2, 0, none, 256, 1,
-        {"playbackStoped(false,33554439,2,256)", "emitChangedPausedStyle(true)",
-         "clientLogEntry(log(9,7,2,7,'Device Playback'))"});
-    row("3/16", PYXEvent::PlaybackSpeed, 7, 2, 2048, none, 256, 0,
-        {"playbackFastedSpeed(2048)", "playbackSlowedSpeed(2048)"});
-    row("3/17 no tour", PYXEvent::TourPaneCount, 0, 0, 9, none, 0, 0, {});
-    row("3/18", PYXEvent::PtzCommandDone, 7, 2, 19, intPayload(5), 0, 0,
-        {"clientLogEntry(log(16,7,2,7,''))"});
-    row("3/19 on", PYXEvent::SoundSwitched, 7, 2, 1, intPayload(3), 0, 0,
-        {"clientLogEntry(log(12,7,2,7,''))"});
-    row("3/19 off", PYXEvent::SoundSwitched, 7, 2, 0, intPayload(3), 0, 0,
-        {"clientLogEntry(log(13,7,2,7,''))"});
-    row("3/20", PYXEvent::ColourChanged, 7, 2, 5, none, 0, 0, {"clientLogEntry(log(17,7,2,7,''))"});
-    row("3/21", PYXEvent::UserLoggedIn, 0, 0, 0, none, 0, 0, {"clientLogEntry(log(1,-1,-1,-1,''))"});
-    row("3/22", PYXEvent::ProjectRemoved, 0, 0, 0, recordPayload(view), 0, 0,
-        {"clientLogEntry(log(19,-1,-1,-1,'View Name : Front'))"});
-    row("3/23", PYXEvent::VideoPicture, 7, 2, 1, textPayload("frame"), 3, 9,
-        {"showVideoPicture(7,ptr,9,2,3,1)"});
-    row("3/24 no pane", PYXEvent::PlateRecognised, 7, 2, 0, textPayload("p.jpg"), 0, 0,
-        {"showPlatePicture(7,2,0,'p.jpg',ptr,'SIM-1234')"}, "JPEGDATA", "SIM-1234");
-    row("3/26", PYXEvent::AviConverted, 0, 0, 0, none, 0, 0, {"emitConverSuccess()"});
-    row("3/27 only proportion", PYXEvent::VideoProportion, 0, 1, 65, none, 0, 0,
-        {"changeVideoProportion(65,true)"});
-    row("3/5 unlisted", PYX_Event{3, 5}, 7, 2, 0, none, 0, 0, {});
+    row({.name = "3/0 device 7 channel 2",
+         .event = PYXEvent::VideoShown,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 5,
+         .expected = {"showVideoRsp(5,33554439)", "showFishEyeEnable(5,7,2)"}});
+    row({.name = "3/1",
+         .event = PYXEvent::VideoClosed,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 5,
+         .expected = {"closeVideoRsp(5)", "showFishEyeEnable(5,7,2)"}});
+    row({.name = "3/2 failed",
+         .event = PYXEvent::Captured,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 5,
+         .expected = {"showMessage('Capture Failed!')"}});
+    row({.name = "3/2 pane",
+         .event = PYXEvent::Captured,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 5,
+         .payload = textPayload("/p/a.jpg"),
+         .expected = {"capturePicture(7,2,5,'/p/a.jpg')"}});
+    row({.name = "3/2 configuration",
+         .event = PYXEvent::Captured,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = -1,
+         .payload = textPayload("/p/a.jpg"),
+         .expected = {"capturePictureByDeviceConfig(7,2,-1,'/p/a.jpg')"}});
+    row({.name = "3/2 plate",
+         .event = PYXEvent::Captured,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = -1,
+         .payload = textPayload("/p/a.jpg"),
+         .n5 = 1,
+         .expected = {"capturePictureByPlateFunction(7,2,-1,'/p/a.jpg')"}});
+    row({.name = "3/3 started",
+         .event = PYXEvent::RecordStarted,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 5,
+         .payload = textPayload("/r/1.h264"),
+         .expected = {"updateRecordStatus(7,2,5,true)"}});
+    row({.name = "3/3 failed",
+         .event = PYXEvent::RecordStarted,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 5,
+         .expected = {"updateRecordStatus(7,2,5,false)"}});
+    row({.name = "3/4 stopped",
+         .event = PYXEvent::RecordStopped,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 5,
+         .payload = textPayload("/r/1.h264"),
+         .expected = {"updateRecordStatus(7,2,5,false)"}});
+    row({.name = "3/4 failed",
+         .event = PYXEvent::RecordStopped,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 5,
+         .expected = {"updateRecordStatus(7,2,5,true)"}});
+    row({.name = "3/7",
+         .event = PYXEvent::ResolutionChanged,
+         .n1 = 64,
+         .n2 = 1920,
+         .n3 = 1080,
+         .expected = {"resolutionChanged(64,1920,1080)"}});
+    row({.name = "3/8",
+         .event = PYXEvent::PlaybackOpened,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 256,
+         .expected = {"openPlaybackRsp(256,33554439)"}});
+    row({.name = "3/9",
+         .event = PYXEvent::PlaybackClosed,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 256,
+         .expected = {"closePlayBackRsp(256)"}});
+    row({.name = "3/10",
+         .event = PYXEvent::FileDownloadProgress,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 1001,
+         .payload = textPayload("rec.h264"),
+         .n5 = 500,
+         .expected = {"updateDownloadFilesPos(7,2,1001,'rec.h264','/dl/rec.h264',500)"},
+         .n4Text = "/dl/rec.h264"});
+    row({.name = "3/11",
+         .event = PYXEvent::TimeDownloadProgress,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 1002,
+         .payload = textPayload("rec.h264"),
+         .n5 = 1000,
+         .expected = {"downloadByTimePosChanged(7,2,1002,'saved.h264','rec.h264',1000)"},
+         .n4Text = "saved.h264"});
+    row({.name = "3/12",
+         .event = PYXEvent::FileDownloadState,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = -2,
+         .payload = textPayload("rec.h264"),
+         .expected = {"updateDownloadFileState(7,2,'rec.h264',-2)"}});
+    row({.name = "3/13",
+         .event = PYXEvent::TimeDownloadState,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = -1,
+         .payload = textPayload("rec.h264"),
+         .expected = {"downloadByTimeState(7,2,'rec.h264',-1)"}});
+    row({.name = "3/14", .event = PYXEvent::PlaybackLogStep, .n1 = 7, .n2 = 2, .n5 = 1});
+    row({.name = "3/15 started",
+         .event = PYXEvent::PlaybackStarted,
+         .n1 = 7,
+         .n2 = 2,
+         .n4 = 256,
+         .n5 = 1,
+         .expected = {"playbackStoped(false,33554439,2,256)", "emitChangedPausedStyle(true)",
+                      "clientLogEntry(log(9,7,2,7,'Device Playback'))"}});
+    row({.name = "3/16",
+         .event = PYXEvent::PlaybackSpeed,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 2048,
+         .n4 = 256,
+         .expected = {"playbackFastedSpeed(2048)", "playbackSlowedSpeed(2048)"}});
+    row({.name = "3/17 no tour", .event = PYXEvent::TourPaneCount, .n3 = 9});
+    row({.name = "3/18",
+         .event = PYXEvent::PtzCommandDone,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 19,
+         .payload = intPayload(5),
+         .expected = {"clientLogEntry(log(16,7,2,7,''))"}});
+    row({.name = "3/19 on",
+         .event = PYXEvent::SoundSwitched,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 1,
+         .payload = intPayload(3),
+         .expected = {"clientLogEntry(log(12,7,2,7,''))"}});
+    row({.name = "3/19 off",
+         .event = PYXEvent::SoundSwitched,
+         .n1 = 7,
+         .n2 = 2,
+         .payload = intPayload(3),
+         .expected = {"clientLogEntry(log(13,7,2,7,''))"}});
+    row({.name = "3/20",
+         .event = PYXEvent::ColourChanged,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 5,
+         .expected = {"clientLogEntry(log(17,7,2,7,''))"}});
+    row({.name = "3/21",
+         .event = PYXEvent::UserLoggedIn,
+         .expected = {"clientLogEntry(log(1,-1,-1,-1,''))"}});
+    row({.name = "3/22",
+         .event = PYXEvent::ProjectRemoved,
+         .payload = recordPayload(view),
+         .expected = {"clientLogEntry(log(19,-1,-1,-1,'View Name : Front'))"}});
+    row({.name = "3/23",
+         .event = PYXEvent::VideoPicture,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 1,
+         .payload = textPayload("frame"),
+         .n4 = 3,
+         .n5 = 9,
+         .expected = {"showVideoPicture(7,ptr,9,2,3,1)"}});
+    row({.name = "3/24 no pane",
+         .event = PYXEvent::PlateRecognised,
+         .n1 = 7,
+         .n2 = 2,
+         .payload = textPayload("p.jpg"),
+         .expected = {"showPlatePicture(7,2,0,'p.jpg',ptr,'SIM-1234')"},
+         .n4Text = "JPEGDATA",
+         .n5Text = "SIM-1234"});
+    row({.name = "3/26", .event = PYXEvent::AviConverted, .expected = {"emitConverSuccess()"}});
+    row({.name = "3/27 only proportion",
+         .event = PYXEvent::VideoProportion,
+         .n2 = 1,
+         .n3 = 65,
+         .expected = {"changeVideoProportion(65,true)"}});
+    row({.name = "3/5 unlisted", .event = PYX_Event{3, 5}, .n1 = 7, .n2 = 2});
 
     // Configuration replies.
-    row("4/0", PYXEvent::ConfigRead, 7, -1, 39, sized(textPayload("record"), 8812), 8812, 1,
-        {"deviceConfigUpdated(7,-1,39,ptr,8812,1)"});
-    row("4/1", PYXEvent::ConfigSaved, 7, -1, 39, intPayload(1), 0, 0, {"deviceConfigSaved(7,-1,39,1)"});
-    row("4/1 after reboot", PYXEvent::ConfigSaved, 7, -1, 2, intPayload(-100), 0, 0,
-        {"deviceConfigSaved(7,-1,2,-100)"});
-    row("4/1 id 343", PYXEvent::ConfigSaved, 7, -1, 343, intPayload(1), 0, 0,
-        {"showMessage('Manual alarm success')", "devAlarmOutResult(1)"});
-    row("4/1 id 343 failed", PYXEvent::ConfigSaved, 7, -1, 343, intPayload(-25), 0, 0,
-        {"showMessage('Manual alarm failed,Function is not supported')", "devAlarmOutResult(-25)"});
-    row("4/1 id 42", PYXEvent::ConfigSaved, 7, 0, 42, intPayload(-100), 0, 0,
-        {"outputModeConfigChanged(7,0)", "deviceConfigSaved(7,0,42,-100)"});
-    row("4/1 without result", PYXEvent::ConfigSaved, 7, -1, 39, none, 0, 0, {"deviceConfigSaved(7,-1,39,0)"});
-    row("4/2", PYXEvent::QualifiedRates, 7, 0, 0, sized(intPayload(2048), sizeof(PYX_BitRateAnswer)), 0, 1,
-        {"getQualifiedRate(7,0,1,ptr)"});
-    row("4/3", PYXEvent::EncodeBitRates, 7, 0, 1, sized(intPayload(512), sizeof(PYX_BitRateAnswer)), 0, 512,
-        {"deviceConfigGetEncodeBitRateValue(7,0,1,ptr,512)"});
-    row("4/4", PYXEvent::ChannelNames, 7, 0, 4096, sized(textPayload("CAM01"), sizeof(PYX_ChannelNameBlock)),
-        0, 0, {"updateChannelNames(7,ptr,4096)"});
-    row("4/5", PYXEvent::DecoderStatus, 7, 0, 13696,
-        sized(textPayload("Connected"), sizeof(PYX_DecoderStatusBlock)), 0, 0,
-        {"updateDecoderStatus(7,ptr,13696)"});
-    row("4/6", PYXEvent::FishEye, 7, 0, 2, none, 0, 1, {"updateFishEyeEnable(7,true,0,2)"});
-    row("4/7", PYXEvent::OemStatus, 7, 0, 0, none, 0, 0, {"updateOemDeviceStatusInfo(7)"});
-    row("4/10 single", PYXEvent::UpgradeProgress, 7, 1, 50, intPayload(4), 1, 0,
-        {"updateDeviceUpgradeProgress(7,0,1,50,4,1)"});
-    row("4/10 batch", PYXEvent::UpgradeProgress, 7, 2, 100, intPayload(1), -11807, 0,
-        {"updateDeviceBatchUpgradeProgress(7,0,2,100,1,-11807)"});
+    row({.name = "4/0",
+         .event = PYXEvent::ConfigRead,
+         .n1 = 7,
+         .n2 = -1,
+         .n3 = 39,
+         .payload = sized(textPayload("record"), 8812),
+         .n4 = 8812,
+         .n5 = 1,
+         .expected = {"deviceConfigUpdated(7,-1,39,ptr,8812,1)"}});
+    row({.name = "4/1",
+         .event = PYXEvent::ConfigSaved,
+         .n1 = 7,
+         .n2 = -1,
+         .n3 = 39,
+         .payload = intPayload(1),
+         .expected = {"deviceConfigSaved(7,-1,39,1)"}});
+    row({.name = "4/1 after reboot",
+         .event = PYXEvent::ConfigSaved,
+         .n1 = 7,
+         .n2 = -1,
+         .n3 = 2,
+         .payload = intPayload(-100),
+         .expected = {"deviceConfigSaved(7,-1,2,-100)"}});
+    row({.name = "4/1 id 343",
+         .event = PYXEvent::ConfigSaved,
+         .n1 = 7,
+         .n2 = -1,
+         .n3 = 343,
+         .payload = intPayload(1),
+         .expected = {"showMessage('Manual alarm success')", "devAlarmOutResult(1)"}});
+    row({.name = "4/1 id 343 failed",
+         .event = PYXEvent::ConfigSaved,
+         .n1 = 7,
+         .n2 = -1,
+         .n3 = 343,
+         .payload = intPayload(-25),
+         .expected = {"showMessage('Manual alarm failed,Function is not supported')",
+                      "devAlarmOutResult(-25)"}});
+    row({.name = "4/1 id 42",
+         .event = PYXEvent::ConfigSaved,
+         .n1 = 7,
+         .n3 = 42,
+         .payload = intPayload(-100),
+         .expected = {"outputModeConfigChanged(7,0)", "deviceConfigSaved(7,0,42,-100)"}});
+    row({.name = "4/1 without result",
+         .event = PYXEvent::ConfigSaved,
+         .n1 = 7,
+         .n2 = -1,
+         .n3 = 39,
+         .expected = {"deviceConfigSaved(7,-1,39,0)"}});
+    row({.name = "4/2",
+         .event = PYXEvent::QualifiedRates,
+         .n1 = 7,
+         .payload = sized(intPayload(2048), sizeof(PYX_BitRateAnswer)),
+         .n5 = 1,
+         .expected = {"getQualifiedRate(7,0,1,ptr)"}});
+    row({.name = "4/3",
+         .event = PYXEvent::EncodeBitRates,
+         .n1 = 7,
+         .n3 = 1,
+         .payload = sized(intPayload(512), sizeof(PYX_BitRateAnswer)),
+         .n5 = 512,
+         .expected = {"deviceConfigGetEncodeBitRateValue(7,0,1,ptr,512)"}});
+    row({.name = "4/4",
+         .event = PYXEvent::ChannelNames,
+         .n1 = 7,
+         .n3 = 4096,
+         .payload = sized(textPayload("CAM01"), sizeof(PYX_ChannelNameBlock)),
+         .expected = {"updateChannelNames(7,ptr,4096)"}});
+    row({.name = "4/5",
+         .event = PYXEvent::DecoderStatus,
+         .n1 = 7,
+         .n3 = 13696,
+         .payload = sized(textPayload("Connected"), sizeof(PYX_DecoderStatusBlock)),
+         .expected = {"updateDecoderStatus(7,ptr,13696)"}});
+    row({.name = "4/6",
+         .event = PYXEvent::FishEye,
+         .n1 = 7,
+         .n3 = 2,
+         .n5 = 1,
+         .expected = {"updateFishEyeEnable(7,true,0,2)"}});
+    row({.name = "4/7", .event = PYXEvent::OemStatus, .n1 = 7, .expected = {"updateOemDeviceStatusInfo(7)"}});
+    row({.name = "4/10 single",
+         .event = PYXEvent::UpgradeProgress,
+         .n1 = 7,
+         .n2 = 1,
+         .n3 = 50,
+         .payload = intPayload(4),
+         .n4 = 1,
+         .expected = {"updateDeviceUpgradeProgress(7,0,1,50,4,1)"}});
+    row({.name = "4/10 batch",
+         .event = PYXEvent::UpgradeProgress,
+         .n1 = 7,
+         .n2 = 2,
+         .n3 = 100,
+         .payload = intPayload(1),
+         .n4 = -11807,
+         .expected = {"updateDeviceBatchUpgradeProgress(7,0,2,100,1,-11807)"}});
 
     // By-function replies: number, read signal, write signal.
     const struct
@@ -322,11 +636,13 @@ void TestBridgeDispatch::eventRows_data()
     }
 
     // Library messages; types 5 and 6 are not used.
-    row("7/1", PYXEvent::OperatorMessage, 0, 0, 0, textPayload("Disk full"), 0, 0,
-        {"showMessage('Disk full')"});
-    row("7/2", PYX_Event{7, 2}, 0, 0, 0, textPayload("Disk full"), 0, 0, {});
-    row("5/0", PYX_Event{5, 0}, 7, 0, 0, none, 0, 0, {});
-    row("6/1", PYX_Event{6, 1}, 7, 0, 0, none, 0, 0, {});
+    row({.name = "7/1",
+         .event = PYXEvent::OperatorMessage,
+         .payload = textPayload("Disk full"),
+         .expected = {"showMessage('Disk full')"}});
+    row({.name = "7/2", .event = PYX_Event{7, 2}, .payload = textPayload("Disk full")});
+    row({.name = "5/0", .event = PYX_Event{5, 0}, .n1 = 7});
+    row({.name = "6/1", .event = PYX_Event{6, 1}, .n1 = 7});
 }
 
 void TestBridgeDispatch::eventRows()

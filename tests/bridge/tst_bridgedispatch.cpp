@@ -137,12 +137,12 @@ void TestBridgeDispatch::eventRows_data()
         long n1 = 0;
         int n2 = 0;
         int n3 = 0;
-        QVariant payload;
+        QVariant payload = {};
         qlonglong n4 = 0;
         qlonglong n5 = 0;
-        QStringList expected;
-        QByteArray n4Text;
-        QByteArray n5Text;
+        QStringList expected = {};
+        QByteArray n4Text = {};
+        QByteArray n5Text = {};
     };
     auto row = [](const Row &r) {
         QTest::newRow(r.name) << r.event.type << r.event.sub << qlonglong(r.n1) << r.n2 << r.n3 << r.payload

@@ -128,7 +128,6 @@ void TestBridgeDispatch::eventRows_data()
     QTest::addColumn<QByteArray>("n5Text");
     QTest::addColumn<QStringList>("expected");
 
-    const QVariant none;
     // One event and the bridge's answer to it; fields left out are zero, empty or absent.
     struct Row
     {
@@ -630,8 +629,13 @@ void TestBridgeDispatch::eventRows_data()
                                         : QString();
             const QByteArray tag =
                 QStringLiteral("4/%1 function %2").arg(write ? 9 : 8).arg(f.function).toLatin1();
-            row(tag.constData(), write ? PYXEvent::FunctionWritten : PYXEvent::FunctionRead, 7, 6, f.function,
-                none, 0, 1, signal.isEmpty() ? QStringList() : QStringList{signal});
+            row({.name = tag.constData(),
+                 .event = write ? PYXEvent::FunctionWritten : PYXEvent::FunctionRead,
+                 .n1 = 7,
+                 .n2 = 6,
+                 .n3 = f.function,
+                 .n5 = 1,
+                 .expected = signal.isEmpty() ? QStringList() : QStringList{signal}});
         }
     }
 

@@ -2,7 +2,7 @@
 
 #include "tours/ctournodewnd.h"
 
-#include <pyxclient/PYXClient.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QFont>
 #include <QFontMetrics>

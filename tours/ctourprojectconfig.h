@@ -3,7 +3,7 @@
 
 #include "widgets/cboxdialog.h"
 
-#include <pyxclient/PYXClient.h>
+#include "bridge/pyxmetatypes.h"
 
 class CDeviceTreePort;
 class CSplitStripPort;

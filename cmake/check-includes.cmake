@@ -39,6 +39,12 @@ endforeach()
 set(SEES_app app ${_all})
 list(APPEND _all app)
 
+# Includes let through until their file is reworked, as "file:include". The map page's
+# test fixture has the program assemble the pages, for the live view's parts that the
+# preview frame embeds; the tests should hand the frame parts of their own instead.
+set(_let_through
+    "tests/emap/emapfixture.h:app/pageregistry.h")
+
 # The unit of a path relative to ROOT: its first folder, two levels below devconfig/;
 # below tests/, "tests/" and the unit of the rest ("tests/core", "tests/devconfig/system"),
 # or "tests" itself for the helpers shared by every test folder.
@@ -155,7 +161,8 @@ foreach(_f ${_files})
             unit_of("${_rel}" _target)
         endif()
         list(FIND _rule "${_target}" _ok)
-        if(_ok LESS 0)
+        list(FIND _let_through "${_f}:${_inc}" _let)
+        if(_ok LESS 0 AND _let LESS 0)
             message("${_f}: may not include \"${_inc}\"")
             math(EXPR _faults "${_faults} + 1")
         endif()

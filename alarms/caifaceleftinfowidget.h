@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 class QListWidget;
 

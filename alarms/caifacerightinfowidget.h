@@ -4,7 +4,7 @@
 #include <QMutex>
 #include <QWidget>
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <atomic>
 #include <deque>

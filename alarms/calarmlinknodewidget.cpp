@@ -1,6 +1,6 @@
 #include "calarmlinknodewidget.h"
 
-#include "tours/ctournodewnd.h"
+#include "widgets/ctournodewnd.h"
 
 #include <QFrame>
 #include <QGridLayout>

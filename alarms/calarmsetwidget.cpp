@@ -1,7 +1,8 @@
 #include "calarmsetwidget.h"
 
 #include "calarmlinkwidget.h"
-#include "liveview/cdevicetreewidget.h"
+#include "mainwindow/cdevicetreeport.h"
+#include "mainwindow/cliveviewparts.h"
 
 #include <QHBoxLayout>
 #include <QSizePolicy>
@@ -34,7 +35,7 @@ CALarmSetWidget::CALarmSetWidget(QWidget *parent)
     layout->setSpacing(10);
     layout->setContentsMargins(10, 10, 10, 10);
 
-    auto *tree = new CDeviceTreeWidget(this, kTreeOnlyMode);
+    QWidget *tree = CLiveViewParts::deviceTree(this, kTreeOnlyMode)->widget();
     tree->setMinimumSize(200, 200);
     tree->setMaximumSize(200, 65535);
     tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);

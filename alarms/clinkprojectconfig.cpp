@@ -2,10 +2,12 @@
 
 #include "calarmlinkchannelsetwidget.h"
 #include "bridge/cgloballogic.h"
+#include "bridge/pyxmetatypes.h"
 #include "core/cmainini.h"
 #include "core/skin.h"
-#include "liveview/cvideownd.h"
-#include "liveview/cvtoolbtnpanel.h"
+#include "mainwindow/cliveviewparts.h"
+#include "mainwindow/csplitstripport.h"
+#include "mainwindow/cvideoareaport.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QFrame>
@@ -18,11 +20,8 @@
 #include <QSizePolicy>
 #include <QToolButton>
 
-#include <pyxclient/PYXRecords.h>
-
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 
 namespace {
 
@@ -31,8 +30,11 @@ const QString kAlarmNameKey = QStringLiteral("AlarmGlobal/AlarmName");
 const QString kAlarmWndNumKey = QStringLiteral("AlarmGlobal/AlarmWndNum");
 const QLatin1Char kSeparator('-');
 
-constexpr int kSplitCounts[] = {1, 4, 6, 8, 9, 16, 36, 64};
+const QList<int> kSplitCounts = {1, 4, 6, 8, 9, 16, 36, 64};
 constexpr int kSplitButtonsOnly = 0;
+constexpr int kTourWndType = 6; // the tour grid of the video area
+constexpr int kTitleMode = 6;
+constexpr int kStopButton = 0;
 constexpr int kIpCamera = 2;
 constexpr int kNameLength = 32;
 
@@ -41,9 +43,9 @@ constexpr int kNameLength = 32;
 CLinkProjectConfig::CLinkProjectConfig(QWidget *parent)
     : CBoxDialog(QStringLiteral("CLinkProjectConfig"), parent)
     , m_name(new QLineEdit(this))
-    , m_videoWnd(new CVideoWnd(this))
+    , m_videoWnd(CLiveViewParts::videoArea(this))
     , m_channelSet(new CAlarmLinkChannelSetWidget(this))
-    , m_splitPanel(new CVToolBtnPanel(kSplitCounts, int(std::size(kSplitCounts)), this, kSplitButtonsOnly))
+    , m_splitPanel(CLiveViewParts::splitStrip(kSplitCounts, this, kSplitButtonsOnly))
 {
     closeButton()->hide();
     setWindowTitle(tr("Alarm Link Config"));
@@ -63,27 +65,28 @@ CLinkProjectConfig::CLinkProjectConfig(QWidget *parent)
     layout->addWidget(nameLabel, 0, 0);
     layout->addWidget(m_name, 0, 1);
 
-    m_videoWnd->InitWnd(VIDEO_WND_TOUR, MaxWnd, VIDEO_WND_TOUR);
+    m_videoWnd->InitWnd(kTourWndType, MaxWnd, kTitleMode);
     m_videoWnd->SetShowWndNum(MaxWnd);
     m_videoWnd->SetShowWndNum(m_wndCount);
     m_videoWnd->SetActiveWnd(0);
-    m_videoWnd->setStyleSheet(QStringLiteral("#CVideoWnd{background-color:rgb(92,101,118);}"));
-    layout->addWidget(m_videoWnd, 1, 0, 1, 5);
+    m_videoWnd->widget()->setStyleSheet(QStringLiteral("#CVideoWnd{background-color:rgb(92,101,118);}"));
+    layout->addWidget(m_videoWnd->widget(), 1, 0, 1, 5);
 
     m_channelSet->setMinimumSize(250, 200);
     m_channelSet->setMaximumSize(250, 65535);
     m_channelSet->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     layout->addWidget(m_channelSet, 0, 5, 2, 2);
 
-    connect(m_videoWnd, &CVideoWnd::activeWnd, this, &CLinkProjectConfig::setWndNum);
+    connect(m_videoWnd, &CVideoAreaPort::activeWnd, this, &CLinkProjectConfig::setWndNum);
     connect(this, &CLinkProjectConfig::updateWndNum, m_channelSet, &CAlarmLinkChannelSetWidget::setWndNum);
     connect(m_channelSet, &CAlarmLinkChannelSetWidget::updateVideoNum, this,
             &CLinkProjectConfig::onUpdateVideoNum);
 
-    m_splitPanel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_splitPanel->setMaximumHeight(50);
-    m_splitPanel->setObjectName(QStringLiteral("VToolBtnPanel"));
-    layout->addWidget(m_splitPanel, 3, 0, 1, 4);
+    QWidget *strip = m_splitPanel->widget();
+    strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    strip->setMaximumHeight(50);
+    strip->setObjectName(QStringLiteral("VToolBtnPanel"));
+    layout->addWidget(strip, 3, 0, 1, 4);
 
     auto *row = new QHBoxLayout;
     auto *left = new QFrame(this);
@@ -105,11 +108,11 @@ CLinkProjectConfig::CLinkProjectConfig(QWidget *parent)
     row->addWidget(right);
     layout->addLayout(row, 3, 4, 1, 3);
 
-    connect(m_splitPanel, &CVToolBtnPanel::changeWindowMode, m_videoWnd, &CVideoWnd::SetShowWndNum);
+    connect(m_splitPanel, &CSplitStripPort::changeWindowMode, m_videoWnd, &CVideoAreaPort::SetShowWndNum);
     connect(cancel, &QToolButton::clicked, this, &QWidget::close);
     connect(save, &QToolButton::clicked, this, &CLinkProjectConfig::onSave);
-    connect(m_videoWnd, &CVideoWnd::wndBtnClicked, this, &CLinkProjectConfig::onVideoOpration);
-    connect(m_splitPanel, &CVToolBtnPanel::changeWindowMode, this, &CLinkProjectConfig::onSetShowWndNum);
+    connect(m_videoWnd, &CVideoAreaPort::wndBtnClicked, this, &CLinkProjectConfig::onVideoOpration);
+    connect(m_splitPanel, &CSplitStripPort::changeWindowMode, this, &CLinkProjectConfig::onSetShowWndNum);
 }
 
 void CLinkProjectConfig::loadProject(int index)
@@ -257,9 +260,9 @@ void CLinkProjectConfig::onBindView(int viewId)
     }
 }
 
-void CLinkProjectConfig::onVideoOpration(void *wnd, Btn_Type_EX type)
+void CLinkProjectConfig::onVideoOpration(void *wnd, int button)
 {
-    if (type != BTN_STOP)
+    if (button != kStopButton)
         return;
     const int index = m_videoWnd->GetWndIndex(wnd);
     if (index < 0 || index >= MaxWnd)

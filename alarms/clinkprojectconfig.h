@@ -2,14 +2,13 @@
 #define CLINKPROJECTCONFIG_H
 
 #include "alarmlinksetinfo.h"
-#include "liveview/videowndtypes.h"
 #include "widgets/cboxdialog.h"
 
 #include <QStringList>
 
 class CAlarmLinkChannelSetWidget;
-class CVideoWnd;
-class CVToolBtnPanel;
+class CSplitStripPort;
+class CVideoAreaPort;
 class QLineEdit;
 
 // The alarm link project dialog: the operator types an alarm video number for
@@ -43,7 +42,7 @@ public slots:
     void onBindChannel(long deviceId, int channel, int stream, int);
     void onUnBindWindow(int wndIndex);
     void onBindView(int viewId);
-    void onVideoOpration(void *wnd, Btn_Type_EX type);
+    void onVideoOpration(void *wnd, int button);
     void onSetShowWndNum(int count);
     void onBtnClose();
 
@@ -57,9 +56,9 @@ private:
     int m_wndCount = 4;
     AlarmLinkSetInfo m_project;
     QLineEdit *m_name;
-    CVideoWnd *m_videoWnd;
+    CVideoAreaPort *m_videoWnd;
     CAlarmLinkChannelSetWidget *m_channelSet;
-    CVToolBtnPanel *m_splitPanel;
+    CSplitStripPort *m_splitPanel;
 };
 
 #endif // CLINKPROJECTCONFIG_H

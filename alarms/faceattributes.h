@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 // Faces a frame may carry, and the attribute picture of a face: the program
 // folder's face/<gender><first><second><third>.png, each digit 1 when the field

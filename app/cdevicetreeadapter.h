@@ -14,6 +14,7 @@ public:
     CDeviceTreeAdapter(QWidget *parent, int treeMode);
 
     QWidget *widget() const override;
+    void selectDevice(long deviceId) override;
 
 private:
     CDeviceTreeWidget *m_tree;

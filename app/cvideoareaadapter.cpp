@@ -14,6 +14,7 @@ CVideoAreaAdapter::CVideoAreaAdapter(QWidget *parent)
     connect(m_area, &CVideoWnd::wndBtnClicked, this,
             [this](void *wnd, Btn_Type_EX type) { emit wndBtnClicked(wnd, int(type)); });
     connect(m_area, &CVideoWnd::sig_OnRightMouseClick, this, &CVideoAreaPort::rightMouseClick);
+    connect(m_area, &CVideoWnd::activeWnd, this, &CVideoAreaPort::activeWnd);
     connect(m_area, &CVideoWnd::sig_DoubleClickChangedWndType, this,
             &CVideoAreaPort::doubleClickChangedWndType);
 }

@@ -230,6 +230,7 @@ public:
     int startDeviceBatchUpgrade(const char *path, int pathLength, const int *deviceIds, int count);
     bool checkFarwick(PYX_UpdateCheckQuery *versionInfo);
     int getRecordSettings(PYX_RecordSettingsInfo *settings);
+    int setRecordSettings(const PYX_RecordSettingsInfo *settings);
 
     // Tours and view projects.
     int getTourProjectsCount();
@@ -254,6 +255,9 @@ public:
     int addKalendoTime(const void *record);
     int removeKalendoTime(long deviceId, int channel);
     int getKalendoTimeByIDandChannel(void *record, long deviceId, int channel);
+    // The window recording plan of a window (0: the one for all windows), and its save.
+    int getKalendo(int wndNo, PYX_KalendoInfo *out);
+    int setKalendo(const PYX_KalendoInfo *entry);
 
     // Client log entries of user operations reported by the library.
     void writePlaybackLog(long deviceId, int channel, int stopped, int source);

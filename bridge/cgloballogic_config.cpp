@@ -168,6 +168,27 @@ int CGlobalLogic::getRecordSettings(PYX_RecordSettingsInfo *settings)
     return PYX_Client_GetRecordSettings(settings);
 }
 
+int CGlobalLogic::setRecordSettings(const PYX_RecordSettingsInfo *settings)
+{
+    if (!settings)
+        return PYXResult::InvalidParam;
+    return PYX_Client_SetRecordSettings(settings);
+}
+
+int CGlobalLogic::getKalendo(int wndNo, PYX_KalendoInfo *out)
+{
+    if (!out)
+        return PYXResult::InvalidParam;
+    return PYX_Client_GetKalendo(wndNo, out);
+}
+
+int CGlobalLogic::setKalendo(const PYX_KalendoInfo *entry)
+{
+    if (!entry)
+        return PYXResult::InvalidParam;
+    return PYX_Client_SetKalendo(entry);
+}
+
 int CGlobalLogic::getTourProjectsCount()
 {
     return PYX_Client_GetTourProjectsCount();

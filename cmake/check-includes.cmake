@@ -39,11 +39,12 @@ endforeach()
 set(SEES_app app ${_all})
 list(APPEND _all app)
 
-# Includes let through until their file is reworked, as "file:include". The map page's
-# test fixture has the program assemble the pages, for the live view's parts that the
-# preview frame embeds; the tests should hand the frame parts of their own instead.
-set(_let_through
-    "tests/emap/emapfixture.h:app/pageregistry.h")
+# A page reaches the live view's parts only through the main window's ports, which the
+# program fills when it registers the pages. Tests and tools of a page folder that open
+# its pages with those parts register the pages as the program does (this one header of
+# app/), and tests may look into the parts they were handed (the live view's classes).
+set(_assembly app/pageregistry.h)
+set(_assembled_parts liveview)
 
 # The unit of a path relative to ROOT: its first folder, two levels below devconfig/;
 # below tests/, "tests/" and the unit of the rest ("tests/core", "tests/devconfig/system"),
@@ -90,9 +91,20 @@ function(rule_of relpath out)
             set(_rule ${_all} ${_tu})
         elseif(_t STREQUAL "fuzz")
             set(_rule bridge pyxclient ${_base} tests tests/fuzz)
+        elseif(_t STREQUAL "devconfig")
+            # The configuration screen's tests: the framework with every page, as the screen holds them.
+            set(_s ${SEES_devconfig/framework})
+            foreach(_p ${_devconfig_pages})
+                list(APPEND _s devconfig/${_p})
+            endforeach()
+            test_units_of("${_s}" _tu)
+            set(_rule ${_s} pyxclient tests/devconfig ${_tu} ${_assembly} ${_assembled_parts})
         elseif(DEFINED SEES_${_t})
             test_units_of("${SEES_${_t}}" _tu)
             set(_rule ${SEES_${_t}} pyxclient ${_tu})
+            if(_t IN_LIST _pages OR _t MATCHES "^devconfig/")
+                list(APPEND _rule ${_assembly} ${_assembled_parts})
+            endif()
         else()
             set(_rule "?")
         endif()
@@ -100,6 +112,9 @@ function(rule_of relpath out)
         set(_rule ${SEES_${_u}})
         if(relpath MATCHES "^${_u}/tools/")
             list(APPEND _rule pyxclient)
+            if(_u IN_LIST _pages)
+                list(APPEND _rule ${_assembly})
+            endif()
         endif()
     else()
         set(_rule "?")
@@ -107,11 +122,18 @@ function(rule_of relpath out)
     set(${out} "${_rule}" PARENT_SCOPE)
 endfunction()
 
-# Folders to read: those with a CMakeLists.txt (build folders have none).
-file(GLOB _tops RELATIVE ${ROOT} ${ROOT}/*)
+# Folders to read: those with a CMakeLists.txt, in themselves or in a folder just below
+# (devconfig/ holds one library per page folder); build folders have none.
+file(GLOB _lists RELATIVE ${ROOT} ${ROOT}/*/CMakeLists.txt ${ROOT}/*/*/CMakeLists.txt)
+set(_tops "")
+foreach(_l ${_lists})
+    string(REGEX REPLACE "/.*" "" _t "${_l}")
+    list(APPEND _tops ${_t})
+endforeach()
+list(REMOVE_DUPLICATES _tops)
 set(_files "")
 foreach(_t ${_tops})
-    if(IS_DIRECTORY ${ROOT}/${_t} AND EXISTS ${ROOT}/${_t}/CMakeLists.txt)
+    if(IS_DIRECTORY ${ROOT}/${_t})
         file(GLOB_RECURSE _f RELATIVE ${ROOT} ${ROOT}/${_t}/*.cpp ${ROOT}/${_t}/*.h ${ROOT}/${_t}/*.ui)
         list(APPEND _files ${_f})
     endif()
@@ -161,8 +183,8 @@ foreach(_f ${_files})
             unit_of("${_rel}" _target)
         endif()
         list(FIND _rule "${_target}" _ok)
-        list(FIND _let_through "${_f}:${_inc}" _let)
-        if(_ok LESS 0 AND _let LESS 0)
+        list(FIND _rule "${_inc}" _named)
+        if(_ok LESS 0 AND _named LESS 0)
             message("${_f}: may not include \"${_inc}\"")
             math(EXPR _faults "${_faults} + 1")
         endif()

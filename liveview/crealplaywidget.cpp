@@ -566,9 +566,9 @@ void CRealPlayWidget::onViewSaved(const QString &name)
                                                                    m_display->getWindowMode());
     if (result >= 1)
         FancyMessageBox::showMessage(tr("View is added success"));
-    else if (result == -23)
+    else if (result == PYXResult::NoVideoInRange)
         FancyMessageBox::showMessage(tr("Edd view error,no video"));
-    else if (result == -33)
+    else if (result == PYXResult::NameInUse)
         FancyMessageBox::showMessage(tr("Edd view error,name is exist"));
 }
 

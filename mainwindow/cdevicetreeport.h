@@ -14,10 +14,14 @@ public:
     using QObject::QObject;
 
     virtual QWidget *widget() const = 0;
+    // Selects the device's node as a left click would.
+    virtual void selectDevice(long deviceId) = 0;
 
 signals:
     // The operator opened a channel (stream 0 main, 1 sub).
     void realPlay(long deviceId, int channel, int stream, int source);
+    // A channel node (or a single-channel camera) was clicked.
+    void channelClicked(long deviceId, int channel);
     // A view-project row was double-clicked.
     void doubleClickedView(int viewId);
     // Tree mode 9: a channel (or a single-channel camera) was double-clicked to be

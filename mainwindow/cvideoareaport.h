@@ -45,6 +45,8 @@ signals:
     // A pane's button; 0 is stop or close.
     void wndBtnClicked(void *wnd, int button);
     void rightMouseClick(void *wnd);
+    // The pane at index became the active one.
+    void activeWnd(int index);
     // A double-click on a pane toggled that pane alone (2) and the grid (0).
     void doubleClickChangedWndType(void *wnd, int showMode);
 };

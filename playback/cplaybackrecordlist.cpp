@@ -168,9 +168,9 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
     const QString device = deviceName(deviceId);
     if (state < 0) {
         QString text;
-        if (state == -1)
+        if (state == PYXEvent::NoRecordFile)
             text = device + tr("channel:") + QString::number(channel + 1) + tr("no record file");
-        else if (state == -25)
+        else if (state == PYXEvent::SearchNotSupported)
             text = tr("Function does not support");
         else
             text = QStringLiteral("%1%2%3: %4")
@@ -418,14 +418,14 @@ void CPlaybackRecordList::onUpdateDownloadFileState(long deviceId, int channel, 
 {
     const QString name = QString::fromLocal8Bit(recordName);
     qDebug() << "CPlaybackRecordList::onUpdateDownloadFileState" << deviceId << name << state;
-    if (state != -1 && state != -2)
+    if (state != PYXEvent::DownloadRefused && state != PYXEvent::DownloadEnded)
         return;
     release(deviceId, channel, name);
     for (int r = 0; r < m_model->rowCount(); ++r) {
         QStandardItem *item = rowItem(r);
         if (item->data(NameRole).toString() != name)
             continue;
-        if (state == -1) {
+        if (state == PYXEvent::DownloadRefused) {
             item->setData(-1, FileStateRole);
             setButtonLook(m_fileButtons->button(r), QLatin1String(kDownloadIcon), tr("Download"));
             FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
@@ -537,12 +537,12 @@ void CPlaybackRecordList::onDownloadByTimeState(long deviceId, int channel, cons
 {
     const int r = findRecordRow(deviceId, channel, recordName);
     const bool finished = r >= 0 && rowItem(r)->data(TimeStateRole).toInt() == TimeFinished;
-    if ((state == -1 || state == -2) && !finished)
+    if ((state == PYXEvent::DownloadRefused || state == PYXEvent::DownloadEnded) && !finished)
         release(deviceId, channel, recordName);
     if (r < 0 || finished)
         return;
     rowItem(r)->setData(TimeIdle, TimeStateRole);
-    if (state == -1) {
+    if (state == PYXEvent::DownloadRefused) {
         setButtonLook(m_timeButtons->button(r), QLatin1String(kTimeDownloadIcon), tr("Download"));
         FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
     }

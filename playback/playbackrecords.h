@@ -1,7 +1,7 @@
 #ifndef PLAYBACKRECORDS_H
 #define PLAYBACKRECORDS_H
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #ifndef CKALENDODEVICESETITEM_H
 #define CKALENDODEVICESETITEM_H
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #ifndef CKALENDOPERIODWIDGET_H
 #define CKALENDOPERIODWIDGET_H
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QDialog>
 #include <QList>

@@ -6,7 +6,7 @@
 
 #include "core/cmythread.h"
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QList>
 #include <QPair>

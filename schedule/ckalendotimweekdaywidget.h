@@ -1,7 +1,7 @@
 #ifndef CKALENDOTIMWEEKDAYWIDGET_H
 #define CKALENDOTIMWEEKDAYWIDGET_H
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QWidget>
 

@@ -10,8 +10,6 @@
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
-#include <pyxclient/PYXClient.h>
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -208,7 +206,7 @@ PYX_KalendoInfo &CRecordSettings::planOf(int window)
 void CRecordSettings::readPlan(int window)
 {
     PYX_KalendoInfo &plan = planOf(window);
-    PYX_Client_GetKalendo(window == kAllWindows ? 0 : window, &plan);
+    CGlobalLogic::Instance()->getKalendo(window == kAllWindows ? 0 : window, &plan);
 }
 
 void CRecordSettings::showPlan(const PYX_KalendoInfo &plan)
@@ -335,8 +333,8 @@ void CRecordSettings::runApply()
             planOf(w).recording = job.enabled;
     for (const auto &[window, plan] : m_plans)
         if (plan.wndNo >= 0)
-            m_failure.judge(PYX_Client_SetKalendo(&plan));
-    m_failure.judge(PYX_Client_SetRecordSettings(&settings));
+            m_failure.judge(CGlobalLogic::Instance()->setKalendo(&plan));
+    m_failure.judge(CGlobalLogic::Instance()->setRecordSettings(&settings));
     emit enableAllWindows(true);
     if (m_failure.failed())
         m_failure.report(QString());
@@ -353,14 +351,15 @@ void CRecordSettings::runRestore()
         plan.value6 = 0;
         plan.start = 0;
         plan.end = 0;
-        m_failure.judge(PYX_Client_SetKalendo(&plan));
+        m_failure.judge(CGlobalLogic::Instance()->setKalendo(&plan));
     }
-    PYX_Client_GetKalendo(m_job.current == kAllWindows ? 0 : m_job.current, &planOf(m_job.current));
+    CGlobalLogic::Instance()->getKalendo(m_job.current == kAllWindows ? 0 : m_job.current,
+                                         &planOf(m_job.current));
     PYX_RecordSettingsInfo settings;
     settings.reserveMB = kDefaultReserveMB;
     settings.packetMinutes = kDefaultPacketMinutes;
     settings.overwrite = true;
-    m_failure.judge(PYX_Client_SetRecordSettings(&settings));
+    m_failure.judge(CGlobalLogic::Instance()->setRecordSettings(&settings));
     // The widgets are reloaded in the GUI thread when the job reports back.
     emit enableAllWindows(true);
     if (m_failure.failed())

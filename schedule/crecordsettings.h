@@ -6,7 +6,7 @@
 #include "core/cmythread.h"
 #include "widgets/cloadingwidget.h"
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QList>
 #include <QMap>

@@ -1,7 +1,7 @@
 #ifndef KALENDOTIME_H
 #define KALENDOTIME_H
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QTime>
 

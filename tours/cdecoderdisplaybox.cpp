@@ -10,7 +10,7 @@
 #include "widgets/cdialogtitle.h"
 #include "widgets/fancymessagebox.h"
 
-#include <pyxclient/PYXClient.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QAction>
 #include <QCheckBox>

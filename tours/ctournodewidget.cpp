@@ -1,6 +1,6 @@
 #include "tours/ctournodewidget.h"
 
-#include "tours/ctournodewnd.h"
+#include "widgets/ctournodewnd.h"
 
 #include "bridge/pyxmetatypes.h"
 

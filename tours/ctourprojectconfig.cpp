@@ -210,7 +210,7 @@ bool CTourProjectConfig::bindChannel(int windowIndex, long deviceId, int channel
     if (windowIndex < 0 || windowIndex >= kMaxWindows)
         return false;
     PYX_DeviceInfo device;
-    if (PYX_Client_GetDeviceInfo(deviceId, &device) <= 0)
+    if (CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device) <= 0)
         return false;
     for (int i = 0; i < kMaxWindows; ++i) {
         const PYX_ProjectSlot &slot = m_record.panes[i];

@@ -9,6 +9,7 @@
 #include "alarms/calarmsetwidget.h"
 #include "alarms/clinkprojectconfig.h"
 #include "alarms/faceattributes.h"
+#include "app/pageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "core/capppaths.h"
@@ -163,6 +164,7 @@ int main(int argc, char *argv[])
     CAppPaths::setProgramFolder(QCoreApplication::applicationDirPath());
     loadSkin();
     applySkinStyle(&app);
+    registerFunctionPages(); // the live view's parts that the link dialogs embed
 
     CGlobalLogic *bridge = CGlobalLogic::Instance();
     CModelManager::Instance();

@@ -100,7 +100,7 @@ constexpr ConfigIdInfo kIds[] = {
 constexpr bool sizesAgree()
 {
     for (const ConfigIdInfo &e : kIds) {
-        if (e.size != PYX_ConfigSize(e.id) || (e.reply != 0 && e.reply != e.size))
+        if (e.size != PYXConfig::sizeOf(e.id) || (e.reply != 0 && e.reply != e.size))
             return false;
     }
     return true;
@@ -155,7 +155,7 @@ QString CConfigIdTable::readResultText(int id, const QString &text)
 
 QString CConfigIdTable::saveResultText(int id, int result)
 {
-    if (id == ConfigRecord && result == -40)
+    if (id == ConfigRecord && result == PYXResult::ConfigRefused)
         return QCoreApplication::translate("CConfigPageBase", "this time  must be greater than 0 seconds");
     return saveTitle(id) + QLatin1Char(' ') + QCoreApplication::translate("CConfigPageBase", "Save Config")
            + QLatin1Char(' ') + CGlobalLogic::errorText(result);

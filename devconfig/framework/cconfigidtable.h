@@ -1,7 +1,7 @@
 #ifndef CCONFIGIDTABLE_H
 #define CCONFIGIDTABLE_H
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <QString>
 

@@ -5,7 +5,8 @@
 #include "core/skin.h"
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/cdeviceconfigpanel.h"
-#include "liveview/cdevicetreewidget.h"
+#include "mainwindow/cdevicetreeport.h"
+#include "mainwindow/cliveviewparts.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
@@ -214,11 +215,12 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
     auto *box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(10);
-    m_tree = new CDeviceTreeWidget(this, 8);
-    m_tree->setMinimumSize(200, 200);
-    m_tree->setMaximumSize(200, 65535);
-    m_tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    box->addWidget(m_tree);
+    m_tree = CLiveViewParts::deviceTree(this, 8);
+    QWidget *tree = m_tree->widget();
+    tree->setMinimumSize(200, 200);
+    tree->setMaximumSize(200, 65535);
+    tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    box->addWidget(tree);
     m_stack = new QStackedLayout;
     box->addLayout(m_stack);
     m_panel = new CDeviceConfigPanel(this);
@@ -255,8 +257,8 @@ void CDeviceConfigWidget::buildPages()
 
 void CDeviceConfigWidget::wirePages()
 {
-    connect(m_tree, &CDeviceTreeWidget::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
-    connect(m_tree, &CDeviceTreeWidget::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
+    connect(m_tree, &CDeviceTreePort::channelClicked, this, &CDeviceConfigWidget::onBindDeviceChannel);
+    connect(m_tree, &CDeviceTreePort::channelClicked, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
     connect(this, &CDeviceConfigWidget::bindDeviceChannel, this, &CDeviceConfigWidget::onBindDeviceChannel);
     connect(this, &CDeviceConfigWidget::bindDeviceChannel, m_panel, &CDeviceConfigPanel::onBindDeviceChannel);
     connect(m_panel, &CDeviceConfigPanel::functionSelected, this, &CDeviceConfigWidget::onFunctionSelected);
@@ -367,7 +369,7 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long loginId, int channel, int co
         return;
     }
     char empty[1] = {0};
-    const bool good = result > 0 || (info && info->minusOneIsGood && result == -1);
+    const bool good = result > 0 || (info && info->minusOneIsGood && result == PYXResult::InvalidParam);
     if (!good) {
         emit notifyUpdateConfigResult(configId, result);
         emit updateConfig(configId, loginId, channel, empty, 0);
@@ -427,7 +429,7 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long loginId, int channel, int con
         emit updateDigitalChannelModifyDeviceIP(loginId, channel, configId, result);
         return;
     case ConfigSaveRoute::OverlayName:
-        if (result == -40) {
+        if (result == PYXResult::ConfigRefused) {
             FancyMessageBox::showMessage(tr("channel name is too long"));
             return;
         }
@@ -436,14 +438,14 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long loginId, int channel, int con
         emit updateSaveOpertionStorageInfoResult(loginId, channel, configId, result);
         return;
     case ConfigSaveRoute::Import:
-        if (result == -100) {
+        if (result == PYXResult::SuccessAfterReboot) {
             emit updateDeviceImportConfigResult(loginId, channel, configId, result);
             return;
         }
         break;
     default: break;
     }
-    if (result == -100) {
+    if (result == PYXResult::SuccessAfterReboot) {
         askRestart(loginId);
         return;
     }

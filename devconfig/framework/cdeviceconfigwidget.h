@@ -12,7 +12,7 @@
 #include <memory>
 
 class CDeviceConfigPanel;
-class CDeviceTreeWidget;
+class CDeviceTreePort;
 class QStackedLayout;
 
 // The device configuration screen: a device tree, and a stack of the function panel and
@@ -37,7 +37,7 @@ public:
     long boundLoginId() const { return m_boundLoginId; }
     int boundChannel() const { return m_boundChannel; }
     CDeviceConfigPanel *panel() const { return m_panel; }
-    CDeviceTreeWidget *tree() const { return m_tree; }
+    CDeviceTreePort *tree() const { return m_tree; }
     QStackedLayout *stack() const { return m_stack; }
     // The page of a class, or null.
     QWidget *page(const QString &className) const { return m_pages.value(className); }
@@ -113,7 +113,7 @@ private:
     void askRestart(long loginId);
 
     QStackedLayout *m_stack = nullptr;
-    CDeviceTreeWidget *m_tree = nullptr;
+    CDeviceTreePort *m_tree = nullptr;
     CDeviceConfigPanel *m_panel = nullptr;
     QMap<QString, QWidget *> m_pages;
     QHash<int, QWidget *> m_functionPages;

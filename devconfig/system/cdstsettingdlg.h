@@ -3,7 +3,7 @@
 
 #include "widgets/cboxdialog.h"
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <memory>
 

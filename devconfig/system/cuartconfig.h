@@ -3,7 +3,7 @@
 
 #include "devconfig/framework/cconfigpagebase.h"
 
-#include <pyxclient/PYXRecords.h>
+#include "bridge/pyxmetatypes.h"
 
 #include <memory>
 

@@ -42,16 +42,16 @@ PYX_API int PYXSim_RenderFaceFrame(const char *fleetName, int channel, unsigned 
 {
     if (!fleetName || !CPyxLibrary::instance().isReady() || width < 16 || height < 16 || width > 4096
         || height > 2048 || count < 0 || faceCapacity < 0 || (faceCapacity > 0 && !faces))
-        return -1;
+        return PYXResult::InvalidParam;
     if (picture && pictureSize < width * height * 3)
-        return -1;
+        return PYXResult::InvalidParam;
     QByteArray serial;
     {
         CPyxLibrary &l = CPyxLibrary::instance();
         PyxGuard g(l.mutex());
         const int index = l.fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));
         if (index < 0 || channel < 0 || channel >= l.fleet().entries()[index].channelCount())
-            return -1;
+            return PYXResult::InvalidParam;
         serial = l.fleet().entries()[index].serial;
     }
     const int made = std::min({count, faceCapacity, kMaxFaces});

@@ -5,6 +5,7 @@
 
 #include "tests/mainwindow/mainwindowfixture.h"
 
+#include "app/pageregistry.h"
 #include "bridge/calarmsoundplayer.h"
 #include "bridge/cglobaldata.h"
 
@@ -32,6 +33,7 @@ public:
     void init()
     {
         initLibrary();
+        registerFunctionPages(); // the live view's parts that the link dialogs embed
         QVERIFY(copyTree(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/face"),
                          programFolder() + QStringLiteral("/face")));
         CGlobalData::Instance()->setSoundPath(programFolder() + QStringLiteral("/sound/en_us/"));

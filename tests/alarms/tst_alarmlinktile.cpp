@@ -1,5 +1,5 @@
 #include "alarms/calarmlinknodewidget.h"
-#include "tours/ctournodewnd.h"
+#include "widgets/ctournodewnd.h"
 
 #include <QImage>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #ifndef DEVCONFIGFIXTURE_H
 #define DEVCONFIGFIXTURE_H
 
-#include "tests/devices/devicesfixture.h"
+#include "tests/mainwindow/devicesfixture.h"
 
 #include "app/pageregistry.h"
 #include "devconfig/framework/bounddevice.h"

@@ -1,4 +1,4 @@
-#include "devicesfixture.h"
+#include "tests/mainwindow/devicesfixture.h"
 
 #include "devices/cdevicemanagerwidget.h"
 #include "devices/cmodifydeviceip.h"

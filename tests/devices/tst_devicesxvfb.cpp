@@ -1,4 +1,4 @@
-#include "devicesfixture.h"
+#include "tests/mainwindow/devicesfixture.h"
 
 #include "core/skin.h"
 #include "devices/cbatchupgradewidget.h"

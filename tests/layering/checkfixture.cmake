@@ -5,12 +5,15 @@ set(_expected
     "core/bad.cpp: may not include \"bridge/b.h\""
     "devconfig/system/s.cpp: may not include \"devconfig/network/n.h\""
     "devices/d.h: may not include \"../liveview/l.h\""
+    "devices/tools/tool.cpp: may not include \"liveview/l.h\""
     "liveview/l.h: may not include \"devices/d.h\""
     "liveview/tools/bench.cpp: may not include \"devices/d.h\""
     "mainwindow/form.ui: may not include \"liveview/l.h\""
     "stray/x.cpp: folder has no place in the layering"
     "tests/core/tst_a.cpp: may not include \"bridge/b.h\""
+    "tests/core/tst_a.cpp: may not include \"app/pageregistry.h\""
     "tests/core/tst_a.cpp: may not include \"tests/liveview/lfix.h\""
+    "tests/devices/tst_d.cpp: may not include \"app/other.h\""
     "tests/fuzz/fz.cpp: may not include \"mainwindow/m.h\""
     "widgets/w.cpp: may not include \"pyxclient/PYXClient.h\"")
 

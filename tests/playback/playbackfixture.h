@@ -5,7 +5,7 @@
 #ifndef PLAYBACKFIXTURE_H
 #define PLAYBACKFIXTURE_H
 
-#include "tests/devices/devicesfixture.h"
+#include "tests/mainwindow/devicesfixture.h"
 
 #include "app/pageregistry.h"
 #include "liveview/cdisplaywidget.h"

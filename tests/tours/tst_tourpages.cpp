@@ -9,7 +9,7 @@
 #include "mainwindow/cvideoareaport.h"
 #include "tours/ctourconfigwidget.h"
 #include "tours/ctournodewidget.h"
-#include "tours/ctournodewnd.h"
+#include "widgets/ctournodewnd.h"
 #include "tours/ctourprojectconfig.h"
 
 #include <QGridLayout>

@@ -15,7 +15,7 @@
 #include "tours/cdecoderitem.h"
 #include "tours/ctourconfigwidget.h"
 #include "tours/ctournodewidget.h"
-#include "tours/ctournodewnd.h"
+#include "widgets/ctournodewnd.h"
 #include "tours/ctourprojectconfig.h"
 #include "tours/eresizefocus.h"
 #include "tours/qtvwallscene.h"

@@ -1,4 +1,4 @@
-#include "tours/ctournodewnd.h"
+#include "widgets/ctournodewnd.h"
 
 #include <QLine>
 #include <QPainter>

@@ -68,6 +68,17 @@ function(zul_add_library name)
     zul_target_defaults(${name})
 endfunction()
 
+# The tests' shared helpers as "tests/<folder>/x.h" for a test or a benchmark of tests/;
+# the code comes through the libraries linked.
+function(zul_test_helpers name)
+    set(_tests_root ${CMAKE_BINARY_DIR}/include_roots/tests)
+    if(NOT EXISTS ${_tests_root}/tests)
+        file(MAKE_DIRECTORY ${_tests_root})
+        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${_tests_root}/tests SYMBOLIC)
+    endif()
+    target_include_directories(${name} PRIVATE ${_tests_root})
+endfunction()
+
 # zul_add_test(name SOURCES ... LIBS ...): a Qt Test program run by CTest offscreen.
 function(zul_add_test name)
     cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
@@ -75,13 +86,7 @@ function(zul_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         POSITION_INDEPENDENT_CODE ON)
     target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
-    # The tests' shared helpers as "tests/<folder>/x.h"; the code through the libraries linked.
-    set(_tests_root ${CMAKE_BINARY_DIR}/include_roots/tests)
-    if(NOT EXISTS ${_tests_root}/tests)
-        file(MAKE_DIRECTORY ${_tests_root})
-        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/tests ${_tests_root}/tests SYMBOLIC)
-    endif()
-    target_include_directories(${name} PRIVATE ${_tests_root})
+    zul_test_helpers(${name})
     zul_target_defaults(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES

@@ -7,6 +7,7 @@
 #include "devices/devicehelpers.h"
 #include "widgets/citemprocessbardelegate.h"
 #include "widgets/fancymessagebox.h"
+#include "devices/deviceslog.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -153,8 +154,8 @@ void CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress(long deviceId, long
                                                              int state, int code)
 {
     if (deviceId == -1) {
-        qDebug() << "CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress  " << deviceId << value << kind
-                 << percent << state << code;
+        qCDebug(lcDevices) << "CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress  " << deviceId << value
+                           << kind << percent << state << code;
         m_ui->toolButtonUpgrade->setEnabled(true);
         return;
     }

@@ -6,6 +6,7 @@
 #include "bridge/recordhelpers.h"
 #include "devices/devicehelpers.h"
 #include "widgets/fancymessagebox.h"
+#include "devices/deviceslog.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -176,9 +177,9 @@ void CModifyDeviceIP::onbtnModifyIPAddress()
     const quint32 ip = addressValue(address);
     const quint32 maskValue = addressValue(mask);
     const quint32 gatewayValue = addressValue(gateway);
-    qDebug().noquote() << "Modify IP:" << dotted(ip);
-    qDebug().noquote() << "Modify submask:" << dotted(maskValue);
-    qDebug().noquote() << "Modify gateway:" << dotted(gatewayValue);
+    qCDebug(lcDevices).noquote() << "Modify IP:" << dotted(ip);
+    qCDebug(lcDevices).noquote() << "Modify submask:" << dotted(maskValue);
+    qCDebug(lcDevices).noquote() << "Modify gateway:" << dotted(gatewayValue);
 
     if (!isContiguousMask(maskValue)) {
         FancyMessageBox::showMessage(tr("SetSubMarkFailed"));

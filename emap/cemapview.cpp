@@ -9,6 +9,7 @@
 #include "emap/cthumbnail.h"
 #include "ui_contralpanel.h"
 #include "widgets/fancymessagebox.h"
+#include "emap/emaplog.h"
 
 #include <QAction>
 #include <QDebug>
@@ -632,7 +633,7 @@ int CEMapView::on_emapAlarm(QString sId, int nType, int Status, int nVendorType,
         return begins ? -1 : 0;
     if (begins) {
         label->start();
-        qDebug().noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss")) << "Alarm accept";
+        qCDebug(lcEMap).noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss")) << "Alarm accept";
         if (m_currentScene) {
             // Counted once per running alarm, on the map where it began.
             if (!m_alarmScenes.contains(sId)) {
@@ -647,7 +648,7 @@ int CEMapView::on_emapAlarm(QString sId, int nType, int Status, int nVendorType,
         }
     } else {
         label->stop();
-        qDebug().noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss")) << "Alarm miss";
+        qCDebug(lcEMap).noquote() << QTime::currentTime().toString(QStringLiteral("mm:ss")) << "Alarm miss";
         if (QPointer<CMapScene> began = m_alarmScenes.take(sId))
             began->setAlarmCount(qMax(0, began->alarmCount() - 1));
     }

@@ -4,6 +4,7 @@
 #include "emap/cmapdocument.h"
 #include "emap/cmapimageitem.h"
 #include "emap/cmaplabelitem.h"
+#include "emap/emaplog.h"
 
 #include <QDebug>
 #include <QGraphicsPixmapItem>
@@ -41,7 +42,7 @@ QPixmap *CMapScene::loadPicture(const QString &path)
 {
     QPixmap picture(path);
     if (picture.isNull()) {
-        qDebug().noquote() << tr("Load picture from %1 false!").arg(path);
+        qCDebug(lcEMap).noquote() << tr("Load picture from %1 false!").arg(path);
         return nullptr;
     }
     m_picture = picture;
@@ -53,7 +54,7 @@ void CMapScene::done(QString path)
 {
     QPixmap picture(path);
     if (picture.isNull()) {
-        qDebug().noquote() << tr("Load picture from %1 false!").arg(path);
+        qCDebug(lcEMap).noquote() << tr("Load picture from %1 false!").arg(path);
         return;
     }
     m_picture = picture;

@@ -2,6 +2,7 @@
 
 #include "bridge/cmodelmanager.h"
 #include "liveview/devicetreetypes.h"
+#include "liveview/liveviewlog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -107,7 +108,7 @@ void CDeviceTreeView::updateDragSource()
 
 void CDeviceTreeView::startDrag()
 {
-    qDebug() << "startDrag:" << m_dragDeviceId << m_dragChannel;
+    qCDebug(lcLiveView) << "startDrag:" << m_dragDeviceId << m_dragChannel;
     if (m_dragDeviceId >= 1 && (m_treeMode == LiveTreeMode || m_treeMode == KalendoTreeMode))
         emit dragStart(m_dragDeviceId, m_dragChannel, m_treeMode);
 }

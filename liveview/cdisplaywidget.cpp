@@ -8,6 +8,7 @@
 #include "liveview/qsubwidget.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+#include "liveview/liveviewlog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -575,7 +576,7 @@ void CDisplayWidget::onDoubleClickChangedStreamType(void *wnd, int mode)
     long deviceId = 0;
     int channel = 0;
     logic()->getWndChannelInfo(wndNo, &deviceId, &channel);
-    qDebug() << "nWndNo" << wndNo << "lDeviceID" << deviceId << "nChannel" << channel;
+    qCDebug(lcLiveView) << "nWndNo" << wndNo << "lDeviceID" << deviceId << "nChannel" << channel;
     emit changeStream(deviceId, channel, stream, 1);
 }
 

@@ -1,6 +1,7 @@
 #include "liveview/cvideoframe.h"
 
 #include "liveview/crubberbandoverlay.h"
+#include "liveview/liveviewlog.h"
 
 #include <QDebug>
 #include <QImage>
@@ -38,11 +39,11 @@ void CVideoFrame::slot_BufferChanged(ulong buffer, int width, int height, int le
         m_width = m_height = m_length = 0;
         m_buffer.clear();
         m_hasBuffer = false;
-        qDebug() << "on slot_bufferChange()-->NULL == dwBuffer";
+        qCDebug(lcLiveView) << "on slot_bufferChange()-->NULL == dwBuffer";
     } else if (buffer == 1) {
         m_hasBuffer = false;
         m_width = m_height = m_length = 0;
-        qDebug() << "on slot_bufferChange()-->1 == dwBuffer";
+        qCDebug(lcLiveView) << "on slot_bufferChange()-->1 == dwBuffer";
     } else if (length > 0) {
         if (width != m_width || height != m_height || length != m_length) {
             m_buffer.resize(length);
@@ -72,12 +73,12 @@ void CVideoFrame::paintEvent(QPaintEvent *event)
     if (m_kind != SmallKind || !m_showImage)
         return;
     if (m_paths[1].isEmpty()) {
-        qDebug() << kImageTrace << "return FilePath Null";
+        qCDebug(lcLiveView) << kImageTrace << "return FilePath Null";
         return;
     }
     const QImage image(m_paths[1]);
     if (image.isNull()) {
-        qDebug() << kImageTrace << "return Image Null";
+        qCDebug(lcLiveView) << kImageTrace << "return Image Null";
         return;
     }
     QPainter painter(this);

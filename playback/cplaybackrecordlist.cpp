@@ -11,6 +11,7 @@
 #include "widgets/citemprocessbardelegate.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+#include "playback/playbacklog.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -288,7 +289,7 @@ void CPlaybackRecordList::onDoubleClickedRow(const QModelIndex &index)
     if (!index.isValid())
         return;
     const PYX_RecordInfo record = recordFromItem(index.row(), kPlayNameBytes);
-    qDebug() << "begin:" << record.begin << "end:" << record.end;
+    qCDebug(lcPlayback) << "begin:" << record.begin << "end:" << record.end;
     if (record.recordType == TypeMotion)
         emit playAlarmRecord(record);
     else
@@ -417,7 +418,7 @@ void CPlaybackRecordList::onUpdateDownloadFileState(long deviceId, int channel, 
                                                     int state)
 {
     const QString name = QString::fromLocal8Bit(recordName);
-    qDebug() << "CPlaybackRecordList::onUpdateDownloadFileState" << deviceId << name << state;
+    qCDebug(lcPlayback) << "CPlaybackRecordList::onUpdateDownloadFileState" << deviceId << name << state;
     if (state != PYXEvent::DownloadRefused && state != PYXEvent::DownloadEnded)
         return;
     release(deviceId, channel, name);

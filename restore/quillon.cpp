@@ -4,6 +4,7 @@
 
 #include "core/capppaths.h"
 #include "platform/cprocesslist.h"
+#include "restore/restorelog.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -56,7 +57,7 @@ void Quillon::startRestore()
 {
     const QString refused = CRestoreJob::checkArguments(m_arguments, CAppPaths::programFolder());
     if (!refused.isEmpty()) {
-        qWarning() << "Quillon refuses its arguments:" << refused;
+        qCWarning(lcRestore) << "Quillon refuses its arguments:" << refused;
         finish(Refused, tr("Nothing was restored: %1").arg(refused));
         return;
     }
@@ -93,17 +94,17 @@ void Quillon::timerEvent(QTimerEvent *event)
 
 void Quillon::copyBackFiles()
 {
-    qDebug() << "Mordane()";
+    qCDebug(lcRestore) << "Mordane()";
     CRestoreJob job(CAppPaths::programFolder(), m_sourcePath, m_userPath);
     QString error;
     const bool restored = job.run(&error);
     if (!restartZul())
-        qWarning() << "Quillon could not start" << m_appName;
+        qCWarning(lcRestore) << "Quillon could not start" << m_appName;
     if (restored) {
         finish(Restored, QString());
         return;
     }
-    qWarning() << "restore failed:" << error;
+    qCWarning(lcRestore) << "restore failed:" << error;
     finish(RestoreFailed, tr("The data could not be restored; the old data is kept: %1").arg(error));
 }
 

@@ -9,6 +9,7 @@
 #include "core/siblingprogram.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+#include "schedulefailure.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -189,7 +190,7 @@ QStringList CBackupWidget::backupUserData(const QString &userFolder, const QStri
                             ? sqliteOnlineBackup(from, to, &error)
                             : CUserDataSet::copyFile(from, to, false, &error);
         if (!ok) {
-            qWarning() << "backup:" << error;
+            qCWarning(lcSchedule) << "backup:" << error;
             failed << name;
         }
     }
@@ -200,7 +201,7 @@ QStringList CBackupWidget::backupUserData(const QString &userFolder, const QStri
         QString error;
         if (!CUserDataSet::copyFile(maps + QLatin1Char('/') + name, targetMaps + QLatin1Char('/') + name,
                                     false, &error)) {
-            qWarning() << "backup:" << error;
+            qCWarning(lcSchedule) << "backup:" << error;
             failed << CUserDataSet::MapsFolder + QLatin1Char('/') + name;
         }
     }
@@ -273,7 +274,7 @@ void CBackupWidget::onDevicesImportClicked()
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    qDebug() << "Quillon Path:" << quillon;
+    qCDebug(lcSchedule) << "Quillon Path:" << quillon;
     if (!process.startDetached()) {
         CMessageBox::warning(QApplication::activeWindow(), tr("Prompt"),
                              tr("The recovery program could not be started: %1").arg(quillon), tr("OK"));
@@ -300,8 +301,8 @@ void CBackupWidget::onbtnConvertClicked()
     }
     const QString name = file.mid(file.lastIndexOf(QLatin1Char('/')));
     const QString avi = name.chopped(5) + QStringLiteral(".avi");
-    qDebug() << name;
-    qDebug() << avi;
+    qCDebug(lcSchedule) << name;
+    qCDebug(lcSchedule) << avi;
     CGlobalLogic::Instance()->changedRecordFormatFromH264ToAVI(file, folder + avi);
 }
 

@@ -9,6 +9,7 @@
 #include "mainwindow/cliveviewparts.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+#include "devconfig/framework/devconfiglog.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -350,7 +351,7 @@ int CDeviceConfigWidget::onSaveDeviceConfig(int configId, char *record, int size
 void CDeviceConfigWidget::onDeviceConfigUpdate(long loginId, int channel, int configId, const char *data,
                                                int length, int result)
 {
-    qDebug() << "CDeviceConfigWidget----->>> before";
+    qCDebug(lcDevConfig) << "CDeviceConfigWidget----->>> before";
     // The request's own buffer, when the reply comes in one; freed when this call ends.
     PendingRead own;
     if (auto it = m_pending.find(data); it != m_pending.end()) {

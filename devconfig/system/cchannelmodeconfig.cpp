@@ -2,6 +2,7 @@
 
 #include "devconfig/framework/deviceconfigid.h"
 #include "ui_cchannelmodeconfig.h"
+#include "devconfig/framework/devconfiglog.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -70,7 +71,7 @@ int CChannelModeConfig::modeCount() const
 
 void CChannelModeConfig::afterFill(bool)
 {
-    qDebug() << "update ChannelModeConfig";
+    qCDebug(lcDevConfig) << "update ChannelModeConfig";
     ui->labelVirtualChannel->show();
     ui->labelNetChannel->show();
     buildTable();

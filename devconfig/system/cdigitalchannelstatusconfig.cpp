@@ -2,6 +2,7 @@
 
 #include "devconfig/framework/deviceconfigid.h"
 #include "ui_cdigitalchannelstatusconfig.h"
+#include "devconfig/framework/devconfiglog.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -64,7 +65,7 @@ CDigitalChannelStatusConfig::~CDigitalChannelStatusConfig() = default;
 
 void CDigitalChannelStatusConfig::afterFill(bool ok)
 {
-    qDebug() << "update DigitalChannelStatusConfig";
+    qCDebug(lcDevConfig) << "update DigitalChannelStatusConfig";
     m_model->removeRows(0, m_model->rowCount());
     // A failed read carries no entries.
     if (!ok)

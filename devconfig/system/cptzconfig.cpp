@@ -3,6 +3,7 @@
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/serialfields.h"
 #include "ui_cptzconfig.h"
+#include "devconfig/framework/devconfiglog.h"
 
 #include <QDebug>
 
@@ -75,7 +76,7 @@ CPTZConfig::~CPTZConfig() = default;
 
 void CPTZConfig::afterFill(bool)
 {
-    qDebug() << "Update PTZ Config";
+    qCDebug(lcDevConfig) << "Update PTZ Config";
 }
 
 void CPTZConfig::onAddressChanged(const QString &text)

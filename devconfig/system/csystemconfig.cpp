@@ -3,6 +3,7 @@
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/cdstsettingdlg.h"
 #include "ui_csystemconfig.h"
+#include "devconfig/framework/devconfiglog.h"
 
 #include <QDebug>
 #include <QIntValidator>
@@ -104,7 +105,7 @@ CSystemConfig::~CSystemConfig() = default;
 
 void CSystemConfig::afterFill(bool)
 {
-    qDebug() << "updateSystemConfig";
+    qCDebug(lcDevConfig) << "updateSystemConfig";
     const bool zoneShown = m_record->timeZoneFlag != 0 && m_record->timeZoneHide == 0;
     ui->comboBoxTimeZone->setVisible(zoneShown);
     ui->labelTimeZone->setVisible(zoneShown);

@@ -6,6 +6,7 @@
 #include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "ui_csystemversion.h"
+#include "devconfig/framework/devconfiglog.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -112,7 +113,7 @@ void CSystemVersion::afterFill(bool)
     const bool known = CGlobalLogic::Instance()->getDeviceInfo(g_bindLoginId, &device) > 0;
     const int kind = known && device.loginType == kUuidLoginType ? kUuidLoginType : -1;
     applyDeviceKind(kind);
-    qDebug() << "Update System Version";
+    qCDebug(lcDevConfig) << "Update System Version";
     const PYX_SystemVersionInfo &v = *m_record;
     ui->labelVersionInfo->setText(recordText(v.firmware, sizeof(v.firmware)));
     const QDateTime built(QDate(v.buildYear, v.buildMonth, v.buildDay),

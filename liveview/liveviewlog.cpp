@@ -1,0 +1,3 @@
+#include "liveviewlog.h"
+
+Q_LOGGING_CATEGORY(lcLiveView, "zul.liveview")

@@ -1,0 +1,3 @@
+#include "restorelog.h"
+
+Q_LOGGING_CATEGORY(lcRestore, "zul.restore")

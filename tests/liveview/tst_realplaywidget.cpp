@@ -347,13 +347,22 @@ void TestRealPlayWidget::badRegionReplies()
         int length;
         bool movesOn;
     } cases[] = {
-        {"wrong length", 1, good, 100, false},
-        {"failed", -3, good, int(good.size()), true},
-        {"oversized", 1, huge, int(huge.size()), true},
+        {.name = "wrong length", .result = PYXResult::Success, .data = good, .length = 100, .movesOn = false},
+        {.name = "failed",
+         .result = PYXResult::Offline,
+         .data = good,
+         .length = int(good.size()),
+         .movesOn = true},
+        {.name = "oversized",
+         .result = PYXResult::Success,
+         .data = huge,
+         .length = int(huge.size()),
+         .movesOn = true},
     };
     for (const Case &c : cases) {
         m_page->setCurrentWnd(0);
-        PYXSim_ScriptReply("GetDeviceConfig", 500, c.result, c.data.constData(), c.length, 1);
+        PYXSim_ScriptReply("GetDeviceConfig", PYXConfig::LiveRegion, c.result, c.data.constData(), c.length,
+                           1);
         m_page->onRealPlay(m_lobby, 1, 0, 1);
         QVERIFY(f.pass(200));
         QVERIFY2(!grid->hasRegion(0), c.name);

@@ -7,8 +7,15 @@
 
 namespace {
 
-const QList<int> kSaveOnly = {6, 10, 25, 55, 56, 57, 58, 59, 60, 61, 66, 343};
-const QList<int> kReadOnly = {0, 1, 9, 22, 62, 64, 65, 70, 309, 500};
+const QList<int> kSaveOnly = {PYXConfig::NetEmailTest, PYXConfig::NetDdnsApply,   PYXConfig::NetPmsClear,
+                              PYXConfig::AddUser,      PYXConfig::AddGroup,       PYXConfig::ModifyUser,
+                              PYXConfig::ModifyGroup,  PYXConfig::ModifyPassword, PYXConfig::DeleteUser,
+                              PYXConfig::DeleteGroup,  PYXConfig::RemoteAddress,  PYXConfig::ManualAlarmOut};
+const QList<int> kReadOnly = {
+    PYXConfig::Ability,      PYXConfig::SystemVersion,      PYXConfig::NetDdnsStatus,
+    PYXConfig::WifiApList,   PYXConfig::DeviceUsersRefresh, PYXConfig::RemoteChannel,
+    PYXConfig::RemoteSearch, PYXConfig::ChannelStatus,      PYXConfig::LightingSensors,
+    PYXConfig::LiveRegion};
 
 // A buffer with guard bytes on both sides.
 class Guarded
@@ -219,7 +226,8 @@ void TestPyxConfig::writeRules()
     QCOMPARE(e.n1, long(m_dvr));
     QCOMPARE(e.n3, id);
     // A wrong size stores nothing.
-    if (PYXConfig::sizeOf(id) && !QList<int>({0, 1, 500}).contains(id))
+    if (PYXConfig::sizeOf(id)
+        && !QList<int>({PYXConfig::Ability, PYXConfig::SystemVersion, PYXConfig::LiveRegion}).contains(id))
         QCOMPARE(write(m_dvr, -1, id, record + 'x'), -1);
     // Unknown and offline devices.
     QCOMPARE(write(4242, -1, id, record), -2);

@@ -19,47 +19,77 @@ enum Payload
 
 struct Row
 {
-    int type;
-    int sub;
-    Payload payload;
-    int size; // bytes for Bytes and Caller
-    bool n4Text;
-    bool n5Text;
+    PYX_Event event;
+    Payload payload = None;
+    int size = 0; // bytes for Bytes and Caller
+    bool n4Text = false;
+    bool n5Text = false;
 };
 
 // Section by section, every event the library may send.
 const Row kRows[] = {
-    {1, 1, None, 0, false, false},      {1, 3, None, 0, false, false},
-    {1, 4, None, 0, false, false},      {1, 5, None, 0, false, false},
-    {1, 6, None, 0, false, false},      {1, 7, None, 0, false, false},
-    {1, 10, Bytes, 376, false, false},  {1, 11, None, 0, false, false},
-    {1, 12, Bytes, 160, false, false},  {1, 13, None, 0, false, false},
-    {1, 14, None, 0, false, false},     {1, 15, None, 0, false, false},
-    {1, 16, None, 0, false, false},     {1, 17, None, 0, false, false},
-    {2, 0, None, 0, false, false},      {2, 1, None, 0, false, false},
-    {2, 3, None, 0, false, false},      {2, 4, None, 0, false, false},
-    {3, 0, None, 0, false, false},      {3, 1, None, 0, false, false},
-    {3, 2, Text, 0, false, false},      {3, 3, Text, 0, false, false},
-    {3, 4, Text, 0, false, false},      {3, 7, None, 0, false, false},
-    {3, 8, None, 0, false, false},      {3, 9, None, 0, false, false},
-    {3, 10, Text, 0, true, false},      {3, 11, Text, 0, true, false},
-    {3, 12, Text, 0, false, false},     {3, 13, Text, 0, false, false},
-    {3, 15, None, 0, false, false},     {3, 16, None, 0, false, false},
-    {3, 17, None, 0, false, false},     {3, 18, Int, 4, false, false},
-    {3, 19, Int, 4, false, false},      {3, 20, None, 0, false, false},
-    {3, 21, None, 0, false, false},     {3, 22, Bytes, 1100, false, false},
-    {3, 23, Caller, 64, false, false},  {3, 24, Text, 0, true, true},
-    {3, 26, None, 0, false, false},     {3, 27, None, 0, false, false},
-    {4, 0, Caller, 200, false, false},  {4, 1, Int, 4, false, false},
-    {4, 2, Bytes, 24, false, false},    {4, 3, Bytes, 24, false, false},
-    {4, 4, Caller, 4096, false, false}, {4, 5, Caller, 13696, false, false},
-    {4, 6, None, 0, false, false},      {4, 7, None, 0, false, false},
-    {4, 8, None, 0, false, false},      {4, 9, None, 0, false, false},
-    {4, 10, Int, 4, false, false},      {7, 1, Text, 0, false, false},
-    {8, 0, Int, 4, false, false},       {8, 1, Int, 4, false, false},
-    {8, 2, Int, 4, false, false},       {8, 3, Int, 4, false, false},
-    {8, 4, Int, 4, false, false},       {8, 5, Int, 4, false, false},
-    {8, 6, Int, 4, false, false},       {8, 8, Int, 4, false, false},
+    {.event = PYXEvent::DeviceChanged},
+    {.event = PYXEvent::DeviceStatus},
+    {.event = PYXEvent::DeviceOffline},
+    {.event = PYXEvent::TalkStarted},
+    {.event = PYXEvent::TalkStopped},
+    {.event = PYXEvent::RebootResult},
+    {.event = PYXEvent::DeviceLogEntry, .payload = Bytes, .size = 376},
+    {.event = PYXEvent::DeviceLogPages},
+    {.event = PYXEvent::RecordFound, .payload = Bytes, .size = 160},
+    {.event = PYXEvent::LocalRecordStarted},
+    {.event = PYXEvent::LocalRecordStopped},
+    {.event = PYXEvent::AutoAddressResult},
+    {.event = PYXEvent::ModifyAddressResult},
+    {.event = PYXEvent::ClearLogResult},
+    {.event = PYXEvent::StreamStarted},
+    {.event = PYXEvent::StreamStopped},
+    {.event = PYXEvent::StreamLost},
+    {.event = PYXEvent::SubConnectionLost},
+    {.event = PYXEvent::VideoShown},
+    {.event = PYXEvent::VideoClosed},
+    {.event = PYXEvent::Captured, .payload = Text},
+    {.event = PYXEvent::RecordStarted, .payload = Text},
+    {.event = PYXEvent::RecordStopped, .payload = Text},
+    {.event = PYXEvent::ResolutionChanged},
+    {.event = PYXEvent::PlaybackOpened},
+    {.event = PYXEvent::PlaybackClosed},
+    {.event = PYXEvent::FileDownloadProgress, .payload = Text, .n4Text = true},
+    {.event = PYXEvent::TimeDownloadProgress, .payload = Text, .n4Text = true},
+    {.event = PYXEvent::FileDownloadState, .payload = Text},
+    {.event = PYXEvent::TimeDownloadState, .payload = Text},
+    {.event = PYXEvent::PlaybackStarted},
+    {.event = PYXEvent::PlaybackSpeed},
+    {.event = PYXEvent::TourPaneCount},
+    {.event = PYXEvent::PtzCommandDone, .payload = Int, .size = 4},
+    {.event = PYXEvent::SoundSwitched, .payload = Int, .size = 4},
+    {.event = PYXEvent::ColourChanged},
+    {.event = PYXEvent::UserLoggedIn},
+    {.event = PYXEvent::ProjectRemoved, .payload = Bytes, .size = 1100},
+    {.event = PYXEvent::VideoPicture, .payload = Caller, .size = 64},
+    {.event = PYXEvent::PlateRecognised, .payload = Text, .n4Text = true, .n5Text = true},
+    {.event = PYXEvent::AviConverted},
+    {.event = PYXEvent::VideoProportion},
+    {.event = PYXEvent::ConfigRead, .payload = Caller, .size = 200},
+    {.event = PYXEvent::ConfigSaved, .payload = Int, .size = 4},
+    {.event = PYXEvent::QualifiedRates, .payload = Bytes, .size = 24},
+    {.event = PYXEvent::EncodeBitRates, .payload = Bytes, .size = 24},
+    {.event = PYXEvent::ChannelNames, .payload = Caller, .size = 4096},
+    {.event = PYXEvent::DecoderStatus, .payload = Caller, .size = 13696},
+    {.event = PYXEvent::FishEye},
+    {.event = PYXEvent::OemStatus},
+    {.event = PYXEvent::FunctionRead},
+    {.event = PYXEvent::FunctionWritten},
+    {.event = PYXEvent::UpgradeProgress, .payload = Int, .size = 4},
+    {.event = PYXEvent::OperatorMessage, .payload = Text},
+    {.event = PYXEvent::alarm(PYXEvent::VideoLoss), .payload = Int, .size = 4},
+    {.event = PYXEvent::alarm(PYXEvent::ExternalInput), .payload = Int, .size = 4},
+    {.event = PYXEvent::alarm(PYXEvent::MotionDetect), .payload = Int, .size = 4},
+    {.event = PYXEvent::alarm(PYXEvent::VideoAnalysis), .payload = Int, .size = 4},
+    {.event = PYXEvent::alarm(PYXEvent::BlindDetect), .payload = Int, .size = 4},
+    {.event = PYXEvent::alarm(PYXEvent::DiskFull), .payload = Int, .size = 4},
+    {.event = PYXEvent::alarm(PYXEvent::DiskError), .payload = Int, .size = 4},
+    {.event = PYXEvent::alarm(PYXEvent::HumanDetect), .payload = Int, .size = 4},
 };
 
 std::atomic<int> g_slowCalls{0};
@@ -131,8 +161,9 @@ void TestPyxEvents::everyRowArrives()
         }
         const QByteArray t4 = r.n4Text ? "n4-" + QByteArray::number(i) : QByteArray();
         const QByteArray t5 = r.n5Text ? "SIM-" + QByteArray::number(i) : QByteArray();
-        QCOMPARE(PYXSim_InjectEventText(r.type, r.sub, n1, i, -i, d, dataSize, r.n4Text ? 0 : 4000 + i,
-                                        r.n5Text ? 0 : 5000 + i, r.n4Text ? t4.constData() : nullptr,
+        QCOMPARE(PYXSim_InjectEventText(r.event.type, r.event.sub, n1, i, -i, d, dataSize,
+                                        r.n4Text ? 0 : 4000 + i, r.n5Text ? 0 : 5000 + i,
+                                        r.n4Text ? t4.constData() : nullptr,
                                         r.n5Text ? t5.constData() : nullptr),
                  1);
         sent.append(data);
@@ -144,8 +175,8 @@ void TestPyxEvents::everyRowArrives()
         const Row &r = kRows[k];
         const PyxEvent &e = got[k];
         const int n = k + 1;
-        QCOMPARE(e.type, r.type);
-        QCOMPARE(e.sub, r.sub);
+        QCOMPARE(e.type, r.event.type);
+        QCOMPARE(e.sub, r.event.sub);
         QCOMPARE(e.n1, long(1000 + n));
         QCOMPARE(e.n2, n);
         QCOMPARE(e.n3, -n);
@@ -159,7 +190,7 @@ void TestPyxEvents::everyRowArrives()
         else
             QCOMPARE(e.n5Text, QByteArray("SIM-" + QByteArray::number(n)));
         switch (r.payload) {
-        case None: QVERIFY(e.d == nullptr || r.type == 0); break;
+        case None: QVERIFY(e.d == nullptr || r.event.type == 0); break;
         case Int: QCOMPARE(e.dInt(), -n); break;
         case Bytes: QCOMPARE(e.data, sent[k]); break;
         case Text: QCOMPARE(e.data + '\0', sent[k]); break;
@@ -167,8 +198,8 @@ void TestPyxEvents::everyRowArrives()
         }
         // Each delivery is journalled.
         const QString line = QStringLiteral("event %1/%2 N1=%3 N2=%4 N3=%5")
-                                 .arg(r.type)
-                                 .arg(r.sub)
+                                 .arg(r.event.type)
+                                 .arg(r.event.sub)
                                  .arg(1000 + n)
                                  .arg(n)
                                  .arg(-n);

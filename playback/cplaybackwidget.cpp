@@ -116,6 +116,12 @@ CPlaybackWidget::CPlaybackWidget(QWidget *parent, int firstWndNo)
     layout->addWidget(m_searchTab, 0, 2, 6, 1);
 
     connect(searchToggle, &QToolButton::toggled, m_searchTab, &QWidget::setHidden);
+    wireParts();
+}
+
+// The signals between the page's parts, the pane grid and the bridge.
+void CPlaybackWidget::wireParts()
+{
     connect(m_recordToggle, &QToolButton::toggled, this, &CPlaybackWidget::onToggleRecordPannel);
     if (m_grid) {
         connect(m_grid, &CPlaybackGridPort::activeWnd, this, &CPlaybackWidget::onActiveWnd);

@@ -85,6 +85,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void wireParts();
     void emitSpeed(int speed);
 
     CTabWidget *m_searchTab = nullptr;

@@ -102,8 +102,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfig(long deviceId, int channel, 
 PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig(long deviceId, int channel, int configId,
                                                     const void *record, int size)
 {
-    return apiCall(
-        "SetDeviceConfig",
+    return apiCallKeeping(
+        "SetDeviceConfig", record, size,
         [&] {
             if (!record || size <= 0)
                 return PYXResult::InvalidParam;
@@ -150,8 +150,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceConfig_V2(long deviceId, int channe
 PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig_V2(long deviceId, int channel, int configId,
                                                        const void *record, int size)
 {
-    return apiCall(
-        "SetDeviceConfig_V2",
+    return apiCallKeeping(
+        "SetDeviceConfig_V2", record, size,
         [&] {
             if (!record || size <= 0)
                 return PYXResult::InvalidParam;
@@ -182,6 +182,12 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfig_V2(long deviceId, int channe
 
 namespace {
 
+// Bytes of the record a function reads or writes (lists go through files).
+int functionRecordSize(int function)
+{
+    return function == 7 ? 0 : CPyxPlate::sizeOf(function);
+}
+
 int byFunction(bool write, long deviceId, int channel, int function, void *record, int operation,
                const char *text)
 {
@@ -192,7 +198,7 @@ int byFunction(bool write, long deviceId, int channel, int function, void *recor
         return PYXResult::InvalidParam;
     if (write && function == 7)
         return PYXResult::NotSupported; // lists are imported and exported through reads
-    const int size = function == 7 ? 0 : CPyxPlate::sizeOf(function);
+    const int size = functionRecordSize(function);
     const QByteArray input =
         write && record ? QByteArray(static_cast<const char *>(record), size) : QByteArray();
     const QByteArray path = argText(text, 4096);
@@ -250,8 +256,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_SetDeviceConfigByFunction(long deviceId, int
                                                               void *record, int operation, int size,
                                                               const char *text)
 {
-    return apiCall(
-        "SetDeviceConfigByFunction",
+    return apiCallKeeping(
+        "SetDeviceConfigByFunction", record, functionRecordSize(function),
         [&] { return byFunction(true, deviceId, channel, function, record, operation, text); }, deviceId,
         channel, function, record, operation, size, text);
 }

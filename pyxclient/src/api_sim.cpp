@@ -1,11 +1,14 @@
 // Test hooks of the simulation.
+#include "cpyxconfig.h"
 #include "cpyxdevices.h"
+#include "cpyxfleet.h"
 #include "cpyxwindows.h"
 #include "pyxapi.h"
 
 #include <pyxclient/PYXSim.h>
 
 #include <cmath>
+#include <cstring>
 
 using namespace pyx;
 
@@ -307,6 +310,29 @@ PYX_API int PYXSim_JournalFind(const char *function, int fromIndex)
     if (!function)
         return -1;
     return lib().journal().find(argText(function, 128), fromIndex);
+}
+
+PYX_API int PYXSim_JournalRecord(int index, void *buffer, int size)
+{
+    QByteArray record;
+    if (!lib().journal().record(index, &record))
+        return -1;
+    if (buffer && size > 0)
+        std::memcpy(buffer, record.constData(), size_t(qMin<qsizetype>(record.size(), size)));
+    return int(record.size());
+}
+
+PYX_API int PYXSim_PutDeviceConfig(const char *fleetName, int channel, int configId, const void *data,
+                                   int size)
+{
+    if (!fleetName || !data || size <= 0 || !lib().isReady())
+        return -1;
+    PyxGuard g(lib().mutex());
+    const int index = lib().fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));
+    if (index < 0)
+        return -1;
+    const QByteArray record(static_cast<const char *>(data), size);
+    return lib().config().putAsSaved(lib().fleet().entries()[index], channel, configId, record) ? 1 : -1;
 }
 
 PYX_API int PYXSim_JournalClear()

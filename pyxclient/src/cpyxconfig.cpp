@@ -15,7 +15,9 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace pyxconfig {
 
@@ -277,6 +279,28 @@ QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int chan
         pyx::putInt(r, 88, e.port);
     }
     return r;
+}
+
+// Ids whose reads are made afresh each time (see currentRecord and read).
+constexpr int kComputedIds[] = {
+    PYXConfig::NetDdnsStatus,      PYXConfig::WifiApList,    PYXConfig::DeviceUsers,
+    PYXConfig::DeviceUsersRefresh, PYXConfig::RemoteChannel, PYXConfig::RemoteSearch,
+    PYXConfig::ConfigExport,       PYXConfig::ChannelStatus, PYXConfig::LightingControl,
+    PYXConfig::LightingSensors,    PYXConfig::LiveRegion};
+
+bool CPyxConfig::putAsSaved(const FleetEntry &e, int channel, int id, const QByteArray &data)
+{
+    const IdRule *rule = ruleOf(id);
+    if (!rule || !(rule->flags & R)
+        || std::find(std::begin(kComputedIds), std::end(kComputedIds), id) != std::end(kComputedIds))
+        return false;
+    if (data.size() != sizeOf(id))
+        return false;
+    const bool device = rule->flags & Device;
+    if (!device && (channel < -1 || channel >= e.channelCount()))
+        return false;
+    put(e.serial, device ? -1 : channel, Config, id == PYXConfig::NetRtsp ? PYXConfig::NetTcpIp : id, data);
+    return true;
 }
 
 // ---------------------------------------------------------------- reads

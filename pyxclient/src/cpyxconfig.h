@@ -39,6 +39,10 @@ public:
     QByteArray get(const QByteArray &serial, int channel, int kind, int id) const;
     void put(const QByteArray &serial, int channel, int kind, int id, const QByteArray &data);
     void remove(const QByteArray &serial, int channel, int kind, int id);
+    // Stores a record of the fleet entry as if the device had saved it, so the next
+    // read of (channel, id) returns it; false for an id whose reads are not of a
+    // stored record, a channel outside the entry or a size other than the id's.
+    bool putAsSaved(const FleetEntry &e, int channel, int id, const QByteArray &data);
 
     // The table of ids.
     static bool known(int id);

@@ -44,7 +44,7 @@ CPyxJournal::Ticket CPyxJournal::begin()
     t.ms = m_clock.elapsed();
     m_entries.push_back(Entry{
         t.seq, QByteArray::number(quint64(t.seq)) + ' ' + QByteArray::number(t.ms) + ' ' + t.thread + ' ',
-        QByteArray(), false});
+        QByteArray(), false, false, QByteArray()});
     if (m_entries.size() > size_t(kMaxEntries))
         m_entries.erase(m_entries.begin(), m_entries.begin() + kMaxEntries / 10);
     return t;
@@ -70,6 +70,24 @@ void CPyxJournal::finish(const Ticket &ticket, const QByteArray &text)
     }
 }
 
+void CPyxJournal::keepRecord(const Ticket &ticket, const QByteArray &record)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    Entry *e = entryFor(ticket.seq);
+    if (!e)
+        return;
+    e->record = record;
+    e->hasRecord = true;
+    m_recordSeqs.push_back(ticket.seq);
+    if (m_recordSeqs.size() > size_t(kMaxRecords)) {
+        if (Entry *old = entryFor(m_recordSeqs.front())) {
+            old->record.clear();
+            old->hasRecord = false;
+        }
+        m_recordSeqs.pop_front();
+    }
+}
+
 uint64_t CPyxJournal::add(const QByteArray &thread, const QByteArray &text)
 {
     std::lock_guard<std::mutex> g(m_lock);
@@ -77,7 +95,7 @@ uint64_t CPyxJournal::add(const QByteArray &thread, const QByteArray &text)
     m_entries.push_back(Entry{seq,
                               QByteArray::number(quint64(seq)) + ' ' + QByteArray::number(m_clock.elapsed())
                                   + ' ' + thread + ' ',
-                              text, true});
+                              text, true, false, QByteArray()});
     if (m_entries.size() > size_t(kMaxEntries))
         m_entries.erase(m_entries.begin(), m_entries.begin() + kMaxEntries / 10);
     return seq;
@@ -109,8 +127,18 @@ int CPyxJournal::find(const QByteArray &function, int fromIndex) const
     return -1;
 }
 
+bool CPyxJournal::record(int index, QByteArray *out) const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (index < 0 || size_t(index) >= m_entries.size() || !m_entries[size_t(index)].hasRecord)
+        return false;
+    *out = m_entries[size_t(index)].record;
+    return true;
+}
+
 void CPyxJournal::clear()
 {
     std::lock_guard<std::mutex> g(m_lock);
     m_entries.clear();
+    m_recordSeqs.clear();
 }

@@ -28,6 +28,8 @@ public:
     // A call reserves its place when it starts, so the events it causes follow it.
     Ticket begin();
     void finish(const Ticket &ticket, const QByteArray &text);
+    // Keeps the record bytes a call passed beside its line (the latest kMaxRecords calls).
+    void keepRecord(const Ticket &ticket, const QByteArray &record);
     // A complete line at once (events, notes).
     uint64_t add(const QByteArray &thread, const QByteArray &text);
 
@@ -35,6 +37,8 @@ public:
     QByteArray line(int index) const;
     // Index of the next entry of that function from fromIndex, or -1.
     int find(const QByteArray &function, int fromIndex) const;
+    // The record kept beside the entry at index; false when it carries none.
+    bool record(int index, QByteArray *out) const;
     void clear();
 
     // Name of the calling thread as the journal writes it.
@@ -43,6 +47,7 @@ public:
     static void setThreadName(const char *name);
 
     static constexpr int kMaxEntries = 100000;
+    static constexpr int kMaxRecords = 4096;
 
 private:
     struct Entry
@@ -51,11 +56,14 @@ private:
         QByteArray head; // "seq ms thread "
         QByteArray text; // filled when the call finishes
         bool done;
+        bool hasRecord;
+        QByteArray record;
     };
     Entry *entryFor(uint64_t seq);
 
     mutable std::mutex m_lock;
     std::deque<Entry> m_entries;
+    std::deque<uint64_t> m_recordSeqs; // entries that keep a record, oldest first
     uint64_t m_nextSeq = 1;
     QElapsedTimer m_clock;
 };

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <type_traits>
+#include <utility>
 
 namespace pyx {
 
@@ -94,13 +95,17 @@ QByteArray fmtCall(const char *name, const A &...args)
 bool scriptedReply(const char *function, int selector, int *result, void *buffer, int bufferSize,
                    int *length);
 
-// Runs an entry point: -1 before Init, a scripted result when one is set,
-// else the body; the call is journalled with its result.
+// Runs an entry point that writes a record: -1 before Init, a scripted result
+// when one is set, else the body; the call is journalled with its result, and the
+// record's size bytes are kept beside the line (none when record is null or size
+// is not positive).
 template <class F, class... A>
-int apiCall(const char *name, F &&body, const A &...args)
+int apiCallKeeping(const char *name, const void *record, int size, F &&body, const A &...args)
 {
     CPyxLibrary &lib = CPyxLibrary::instance();
     const CPyxJournal::Ticket ticket = lib.journal().begin();
+    if (record && size > 0)
+        lib.journal().keepRecord(ticket, QByteArray(static_cast<const char *>(record), size));
     int result;
     if (!lib.isReady())
         result = PYXResult::InvalidParam;
@@ -108,6 +113,13 @@ int apiCall(const char *name, F &&body, const A &...args)
         result = body();
     lib.journal().finish(ticket, fmtCall(name, args...) + " = " + QByteArray::number(result));
     return result;
+}
+
+// Runs an entry point as above, keeping no record.
+template <class F, class... A>
+int apiCall(const char *name, F &&body, const A &...args)
+{
+    return apiCallKeeping(name, nullptr, 0, std::forward<F>(body), args...);
 }
 
 } // namespace pyx

@@ -71,6 +71,10 @@ private slots:
     void plateFunctions();
     void plateListsAndRecognition();
     void bitRatesAndWifi();
+    void journalKeepsWrittenRecords();
+    void putDeviceConfig_data();
+    void putDeviceConfig();
+    void putDeviceConfigRefusals();
 
 private:
     void addFleet();
@@ -756,6 +760,159 @@ void TestPyxConfig::bitRatesAndWifi()
     const auto *list = reinterpret_cast<const PYX_NetWifiAPList *>(wifi);
     QCOMPARE(list->count, 3);
     QCOMPARE(QByteArray(list->entries[2].ssid), QByteArray("SIM-NET-3"));
+}
+
+namespace {
+
+// The record kept beside the latest journal line of that function (empty when none).
+QByteArray lastKeptRecord(const char *function, int *length)
+{
+    int index = -1;
+    for (int i = PYXSim_JournalFind(function, 0); i >= 0; i = PYXSim_JournalFind(function, i + 1))
+        index = i;
+    *length = PYXSim_JournalRecord(index, nullptr, 0);
+    QByteArray bytes(qMax(0, *length), '\0');
+    if (*length > 0)
+        PYXSim_JournalRecord(index, bytes.data(), bytes.size());
+    return bytes;
+}
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray r(size, '\0');
+    for (int i = 0; i < size; ++i)
+        r[i] = char((i * 7 + seed) & 0xFF);
+    return r;
+}
+
+} // namespace
+
+void TestPyxConfig::journalKeepsWrittenRecords()
+{
+    // Every write call keeps the bytes it passed, whatever the device answers.
+    const QByteArray rec = pattern(716, 3);
+    QCOMPARE(PYX_Client_SetDeviceConfig(m_dvr, -1, PYXConfig::NetEmail, rec.constData(), rec.size()), 1);
+    int length = 0;
+    QCOMPARE(lastKeptRecord("SetDeviceConfig", &length), rec);
+    QCOMPARE(length, 716);
+    const QByteArray v2 = pattern(716, 9);
+    QCOMPARE(PYX_Client_SetDeviceConfig_V2(m_spare, -1, PYXConfig::NetEmail, v2.constData(), v2.size()), -3);
+    QCOMPARE(lastKeptRecord("SetDeviceConfig_V2", &length), v2);
+    int32_t light = 0x0102;
+    QCOMPARE(PYX_Client_SetDeviceConfigByFunction(m_plate, 0, 0, &light, 0, 0, nullptr), 1);
+    QCOMPARE(lastKeptRecord("SetDeviceConfigByFunction", &length),
+             QByteArray(reinterpret_cast<const char *>(&light), 4));
+    QVERIFY(PyxFixture::flush());
+
+    // At most size bytes are copied; lines without a record answer -1.
+    const int index = PYXSim_JournalFind("SetDeviceConfig", 0);
+    QByteArray small(16 + 8, char(0x5A));
+    QCOMPARE(PYXSim_JournalRecord(index, small.data(), 16), 716);
+    QCOMPARE(small, rec.left(16) + QByteArray(8, char(0x5A)));
+    QCOMPARE(PYX_Client_SetDeviceConfig(m_dvr, -1, PYXConfig::NetEmail, nullptr, 716), -1);
+    QCOMPARE(lastKeptRecord("SetDeviceConfig", &length), QByteArray());
+    QCOMPARE(length, -1);
+    Guarded read(716);
+    QCOMPARE(PYX_Client_GetDeviceConfig(m_dvr, -1, PYXConfig::NetEmail, read.data(), read.size(), -1), 1);
+    QVERIFY(PyxFixture::flush());
+    for (int i : {PYXSim_JournalFind("GetDeviceConfig", 0), -1, PYXSim_JournalCount(), 1 << 30})
+        QCOMPARE(PYXSim_JournalRecord(i, small.data(), small.size()), -1);
+
+    // Only the latest 4096 write calls keep their bytes.
+    PYXSim_JournalClear();
+    QCOMPARE(PYXSim_ScriptResult("SetDeviceConfig_V2", 1, -1), 1);
+    const int calls = 4096 + 3;
+    for (int i = 0; i < calls; ++i) {
+        const int32_t value = i;
+        PYX_Client_SetDeviceConfig_V2(m_dvr, -1, PYXConfig::NetEmail, &value, 4);
+    }
+    PYXSim_ClearScripts();
+    QCOMPARE(PYXSim_JournalCount(), calls);
+    int32_t value = -1;
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(PYXSim_JournalRecord(i, &value, 4), -1);
+    QCOMPARE(PYXSim_JournalRecord(3, &value, 4), 4);
+    QCOMPARE(value, 3);
+    QCOMPARE(PYXSim_JournalRecord(calls - 1, &value, 4), 4);
+    QCOMPARE(value, calls - 1);
+    PYXSim_JournalClear();
+    QCOMPARE(PYXSim_JournalRecord(0, &value, 4), -1);
+}
+
+void TestPyxConfig::putDeviceConfig_data()
+{
+    QTest::addColumn<QByteArray>("fleetName");
+    QTest::addColumn<int>("putChannel");
+    QTest::addColumn<int>("readChannel");
+    QTest::addColumn<int>("id");
+    QTest::newRow("device record") << QByteArray("Lobby DVR") << -1 << -1 << int(PYXConfig::NetEmail);
+    QTest::newRow("channel record") << QByteArray("Lobby DVR") << 1 << 1 << int(PYXConfig::Encode);
+    QTest::newRow("one record per device, any channel")
+        << QByteArray("Yard NVR") << 5 << -1 << int(PYXConfig::DigitalChannels);
+    QTest::newRow("record with clamped counts")
+        << QByteArray("Lobby DVR") << -1 << -1 << int(PYXConfig::ChannelMode);
+}
+
+void TestPyxConfig::putDeviceConfig()
+{
+    QFETCH(QByteArray, fleetName);
+    QFETCH(int, putChannel);
+    QFETCH(int, readChannel);
+    QFETCH(int, id);
+    const int device = fleetName == "Yard NVR" ? m_nvr : m_dvr;
+    QByteArray rec = pattern(PYXConfig::sizeOf(id), id);
+    if (id == PYXConfig::ChannelMode)
+        std::memset(rec.data(), 0x7F, 64); // counts no device would report
+    QCOMPARE(PYXSim_PutDeviceConfig(fleetName.constData(), putChannel, id, rec.constData(), rec.size()), 1);
+
+    // Both read routes return it; a save is not needed and nothing is journalled as a call.
+    Guarded async(rec.size());
+    const PyxEvent e = readReply(device, readChannel, id, async);
+    QCOMPARE(int(e.n5), 1);
+    QCOMPARE(async.record(), rec);
+    QByteArray sync(rec.size(), '\0');
+    QCOMPARE(PYX_Client_GetDeviceConfig_V2(device, readChannel, id, sync.data(), sync.size(), -1), 1);
+    QCOMPARE(sync, rec);
+    QCOMPARE(PYXSim_JournalFind("SetDeviceConfig", 0), -1);
+    if (id == PYXConfig::Encode) {
+        Guarded other(rec.size());
+        readReply(device, 0, id, other);
+        QVERIFY(other.record() != rec);
+    }
+}
+
+void TestPyxConfig::putDeviceConfigRefusals()
+{
+    const QByteArray rec(716, '\x11');
+    struct Case
+    {
+        const char *what;
+        const char *fleetName;
+        int channel;
+        int id;
+        int size;
+    };
+    const Case cases[] = {
+        {"unknown device", "No Such Device", -1, PYXConfig::NetEmail, 716},
+        {"unknown id", "Lobby DVR", -1, 14, 716},
+        {"save-only id", "Lobby DVR", -1, PYXConfig::NetEmailTest, 716},
+        {"id read afresh (search)", "Yard NVR", -1, PYXConfig::RemoteSearch,
+         PYXConfig::sizeOf(PYXConfig::RemoteSearch)},
+        {"size other than the id's", "Lobby DVR", -1, PYXConfig::NetEmail, 715},
+        {"channel outside the device", "Lobby DVR", 64, PYXConfig::NetEmail, 716},
+        {"channel below -1", "Lobby DVR", -2, PYXConfig::NetEmail, 716},
+    };
+    for (const Case &c : cases) {
+        const QByteArray data = c.size <= rec.size() ? rec.left(c.size) : QByteArray(c.size, '\x11');
+        QVERIFY2(PYXSim_PutDeviceConfig(c.fleetName, c.channel, c.id, data.constData(), c.size) == -1,
+                 c.what);
+    }
+    QCOMPARE(PYXSim_PutDeviceConfig(nullptr, -1, PYXConfig::NetEmail, rec.constData(), 716), -1);
+    QCOMPARE(PYXSim_PutDeviceConfig("Lobby DVR", -1, PYXConfig::NetEmail, nullptr, 716), -1);
+    // Nothing was stored by the refusals.
+    QByteArray back(716, '\0');
+    QCOMPARE(PYX_Client_GetDeviceConfig_V2(m_dvr, -1, 5, back.data(), back.size(), -1), 1);
+    QVERIFY(back != rec);
 }
 
 QTEST_MAIN(TestPyxConfig)

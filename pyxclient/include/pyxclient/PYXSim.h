@@ -37,6 +37,15 @@ PYX_API int PYXSim_JournalCount();
 PYX_API int PYXSim_JournalGet(int index, char *buffer, int size);
 PYX_API int PYXSim_JournalFind(const char *function, int fromIndex);
 PYX_API int PYXSim_JournalClear();
+// The record bytes of the write call journalled at index (SetDeviceConfig,
+// SetDeviceConfig_V2, SetDeviceConfigByFunction): copies at most size bytes into
+// buffer and returns the record's length, or -1 when that journal line carries none.
+// The latest 4096 such calls keep their bytes.
+PYX_API int PYXSim_JournalRecord(int index, void *buffer, int size);
+// Puts a record into a fleet device's store as if the device had saved it; the next
+// read of (channel, configId) returns it. 1, or -1 for an unknown device or id.
+PYX_API int PYXSim_PutDeviceConfig(const char *fleetName, int channel, int configId, const void *data,
+                                   int size);
 PYX_API int PYXSim_WindowStats(int wndNo, int *framesMade, int *framesPainted, int *callbackCalls);
 PYX_API int PYXSim_FleetDeviceId(const char *fleetName);
 // A face frame of a fleet channel: its current picture at width x height (16 to 4096 by

@@ -371,6 +371,11 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long loginId, int channel, int co
     }
     char empty[1] = {0};
     const bool good = result > 0 || (info && info->minusOneIsGood && result == PYXResult::InvalidParam);
+    if (!good && route == ConfigReadRoute::RemoteSearch) {
+        // The remote channel dialog waits for its search: a failure reaches it too.
+        emit updateDigRemoteChannelSearchDevice(loginId, channel, configId, nullptr, result, 0);
+        return;
+    }
     if (!good) {
         emit notifyUpdateConfigResult(configId, result);
         emit updateConfig(configId, loginId, channel, empty, 0);
@@ -379,7 +384,9 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long loginId, int channel, int co
     if (!data)
         return;
     const int expected = info ? info->reply : 0;
-    if ((expected != 0 && length != expected) || length < 0) {
+    // A search in the older layout reports its length as -1.
+    const bool olderSearch = route == ConfigReadRoute::RemoteSearch && length == -1;
+    if ((expected != 0 && length != expected) || (length < 0 && !olderSearch)) {
         // A reply that is not a whole record is a failed read; the record stays as it was.
         FancyMessageBox::showMessage(CConfigIdTable::lengthMismatchText(configId, expected, length));
         emit updateConfig(configId, loginId, channel, empty, 0);

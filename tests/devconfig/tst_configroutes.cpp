@@ -60,6 +60,9 @@ void TestConfigRoutes::readRoutes_data()
     QTest::newRow("remote search on channel -1")
         << int(ConfigRemoteSearch) << -1 << 700 << 1
         << QStringList{QStringLiteral("updateDigRemoteChannelSearchDevice")} << QList<int>{};
+    QTest::newRow("failed remote search reaches the dialog")
+        << int(ConfigRemoteSearch) << -1 << 0 << -3
+        << QStringList{QStringLiteral("updateDigRemoteChannelSearchDevice")} << QList<int>{};
     QTest::newRow("remote search on another channel")
         << int(ConfigRemoteSearch) << 5 << 700 << 1 << QStringList{} << QList<int>{};
     QTest::newRow("export, then the pages")

@@ -4,10 +4,12 @@
 #include "tests/devconfig/devconfigfixture.h"
 
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/system/cdigitalchannelconfig.h"
 #include "devconfig/system/csystemconfig.h"
 #include "devconfig/system/csystemversion.h"
 #include "mainwindow/czulmainwidget.h"
 #include "tests/xvfbserver.h"
+#include "widgets/cmyipaddredit.h"
 
 #include <pyxclient/PYXRecords.h>
 
@@ -16,6 +18,8 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QToolButton>
 
 #include <memory>
@@ -156,6 +160,102 @@ private slots:
         DevicesFixture::settle(500);
         QCOMPARE(screen->boundLoginId(), lobby);
         QVERIFY(screen->panel()->group(3)->isEnabled());
+    }
+
+    void yardNvrDigitalChannels()
+    {
+        const long nvr = DevicesFixture::addByAddress(QStringLiteral("192.0.2.20"),
+                                                      QStringLiteral("Yard NVR"), QStringLiteral("sim1234"));
+        CDeviceConfigWidget *screen = openScreen(nvr);
+        QVERIFY(screen);
+        functionButton(screen, 6, 38)->click();
+        DevicesFixture::settle(300);
+        auto *page = qobject_cast<CDigitalChannelConfig *>(screen->stack()->currentWidget());
+        QVERIFY(page);
+        auto *channels = page->findChild<QComboBox *>(QStringLiteral("comboBoxChannel"));
+        QCOMPARE(channels->currentText(), QStringLiteral("All"));
+        channels->setCurrentIndex(0);
+
+        // Add: a camera found through the recorder, moved by Net Set, then taken.
+        auto rowOf = [](QTableView *table, const QString &name) {
+            auto *m = qobject_cast<QStandardItemModel *>(table->model());
+            for (int r = 0; r < m->rowCount(); ++r) {
+                if (m->item(r, 1)->text() == name)
+                    return r;
+            }
+            return -1;
+        };
+        QString netSetToast;
+        WhenShown add(QStringLiteral("BoxDialog_CRemoteChannelDlg"), [&](QWidget *dialog) {
+            DevicesFixture::settle(200);
+            DevicesFixture::buttonByText(dialog, QStringLiteral("Search"))->click();
+            DevicesFixture::settle(200);
+            auto *found = dialog->findChild<QTableView *>(QStringLiteral("tableViewDevice"));
+            const int gate = rowOf(found, QStringLiteral("Gate IPC"));
+            QVERIFY(gate >= 0);
+            emit found->clicked(found->model()->index(gate, 0));
+            found->selectRow(gate);
+            dialog->grab().save(QCoreApplication::applicationDirPath()
+                                + QStringLiteral("/devconfig_remotechannel.png"));
+            WhenShown netSet(QStringLiteral("BoxDialog_CRemoteNetSetDlg"), [](QWidget *d) {
+                d->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"))
+                    ->setText(QStringLiteral("192.0.2.77"));
+                d->findChild<QLineEdit *>(QStringLiteral("lineEditUserName"))
+                    ->setText(QStringLiteral("admin"));
+                d->findChild<QLineEdit *>(QStringLiteral("lineEditPassword"))
+                    ->setText(QStringLiteral("nope"));
+                d->grab().save(QCoreApplication::applicationDirPath()
+                               + QStringLiteral("/devconfig_netset.png"));
+                DevicesFixture::buttonByText(d, QStringLiteral("OK"))->click();
+            });
+            DevicesFixture::buttonByText(dialog, QStringLiteral("NetConfig"))->click();
+            DevicesFixture::settle(500);
+            QVERIFY(netSet.done());
+            netSetToast = DevicesFixture::toastText();
+            emit found->clicked(found->model()->index(gate, 0));
+            WhenShown again(QStringLiteral("BoxDialog_CRemoteNetSetDlg"), [](QWidget *d) {
+                d->findChild<QLineEdit *>(QStringLiteral("lineEditIPAddress"))
+                    ->setText(QStringLiteral("192.0.2.77"));
+                DevicesFixture::buttonByText(d, QStringLiteral("OK"))->click();
+            });
+            DevicesFixture::buttonByText(dialog, QStringLiteral("NetConfig"))->click();
+            DevicesFixture::settle(500);
+            QVERIFY(again.done());
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        DevicesFixture::buttonByText(page, QStringLiteral("Add"))->click();
+        QVERIFY(add.done());
+        QCOMPARE(netSetToast, QStringLiteral("Modify Device IP failed!"));
+        QCOMPARE(DevicesFixture::toastText(), QStringLiteral("Modify Device IP Success!"));
+        auto *list = page->findChild<QTableView *>(QStringLiteral("tableViewNetConfigList"));
+        auto *rows = qobject_cast<QStandardItemModel *>(list->model());
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->item(0, 3)->text(), QStringLiteral("192.0.2.77"));
+
+        // Multi-link touring the new camera, saved under "All" for every channel.
+        page->findChild<QComboBox *>(QStringLiteral("comboBoxMode"))->setCurrentIndex(1);
+        rows->item(0, 0)->setCheckState(Qt::Checked);
+        channels->setCurrentIndex(channels->count() - 1);
+        page->findChild<QComboBox *>(QStringLiteral("comboBoxMode"))->setCurrentIndex(1);
+        rows->item(0, 0)->setCheckState(Qt::Checked);
+        PYXSim_JournalClear();
+        DevicesFixture::buttonByText(page, QStringLiteral("Apply"))->click();
+        DevicesFixture::settle(1000);
+        QVERIFY2(DevicesFixture::toastText().endsWith(QStringLiteral("Save Config Success")),
+                 qPrintable(DevicesFixture::toastText()));
+        QVERIFY(journalCount("GetDecoderStatus(") >= 1);
+        shoot(QStringLiteral("devconfig_digital.png"));
+
+        // The channel status shows every channel's connection.
+        screen->onReturnMainPanel();
+        screen->onFunctionSelected(40);
+        DevicesFixture::settle(300);
+        auto *status = screen->stack()->currentWidget()->findChild<QTableView *>(
+            QStringLiteral("tableViewDigitalChannelStatus"));
+        QVERIFY(status);
+        QCOMPARE(status->model()->rowCount(), 16);
+        QCOMPARE(status->model()->index(0, 3).data().toString(), QStringLiteral("Connected"));
+        shoot(QStringLiteral("devconfig_channelstatus.png"));
     }
 
     void versionInfo()

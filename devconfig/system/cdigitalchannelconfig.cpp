@@ -2,6 +2,7 @@
 
 #include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devconfiglog.h"
 #include "devconfig/system/cremotechanneldlg.h"
 #include "devconfig/system/remotefields.h"
 #include "ui_cdigitalchannelconfig.h"
@@ -125,7 +126,7 @@ int CDigitalChannelConfig::editedChannel() const
 void CDigitalChannelConfig::afterFill(bool ok)
 {
     Q_UNUSED(ok);
-    qDebug() << "update DeigitalChannelConfig";
+    qCDebug(lcDevConfig) << "update DeigitalChannelConfig";
     m_shownChannel = -1;
     m_loaded = false;
     m_syncLocked = m_record->headerFlags[0] != 0;

@@ -1,10 +1,74 @@
 #include "devconfig/alarm/cvideodetectconfig.h"
 
-#include "devconfig/framework/cconfigshell.h"
+#include "devconfig/alarm/cvdblinddetect.h"
+#include "devconfig/alarm/cvdmotiondetect.h"
+#include "devconfig/alarm/cvdvideoloss.h"
+#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/ctabcontainer.h"
+
+#include <QGridLayout>
+#include <QShowEvent>
+#include <QTabWidget>
+
+namespace {
+
+// Ability bytes of the three tabs.
+constexpr int kAbilityMotion = 13;
+constexpr int kAbilityBlind = 14;
+constexpr int kAbilityLoss = 15;
+
+} // namespace
 
 CVideoDetectConfig::CVideoDetectConfig(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CVideoDetectConfig"));
-    CConfigShell::build(this);
+    new QGridLayout(this);
+    m_tabs = CTabContainer::build(this);
+    // A transparent tab widget leaves the pages' texts on black; the style's pane is used.
+    m_tabs->setStyleSheet(QString());
 }
+
+void CVideoDetectConfig::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->type() != QEvent::Show)
+        return;
+    m_tabs->clear();
+    if (deviceHasAbility(kAbilityMotion)) {
+        if (!m_motion) {
+            m_motion = new CVDMotionDetect(this);
+            connect(m_motion, &CVDMotionDetect::catchPicture, this, &CVideoDetectConfig::catchPicture);
+            connect(this, &CVideoDetectConfig::updateCapturePic, m_motion,
+                    &CVDMotionDetect::onUpdateCapturePic);
+        }
+        m_tabs->addTab(m_motion, tr("Motion Detect"));
+    }
+    if (deviceHasAbility(kAbilityBlind)) {
+        if (!m_blind)
+            m_blind = new CVDBlindDetect(this);
+        m_tabs->addTab(m_blind, tr("Camera Masking"));
+    }
+    if (deviceHasAbility(kAbilityLoss)) {
+        if (!m_loss)
+            m_loss = new CVDVideoLoss(this);
+        m_tabs->addTab(m_loss, tr("Video Loss"));
+    }
+    m_tabs->setCurrentIndex(0);
+}
+
+void CVideoDetectConfig::onApply()
+{
+    CTabContainer::applyCurrent(m_tabs);
+}
+
+void CVideoDetectConfig::onOk()
+{
+    onApply();
+    // A refused save keeps the operator on the page with the edits and the reason.
+    auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget());
+    if (!page || !page->saveRefused())
+        emit returnToMainPanel();
+}
+
+void CVideoDetectConfig::onCancel() {}

@@ -236,7 +236,23 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
     wirePages();
 }
 
-CDeviceConfigWidget::~CDeviceConfigWidget() = default;
+namespace {
+
+// Buffers of reads whose screen went away before their reply: kept until the reply comes,
+// so that the late reply neither reads freed memory nor lands in another screen's page.
+std::map<const char *, std::unique_ptr<char[]>> &orphanReads()
+{
+    static std::map<const char *, std::unique_ptr<char[]>> orphans;
+    return orphans;
+}
+
+} // namespace
+
+CDeviceConfigWidget::~CDeviceConfigWidget()
+{
+    for (auto &[address, pending] : m_pending)
+        orphanReads().emplace(address, std::move(pending.buffer));
+}
 
 void CDeviceConfigWidget::buildPages()
 {
@@ -357,7 +373,20 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long loginId, int channel, int co
     if (auto it = m_pending.find(data); it != m_pending.end()) {
         own = std::move(it->second);
         m_pending.erase(it);
+    } else if (auto orphan = orphanReads().find(data); orphan != orphanReads().end()) {
+        orphanReads().erase(orphan); // the reply of a screen that is gone
+        return;
+    } else if (std::any_of(m_answered.begin(), m_answered.end(),
+                           [data](const std::unique_ptr<char[]> &b) { return b.get() == data; })) {
+        return; // the same reply delivered again
     }
+    // However the reply ends, its buffer is kept a while (see retire()).
+    struct Retire
+    {
+        CDeviceConfigWidget *hub;
+        PendingRead &read;
+        ~Retire() { hub->retire(std::move(read.buffer)); }
+    } retireOwn{this, own};
     const ConfigIdInfo *info = CConfigIdTable::find(configId);
     const ConfigReadRoute route = info ? info->read : ConfigReadRoute::Page;
     const bool channelOk = channel == m_boundChannel || route == ConfigReadRoute::RemoteChannel
@@ -420,6 +449,18 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long loginId, int channel, int co
         std::memmove(record, data, static_cast<size_t>(std::min(length, size)));
     QByteArray copy(data, length);
     emit updateConfig(configId, loginId, channel, copy.data(), 1);
+}
+
+void CDeviceConfigWidget::retire(std::unique_ptr<char[]> buffer)
+{
+    // An answered buffer stays allocated a while: a repeated delivery of its reply is
+    // recognised by its address and never reads freed memory.
+    if (!buffer)
+        return;
+    constexpr size_t kKept = 16;
+    if (m_answered.size() >= kKept)
+        m_answered.pop_front();
+    m_answered.push_back(std::move(buffer));
 }
 
 void CDeviceConfigWidget::onDeviceConfigSaved(long loginId, int channel, int configId, int result)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -111,6 +112,7 @@ private:
     void wirePages();
     bool isPageVisible(const char *className) const;
     void askRestart(long loginId);
+    void retire(std::unique_ptr<char[]> buffer);
 
     QStackedLayout *m_stack = nullptr;
     CDeviceTreePort *m_tree = nullptr;
@@ -127,6 +129,7 @@ private:
     // of each id, for replies that do not come back in a request's buffer.
     std::map<const char *, PendingRead> m_pending;
     QHash<int, QPair<char *, int>> m_lastRecord;
+    std::deque<std::unique_ptr<char[]>> m_answered;
 };
 
 #endif // CDEVICECONFIGWIDGET_H

@@ -1,4 +1,5 @@
 #include "cpyxconfig.h"
+#include "cpyxconfigalarm.h"
 
 #include "cpyxconfigrules.h"
 #include "cpyxdevicelog.h"
@@ -68,12 +69,12 @@ const IdRule kRules[] = {
     {PYXConfig::SnapshotEncode, R | W, Fill::Encode, "Snapshot"},
     {PYXConfig::PtzSerial, R | W, Fill::Serial, "PTZAlarmProtocol"},
     {PYXConfig::CameraImage, R | W, Fill::Camera, "Param"},
-    {PYXConfig::ExceptionHandling, R | W, Fill::Zero, "NetAbort"},
-    {PYXConfig::MotionDetect, R | W, Fill::Motion, "MotionDetect"},
-    {PYXConfig::CameraMask, R | W, Fill::Counts, "BlindDetect"},
-    {PYXConfig::VideoLoss, R | W, Fill::Counts, "LossDetect"},
-    {PYXConfig::AlarmIn, R | W, Fill::AlarmIn, "LocalAlarm"},
-    {PYXConfig::AlarmOut, R | W, Fill::AlarmOut, "AlarmOut"},
+    {PYXConfig::ExceptionHandling, R | W, Fill::Alarm, "NetAbort"},
+    {PYXConfig::MotionDetect, R | W, Fill::Alarm, "MotionDetect"},
+    {PYXConfig::CameraMask, R | W, Fill::Alarm, "BlindDetect"},
+    {PYXConfig::VideoLoss, R | W, Fill::Alarm, "LossDetect"},
+    {PYXConfig::AlarmIn, R | W, Fill::Alarm, "LocalAlarm"},
+    {PYXConfig::AlarmOut, R | W, Fill::Alarm, "AlarmOut"},
     {PYXConfig::DeviceUsers, R | W | Device, Fill::Accounts, "AccountManual"},
     {PYXConfig::AddUser, W | Device, Fill::Save, "AccountManual"},
     {PYXConfig::AddGroup, W | Device, Fill::Save, "AccountManual"},
@@ -260,6 +261,8 @@ QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int chan
     QByteArray r = get(e.serial, keyChannel, Config, storageId);
     if (r.size() != size)
         r = defaultRecord(d, e, channel, id, size);
+    if (id == PYXConfig::AlarmOut)
+        pyxAlarmOutStatus(m_lib.devices().entryState(d.fleetIndex).alarmOutputs, r);
     if (id == PYXConfig::Overlay) {
         for (int ch = 0; ch < 64; ++ch)
             pyx::putBytes(r, 23056 + 64 * ch, channelName(e, ch), 64);

@@ -1,6 +1,7 @@
 // Fresh records of the configuration ids, built from the fleet: one filler per
 // kind of record, chosen through the id table; channel names and decoder status.
 #include "cpyxconfig.h"
+#include "cpyxconfigalarm.h"
 
 #include "cpyxconfigrules.h"
 #include "cpyxdevices.h"
@@ -26,6 +27,7 @@ struct FillArgs
     const FleetEntry &e;
     int channel;
     int64_t now;
+    int id;
 };
 
 using FillFn = void (*)(const FillArgs &a, QByteArray &r);
@@ -219,29 +221,9 @@ void fillCounts(const FillArgs &a, QByteArray &r)
     pyx::putInt(r, 16, e.alarmOut);
 }
 
-void fillMotion(const FillArgs &a, QByteArray &r)
+void fillAlarm(const FillArgs &a, QByteArray &r)
 {
-    const FleetEntry &e = a.e;
-    pyx::putInt(r, 8, e.analog);
-    pyx::putInt(r, 12, e.digital);
-    pyx::putInt(r, 16, e.alarmOut);
-    pyx::putInt(r, 20, 18);
-    pyx::putInt(r, 24, 22);
-}
-
-void fillAlarmIn(const FillArgs &a, QByteArray &r)
-{
-    const FleetEntry &e = a.e;
-    pyx::putInt(r, 12, e.alarmIn);
-    pyx::putInt(r, 16, e.digital);
-    pyx::putInt(r, 20, e.analog);
-    pyx::putInt(r, 24, e.alarmOut);
-}
-
-void fillAlarmOut(const FillArgs &a, QByteArray &r)
-{
-    const FleetEntry &e = a.e;
-    pyx::putInt(r, 12, e.alarmOut);
+    pyxFillAlarmRecord(a.e, a.id, r);
 }
 
 void fillAnalysis(const FillArgs &a, QByteArray &r)
@@ -360,9 +342,7 @@ const FillFn kFills[] = {
     &fillOverlay,     // Overlay
     &fillCamera,      // Camera
     &fillCounts,      // Counts
-    &fillMotion,      // Motion
-    &fillAlarmIn,     // AlarmIn
-    &fillAlarmOut,    // AlarmOut
+    &fillAlarm,       // Alarm
     nullptr,          // Accounts
     &fillDigital,     // Digital
     &fillRemote,      // Remote
@@ -642,7 +622,7 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice &d, const FleetEntry &e, int chan
     const IdRule *rule = ruleOf(id);
     const FillFn fill = kFills[int(rule ? rule->fill : Fill::Zero)];
     if (fill)
-        fill(FillArgs{*this, m_lib, d, e, channel, m_lib.nowSeconds()}, r);
+        fill(FillArgs{*this, m_lib, d, e, channel, m_lib.nowSeconds(), id}, r);
     if (r.size() != size)
         r = r.leftJustified(size, '\0').left(size);
     return r;

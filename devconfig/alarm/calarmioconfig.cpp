@@ -1,0 +1,49 @@
+#include "devconfig/alarm/calarmioconfig.h"
+
+#include "devconfig/alarm/calarminputconfig.h"
+#include "devconfig/alarm/calarmoutputconfig.h"
+#include "devconfig/framework/ctabcontainer.h"
+
+#include <QGridLayout>
+#include <QShowEvent>
+#include <QTabWidget>
+
+CAlarmIOConfig::CAlarmIOConfig(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmIOConfig"));
+    new QGridLayout(this);
+    m_tabs = CTabContainer::build(this);
+    // A transparent tab widget leaves the pages' texts on black; the style's pane is used.
+    m_tabs->setStyleSheet(QString());
+}
+
+void CAlarmIOConfig::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->type() != QEvent::Show)
+        return;
+    m_tabs->clear();
+    if (!m_input) {
+        m_input = new CAlarmInputConfig(this);
+        m_output = new CAlarmOutputConfig(this);
+    }
+    m_tabs->addTab(m_input, tr("Alarm Input"));
+    m_tabs->addTab(m_output, tr("Alarm Output"));
+    m_tabs->setCurrentIndex(0);
+}
+
+void CAlarmIOConfig::onApply()
+{
+    CTabContainer::applyCurrent(m_tabs);
+}
+
+void CAlarmIOConfig::onOk()
+{
+    onApply();
+    auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget());
+    if (!page || !page->saveRefused())
+        emit returnToMainPanel();
+}
+
+void CAlarmIOConfig::onCancel() {}

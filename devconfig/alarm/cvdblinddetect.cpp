@@ -1,0 +1,52 @@
+#include "devconfig/alarm/cvdblinddetect.h"
+
+#include "ui_cvdblinddetect.h"
+
+#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/deviceconfigid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QToolButton>
+
+#include <cstddef>
+
+CVDBlindDetect::CVDBlindDetect(QWidget *parent)
+    : CAlarmLinkPage(parent)
+    , ui(std::make_unique<Ui::CVDBlindDetect>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CVDBlindDetect"));
+    ui->setupUi(this);
+    initRecord(ConfigBlindDetect, &m_record);
+    fillSensitivity(ui->comboBoxSensitivity);
+    // Levels 1 to 6; a level outside them leaves the list empty and is saved as read.
+    addBinding({CFieldBinding::Position, offsetof(PYX_BlindDetectConfig, sensitivity), 4,
+                ui->comboBoxSensitivity, 1});
+    setupLinkControls(ui->toolButtonPeriodSetting, LinkOptions());
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CVDBlindDetect::onEnableCheckStatusChanged);
+    ui->toolButtonPeriodSetting->setObjectName(QStringLiteral("NormalControlButton"));
+}
+
+CVDBlindDetect::~CVDBlindDetect() = default;
+
+PYX_AlarmLinkInfo *CVDBlindDetect::linkBlock()
+{
+    return &m_record->alarmLink;
+}
+
+void CVDBlindDetect::afterFill(bool ok)
+{
+    LinkRows rows = detectRows(m_record->header);
+    rows.showMessage = g_bindDeviceType != 2; // not on a camera
+    fillDetection(ok, m_record->enable, ui->checkBoxEnable, rows);
+}
+
+void CVDBlindDetect::storeOwnFields()
+{
+    storeFlag(m_record->enable, ui->checkBoxEnable->isChecked());
+}
+
+void CVDBlindDetect::onEnableCheckStatusChanged(int state)
+{
+    setChildrenEnabled(state == Qt::Checked, {ui->checkBoxEnable});
+}

@@ -1,0 +1,189 @@
+// The alarm pages in ZUL's main window on a real X server: every page and dialog of the
+// alarm functions on the simulated fleet, the area dialogs over a fresh snapshot, with
+// pictures saved next to the test.
+#include "tests/devconfig/alarmfixture.h"
+
+#include "devconfig/alarm/calarmioconfig.h"
+#include "devconfig/alarm/calarmperiod.h"
+#include "devconfig/alarm/careaselect.h"
+#include "devconfig/alarm/cdqareaselect.h"
+#include "devconfig/alarm/cvdmotiondetect.h"
+#include "mainwindow/czulmainwidget.h"
+#include "tests/xvfbserver.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <memory>
+
+class TestAlarmSettingsXvfb : public QObject
+{
+    Q_OBJECT
+
+    AlarmFixture f;
+    std::unique_ptr<CZULMainWidget> window;
+
+    CDeviceConfigWidget *openScreen(long device)
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
+        window->onConfig(device);
+        auto *screen = qobject_cast<CDeviceConfigWidget *>(
+            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
+        DevicesFixture::settle(300);
+        return screen;
+    }
+
+    static void save(QWidget *w, const QString &name)
+    {
+        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        w->grab().save(file);
+        qInfo("screenshot: %s", qPrintable(file));
+    }
+
+    // Opens the period dialog of a page, saves its picture and confirms it.
+    static void period(QWidget *page, const QString &name)
+    {
+        bool shown = false;
+        WhenShown confirm(QStringLiteral("BoxDialog_PeriodSettingDlg"), [&](QWidget *dialog) {
+            shown = true;
+            save(dialog, name);
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        QVERIFY(QMetaObject::invokeMethod(page, "onBtnPeriodSetting"));
+        QVERIFY(shown);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.initLibrary();
+        registerFunctionPages();
+    }
+
+    void init()
+    {
+        f.resetState();
+        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
+        window->setGeometry(0, 0, 1280, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void alarmPagesOnTheFleet()
+    {
+        const long lobby =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        CDeviceConfigWidget *screen = openScreen(lobby);
+        QVERIFY(screen);
+        AlarmFixture::bindReady(screen, lobby, 0);
+
+        // Video detection: the three tabs, the motion area over a snapshot, both dialogs.
+        auto *container = qobject_cast<CVideoDetectConfig *>(DevConfigFixture::open(screen, 23));
+        QVERIFY(container);
+        QCOMPARE(container->tabs()->count(), 3);
+        save(window.get(), QStringLiteral("alarm_motion.png"));
+        CVDMotionDetect *motion = container->motionPage();
+        period(motion, QStringLiteral("alarm_period.png"));
+        bool area = false;
+        WhenShown plain(QStringLiteral("BoxDialog_CAreaSelect"), [&area](QWidget *dialog) {
+            area = true;
+            save(dialog, QStringLiteral("alarm_area.png"));
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        motion->onBtnRegionSetting();
+        DevicesFixture::settle(1000);
+        QVERIFY(area);
+        motion->onUpdateHumanoidDetectCheckState(true);
+        area = false;
+        WhenShown variant(QStringLiteral("BoxDialog_CDQAreaSelect"), [&area](QWidget *dialog) {
+            area = true;
+            save(dialog, QStringLiteral("alarm_area_rectangle.png"));
+            DevicesFixture::buttonByText(dialog, QStringLiteral("Cancel"))->click();
+        });
+        motion->onBtnRegionSetting();
+        DevicesFixture::settle(1000);
+        QVERIFY(area);
+        motion->onUpdateHumanoidDetectCheckState(false);
+        DevicesFixture::buttonByText(container, QStringLiteral("Apply"))->click();
+        DevicesFixture::settle(500);
+        QVERIFY2(DevicesFixture::toastText().endsWith(QStringLiteral("Save Config Success")),
+                 qPrintable(DevicesFixture::toastText()));
+        for (int tab : {1, 2}) {
+            container->tabs()->setCurrentIndex(tab);
+            DevicesFixture::settle(300);
+            save(window.get(),
+                 tab == 1 ? QStringLiteral("alarm_masking.png") : QStringLiteral("alarm_videoloss.png"));
+            period(container->tabs()->currentWidget(), QStringLiteral("alarm_period_%1.png").arg(tab));
+        }
+
+        // Alarm input, alarm output and exception handling.
+        struct Page
+        {
+            int function;
+            const char *picture;
+        };
+        for (const Page &p :
+             {Page{25, "alarm_input.png"}, Page{26, "alarm_output.png"}, Page{22, "alarm_exception.png"}}) {
+            screen->onReturnMainPanel();
+            QWidget *page = DevConfigFixture::open(screen, p.function);
+            QVERIFY(page);
+            QVERIFY(page->isEnabled());
+            save(window.get(), QLatin1String(p.picture));
+            DevicesFixture::buttonByText(page, QStringLiteral("Apply"))->click();
+            DevicesFixture::settle(500);
+            QVERIFY2(DevicesFixture::toastText().endsWith(QStringLiteral("Save Config Success")),
+                     qPrintable(DevicesFixture::toastText()));
+        }
+
+        // The alarm input and output tabs, opened by hand.
+        CAlarmIOConfig io;
+        io.resize(1000, 700);
+        io.show();
+        DevicesFixture::settle(300);
+        QCOMPARE(io.tabs()->count(), 2);
+        save(&io, QStringLiteral("alarm_io.png"));
+    }
+
+    void cameraPages()
+    {
+        const long gate =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
+        CDeviceConfigWidget *screen = openScreen(gate);
+        QVERIFY(screen);
+        AlarmFixture::bindReady(screen, gate, 0);
+        auto *container = qobject_cast<CVideoDetectConfig *>(DevConfigFixture::open(screen, 49));
+        QVERIFY(container);
+        QVERIFY(!container->motionPage()
+                     ->findChild<QCheckBox *>(QStringLiteral("checkBoxHumanoidDetect"))
+                     ->isHidden());
+        save(window.get(), QStringLiteral("alarm_motion_camera.png"));
+        screen->onReturnMainPanel();
+        DevConfigFixture::open(screen, 22);
+        save(window.get(), QStringLiteral("alarm_exception_camera.png"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (!XvfbServer::installed()) {
+        qWarning("Xvfb is not installed: nothing to test");
+        return 0;
+    }
+    XvfbServer xvfb;
+    if (!xvfb.start())
+        qFatal("Xvfb did not start");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestAlarmSettingsXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_alarmsettingsxvfb.moc"

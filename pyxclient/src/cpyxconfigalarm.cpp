@@ -61,9 +61,7 @@ void fillMotion(const FleetEntry &e, QByteArray &r)
     m->gridSizeValid = 1;
     m->enable = 1;
     m->sensitivity = 3;
-    // The middle of the picture is watched.
-    for (int row = 6; row < 12; ++row)
-        m->regionMask[row] = 0x3fu << 8;
+    // No cell is watched yet: the live view shows no region for a fresh device.
     fillLink(m->alarmLink);
 }
 

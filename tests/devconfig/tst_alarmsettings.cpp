@@ -196,9 +196,9 @@ void TestAlarmSettings::motionAreaOverASnapshot()
         auto *grid = w->findChild<CDetectAreaGrid *>();
         QVERIFY(grid);
         QCOMPARE(grid->rows(), 18);
-        QVERIFY(grid->isCellSelected(6, 8));
-        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(6, 8).center());
         QVERIFY(!grid->isCellSelected(6, 8));
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(6, 8).center());
+        QVERIFY(grid->isCellSelected(6, 8));
         buttonByText(w, QStringLiteral("OK"))->click();
     });
     buttonByText(motion, QStringLiteral("Setting"))->click();
@@ -213,7 +213,7 @@ void TestAlarmSettings::motionAreaOverASnapshot()
     auto *container = qobject_cast<CVideoDetectConfig *>(screen->stack()->currentWidget());
     const QByteArray sent = saved(motion, [container] { container->onApply(); });
     const auto *s = reinterpret_cast<const PYX_MotionDetectConfig *>(sent.constData());
-    QCOMPARE(s->regionMask[6], row6 & ~(1u << 8));
+    QCOMPARE(s->regionMask[6], row6 | (1u << 8));
     QCOMPARE(s->regionMask[7], row7);
     settle(300);
 }
@@ -534,8 +534,10 @@ void TestAlarmSettings::restartQuestionAfterSave()
     QVERIFY(!saved(page, [page] { page->onApply(); }).isEmpty());
     settle(300);
     BoxAnswerer no(1);
-    const int result = -100;
-    QCOMPARE(PYXSim_InjectEvent(4, 1, device, 0, ConfigException, &result, sizeof(result), 0, 0), 1);
+    const int result = PYXResult::SuccessAfterReboot;
+    QCOMPARE(PYXSim_InjectEvent(PYXEvent::ConfigSaved.type, PYXEvent::ConfigSaved.sub, device, 0,
+                                ConfigException, &result, sizeof(result), 0, 0),
+             1);
     settle();
     QVERIFY(no.texts.value(0).contains(QStringLiteral("Whether to restart immediately?")));
 }

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QShowEvent>
@@ -554,14 +556,30 @@ void CDeviceConfigWidget::onBindDeviceChannel(long deviceId, int channel)
     emit deviceChanged(m_boundLoginId, m_boundChannel);
 }
 
-void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long, int, int stream, char *values,
-                                                              int current)
+bool CDeviceConfigWidget::takeAsked(QList<Asked> &asked, long loginId, int channel)
 {
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+        if (asked.at(i).loginId == loginId && asked.at(i).channel == channel) {
+            asked.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDeviceConfigWidget::onDeviceConfigGetEncodeBitRateValue(long loginId, int channel, int stream,
+                                                              char *values, int current)
+{
+    // Only the answer to a request of this screen, for the device and channel asked.
+    if (!takeAsked(m_bitRateAsked, loginId, channel))
+        return;
     emit updateEncodeBitRateValue(stream, values, current);
 }
 
-void CDeviceConfigWidget::onUpdateQualifiedRate(long, int, int stream, char *rates)
+void CDeviceConfigWidget::onUpdateQualifiedRate(long loginId, int channel, int stream, char *rates)
 {
+    if (!takeAsked(m_bitRateAsked, loginId, channel))
+        return;
     emit updateQualifiedRate(stream, rates);
 }
 
@@ -576,15 +594,19 @@ void CDeviceConfigWidget::onUpdateCurrentConfigPage()
 
 void CDeviceConfigWidget::ongetCodeStearmValue(char *record, int recordChannel, int stream, int *values)
 {
-    CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValue(m_boundLoginId, m_boundChannel, record,
-                                                                recordChannel, stream, values);
+    if (CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValue(m_boundLoginId, m_boundChannel, record,
+                                                                    recordChannel, stream, values)
+        > 0)
+        m_bitRateAsked.append({m_boundLoginId, m_boundChannel});
 }
 
 void CDeviceConfigWidget::ongetCodeStearmValueByFrameChanged(char *record, int recordChannel, char *previous,
                                                              int stream, int *values)
 {
-    CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValueByFrameChanged(
-        m_boundLoginId, m_boundChannel, record, recordChannel, previous, stream, values);
+    if (CGlobalLogic::Instance()->getDeviceEncodeConfigBitRateValueByFrameChanged(
+            m_boundLoginId, m_boundChannel, record, recordChannel, previous, stream, values)
+        > 0)
+        m_bitRateAsked.append({m_boundLoginId, m_boundChannel});
 }
 
 void CDeviceConfigWidget::onSearchWifiDevices(char *buffer)
@@ -611,11 +633,20 @@ void CDeviceConfigWidget::onCatchRulePicture(int kind)
 
 void CDeviceConfigWidget::onCatchPicture()
 {
-    CGlobalLogic::Instance()->captureByChannel(m_boundLoginId, std::max(m_boundChannel, 0), 0, 0);
+    const int channel = std::max(m_boundChannel, 0);
+    if (CGlobalLogic::Instance()->captureByChannel(m_boundLoginId, channel, 0, 0) > 0)
+        m_captureAsked.append({m_boundLoginId, channel});
 }
 
-void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long, int, int, const QString &path)
+void CDeviceConfigWidget::onCapturePictureByDeviceConfig(long loginId, int channel, int, const QString &path)
 {
+    // Only a picture this screen asked for, and only from the capture folder.
+    if (!takeAsked(m_captureAsked, loginId, channel))
+        return;
+    const QString folder = QDir(CGlobalLogic::Instance()->getCapturePath()).canonicalPath();
+    const QString file = QFileInfo(path).canonicalFilePath();
+    if (folder.isEmpty() || !file.startsWith(folder + QLatin1Char('/')))
+        return;
     if (m_rulePictureKind != 0)
         emit updateRuleCapturePic(path, m_rulePictureKind);
     else

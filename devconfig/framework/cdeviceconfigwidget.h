@@ -4,6 +4,7 @@
 #include "widgets/cdropwidget.h"
 
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -122,6 +123,16 @@ private:
     long m_boundLoginId = 0;
     int m_boundChannel = 0;
     int m_rulePictureKind = 0;
+    // Bit-rate and snapshot requests not answered yet, by device and channel: only their
+    // answers reach the pages.
+    struct Asked
+    {
+        long loginId;
+        int channel;
+    };
+    QList<Asked> m_bitRateAsked;
+    QList<Asked> m_captureAsked;
+    static bool takeAsked(QList<Asked> &asked, long loginId, int channel);
     // The binding a disconnection undid, restored when the device connects again.
     long m_lostLoginId = 0;
     int m_lostChannel = 0;

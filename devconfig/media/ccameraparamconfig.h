@@ -3,16 +3,86 @@
 
 #include "devconfig/framework/cconfigpagebase.h"
 
-// Not built yet: the page stands in the screen with its id, record and links, and
-// returns to the panel.
+#include "bridge/pyxmediarecords.h"
+
+#include <QList>
+#include <QVariant>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSlider;
+
+// Image parameters of the bound camera channel: exposure, day and night, scene, noise
+// reduction, gain, wide dynamic range, clear fog, fisheye scene and the switches.
 class CCameraParamConfig : public CConfigPageBase
 {
     Q_OBJECT
 public:
     explicit CCameraParamConfig(QWidget *parent = nullptr);
 
+    // The exposure text of an edit in microseconds (0.1 gives 100).
+    static int exposureMicroseconds(const QString &text);
+    // "HandOper1/25" for 40,000 µs.
+    static QString shutterText(quint32 microseconds);
+
+public slots:
+    void onUpdateConfig(int configId, long loginId, int channel, char *data, int ok) override;
+    void onCurrentIndexChangedScene(int index);
+    void onLeExposureModeTimeChanged();
+    void onCurrentIndexDayNightModeChanged(int index);
+    bool saveCameraParam();
+
+protected:
+    QString validate() override;
+    void beforeSave() override;
+
 private:
-    char *m_record = nullptr;
+    bool exposureEdited() const;
+    // A control and where its value lies: in the channel's image or video entry.
+    struct Field
+    {
+        QWidget *widget;
+        bool video;
+        int offset;
+        int scale; // combo boxes: stored value = index × scale
+    };
+
+    int channel() const;
+    int imageBase() const;
+    int videoBase() const;
+    void showRow(const QList<QWidget *> &row, bool shown);
+    void switchDayNightRow(int value);
+    QVariant state(QWidget *w) const;
+
+    PYX_CameraParamAll *m_record = nullptr;
+    QList<Field> m_fields;
+    QList<QVariant> m_filled; // each field's state after the fill
+    QComboBox *m_exposure = nullptr;
+    QLineEdit *m_lower = nullptr;
+    QLineEdit *m_upper = nullptr;
+    QList<QWidget *> m_timeGroup;
+    QComboBox *m_dayNight = nullptr;
+    QVariant m_dayNightFilled;
+    QList<QWidget *> m_adjustGroup;
+    QList<QWidget *> m_thresholdGroup;
+    QSlider *m_adjust = nullptr;
+    QLabel *m_adjustValue = nullptr;
+    QList<QWidget *> m_modeRow;
+    QComboBox *m_paramMode = nullptr;
+    QList<QWidget *> m_fogRow;
+    QComboBox *m_fog = nullptr;
+    QLineEdit *m_fogLevel = nullptr;
+    QList<QWidget *> m_fisheyeRow;
+    QComboBox *m_fisheyeApp = nullptr;
+    QComboBox *m_fisheyeScene = nullptr;
+    QComboBox *m_agc = nullptr;
+    QLineEdit *m_agcUpper = nullptr;
+    QComboBox *m_wide = nullptr;
+    QLineEdit *m_wideUpper = nullptr;
+    bool m_exposureFilledAuto = false;
+    QString m_lowerFilled;
+    QString m_upperFilled;
 };
 
 #endif // CCAMERAPARAMCONFIG_H

@@ -1,15 +1,348 @@
 #include "devconfig/media/cdiskconfig.h"
 
-#include "devconfig/framework/cconfigidtable.h"
+#include "bridge/cgloballogic.h"
+#include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
-#include "devconfig/framework/cconfigshell.h"
+#include "devconfig/media/cdiskpartitionwidget.h"
+#include "widgets/cmessagebox.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int kDiskIndexRole = Qt::UserRole + 1;
+
+enum Operation
+{
+    SetType = 0,
+    Recover = 1,
+    Partition = 2,
+    Format = 3,
+};
+
+const char *const kTypeTexts[] = {
+    QT_TRANSLATE_NOOP("CDiskConfig", "Read/Wirte"), QT_TRANSLATE_NOOP("CDiskConfig", "Read Only"),
+    QT_TRANSLATE_NOOP("CDiskConfig", "Unknow"),     QT_TRANSLATE_NOOP("CDiskConfig", "Redundant"),
+    QT_TRANSLATE_NOOP("CDiskConfig", "Snapshot"),
+};
+constexpr int kLastShownType = 4;
+
+QStandardItem *cell(const QString &text)
+{
+    auto *item = new QStandardItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setEditable(false);
+    return item;
+}
+
+} // namespace
 
 CDiskConfig::CDiskConfig(QWidget *parent)
     : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CDiskConfig"));
-    initConfig(ConfigDisk, reinterpret_cast<void **>(&m_record), CConfigIdTable::recordSize(ConfigDisk));
-    CConfigShell::build(this);
+    initRecord(ConfigDisk, &m_record);
+
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("tableViewDisk"));
+    m_table->setMinimumSize(600, 300);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setContextMenuPolicy(Qt::NoContextMenu);
+    grid->addWidget(m_table, 0, 0, 8, 1);
+    const char *const names[] = {
+        "toolButtonRWDisk", "toolButtonSnapshotDisk", "toolButtonReadOnlyDisk", "toolButtonRedundantDisk",
+        "toolButtonFormat", "toolButtonRecover",      "toolButtonPartition"};
+    const QString texts[] = {tr("R/W Disk"), tr("Snapshot Disk"), tr("Read Only Disk"), tr("Redundant Disk"),
+                             tr("Format"),   tr("Recover"),       tr("Partition")};
+    for (int i = 0; i < 7; ++i) {
+        auto *b = new QToolButton(this);
+        b->setText(texts[i]);
+        b->setAccessibleName(QLatin1String(names[i]));
+        b->setFixedSize(120, 30);
+        grid->addWidget(b, i, 1);
+        m_operations << b;
+    }
+    m_snapshot = m_operations.at(1);
+    grid->setRowStretch(7, 1);
+    auto *cancel = new QToolButton(this);
+    cancel->setText(tr("Cancel"));
+    cancel->setMinimumSize(80, 35);
+    grid->addWidget(cancel, 8, 1);
+    setButtons(nullptr, nullptr, cancel);
+    for (QToolButton *b : std::as_const(m_operations))
+        b->setObjectName(QStringLiteral("NormalControlButton"));
+
+    m_model = new QStandardItemModel(this);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_table->verticalHeader()->hide();
+    m_table->setModel(m_model);
+    m_table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
+    m_table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
+    m_model->setHorizontalHeaderLabels({tr("No."), tr("Type"), tr("Status"), tr("Total Size"),
+                                        tr("Free Size"), tr("Record StartTime"), tr("Record EndTime")});
+    const int widths[] = {60, 80, 80, 70, 70, 130, 130};
+    for (int c = 0; c < 7; ++c)
+        m_table->setColumnWidth(c, widths[c]);
+
+    connect(m_table, &QTableView::clicked, this, &CDiskConfig::onClickedTableViewDisk);
+    void (CDiskConfig::*const handlers[])() = {
+        &CDiskConfig::onClickedBtnReadWriteDisk, &CDiskConfig::onClickedBtnSnapshotDisk,
+        &CDiskConfig::onClickedBtnReadOnlyDisk,  &CDiskConfig::onClickedBtnRedundantDisk,
+        &CDiskConfig::onClickedBtnFormatDisk,    &CDiskConfig::onClickedBtnRecoverDisk,
+        &CDiskConfig::onClickedBtnPartitionDisk};
+    for (int i = 0; i < 7; ++i)
+        connect(m_operations.at(i), &QToolButton::clicked, this, handlers[i]);
 }
 
-void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long, int, int, int) {}
+QString CDiskConfig::sizeText(int megabytes)
+{
+    if (megabytes >= 1024)
+        return QString::asprintf("%0.2fGB", megabytes / 1024.0);
+    return QStringLiteral("%1MB").arg(megabytes);
+}
+
+QString CDiskConfig::timeText(const PYX_StorageTime &t)
+{
+    const QDate date(t.year, t.month, t.day);
+    const QTime time(t.hour, t.minute, t.second);
+    if (date.isValid() && time.isValid())
+        return QDateTime(date, time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
+                             t.second);
+}
+
+int CDiskConfig::diskCount() const
+{
+    return std::clamp(m_record->diskCount, 0, PYX_MaxDisks);
+}
+
+int CDiskConfig::partitionCount(int disk) const
+{
+    return std::clamp(m_record->disks[disk].partitionCount, 0, PYX_MaxPartitions);
+}
+
+void CDiskConfig::resizeEvent(QResizeEvent *event)
+{
+    const int w = m_table->width();
+    for (int c = 0; c < 5; ++c)
+        m_table->setColumnWidth(c, w / 10);
+    m_table->setColumnWidth(5, w / 4);
+    m_table->setColumnWidth(6, w - 5 * (w / 10) - w / 4 - 2);
+    CConfigPageBase::resizeEvent(event);
+}
+
+void CDiskConfig::onUpdateConfig(int configId, long loginId, int channel, char *data, int ok)
+{
+    if (!isOwnReply(configId, loginId, channel))
+        return;
+    qDebug() << "Update StorageInfo";
+    CConfigPageBase::onUpdateConfig(configId, loginId, channel, data, ok);
+    m_model->removeRows(0, m_model->rowCount());
+    QList<QStandardItem *> summary{cell(tr("All")), cell(QStringLiteral("--")), cell(QString())};
+    summary.first()->setData(-1, kDiskIndexRole);
+    m_model->appendRow(summary);
+    qint64 total = 0;
+    qint64 free = 0;
+    for (int i = 0; i < diskCount(); ++i) {
+        const PYX_DiskInfo &disk = m_record->disks[i];
+        for (int j = 0; j < partitionCount(i); ++j) {
+            const PYX_PartitionInfo &p = disk.partitions[j];
+            if (p.type > kLastShownType)
+                continue;
+            QList<QStandardItem *> row{
+                cell(QStringLiteral("%1-%2").arg(qint64(disk.number) + 1).arg(j + 1)),
+                cell(tr(kTypeTexts[p.type < 0 ? 2 : p.type])),
+                cell(p.status == 0 ? tr("Normal") : tr("Error")),
+                cell(sizeText(p.totalMB)),
+                cell(sizeText(p.freeMB)),
+                cell(timeText(p.start)),
+                cell(timeText(p.end)),
+            };
+            row.first()->setData(i, kDiskIndexRole);
+            m_model->appendRow(row);
+            total += p.totalMB;
+            free += p.freeMB;
+        }
+    }
+    m_model->setItem(0, 3, cell(sizeText(int(std::min<qint64>(total, INT_MAX)))));
+    m_model->setItem(0, 4, cell(sizeText(int(std::min<qint64>(free, INT_MAX)))));
+    m_model->setItem(0, 5, cell(QString()));
+    m_model->setItem(0, 6, cell(QString()));
+    m_diskNumber = m_partition = m_disk = -1;
+    m_snapshot->setVisible(m_record->snapshotDisk != 0);
+    for (QToolButton *b : std::as_const(m_operations))
+        b->setEnabled(m_record->operations != 0);
+}
+
+void CDiskConfig::onClickedTableViewDisk(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QStandardItem *first = m_model->item(index.row(), 0);
+    const QStringList parts = first ? first->text().split(QLatin1Char('-')) : QStringList();
+    bool okDisk = false;
+    bool okPartition = false;
+    const int disk = parts.size() == 2 ? parts[0].toInt(&okDisk) : 0;
+    const int partition = parts.size() == 2 ? parts[1].toInt(&okPartition) : 0;
+    if (!okDisk || !okPartition || disk < 1 || partition < 1) {
+        m_diskNumber = m_partition = m_disk = -1;
+        return;
+    }
+    m_diskNumber = disk - 1;
+    m_partition = partition - 1;
+    m_disk = first->data(kDiskIndexRole).toInt();
+}
+
+bool CDiskConfig::selected() const
+{
+    return m_diskNumber != -1 && m_partition != -1 && m_disk != -1;
+}
+
+void CDiskConfig::operate(int operation, int newType, const QString &question)
+{
+    if (!selected()) {
+        FancyMessageBox::showMessage(tr("Please select a storage!"));
+        return;
+    }
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), question, tr("Yes"), tr("No"),
+                              QString(), 0, -1, false)
+        != 0)
+        return;
+    PYX_StorageOperation &op = m_record->operation;
+    std::memset(&op, 0, sizeof(op));
+    op.operation = operation;
+    op.diskIndex = m_disk;
+    op.partitionIndex = m_partition;
+    op.newType = newType;
+    send();
+}
+
+void CDiskConfig::send()
+{
+    onSaveConfig();
+    if (!saveRefused())
+        ++m_operationsSent;
+}
+
+void CDiskConfig::onClickedBtnReadWriteDisk()
+{
+    operate(SetType, 0,
+            tr("This Operation will Set the Storage Equipment As Work Disk ,can be read or written"));
+}
+
+void CDiskConfig::onClickedBtnSnapshotDisk()
+{
+    operate(
+        SetType, 4,
+        tr("This Operation will Set the Storage Equipment As Snapshot Disk, and Store Snapshot Only, Are You "
+           "Sure to Execute?"));
+}
+
+void CDiskConfig::onClickedBtnReadOnlyDisk()
+{
+    operate(SetType, 1,
+            tr("This Operation will Set the Storage Equipment Read Only, All the Video Record will not be "
+               "Covered, Are You Sure to Execute?"));
+}
+
+void CDiskConfig::onClickedBtnRedundantDisk()
+{
+    operate(
+        SetType, 3,
+        tr("This Operation will Set the Storage Equipment As Redundant Disk, and Store Redundancy Only, Are "
+           "You Sure to Execute?"));
+}
+
+void CDiskConfig::onClickedBtnFormatDisk()
+{
+    operate(
+        Format, 0,
+        tr("This Operation Will Clear All Video Record In the Storage Equipment, Click OK to Continue, Click "
+           "Cancel to Suspend"));
+}
+
+void CDiskConfig::onClickedBtnRecoverDisk()
+{
+    operate(Recover, 0, tr("Are You Sure to Execute?"));
+}
+
+void CDiskConfig::onClickedBtnPartitionDisk()
+{
+    if (!selected() || m_disk >= diskCount()) {
+        FancyMessageBox::showMessage(tr("Please select a storage!"));
+        return;
+    }
+    const PYX_DiskInfo &disk = m_record->disks[m_disk];
+    int recordMB = 0;
+    int pictureMB = 0;
+    for (int j = 0; j < partitionCount(m_disk); ++j) {
+        if (disk.partitions[j].type == 1) {
+            FancyMessageBox::showMessage(tr("Just read the disk can not be partitioned"));
+            return;
+        }
+    }
+    for (int j = 0; j < partitionCount(m_disk); ++j) {
+        if (disk.partitions[j].type == 4)
+            pictureMB = disk.partitions[j].totalMB;
+        else
+            recordMB += disk.partitions[j].totalMB;
+    }
+    CDiskPartitionWidget dialog;
+    dialog.recordSize = recordMB;
+    dialog.pictureSize = pictureMB;
+    dialog.diskSize = recordMB + pictureMB;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), tr("Are You Sure to Execute?"),
+                              tr("Yes"), tr("No"), QString(), 0, -1, false)
+        != 0)
+        return;
+    PYX_StorageOperation &op = m_record->operation;
+    std::memset(&op, 0, sizeof(op));
+    op.operation = Partition;
+    op.diskIndex = m_disk;
+    op.recordMB = dialog.recordSize;
+    op.pictureMB = dialog.pictureSize;
+    send();
+}
+
+void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long loginId, int, int configId, int result)
+{
+    if (loginId != g_bindLoginId || configId != ConfigDisk || m_operationsSent <= 0)
+        return;
+    --m_operationsSent;
+    if (result >= 1) {
+        FancyMessageBox::showMessage(tr("Save success"));
+        emit getConfigByRefush(ConfigDisk, record(), recordSize());
+    } else if (result == -100) {
+        switch (m_record->operation.operation) {
+        case Partition: FancyMessageBox::showMessage(tr("Partition success,Need to reboot!")); break;
+        case Format: FancyMessageBox::showMessage(tr("Format has finished!")); break;
+        default: FancyMessageBox::showMessage(tr("Save success!")); break;
+        }
+        CGlobalLogic::Instance()->rebootDevice(loginId);
+    } else if (result == -15) {
+        FancyMessageBox::showMessage(tr("No power"));
+    } else if (result == -4) {
+        FancyMessageBox::showMessage(tr("Timeout"));
+    } else {
+        FancyMessageBox::showMessage(tr("Save config failed!"));
+    }
+}

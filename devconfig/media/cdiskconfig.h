@@ -3,22 +3,62 @@
 
 #include "devconfig/framework/cconfigpagebase.h"
 
-// Not built yet: the page stands in the screen with its id, record and links, and
-// returns to the panel.
+#include "bridge/pyxmediarecords.h"
+
+#include <QModelIndex>
+
+class QResizeEvent;
+class QStandardItemModel;
+class QTableView;
+class QToolButton;
+
+// The bound device's disks and partitions, and the operations on one of them: set its
+// use, format, recover, partition. Every operation is a save of the whole record with
+// its operation block filled in, after a question.
 class CDiskConfig : public CConfigPageBase
 {
     Q_OBJECT
 public:
     explicit CDiskConfig(QWidget *parent = nullptr);
 
+    QStandardItemModel *diskModel() const { return m_model; }
+    static QString sizeText(int megabytes);
+    static QString timeText(const PYX_StorageTime &t);
+
 signals:
     void getConfigByRefush(int configId, char *record, int size);
 
 public slots:
+    void onUpdateConfig(int configId, long loginId, int channel, char *data, int ok) override;
+    void onClickedTableViewDisk(const QModelIndex &index);
+    void onClickedBtnReadWriteDisk();
+    void onClickedBtnSnapshotDisk();
+    void onClickedBtnReadOnlyDisk();
+    void onClickedBtnRedundantDisk();
+    void onClickedBtnFormatDisk();
+    void onClickedBtnRecoverDisk();
+    void onClickedBtnPartitionDisk();
     void onUpdateSaveOpertionStorageInfoResult(long loginId, int channel, int configId, int result);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    char *m_record = nullptr;
+    bool selected() const;
+    void operate(int operation, int newType, const QString &question);
+    void send();
+    int diskCount() const;
+    int partitionCount(int disk) const;
+
+    PYX_StorageInfo *m_record = nullptr;
+    QTableView *m_table = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    QList<QToolButton *> m_operations;
+    QToolButton *m_snapshot = nullptr;
+    int m_operationsSent = 0; // results answer only operations of this page
+    int m_diskNumber = -1;
+    int m_partition = -1;
+    int m_disk = -1;
 };
 
 #endif // CDISKCONFIG_H

@@ -1,18 +1,25 @@
 #ifndef CSNAPCONFIG_H
 #define CSNAPCONFIG_H
 
-#include "devconfig/framework/cconfigpagebase.h"
+#include "devconfig/media/cschedulepagebase.h"
 
-// Not built yet: the page stands in the screen with its id, record and links, and
-// returns to the panel.
-class CSnapConfig : public CConfigPageBase
+#include "bridge/pyxmediarecords.h"
+
+class QLineEdit;
+
+// Pre-snap count, snapshot mode and week schedule of the bound channel.
+class CSnapConfig : public CSchedulePageBase
 {
     Q_OBJECT
 public:
     explicit CSnapConfig(QWidget *parent = nullptr);
 
+public slots:
+    void onPrePictureChanged(const QString &text);
+
 private:
-    char *m_record = nullptr;
+    PYX_SnapConfig *m_record = nullptr;
+    QLineEdit *m_preSnap = nullptr;
 };
 
 #endif // CSNAPCONFIG_H

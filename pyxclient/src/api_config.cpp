@@ -1,5 +1,6 @@
 // Entry points: configuration by id and by function number, bit rates, Wi-Fi search.
 #include "cpyxconfig.h"
+#include "cpyxconfigmedia.h"
 #include "cpyxdevices.h"
 #include "cpyxfleet.h"
 #include "cpyxplate.h"
@@ -271,16 +272,20 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceEncodeConfigBitRateValue(long devic
         [&] {
             if (!record || !values || (stream != 0 && stream != 1))
                 return PYXResult::InvalidParam;
+            // Computed from the record as it is now: the page may change it before the answer.
+            int ladderSelect = 0;
+            QByteArray ladder;
+            pyxmedia::ladderAnswer(record, recordChannel, stream, &ladder, &ladderSelect);
             PyxGuard g(lib().mutex());
             lib().after("GetDeviceEncodeConfigBitRateValue", 50, [=] {
                 PyxGuard g2(lib().mutex());
-                int select = 0;
-                const QByteArray list = bitRates(deviceId, stream, &select);
+                int select = ladderSelect;
+                const QByteArray list = ladder.isEmpty() ? bitRates(deviceId, stream, &select) : ladder;
                 lib().postData(PYXEvent::EncodeBitRates, deviceId, channel, stream, list, 0, select);
             });
             return 1;
         },
-        deviceId, channel, record, recordChannel, stream, values);
+        deviceId, channel, record, recordChannel, stream, pyxmedia::JournalValues{values});
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(
@@ -292,16 +297,19 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChan
         [&] {
             if (!record || !previous || !values || (stream != 0 && stream != 1))
                 return PYXResult::InvalidParam;
+            int ladderSelect = 0;
+            QByteArray ladder;
+            pyxmedia::ladderAnswer(record, recordChannel, stream, &ladder, &ladderSelect);
             PyxGuard g(lib().mutex());
             lib().after("GetDeviceEncodeConfigBitRateValueByFrameChanged", 50, [=] {
                 PyxGuard g2(lib().mutex());
                 int select = 0;
-                const QByteArray list = bitRates(deviceId, stream, &select);
+                const QByteArray list = ladder.isEmpty() ? bitRates(deviceId, stream, &select) : ladder;
                 lib().postData(PYXEvent::QualifiedRates, deviceId, channel, 0, list, 0, stream);
             });
             return 1;
         },
-        deviceId, channel, record, recordChannel, previous, stream, values);
+        deviceId, channel, record, recordChannel, previous, stream, pyxmedia::JournalValues{values});
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_SearchWifiDevices(long deviceId, int channel, char *buffer)

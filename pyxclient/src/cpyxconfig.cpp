@@ -1,5 +1,6 @@
 #include "cpyxconfig.h"
 #include "cpyxconfigalarm.h"
+#include "cpyxconfigmedia.h"
 
 #include "cpyxconfigrules.h"
 #include "cpyxdevicelog.h"
@@ -59,16 +60,16 @@ const IdRule kRules[] = {
     {PYXConfig::NetVpn, R | W, Fill::Zero, "NetCommon"},
     {PYXConfig::NetIpv6, R | W, Fill::Ipv6, "NetCommon"},
     {PYXConfig::P2pUid, R | W, Fill::Zero, "NetCommon"},
-    {PYXConfig::DiskManage, R | W, Fill::Disks, "StorageNotExist"},
+    {PYXConfig::DiskManage, R | W | AllChannels, Fill::Disks, "StorageNotExist"},
     {PYXConfig::RecordSchedule, R | W, Fill::Zero, "Record"},
     {PYXConfig::SnapshotSchedule, R | W, Fill::Zero, "Snapshot"},
     {PYXConfig::SystemConfig, R | W, Fill::SysConfig, "General"},
     {PYXConfig::RestoreDefaults, R | W, Fill::Defaults, "General"},
-    {PYXConfig::Encode, R | W, Fill::Encode, "Encode"},
-    {PYXConfig::Overlay, R | W, Fill::Overlay, "VideoWidget"},
-    {PYXConfig::SnapshotEncode, R | W, Fill::Encode, "Snapshot"},
+    {PYXConfig::Encode, R | W | AllChannels, Fill::Encode, "Encode"},
+    {PYXConfig::Overlay, R | W | AllChannels, Fill::Overlay, "VideoWidget"},
+    {PYXConfig::SnapshotEncode, R | W | AllChannels, Fill::Encode, "Snapshot"},
     {PYXConfig::PtzSerial, R | W, Fill::Serial, "PTZAlarmProtocol"},
-    {PYXConfig::CameraImage, R | W, Fill::Camera, "Param"},
+    {PYXConfig::CameraImage, R | W | AllChannels, Fill::Camera, "Param"},
     {PYXConfig::ExceptionHandling, R | W, Fill::Alarm, "NetAbort"},
     {PYXConfig::MotionDetect, R | W, Fill::Alarm, "MotionDetect"},
     {PYXConfig::CameraMask, R | W, Fill::Alarm, "BlindDetect"},
@@ -99,7 +100,7 @@ const IdRule kRules[] = {
     {PYXConfig::SecurityQuestions, R | W, Fill::Zero, "AccountManual"},
     {PYXConfig::VideoAnalysis, R | W, Fill::Analysis, "Analyze"},
     {PYXConfig::SerialTransfer, R | W, Fill::Zero, "TranCommData"},
-    {PYXConfig::TimedSnapshot, R | W, Fill::Zero, "Snapshot"},
+    {PYXConfig::TimedSnapshot, R | W | AllChannels, Fill::Zero, "Snapshot"},
     {PYXConfig::LightingControl, R | W | Device, Fill::Lighting, "ParameterEx"},
     {PYXConfig::LightingSensors, R | Device, Fill::Sensor, "ParameterEx"},
     {PYXConfig::LogStorage, R | W | Device, Fill::LogStorage, "General"},
@@ -239,7 +240,7 @@ int CPyxConfig::check(PyxDevice &d, int channel, int id, bool forWrite) const
 QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int channel, int id, int size)
 {
     const IdRule *rule = ruleOf(id);
-    const int keyChannel = rule && (rule->flags & Device) ? -1 : channel;
+    const int keyChannel = rule && (rule->flags & (Device | AllChannels)) ? -1 : channel;
     switch (id) {
     case PYXConfig::DeviceUsers:
     case PYXConfig::DeviceUsersRefresh: return accounts(e);
@@ -266,6 +267,7 @@ QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int chan
     if (id == PYXConfig::Overlay) {
         for (int ch = 0; ch < 64; ++ch)
             pyx::putBytes(r, 23056 + 64 * ch, channelName(e, ch), 64);
+        pyxmedia::refreshOverlay(r, m_lib.devices().deviceSeconds(d.fleetIndex));
     } else if (id == PYXConfig::SystemConfig) {
         const QDateTime t = QDateTime::fromSecsSinceEpoch(m_lib.devices().deviceSeconds(d.fleetIndex));
         auto *s = as<PYX_SystemConfigInfo>(r);
@@ -353,7 +355,7 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
     if (!e)
         return PYXResult::Offline;
     const IdRule *rule = ruleOf(id);
-    const int keyChannel = rule && (rule->flags & Device) ? -1 : channel;
+    const int keyChannel = rule && (rule->flags & (Device | AllChannels)) ? -1 : channel;
     bool log = true;
     const int result = store(d, *e, channel, keyChannel, id, data, log);
     if (log && (result == PYXResult::Success || result == PYXResult::SuccessAfterReboot))
@@ -397,11 +399,11 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         result = PYXResult::SuccessAfterReboot;
         break;
     case PYXConfig::DiskManage: {
-        const int op = pyx::getInt(data, 5192);
         QByteArray stored = data;
-        std::memset(stored.data() + 5192, 0, 32);
+        result = pyxmedia::applyStorageOperation(stored);
+        if (result == PYXResult::InvalidParam)
+            return result;
         put(e.serial, keyChannel, Config, id, stored);
-        result = op == 2 || op == 3 ? PYXResult::SuccessAfterReboot : PYXResult::Success;
         break;
     }
     case PYXConfig::RecordSchedule:

@@ -2,6 +2,7 @@
 // kind of record, chosen through the id table; channel names and decoder status.
 #include "cpyxconfig.h"
 #include "cpyxconfigalarm.h"
+#include "cpyxconfigmedia.h"
 
 #include "cpyxconfigrules.h"
 #include "cpyxdevices.h"
@@ -623,6 +624,7 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice &d, const FleetEntry &e, int chan
     const FillFn fill = kFills[int(rule ? rule->fill : Fill::Zero)];
     if (fill)
         fill(FillArgs{*this, m_lib, d, e, channel, m_lib.nowSeconds(), id}, r);
+    pyxmedia::fillDefaults(e, id, r, m_lib.devices().deviceSeconds(d.fleetIndex));
     if (r.size() != size)
         r = r.leftJustified(size, '\0').left(size);
     return r;

@@ -53,6 +53,7 @@ enum Flags : unsigned
     R = 1,      // readable
     W = 2,      // writable
     Device = 4, // one record per device: the channel value is ignored
+    AllChannels = 8, // one record per device holding every channel: the channel is checked, not kept
 };
 
 struct IdRule

@@ -173,6 +173,8 @@ QByteArray CPyxFleet::defaultAbilities(FleetKind kind)
     set(kAbilityOptions, std::size(kAbilityOptions));
     if (kind == FleetKind::DVR || kind == FleetKind::NVR)
         set(kAbilityRecorder, std::size(kAbilityRecorder));
+    if (kind == FleetKind::DVR)
+        a[172] = 0; // a DVR's snapshots follow the week schedule, not timed uploads
     if (kind == FleetKind::IPC)
         set(kAbilityCamera, std::size(kAbilityCamera));
     if (kind == FleetKind::Plate)

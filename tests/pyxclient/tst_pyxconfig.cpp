@@ -2,8 +2,12 @@
 // device's own rules and the buffers of the requester.
 #include "pyxtesthelper.h"
 
+#include <pyxclient/PYXMediaRecords.h>
+
 #include <QImage>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -733,7 +737,13 @@ void TestPyxConfig::bitRatesAndWifi()
 {
     PYX_BitRateValues values;
     std::memset(&values, 0, sizeof(values));
-    char record[16] = {};
+    // Channel 0: 1080P at quality "Good" on the main stream, CIF on the extra stream.
+    auto encode = std::make_unique<PYX_EncodeConfigAll>();
+    std::memset(encode.get(), 0, sizeof(PYX_EncodeConfigAll));
+    encode->analog[0].main.resolution = 14;
+    encode->analog[0].main.quality = 4;
+    encode->analog[0].extra.resolution = 3;
+    const char *record = reinterpret_cast<const char *>(encode.get());
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_GetDeviceEncodeConfigBitRateValue(m_dvr, 0, record, 0, 0, values.values), 1);
     QCOMPARE(PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(m_dvr, 0, record, 0, record, 1,

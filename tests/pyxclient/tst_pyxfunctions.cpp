@@ -109,6 +109,7 @@ QList<Case> cases()
     static int32_t badColour[4] = {64, 200, 64, 64};
     static int32_t values[32];
     static char record16[16];
+    static QByteArray encodeRecord(PYX_ConfigSize(41), '\0'); // bit-rate calls read a whole encode record
     static PYX_UpdateCheckQuery query;
     static PYX_KalendoInfo plan;
     static PYX_RecordSettingsInfo settings;
@@ -900,14 +901,15 @@ QList<Case> cases()
          .bad = GOOD(PYX_Client_SetDeviceConfigByFunction(ids.plate, 0, 0, nullptr, 0, 0, nullptr)),
          .badResult = -1},
         {.function = "GetDeviceEncodeConfigBitRateValue",
-         .good = GOOD(PYX_Client_GetDeviceEncodeConfigBitRateValue(ids.dvr, 0, record16, 0, 0, values)),
+         .good = GOOD(PYX_Client_GetDeviceEncodeConfigBitRateValue(ids.dvr, 0, encodeRecord.constData(), 0, 0,
+                                                                   values)),
          .goodResult = 1,
          .events = "4/3",
          .bad = GOOD(PYX_Client_GetDeviceEncodeConfigBitRateValue(ids.dvr, 0, record16, 0, 0, nullptr)),
          .badResult = -1},
         {.function = "GetDeviceEncodeConfigBitRateValueByFrameChanged",
-         .good = GOOD(PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(ids.dvr, 0, record16, 0,
-                                                                                 record16, 0, values)),
+         .good = GOOD(PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(
+             ids.dvr, 0, encodeRecord.constData(), 0, record16, 0, values)),
          .goodResult = 1,
          .events = "4/2",
          .bad = GOOD(PYX_Client_GetDeviceEncodeConfigBitRateValueByFrameChanged(ids.dvr, 0, nullptr, 0,

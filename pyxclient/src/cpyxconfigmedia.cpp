@@ -309,7 +309,8 @@ int applyStorageOperation(QByteArray &record)
     const PYX_StorageOperation op = s->operation;
     std::memset(&s->operation, 0, sizeof(s->operation));
     // An operation on a disk or partition the device does not have changes nothing.
-    const int byCode = op.operation == 2 || op.operation == 3 ? PYXResult::SuccessAfterReboot : PYXResult::Success;
+    const int byCode =
+        op.operation == 2 || op.operation == 3 ? PYXResult::SuccessAfterReboot : PYXResult::Success;
     if (op.diskIndex < 0 || op.diskIndex >= qMin(s->diskCount, PYX_MaxDisks))
         return op.operation >= 0 && op.operation <= 3 ? byCode : PYXResult::InvalidParam;
     PYX_DiskInfo &d = s->disks[op.diskIndex];

@@ -50,9 +50,9 @@ enum class Fill
 
 enum Flags : unsigned
 {
-    R = 1,      // readable
-    W = 2,      // writable
-    Device = 4, // one record per device: the channel value is ignored
+    R = 1,           // readable
+    W = 2,           // writable
+    Device = 4,      // one record per device: the channel value is ignored
     AllChannels = 8, // one record per device holding every channel: the channel is checked, not kept
 };
 

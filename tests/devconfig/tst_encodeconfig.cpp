@@ -179,8 +179,10 @@ void TestEncodeConfig::answersNotAskedForAreDropped()
     CEncodeConfig *tabs = openEncode(&screen, "Lobby DVR", 0);
     const int32_t rates[32] = {100, 200, 300};
     // An answer for another channel, then one nobody asked for: the lists stay.
-    PYXSim_InjectEvent(PYXEvent::EncodeBitRates.type, PYXEvent::EncodeBitRates.sub, deviceId("Lobby DVR"), 3, 0, rates, sizeof(rates), 0, 150);
-    PYXSim_InjectEvent(PYXEvent::EncodeBitRates.type, PYXEvent::EncodeBitRates.sub, deviceId("Lobby DVR"), 0, 0, rates, sizeof(rates), 0, 150);
+    PYXSim_InjectEvent(PYXEvent::EncodeBitRates.type, PYXEvent::EncodeBitRates.sub, deviceId("Lobby DVR"), 3,
+                       0, rates, sizeof(rates), 0, 150);
+    PYXSim_InjectEvent(PYXEvent::EncodeBitRates.type, PYXEvent::EncodeBitRates.sub, deviceId("Lobby DVR"), 0,
+                       0, rates, sizeof(rates), 0, 150);
     settle();
     QCOMPARE(items(box(tabs, "comboBoxBitRateMain")), QStringList{"4096"});
     // The answer to a request of the page fills the list.

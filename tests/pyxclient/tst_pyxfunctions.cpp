@@ -109,7 +109,8 @@ QList<Case> cases()
     static int32_t badColour[4] = {64, 200, 64, 64};
     static int32_t values[32];
     static char record16[16];
-    static QByteArray encodeRecord(PYX_ConfigSize(41), '\0'); // bit-rate calls read a whole encode record
+    static QByteArray encodeRecord(PYXConfig::sizeOf(PYXConfig::Encode),
+                                   '\0'); // bit-rate calls read a whole encode record
     static PYX_UpdateCheckQuery query;
     static PYX_KalendoInfo plan;
     static PYX_RecordSettingsInfo settings;

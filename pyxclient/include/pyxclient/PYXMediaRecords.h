@@ -3,7 +3,7 @@
 // snapshots (252). Kept apart from PYXRecords.h so that only their users depend on them.
 #pragma once
 
-#include "PYXRecords.h"
+#include "PYXConfigRecords.h"
 
 // ---------------------------------------------------------------- week schedule
 
@@ -470,11 +470,11 @@ struct PYX_SnapScheduleConfig
 PYX_CHECK_SIZE(PYX_SnapScheduleConfig, 591112);
 PYX_CHECK_OFFSET(PYX_SnapScheduleConfig, breviary, 591104);
 
-static_assert(PYX_ConfigSize(36) == sizeof(PYX_StorageInfo));
-static_assert(PYX_ConfigSize(37) == sizeof(PYX_RecordConfig));
-static_assert(PYX_ConfigSize(38) == sizeof(PYX_SnapConfig));
-static_assert(PYX_ConfigSize(41) == sizeof(PYX_EncodeConfigAll));
-static_assert(PYX_ConfigSize(42) == sizeof(PYX_OverlayConfigAll));
-static_assert(PYX_ConfigSize(43) == sizeof(PYX_EncodeConfigAll));
-static_assert(PYX_ConfigSize(45) == sizeof(PYX_CameraParamAll));
-static_assert(PYX_ConfigSize(252) == sizeof(PYX_SnapScheduleConfig));
+static_assert(PYXConfig::sizeOf(PYXConfig::DiskManage) == sizeof(PYX_StorageInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::RecordSchedule) == sizeof(PYX_RecordConfig));
+static_assert(PYXConfig::sizeOf(PYXConfig::SnapshotSchedule) == sizeof(PYX_SnapConfig));
+static_assert(PYXConfig::sizeOf(PYXConfig::Encode) == sizeof(PYX_EncodeConfigAll));
+static_assert(PYXConfig::sizeOf(PYXConfig::Overlay) == sizeof(PYX_OverlayConfigAll));
+static_assert(PYXConfig::sizeOf(PYXConfig::SnapshotEncode) == sizeof(PYX_EncodeConfigAll));
+static_assert(PYXConfig::sizeOf(PYXConfig::CameraImage) == sizeof(PYX_CameraParamAll));
+static_assert(PYXConfig::sizeOf(PYXConfig::TimedSnapshot) == sizeof(PYX_SnapScheduleConfig));

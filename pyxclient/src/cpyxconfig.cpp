@@ -301,7 +301,7 @@ bool CPyxConfig::putAsSaved(const FleetEntry &e, int channel, int id, const QByt
         return false;
     if (data.size() != sizeOf(id))
         return false;
-    const bool device = rule->flags & Device;
+    const bool device = rule->flags & (Device | AllChannels); // kept once, as saves keep it
     if (!device && (channel < -1 || channel >= e.channelCount()))
         return false;
     put(e.serial, device ? -1 : channel, Config, id == PYXConfig::NetRtsp ? PYXConfig::NetTcpIp : id, data);

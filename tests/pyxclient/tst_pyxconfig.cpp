@@ -856,7 +856,8 @@ void TestPyxConfig::putDeviceConfig_data()
     QTest::addColumn<int>("readChannel");
     QTest::addColumn<int>("id");
     QTest::newRow("device record") << QByteArray("Lobby DVR") << -1 << -1 << int(PYXConfig::NetEmail);
-    QTest::newRow("channel record") << QByteArray("Lobby DVR") << 1 << 1 << int(PYXConfig::Encode);
+    QTest::newRow("channel record") << QByteArray("Lobby DVR") << 1 << 1 << int(PYXConfig::MotionDetect);
+    QTest::newRow("record of all channels") << QByteArray("Lobby DVR") << 1 << 0 << int(PYXConfig::Encode);
     QTest::newRow("one record per device, any channel")
         << QByteArray("Yard NVR") << 5 << -1 << int(PYXConfig::DigitalChannels);
     QTest::newRow("record with clamped counts")
@@ -884,7 +885,7 @@ void TestPyxConfig::putDeviceConfig()
     QCOMPARE(PYX_Client_GetDeviceConfig_V2(device, readChannel, id, sync.data(), sync.size(), -1), 1);
     QCOMPARE(sync, rec);
     QCOMPARE(PYXSim_JournalFind("SetDeviceConfig", 0), -1);
-    if (id == PYXConfig::Encode) {
+    if (id == PYXConfig::MotionDetect) {
         Guarded other(rec.size());
         readReply(device, 0, id, other);
         QVERIFY(other.record() != rec);

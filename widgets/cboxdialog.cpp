@@ -46,29 +46,32 @@ void CBoxDialog::placeCloseButton()
     m_closeButton->raise();
 }
 
+void CBoxDialog::paintTitleBand(QWidget *widget, int titleHeight, int titleFontSize)
+{
+    QPainter painter(widget);
+    const QRect band(1, 1, widget->width() - 2, titleHeight);
+
+    QLinearGradient gradient(0, 0, 0, kGradientHeight);
+    gradient.setColorAt(0, skinColor(27));
+    gradient.setColorAt(1, skinColor(28));
+    painter.fillRect(band, gradient);
+
+    painter.setOpacity(0.6);
+    painter.fillRect(QRect(1, titleHeight, widget->width() - 2, 3), skinColor(29));
+    painter.setOpacity(1.0);
+
+    QFont f = QApplication::font();
+    if (titleFontSize > 0)
+        f.setPointSize(titleFontSize);
+    f.setBold(true);
+    painter.setFont(f);
+    painter.setPen(skinColor(31));
+    painter.drawText(band, Qt::AlignCenter, widget->windowTitle());
+}
+
 void CBoxDialog::paintEvent(QPaintEvent *event)
 {
-    {
-        QPainter painter(this);
-        const QRect band(1, 1, width() - 2, m_titleHeight);
-
-        QLinearGradient gradient(0, 0, 0, kGradientHeight);
-        gradient.setColorAt(0, skinColor(27));
-        gradient.setColorAt(1, skinColor(28));
-        painter.fillRect(band, gradient);
-
-        painter.setOpacity(0.6);
-        painter.fillRect(QRect(1, m_titleHeight, width() - 2, 3), skinColor(29));
-        painter.setOpacity(1.0);
-
-        QFont f = QApplication::font();
-        if (m_titleFontSize > 0)
-            f.setPointSize(m_titleFontSize);
-        f.setBold(true);
-        painter.setFont(f);
-        painter.setPen(skinColor(31));
-        painter.drawText(band, Qt::AlignCenter, windowTitle());
-    }
+    paintTitleBand(this, m_titleHeight, m_titleFontSize);
     QDialog::paintEvent(event);
 }
 

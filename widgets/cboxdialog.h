@@ -20,6 +20,9 @@ public:
     int titleHeight() const { return m_titleHeight; }
     int arcRadius() const { return m_arcRadius; }
     int titleFontSize() const { return m_titleFontSize; }
+    // Paints the title band with the widget's window title (also for frameless windows
+    // that are not dialogs).
+    static void paintTitleBand(QWidget *widget, int titleHeight, int titleFontSize);
 
 protected slots:
     // The close button's action; cancels the dialog unless a subclass says otherwise.

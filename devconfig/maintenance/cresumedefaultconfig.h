@@ -3,15 +3,40 @@
 
 #include "devconfig/framework/cconfigpagebase.h"
 
-// Not built yet: the page stands in the screen with its id, record and links, and
-// returns to the panel.
+#include <memory>
+
+namespace Ui {
+class CResumeDefaultConfig;
+}
+class QCheckBox;
+
+// The categories of the bound device's settings that the device resets to their
+// defaults when the page saves.
 class CResumeDefaultConfig : public CConfigPageBase
 {
     Q_OBJECT
 public:
     explicit CResumeDefaultConfig(QWidget *parent = nullptr);
+    ~CResumeDefaultConfig() override;
+
+public slots:
+    void onStateChangedAllDefault(bool checked);
+    // A category box changed: "All Default" follows the ten boxes.
+    void onStateChangedCategory(int state);
+
+protected:
+    void afterFill(bool ok) override;
+    void beforeSave() override;
 
 private:
+    struct Category
+    {
+        QCheckBox *box;
+        int byte;
+    };
+    QList<Category> categories() const;
+
+    std::unique_ptr<Ui::CResumeDefaultConfig> ui;
     char *m_record = nullptr;
 };
 

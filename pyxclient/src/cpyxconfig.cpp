@@ -97,7 +97,7 @@ const IdRule kRules[] = {
     {PYXConfig::PlateDetect, R | W, Fill::Counts, "CarPlate"},
     {PYXConfig::BlurDetect, R | W, Fill::Counts, "Analyze"},
     {PYXConfig::FaceDetect, R | W, Fill::Counts, "Analyze"},
-    {PYXConfig::SecurityQuestions, R | W, Fill::Zero, "AccountManual"},
+    {PYXConfig::SecurityQuestions, R | W, Fill::SafeQuestion, "AccountManual"},
     {PYXConfig::VideoAnalysis, R | W, Fill::Analysis, "Analyze"},
     {PYXConfig::SerialTransfer, R | W, Fill::Zero, "TranCommData"},
     {PYXConfig::TimedSnapshot, R | W | AllChannels, Fill::Zero, "Snapshot"},
@@ -335,7 +335,7 @@ CPyxConfig::Reply CPyxConfig::read(PyxDevice &d, int channel, int id, int size, 
         QByteArray r(size, '\0');
         const QByteArray data = exportRecords(*e);
         pyx::putInt(r, 0, int32_t(data.size()));
-        pyx::putBytes(r, 4, "Cfg_" + e->serial, 64);
+        pyx::putBytes(r, 4, e->name.toLocal8Bit(), 64);
         std::memcpy(r.data() + 68, data.constData(), size_t(qMin<qsizetype>(data.size(), 65536)));
         reply.data = r;
     } else {

@@ -18,6 +18,10 @@
 
 using namespace pyxconfig;
 
+namespace pyx {
+void fillSafeQuestion(QByteArray &r);
+} // namespace pyx
+
 namespace {
 
 struct FillArgs
@@ -325,6 +329,11 @@ void fillDdnsStatus(const FillArgs &a, QByteArray &r)
     pyx::putInt(r, 32, connected ? 1 : 0);
 }
 
+void fillQuestions(const FillArgs &, QByteArray &r)
+{
+    pyx::fillSafeQuestion(r); // cpyxconfigmaintenance.cpp
+}
+
 // The filler of each kind of fresh record, in the order of Fill; null leaves zeros.
 const FillFn kFills[] = {
     nullptr,          // Zero
@@ -358,6 +367,7 @@ const FillFn kFills[] = {
     nullptr,          // Region
     &fillDdnsStatus,  // DdnsStatus
     nullptr,          // Save
+    &fillQuestions,   // SafeQuestion
 };
 static_assert(std::size(kFills) == size_t(Fill::Count));
 
@@ -536,6 +546,16 @@ QByteArray CPyxConfig::accounts(const FleetEntry &e)
     pyx::copyText(u.memo, 32, "admin's account");
     u.rightCount = admin.rightCount;
     std::memcpy(u.rights, admin.rights, sizeof(u.rights));
+    if (e.kind == FleetKind::DVR || e.kind == FleetKind::NVR) {
+        // Recorders keep a reserved user for their channels.
+        PYX_AccountUserInfo &reserved = a->users[a->userCount++];
+        pyx::copyText(reserved.name, 32, "default");
+        pyx::copyText(reserved.group, 32, "admin");
+        pyx::copyText(reserved.memo, 32, "reserved");
+        reserved.reserved = 1;
+        reserved.rightCount = user.rightCount;
+        std::memcpy(reserved.rights, user.rights, sizeof(reserved.rights));
+    }
     return block;
 }
 

@@ -207,7 +207,11 @@ int CPyxConfig::writeAccounts(const FleetEntry &e, int id, const QByteArray &dat
         if (other >= 0 && other != i)
             return PYXResult::AccountUserExists;
         const uint8_t reserved = a->users[i].reserved;
+        const PYX_AccountUserInfo before = a->users[i];
         a->users[i] = m->user;
+        // A modification without a password keeps the one the user has.
+        if (pyx::fieldText(m->user.password).isEmpty())
+            std::memcpy(a->users[i].password, before.password, sizeof(before.password));
         a->users[i].reserved = reserved;
         break;
     }
@@ -242,7 +246,7 @@ int CPyxConfig::writeAccounts(const FleetEntry &e, int id, const QByteArray &dat
     case PYXConfig::DeleteUser: {
         const auto *u = as<PYX_AccountUserInfo>(data);
         const QByteArray name = pyx::fieldText(u->name);
-        if (name == "admin")
+        if (name == "admin" || name == "default")
             return PYXResult::AccountUserReserved;
         const int i = userIndex(name);
         if (i < 0)

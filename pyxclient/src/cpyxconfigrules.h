@@ -45,6 +45,7 @@ enum class Fill
     Region,
     DdnsStatus,
     Save,
+    SafeQuestion,
     Count
 };
 

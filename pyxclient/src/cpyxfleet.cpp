@@ -23,7 +23,7 @@ const char kDefaultFleet[] = R"json({
     {"name": "Lobby DVR", "kind": "DVR", "analog": 8, "digital": 0,
      "ipv4": "192.0.2.10", "mask": "255.255.255.0", "gateway": "192.0.2.1",
      "ipv6": "2001:db8::10", "ipv6_prefix": "64", "ipv6_gateway": "2001:db8::1",
-     "serial": "5A1D000000000010", "alarm_in": 4, "alarm_out": 2, "ptz_channels": [1],
+     "serial": "5A1D000000000010", "online_version": "2.1.0", "alarm_in": 4, "alarm_out": 2, "ptz_channels": [1],
      "alarms": [{"channel": 0, "kind": 2, "every_s": 600, "duration_s": 20, "offset_s": 600}]},
     {"name": "Yard NVR", "kind": "NVR", "analog": 0, "digital": 16,
      "ipv4": "192.0.2.20", "mask": "255.255.255.0", "gateway": "192.0.2.1",

@@ -354,8 +354,9 @@ void TestPyxConfig::accounts()
     QCOMPARE(a->rightCount, 100);
     QCOMPARE(QByteArray(a->rightKeys[14]), QByteArray("Monitor_01"));
     QCOMPARE(a->groupCount, 2);
-    QCOMPARE(a->userCount, 1);
+    QCOMPARE(a->userCount, 2);
     QCOMPARE(QByteArray(a->users[0].name), QByteArray("admin"));
+    QCOMPARE(QByteArray(a->users[1].name), QByteArray("default"));
     QCOMPARE(QByteArray(a->users[0].password), QByteArray("sim1234"));
 
     PYX_AccountUserInfo user;
@@ -396,7 +397,7 @@ void TestPyxConfig::accounts()
     Guarded refreshed(sizeof(PYX_AccountManageInfo));
     readReply(m_nvr, -1, 62, refreshed);
     a = reinterpret_cast<PYX_AccountManageInfo *>(refreshed.data());
-    QCOMPARE(a->userCount, 1);
+    QCOMPARE(a->userCount, 2);
     QCOMPARE(a->groupCount, 1);
     // A save adds a device log entry of type 2.
     PyxRecorder::instance().clear();
@@ -436,7 +437,7 @@ void TestPyxConfig::exportAndImport()
     QCOMPARE(write(m_dvr, -1, 5, email), 1);
     Guarded exported(65604);
     QCOMPARE(int(readReply(m_dvr, -1, 69, exported).n5), 1);
-    QCOMPARE(QByteArray(exported.data() + 4), QByteArray("Cfg_5A1D000000000010"));
+    QCOMPARE(QByteArray(exported.data() + 4), QByteArray("Lobby DVR"));
     const int length = *reinterpret_cast<const int32_t *>(exported.data());
     QVERIFY(length > 24 && length <= 65536);
     QCOMPARE(write(m_dvr, -1, 5, QByteArray(716, '\0')), 1);

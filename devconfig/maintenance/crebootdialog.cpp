@@ -1,0 +1,6 @@
+#include "devconfig/maintenance/crebootdialog.h"
+
+CRebootDialog::CRebootDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,148 @@
+// The accounts and maintenance pages in ZUL's main window on a real X server: "User
+// Manager" with each of its dialogs and the security questions, "More" and "Default" on
+// Lobby DVR, with pictures saved next to the test.
+#include "tests/devconfig/devconfigfixture.h"
+
+#include "devconfig/maintenance/cusermanagerconfig.h"
+#include "devconfig/maintenance/cusermanagersafequestion.h"
+#include "mainwindow/czulmainwidget.h"
+#include "tests/xvfbserver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <memory>
+
+class TestMaintenanceXvfb : public QObject
+{
+    Q_OBJECT
+
+    DevConfigFixture f;
+    std::unique_ptr<CZULMainWidget> window;
+
+    CDeviceConfigWidget *openScreen(long device)
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
+        window->onConfig(device);
+        auto *screen = qobject_cast<CDeviceConfigWidget *>(
+            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
+        DevicesFixture::settle(300);
+        return screen;
+    }
+
+    static QString picture(const QString &name)
+    {
+        return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    }
+
+    void shoot(const QString &name)
+    {
+        window->grab().save(picture(name));
+        qInfo("screenshot: %s", qPrintable(picture(name)));
+    }
+
+    // Opens a dialog through the page, pictures it and cancels it.
+    static bool shootDialog(const char *name, const QString &file, const std::function<void()> &start)
+    {
+        WhenShown when(QStringLiteral("BoxDialog_") + QLatin1String(name), [&file](QWidget *d) {
+            QTest::qWaitForWindowExposed(d);
+            d->grab().save(picture(file));
+            DevicesFixture::buttonByText(d, QStringLiteral("Cancel"))->click();
+        });
+        start();
+        return when.done();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.initLibrary();
+        registerFunctionPages();
+    }
+
+    void init()
+    {
+        f.resetState();
+        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
+        window->setGeometry(0, 0, 1280, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void accountPages()
+    {
+        const long lobby =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        CDeviceConfigWidget *screen = openScreen(lobby);
+        QVERIFY(screen);
+        screen->panel()->group(6)->buttonGroup()->button(34)->click();
+        DevicesFixture::settle(300);
+        auto *page = qobject_cast<CUserManagerConfig *>(screen->stack()->currentWidget());
+        QVERIFY(page);
+        page->findChild<QTableView *>(QStringLiteral("tableViewUser"))->selectRow(0);
+        shoot(QStringLiteral("maintenance_users.png"));
+        QVERIFY(shootDialog("CUserManagerAddUser", QStringLiteral("maintenance_adduser.png"),
+                            [page] { page->onAddUser(); }));
+        QVERIFY(shootDialog("CUserManagerModifyUser", QStringLiteral("maintenance_modifyuser.png"),
+                            [page] { page->onModifyUser(); }));
+        QVERIFY(shootDialog("CUserManagerModifyPassword", QStringLiteral("maintenance_password.png"),
+                            [page] { page->onModifyPassword(); }));
+        QVERIFY(shootDialog("CUserManagerAddGroup", QStringLiteral("maintenance_addgroup.png"),
+                            [page] { page->onAddGroup(); }));
+        QVERIFY(shootDialog("CUserManagerAddGroup", QStringLiteral("maintenance_modifygroup.png"),
+                            [page] { page->onModifyGroup(); }));
+        QVERIFY(shootDialog("CUserManagerDeleteGroup", QStringLiteral("maintenance_deletegroup.png"),
+                            [page] { page->onDeleteGroup(); }));
+        page->on_btnSafeQuestion_clicked();
+        DevicesFixture::settle(300);
+        CUserManagerSafeQuestion *questions = page->safeQuestionDialog();
+        QVERIFY(questions && questions->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(questions));
+        questions->grab().save(picture(QStringLiteral("maintenance_questions.png")));
+        questions->close();
+    }
+
+    void maintenancePages()
+    {
+        const long lobby =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        CDeviceConfigWidget *screen = openScreen(lobby);
+        QVERIFY(screen);
+        screen->panel()->group(6)->buttonGroup()->button(36)->click();
+        DevicesFixture::settle(300);
+        QCOMPARE(screen->stack()->currentWidget()->objectName(),
+                 QStringLiteral("DeviceConfigWidget_COtherToolFunctionConfig"));
+        shoot(QStringLiteral("maintenance_more.png"));
+        screen->onReturnMainPanel();
+        screen->panel()->group(6)->buttonGroup()->button(35)->click();
+        DevicesFixture::settle(300);
+        QCOMPARE(screen->stack()->currentWidget()->objectName(),
+                 QStringLiteral("DeviceConfigWidget_CResumeDefaultConfig"));
+        shoot(QStringLiteral("maintenance_default.png"));
+    }
+};
+
+// The test runs on its own X server: it is started before the application.
+int main(int argc, char *argv[])
+{
+    if (!XvfbServer::installed()) {
+        qWarning("Xvfb is not installed: nothing to test");
+        return 0;
+    }
+    XvfbServer xvfb;
+    if (!xvfb.start())
+        qFatal("Xvfb did not start");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestMaintenanceXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_maintenancexvfb.moc"

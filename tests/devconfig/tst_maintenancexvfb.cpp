@@ -48,7 +48,8 @@ class TestMaintenanceXvfb : public QObject
     static bool shootDialog(const char *name, const QString &file, const std::function<void()> &start)
     {
         WhenShown when(QStringLiteral("BoxDialog_") + QLatin1String(name), [&file](QWidget *d) {
-            QTest::qWaitForWindowExposed(d);
+            if (!QTest::qWaitForWindowExposed(d))
+                qWarning("the dialog was not exposed");
             d->grab().save(picture(file));
             DevicesFixture::buttonByText(d, QStringLiteral("Cancel"))->click();
         });

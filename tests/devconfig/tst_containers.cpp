@@ -58,13 +58,13 @@ private slots:
         QCOMPARE(tabTexts(container.tabs()),
                  (QStringList{QStringLiteral("Resume Default"), QStringLiteral("User Manager"),
                               QStringLiteral("Other Function")}));
-        container.tabs()->setCurrentIndex(1);
+        container.tabs()->setCurrentIndex(2);
         container.onApply();
         for (int i = 0; i < 3; ++i) {
             auto *page = qobject_cast<CConfigPageBase *>(container.tabs()->widget(i));
             QVERIFY(page);
             // Only the current tab tried a save (refused: it read nothing).
-            QCOMPARE(page->saveRefused(), i == 1);
+            QCOMPARE(page->saveRefused(), i == 2);
         }
     }
 

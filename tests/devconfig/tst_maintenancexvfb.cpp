@@ -8,6 +8,7 @@
 #include "mainwindow/czulmainwidget.h"
 #include "tests/xvfbserver.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -121,7 +122,13 @@ private slots:
                  QStringLiteral("DeviceConfigWidget_COtherToolFunctionConfig"));
         shoot(QStringLiteral("maintenance_more.png"));
         screen->onReturnMainPanel();
-        screen->panel()->group(6)->buttonGroup()->button(35)->click();
+        // Recorders offer no "Default" function: a camera does.
+        const long gate =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
+        QCOMPARE(openScreen(gate), screen);
+        QAbstractButton *resume = screen->panel()->group(6)->buttonGroup()->button(35);
+        QVERIFY(resume->isEnabled());
+        resume->click();
         DevicesFixture::settle(300);
         QCOMPARE(screen->stack()->currentWidget()->objectName(),
                  QStringLiteral("DeviceConfigWidget_CResumeDefaultConfig"));

@@ -2,6 +2,8 @@
 #include "cpyxconfigalarm.h"
 #include "cpyxconfigmedia.h"
 
+#include "cpyxconfignet.h"
+
 #include "cpyxconfigrules.h"
 #include "cpyxdevicelog.h"
 #include "cpyxdevices.h"
@@ -116,6 +118,12 @@ const IdRule *ruleOf(int id)
         if (r.id == id)
             return &r;
     return nullptr;
+}
+
+int storeChannel(int id, int channel)
+{
+    const IdRule *rule = ruleOf(id);
+    return (rule && (rule->flags & (Device | AllChannels))) || pyxnet::deviceWide(id) ? -1 : channel;
 }
 
 } // namespace pyxconfig
@@ -239,8 +247,7 @@ int CPyxConfig::check(PyxDevice &d, int channel, int id, bool forWrite) const
 
 QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int channel, int id, int size)
 {
-    const IdRule *rule = ruleOf(id);
-    const int keyChannel = rule && (rule->flags & (Device | AllChannels)) ? -1 : channel;
+    const int keyChannel = storeChannel(id, channel);
     switch (id) {
     case PYXConfig::DeviceUsers:
     case PYXConfig::DeviceUsersRefresh: return accounts(e);
@@ -301,7 +308,7 @@ bool CPyxConfig::putAsSaved(const FleetEntry &e, int channel, int id, const QByt
         return false;
     if (data.size() != sizeOf(id))
         return false;
-    const bool device = rule->flags & (Device | AllChannels); // kept once, as saves keep it
+    const bool device = storeChannel(id, 0) == -1; // kept once, as saves keep it
     if (!device && (channel < -1 || channel >= e.channelCount()))
         return false;
     put(e.serial, device ? -1 : channel, Config, id == PYXConfig::NetRtsp ? PYXConfig::NetTcpIp : id, data);
@@ -354,8 +361,7 @@ int CPyxConfig::write(PyxDevice &d, int channel, int id, const QByteArray &data)
     const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e)
         return PYXResult::Offline;
-    const IdRule *rule = ruleOf(id);
-    const int keyChannel = rule && (rule->flags & (Device | AllChannels)) ? -1 : channel;
+    const int keyChannel = storeChannel(id, channel);
     bool log = true;
     const int result = store(d, *e, channel, keyChannel, id, data, log);
     if (log && (result == PYXResult::Success || result == PYXResult::SuccessAfterReboot))
@@ -376,6 +382,8 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         const QByteArray ip = pyx::ipv4Text(uint32_t(pyx::getInt(data, 72)));
         const QByteArray mask = pyx::ipv4Text(uint32_t(pyx::getInt(data, 76)));
         const QByteArray gateway = pyx::ipv4Text(uint32_t(pyx::getInt(data, 80)));
+        if (pyx::getInt(data, 88) != e.port)
+            result = PYXResult::SuccessAfterReboot; // the port as well takes effect at the next reboot
         if (ip != e.ipv4) {
             if (!ip.startsWith("192.0.2.") || !pyx::isMask(mask))
                 return PYXResult::InvalidParam;
@@ -393,7 +401,14 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         return ok ? PYXResult::Success : PYXResult::ConnectServerError;
     }
     case PYXConfig::NetDdnsApply: result = writeDdns(e, channel, data); break;
-    case PYXConfig::NetPmsClear: log = false; return PYXResult::Success;
+    case PYXConfig::NetPmsClear: {
+        // The clear empties the PMS record's subscriber count.
+        QByteArray pms = currentRecord(d, e, -1, PYXConfig::NetPms, sizeOf(PYXConfig::NetPms));
+        pyx::putInt(pms, 228, 0);
+        put(e.serial, -1, Config, PYXConfig::NetPms, pms);
+        log = false;
+        return PYXResult::Success;
+    }
     case PYXConfig::NetIpv6:
         put(e.serial, keyChannel, Config, id, data);
         result = PYXResult::SuccessAfterReboot;

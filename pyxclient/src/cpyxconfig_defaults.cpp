@@ -3,6 +3,7 @@
 #include "cpyxconfig.h"
 #include "cpyxconfigalarm.h"
 #include "cpyxconfigmedia.h"
+#include "cpyxconfignet.h"
 
 #include "cpyxconfigrules.h"
 #include "cpyxdevices.h"
@@ -323,9 +324,10 @@ void fillLogStorage(const FillArgs &, QByteArray &r)
 void fillDdnsStatus(const FillArgs &a, QByteArray &r)
 {
     const FleetEntry &e = a.e;
+    // The state holds the registered domain (empty: none).
     const QByteArray state = a.config.get(e.serial, -1, CPyxConfig::State, PYXConfig::NetDdnsStatus);
-    const bool connected = state == "1";
-    pyx::putBytes(r, 0, connected ? "Connected" : "Disconnected", 32);
+    const bool connected = !state.isEmpty();
+    pyx::putBytes(r, 0, connected ? state : QByteArray("Disconnected"), 32);
     pyx::putInt(r, 32, connected ? 1 : 0);
 }
 
@@ -647,5 +649,7 @@ QByteArray CPyxConfig::defaultRecord(PyxDevice &d, const FleetEntry &e, int chan
     pyxmedia::fillDefaults(e, id, r, m_lib.devices().deviceSeconds(d.fleetIndex));
     if (r.size() != size)
         r = r.leftJustified(size, '\0').left(size);
+    if (pyxnet::deviceWide(id))
+        pyxnet::fillDefaults(e, id, r);
     return r;
 }

@@ -2,6 +2,7 @@
 // restoring defaults), the remote device search and the export and import of
 // a device's records.
 #include "cpyxconfig.h"
+#include "cpyxconfignet.h"
 
 #include "cpyxconfigrules.h"
 #include "cpyxdevicelog.h"
@@ -281,24 +282,29 @@ int CPyxConfig::writeDdns(const FleetEntry &e, int channel, const QByteArray &da
     Q_UNUSED(channel);
     const QByteArray before = get(e.serial, -1, Config, PYXConfig::NetDdns);
     int result = PYXResult::DdnsUpdated;
-    bool connected = false;
+    bool enabled = false;
     for (int i = 0; i < 5; ++i) {
         const int base = 324 + 336 * i;
-        if (!data.at(base))
+        const QByteArray old =
+            before.size() == data.size() ? pyx::fieldText(before.constData() + base + 66, 64) : QByteArray();
+        if (!data.at(base)) {
+            // An entry that had a domain and is switched off gives its domain up.
+            if (before.size() == data.size() && before.at(base) && !old.isEmpty()
+                && result == PYXResult::DdnsUpdated)
+                result = PYXResult::DdnsRemoved;
             continue;
+        }
         const QByteArray domain = pyx::fieldText(data.constData() + base + 66, 64).toLower();
         if (domain.isEmpty())
             return PYXResult::DdnsNoDomain;
         if (m_lib.fleet().ddnsTaken().contains(domain))
             return PYXResult::DdnsDomainTaken;
-        const QByteArray old =
-            before.size() == data.size() ? pyx::fieldText(before.constData() + base + 66, 64) : QByteArray();
         result = old.isEmpty() ? PYXResult::DdnsCreated : PYXResult::DdnsUpdated;
-        connected = true;
+        enabled = true;
         break;
     }
     put(e.serial, -1, Config, PYXConfig::NetDdns, data);
-    put(e.serial, -1, State, PYXConfig::NetDdnsStatus, connected ? "1" : "0");
+    put(e.serial, -1, State, PYXConfig::NetDdnsStatus, enabled ? pyxnet::registeredDomain(data) : QByteArray());
     return result;
 }
 

@@ -68,6 +68,10 @@ struct IdRule
 // The row of an id, or null for an id the library does not know.
 const IdRule *ruleOf(int id);
 
+// The channel under which a device keeps the record of id asked for on channel:
+// -1 for records kept once per device.
+int storeChannel(int id, int channel);
+
 template <class T>
 T *as(QByteArray &block)
 {

@@ -18,7 +18,7 @@ const char kDefaultFleet[] = R"json({
     {"ssid": "SIM-NET-2", "signal": 3, "encryption": "WEP", "auth": "OPEN"},
     {"ssid": "SIM-NET-3", "signal": 1, "encryption": "NONE", "auth": "OPEN"}
   ],
-  "ddns_taken": ["taken.zul.example"],
+  "ddns_taken": ["taken.zul.example", "zultaken"],
   "devices": [
     {"name": "Lobby DVR", "kind": "DVR", "analog": 8, "digital": 0,
      "ipv4": "192.0.2.10", "mask": "255.255.255.0", "gateway": "192.0.2.1",

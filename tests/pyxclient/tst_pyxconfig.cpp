@@ -3,6 +3,7 @@
 #include "pyxtesthelper.h"
 
 #include <pyxclient/PYXMediaRecords.h>
+#include <pyxclient/PYXNetRecords.h>
 
 #include <QImage>
 #include <QtTest>
@@ -64,6 +65,7 @@ private slots:
     void channelNamesFollowOverlay();
     void accounts();
     void ddns();
+    void networkRecords();
     void exportAndImport();
     void restoreDefaults();
     void decoderStatusAndDigitalChannels();
@@ -423,11 +425,53 @@ void TestPyxConfig::ddns()
     QCOMPARE(write(m_dvr, -1, 10, record), -908);
     Guarded status(44);
     QCOMPARE(int(readReply(m_dvr, -1, 9, status).n5), 1);
-    QCOMPARE(QByteArray(status.data()), QByteArray("Connected"));
+    // The status names the registered domain.
+    QCOMPARE(QByteArray(status.data()), QByteArray("lobby.zul.example"));
     QCOMPARE(*reinterpret_cast<const int32_t *>(status.data() + 32), 1);
     Guarded stored(2048);
     readReply(m_dvr, -1, 8, stored);
     QCOMPARE(stored.record(), record);
+    // Switching the entry off gives the domain up.
+    record[324 + 336 * 1] = 0;
+    QCOMPARE(write(m_dvr, -1, 10, record), -601);
+    readReply(m_dvr, -1, 9, status);
+    QCOMPARE(QByteArray(status.data()), QByteArray("Disconnected"));
+    QCOMPARE(*reinterpret_cast<const int32_t *>(status.data() + 32), 0);
+}
+
+void TestPyxConfig::networkRecords()
+{
+    // One record per device, whatever channel a request names.
+    QByteArray mail(716, '\0');
+    std::strcpy(mail.data() + 4, "mail.zul.example");
+    QCOMPARE(write(m_dvr, 3, 5, mail), 1);
+    Guarded read(716);
+    readReply(m_dvr, -1, 5, read);
+    QCOMPARE(read.record(), mail);
+
+    // The network-common defaults: DHCP and ONVIF where the device has them, DNS, RTSP.
+    Guarded net(sizeof(PYX_NetCommonInfo));
+    readReply(m_ipc, 0, 2, net);
+    const auto *n = reinterpret_cast<const PYX_NetCommonInfo *>(net.data());
+    QCOMPARE(n->dhcpAvailable, uint8_t(1));
+    QCOMPARE(n->onvifPortAvailable, uint8_t(1));
+    QVERIFY(n->primaryDns != 0);
+    QCOMPARE(n->rtspPort, 554);
+    Guarded rtsp(sizeof(PYX_NetCommonInfo));
+    readReply(m_ipc, -1, 12, rtsp);
+    QCOMPARE(rtsp.record(), net.record());
+    // An unchanged save is plain; a changed port, like a changed address, waits for a reboot.
+    QCOMPARE(write(m_ipc, 0, 2, net.record()), 1);
+    QByteArray moved = net.record();
+    const int32_t port = 34570;
+    std::memcpy(moved.data() + offsetof(PYX_NetCommonInfo, tcpPort), &port, 4);
+    QCOMPARE(write(m_ipc, 0, 2, moved), -100);
+
+    Guarded ddns(sizeof(PYX_NetDDNSInfo));
+    readReply(m_nvr, -1, 8, ddns);
+    const auto *d = reinterpret_cast<const PYX_NetDDNSInfo *>(ddns.data());
+    QVERIFY(d->providerCount >= 3 && d->providerCount <= 5);
+    QVERIFY(QByteArray(d->providerNames[0]).size() > 0);
 }
 
 void TestPyxConfig::exportAndImport()
@@ -458,6 +502,8 @@ void TestPyxConfig::restoreDefaults()
     Guarded defaults(14);
     readReply(m_dvr, -1, 40, defaults);
     QCOMPARE(defaults.record().left(3), QByteArray("\x01\x01\x01", 3));
+    Guarded fresh(716);
+    readReply(m_dvr, -1, 5, fresh);
     QByteArray email(716, '\x01');
     QCOMPARE(write(m_dvr, -1, 5, email), 1);
     QByteArray restore(14, '\0');
@@ -465,7 +511,7 @@ void TestPyxConfig::restoreDefaults()
     QCOMPARE(write(m_dvr, -1, 40, restore), -100);
     Guarded back(716);
     readReply(m_dvr, -1, 5, back);
-    QCOMPARE(back.record(), QByteArray(716, '\0'));
+    QCOMPARE(back.record(), fresh.record()); // the default record again
 }
 
 void TestPyxConfig::decoderStatusAndDigitalChannels()

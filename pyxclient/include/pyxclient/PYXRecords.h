@@ -8,6 +8,7 @@
 #include "PYXScheduleRecords.h"
 #include "PYXBlockRecords.h"
 #include "PYXConfigRecords.h"
+#include "PYXNetRecords.h"
 #include "PYXPlateRecords.h"
 
 #endif // PYXRECORDS_H

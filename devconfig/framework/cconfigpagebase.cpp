@@ -7,12 +7,14 @@
 #include "devconfig/framework/deviceconfigid.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/functionid.h"
+#include "widgets/cmyipaddredit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QHostAddress>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -153,6 +155,29 @@ void CConfigPageBase::writeText(int offset, int width, const QString &text, cons
     std::memcpy(p, bytes.constData(), static_cast<size_t>(std::min<qsizetype>(bytes.size(), width)));
 }
 
+void CConfigPageBase::writeBoundedText(int offset, int width, const QString &text, const QByteArray &codec,
+                                       bool terminated)
+{
+    if (!m_record || offset < 0 || width <= 0 || offset + width > m_recordSize)
+        return;
+    const int room = terminated ? width - 1 : width;
+    auto encode = [&codec](const QString &t) {
+        if (codec.isEmpty())
+            return t.toLocal8Bit();
+        QStringEncoder encoder(codec.constData());
+        return encoder.isValid() ? QByteArray(encoder.encode(t)) : t.toLocal8Bit();
+    };
+    QString cut = text;
+    QByteArray bytes = encode(cut);
+    while (bytes.size() > room && !cut.isEmpty()) {
+        cut.chop(cut.size() >= 2 && cut.at(cut.size() - 1).isLowSurrogate() ? 2 : 1);
+        bytes = encode(cut);
+    }
+    char *p = m_record + offset;
+    std::memset(p, 0, static_cast<size_t>(width));
+    std::memcpy(p, bytes.constData(), static_cast<size_t>(std::min<qsizetype>(bytes.size(), room)));
+}
+
 int CConfigPageBase::fieldOffset(const CFieldBinding &b) const
 {
     return b.perChannel ? b.offset + channelEntry() * m_entryStride : b.offset;
@@ -220,10 +245,85 @@ void CConfigPageBase::onUpdateConfig(int configId, long loginId, int channel, ch
     m_readChannel = channel;
     if (m_hasButtons)
         setControlsEnabled(ok != 0);
-    for (const CFieldBinding &b : std::as_const(m_bindings))
-        fillBinding(b);
+    refillBindings();
     afterFill(ok != 0);
     setDisabled(false);
+}
+
+void CConfigPageBase::refillBindings()
+{
+    m_shownTexts.clear();
+    for (int i = 0; i < m_bindings.size(); ++i) {
+        const CFieldBinding &b = m_bindings.at(i);
+        fillBinding(b);
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget); edit && b.mapping == CFieldBinding::Text)
+            m_shownTexts.insert(i, edit->text());
+        if (auto *combo = qobject_cast<QComboBox *>(b.widget); combo && b.mapping == CFieldBinding::NamesText)
+            m_shownTexts.insert(i, combo->currentText());
+        if (b.mapping == CFieldBinding::AddressText)
+            m_shownTexts.insert(i, addressEditText(b.widget));
+    }
+}
+
+QString CConfigPageBase::addressEditText(const QWidget *widget)
+{
+    if (auto *ip = qobject_cast<const CMyIpAddrEdit *>(widget))
+        return ip->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    return QString();
+}
+
+bool CConfigPageBase::addressTextsComplete() const
+{
+    for (int i = 0; i < m_bindings.size(); ++i) {
+        const CFieldBinding &b = m_bindings.at(i);
+        if (b.mapping != CFieldBinding::AddressText)
+            continue;
+        const QString text = addressEditText(b.widget);
+        bool ok = false;
+        ipv4FromText(text, &ok);
+        if (!ok && text != QLatin1String("...") && !text.isEmpty() && text != m_shownTexts.value(i))
+            return false;
+    }
+    return true;
+}
+
+void CConfigPageBase::storeBindings()
+{
+    for (int i = 0; i < m_bindings.size(); ++i) {
+        const CFieldBinding &b = m_bindings.at(i);
+        // An unedited text keeps the bytes read, whatever its encoding.
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget); edit && b.mapping == CFieldBinding::Text
+                                                              && m_shownTexts.contains(i)
+                                                              && m_shownTexts.value(i) == edit->text())
+            continue;
+        if (auto *combo = qobject_cast<QComboBox *>(b.widget);
+            combo && b.mapping == CFieldBinding::NamesText && m_shownTexts.contains(i)
+            && m_shownTexts.value(i) == combo->currentText())
+            continue;
+        if (b.mapping == CFieldBinding::AddressText) {
+            // A blank or unchanged edit keeps the stored text (a server name survives); an
+            // incomplete one is left for the page's check.
+            const QString text = addressEditText(b.widget);
+            bool ok = false;
+            ipv4FromText(text, &ok);
+            if (ok && text != m_shownTexts.value(i))
+                writeBoundedText(fieldOffset(b), b.width, text, b.codec, b.terminated);
+            continue;
+        }
+        saveBinding(b);
+    }
+    beforeSave();
+}
+
+void CConfigPageBase::setShownText(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    for (int i = 0; i < m_bindings.size(); ++i) {
+        if (m_bindings.at(i).widget == edit)
+            m_shownTexts.insert(i, text);
+    }
 }
 
 void CConfigPageBase::onSaveConfig()
@@ -237,9 +337,7 @@ void CConfigPageBase::onSaveConfig()
         return;
     }
     const QByteArray before(m_record, m_recordSize);
-    for (const CFieldBinding &b : std::as_const(m_bindings))
-        saveBinding(b);
-    beforeSave();
+    storeBindings();
     const QString problem = validate();
     if (!problem.isEmpty()) {
         std::memcpy(m_record, before.constData(), static_cast<size_t>(m_recordSize));
@@ -365,12 +463,32 @@ void CConfigPageBase::fillBinding(const CFieldBinding &b)
         if (auto *button = qobject_cast<QAbstractButton *>(b.widget))
             button->setChecked(readInt(at, b.width) != 0);
         break;
-    case CFieldBinding::Number:
+    case CFieldBinding::Number: {
+        int value = readInt(at, b.width);
+        if (b.unsignedValue && b.width < 4)
+            value &= (1 << (8 * b.width)) - 1;
         if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
-            edit->setText(QString::number(readInt(at, b.width)));
+            edit->setText(QString::number(value));
         else if (auto *spin = qobject_cast<QSpinBox *>(b.widget))
-            spin->setValue(readInt(at, b.width));
+            spin->setValue(value);
         break;
+    }
+    case CFieldBinding::Ipv4: {
+        const QString dotted = QHostAddress(static_cast<quint32>(toBigEndian(readInt(at)))).toString();
+        if (auto *ip = qobject_cast<CMyIpAddrEdit *>(b.widget))
+            ip->setText(dotted);
+        else if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
+            edit->setText(dotted);
+        break;
+    }
+    case CFieldBinding::AddressText: {
+        const QString text = readText(at, b.width, b.codec);
+        if (auto *ip = qobject_cast<CMyIpAddrEdit *>(b.widget))
+            ip->setText(text);
+        else if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
+            edit->setText(text);
+        break;
+    }
     }
 }
 
@@ -396,11 +514,11 @@ void CConfigPageBase::saveBinding(const CFieldBinding &b)
         break;
     case CFieldBinding::NamesText:
         if (row >= 0)
-            writeText(at, b.width, combo->currentText(), b.codec);
+            writeBoundedText(at, b.width, combo->currentText(), b.codec, b.terminated);
         break;
     case CFieldBinding::Text:
         if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
-            writeText(at, b.width, edit->text(), b.codec);
+            writeBoundedText(at, b.width, edit->text(), b.codec, b.terminated);
         break;
     case CFieldBinding::Date:
         if (auto *edit = qobject_cast<QDateTimeEdit *>(b.widget)) {
@@ -424,9 +542,34 @@ void CConfigPageBase::saveBinding(const CFieldBinding &b)
         break;
     case CFieldBinding::Number:
         if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
-            writeInt(at, edit->text().toInt(), b.width);
+            writeInt(at, static_cast<int>(edit->text().toLongLong()), b.width);
         else if (auto *spin = qobject_cast<QSpinBox *>(b.widget))
             writeInt(at, spin->value(), b.width);
         break;
+    case CFieldBinding::AddressText: break; // written by storeBindings
+    case CFieldBinding::Ipv4: {
+        bool ok = false;
+        const quint32 host = ipv4FromText(addressEditText(b.widget), &ok);
+        if (ok || b.zeroIncomplete)
+            writeInt(at, toBigEndian(static_cast<int>(host)));
+        break;
     }
+    }
+}
+
+quint32 CConfigPageBase::ipv4FromText(const QString &text, bool *ok)
+{
+    // Four dotted parts of 0 to 255 each; an incomplete edit ("1..2.3") is no address.
+    const QStringList parts = text.split(QLatin1Char('.'));
+    quint32 value = 0;
+    bool good = parts.size() == 4;
+    for (int i = 0; good && i < 4; ++i) {
+        bool partOk = false;
+        const uint part = parts.at(i).toUInt(&partOk);
+        good = partOk && !parts.at(i).isEmpty() && part <= 255;
+        value = (value << 8) | part;
+    }
+    if (ok)
+        *ok = good;
+    return good ? value : 0;
 }

@@ -4,11 +4,13 @@
 #include "widgets/cloadingwidget.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 
 class QAbstractButton;
 class QComboBox;
+class QLineEdit;
 class QShowEvent;
 
 // One field of a page's record shown in one widget.
@@ -16,16 +18,18 @@ struct CFieldBinding
 {
     enum Mapping
     {
-        Position,   // combo box: value = current position + k
-        ItemData,   // combo box: value = item data of the current row
-        ValueTable, // combo box: value = values[current position]
-        Text,       // line edit: text in a slot of `width` bytes
-        NamesList,  // combo box rebuilt from the record's names; value = position + k
-        NamesText,  // combo box rebuilt from the record's names; the slot holds the chosen name
-        Date,       // date edit: year, month, day as three int32 from the offset
-        Time,       // time edit: hour, minute, second as three int32 from the offset
-        Flag,       // check box: any non-zero value is checked; written as 0 or 1
-        Number,     // line edit or spin box: a decimal integer (0 when empty)
+        Position,    // combo box: value = current position + k
+        ItemData,    // combo box: value = item data of the current row
+        ValueTable,  // combo box: value = values[current position]
+        Text,        // line edit: text in a slot of `width` bytes
+        NamesList,   // combo box rebuilt from the record's names; value = position + k
+        NamesText,   // combo box rebuilt from the record's names; the slot holds the chosen name
+        Date,        // date edit: year, month, day as three int32 from the offset
+        Time,        // time edit: hour, minute, second as three int32 from the offset
+        Flag,        // check box: any non-zero value is checked; written as 0 or 1
+        Number,      // line edit or spin box: a decimal integer (0 when empty)
+        Ipv4,        // IPv4 address edit: four bytes in network order; written only when complete
+        AddressText, // IPv4 address edit over a text slot: a blank or unchanged edit keeps the text
     };
 
     Mapping mapping = Position;
@@ -44,6 +48,11 @@ struct CFieldBinding
     static constexpr int KeepRow = -2;
     int notFound = -1;
     bool perChannel = false; // the field lies in the entry of the bound channel
+    // Text: the slot keeps a terminating zero (the text has width - 1 bytes of room) and the
+    // edit takes at most that many characters.
+    bool terminated = false;
+    bool unsignedValue = false;  // Number: the slot holds an unsigned value
+    bool zeroIncomplete = false; // Ipv4: an incomplete address is written as 0.0.0.0
 };
 
 // Base of every device configuration page. A page declares its id, its record and its
@@ -81,6 +90,8 @@ public:
     bool saveRefused() const { return m_saveRefused; }
 
     static int toBigEndian(int value);
+    // The host-order value of a complete dotted IPv4 text.
+    static quint32 ipv4FromText(const QString &text, bool *ok);
     bool fillChannelMask(char *mask, QComboBox *box);
 
     // Declarations of a page.
@@ -90,13 +101,18 @@ public:
     void setChannelEntries(int stride, int count);
     // Apply and OK save; Cancel returns to the panel and stays usable after a failed read.
     void setButtons(QAbstractButton *apply, QAbstractButton *ok, QAbstractButton *cancel);
-    int channelEntry() const;
+    // The entry the per-channel fields use: the bound channel's unless a page picks another.
+    virtual int channelEntry() const;
 
     // Bounded reads and writes of the record (nothing outside it is touched).
     int readInt(int offset, int width = 4) const;
     void writeInt(int offset, int value, int width = 4);
     QString readText(int offset, int width, const QByteArray &codec = QByteArray()) const;
     void writeText(int offset, int width, const QString &text, const QByteArray &codec = QByteArray());
+    // As writeText, with room for `width - 1` bytes and a terminator when `terminated`; a
+    // text too long is cut at a character boundary.
+    void writeBoundedText(int offset, int width, const QString &text, const QByteArray &codec,
+                          bool terminated);
 
 public slots:
     virtual void onUpdateConfig(int configId, long loginId, int channel, char *data, int ok);
@@ -122,18 +138,31 @@ protected:
 
     // Whether a reply is for this page and the bound device and channel.
     bool isOwnReply(int configId, long loginId, int channel) const;
+    // Fills every widget again from the record (after a page picked another entry).
+    void refillBindings();
+    // Whether the latest read was accepted for the device and channel bound now.
+    bool readUsable() const;
+    // Writes every binding's widget into the record (an unedited text keeps its bytes),
+    // then the page's last edits.
+    void storeBindings();
+    // Whether every address text the operator edited is a complete address.
+    bool addressTextsComplete() const;
+    // Shows a text in a bound edit as the value read (a save keeps the field's bytes
+    // unless the operator changes it).
+    void setShownText(QLineEdit *edit, const QString &text);
     void setControlsEnabled(bool enabled);
 
 private:
+    static QString addressEditText(const QWidget *widget);
     void fillBinding(const CFieldBinding &b);
     void saveBinding(const CFieldBinding &b);
     int fieldOffset(const CFieldBinding &b) const;
-    bool readUsable() const;
 
     int m_configId = 0;
     char *m_record = nullptr;
     int m_recordSize = 0;
     QList<CFieldBinding> m_bindings;
+    QHash<int, QString> m_shownTexts; // the text each Text binding showed at the last fill
     int m_entryStride = 0;
     int m_entryCount = 0;
     QPointer<QAbstractButton> m_cancel;

@@ -1,10 +1,236 @@
 #include "devconfig/network/cnetworkconfig.h"
 
-#include "devconfig/framework/cconfigshell.h"
+#include "devconfig/framework/bounddevice.h"
+#include "devconfig/network/cnet3gconfig.h"
+#include "devconfig/network/cnetddnsconfig.h"
+#include "devconfig/network/cnetspvmnconfig.h"
+#include "devconfig/network/cnetpmsconfig.h"
+#include "devconfig/network/cnetserialtransconfig.h"
+#include "devconfig/network/cnetmobileconfig.h"
+#include "devconfig/network/cnetphonemultimediamsgconfig.h"
+#include "devconfig/network/cnetphoneconfig.h"
+#include "devconfig/network/cnetalarmcenterconfig.h"
+#include "devconfig/network/cnetarspconfig.h"
+#include "devconfig/network/cnetntpconfig.h"
+#include "devconfig/network/cnetvpnconfig.h"
+#include "devconfig/network/cnetrvcloudconfig.h"
+#include "devconfig/network/cnetdasconfig.h"
+#include "devconfig/network/cnetkeyboardconfig.h"
+#include "devconfig/network/cnetgodeyeconfig.h"
+#include "devconfig/network/cnetdomainserversetconfig.h"
+#include "devconfig/network/cnetlocalsdkplatformconfig.h"
+#include "devconfig/network/cnetemailconfig.h"
+#include "devconfig/network/cnetftpconfig.h"
+#include "devconfig/network/cnetipfiliter.h"
+#include "devconfig/network/cnetipv6config.h"
+#include "devconfig/network/cnetppoeconfig.h"
+#include "devconfig/network/cnetrtspconfig.h"
+#include "devconfig/network/cnettcpipconfig.h"
+#include "devconfig/network/cnetupnpconfig.h"
+#include "devconfig/network/cnetwificonfig.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <iterator>
+
+namespace {
+
+constexpr int kAlways = -1;
+
+template <typename Page>
+CConfigPageBase *make(QWidget *parent)
+{
+    return new Page(parent);
+}
+
+// A signal of the container and a slot of the page (or the other way round).
+struct Relay
+{
+    const char *signal;
+    const char *member;
+    bool fromPage;
+};
+
+struct TabRow
+{
+    const char *title;
+    int abilityByte;
+    const char *className;
+    CConfigPageBase *(*make)(QWidget *parent);
+    Relay relays[2];
+};
+
+#define T(text) QT_TRANSLATE_NOOP("CNetworkConfig", text)
+
+// The tabs in the order they are added.
+const TabRow kTabs[] = {
+    {T("TCP/IP"), kAlways, "CNetTCPIPConfig", make<CNetTCPIPConfig>, {}},
+    {T("IPV6"), 85, "CNetIpv6Config", make<CNetIpv6Config>, {}},
+    {T("DAS"), 62, "CNetDASConfig", make<CNetDASConfig>, {}},
+    {T("Cloud"), 65, "CNetRVCloudConfig", make<CNetRVCloudConfig>, {}},
+    {T("Email"),
+     43,
+     "CNetEmailConfig",
+     make<CNetEmailConfig>,
+     {{SIGNAL(updateNetEmailTestResult(long, int, int)), SLOT(onUpdateNetEmailTestResult(long, int, int)),
+       false}}},
+    {T("FTP"), 52, "CNetFTPConfig", make<CNetFTPConfig>, {}},
+    {T("DDNS"),
+     42,
+     "CNetDDNSConfig",
+     make<CNetDDNSConfig>,
+     {{SIGNAL(updateDDNSStatus(long, int, int, char *, int)),
+       SLOT(onUpdateConfigByType(long, int, int, char *, int)), false}}},
+    {T("PPPoE"), 46, "CNetPPOEConfig", make<CNetPPOEConfig>, {}},
+    {T("RTSP"), 59, "CNetRTSPConfig", make<CNetRTSPConfig>, {}},
+    {T("IPFiliter"), 40, "CNetIPFiliter", make<CNetIPFiliter>, {}},
+    {T("NTP"), 45, "CNetNTPConfig", make<CNetNTPConfig>, {}},
+    {T("3G"), 49, "CNet3GConfig", make<CNet3GConfig>, {}},
+    {T("Alarm Center"), 54, "CNetAlarmCenterConfig", make<CNetAlarmCenterConfig>, {}},
+    {T("ARSP"), 48, "CNetARSPConfig", make<CNetARSPConfig>, {}},
+    {T("TransFunction"), 150, "CNetSerialTransConfig", make<CNetSerialTransConfig>, {}},
+    {T("Mobile"), 50, "CNetMobileConfig", make<CNetMobileConfig>, {}},
+    {T("UPNP"), 51, "CNetUPNPConfig", make<CNetUPNPConfig>, {}},
+    {T("Wifi"),
+     53,
+     "CNetWifiConfig",
+     make<CNetWifiConfig>,
+     {{SIGNAL(emitSearchWifiDevices(char *)), SIGNAL(emitSearchWifiDevices(char *)), true},
+      {SIGNAL(getSeviceWifiDevices(char *)), SLOT(ongetSeviceWifiDevices(char *)), false}}},
+    {T("Domain Server"), 72, "CNetDomainServerSetConfig", make<CNetDomainServerSetConfig>, {}},
+    {T("God Eye"), 64, "CNetGodEyeConfig", make<CNetGodEyeConfig>, {}},
+    {T("Key Board"), 67, "CNetKeyBoardConfig", make<CNetKeyBoardConfig>, {}},
+    {T("LocalSDKPlatForm"), 63, "CNetLocalSDKPlatformConfig", make<CNetLocalSDKPlatformConfig>, {}},
+    {T("Phone"), 60, "CNetPhoneConfig", make<CNetPhoneConfig>, {}},
+    {T("PhoneMultiMsg"), 61, "CNetPhoneMultiMediaMsgConfig", make<CNetPhoneMultiMediaMsgConfig>, {}},
+    {T("SPVMN"), 68, "CNetSPVMNConfig", make<CNetSPVMNConfig>, {}},
+    {T("VPN"), 66, "CNetVPNConfig", make<CNetVPNConfig>, {}},
+    {T("PMS"),
+     69,
+     "CNetPMSConfig",
+     make<CNetPMSConfig>,
+     {{SIGNAL(emitclearPhoneInfoNum(int, char *, int)), SIGNAL(emitclearPhoneInfoNum(int, char *, int)),
+       true},
+      {SIGNAL(updateNetPMSClearPhoneInfoNum(int)), SLOT(onUpdateNetPMSClearPhoneInfoNum(int)), false}}},
+};
+
+#undef T
+
+} // namespace
 
 CNetworkConfig::CNetworkConfig(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CNetworkConfig"));
-    CConfigShell::build(this);
+    for (size_t i = 0; i < std::size(kTabs); ++i)
+        m_pages.append(nullptr);
+    auto *grid = new QGridLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabWidget"));
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_tabs->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
+    grid->addWidget(m_tabs, 0, 0, 1, 4);
+    auto *filler = new QFrame(this);
+    filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    grid->addWidget(filler, 1, 0);
+    const char *texts[] = {QT_TR_NOOP("Apply"), QT_TR_NOOP("OK"), QT_TR_NOOP("Cancel")};
+    QToolButton *buttons[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i] = new QToolButton(this);
+        buttons[i]->setObjectName(QStringLiteral("NormalControlButton"));
+        buttons[i]->setText(tr(texts[i]));
+        buttons[i]->setFixedSize(80, 35);
+        grid->addWidget(buttons[i], 1, i + 1);
+    }
+    connect(buttons[0], &QToolButton::clicked, this, &CNetworkConfig::onApply);
+    connect(buttons[1], &QToolButton::clicked, this, &CNetworkConfig::onOk);
+    connect(buttons[2], &QToolButton::clicked, this, &CNetworkConfig::onCancel);
+    connect(buttons[2], &QToolButton::clicked, this, &CNetworkConfig::returnToMainPanel);
 }
+
+CNetworkConfig::~CNetworkConfig() = default;
+
+CConfigPageBase *CNetworkConfig::page(const char *className) const
+{
+    for (size_t i = 0; i < std::size(kTabs); ++i) {
+        if (qstrcmp(kTabs[i].className, className) == 0)
+            return m_pages.at(static_cast<int>(i));
+    }
+    return nullptr;
+}
+
+void CNetworkConfig::setVisible(bool visible)
+{
+    // Brought to the front: the tab row is made while hidden, so only the TCP/IP page is
+    // shown and reads its record.
+    if (visible && !isVisible())
+        rebuildTabs();
+    QWidget::setVisible(visible);
+}
+
+void CNetworkConfig::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->type() != QEvent::Show)
+        return;
+    if (m_tabs->currentIndex() != 0 || shownRows() != m_rows)
+        rebuildTabs();
+}
+
+QList<int> CNetworkConfig::shownRows() const
+{
+    QList<int> rows;
+    for (size_t i = 0; i < std::size(kTabs); ++i) {
+        const TabRow &row = kTabs[i];
+        if (row.make && (row.abilityByte == kAlways || deviceHasAbility(row.abilityByte)))
+            rows << static_cast<int>(i);
+    }
+    return rows;
+}
+
+void CNetworkConfig::rebuildTabs()
+{
+    // Removing a tab keeps its page; a page is made once, with its relays.
+    m_rows = shownRows();
+    m_tabs->clear();
+    for (int i : std::as_const(m_rows)) {
+        const TabRow &row = kTabs[i];
+        CConfigPageBase *&page = m_pages[i];
+        if (!page) {
+            page = row.make(this);
+            for (const Relay &r : row.relays) {
+                if (!r.signal)
+                    continue;
+                if (r.fromPage)
+                    connect(page, r.signal, this, r.member);
+                else
+                    connect(this, r.signal, page, r.member);
+            }
+        }
+        m_tabs->addTab(page, QCoreApplication::translate("CNetworkConfig", row.title));
+    }
+    m_tabs->setCurrentIndex(0);
+}
+
+void CNetworkConfig::onApply()
+{
+    if (auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget()))
+        page->onSaveConfig();
+}
+
+void CNetworkConfig::onOk()
+{
+    auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget());
+    onApply();
+    // A save refused by the page's checks keeps the operator on the page with the reason.
+    if (page && page->saveRefused())
+        return;
+    emit returnToMainPanel();
+}
+
+void CNetworkConfig::onCancel() {}

@@ -1,0 +1,47 @@
+#include "devconfig/network/cnet3gconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnet3gconfig.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+CNet3GConfig::CNet3GConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNet3GConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNet3GConfig"));
+    ui->setupUi(this);
+    initRecord(Config3G, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    ui->comboBoxWirelessType->clear();
+    ui->comboBoxWirelessType->addItems(
+        {tr("AUTO"), tr("TD-SCDMA"), tr("WCDMA"), tr("CDMA1X"), tr("GPRS"), tr("EVDO")});
+    using G = PYX_Net3GInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(G, enable), ui->checkBoxEnableWireless));
+    addBinding(position(NET_OFFSET(G, wirelessType), ui->comboBoxWirelessType));
+    addBinding(text(NET_OFFSET(G, wirelessAP), 64, ui->lineEditWirelessAP));
+    addBinding(text(NET_OFFSET(G, dialNum), 64, ui->lineEditWirelessDialNum));
+    addBinding(text(NET_OFFSET(G, userName), 64, ui->lineEditUserName));
+    addBinding(text(NET_OFFSET(G, password), 64, ui->lineEditPassWord));
+    addBinding(ipv4(NET_OFFSET(G, ipAddress), ui->lineEditIPAddress, true));
+    connect(ui->checkBoxEnableWireless, &QCheckBox::stateChanged, this, &CNet3GConfig::onstateChanged);
+}
+
+CNet3GConfig::~CNet3GConfig() = default;
+
+void CNet3GConfig::afterFill(bool)
+{
+    onstateChanged(m_record->enable ? Qt::Checked : Qt::Unchecked);
+}
+
+void CNet3GConfig::onstateChanged(int state)
+{
+    if (state == Qt::PartiallyChecked)
+        return;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->comboBoxWirelessType, ui->lineEditWirelessAP,
+                                                       ui->lineEditWirelessDialNum, ui->lineEditUserName,
+                                                       ui->lineEditPassWord, ui->lineEditIPAddress})
+        w->setEnabled(state != Qt::Unchecked);
+}

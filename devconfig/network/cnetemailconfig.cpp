@@ -1,0 +1,130 @@
+#include "devconfig/network/cnetemailconfig.h"
+
+#include "bridge/cgloballogic.h"
+#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetemailconfig.h"
+#include "widgets/fancymessagebox.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+#include <QIntValidator>
+#include <QShowEvent>
+
+namespace {
+constexpr int kAbilityTls = 95;
+}
+
+CNetEmailConfig::CNetEmailConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetEmailConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetEmailConfig"));
+    ui->setupUi(this);
+    ui->labelStatus->clear();
+    ui->pushButtonTest->setObjectName(QStringLiteral("PushButtonNormal"));
+    ui->lineEditSMTPPort->setValidator(new QIntValidator(0, 65535, this));
+    ui->checkBoxSafeConnection->hide();
+    ui->label_5->setText(tr("Sender"));
+    initRecord(ConfigEmail, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    using E = PYX_NetEmailInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(E, enable), ui->checkBoxEnable));
+    addBinding(text(NET_OFFSET(E, serverAddress), 64, ui->lineEditSMTPServerAddr, Utf8, false));
+    addBinding(number(NET_OFFSET(E, port), ui->lineEditSMTPPort));
+    addBinding(text(NET_OFFSET(E, userName), 64, ui->lineEditUserName, Utf8, false));
+    addBinding(text(NET_OFFSET(E, password), 64, ui->lineEditPassword, Utf8, false));
+    addBinding(position(NET_OFFSET(E, sslMode), ui->comboBoxSSL, 1));
+    addBinding(text(NET_OFFSET(E, sender), 64, ui->lineEditSender, Utf8, false));
+    addBinding(text(NET_OFFSET(E, recipient), 320, ui->lineEditRecipient, Utf8, false));
+    addBinding(text(NET_OFFSET(E, subject), 64, ui->lineEditSubject, Utf8, false));
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetEmailConfig::onCheckEnabledChanged);
+    connect(ui->comboBoxSSL, &QComboBox::currentIndexChanged, this, &CNetEmailConfig::onSSLCurrentChanged);
+    connect(ui->checkBoxSafeConnection, &QCheckBox::stateChanged, this,
+            &CNetEmailConfig::onCheckSafeConnectionEnabledChanged);
+    connect(ui->pushButtonTest, &QPushButton::clicked, this, &CNetEmailConfig::onbtnTest);
+}
+
+CNetEmailConfig::~CNetEmailConfig() = default;
+
+void CNetEmailConfig::showEvent(QShowEvent *event)
+{
+    // The modes the bound device offers are listed before its record arrives.
+    ui->comboBoxSSL->clear();
+    ui->comboBoxSSL->addItems({tr("NONE"), tr("SSL")});
+    if (deviceHasAbility(kAbilityTls))
+        ui->comboBoxSSL->addItem(tr("TSL"));
+    CConfigPageBase::showEvent(event);
+}
+
+void CNetEmailConfig::afterFill(bool)
+{
+    m_loginId = g_bindLoginId;
+    m_channel = g_bindChannel;
+    if (ui->lineEditRecipient->text() == QLatin1String("none"))
+        setShownText(ui->lineEditRecipient, QString());
+    const bool on = m_record->enable != 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui->comboBoxSSL, ui->lineEditPassword, ui->lineEditRecipient, ui->lineEditSender,
+             ui->lineEditSMTPPort, ui->lineEditSMTPServerAddr, ui->lineEditSubject, ui->lineEditUserName,
+             ui->pushButtonTest})
+        w->setEnabled(on);
+    ui->labelStatus->clear();
+}
+
+void CNetEmailConfig::enableAccount(bool enabled)
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui->lineEditPassword, ui->lineEditRecipient, ui->lineEditSender,
+                                          ui->lineEditSubject, ui->lineEditUserName})
+        w->setEnabled(enabled);
+}
+
+void CNetEmailConfig::onCheckEnabledChanged(int state)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->pushButtonTest, ui->lineEditSMTPPort,
+                                                       ui->lineEditSMTPServerAddr})
+        w->setEnabled(state != 0);
+    ui->comboBoxSSL->setEnabled(state > 0);
+    enableAccount(state > 0 && ui->comboBoxSSL->currentIndex() != 0);
+}
+
+void CNetEmailConfig::onSSLCurrentChanged(int index)
+{
+    if (ui->checkBoxEnable->isChecked()) {
+        enableAccount(index != 0);
+    } else {
+        ui->checkBoxSafeConnection->setEnabled(false);
+        enableAccount(false);
+    }
+}
+
+void CNetEmailConfig::onCheckSafeConnectionEnabledChanged(int state)
+{
+    onSSLCurrentChanged(state);
+}
+
+void CNetEmailConfig::onbtnTest()
+{
+    if (!readUsable()) {
+        FancyMessageBox::showMessage(
+            tr("Nothing was saved: the settings of this device were not read. Open the page again."));
+        return;
+    }
+    storeBindings();
+    ui->pushButtonTest->setEnabled(false);
+    ui->labelStatus->setText(tr("Checking..."));
+    CGlobalLogic::Instance()->setDeviceConfig(m_loginId, m_channel, ConfigEmailTest,
+                                              reinterpret_cast<char *>(m_record), sizeof(PYX_NetEmailInfo));
+}
+
+void CNetEmailConfig::onUpdateNetEmailTestResult(long loginId, int channel, int result)
+{
+    ui->pushButtonTest->setEnabled(true);
+    if (loginId != m_loginId || channel != m_channel)
+        ui->labelStatus->setText(tr("Checking Failed!"));
+    else
+        ui->labelStatus->setText(result == 1 ? tr("Test Success!") : tr("Connect Server Failed!"));
+}

@@ -1,0 +1,66 @@
+#include "devconfig/network/cnetftpconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetftpconfig.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+#include <QIntValidator>
+
+CNetFTPConfig::CNetFTPConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetFTPConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetFTPConfig"));
+    ui->setupUi(this);
+    ui->lineEditServerPort->setValidator(new QIntValidator(1, 65535, this));
+    ui->lineEditMaxFileLen->setValidator(new QIntValidator(1, 65535, this));
+    initRecord(ConfigFtp, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    using F = PYX_NetFTPInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(F, enable), ui->checkBoxEnable));
+    addBinding(flag(NET_OFFSET(F, anonymous), ui->checkBoxAnonymous));
+    addBinding(text(NET_OFFSET(F, serverAddress), 64, ui->lineEditServerAddr, Utf8, false));
+    addBinding(number(NET_OFFSET(F, port), ui->lineEditServerPort));
+    addBinding(text(NET_OFFSET(F, userName), 64, ui->lineEditUserName, Utf8, false));
+    addBinding(text(NET_OFFSET(F, password), 64, ui->lineEditPassword, Utf8, false));
+    addBinding(number(NET_OFFSET(F, maxFileLength), ui->lineEditMaxFileLen));
+    addBinding(text(NET_OFFSET(F, remotePath), 260, ui->lineEditRemotePath, Utf8, false));
+    ui->lineEditMaxFileLen->setMaxLength(5);
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetFTPConfig::onCheckEnabledChanged);
+    connect(ui->checkBoxAnonymous, &QCheckBox::stateChanged, this,
+            &CNetFTPConfig::oncheckBoxAnonymousChanged);
+    connect(ui->lineEditServerPort, &QLineEdit::cursorPositionChanged, this,
+            &CNetFTPConfig::onServerPortChanged);
+}
+
+CNetFTPConfig::~CNetFTPConfig() = default;
+
+void CNetFTPConfig::afterFill(bool)
+{
+    NetCheck::clampPortText(ui->lineEditServerPort);
+    onCheckEnabledChanged(m_record->enable ? 2 : 0);
+}
+
+void CNetFTPConfig::onCheckEnabledChanged(int state)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->checkBoxAnonymous, ui->lineEditMaxFileLen,
+                                                       ui->lineEditRemotePath, ui->lineEditServerAddr,
+                                                       ui->lineEditServerPort})
+        w->setEnabled(state != 0);
+    oncheckBoxAnonymousChanged(ui->checkBoxAnonymous->checkState());
+}
+
+void CNetFTPConfig::oncheckBoxAnonymousChanged(int state)
+{
+    const bool account = ui->checkBoxEnable->isChecked() && state == 0;
+    ui->lineEditUserName->setEnabled(account);
+    ui->lineEditPassword->setEnabled(account);
+}
+
+void CNetFTPConfig::onServerPortChanged(int, int)
+{
+    NetCheck::clampPortText(ui->lineEditServerPort);
+}

@@ -1,0 +1,40 @@
+#include "devconfig/network/cnetgodeyeconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetgodeyeconfig.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+CNetGodEyeConfig::CNetGodEyeConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetGodEyeConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetGodEyeConfig"));
+    ui->setupUi(this);
+    initRecord(ConfigGodEye, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    using R = PYX_NetGodEyeInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
+    addBinding(text(NET_OFFSET(R, mainAddress), 64, ui->lineEditMainAddress));
+    addBinding(number(NET_OFFSET(R, mainPort), ui->lineEditMainPort));
+    addBinding(text(NET_OFFSET(R, extraAddress), 64, ui->lineEditExtraAddress));
+    addBinding(number(NET_OFFSET(R, extraPort), ui->lineEditExtraPort));
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetGodEyeConfig::onStateChanged);
+}
+
+CNetGodEyeConfig::~CNetGodEyeConfig() = default;
+
+void CNetGodEyeConfig::afterFill(bool)
+{
+    // The fields follow the switch after every read.
+    onStateChanged(ui->checkBoxEnable->checkState());
+}
+
+void CNetGodEyeConfig::onStateChanged(int state)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->lineEditMainAddress, ui->lineEditMainPort,
+                                                       ui->lineEditExtraAddress, ui->lineEditExtraPort})
+        w->setEnabled(state == Qt::Checked);
+}

@@ -1,0 +1,38 @@
+#include "devconfig/network/cnetmobileconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetmobileconfig.h"
+
+#include <QIntValidator>
+
+#include <pyxclient/PYXNetRecords.h>
+
+CNetMobileConfig::CNetMobileConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetMobileConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetMobileConfig"));
+    ui->setupUi(this);
+    initRecord(ConfigMobile, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    ui->lineEditHostPort->setValidator(new QIntValidator(1, 65535, this));
+    using R = PYX_NetMobileInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnableMobile));
+    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort));
+    connect(ui->checkBoxEnableMobile, &QCheckBox::stateChanged, this, &CNetMobileConfig::onstateChanged);
+}
+
+CNetMobileConfig::~CNetMobileConfig() = default;
+
+void CNetMobileConfig::afterFill(bool)
+{
+    // The fields follow the switch after every read.
+    onstateChanged(ui->checkBoxEnableMobile->checkState());
+}
+
+void CNetMobileConfig::onstateChanged(int state)
+{
+    ui->lineEditHostPort->setEnabled(state == Qt::Checked);
+}

@@ -1,0 +1,54 @@
+#include "devconfig/network/cnetpmsconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetpmsconfig.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+#include <QIntValidator>
+
+CNetPMSConfig::CNetPMSConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetPMSConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetPMSConfig"));
+    ui->setupUi(this);
+    initRecord(ConfigPms, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    ui->lineEditHostPort->setValidator(new QIntValidator(1, 65535, this));
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->labelBoxID, ui->labelServerName, ui->labelHostPort,
+                                                       ui->labelMaxSub, ui->lineEditHostPort,
+                                                       ui->lineEditServerName, ui->toolButtonClear})
+        w->hide();
+    using R = PYX_NetPMSInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
+    addBinding(text(NET_OFFSET(R, serverAddress), 67, ui->lineEditServerName, Latin1));
+    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort));
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetPMSConfig::onstateChanged);
+}
+
+CNetPMSConfig::~CNetPMSConfig() = default;
+
+void CNetPMSConfig::afterFill(bool)
+{
+    // Shown only; the box ID goes back as the device sent it.
+    ui->labelBoxID->setText(readText(NET_OFFSET(PYX_NetPMSInfo, boxId), 152, NetField::Latin1));
+}
+
+void CNetPMSConfig::onstateChanged(int) {}
+
+void CNetPMSConfig::onbtnClear()
+{
+    qint32 zero = 0;
+    emit emitclearPhoneInfoNum(ConfigPmsClear, reinterpret_cast<char *>(&zero), sizeof(zero));
+}
+
+void CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum(int result)
+{
+    if (result <= 0)
+        return;
+    m_record->maxSub = 0;
+    ui->labelMaxSub->setText(QStringLiteral("%1 %2").arg(tr("MaxSub")).arg(0));
+}

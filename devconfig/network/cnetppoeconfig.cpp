@@ -1,0 +1,41 @@
+#include "devconfig/network/cnetppoeconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetppoeconfig.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+CNetPPOEConfig::CNetPPOEConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetPPOEConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetPPOEConfig"));
+    ui->setupUi(this);
+    initRecord(ConfigPppoe, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    using P = PYX_NetPPOEInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(P, enable), ui->checkBoxEnable));
+    addBinding(text(NET_OFFSET(P, userName), 64, ui->lineEditUserName, Utf8, false));
+    addBinding(text(NET_OFFSET(P, password), 64, ui->lineEditPassword, Utf8, false));
+    addBinding(ipv4(NET_OFFSET(P, ipAddress), ui->lineEditIP, true));
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetPPOEConfig::onCheckEnabledChanged);
+}
+
+CNetPPOEConfig::~CNetPPOEConfig() = default;
+
+void CNetPPOEConfig::afterFill(bool)
+{
+    const bool on = m_record->enable != 0;
+    ui->lineEditUserName->setEnabled(on);
+    ui->lineEditPassword->setEnabled(on);
+    ui->lineEditIP->setEnabled(on);
+}
+
+void CNetPPOEConfig::onCheckEnabledChanged(int state)
+{
+    ui->lineEditUserName->setEnabled(state != 0);
+    ui->lineEditPassword->setEnabled(state != 0);
+    ui->lineEditIP->setEnabled(false);
+}

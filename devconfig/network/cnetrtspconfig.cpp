@@ -1,0 +1,47 @@
+#include "devconfig/network/cnetrtspconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetrtspconfig.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+#include <QIntValidator>
+
+CNetRTSPConfig::CNetRTSPConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetRTSPConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetRTSPConfig"));
+    ui->setupUi(this);
+    ui->lineEditPort->setValidator(new QIntValidator(1, 65535, this));
+    initRecord(ConfigRtsp, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    addBinding(NetField::flag(NET_OFFSET(PYX_NetCommonInfo, rtspEnable), ui->checkBoxEnable));
+    addBinding(NetField::number(NET_OFFSET(PYX_NetCommonInfo, rtspPort), ui->lineEditPort));
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetRTSPConfig::onCheckEnabledChanged);
+    connect(ui->lineEditPort, &QLineEdit::cursorPositionChanged, this, &CNetRTSPConfig::onPortChanged);
+}
+
+CNetRTSPConfig::~CNetRTSPConfig() = default;
+
+void CNetRTSPConfig::afterFill(bool ok)
+{
+    ui->lineEditPort->setEnabled(ok && m_record->rtspEnable != 0);
+}
+
+QString CNetRTSPConfig::validate()
+{
+    return NetCheck::portConflict("CNetRTSPConfig", m_record->tcpPort, m_record->httpPort, m_record->rtspPort,
+                                  m_record->onvifPort, m_record->onvifPortAvailable != 0);
+}
+
+void CNetRTSPConfig::onCheckEnabledChanged(int state)
+{
+    ui->lineEditPort->setEnabled(state != 0);
+}
+
+void CNetRTSPConfig::onPortChanged(int, int)
+{
+    NetCheck::clampPortText(ui->lineEditPort);
+}

@@ -1,0 +1,44 @@
+#include "devconfig/network/cnetrvcloudconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetrvcloudconfig.h"
+
+#include <QIntValidator>
+
+#include <pyxclient/PYXNetRecords.h>
+
+CNetRVCloudConfig::CNetRVCloudConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetRVCloudConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetRVCloudConfig"));
+    ui->setupUi(this);
+    initRecord(ConfigCloud, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    ui->lineEditMTU->setValidator(new QIntValidator(0, 65535, this));
+    // Parts of the form the device's record has no fields for.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ui->labelVelarixStatusText, ui->labelVelarixStatus, ui->labeliPhoneAPPQRCodeText,
+             ui->labelAndroidAPPQRCodeText, ui->labelSnQRCodeText, ui->labeliPhoneAPPQRCode,
+             ui->labelAndroidAPPQRCode, ui->labelSnQRCode, ui->checkBoxIGMP, ui->checkBoxSNMP})
+        w->hide();
+    using R = PYX_NetCloudInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnabe));
+    addBinding(number(NET_OFFSET(R, mtu), ui->lineEditMTU));
+    connect(ui->checkBoxEnabe, &QCheckBox::stateChanged, this, &CNetRVCloudConfig::onCheckEnabledChanged);
+}
+
+CNetRVCloudConfig::~CNetRVCloudConfig() = default;
+
+void CNetRVCloudConfig::afterFill(bool)
+{
+    // The fields follow the switch after every read.
+    onCheckEnabledChanged(ui->checkBoxEnabe->checkState());
+}
+
+void CNetRVCloudConfig::onCheckEnabledChanged(int state)
+{
+    ui->lineEditMTU->setEnabled(state != Qt::Unchecked);
+}

@@ -1,0 +1,47 @@
+#include "devconfig/network/cnetserialtransconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetserialtransconfig.h"
+
+#include <QIntValidator>
+
+#include <pyxclient/PYXNetRecords.h>
+
+CNetSerialTransConfig::CNetSerialTransConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetSerialTransConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetSerialTransConfig"));
+    ui->setupUi(this);
+    initRecord(ConfigSerialTrans, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    ui->comboBoxFunc->addItems({tr("RS485"), tr("RS232")});
+    ui->comboBoxType->addItems({tr("TCP"), tr("UDP")});
+    ui->lineEditPort->setValidator(new QIntValidator(1, 65535, this));
+    using R = PYX_NetSerialTransInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
+    addBinding(position(NET_OFFSET(R, serialType), ui->comboBoxFunc));
+    addBinding(position(NET_OFFSET(R, protocol), ui->comboBoxType));
+    addBinding(text(NET_OFFSET(R, serverName), 64, ui->lineEditName, Utf8, false));
+    addBinding(number(NET_OFFSET(R, port), ui->lineEditPort));
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this,
+            &CNetSerialTransConfig::onCheckEnabledChanged);
+}
+
+CNetSerialTransConfig::~CNetSerialTransConfig() = default;
+
+void CNetSerialTransConfig::afterFill(bool)
+{
+    // The fields follow the switch after every read.
+    onCheckEnabledChanged(ui->checkBoxEnable->checkState());
+}
+
+void CNetSerialTransConfig::onCheckEnabledChanged(int state)
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui->label, ui->comboBoxFunc, ui->label_2, ui->comboBoxType,
+                                          ui->label_3, ui->lineEditName, ui->label_4, ui->lineEditPort})
+        w->setEnabled(state == Qt::Checked);
+}

@@ -1,0 +1,157 @@
+#include "devconfig/network/cnetspvmnconfig.h"
+
+#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetspvmnconfig.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+#include <QIntValidator>
+
+#include <algorithm>
+
+namespace {
+constexpr int kSipAbility = 88;
+constexpr int kEntries = 64;
+constexpr int kIdSize = 64;
+} // namespace
+
+CNetSPVMNConfig::CNetSPVMNConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetSPVMNConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetSPVMNConfig"));
+    ui->setupUi(this);
+    initRecord(ConfigSpvmn, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    ui->lineEditSerPort->setValidator(new QIntValidator(1, 65535, this));
+    ui->lineEditLocalSer->setValidator(new QIntValidator(1, 65535, this));
+    using R = PYX_NetSPVMNInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
+    addBinding(text(NET_OFFSET(R, serverIp), 64, ui->lineEditSerIP, Utf8, false));
+    addBinding(number(NET_OFFSET(R, serverPort), ui->lineEditSerPort, 2, true));
+    addBinding(number(NET_OFFSET(R, localPort), ui->lineEditLocalSer, 2, true));
+    addBinding(text(NET_OFFSET(R, serverDomain), 64, ui->lineEditSerDNS, Utf8, false));
+    addBinding(text(NET_OFFSET(R, deviceNo), 64, ui->lineEditDevNo, Utf8, false));
+    addBinding(text(NET_OFFSET(R, registerPassword), 64, ui->lineEditRegPasswd, Utf8, false));
+    addBinding(number(NET_OFFSET(R, heartbeat), ui->lineEditHeartBeat));
+    addBinding(number(NET_OFFSET(R, registerValidity), ui->lineEditEffect));
+    m_channels.selector = ui->comboBoxChannel;
+    m_channels.id = ui->lineEditChanSerialNo;
+    m_channels.level = ui->lineEditChannelAlarmLevel;
+    m_channels.idsOffset = NET_OFFSET(R, channelIds);
+    m_channels.levelsOffset = NET_OFFSET(R, channelAlarmLevels);
+    m_alarms.selector = ui->comboBoxAlarm;
+    m_alarms.id = ui->lineEditAlarmSerialNo;
+    m_alarms.level = ui->lineEditAlarmLevel;
+    m_alarms.idsOffset = NET_OFFSET(R, alarmIds);
+    m_alarms.levelsOffset = NET_OFFSET(R, alarmLevels);
+    for (QLineEdit *e : {ui->lineEditChanSerialNo, ui->lineEditAlarmSerialNo, ui->lineEditSerSerialNo})
+        e->setMaxLength(kIdSize);
+    connect(ui->comboBoxChannel, &QComboBox::currentIndexChanged, this,
+            &CNetSPVMNConfig::onChangeCurrentIndexChannel);
+    connect(ui->comboBoxAlarm, &QComboBox::currentIndexChanged, this,
+            &CNetSPVMNConfig::onChangeCurrentIndexAlarm);
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetSPVMNConfig::onCheckEnabledChanged);
+}
+
+CNetSPVMNConfig::~CNetSPVMNConfig() = default;
+
+void CNetSPVMNConfig::load(Entries &e, int entry)
+{
+    e.shownId = readText(e.idsOffset + entry * kIdSize, kIdSize, NetField::Utf8);
+    e.id->setText(e.shownId);
+    e.level->setText(QString::number(readInt(e.levelsOffset + entry * 4)));
+}
+
+void CNetSPVMNConfig::store(Entries &e, int entry)
+{
+    if (entry < 0 || entry >= e.count)
+        return;
+    // An unedited identifier keeps its bytes.
+    if (e.id->text() != e.shownId)
+        writeBoundedText(e.idsOffset + entry * kIdSize, kIdSize, e.id->text(), NetField::Utf8, false);
+    writeInt(e.levelsOffset + entry * 4, static_cast<int>(e.level->text().toLongLong()));
+}
+
+void CNetSPVMNConfig::select(Entries &e, int index)
+{
+    if (index < 0 || index == e.current)
+        return;
+    store(e, e.current);
+    // "All" keeps showing the last entry; a save writes it into every entry.
+    if (index >= e.count)
+        return;
+    e.current = index;
+    load(e, index);
+}
+
+void CNetSPVMNConfig::rebuild(Entries &e, int count)
+{
+    e.count = std::clamp(count, 0, kEntries);
+    const QSignalBlocker block(e.selector);
+    e.selector->clear();
+    for (int i = 1; i <= e.count; ++i)
+        e.selector->addItem(QString::number(i));
+    e.selector->addItem(tr("All"));
+    e.selector->setCurrentIndex(0);
+    e.current = 0;
+    load(e, 0);
+}
+
+void CNetSPVMNConfig::storeSelection(Entries &e)
+{
+    const int index = e.selector->currentIndex();
+    if (index == e.count) {
+        const QString id = e.id->text();
+        for (int i = 0; i < e.count; ++i) {
+            writeBoundedText(e.idsOffset + i * kIdSize, kIdSize, id, NetField::Utf8, false);
+            writeInt(e.levelsOffset + i * 4, static_cast<int>(e.level->text().toLongLong()));
+        }
+    } else {
+        store(e, index);
+    }
+}
+
+void CNetSPVMNConfig::afterFill(bool)
+{
+    onCheckEnabledChanged(ui->checkBoxEnable->checkState());
+    const bool sip = deviceHasAbility(kSipAbility);
+    ui->labelSip->setVisible(sip);
+    ui->lineEditSip->setVisible(sip);
+    const bool alarms = g_bindAlarmInputs != 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->labelAlarm, ui->comboBoxAlarm,
+                                                       ui->labelAlarmSerialNo, ui->lineEditAlarmSerialNo,
+                                                       ui->labelAlarmLevel, ui->lineEditAlarmLevel})
+        w->setVisible(alarms);
+    // The server serial number shows the device number's field; the device number is saved.
+    ui->lineEditSerSerialNo->setText(ui->lineEditDevNo->text());
+    rebuild(m_channels, g_bindAnalogChannels + g_bindDigitalChannels);
+    rebuild(m_alarms, g_bindAlarmInputs);
+}
+
+void CNetSPVMNConfig::beforeSave()
+{
+    storeSelection(m_channels);
+    storeSelection(m_alarms);
+}
+
+void CNetSPVMNConfig::onCheckEnabledChanged(int state)
+{
+    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w != ui->checkBoxEnable && w != overlay())
+            w->setEnabled(state == Qt::Checked);
+    }
+}
+
+void CNetSPVMNConfig::onChangeCurrentIndexChannel(int index)
+{
+    select(m_channels, index);
+}
+
+void CNetSPVMNConfig::onChangeCurrentIndexAlarm(int index)
+{
+    select(m_alarms, index);
+}

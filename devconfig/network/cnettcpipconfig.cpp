@@ -1,0 +1,141 @@
+#include "devconfig/network/cnettcpipconfig.h"
+
+#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnettcpipconfig.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+#include <QIntValidator>
+#include <QShowEvent>
+
+namespace {
+constexpr int kDeviceTypeIpc = 2;
+}
+
+CNetTCPIPConfig::CNetTCPIPConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetTCPIPConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetTCPIPConfig"));
+    ui->setupUi(this);
+    initRecord(ConfigTcpIp, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    auto *ports = new QIntValidator(0, 65535, this);
+    for (QLineEdit *e : {ui->lineEditTCPPort, ui->lineEditHttpPort, ui->lineEditOnvifPort})
+        e->setValidator(ports);
+
+    using namespace NetField;
+    using R = PYX_NetCommonInfo;
+    addBinding(flag(NET_OFFSET(R, dhcpEnable), ui->checkBoxEnableDHCP));
+    addBinding(flag(NET_OFFSET(R, adapEnable), ui->checkBoxEnableADAP));
+    addBinding(flag(NET_OFFSET(R, onvifProtectEnable), ui->checkBoxEnableOnvifProtect));
+    addBinding(flag(NET_OFFSET(R, highSpeedDownload), ui->checkBoxEnableHSD));
+    addBinding(ipv4(NET_OFFSET(R, ipAddress), ui->lineEditIP));
+    addBinding(ipv4(NET_OFFSET(R, subnetMask), ui->lineEditSubmask));
+    addBinding(ipv4(NET_OFFSET(R, gateway), ui->lineEditGateway));
+    addBinding(ipv4(NET_OFFSET(R, primaryDns), ui->lineEditPrimaryDNS));
+    addBinding(ipv4(NET_OFFSET(R, secondaryDns), ui->lineEditSecDNS));
+    addBinding(number(NET_OFFSET(R, tcpPort), ui->lineEditTCPPort));
+    addBinding(number(NET_OFFSET(R, httpPort), ui->lineEditHttpPort));
+    addBinding(position(NET_OFFSET(R, transferPolicy), ui->comboBoxTransPolicy));
+
+    connect(ui->checkBoxEnableDHCP, &QCheckBox::stateChanged, this, &CNetTCPIPConfig::onEnableDHCP);
+    connect(ui->checkBoxEnableADAP, &QCheckBox::stateChanged, this, &CNetTCPIPConfig::onEnableADAP);
+    connect(ui->lineEditTCPPort, &QLineEdit::textChanged, this, &CNetTCPIPConfig::onTCPPortChanged);
+    connect(ui->lineEditHttpPort, &QLineEdit::textChanged, this, &CNetTCPIPConfig::onHttpPortChanged);
+    connect(ui->lineEditOnvifPort, &QLineEdit::textChanged, this, &CNetTCPIPConfig::onOnvifPortChanged);
+}
+
+CNetTCPIPConfig::~CNetTCPIPConfig() = default;
+
+void CNetTCPIPConfig::showEvent(QShowEvent *event)
+{
+    // The policy list depends on the bound device's kind; it is ready before the reply.
+    ui->comboBoxTransPolicy->clear();
+    ui->comboBoxTransPolicy->addItems({tr("Adaptive"), tr("QualityPre"), tr("FluencyPre")});
+    if (g_bindDeviceType == kDeviceTypeIpc)
+        ui->comboBoxTransPolicy->addItem(tr("TransMission"));
+    CConfigPageBase::showEvent(event);
+}
+
+void CNetTCPIPConfig::afterFill(bool)
+{
+    ui->comboBoxInterfaces->clear();
+    ui->comboBoxInterfaces->addItem(tr("Wired Interface"));
+    ui->comboBoxInterfaces->setEnabled(false);
+    ui->checkBoxEnableDHCP->setHidden(m_record->dhcpAvailable == 0);
+    ui->checkBoxEnableADAP->setHidden(m_record->adapAvailable == 0);
+    ui->checkBoxEnableOnvifProtect->setHidden(m_record->onvifProtectAvailable == 0);
+    const bool onvif = m_record->onvifPortAvailable != 0;
+    ui->labelOnvifPort->setVisible(onvif);
+    ui->lineEditOnvifPort->setVisible(onvif);
+    if (onvif)
+        ui->lineEditOnvifPort->setText(QString::number(m_record->onvifPort));
+    ui->lineEditMAC->setText(readText(NET_OFFSET(PYX_NetCommonInfo, macAddress), 35, NetField::Latin1));
+    updateAddressEdits();
+}
+
+void CNetTCPIPConfig::beforeSave()
+{
+    if (m_record->onvifPortAvailable)
+        m_record->onvifPort = ui->lineEditOnvifPort->text().toInt();
+}
+
+QString CNetTCPIPConfig::validate()
+{
+    QString problem = NetCheck::addresses(
+        {{ui->lineEditIP, tr("IP address error")}, {ui->lineEditSubmask, tr("Submask address error")}});
+    if (!problem.isEmpty())
+        return problem;
+    bool ok = false;
+    const quint32 mask = ipv4FromText(ui->lineEditSubmask->text(), &ok);
+    if (!NetCheck::isMaskRun(mask))
+        return tr("SetSubMarkFailed");
+    problem = NetCheck::addresses({{ui->lineEditGateway, tr("Gateway address error")}});
+    if (!problem.isEmpty())
+        return problem;
+    const quint32 ip = ipv4FromText(ui->lineEditIP->text(), &ok);
+    const quint32 gateway = ipv4FromText(ui->lineEditGateway->text(), &ok);
+    if ((ip & mask) != (gateway & mask))
+        return tr("SetGatewayFailed");
+    problem = NetCheck::addresses(
+        {{ui->lineEditPrimaryDNS, tr("DNS address error")}, {ui->lineEditSecDNS, tr("DNS address error")}});
+    if (!problem.isEmpty())
+        return problem;
+    return NetCheck::portConflict("CNetTCPIPConfig", m_record->tcpPort, m_record->httpPort,
+                                  m_record->rtspPort, m_record->onvifPort, m_record->onvifPortAvailable != 0);
+}
+
+void CNetTCPIPConfig::updateAddressEdits()
+{
+    const bool automatic = ui->checkBoxEnableDHCP->isChecked() || ui->checkBoxEnableADAP->isChecked();
+    for (CMyIpAddrEdit *e : {ui->lineEditIP, ui->lineEditGateway, ui->lineEditSubmask})
+        e->setEnabled(!automatic && readState() == ReadGood);
+}
+
+void CNetTCPIPConfig::onEnableDHCP(int)
+{
+    updateAddressEdits();
+}
+
+void CNetTCPIPConfig::onEnableADAP(int)
+{
+    updateAddressEdits();
+}
+
+void CNetTCPIPConfig::onTCPPortChanged(const QString &)
+{
+    NetCheck::clampPortText(ui->lineEditTCPPort);
+}
+
+void CNetTCPIPConfig::onHttpPortChanged(const QString &)
+{
+    NetCheck::clampPortText(ui->lineEditHttpPort);
+}
+
+void CNetTCPIPConfig::onOnvifPortChanged(const QString &)
+{
+    NetCheck::clampPortText(ui->lineEditOnvifPort);
+}

@@ -1,0 +1,54 @@
+#include "devconfig/network/cnetvpnconfig.h"
+
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/network/netfields.h"
+#include "ui_cnetvpnconfig.h"
+
+#include <pyxclient/PYXNetRecords.h>
+
+#include <QHostAddress>
+
+CNetVPNConfig::CNetVPNConfig(QWidget *parent)
+    : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CNetVPNConfig>())
+{
+    setObjectName(QStringLiteral("DeviceConfigWidget_CNetVPNConfig"));
+    ui->setupUi(this);
+    initRecord(ConfigVpn, &m_record);
+    setButtons(nullptr, nullptr, nullptr);
+    using R = PYX_NetVPNInfo;
+    using namespace NetField;
+    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
+    addBinding(text(NET_OFFSET(R, userName), 64, ui->lineEditUserName));
+    addBinding(text(NET_OFFSET(R, password), 64, ui->lineEditPassword));
+    // Both forms of the server are bound; the one the device does not use stays hidden with
+    // the value read, so it goes back unchanged.
+    addBinding(text(NET_OFFSET(R, serverName), 64, ui->lineEditServerName));
+    addBinding(number(NET_OFFSET(R, port), ui->lineEditPort));
+    addBinding(ipv4(NET_OFFSET(R, serverIP), ui->lineEditHostIP, true));
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetVPNConfig::onStateChanged);
+}
+
+CNetVPNConfig::~CNetVPNConfig() = default;
+
+void CNetVPNConfig::afterFill(bool)
+{
+    const bool byName = m_record->useServerName != 0;
+    ui->labelHostIP->setVisible(!byName);
+    ui->lineEditHostIP->setVisible(!byName);
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->labelServerName, ui->lineEditServerName,
+                                                       ui->labelPort, ui->lineEditPort})
+        w->setVisible(byName);
+    ui->lineEditPort->setEnabled(false);
+    // Shown only: the record's own address is never written.
+    ui->lineEditIPAddress->setText(
+        QHostAddress(static_cast<quint32>(toBigEndian(static_cast<int>(m_record->address)))).toString());
+    onStateChanged(ui->checkBoxEnable->checkState());
+}
+
+void CNetVPNConfig::onStateChanged(int state)
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{ui->lineEditUserName, ui->lineEditPassword, ui->lineEditHostIP})
+        w->setEnabled(state == Qt::Checked);
+}

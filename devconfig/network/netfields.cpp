@@ -1,0 +1,168 @@
+#include "devconfig/network/netfields.h"
+
+#include "widgets/cmyipaddredit.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include <algorithm>
+#include <array>
+
+namespace NetField {
+
+namespace {
+
+CFieldBinding field(CFieldBinding::Mapping mapping, int offset, int width, QWidget *widget)
+{
+    CFieldBinding b;
+    b.mapping = mapping;
+    b.offset = offset;
+    b.width = width;
+    b.widget = widget;
+    return b;
+}
+
+} // namespace
+
+CFieldBinding flag(int offset, QWidget *box, int width)
+{
+    return field(CFieldBinding::Flag, offset, width, box);
+}
+
+CFieldBinding number(int offset, QWidget *edit, int width, bool unsignedValue)
+{
+    CFieldBinding b = field(CFieldBinding::Number, offset, width, edit);
+    b.unsignedValue = unsignedValue;
+    return b;
+}
+
+CFieldBinding text(int offset, int width, QWidget *edit, const QByteArray &codec, bool terminated)
+{
+    CFieldBinding b = field(CFieldBinding::Text, offset, width, edit);
+    b.codec = codec;
+    b.terminated = terminated;
+    // The edit takes no more characters than the field has room for.
+    if (auto *line = qobject_cast<QLineEdit *>(edit))
+        line->setMaxLength(std::max(1, terminated ? width - 1 : width));
+    return b;
+}
+
+CFieldBinding ipv4(int offset, QWidget *edit, bool zeroIncomplete)
+{
+    CFieldBinding b = field(CFieldBinding::Ipv4, offset, 4, edit);
+    b.zeroIncomplete = zeroIncomplete;
+    return b;
+}
+
+CFieldBinding position(int offset, QWidget *combo, int width, int k)
+{
+    CFieldBinding b = field(CFieldBinding::Position, offset, width, combo);
+    b.k = k;
+    return b;
+}
+
+CFieldBinding addressText(int offset, int width, QWidget *edit)
+{
+    CFieldBinding b = field(CFieldBinding::AddressText, offset, width, edit);
+    b.codec = Utf8;
+    b.terminated = true;
+    return b;
+}
+
+CFieldBinding names(int offset, int width, QWidget *combo, int countOffset, int namesOffset, int nameSize,
+                    int capacity)
+{
+    CFieldBinding b = field(CFieldBinding::NamesText, offset, width, combo);
+    b.codec = Utf8;
+    b.terminated = true;
+    b.countOffset = countOffset;
+    b.namesOffset = namesOffset;
+    b.nameSize = nameSize;
+    b.capacity = capacity;
+    return b;
+}
+
+} // namespace NetField
+
+namespace NetCheck {
+
+QString addresses(std::initializer_list<std::pair<const CMyIpAddrEdit *, QString>> edits)
+{
+    for (const auto &[edit, message] : edits) {
+        bool ok = false;
+        CConfigPageBase::ipv4FromText(edit->text(), &ok);
+        if (!ok)
+            return message;
+    }
+    return QString();
+}
+
+bool isMaskRun(quint32 m)
+{
+    return ((((m - 1) ^ m) >> 1) ^ m) == 0xFFFFFFFFu;
+}
+
+QString portConflict(const char *context, int tcp, int http, int rtsp, int onvif, bool onvifAvailable)
+{
+    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+    const std::array<const char *, 4> names = {QT_TRANSLATE_NOOP("CNetTCPIPConfig", "TCP Port"),
+                                               QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Http Port"),
+                                               QT_TRANSLATE_NOOP("CNetTCPIPConfig", "RTSP Port"),
+                                               QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Onvif Port")};
+    const std::array<int, 4> ports = {tcp, http, rtsp, onvifAvailable ? onvif : 0};
+    for (int port : ports) {
+        if (port == 34568 || port == 34569 || port == 34570)
+            return tr("Port Conflict");
+    }
+    const int count = onvifAvailable ? 4 : 3;
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (ports[i] == ports[j])
+                return tr(names[i]) + tr(" and ") + tr(names[j]) + tr(" Conflict");
+        }
+    }
+    return QString();
+}
+
+void clampPortText(QLineEdit *edit)
+{
+    const qlonglong value = edit->text().toLongLong();
+    if (value < 1)
+        edit->setText(QStringLiteral("1"));
+    else if (value > 65535)
+        edit->setText(QStringLiteral("65535"));
+}
+
+} // namespace NetCheck
+
+namespace NetTable {
+
+void setup(QTableView *view, QStandardItemModel *model, const QStringList &headers, const QList<int> &widths)
+{
+    model->setHorizontalHeaderLabels(headers);
+    view->setModel(model);
+    for (int i = 0; i < widths.size(); ++i)
+        view->setColumnWidth(i, widths.at(i));
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->horizontalHeader()->setSortIndicatorShown(true);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(20);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
+    view->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
+}
+
+QStandardItem *cell(const QString &text)
+{
+    auto *item = new QStandardItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+} // namespace NetTable

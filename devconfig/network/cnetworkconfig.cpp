@@ -133,7 +133,9 @@ CNetworkConfig::CNetworkConfig(QWidget *parent)
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tabWidget"));
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_tabs->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
+    // The pane, not the widget: a background rule on the tab widget gives its pages a
+    // transparent window colour, which Qt 6 paints black under their texts.
+    m_tabs->setStyleSheet(QStringLiteral("QTabWidget::pane{background:transparent;}"));
     grid->addWidget(m_tabs, 0, 0, 1, 4);
     auto *filler = new QFrame(this);
     filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

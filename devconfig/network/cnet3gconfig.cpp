@@ -4,7 +4,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnet3gconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNet3GConfig::CNet3GConfig(QWidget *parent)
     : CConfigPageBase(parent)

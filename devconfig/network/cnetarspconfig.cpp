@@ -4,7 +4,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetarspconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 #include <QIntValidator>
 

@@ -6,7 +6,7 @@
 
 #include <QIntValidator>
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetDASConfig::CNetDASConfig(QWidget *parent)
     : CConfigPageBase(parent)

@@ -7,7 +7,7 @@
 #include "ui_cnetddnsconfig.h"
 #include "widgets/fancymessagebox.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 #include <algorithm>
 #include <iterator>
@@ -26,22 +26,29 @@ struct ApplyMessage
 
 // The service's answers to an apply; any other value is "Failed!".
 const ApplyMessage kApplyMessages[] = {
-    {-601, T("Domain name successfully removed(601)")},
-    {-701, T("No record found(701)")},
-    {-803, T("Flood Detected 30 second block(803)")},
-    {-901, T("Please enter a valid domain name (901)")},
-    {-902, T("Domain name creation failed, please try again later or contact support (902)")},
-    {-903, T("This device is not allowed to work with Tamrix DDNS – Free (903)")},
-    {-904, T("Domain name creation failed, please try again later or contact support (904)")},
-    {-905, T("Domain name creation failed, please try again later or contact support (905)")},
-    {-906, T("Domain name creation failed, please try again later or contact support (906)")},
-    {-907, T("The Domain name is already in use, please choose a different Domain name (907)")},
-    {-908, T("Domain name successfully updated (908)")},
-    {-909, T("Domain name replaced successfully (909)")},
-    {-910, T("Domain name successfully created (910)")},
-    {-911, T("Domain name creation failed, please try again later or contact support (911)")},
-    {-912, T("Server is temporarily down, please try again later or contact support (912)")},
-    {-3, T("Connecting...")},
+    {PYXResult::DdnsRemoved, T("Domain name successfully removed(601)")},
+    {PYXResult::DdnsNoRecord, T("No record found(701)")},
+    {PYXResult::DdnsFlood, T("Flood Detected 30 second block(803)")},
+    {PYXResult::DdnsNoDomain, T("Please enter a valid domain name (901)")},
+    {PYXResult::DdnsCreateFailed902,
+     T("Domain name creation failed, please try again later or contact support (902)")},
+    {PYXResult::DdnsNotAllowed, T("This device is not allowed to work with Tamrix DDNS – Free (903)")},
+    {PYXResult::DdnsCreateFailed904,
+     T("Domain name creation failed, please try again later or contact support (904)")},
+    {PYXResult::DdnsCreateFailed905,
+     T("Domain name creation failed, please try again later or contact support (905)")},
+    {PYXResult::DdnsCreateFailed906,
+     T("Domain name creation failed, please try again later or contact support (906)")},
+    {PYXResult::DdnsDomainTaken,
+     T("The Domain name is already in use, please choose a different Domain name (907)")},
+    {PYXResult::DdnsUpdated, T("Domain name successfully updated (908)")},
+    {PYXResult::DdnsReplaced, T("Domain name replaced successfully (909)")},
+    {PYXResult::DdnsCreated, T("Domain name successfully created (910)")},
+    {PYXResult::DdnsCreateFailed911,
+     T("Domain name creation failed, please try again later or contact support (911)")},
+    {PYXResult::DdnsServerDown,
+     T("Server is temporarily down, please try again later or contact support (912)")},
+    {PYXResult::DdnsConnecting, T("Connecting...")},
 };
 
 #undef T
@@ -181,7 +188,7 @@ void CNetDDNSConfig::onUpdateConfigByType(long loginId, int channel, int type, c
             if (m.result == result)
                 text = m.text;
         }
-        if (result == -907)
+        if (result == PYXResult::DdnsDomainTaken)
             ui->lineEditDomain->setText(m_savedDomain);
         FancyMessageBox::showMessage(tr(text));
         m_savedDomain = ui->lineEditDomain->text();

@@ -4,7 +4,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetdomainserversetconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetDomainServerSetConfig::CNetDomainServerSetConfig(QWidget *parent)
     : CConfigPageBase(parent)

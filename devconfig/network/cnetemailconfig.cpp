@@ -7,7 +7,7 @@
 #include "ui_cnetemailconfig.h"
 #include "widgets/fancymessagebox.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 #include <QIntValidator>
 #include <QShowEvent>
@@ -126,5 +126,6 @@ void CNetEmailConfig::onUpdateNetEmailTestResult(long loginId, int channel, int 
     if (loginId != m_loginId || channel != m_channel)
         ui->labelStatus->setText(tr("Checking Failed!"));
     else
-        ui->labelStatus->setText(result == 1 ? tr("Test Success!") : tr("Connect Server Failed!"));
+        ui->labelStatus->setText(result == PYXResult::Success ? tr("Test Success!")
+                                                              : tr("Connect Server Failed!"));
 }

@@ -4,7 +4,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetgodeyeconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetGodEyeConfig::CNetGodEyeConfig(QWidget *parent)
     : CConfigPageBase(parent)

@@ -5,7 +5,7 @@
 #include "ui_cnetipfiliter.h"
 #include "widgets/fancymessagebox.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>

@@ -5,7 +5,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetipv6config.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetIpv6Config::CNetIpv6Config(QWidget *parent)
     : CConfigPageBase(parent)

@@ -4,7 +4,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetkeyboardconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetKeyBoardConfig::CNetKeyBoardConfig(QWidget *parent)
     : CConfigPageBase(parent)

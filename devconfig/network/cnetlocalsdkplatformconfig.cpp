@@ -4,7 +4,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetlocalsdkplatformconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget *parent)
     : CConfigPageBase(parent)

@@ -4,7 +4,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetphoneconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetPhoneConfig::CNetPhoneConfig(QWidget *parent)
     : CConfigPageBase(parent)

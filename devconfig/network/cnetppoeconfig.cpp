@@ -4,7 +4,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetppoeconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetPPOEConfig::CNetPPOEConfig(QWidget *parent)
     : CConfigPageBase(parent)

@@ -6,7 +6,7 @@
 
 #include <QIntValidator>
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetRVCloudConfig::CNetRVCloudConfig(QWidget *parent)
     : CConfigPageBase(parent)

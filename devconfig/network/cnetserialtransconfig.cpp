@@ -6,7 +6,7 @@
 
 #include <QIntValidator>
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetSerialTransConfig::CNetSerialTransConfig(QWidget *parent)
     : CConfigPageBase(parent)

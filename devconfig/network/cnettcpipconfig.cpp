@@ -5,7 +5,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnettcpipconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 #include <QIntValidator>
 #include <QShowEvent>

@@ -4,7 +4,7 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnettutkconfig.h"
 
-#include <pyxclient/PYXNetRecords.h>
+#include "bridge/pyxnetrecords.h"
 
 CNetTutkConfig::CNetTutkConfig(QWidget *parent)
     : CConfigPageBase(parent)

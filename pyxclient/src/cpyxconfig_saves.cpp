@@ -11,6 +11,7 @@
 #include "cpyxlibrary.h"
 #include "pyxtext.h"
 
+#include <pyxclient/PYXNetRecords.h>
 #include <pyxclient/PYXRecords.h>
 
 #include <QDataStream>
@@ -304,7 +305,8 @@ int CPyxConfig::writeDdns(const FleetEntry &e, int channel, const QByteArray &da
         break;
     }
     put(e.serial, -1, Config, PYXConfig::NetDdns, data);
-    put(e.serial, -1, State, PYXConfig::NetDdnsStatus, enabled ? pyxnet::registeredDomain(data) : QByteArray());
+    put(e.serial, -1, State, PYXConfig::NetDdnsStatus,
+        enabled ? pyxnet::registeredDomain(data) : QByteArray());
     return result;
 }
 

@@ -157,58 +157,58 @@ void tutk(const FleetEntry &e, PYX_NetTutkInfo &r)
 
 bool deviceWide(int id)
 {
-    return (id >= 2 && id <= 35) || id == 188;
+    return (id >= PYXConfig::NetTcpIp && id <= PYXConfig::P2pUid) || id == PYXConfig::SerialTransfer;
 }
 
 void fillDefaults(const FleetEntry &e, int id, QByteArray &record)
 {
     switch (id) {
-    case 2:
-    case 12:
+    case PYXConfig::NetTcpIp:
+    case PYXConfig::NetRtsp:
         if (auto *r = as<PYX_NetCommonInfo>(record))
             netCommon(e, *r);
         break;
-    case 8:
+    case PYXConfig::NetDdns:
         if (auto *r = as<PYX_NetDDNSInfo>(record))
             ddns(*r);
         break;
-    case 20:
+    case PYXConfig::NetUpnp:
         if (auto *r = as<PYX_NetUPnPInfo>(record))
             upnp(*r);
         break;
-    case 5:
+    case PYXConfig::NetEmail:
         if (auto *r = as<PYX_NetEmailInfo>(record))
             email(e, *r);
         break;
-    case 7:
+    case PYXConfig::NetFtp:
         if (auto *r = as<PYX_NetFTPInfo>(record))
             ftp(*r);
         break;
-    case 16:
+    case PYXConfig::NetNtp:
         if (auto *r = as<PYX_NetNTPInfo>(record))
             ntp(*r);
         break;
-    case 17:
+    case PYXConfig::NetArsp:
         if (auto *r = as<PYX_NetARSPInfo>(record))
             arsp(*r);
         break;
-    case 23:
+    case PYXConfig::NetAlarmCentre:
         if (auto *r = as<PYX_NetAlarmCenterInfo>(record))
             alarmCenter(*r);
         break;
-    case 24:
+    case PYXConfig::NetPms:
         if (auto *r = as<PYX_NetPMSInfo>(record))
             pms(e, *r);
         break;
-    case 30:
+    case PYXConfig::NetKeyboard:
         if (auto *r = as<PYX_NetKeyBoardInfo>(record))
             keyboard(*r);
         break;
-    case 33:
+    case PYXConfig::NetVpn:
         if (auto *r = as<PYX_NetVPNInfo>(record))
             vpn(e, *r);
         break;
-    case 35:
+    case PYXConfig::P2pUid:
         if (auto *r = as<PYX_NetTutkInfo>(record))
             tutk(e, *r);
         break;

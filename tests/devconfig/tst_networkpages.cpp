@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -311,6 +312,13 @@ void TestNetworkPages::pagesAreMadeOnceAndKeptAcrossBindings()
     QVERIFY(tabTitles(net).contains(QStringLiteral("DDNS")));
     QCOMPARE(net->page("CNetDDNSConfig"), ddns);
     QCOMPARE(net->findChildren<CConfigPageBase *>().size(), children);
+    // The scan relays were made once: one reply fills the list once.
+    CConfigPageBase *wifi = showTab(net, QStringLiteral("Wifi"));
+    auto *table = wifi->findChild<QTableView *>(QStringLiteral("tableViewAPList"));
+    QSignalSpy rows(table->model(), &QAbstractItemModel::rowsInserted);
+    wifi->findChild<QToolButton *>(QStringLiteral("NormalFunctionToolButton"))->click();
+    settle(1500);
+    QCOMPARE(rows.count(), 3);
 }
 
 void TestNetworkPages::unchangedApplySendsTheRecordRead_data()

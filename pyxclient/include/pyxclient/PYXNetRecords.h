@@ -1,8 +1,27 @@
 // Network configuration records (ids 2 to 35 and 188): fixed byte layouts, checked
 // at compile time against the sizes of their ids.
-#pragma once
+#ifndef PYXNETRECORDS_H
+#define PYXNETRECORDS_H
 
-#include "PYXRecords.h"
+#include "PYXConfigIds.h"
+#include "PYXRecordChecks.h"
+#include "PYXResults.h"
+
+// Answers of the DDNS service to an apply (id 10), besides those of PYXResults.h.
+namespace PYXResult {
+inline constexpr int DdnsConnecting = -3;
+inline constexpr int DdnsRemoved = -601;
+inline constexpr int DdnsNoRecord = -701;
+inline constexpr int DdnsFlood = -803;
+inline constexpr int DdnsCreateFailed902 = -902;
+inline constexpr int DdnsNotAllowed = -903;
+inline constexpr int DdnsCreateFailed904 = -904;
+inline constexpr int DdnsCreateFailed905 = -905;
+inline constexpr int DdnsCreateFailed906 = -906;
+inline constexpr int DdnsReplaced = -909;
+inline constexpr int DdnsCreateFailed911 = -911;
+inline constexpr int DdnsServerDown = -912;
+} // namespace PYXResult
 
 // Ids 2 (TCP/IP) and 12 (RTSP): the network-common record. Addresses in network order.
 struct PYX_NetCommonInfo

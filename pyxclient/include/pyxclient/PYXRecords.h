@@ -8,7 +8,6 @@
 #include "PYXScheduleRecords.h"
 #include "PYXBlockRecords.h"
 #include "PYXConfigRecords.h"
-#include "PYXNetRecords.h"
 #include "PYXPlateRecords.h"
 
 #endif // PYXRECORDS_H

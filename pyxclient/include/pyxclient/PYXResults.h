@@ -29,7 +29,6 @@ inline constexpr int ConfigRefused = -40; // a configuration value the device re
 inline constexpr int SuccessAfterReboot = -100;
 
 // Network name service (DDNS) saves.
-inline constexpr int DdnsRemoved = -601;
 inline constexpr int DdnsNoDomain = -901;
 inline constexpr int DdnsDomainTaken = -907;
 inline constexpr int DdnsUpdated = -908;

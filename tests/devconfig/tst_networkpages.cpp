@@ -136,7 +136,7 @@ QByteArray normalised(QByteArray r, const QList<int> &flags)
 QByteArray servedRecord(int id)
 {
     using F = NetPagesFixture;
-    QByteArray r = F::noise(PYX_ConfigSize(id), quint32(id));
+    QByteArray r = F::noise(PYXConfig::sizeOf(id), quint32(id));
     switch (id) {
     case ConfigTcpIp:
     case ConfigRtsp: return netCommon(quint32(id));
@@ -385,7 +385,7 @@ void TestNetworkPages::unchangedApplySendsTheRecordRead()
     auto c = connect(m_screen, &CDeviceConfigWidget::updateConfig, this,
                      [&read, configId](int id, long, int, char *data, int ok) {
                          if (id == configId && ok)
-                             read = QByteArray(data, PYX_ConfigSize(id));
+                             read = QByteArray(data, PYXConfig::sizeOf(id));
                      });
     // The TCP/IP tab is current after the show: leave it, so that showing it reads again.
     if (tab == QLatin1String("TCP/IP")) {
@@ -403,7 +403,7 @@ void TestNetworkPages::unchangedApplySendsTheRecordRead()
     const QStringList reads = journalCalls("GetDeviceConfig");
     QCOMPARE(reads.size(), 1);
     QVERIFY(reads.first().contains(
-        QStringLiteral(", %1, ptr, %2, -1)").arg(configId).arg(PYX_ConfigSize(configId))));
+        QStringLiteral(", %1, ptr, %2, -1)").arg(configId).arg(PYXConfig::sizeOf(configId))));
     if (!served.isEmpty())
         QCOMPARE(read, served);
     PYXSim_JournalClear();

@@ -308,10 +308,10 @@ bool CPyxConfig::putAsSaved(const FleetEntry &e, int channel, int id, const QByt
         return false;
     if (data.size() != sizeOf(id))
         return false;
-    const bool device = storeChannel(id, 0) == -1; // kept once, as saves keep it
-    if (!device && (channel < -1 || channel >= e.channelCount()))
+    if (!(rule->flags & Device) && (channel < -1 || channel >= e.channelCount()))
         return false;
-    put(e.serial, device ? -1 : channel, Config, id == PYXConfig::NetRtsp ? PYXConfig::NetTcpIp : id, data);
+    put(e.serial, storeChannel(id, channel), Config, id == PYXConfig::NetRtsp ? PYXConfig::NetTcpIp : id,
+        data);
     return true;
 }
 

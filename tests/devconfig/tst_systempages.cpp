@@ -369,15 +369,17 @@ void TestSystemPages::hugeCountsStayInTheirSlots()
     ptz.ptzProtocolCount = 1 << 30;
     ptz.rs485ProtocolCount = -5;
     std::memset(ptz.ptzProtocols, 'A', sizeof(ptz.ptzProtocols)); // slots without a terminator
+    std::memset(ptz.ptzProtocols[99], 'B', sizeof(ptz.ptzProtocols[99]));
     auto *page = openWith(screen, 19, ConfigPtz, ptz);
     auto *protocols = page->findChild<QComboBox *>(QStringLiteral("comboBoxProtocol"));
     QCOMPARE(protocols->count(), 100);
-    QCOMPARE(protocols->itemText(99), QString(32, QLatin1Char('A')));
+    QCOMPARE(protocols->itemText(99), QString(32, QLatin1Char('B')));
     QCOMPARE(page->findChild<QComboBox *>(QStringLiteral("comboBoxProtocol485"))->count(), 0);
-    // A name that fills its slot goes back whole, without spilling into the address.
+    // A chosen name that fills its slot goes back whole, without spilling into the address.
+    protocols->setCurrentIndex(99);
     const QByteArray sent = saved(page, [page] { page->onApply(); });
     const auto *p = reinterpret_cast<const PYX_PTZConfigInfo *>(sent.constData());
-    QCOMPARE(QByteArray(p->ptz[63].protocol, 32), QByteArray(32, 'A'));
+    QCOMPARE(QByteArray(p->ptz[63].protocol, 32), QByteArray(32, 'B'));
     QCOMPARE(p->ptz[63].address, 12);
 
     auto system = systemRecord();

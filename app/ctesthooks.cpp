@@ -12,7 +12,7 @@
 #include "mainwindow/functionid.h"
 #include "mainwindow/czulmainwidget.h"
 #include "platform/cdrivelist.h"
-#include "schedule/ccheckcombox.h"
+#include "widgets/ccheckcombox.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/cmessagebox.h"
 

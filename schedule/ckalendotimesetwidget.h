@@ -1,7 +1,7 @@
 #ifndef CKALENDOTIMESETWIDGET_H
 #define CKALENDOTIMESETWIDGET_H
 
-#include "ccheckcombox.h"
+#include "widgets/ccheckcombox.h"
 #include "schedulefailure.h"
 
 #include "core/cmythread.h"

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QString>
 #include <QTest>
 
@@ -17,6 +19,18 @@ public:
     ~XvfbServer() { stop(); }
 
     static bool installed() { return QFile::exists(QStringLiteral("/usr/bin/Xvfb")); }
+
+    // Distinct colours of a picture on a 5-pixel grid (0 when it cannot be read): a
+    // screenshot of a drawn window has many.
+    static int distinctColours(const QString &file)
+    {
+        const QImage image(file);
+        QSet<QRgb> colours;
+        for (int y = 0; y < image.height(); y += 5)
+            for (int x = 0; x < image.width(); x += 5)
+                colours.insert(image.pixel(x, y));
+        return int(colours.size());
+    }
 
     // Starts Xvfb on the first display number without a socket or lock file.
     bool start(const QString &screen = QStringLiteral("1366x800x24"))

@@ -1,6 +1,9 @@
-// Shows the alarm and face components that no window of ZUL opens, on the simulated fleet.
+// Shows the components that no window of ZUL opens (alarm, face, plate camera and
+// lighting controller), on the simulated fleet.
 //   zul_components                      one tab per component
 //   zul_components --screenshots <dir>  saves <dir>/<component>.png for each and exits
+//   ... --flows                         then runs the plate and lighting flows
+//                                       (flow_*.png, one "flow <step> ok" line a step)
 
 #include "alarms/caifaceleftinfowidget.h"
 #include "alarms/caifacerightinfowidget.h"
@@ -14,6 +17,8 @@
 #include "bridge/cmodelmanager.h"
 #include "core/capppaths.h"
 #include "core/skin.h"
+#include "platecomponents.h"
+#include "widgets/fancymessagebox.h"
 
 #include <pyxclient/PYXSim.h>
 
@@ -166,12 +171,16 @@ int main(int argc, char *argv[])
     applySkinStyle(&app);
     registerFunctionPages(); // the live view's parts that the link dialogs embed
 
+    FancyMessageBox::Instance();
+    registerFunctionPages(); // the live view's parts for the pages that embed them
     CGlobalLogic *bridge = CGlobalLogic::Instance();
     CModelManager::Instance();
     bridge->userLogin(QStringLiteral("admin"), QString(), 0, "");
     const long lobby =
         bridge->addDevice(0, 0, QStringLiteral("192.0.2.10"), 34567, QString(), QStringLiteral("admin"),
                           QString(), QString::fromLatin1(kFleetDevice), 0, 0, 0, 0);
+    const long plateCam = PlateComponents::addPlateCam();
+    const long lights = PlateComponents::addLightController();
 
     const QList<Component> components = {
         {"link_project", [lobby] { return makeLinkProject(lobby); }},
@@ -179,6 +188,10 @@ int main(int argc, char *argv[])
         {"linkage_tabs", [] { return framed(new CALarmSetWidget, QSize(1000, 640)); }},
         {"face_lists", &makeFaceLists},
         {"face_tip", &makeFaceTip},
+        {"plate_panel", [plateCam] { return PlateComponents::makePlatePanel(plateCam); }},
+        {"led_show", [plateCam] { return PlateComponents::makeLedShow(plateCam); }},
+        {"list_operations", [plateCam] { return PlateComponents::makeListOperations(plateCam); }},
+        {"lighting", &PlateComponents::makeLighting},
     };
 
     const QStringList args = app.arguments();
@@ -186,10 +199,13 @@ int main(int argc, char *argv[])
     int result = 0;
     if (at >= 0) {
         if (at + 1 >= args.size()) {
-            QTextStream(stderr) << "usage: zul_components [--screenshots <dir>]\n";
+            QTextStream(stderr) << "usage: zul_components [--screenshots <dir> [--flows]]\n";
             return 2;
         }
         result = saveScreenshots(args.at(at + 1), components);
+        if (args.contains(QStringLiteral("--flows"))
+            && PlateComponents::runFlows(args.at(at + 1), plateCam, lights) > 0)
+            result = 1;
     } else {
         QTabWidget tabs;
         tabs.setWindowTitle(QStringLiteral("ZUL components"));

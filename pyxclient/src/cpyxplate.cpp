@@ -40,6 +40,32 @@ bool validDate(const QByteArray &text)
     return QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd")).isValid();
 }
 
+// Longest plate a list keeps, in bytes of UTF-8.
+constexpr qsizetype MaxPlateBytes = 31;
+
+// A plate that an exported cell could turn into a formula, or that carries a control
+// character or a quote, is refused.
+bool safePlate(const QByteArray &plate)
+{
+    if (plate.isEmpty() || QByteArrayView("=+-@").contains(plate.front()))
+        return false;
+    for (const char c : plate)
+        if (uchar(c) < 0x20 || uchar(c) == 0x7F || c == '"' || c == '\'')
+            return false;
+    return true;
+}
+
+// The plate cut after its last whole UTF-8 character within the limit.
+QByteArray cutPlate(const QByteArray &plate)
+{
+    if (plate.size() <= MaxPlateBytes)
+        return plate;
+    qsizetype end = MaxPlateBytes;
+    while (end > 0 && (uchar(plate.at(end)) & 0xC0) == 0x80)
+        --end;
+    return plate.left(end);
+}
+
 } // namespace
 
 CPyxPlate::CPyxPlate(CPyxLibrary &lib)
@@ -130,11 +156,11 @@ int CPyxPlate::get(PyxDevice &d, int channel, int function, QByteArray *buffer, 
                 if (line.isEmpty())
                     continue;
                 const QList<QByteArray> parts = line.split(',');
-                if (parts.size() != 3 || parts[0].trimmed().isEmpty() || !validDate(parts[1].trimmed())
+                if (parts.size() != 3 || !safePlate(parts[0].trimmed()) || !validDate(parts[1].trimmed())
                     || !validDate(parts[2].trimmed()))
-                    return 0;
+                    return 0; // the list stays as it was
                 entries.append(
-                    ListEntry{parts[0].trimmed().left(31), parts[1].trimmed(), parts[2].trimmed()});
+                    ListEntry{cutPlate(parts[0].trimmed()), parts[1].trimmed(), parts[2].trimmed()});
             }
             setList(*e, which, entries);
             return 1;

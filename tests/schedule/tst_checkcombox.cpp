@@ -1,4 +1,4 @@
-#include "schedule/ccheckcombox.h"
+#include "widgets/ccheckcombox.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

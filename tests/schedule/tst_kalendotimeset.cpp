@@ -1,6 +1,6 @@
 #include "kalendofixture.h"
 
-#include "schedule/ccheckcombox.h"
+#include "widgets/ccheckcombox.h"
 #include "schedule/ckalendoperiodwidget.h"
 #include "schedule/ckalendotimesetwidget.h"
 #include "schedule/ckalendotimweekdaywidget.h"

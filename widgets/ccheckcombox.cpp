@@ -1,4 +1,4 @@
-#include "ccheckcombox.h"
+#include "widgets/ccheckcombox.h"
 
 #include "core/skin.h"
 

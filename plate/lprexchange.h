@@ -1,0 +1,38 @@
+#ifndef LPREXCHANGE_H
+#define LPREXCHANGE_H
+
+#include <QString>
+
+class QLabel;
+
+// The device channel a plate page is bound to, and its by-function requests. Replies
+// count for the page only when they name its own device and channel.
+class LprExchange
+{
+public:
+    void setDeviceChannel(long deviceId, int channel)
+    {
+        m_deviceId = deviceId;
+        m_channel = channel;
+    }
+    long deviceId() const { return m_deviceId; }
+    int channel() const { return m_channel; }
+    bool matches(long deviceId, int channel) const { return deviceId == m_deviceId && channel == m_channel; }
+
+    // A plain read or write of a function into or from the page's record; the
+    // library's immediate result.
+    int read(int function, void *record) const;
+    int write(int function, void *record) const;
+
+    // The success or failure toast of a reply.
+    static void toast(int result, const QString &success, const QString &failed);
+    // The LED show's data labels for a show type: 0 free parking, 1 amount; any other
+    // value leaves them.
+    static void showDataLabels(int showType, QLabel *data, QLabel *unit);
+
+private:
+    long m_deviceId = 0;
+    int m_channel = 0;
+};
+
+#endif // LPREXCHANGE_H

@@ -1,0 +1,56 @@
+#include "tests/xvfbserver.h"
+
+#include <QDir>
+#include <QProcess>
+
+// The components host on a real X server (Xvfb): beside a live pane of Plate Cam the
+// side panel follows the pane, recognises a plate, opens the gate, saves the LED show,
+// runs every Plate Config tab and saves a dragged plate area; the lighting page binds
+// Light Controller, sets a preset, switches off, saves the dialog and sees its sensors.
+// Screenshots are saved next to the test program.
+class TestPlateXvfb : public QObject
+{
+    Q_OBJECT
+
+    XvfbServer m_xvfb;
+
+private slots:
+    void initTestCase()
+    {
+        if (!XvfbServer::installed())
+            QSKIP("Xvfb is not installed");
+        QVERIFY(m_xvfb.start());
+    }
+    void cleanupTestCase() { m_xvfb.stop(); }
+
+    void hostFlows()
+    {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/plate");
+        QDir(folder).removeRecursively();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
+        QProcess host;
+        host.setProcessEnvironment(env);
+        host.setProcessChannelMode(QProcess::SeparateChannels);
+        host.start(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/zul_components"),
+                   {QStringLiteral("--screenshots"), folder, QStringLiteral("--flows")});
+        QVERIFY(host.waitForFinished(240000));
+        const QString out = QString::fromUtf8(host.readAllStandardOutput());
+        QVERIFY2(host.exitCode() == 0, qPrintable(out));
+        for (const char *step : {"panel-follows-pane", "recognition-row", "open-gate", "led-save",
+                                 "plate-config-tabs", "plate-area", "lighting-bind", "lighting-preset",
+                                 "lighting-off", "lighting-dialog", "lighting-sensors"})
+            QVERIFY2(out.contains(QStringLiteral("flow %1 ok").arg(QLatin1String(step))), qPrintable(out));
+        for (const char *name : {"plate_panel", "led_show", "list_operations", "lighting", "flow_plate_panel",
+                                 "flow_plate_config", "flow_plate_config_led", "flow_plate_config_lists",
+                                 "flow_plate_area", "flow_light_control", "flow_lighting"}) {
+            const QString file = QDir(folder).filePath(QLatin1String(name) + QStringLiteral(".png"));
+            QVERIFY2(XvfbServer::distinctColours(file) > 10, qPrintable(file));
+            qInfo("screenshot: %s", qPrintable(file));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlateXvfb)
+#include "tst_platexvfb.moc"

@@ -29,14 +29,14 @@ void CLPRAutoConrolGateWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (event->type() == QEvent::Show)
-        m_bind.read(LPRFunction_AutoControlGate, &m_record);
+        m_bind.read(LPRFunction_AutoControlGate, m_record.get());
 }
 
 void CLPRAutoConrolGateWidget::onBtnApply()
 {
-    m_record.entry = ui->checkBoxEntryEnable->isChecked() ? 1 : 0;
-    m_record.exit = ui->checkBoxExitEnable->isChecked() ? 1 : 0;
-    m_bind.write(LPRFunction_AutoControlGate, &m_record);
+    m_record->entry = ui->checkBoxEntryEnable->isChecked() ? 1 : 0;
+    m_record->exit = ui->checkBoxExitEnable->isChecked() ? 1 : 0;
+    m_bind.write(LPRFunction_AutoControlGate, m_record.get());
 }
 
 void CLPRAutoConrolGateWidget::onUpdateGetAutoControlGateConfig(long deviceId, int channel, int, int result)
@@ -47,8 +47,8 @@ void CLPRAutoConrolGateWidget::onUpdateGetAutoControlGateConfig(long deviceId, i
                        tr("Get Auto Control Gate Config Failed"));
     if (result <= 0)
         return;
-    ui->checkBoxEntryEnable->setChecked(m_record.entry != 0);
-    ui->checkBoxExitEnable->setChecked(m_record.exit != 0);
+    ui->checkBoxEntryEnable->setChecked(m_record->entry != 0);
+    ui->checkBoxExitEnable->setChecked(m_record->exit != 0);
 }
 
 void CLPRAutoConrolGateWidget::onUpdateSetAutoControlGateConfig(long deviceId, int channel, int, int result)

@@ -31,7 +31,7 @@ protected:
 
 private:
     Ui::CLPRAutoConrolGateWidget *ui;
-    LPRAutoControlGateConfig m_record{};
+    LprRecord<LPRAutoControlGateConfig> m_record;
     LprExchange m_bind;
 };
 

@@ -80,7 +80,7 @@ CLprBlackWhiteListConfigWidget::~CLprBlackWhiteListConfigWidget()
 void CLprBlackWhiteListConfigWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_bind.read(LPRFunction_BlackWhiteListMode, &m_record);
+    m_bind.read(LPRFunction_BlackWhiteListMode, m_record.get());
 }
 
 void CLprBlackWhiteListConfigWidget::setLengthEnabled(const ListControls &c, bool on)
@@ -155,16 +155,16 @@ void CLprBlackWhiteListConfigWidget::collectList(const ListControls &c, LPRBlack
 
 void CLprBlackWhiteListConfigWidget::fillConfigFromUi()
 {
-    m_record.black.listType = 0;
-    collectList(m_lists[0], m_record.black);
-    m_record.white.listType = 1;
-    collectList(m_lists[1], m_record.white);
+    m_record->black.listType = 0;
+    collectList(m_lists[0], m_record->black);
+    m_record->white.listType = 1;
+    collectList(m_lists[1], m_record->white);
 }
 
 void CLprBlackWhiteListConfigWidget::onBtnApply()
 {
     fillConfigFromUi();
-    m_bind.write(LPRFunction_BlackWhiteListMode, &m_record);
+    m_bind.write(LPRFunction_BlackWhiteListMode, m_record.get());
 }
 
 void CLprBlackWhiteListConfigWidget::onUpdateGetLPRBlackWhiteListMode(long deviceId, int channel, int,
@@ -176,10 +176,10 @@ void CLprBlackWhiteListConfigWidget::onUpdateGetLPRBlackWhiteListMode(long devic
                        tr("Get Black White List Mode Config Failed"));
     if (result <= 0)
         return;
-    if (m_record.black.listType == 0)
-        fillList(m_lists[0], m_record.black);
-    if (m_record.white.listType >= 1)
-        fillList(m_lists[1], m_record.white);
+    if (m_record->black.listType == 0)
+        fillList(m_lists[0], m_record->black);
+    if (m_record->white.listType >= 1)
+        fillList(m_lists[1], m_record->white);
 }
 
 void CLprBlackWhiteListConfigWidget::onUpdateSetLPRBlackWhiteListMode(long deviceId, int channel, int,

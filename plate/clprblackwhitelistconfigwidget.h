@@ -52,7 +52,7 @@ private:
     static void setLengthEnabled(const ListControls &c, bool on);
 
     Ui::CLprBlackWhiteListConfigWidget *ui;
-    LPRBlackWhiteListMode m_record{};
+    LprRecord<LPRBlackWhiteListMode> m_record;
     LprExchange m_bind;
     ListControls m_lists[2]; // 0 black, 1 white
 };

@@ -32,14 +32,14 @@ void CLPREntryExitSetWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (event->type() == QEvent::Show)
-        m_bind.read(LPRFunction_EntryExitSet, &m_record);
+        m_bind.read(LPRFunction_EntryExitSet, m_record.get());
 }
 
 void CLPREntryExitSetWidget::onBtnApply()
 {
-    m_record.cameraMode = int8_t(ui->comboBoxCameraMode->currentIndex());
-    FixedText::write(m_record.cameraName, int(sizeof m_record.cameraName), ui->lineEditCameraName->text());
-    m_bind.write(LPRFunction_EntryExitSet, &m_record);
+    m_record->cameraMode = int8_t(ui->comboBoxCameraMode->currentIndex());
+    FixedText::write(m_record->cameraName, int(sizeof m_record->cameraName), ui->lineEditCameraName->text());
+    m_bind.write(LPRFunction_EntryExitSet, m_record.get());
 }
 
 void CLPREntryExitSetWidget::onUpdateGetEntryExitSetConfig(long deviceId, int channel, int, int result)
@@ -50,9 +50,9 @@ void CLPREntryExitSetWidget::onUpdateGetEntryExitSetConfig(long deviceId, int ch
                        tr("Get Entry Exit Set Config Failed"));
     if (result <= 0)
         return;
-    if (m_record.cameraMode >= 0 && m_record.cameraMode < ui->comboBoxCameraMode->count())
-        ui->comboBoxCameraMode->setCurrentIndex(m_record.cameraMode);
-    ui->lineEditCameraName->setText(FixedText::read(m_record.cameraName, int(sizeof m_record.cameraName)));
+    if (m_record->cameraMode >= 0 && m_record->cameraMode < ui->comboBoxCameraMode->count())
+        ui->comboBoxCameraMode->setCurrentIndex(m_record->cameraMode);
+    ui->lineEditCameraName->setText(FixedText::read(m_record->cameraName, int(sizeof m_record->cameraName)));
 }
 
 void CLPREntryExitSetWidget::onUpdateSetEntryExitSetConfig(long deviceId, int channel, int, int result)

@@ -31,7 +31,7 @@ protected:
 
 private:
     Ui::CLPREntryExitSetWidget *ui;
-    LPREntryExitSetConfig m_record{};
+    LprRecord<LPREntryExitSetConfig> m_record;
     LprExchange m_bind;
 };
 

@@ -30,6 +30,7 @@ void CLprLedScreenLabel::setLines(const QString &first, const QString &second)
 {
     m_first = first;
     m_second = second;
+    m_pictures[0] = m_pictures[1] = QPixmap();
     m_firstWidth = scaledWidth(first);
     m_secondWidth = scaledWidth(second);
     const int half = height() / 2;
@@ -71,20 +72,32 @@ void CLprLedScreenLabel::timerEvent(QTimerEvent *event)
     QLabel::timerEvent(event);
 }
 
-void CLprLedScreenLabel::paintEvent(QPaintEvent *event)
+const QPixmap &CLprLedScreenLabel::linePicture(int index, const QString &line, const QSize &size)
 {
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(0, 0, 0));
+    QPixmap &picture = m_pictures[index];
+    if (picture.size() != size) {
+        picture = QPixmap(size);
+        picture.fill(QColor(0, 0, 0));
+        QPainter painter(&picture);
         QFont font = QApplication::font();
         font.setPointSize(kPaintPointSize);
         font.setBold(false);
         painter.setFont(font);
         painter.setPen(QColor(255, 0, 0));
-        if (!m_first.isEmpty())
-            painter.drawText(m_firstRect, Qt::AlignCenter, m_first);
-        if (!m_second.isEmpty())
-            painter.drawText(m_secondRect, Qt::AlignCenter, m_second);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, line);
+    }
+    return picture;
+}
+
+void CLprLedScreenLabel::paintEvent(QPaintEvent *event)
+{
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0, 0, 0));
+        if (!m_first.isEmpty() && !m_firstRect.isEmpty())
+            painter.drawPixmap(m_firstRect.topLeft(), linePicture(0, m_first, m_firstRect.size()));
+        if (!m_second.isEmpty() && !m_secondRect.isEmpty())
+            painter.drawPixmap(m_secondRect.topLeft(), linePicture(1, m_second, m_secondRect.size()));
     }
     QLabel::paintEvent(event);
 }

@@ -2,6 +2,7 @@
 #define CLPRLEDSCREENLABEL_H
 
 #include <QLabel>
+#include <QPixmap>
 #include <QRect>
 
 // A two-line LED display: red text on black, a line wider than the label scrolling to
@@ -36,6 +37,8 @@ protected:
 
 private:
     int scaledWidth(const QString &line) const;
+    // The line drawn once into a picture of the rectangle's size; painting only copies it.
+    const QPixmap &linePicture(int index, const QString &line, const QSize &size);
 
     QString m_first;
     QString m_second;
@@ -44,6 +47,7 @@ private:
     int m_secondWidth = 0;
     QRect m_firstRect;
     QRect m_secondRect;
+    QPixmap m_pictures[2];
 };
 
 #endif // CLPRLEDSCREENLABEL_H

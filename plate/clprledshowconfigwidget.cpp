@@ -39,11 +39,9 @@ constexpr int kOffered[2][2][LedContentTypeCount] = {
 CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::CLPRLedShowConfigWidget)
-    , m_record(new LPRLedSetConfig)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("CLPRLedShowConfigWidget"));
-    std::memset(m_record, 0, sizeof *m_record);
     buildState(Idle);
     buildState(Busy);
     connect(ui->toolButtonApply, &QToolButton::clicked, this, &CLPRLedShowConfigWidget::onBtnApply);
@@ -63,7 +61,6 @@ CLPRLedShowConfigWidget::CLPRLedShowConfigWidget(QWidget *parent)
 
 CLPRLedShowConfigWidget::~CLPRLedShowConfigWidget()
 {
-    delete m_record;
     delete ui;
 }
 
@@ -81,7 +78,9 @@ void CLPRLedShowConfigWidget::buildState(int state)
         for (int type = 0; type < LedContentTypeCount; ++type) {
             auto *box = new QCheckBox(tr(kTypeTexts[type]), group);
             box->setObjectName(QStringLiteral("checkBox_%1_%2").arg(row).arg(type));
-            box->setFixedSize(80, 25);
+            // At least 80 wide, so no caption is cut in a larger font.
+            box->setMinimumWidth(80);
+            box->setFixedHeight(25);
             const int id = type + LedContentTypeCount * row;
             connect(box, &QCheckBox::clicked, this, [this, id] { onCheckClicked(id); });
             m_boxes[row][type] = box;
@@ -134,7 +133,7 @@ QString CLPRLedShowConfigWidget::sampleText(int type, const QString &text)
 void CLPRLedShowConfigWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_bind.read(LPRFunction_LedSetConfig, m_record);
+    m_bind.read(LPRFunction_LedSetConfig, m_record.get());
 }
 
 void CLPRLedShowConfigWidget::hideEvent(QHideEvent *event)
@@ -292,7 +291,7 @@ void CLPRLedShowConfigWidget::onBtnApply()
 {
     m_record->audioEnable = ui->checkBoxAudio->isChecked() ? 1 : 0;
     collectLedSetConfig();
-    m_bind.write(LPRFunction_LedSetConfig, m_record);
+    m_bind.write(LPRFunction_LedSetConfig, m_record.get());
 }
 
 void CLPRLedShowConfigWidget::onUpdateSetLedSetConfig(long deviceId, int channel, int, int result)

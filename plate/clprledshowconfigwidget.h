@@ -65,7 +65,7 @@ private:
     QCheckBox *m_boxes[kRows][LedContentTypeCount] = {};
     QLineEdit *m_custom[kRows] = {};
     CLprLedScreenLabel *m_preview[2] = {};
-    LPRLedSetConfig *m_record;
+    LprRecord<LPRLedSetConfig> m_record;
     LprExchange m_bind;
     QString m_lines[kRows]; // idle 1, idle 2, busy 1, busy 2
 };

@@ -35,7 +35,7 @@ CLPRLedShowWidget::~CLPRLedShowWidget()
 void CLPRLedShowWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_bind.read(LPRFunction_LedShow, &m_record);
+    m_bind.read(LPRFunction_LedShow, m_record.get());
 }
 
 void CLPRLedShowWidget::onShowTypeChanged(int index)
@@ -48,12 +48,12 @@ void CLPRLedShowWidget::onLineNoChanged(int) {}
 void CLPRLedShowWidget::showLedShowConfig()
 {
     // Out-of-range values leave the list without a selection.
-    ui->comboBoxShowType->setCurrentIndex(m_record.showType >= 0 && m_record.showType < 2 ? m_record.showType
-                                                                                          : -1);
-    ui->comboBoxLineNo->setCurrentIndex(m_record.lineNo >= 1 && m_record.lineNo <= 2 ? m_record.lineNo - 1
-                                                                                     : -1);
-    ui->lineEditInterval->setText(QString::number(m_record.interval));
-    ui->lineEditData->setText(QString::number(m_record.data));
+    ui->comboBoxShowType->setCurrentIndex(
+        m_record->showType >= 0 && m_record->showType < 2 ? m_record->showType : -1);
+    ui->comboBoxLineNo->setCurrentIndex(m_record->lineNo >= 1 && m_record->lineNo <= 2 ? m_record->lineNo - 1
+                                                                                       : -1);
+    ui->lineEditInterval->setText(QString::number(m_record->interval));
+    ui->lineEditData->setText(QString::number(m_record->data));
 }
 
 void CLPRLedShowWidget::onUpdateGetLedShowConfig(long deviceId, int channel, int, int result)
@@ -67,11 +67,11 @@ void CLPRLedShowWidget::onUpdateGetLedShowConfig(long deviceId, int channel, int
 
 void CLPRLedShowWidget::onBtnApply()
 {
-    m_record.showType = int8_t(ui->comboBoxShowType->currentIndex());
-    m_record.lineNo = int8_t(ui->comboBoxLineNo->currentIndex() + 1);
-    m_record.interval = uint8_t(ui->lineEditInterval->text().toInt());
-    m_record.data = ui->lineEditData->text().toInt();
-    m_bind.write(LPRFunction_LedShow, &m_record);
+    m_record->showType = int8_t(ui->comboBoxShowType->currentIndex());
+    m_record->lineNo = int8_t(ui->comboBoxLineNo->currentIndex() + 1);
+    m_record->interval = uint8_t(ui->lineEditInterval->text().toInt());
+    m_record->data = ui->lineEditData->text().toInt();
+    m_bind.write(LPRFunction_LedShow, m_record.get());
 }
 
 void CLPRLedShowWidget::onUpdateSetLedShowConfig(long deviceId, int channel, int, int result)

@@ -36,7 +36,7 @@ private:
     void showLedShowConfig();
 
     Ui::CLPRLedShowWidget *ui;
-    LPRLedShowConfig m_record{};
+    LprRecord<LPRLedShowConfig> m_record;
     LprExchange m_bind;
 };
 

@@ -91,7 +91,6 @@ int itemValue(const CCheckCombox *list, int row)
 CLPRPlateAreaSetDialog::CLPRPlateAreaSetDialog(QWidget *parent)
     : CBoxDialog(QStringLiteral("CLPRPlateAreaSetDialog"), parent)
     , ui(new Ui::CLPRPlateAreaSetDialog)
-    , m_buffer(kLprAreaBufferSize, '\0')
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("CLPRPlateAreaSetDialog"));
@@ -248,8 +247,8 @@ void CLPRPlateAreaSetDialog::onApply()
 {
     if (!collect())
         return;
-    std::memcpy(m_buffer.data() + kLprAreaOffset, &m_record, sizeof m_record);
-    m_bind.write(LPRFunction_AreaSet, m_buffer.data());
+    std::memcpy(m_buffer->bytes + kLprAreaOffset, &m_record, sizeof m_record);
+    m_bind.write(LPRFunction_AreaSet, m_buffer->bytes);
 }
 
 void CLPRPlateAreaSetDialog::onOK()
@@ -276,7 +275,7 @@ void CLPRPlateAreaSetDialog::showEvent(QShowEvent *event)
     CBoxDialog::showEvent(event);
     if (!m_path.isEmpty())
         onUpdateCapturePic(m_path);
-    m_bind.read(LPRFunction_AreaSet, m_buffer.data());
+    m_bind.read(LPRFunction_AreaSet, m_buffer->bytes);
 }
 
 void CLPRPlateAreaSetDialog::onUpdateGetLPRAreaSetConfig(long deviceId, int channel, int, int result)
@@ -288,7 +287,7 @@ void CLPRPlateAreaSetDialog::onUpdateGetLPRAreaSetConfig(long deviceId, int chan
         return;
     }
     FancyMessageBox::showMessage(tr("Get Area Set Config Success"));
-    std::memcpy(&m_record, m_buffer.constData() + kLprAreaOffset, sizeof m_record);
+    std::memcpy(&m_record, m_buffer->bytes + kLprAreaOffset, sizeof m_record);
     onUpdateConfig(0, 0, 0, nullptr, 0);
     // The line runs horizontally across the area.
     m_record.lineX1 = m_record.areaX;

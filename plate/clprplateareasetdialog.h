@@ -61,7 +61,7 @@ private:
     Ui::CLPRPlateAreaSetDialog *ui;
     LprExchange m_bind;
     QString m_path;
-    QByteArray m_buffer;
+    LprRecord<LprAreaBuffer> m_buffer;
     LPRAreaSetConfig m_record{};
 };
 

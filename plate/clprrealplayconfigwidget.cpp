@@ -138,8 +138,8 @@ void CLPRRealPlayConfigWidget::setPlayWnd(int wnd)
     m_wnd = wnd;
     m_bind.setDeviceChannel(0, 0);
     readPane();
-    m_bind.read(LPRFunction_LightControl, &m_light);
-    m_bind.read(LPRFunction_RecognizeMode, &m_recognizeMode);
+    m_bind.read(LPRFunction_LightControl, m_light.get());
+    m_bind.read(LPRFunction_RecognizeMode, m_recognizeMode.get());
 }
 
 void CLPRRealPlayConfigWidget::onOpenVideoResult(int wnd, long info)
@@ -161,10 +161,10 @@ void CLPRRealPlayConfigWidget::onCloseVideoResult(int wnd)
 
 void CLPRRealPlayConfigWidget::writeLight(int mode, int levelIndex)
 {
-    m_light.mode = int8_t(mode);
-    m_light.level = int8_t(levelIndex + 1);
-    m_light.reserved[0] = m_light.reserved[1] = 0;
-    m_bind.write(LPRFunction_LightControl, &m_light);
+    m_light->mode = int8_t(mode);
+    m_light->level = int8_t(levelIndex + 1);
+    m_light->reserved[0] = m_light->reserved[1] = 0;
+    m_bind.write(LPRFunction_LightControl, m_light.get());
 }
 
 void CLPRRealPlayConfigWidget::onLightModeChanged(int index)
@@ -189,9 +189,9 @@ void CLPRRealPlayConfigWidget::onUpdateGetLPRLightControl(long deviceId, int cha
     // Showing the camera's values writes nothing back.
     const QSignalBlocker blockMode(ui->comboBoxLightMode);
     const QSignalBlocker blockLevel(ui->comboBoxLightLevel);
-    if (m_light.mode >= 0 && m_light.mode < ui->comboBoxLightMode->count())
-        ui->comboBoxLightMode->setCurrentIndex(m_light.mode);
-    const int level = ui->comboBoxLightLevel->findData(int(m_light.level));
+    if (m_light->mode >= 0 && m_light->mode < ui->comboBoxLightMode->count())
+        ui->comboBoxLightMode->setCurrentIndex(m_light->mode);
+    const int level = ui->comboBoxLightLevel->findData(int(m_light->level));
     if (level >= 0)
         ui->comboBoxLightLevel->setCurrentIndex(level);
     ui->comboBoxLightLevel->setEnabled(ui->comboBoxLightMode->currentIndex() == kLightModeOpen);
@@ -203,9 +203,9 @@ void CLPRRealPlayConfigWidget::onRecognizeModeChanged(int index)
 {
     if (index < 0)
         return;
-    m_recognizeMode = LPRRecognizeMode{};
-    m_recognizeMode.mode = int8_t(index);
-    m_bind.write(LPRFunction_RecognizeMode, &m_recognizeMode);
+    *m_recognizeMode = LPRRecognizeMode{};
+    m_recognizeMode->mode = int8_t(index);
+    m_bind.write(LPRFunction_RecognizeMode, m_recognizeMode.get());
 }
 
 void CLPRRealPlayConfigWidget::onUpdateGetLPRRecognizeMode(long deviceId, int channel, int, int result)
@@ -213,16 +213,16 @@ void CLPRRealPlayConfigWidget::onUpdateGetLPRRecognizeMode(long deviceId, int ch
     if (result <= 0 || !m_bind.matches(deviceId, channel))
         return;
     const QSignalBlocker block(ui->comboBoxRecognizeMode);
-    if (m_recognizeMode.mode >= 0 && m_recognizeMode.mode < ui->comboBoxRecognizeMode->count())
-        ui->comboBoxRecognizeMode->setCurrentIndex(m_recognizeMode.mode);
+    if (m_recognizeMode->mode >= 0 && m_recognizeMode->mode < ui->comboBoxRecognizeMode->count())
+        ui->comboBoxRecognizeMode->setCurrentIndex(m_recognizeMode->mode);
 }
 
 void CLPRRealPlayConfigWidget::onUpdateSetLPRRecognizeMode(long, int, int, int) {}
 
 void CLPRRealPlayConfigWidget::onBtnRecognize()
 {
-    m_recognize.now = 1;
-    m_bind.write(LPRFunction_Recognize, &m_recognize);
+    m_recognize->now = 1;
+    m_bind.write(LPRFunction_Recognize, m_recognize.get());
 }
 
 void CLPRRealPlayConfigWidget::onShowTypeChanged(int index)
@@ -234,12 +234,12 @@ void CLPRRealPlayConfigWidget::onLineNoChanged(int) {}
 
 void CLPRRealPlayConfigWidget::onBtnSaveLedShow()
 {
-    m_ledShow.showType = int8_t(ui->comboBoxShowType->currentIndex());
-    m_ledShow.lineNo = int8_t(ui->comboBoxLineNo->currentIndex() + 1);
-    m_ledShow.interval = uint8_t(ui->lineEditInterval->text().toInt());
-    m_ledShow.reserved = 0;
-    m_ledShow.data = ui->lineEditData->text().toInt();
-    m_bind.write(LPRFunction_LedShow, &m_ledShow);
+    m_ledShow->showType = int8_t(ui->comboBoxShowType->currentIndex());
+    m_ledShow->lineNo = int8_t(ui->comboBoxLineNo->currentIndex() + 1);
+    m_ledShow->interval = uint8_t(ui->lineEditInterval->text().toInt());
+    m_ledShow->reserved = 0;
+    m_ledShow->data = ui->lineEditData->text().toInt();
+    m_bind.write(LPRFunction_LedShow, m_ledShow.get());
 }
 
 void CLPRRealPlayConfigWidget::onUpdateGetLedShowConfig(long, int, int, int) {}
@@ -253,10 +253,10 @@ void CLPRRealPlayConfigWidget::onUpdateSetLedShowConfig(long deviceId, int chann
 
 void CLPRRealPlayConfigWidget::onBtnOpenGate()
 {
-    m_openGate = LPROpenGateConfig{};
-    m_openGate.open = 1;
-    m_openGate.value = 0;
-    m_bind.write(LPRFunction_OpenGate, &m_openGate);
+    *m_openGate = LPROpenGateConfig{};
+    m_openGate->open = 1;
+    m_openGate->value = 0;
+    m_bind.write(LPRFunction_OpenGate, m_openGate.get());
 }
 
 void CLPRRealPlayConfigWidget::onUpdateSetOpenGateConfig(long deviceId, int channel, int, int result)

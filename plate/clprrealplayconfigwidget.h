@@ -72,11 +72,11 @@ private:
     QStandardItemModel *m_model;
     int m_wnd = 0;
     LprExchange m_bind;
-    LPRLightControl m_light{};
-    LPRRecognize m_recognize{};
-    LPRRecognizeMode m_recognizeMode{};
-    LPRLedShowConfig m_ledShow{};
-    LPROpenGateConfig m_openGate{};
+    LprRecord<LPRLightControl> m_light;
+    LprRecord<LPRRecognize> m_recognize;
+    LprRecord<LPRRecognizeMode> m_recognizeMode;
+    LprRecord<LPRLedShowConfig> m_ledShow;
+    LprRecord<LPROpenGateConfig> m_openGate;
 };
 
 #endif // CLPRREALPLAYCONFIGWIDGET_H

@@ -1,7 +1,9 @@
 #ifndef LPREXCHANGE_H
 #define LPREXCHANGE_H
 
+#include <QCoreApplication>
 #include <QString>
+#include <QTimer>
 
 class QLabel;
 
@@ -33,6 +35,33 @@ public:
 private:
     long m_deviceId = 0;
     int m_channel = 0;
+};
+
+// A record the library fills after a read: it may still write it after the page has
+// gone, so the memory is released a minute after the page, when the reply has long come.
+template <typename T>
+class LprRecord
+{
+public:
+    LprRecord()
+        : m_record(new T{})
+    {
+    }
+    ~LprRecord()
+    {
+        T *record = m_record;
+        if (QCoreApplication::instance())
+            QTimer::singleShot(60000, QCoreApplication::instance(), [record] { delete record; });
+    }
+    LprRecord(const LprRecord &) = delete;
+    LprRecord &operator=(const LprRecord &) = delete;
+
+    T *get() const { return m_record; }
+    T *operator->() const { return m_record; }
+    T &operator*() const { return *m_record; }
+
+private:
+    T *m_record;
 };
 
 #endif // LPREXCHANGE_H

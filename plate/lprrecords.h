@@ -181,6 +181,11 @@ static_assert(offsetof(LPRAreaSetConfig, maxPlateWidth) == 144);
 constexpr int kLprAreaBufferSize = 2736;
 constexpr int kLprAreaOffset = 24;
 
+struct LprAreaBuffer
+{
+    char bytes[kLprAreaBufferSize];
+};
+
 struct LPRBlackWhiteListQuery
 {
     char plate[20];

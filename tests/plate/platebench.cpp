@@ -115,20 +115,29 @@ int main(int argc, char **argv)
     for (const CLprLedScreenLabel *label : led.findChildren<CLprLedScreenLabel *>())
         scrolling += label->isScrolling() ? 1 : 0;
 
-    QSignalSpy polls(bridge, &CGlobalLogic::deviceConfigUpdated);
-    const double cpu0 = threadCpuMs();
-    QElapsedTimer wall;
-    wall.start();
-    while (wall.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-    const double cpu = threadCpuMs() - cpu0;
-    int sensorReplies = 0;
-    for (const QList<QVariant> &args : polls)
-        sensorReplies += args.at(2).toInt() == 309 ? 1 : 0;
-    std::printf(
-        "GUI thread, polling page and %d scrolling previews: %.1f ms CPU in %lld ms (%.2f %%), %d sensor "
-        "replies\n",
-        scrolling, cpu, static_cast<long long>(wall.elapsed()), 100.0 * cpu / wall.elapsed(), sensorReplies);
+    // Each alone, then both.
+    const auto measure = [seconds, bridge](const char *what) {
+        QSignalSpy polls(bridge, &CGlobalLogic::deviceConfigUpdated);
+        const double cpu0 = threadCpuMs();
+        QElapsedTimer wall;
+        wall.start();
+        while (wall.elapsed() < seconds * 1000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        const double cpu = threadCpuMs() - cpu0;
+        int sensorReplies = 0;
+        for (const QList<QVariant> &args : polls)
+            sensorReplies += args.at(2).toInt() == 309 ? 1 : 0;
+        std::printf("GUI thread, %-36s %7.1f ms CPU in %lld ms (%.2f %%), %d sensor replies\n", what, cpu,
+                    static_cast<long long>(wall.elapsed()), 100.0 * cpu / wall.elapsed(), sensorReplies);
+    };
+    std::printf("%d previews scrolling\n", scrolling);
+    led.hide();
+    measure("polling lighting page:");
+    lighting.hide();
+    led.show();
+    measure("two scrolling previews:");
+    lighting.show();
+    measure("both:");
     lighting.hide();
     led.hide();
     CGlobalLogic::UnInstance();

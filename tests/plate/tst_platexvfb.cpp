@@ -25,7 +25,7 @@ private slots:
 
     void hostFlows()
     {
-        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/plate");
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/plate_screenshots");
         QDir(folder).removeRecursively();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

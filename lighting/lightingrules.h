@@ -9,8 +9,8 @@
 // the clock stamped into each write, and temperatures in degrees Fahrenheit.
 namespace LightingRules {
 
-constexpr int kConfigId = 308; // PYX_EBM_CfgAll, channel -1, read and written whole
-constexpr int kSensorId = 309; // PYX_EBMSensorInfo, read only
+constexpr int kConfigId = PYXConfig::LightingControl; // PYX_EBM_CfgAll, channel -1, whole
+constexpr int kSensorId = PYXConfig::LightingSensors; // PYX_EBMSensorInfo, read only
 constexpr int kChannel = -1;
 constexpr int kBallasts = 4;
 constexpr int kMissing = -1000; // a sensor that is not there

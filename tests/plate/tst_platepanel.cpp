@@ -1,4 +1,4 @@
-#include "tests/plate/platefixture.h"
+#include "tests/mainwindow/platefixture.h"
 
 #include "plate/clprconfigdialog.h"
 #include "plate/clprledshowwidget.h"

@@ -17,7 +17,7 @@
 #include "bridge/cmodelmanager.h"
 #include "core/capppaths.h"
 #include "core/skin.h"
-#include "platecomponents.h"
+#include "app/tools/platecomponents.h"
 #include "widgets/fancymessagebox.h"
 
 #include <pyxclient/PYXSim.h>
@@ -172,7 +172,6 @@ int main(int argc, char *argv[])
     registerFunctionPages(); // the live view's parts that the link dialogs embed
 
     FancyMessageBox::Instance();
-    registerFunctionPages(); // the live view's parts for the pages that embed them
     CGlobalLogic *bridge = CGlobalLogic::Instance();
     CModelManager::Instance();
     bridge->userLogin(QStringLiteral("admin"), QString(), 0, "");

@@ -1,4 +1,4 @@
-#include "platecomponents.h"
+#include "app/tools/platecomponents.h"
 
 #include "bridge/cgloballogic.h"
 #include "lighting/cballastchannelsetwidget.h"
@@ -327,7 +327,7 @@ bool waitConfigRead(QSignalSpy &spy, int from)
     timer.start();
     for (;;) {
         for (int i = from; i < spy.count(); ++i)
-            if (spy.at(i).at(2).toInt() == 308) {
+            if (spy.at(i).at(2).toInt() == PYXConfig::LightingControl) {
                 Flow::settle();
                 return true;
             }
@@ -397,7 +397,8 @@ void runLightingFlow(Flow &flow, long controller)
     while (!refreshed && timer.elapsed() < 3 * kWaitMs) {
         sensors.wait(100);
         for (const QList<QVariant> &args : sensors)
-            refreshed = refreshed || (args.at(2).toInt() == 309 && args.at(5).toInt() > 0);
+            refreshed =
+                refreshed || (args.at(2).toInt() == PYXConfig::LightingSensors && args.at(5).toInt() > 0);
     }
     Flow::settle();
     flow.step("lighting-sensors",

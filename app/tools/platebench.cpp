@@ -126,7 +126,7 @@ int main(int argc, char **argv)
         const double cpu = threadCpuMs() - cpu0;
         int sensorReplies = 0;
         for (const QList<QVariant> &args : polls)
-            sensorReplies += args.at(2).toInt() == 309 ? 1 : 0;
+            sensorReplies += args.at(2).toInt() == PYXConfig::LightingSensors ? 1 : 0;
         std::printf("GUI thread, %-36s %7.1f ms CPU in %lld ms (%.2f %%), %d sensor replies\n", what, cpu,
                     static_cast<long long>(wall.elapsed()), 100.0 * cpu / wall.elapsed(), sensorReplies);
     };

@@ -29,8 +29,6 @@ signals:
     void addDeviceToKalendo(long deviceId, int channel, const QString &text);
     // Tree mode 9: a device or channel node is being dragged.
     void dragStart(long deviceId, int channel, int treeMode);
-    // Tree mode 8: a left click on a channel, device or group (see CDeviceTreeWidget).
-    void channelClicked(long deviceId, int channel);
 };
 
 #endif // CDEVICETREEPORT_H

@@ -82,7 +82,9 @@ CBallastSetWidget::CBallastSetWidget(QWidget *parent)
         new QMovie(skinPath() + QStringLiteral("/image/loading_124_124.gif"), QByteArray(), picture);
     if (movie->isValid()) {
         picture->setMovie(movie);
-        movie->start();
+        // The picture moves only while the overlay shows.
+        connect(this, &CBallastSetWidget::showLoading, movie, &QMovie::start);
+        connect(this, &CBallastSetWidget::hideLoading, movie, &QMovie::stop);
     }
     layout->addWidget(picture);
     m_loading->raise();

@@ -14,8 +14,6 @@ CAlarmIOConfig::CAlarmIOConfig(QWidget *parent)
     setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmIOConfig"));
     new QGridLayout(this);
     m_tabs = CTabContainer::build(this);
-    // A transparent tab widget leaves the pages' texts on black; the style's pane is used.
-    m_tabs->setStyleSheet(QString());
 }
 
 void CAlarmIOConfig::showEvent(QShowEvent *event)

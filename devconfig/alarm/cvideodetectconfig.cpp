@@ -25,8 +25,6 @@ CVideoDetectConfig::CVideoDetectConfig(QWidget *parent)
     setObjectName(QStringLiteral("DeviceConfigWidget_CVideoDetectConfig"));
     new QGridLayout(this);
     m_tabs = CTabContainer::build(this);
-    // A transparent tab widget leaves the pages' texts on black; the style's pane is used.
-    m_tabs->setStyleSheet(QString());
 }
 
 void CVideoDetectConfig::showEvent(QShowEvent *event)

@@ -13,7 +13,9 @@ QTabWidget *CTabContainer::build(QWidget *container)
     if (!grid)
         grid = new QGridLayout(container);
     auto *tabs = new QTabWidget(container);
-    tabs->setStyleSheet(QStringLiteral("QTabWidget{background:transparent;}"));
+    // The pane, not the widget: a background rule on the tab widget gives its pages a
+    // transparent window colour, which Qt 6 paints black under their texts.
+    tabs->setStyleSheet(QStringLiteral("QTabWidget::pane{background:transparent;}"));
     tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(tabs, 0, 0, 1, 4);
     auto *filler = new QFrame(container);

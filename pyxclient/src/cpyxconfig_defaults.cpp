@@ -2,6 +2,7 @@
 // kind of record, chosen through the id table; channel names and decoder status.
 #include "cpyxconfig.h"
 #include "cpyxconfigalarm.h"
+#include "cpyxconfiganalysis.h"
 #include "cpyxconfigmedia.h"
 #include "cpyxconfignet.h"
 
@@ -234,17 +235,7 @@ void fillAlarm(const FillArgs &a, QByteArray &r)
 
 void fillAnalysis(const FillArgs &a, QByteArray &r)
 {
-    const FleetEntry &e = a.e;
-    pyx::putInt(r, 8, e.analog);
-    pyx::putInt(r, 12, e.digital);
-    pyx::putInt(r, 16, e.alarmOut);
-    if (e.abilities.at(179)) {
-        for (int ch = 0; ch < e.channelCount() && ch < 128; ++ch) {
-            r[20 + ch] = 1;
-            r[152 + ch] = 1;
-            r[284 + ch] = 1;
-        }
-    }
+    pyxFillAnalysisRecord(a.e, r);
 }
 
 void fillDigital(const FillArgs &a, QByteArray &r)

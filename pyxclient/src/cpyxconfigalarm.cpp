@@ -172,3 +172,8 @@ void pyxAlarmOutStatus(const QList<int> &outputs, QByteArray &r)
     for (int i = 0; i < count; ++i)
         o->outputs[i].status = i < outputs.size() && outputs.at(i) ? 1 : 0;
 }
+
+void pyxFillAlarmLink(PYX_AlarmLinkInfo &link)
+{
+    fillLink(link);
+}

@@ -2,6 +2,7 @@
 // device's own rules and the buffers of the requester.
 #include "pyxtesthelper.h"
 
+#include <pyxclient/PYXAnalyseRecords.h>
 #include <pyxclient/PYXMediaRecords.h>
 #include <pyxclient/PYXNetRecords.h>
 
@@ -81,6 +82,7 @@ private slots:
     void putDeviceConfig_data();
     void putDeviceConfig();
     void putDeviceConfigRefusals();
+    void videoAnalysisDefaults();
 
 private:
     void addFleet();
@@ -971,6 +973,82 @@ void TestPyxConfig::putDeviceConfigRefusals()
     QByteArray back(716, '\0');
     QCOMPARE(PYX_Client_GetDeviceConfig_V2(m_dvr, -1, 5, back.data(), back.size(), -1), 1);
     QVERIFY(back != rec);
+}
+
+// A fresh id-76 record is one the analysis page can show and save unchanged: every
+// algorithm offered on an analysing camera, delays within the save checks, rules whose
+// points lie on the grid and whose values the editors list.
+void TestPyxConfig::videoAnalysisDefaults()
+{
+    Guarded camera(sizeof(PYX_VideoAnalyseInfo));
+    QCOMPARE(int(readReply(m_ipc, 0, PYXConfig::VideoAnalysis, camera).n5), 1);
+    QVERIFY(camera.guardsIntact());
+    const auto *v = reinterpret_cast<const PYX_VideoAnalyseInfo *>(camera.data());
+    QCOMPARE(v->channelCountA + v->channelCountB, 1);
+    QVERIFY(v->peaSupport[0] && v->oscSupport[0] && v->avdSupport[0]);
+    QVERIFY(!v->peaSupport[1]);
+    QCOMPARE(v->oscKinds, 4);
+    QCOMPARE(v->algorithm, int32_t(PYXAnalyse::Perimeter));
+    QVERIFY(v->alarmLink.recordDelay >= 10 && v->alarmLink.recordDelay <= 300);
+    QVERIFY(v->alarmLink.alarmOutDelay >= 10 && v->alarmLink.alarmOutDelay <= 3000);
+
+    const auto onGrid = [](const PYX_RulePoint *points, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (points[i].x < 0 || points[i].x > PYXAnalyse::GridSize || points[i].y < 0
+                || points[i].y > PYXAnalyse::GridSize)
+                return false;
+        }
+        return true;
+    };
+    const PYX_PeaLine &line = v->pea.line.lines[0];
+    QCOMPARE(v->pea.lineOn, 1);
+    QCOMPARE(line.firstWord, 0); // hit-testable
+    QVERIFY(line.x1 != line.x2 || line.y1 != line.y2);
+    const PYX_RulePoint ends[] = {{line.x1, line.y1}, {line.x2, line.y2}};
+    QVERIFY(onGrid(ends, 2));
+    QVERIFY(v->pea.area.vertexCount >= 3 && v->pea.area.vertexCount <= 8);
+    QVERIFY(onGrid(v->pea.area.vertices, v->pea.area.vertexCount));
+    QCOMPARE(v->osc.strandedOn, 1);
+    QVERIFY(v->osc.stranded.vertexCount >= 4 && v->osc.stranded.vertexCount <= 8);
+    QVERIFY(onGrid(v->osc.stranded.vertices, v->osc.stranded.vertexCount));
+    QVERIFY(v->avd.sensitivity >= 0 && v->avd.sensitivity <= 2);
+    QCOMPARE(v->avd.sceneChangeDetect, 1);
+
+    const PYX_BctRule &b = v->bct;
+    QVERIFY(b.changedLimit >= 1 && b.changedLimit <= 18);
+    QVERIFY(b.keepWatch >= 1 && b.keepWatch <= 32);
+    QVERIFY(b.presetOverTime >= 10 && b.presetOverTime <= 29);
+    QVERIFY(b.cruiseOverTime >= 10 && b.cruiseOverTime <= 29);
+    int usedLines = 0;
+    for (const auto &cruise : b.cruisePoints) {
+        bool used = false;
+        for (const PYX_BctCruisePoint &p : cruise) {
+            QVERIFY(p.preset >= 0 && p.preset <= 32);
+            if (p.preset)
+                QVERIFY2(p.interval >= 5 && p.interval <= 120, "interval the dome editor accepts");
+            used = used || p.preset;
+        }
+        usedLines += used ? 1 : 0;
+    }
+    QCOMPARE(usedLines, 2);
+    for (const PYX_BctPreset &p : v->bctPresets)
+        QCOMPARE(p.enable, 2);
+
+    // Served unchanged, the record saves and reads back as it was.
+    QCOMPARE(write(m_ipc, 0, PYXConfig::VideoAnalysis, camera.record()), 1);
+    Guarded again(sizeof(PYX_VideoAnalyseInfo));
+    readReply(m_ipc, 0, PYXConfig::VideoAnalysis, again);
+    QCOMPARE(again.record(), camera.record());
+
+    // A recorder without the analysis ability offers no algorithm and no parking.
+    Guarded recorder(sizeof(PYX_VideoAnalyseInfo));
+    QCOMPARE(int(readReply(m_dvr, 2, PYXConfig::VideoAnalysis, recorder).n5), 1);
+    const auto *r = reinterpret_cast<const PYX_VideoAnalyseInfo *>(recorder.data());
+    QCOMPARE(r->channelCountA, 8);
+    QCOMPARE(r->alarmOutCount, 2);
+    QCOMPARE(r->phoneReportSupported, uint8_t(1));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(r->peaSupport), 128), QByteArray(128, '\0'));
+    QVERIFY(r->oscKinds < 4);
 }
 
 QTEST_MAIN(TestPyxConfig)

@@ -39,6 +39,8 @@ struct Table
     const char *name;
     const char *create;
     const char *insert;
+    const char *index; // name of the time index
+    const char *createIndex;
 };
 
 const Table kTables[] = {
@@ -46,12 +48,16 @@ const Table kTables[] = {
      "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID int,ChannelID "
      "int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)",
      "INSERT INTO operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType, DeviceName,Info,Status)VALUES "
-     "(:time,:DeviceID,:ChannelID,:LogType,:SubLogType, :DeviceName,:Info,:Status)"},
+     "(:time,:DeviceID,:ChannelID,:LogType,:SubLogType, :DeviceName,:Info,:Status)",
+     "operateLogInfoTime",
+     "create index if not exists operateLogInfoTime on operateLogInfo(substr(time,1,19),LogType,SubLogType)"},
     {"alarmLogInfo",
      "create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,DeviceID int,ChannelID "
      "int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int)",
      "INSERT INTO alarmLogInfo(time,DeviceID,ChannelID,LogType,SubLogType, DeviceName,Info,Status)VALUES "
-     "(:time,:DeviceID,:ChannelID,:LogType,:SubLogType,:DeviceName,:Info,:Status)"},
+     "(:time,:DeviceID,:ChannelID,:LogType,:SubLogType,:DeviceName,:Info,:Status)",
+     "alarmLogInfoTime",
+     "create index if not exists alarmLogInfoTime on alarmLogInfo(substr(time,1,19),LogType,SubLogType)"},
 };
 
 const Table *tableOf(int logType)
@@ -176,16 +182,34 @@ struct Filter
     int afterId = -1; // id > afterId
     int fromId = -1;  // id >= fromId
     int limit = -1;
+    qint64 upToId = -1; // id <= upToId
 };
 
-bool runSearch(QSqlQuery &q, const Filter &f)
+// How a search reads the table: in id order, or through the time index.
+enum class Access
+{
+    Any,
+    IdOrder,
+    TimeIndex
+};
+
+// Rows a page reads in id order before it asks the time index instead.
+constexpr qint64 kScanWindow = 8192;
+
+bool runSearch(
+    QSqlQuery &q, const Filter &f, Access access = Access::Any,
+    const QString &columns = QStringLiteral("id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status"))
 {
     const Table *table = tableOf(f.logType);
     if (!table || !f.to.isValid())
         return false;
-    QString sql = QStringLiteral("SELECT id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status FROM %1 "
-                                 "WHERE %2 <= :to AND LogType = :type")
-                      .arg(QLatin1String(table->name), kTimeColumn);
+    QString source = QLatin1String(table->name);
+    if (access == Access::IdOrder)
+        source += QStringLiteral(" NOT INDEXED");
+    else if (access == Access::TimeIndex)
+        source += QStringLiteral(" INDEXED BY %1").arg(QLatin1String(table->index));
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 <= :to AND LogType = :type")
+                      .arg(columns, source, kTimeColumn);
     if (f.from.isValid())
         sql += QStringLiteral(" AND %1 >= :from").arg(kTimeColumn);
     if (f.subType != 0)
@@ -194,6 +218,8 @@ bool runSearch(QSqlQuery &q, const Filter &f)
         sql += QStringLiteral(" AND id > :after");
     if (f.fromId >= 0)
         sql += QStringLiteral(" AND id >= :first");
+    if (f.upToId >= 0)
+        sql += QStringLiteral(" AND id <= :upTo");
     sql += QStringLiteral(" ORDER BY id");
     if (f.limit >= 0)
         sql += QStringLiteral(" LIMIT :limit");
@@ -211,9 +237,69 @@ bool runSearch(QSqlQuery &q, const Filter &f)
         q.bindValue(QStringLiteral(":after"), f.afterId);
     if (f.fromId >= 0)
         q.bindValue(QStringLiteral(":first"), f.fromId);
+    if (f.upToId >= 0)
+        q.bindValue(QStringLiteral(":upTo"), f.upToId);
     if (f.limit >= 0)
         q.bindValue(QStringLiteral(":limit"), f.limit);
     return q.exec();
+}
+
+// One page of a search (f.limit rows at most), in id order. Matches that lie
+// close after the page's start are read in id order; when the next rows of the
+// table hold too few of them, the time index finds the page's ids and each row
+// is read by its id. False when the database refused a statement.
+bool pageRows(const QSqlDatabase &db, const Filter &f, QList<PYX_LogInfo> *rows)
+{
+    const Table *table = tableOf(f.logType);
+    if (!table || !f.to.isValid())
+        return false;
+    QSqlQuery bounds(db);
+    if (!bounds.exec(QStringLiteral("SELECT (SELECT min(id) FROM %1),(SELECT max(id) FROM %1)")
+                         .arg(QLatin1String(table->name)))
+        || !bounds.next())
+        return false;
+    if (bounds.value(0).isNull())
+        return true; // an empty table
+    const qint64 lowest = bounds.value(0).toLongLong();
+    const qint64 highest = bounds.value(1).toLongLong();
+    const qint64 start = f.afterId >= 0 ? f.afterId : f.fromId >= 0 ? qint64(f.fromId) - 1 : lowest - 1;
+
+    Filter window = f;
+    window.upToId = start + kScanWindow;
+    QSqlQuery scan(db);
+    if (!runSearch(scan, window, Access::IdOrder))
+        return false;
+    while (scan.next())
+        *rows << rowRecord(scan);
+    if (rows->size() >= f.limit || window.upToId >= highest)
+        return true;
+
+    rows->clear();
+    QSqlQuery ids(db);
+    if (!runSearch(ids, f, Access::TimeIndex, QStringLiteral("id"))) {
+        // A file that has no index yet (the writer adds it when it opens the file).
+        QSqlQuery all(db);
+        if (!runSearch(all, f))
+            return false;
+        while (all.next())
+            *rows << rowRecord(all);
+        return true;
+    }
+    QSqlQuery one(db);
+    one.setForwardOnly(true);
+    if (!one.prepare(
+            QStringLiteral("SELECT id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status FROM %1 "
+                           "WHERE id = :id")
+                .arg(QLatin1String(table->name))))
+        return false;
+    while (ids.next()) {
+        one.bindValue(QStringLiteral(":id"), ids.value(0));
+        if (!one.exec())
+            return false;
+        if (one.next())
+            *rows << rowRecord(one);
+    }
+    return true;
 }
 
 } // namespace
@@ -371,10 +457,12 @@ int CSqlLogManager::openDatabase()
                 return -2;
             }
         }
-        // Each fails harmlessly when its table exists.
+        // Each fails harmlessly when its table exists; a file written before
+        // the time indexes gains them here.
         for (const Table &t : kTables) {
             QSqlQuery q(db);
             q.exec(QLatin1String(t.create));
+            q.exec(QLatin1String(t.createIndex));
         }
     }
     QMutexLocker lock(&m_mutex);
@@ -646,20 +734,18 @@ void CSqlLogManager::queryLogInfo(int pageSize, const QDateTime &from, const QDa
                 f.fromId = m_firstIds[page];
             // One row beyond the page tells whether another page follows.
             f.limit = qMax(pageSize, 0) + 1;
-            QSqlQuery q(connection.db());
-            if (runSearch(q, f)) {
-                while (q.next()) {
-                    if (count >= pageSize) {
-                        ++count;
-                        break;
-                    }
-                    const PYX_LogInfo e = rowRecord(q);
-                    if (count == 0)
-                        m_firstIds[page] = e.reserved112;
-                    m_lastIds[page] = e.reserved112;
+            QList<PYX_LogInfo> rows;
+            pageRows(connection.db(), f, &rows);
+            for (const PYX_LogInfo &e : std::as_const(rows)) {
+                if (count >= pageSize) {
                     ++count;
-                    emit queryLogInfoResult(e);
+                    break;
                 }
+                if (count == 0)
+                    m_firstIds[page] = e.reserved112;
+                m_lastIds[page] = e.reserved112;
+                ++count;
+                emit queryLogInfoResult(e);
             }
         }
     }

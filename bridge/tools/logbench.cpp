@@ -105,7 +105,9 @@ QByteArray insertScript(int rows, const QDateTime &base)
     s.reserve(rows * 200);
     s += "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID "
          "int,ChannelID "
-         "int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int);\n";
+         "int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status int);\n"
+         "create index if not exists operateLogInfoTime on "
+         "operateLogInfo(substr(time,1,19),LogType,SubLogType);\n";
     for (int i = 0; i < rows; ++i) {
         if (i % kBatch == 0)
             s += "BEGIN;\n";
@@ -222,8 +224,10 @@ int main(int argc, char **argv)
     if (!sqlite3().isEmpty()) {
         const qint64 ms =
             runShell(dir.filePath(QStringLiteral("shell-insert.db")), insertScript(insertRows, base));
-        std::printf("inserts, sqlite3 shell (same rows, same transactions):        %.0f rows/s\n",
-                    insertRows * 1000.0 / qMax<qint64>(ms, 1));
+        const double shellRate = insertRows * 1000.0 / qMax<qint64>(ms, 1);
+        std::printf("inserts, sqlite3 shell (same rows, same transactions, same index): %.0f rows/s\n",
+                    shellRate);
+        std::printf("inserts, ratio CSqlLogManager / sqlite3 shell: %.2f\n", managerRate / shellRate);
     }
 
     // The searched table, filled through the manager.

@@ -73,6 +73,8 @@ private slots:
     void userFolders_data();
     void userFolders();
     void entriesWaitForTheUserHandedOverAtLogin();
+    void fileWithoutIndexesGainsThemAndKeepsItsRows();
+    void pagesFarFromTheirStartMatchTheWholeTable();
 
 private:
     Page search(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType,
@@ -461,3 +463,94 @@ void TestSqlLog::entriesWaitForTheUserHandedOverAtLogin()
 
 QTEST_GUILESS_MAIN(TestSqlLog)
 #include "tst_sqllog.moc"
+
+void TestSqlLog::fileWithoutIndexesGainsThemAndKeepsItsRows()
+{
+    // A log as written before the time indexes: both tables, three rows, no index.
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        db.setDatabaseName(m_file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral(
+            "create table operateLogInfo(id INTEGER primary key AUTOINCREMENT,time DateTime,DeviceID "
+            "int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status "
+            "int)")));
+        QVERIFY(q.exec(QStringLiteral(
+            "create table alarmLogInfo(id INTEGER primary key AUTOINCREMENT, time DateTime,DeviceID "
+            "int,ChannelID int,LogType int,SubLogType int, DeviceName varchar(64),Info varchar(256),Status "
+            "int)")));
+        QVERIFY(q.exec(QStringLiteral(
+            "insert into operateLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status) "
+            "values ('2021-03-04T05:06:07',3,1,0,5,'Hall','Old one',0),"
+            "('2021-03-04T05:06:08.250',4,2,0,6,NULL,'Longer time',0)")));
+        QVERIFY(q.exec(QStringLiteral(
+            "insert into alarmLogInfo(time,DeviceID,ChannelID,LogType,SubLogType,DeviceName,Info,Status) "
+            "values ('2021-03-04T05:06:09',5,3,1,2,NULL,'',1)")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    const QString allOps = QStringLiteral("select * from operateLogInfo order by id");
+    const QString allAlarms = QStringLiteral("select * from alarmLogInfo order by id");
+    const QList<QVariantList> ops = rows(allOps);
+    const QList<QVariantList> alarms = rows(allAlarms);
+    QCOMPARE(ops.size(), 2);
+    const QString indexes = QStringLiteral("select tbl_name from sqlite_master where type = 'index' "
+                                           "and name not like 'sqlite_%' order by tbl_name");
+
+    // Searched before the writer opened the file: the rows are found without the index.
+    QCOMPARE(search(128, kBase, kBase.addSecs(5), 0, 0, 0).ids, (QList<int>{1, 2}));
+    QVERIFY(rows(indexes).isEmpty());
+
+    // The next open adds the indexes; the old rows stay as they were and new ones follow.
+    fill({entry(0, 7, kBase.addSecs(3))});
+    QCOMPARE(rows(indexes), (QList<QVariantList>{{"alarmLogInfo"}, {"operateLogInfo"}}));
+    QCOMPARE(rows(allOps).mid(0, 2), ops);
+    QCOMPARE(rows(allOps).size(), 3);
+    QCOMPARE(rows(allAlarms), alarms);
+    QCOMPARE(rows(QStringLiteral("pragma integrity_check")), (QList<QVariantList>{{"ok"}}));
+    QCOMPARE(search(128, kBase, kBase.addSecs(5), 0, 0, 0).ids, (QList<int>{1, 2, 3}));
+    QCOMPARE(search(128, kBase, kBase.addSecs(5), 1, 3, 0).ids, (QList<int>{1}));
+}
+
+void TestSqlLog::pagesFarFromTheirStartMatchTheWholeTable()
+{
+    // Row 1 dated inside the window (a clock set back), then thousands of older rows,
+    // then the window's own rows: pages must hold the matches in id order wherever
+    // they lie, as a plain query over the whole table finds them.
+    constexpr int kOld = 12000;
+    constexpr int kRecent = 300;
+    QList<PYX_LogInfo> entries;
+    entries << entry(0, 6, kBase.addSecs(3600));
+    for (int i = 0; i < kOld; ++i)
+        entries << entry(0, 5, kBase.addDays(-10).addSecs(i));
+    for (int i = 0; i < kRecent; ++i)
+        entries << entry(0, 5 + i % 2, kBase.addSecs(i));
+    fill(entries);
+    const QDateTime from = kBase, to = kBase.addSecs(7200);
+
+    for (int subType : {0, 6}) {
+        QList<int> expected;
+        for (const QVariantList &row :
+             rows(QStringLiteral(
+                      "select id from operateLogInfo where substr(time,1,19) between '%1' and '%2'%3 "
+                      "order by id")
+                      .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate),
+                           subType ? QStringLiteral(" and SubLogType = %1").arg(subType) : QString())))
+            expected << row.first().toInt();
+        QList<int> walked;
+        QList<Page> pages;
+        for (Page p = search(128, from, to, 0, subType, 0);; p = search(128, from, to, 0, subType, 2)) {
+            pages << p;
+            walked << p.ids;
+            if (p.numbers.value(1) <= 128)
+                break;
+        }
+        QCOMPARE(walked, expected);
+        QCOMPARE(walked.first(), 1);
+        // One page back shows the page before again.
+        if (pages.size() > 1)
+            QCOMPARE(search(128, from, to, 0, subType, 1).ids, pages.at(pages.size() - 2).ids);
+    }
+}

@@ -104,6 +104,10 @@ int roleInt(const QStandardItem *item, int role)
 constexpr int kGroupCapacity = 128;
 constexpr int kDeviceCapacity = 512;
 constexpr int kStatusPauseMs = 30000;
+// A pass asks this many devices at a time, then lets the GUI thread handle
+// their answers (waiting at most kSliceWaitMs) before it asks the next ones.
+constexpr int kSweepSlice = 8;
+constexpr int kSliceWaitMs = 500;
 
 } // namespace
 
@@ -163,8 +167,12 @@ void CModelManager::connectBridge()
     // other data of a node (icons, texts, marks) leave the boxes alone.
     connect(m_models[CheckTree], &QStandardItemModel::dataChanged, this,
             &CModelManager::onCheckTreeDataChanged);
-    connect(this, &CModelManager::getChannelName, bridge, &CGlobalLogic::onGetChannelName);
-    connect(this, &CModelManager::getDecoderStatus, bridge, &CGlobalLogic::onGetDecoderStatus);
+    // Requests go to the library from the thread that makes them: the status
+    // loop's never wait in the GUI thread for the library's lock.
+    connect(this, &CModelManager::getChannelName, bridge, &CGlobalLogic::onGetChannelName,
+            Qt::DirectConnection);
+    connect(this, &CModelManager::getDecoderStatus, bridge, &CGlobalLogic::onGetDecoderStatus,
+            Qt::DirectConnection);
     connect(this, &CModelManager::rebootDevice, bridge, &CGlobalLogic::rebootDevice);
     connect(bridge, &CGlobalLogic::updateChannelNames, this, &CModelManager::onUpdateChannelName);
     connect(bridge, &CGlobalLogic::updateDecoderStatus, this, &CModelManager::onUpdateDecoderStatus);
@@ -194,6 +202,17 @@ QIcon CModelManager::icon(const char *name)
     if (it == m_icons.constEnd())
         it = m_icons.insert(path, QIcon(path));
     return *it;
+}
+
+// Icons never compare equal as item data: the same icon set again would reach
+// every view as a change. The cache hands out one icon per file, so its key tells.
+void CModelManager::setIconOnce(QStandardItem *item, const char *name)
+{
+    const QIcon wanted = icon(name);
+    const QVariant current = item->data(Qt::DecorationRole);
+    if (current.typeId() == QMetaType::QIcon && qvariant_cast<QIcon>(current).cacheKey() == wanted.cacheKey())
+        return;
+    item->setIcon(wanted);
 }
 
 // ---------------------------------------------------------------- lookups
@@ -498,10 +517,32 @@ void CModelManager::pauseStatusLoop(int milliseconds)
     }
 }
 
+void CModelManager::awaitSweepAnswers()
+{
+    QDeadlineTimer deadline(kSliceWaitMs);
+    QMutexLocker lock(&m_pauseMutex);
+    while (!m_stopRequested && m_sweepAwaiting.load() > 0) {
+        if (!m_pauseWake.wait(&m_pauseMutex, deadline))
+            break;
+    }
+}
+
+void CModelManager::noteSweepAnswer()
+{
+    int awaiting = m_sweepAwaiting.load();
+    while (awaiting > 0 && !m_sweepAwaiting.compare_exchange_weak(awaiting, awaiting - 1)) {
+    }
+    if (awaiting == 1) {
+        QMutexLocker lock(&m_pauseMutex);
+        m_pauseWake.wakeAll();
+    }
+}
+
 void CModelManager::judgeDeviceStatus()
 {
     CGlobalLogic *bridge = CGlobalLogic::Instance();
     while (!m_stopRequested) {
+        int asked = 0;
         std::vector<PYX_DeviceGroupInfo> groups(kGroupCapacity);
         std::memset(static_cast<void *>(groups.data()), 0, groups.size() * sizeof(PYX_DeviceGroupInfo));
         int groupCount = kGroupCapacity;
@@ -518,16 +559,25 @@ void CModelManager::judgeDeviceStatus()
                 const PYX_DeviceInfo &d = devices[static_cast<size_t>(j)];
                 if (d.connState <= 0)
                     continue;
-                if (d.digitalCount > 0)
+                if (asked > 0 && asked % kSweepSlice == 0)
+                    awaitSweepAnswers();
+                ++asked;
+                if (d.digitalCount > 0) {
+                    ++m_sweepAwaiting;
                     emit getDecoderStatus(d.deviceId,
                                           CRequestBlocks::allocate(sizeof(PYX_DecoderStatusBlock)));
-                if (d.deviceType != 2)
+                }
+                if (d.deviceType != 2) {
+                    ++m_sweepAwaiting;
                     emit getChannelName(d.deviceId, CRequestBlocks::allocate(sizeof(PYX_ChannelNameBlock)));
-                bridge->getOemDeviceStatusInfo(d.deviceId);
+                }
+                if (bridge->getOemDeviceStatusInfo(d.deviceId) > 0)
+                    ++m_sweepAwaiting;
             }
         }
         if (m_stopRequested)
             break;
+        m_sweepAwaiting = 0;
         pauseStatusLoop(kStatusPauseMs);
     }
     qCDebug(lcBridge) << "JudgeDeviceStatus Thread Exit";

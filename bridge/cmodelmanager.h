@@ -129,6 +129,9 @@ private:
     QStandardItem *makeDeviceNode(int tree, const PYX_DeviceInfo &device);
     QStandardItem *makeConnectedDeviceNode(int tree, const PYX_DeviceInfo &device);
     QStandardItem *makeChannelNode(int tree, int channel, const PYX_DeviceInfo &device, bool onConnection);
+    QList<QStandardItem *> makeChannelNodes(int tree, int count, const PYX_DeviceInfo &device,
+                                            bool onConnection);
+    void setIconOnce(QStandardItem *item, const char *name);
     QList<QStandardItem *> makeDeviceListRow(const PYX_DeviceInfo &device);
     QList<QStandardItem *> makeUpgradeListRow(const PYX_DeviceInfo &device);
     QString groupText(long groupId, bool forUpdate);
@@ -147,6 +150,10 @@ private:
 
     // Status loop pause; returns early when a stop is requested.
     void pauseStatusLoop(int milliseconds);
+    // Pacing of a pass: the loop waits until the answers it asked for were
+    // handled (each handler notes one), or a short time passed.
+    void awaitSweepAnswers();
+    void noteSweepAnswer();
 
     static CModelManager *s_instance;
 
@@ -155,6 +162,7 @@ private:
     int m_unprocessedAlarmCount = 0;
     CMyThread m_statusThread;
     std::atomic<bool> m_stopRequested{false};
+    std::atomic<int> m_sweepAwaiting{0};
     QMutex m_pauseMutex;
     QWaitCondition m_pauseWake;
 

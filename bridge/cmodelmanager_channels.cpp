@@ -62,6 +62,30 @@ QStandardItem *CModelManager::makeChannelNode(int tree, int channel, const PYX_D
     return node;
 }
 
+// The channel nodes of a device: the first one made in full, the others copied
+// from it with their own number and text (one allocation for each node's data).
+QList<QStandardItem *> CModelManager::makeChannelNodes(int tree, int count, const PYX_DeviceInfo &device,
+                                                       bool onConnection)
+{
+    QList<QStandardItem *> nodes;
+    if (count <= 0)
+        return nodes;
+    nodes.reserve(count);
+    QStandardItem *first = makeChannelNode(tree, 0, device, onConnection);
+    nodes << first;
+    const QString word = tr("Channel");
+    for (int k = 1; k < count; ++k) {
+        QStandardItem *node = first->clone();
+        const QString text = channelText(word, k);
+        node->setText(text);
+        node->setData(k, IdRole);
+        if (!onConnection)
+            node->setToolTip(text);
+        nodes << node;
+    }
+    return nodes;
+}
+
 QStandardItem *CModelManager::makeConnectedDeviceNode(int tree, const PYX_DeviceInfo &device)
 {
     const QString name = localText(device.name);
@@ -124,10 +148,7 @@ void CModelManager::onDeviceConnected(long deviceId)
             continue;
         }
         const int count = tree == SourceTree ? qMin(total, device.analogCount) : total;
-        QList<QStandardItem *> channels;
-        channels.reserve(qMax(0, count));
-        for (int k = 0; k < count; ++k)
-            channels << makeChannelNode(tree, k, device, true);
+        const QList<QStandardItem *> channels = makeChannelNodes(tree, count, device, true);
         if (!channels.isEmpty())
             node->appendRows(channels);
     }
@@ -206,6 +227,7 @@ int CModelManager::requestDecoderStatus(long deviceId)
 void CModelManager::onUpdateChannelName(long deviceId, char *names, int length)
 {
     const OwnedBlock block(names);
+    noteSweepAnswer();
     if (length < 1 || !names)
         return;
     PYX_DeviceInfo device;
@@ -214,6 +236,11 @@ void CModelManager::onUpdateChannelName(long deviceId, char *names, int length)
 
     const int count = qMin(totalChannels(device), kBlockChannels);
     const auto *nameBlock = reinterpret_cast<const PYX_ChannelNameBlock *>(names);
+    QStringList texts;
+    texts.reserve(qMax(0, count));
+    for (int k = 0; k < count; ++k)
+        texts << localText(nameBlock->names[k]);
+    // An unchanged name leaves its node alone (no change reaches the views).
     for (int tree = PlainTree; tree <= SourceTree; ++tree) {
         QStandardItem *node = findDeviceItem(tree, deviceId);
         if (!node)
@@ -222,9 +249,8 @@ void CModelManager::onUpdateChannelName(long deviceId, char *names, int length)
             QStandardItem *child = node->child(k);
             if (!child)
                 continue;
-            const QString name = localText(nameBlock->names[k]);
-            child->setText(name);
-            child->setToolTip(name);
+            child->setText(texts.at(k));
+            child->setToolTip(texts.at(k));
         }
     }
 }
@@ -232,6 +258,7 @@ void CModelManager::onUpdateChannelName(long deviceId, char *names, int length)
 void CModelManager::onUpdateDecoderStatus(long deviceId, char *states, int length)
 {
     const OwnedBlock block(states);
+    noteSweepAnswer();
     if (length <= 0 || !states)
         return;
     PYX_DeviceInfo device;
@@ -252,15 +279,11 @@ void CModelManager::onUpdateDecoderStatus(long deviceId, char *states, int lengt
             const char *state = statusBlock->channels[n - first].state;
             const bool connected =
                 localText(state, sizeof(statusBlock->channels[0].state)) == QLatin1String("Connected");
-            if (connected) {
-                const bool playing = child->data(PlayStateRole).toInt() != kIdleStream;
-                child->setIcon(
-                    icon(playing ? "/icons/Channel_Connected.png" : "/icons/Channel_Disconnected.png"));
-                child->setData(1, AvailableRole);
-            } else {
-                child->setIcon(icon("/icons/Channel_NoSource.png"));
-                child->setData(0, AvailableRole);
-            }
+            const bool playing = child->data(PlayStateRole).toInt() != kIdleStream;
+            setIconOnce(child, connected ? (playing ? "/icons/Channel_Connected.png"
+                                                    : "/icons/Channel_Disconnected.png")
+                                         : "/icons/Channel_NoSource.png");
+            child->setData(connected ? 1 : 0, AvailableRole);
         }
     }
 }

@@ -163,11 +163,8 @@ QStandardItem *CModelManager::makeDeviceNode(int tree, const PYX_DeviceInfo &dev
     if (tree == CheckTree) {
         node->setCheckable(true);
         if (!ipc) {
-            const int total = deviceChannelCount(device);
-            QList<QStandardItem *> channels;
-            channels.reserve(qMax(0, total));
-            for (int k = 0; k < total; ++k)
-                channels << makeChannelNode(CheckTree, k, device, false);
+            const QList<QStandardItem *> channels =
+                makeChannelNodes(CheckTree, deviceChannelCount(device), device, false);
             if (!channels.isEmpty())
                 node->appendRows(channels);
         }
@@ -353,11 +350,10 @@ void CModelManager::onDeviceStatusChanged(long deviceId, int status)
                          : status == 0 ? tr("Offline")
                                        : CGlobalLogic::errorText(status);
 
+    // The device's row by the id index (a device has one row in each list).
     QStandardItemModel *list = m_models[DeviceList];
-    for (int row = 0; row < list->rowCount(); ++row) {
-        QStandardItem *item = list->item(row, 0);
-        if (!item || item->data(IdRole).toLongLong() != deviceId)
-            continue;
+    if (QStandardItem *item = findDeviceItem(DeviceList, deviceId)) {
+        const int row = item->row();
         const int previous = item->data(StatusRole).toInt();
         if (previous > 0 && status <= 0)
             addDeviceCount(OnlineDeviceCounter, -1);
@@ -382,10 +378,8 @@ void CModelManager::onDeviceStatusChanged(long deviceId, int status)
     }
 
     QStandardItemModel *upgrade = m_models[UpgradeList];
-    for (int row = 0; row < upgrade->rowCount(); ++row) {
-        QStandardItem *item = upgrade->item(row, 0);
-        if (!item || item->data(IdRole).toLongLong() != deviceId)
-            continue;
+    if (QStandardItem *item = findDeviceItem(UpgradeList, deviceId)) {
+        const int row = item->row();
         setCell(upgrade, row, UlStatus, text, false);
         item->setData(status, StatusRole);
     }
@@ -393,6 +387,7 @@ void CModelManager::onDeviceStatusChanged(long deviceId, int status)
 
 void CModelManager::onUpdateOemDeviceStatusInfo(long deviceId)
 {
+    noteSweepAnswer();
     PYX_DeviceInfo device;
     const int result = CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device);
     QStandardItem *item = findDeviceItem(DeviceList, deviceId);

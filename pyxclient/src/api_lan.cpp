@@ -3,6 +3,7 @@
 #include "cpyxdevices.h"
 #include "cpyxmedia.h"
 #include "cpyxprojects.h"
+#include "cpyxrecordhistory.h"
 #include "pyxapi.h"
 
 #include <chrono>
@@ -272,9 +273,28 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetOemDeviceStatusInfo(long deviceId)
                 return PYXResult::DeviceNotExist;
             const int id = int(deviceId);
             lib().after("GetOemDeviceStatusInfo", 100, [id] {
+                // The recording history of the channels is worked out on a copy of
+                // the fleet entry, without the lock that every other call waits on.
+                FleetEntry entry;
+                bool online = false;
+                int64_t now = 0;
+                {
+                    PyxGuard g2(lib().mutex());
+                    const PyxDevice *d = lib().devices().find(id);
+                    const FleetEntry *e = d ? lib().devices().entryOf(*d) : nullptr;
+                    online = d && e && d->info.connState == 1 && d->hasBlock;
+                    if (online)
+                        entry = *e;
+                    now = lib().nowSeconds();
+                }
+                bool history[64] = {};
+                for (int ch = 0; online && ch < entry.channelCount() && ch < 64; ++ch)
+                    history[ch] = entry.record && CPyxRecordHistory::recordingAt(entry, ch, now);
                 PyxGuard g2(lib().mutex());
                 if (PyxDevice *d = lib().devices().find(id)) {
-                    if (d->info.connState == 1)
+                    if (d->info.connState == 1 && online)
+                        lib().devices().refreshBlock(*d, history);
+                    else if (d->info.connState == 1)
                         lib().devices().refreshBlock(*d);
                 }
                 lib().post(PYXEvent::OemStatus, id);

@@ -485,6 +485,18 @@ void CPyxDevices::refreshBlock(PyxDevice &d)
     const FleetEntry *e = entryOf(d);
     if (!d.hasBlock || !e)
         return;
+    bool history[64] = {};
+    const int64_t now = m_lib.nowSeconds();
+    for (int ch = 0; ch < e->channelCount() && ch < 64; ++ch)
+        history[ch] = e->record && CPyxRecordHistory::recordingAt(*e, ch, now);
+    refreshBlock(d, history);
+}
+
+void CPyxDevices::refreshBlock(PyxDevice &d, const bool *history)
+{
+    const FleetEntry *e = entryOf(d);
+    if (!d.hasBlock || !e)
+        return;
     std::memset(&d.block, 0, sizeof(d.block));
     d.block.connectionCount = 1 + m_lib.media().streamsOf(d.info.deviceId);
     for (int i = 0; i < e->disks.size() && i < 8; ++i) {
@@ -492,12 +504,8 @@ void CPyxDevices::refreshBlock(PyxDevice &d)
         d.block.disks[i].totalMB = e->disks[i].totalMB;
         d.block.disks[i].freeMB = e->disks[i].freeMB;
     }
-    const int64_t now = m_lib.nowSeconds();
     for (int ch = 0; ch < e->channelCount() && ch < 64; ++ch)
-        d.block.recording[ch] = m_lib.recording().recordsChannel(d.info.deviceId, ch)
-                                        || (e->record && CPyxRecordHistory::recordingAt(*e, ch, now))
-                                    ? 1
-                                    : 0;
+        d.block.recording[ch] = m_lib.recording().recordsChannel(d.info.deviceId, ch) || history[ch] ? 1 : 0;
     pyx::copyText(d.block.firmware, sizeof(d.block.firmware), e->firmware);
 }
 

@@ -96,6 +96,10 @@ public:
     // The device lost its connection (1/4 when it was online).
     void drop(PyxDevice &d);
     void refreshBlock(PyxDevice &d);
+    // The same with the recording history of each channel worked out beforehand
+    // (history[ch]: the fleet's schedule records at that moment), so that the
+    // library's lock need not be held over it.
+    void refreshBlock(PyxDevice &d, const bool *history);
     bool isOnline(long id);
     // Simulated device clock of an entry.
     int64_t deviceSeconds(int fleetIndex);

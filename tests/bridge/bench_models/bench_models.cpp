@@ -1,7 +1,8 @@
 // Builds the shared models for a fleet of 1,000 recorders of 64 channels each
 // (32 analog, 32 digital) over the simulated library, then runs one pass of the
-// device-status loop, and reports the times and the longest stall of the GUI
-// thread's event loop while the pass is answered.
+// device-status loop, and reports the times, the GUI thread's busy time (all
+// event deliveries) and its longest stall: the lateness of a heartbeat timer
+// that fires at every turn of the event loop.
 //
 // Usage: bench_models [devices] [channels per device] [norecord]
 // "norecord" gives the fleet no recordings, which spares the library the
@@ -109,8 +110,12 @@ public:
         QElapsedTimer t;
         t.start();
         const int type = event->type();
+        ++m_depth;
         const bool result = QGuiApplication::notify(receiver, event);
+        --m_depth;
         const qint64 ns = t.nsecsElapsed();
+        if (m_depth == 0)
+            busyNs += ns;
         if (ns > longestNs) {
             longestNs = ns;
             longestWhat = QStringLiteral("%1 (event %2)")
@@ -123,12 +128,29 @@ public:
     void resetLongest()
     {
         longestNs = 0;
+        busyNs = 0;
         longestWhat.clear();
     }
 
     qint64 longestNs = 0;
+    qint64 busyNs = 0; // time inside outermost deliveries
     QString longestWhat;
+
+private:
+    int m_depth = 0;
 };
+
+// Resident memory of this process in MB (Linux), -1 when unknown.
+double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
 
 int countChannels(QStandardItemModel *model)
 {
@@ -179,21 +201,37 @@ int main(int argc, char **argv)
     for (int g = 0; g < kGroups; ++g)
         groups << bridge->addGroup(QStringLiteral("Floor %1").arg(g + 1));
 
-    // Adding every device and letting it connect: nodes, rows, channel nodes,
-    // names and channel states of the first connection.
+    // Adding every device, one at each turn of the event loop as an operator's
+    // adds come, and letting it connect: nodes, rows, channel nodes, names and
+    // channel states of the first connection.
     StallMeter stall;
     QElapsedTimer timer;
     stall.start();
+    app.resetLongest();
     timer.start();
-    for (int i = 0; i < devices; ++i) {
+    int added = 0;
+    bool addFailed = false;
+    QTimer adder;
+    adder.setInterval(0);
+    QObject::connect(&adder, &QTimer::timeout, [&] {
+        const int i = added++;
+        if (i >= devices) {
+            adder.stop();
+            return;
+        }
         const long id = bridge->addDevice(groups[i % kGroups], 0, QStringLiteral("192.0.2.100"), 20000 + i,
                                           QString(), QStringLiteral("admin"), QString(),
                                           QStringLiteral("Recorder %1").arg(i + 1), 0, 0, 0, 0);
         if (id <= 0) {
             std::fprintf(stderr, "add failed: %d\n", int(id));
-            return 1;
+            addFailed = true;
+            adder.stop();
         }
-    }
+    });
+    adder.start();
+    spinUntil([&] { return !adder.isActive(); }, 600000);
+    if (addFailed)
+        return 1;
     const qint64 addMs = timer.elapsed();
     QStandardItemModel *plain = manager->getModel(PlainTree);
     const bool connected = spinUntil(
@@ -206,7 +244,11 @@ int main(int argc, char **argv)
     const qint64 connectMs = timer.elapsed();
     stall.stop();
     const double connectStall = stall.longestMs();
+    const double connectBusyMs = app.busyNs / 1e6;
+    const double connectLongestMs = app.longestNs / 1e6;
+    const QString connectLongestWhat = app.longestWhat;
     const int plainChannels = countChannels(plain);
+    const double filledMb = residentMb();
 
     // The trees as built at the next start, from the stored records.
     timer.restart();
@@ -239,20 +281,28 @@ int main(int argc, char **argv)
         spinUntil([&] { return names >= devices && states >= devices && oem >= devices; }, 600000);
     const qint64 sweepMs = timer.elapsed();
     stall.stop();
+    const double sweepBusyMs = app.busyNs / 1e6;
     manager->stopStatusThread();
 
     std::printf("devices %d, channels per device %d, groups %d, recordings %s\n", devices, channels, kGroups,
                 record ? "on" : "off");
-    std::printf("add %d devices (nodes and rows): %lld ms\n", devices, static_cast<long long>(addMs));
+    std::printf("add %d devices (nodes and rows), one per event-loop turn: %lld ms\n", devices,
+                static_cast<long long>(addMs));
     std::printf(
         "add and connect until %d channel nodes in the plain tree: %lld ms%s, longest GUI stall %.1f ms\n",
         plainChannels, static_cast<long long>(connectMs), connected ? "" : " (INCOMPLETE)", connectStall);
+    std::printf("  GUI-thread time from the first add to the last connect: %.0f ms (goal < 1000 ms); "
+                "longest stall %.1f ms (goal <= 16 ms); longest single delivery %.1f ms to %s\n",
+                connectBusyMs, connectStall, connectLongestMs, qPrintable(connectLongestWhat));
+    std::printf("  resident memory with every tree filled: %.0f MB (goal < 400 MB)\n", filledMb);
     std::printf("rebuild from the store (check tree with %d channel nodes): %lld ms\n", checkChannels,
                 static_cast<long long>(reloadMs));
     std::printf("status sweep: %d names, %d channel states, %d status answers handled in %lld ms%s\n", names,
                 states, oem, static_cast<long long>(sweepMs), swept ? "" : " (INCOMPLETE)");
     std::printf("longest GUI stall during the sweep: %.1f ms; longest single delivery %.1f ms to %s\n",
                 stall.longestMs(), app.longestNs / 1e6, qPrintable(app.longestWhat));
+    std::printf("  sweep GUI-thread time: %.0f ms (goal < 300 ms); longest stall %.1f ms (goal <= 16 ms)\n",
+                sweepBusyMs, stall.longestMs());
 
     CModelManager::UnInstance();
     CGlobalLogic::UnInstance();

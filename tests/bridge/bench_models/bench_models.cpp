@@ -90,6 +90,7 @@ public:
         m_timer.start();
     }
     void stop() { m_timer.stop(); }
+    const QObject *heartbeat() const { return &m_timer; }
     double longestMs() const { return m_longest / 1e6; }
 
 private:
@@ -114,6 +115,8 @@ public:
         const bool result = QGuiApplication::notify(receiver, event);
         --m_depth;
         const qint64 ns = t.nsecsElapsed();
+        if (receiver == ignored)
+            return result; // the heartbeat itself
         if (m_depth == 0)
             busyNs += ns;
         if (ns > longestNs) {
@@ -134,6 +137,7 @@ public:
 
     qint64 longestNs = 0;
     qint64 busyNs = 0; // time inside outermost deliveries
+    const QObject *ignored = nullptr;
     QString longestWhat;
 
 private:
@@ -205,6 +209,7 @@ int main(int argc, char **argv)
     // adds come, and letting it connect: nodes, rows, channel nodes, names and
     // channel states of the first connection.
     StallMeter stall;
+    app.ignored = stall.heartbeat();
     QElapsedTimer timer;
     stall.start();
     app.resetLongest();

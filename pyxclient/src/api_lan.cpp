@@ -288,8 +288,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_GetOemDeviceStatusInfo(long deviceId)
                     now = lib().nowSeconds();
                 }
                 bool history[64] = {};
-                for (int ch = 0; online && ch < entry.channelCount() && ch < 64; ++ch)
-                    history[ch] = entry.record && CPyxRecordHistory::recordingAt(entry, ch, now);
+                if (online)
+                    CPyxRecordHistory::recordingAt(entry, now, history, qMin(entry.channelCount(), 64));
                 PyxGuard g2(lib().mutex());
                 if (PyxDevice *d = lib().devices().find(id)) {
                     if (d->info.connState == 1 && online)

@@ -486,9 +486,7 @@ void CPyxDevices::refreshBlock(PyxDevice &d)
     if (!d.hasBlock || !e)
         return;
     bool history[64] = {};
-    const int64_t now = m_lib.nowSeconds();
-    for (int ch = 0; ch < e->channelCount() && ch < 64; ++ch)
-        history[ch] = e->record && CPyxRecordHistory::recordingAt(*e, ch, now);
+    CPyxRecordHistory::recordingAt(*e, m_lib.nowSeconds(), history, qMin(e->channelCount(), 64));
     refreshBlock(d, history);
 }
 

@@ -169,3 +169,22 @@ bool CPyxRecordHistory::recordingAt(const FleetEntry &e, int channel, int64_t mo
             return false;
     return true;
 }
+
+void CPyxRecordHistory::recordingAt(const FleetEntry &e, int64_t moment, bool *out, int count)
+{
+    for (int ch = 0; ch < count; ++ch)
+        out[ch] = false;
+    if (!e.record || count <= 0)
+        return;
+    // The day's bounds take the time zone's rules: once for every channel.
+    const QDate date = QDateTime::fromSecsSinceEpoch(moment).date();
+    const int64_t dayStart = startOfDay(date);
+    const int64_t dayLength = startOfDay(date.addDays(1)) - dayStart;
+    for (int ch = 0; ch < count; ++ch) {
+        pyx::SeededRandom rnd = daySequence(e, ch, date);
+        out[ch] = true;
+        for (const Span &g : drawGaps(rnd, dayStart, dayLength))
+            if (g.begin <= moment && moment < g.end)
+                out[ch] = false;
+    }
+}

@@ -31,6 +31,8 @@ public:
                                         const QList<PyxAlarmRecord> &alarms);
     // True when a regular record of the channel covers the moment.
     static bool recordingAt(const FleetEntry &e, int channel, int64_t moment);
+    // The same for channels 0 to count - 1 at once (the day is worked out once).
+    static void recordingAt(const FleetEntry &e, int64_t moment, bool *out, int count);
 
 private:
     static QList<PYX_RecordInfo> day(const FleetEntry &e, int deviceId, int channel, int64_t dayStart);

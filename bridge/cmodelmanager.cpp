@@ -107,7 +107,7 @@ constexpr int kStatusPauseMs = 30000;
 // A pass asks this many devices at a time, then lets the GUI thread handle
 // their answers (waiting at most kSliceWaitMs) before it asks the next ones.
 constexpr int kSweepSlice = 8;
-constexpr int kSliceWaitMs = 500;
+constexpr int kSliceWaitMs = 200;
 
 } // namespace
 
@@ -559,8 +559,11 @@ void CModelManager::judgeDeviceStatus()
                 const PYX_DeviceInfo &d = devices[static_cast<size_t>(j)];
                 if (d.connState <= 0)
                     continue;
-                if (asked > 0 && asked % kSweepSlice == 0)
+                if (asked > 0 && asked % kSweepSlice == 0) {
                     awaitSweepAnswers();
+                    // An answer that never came holds up one slice, not the rest.
+                    m_sweepAwaiting = 0;
+                }
                 ++asked;
                 if (d.digitalCount > 0) {
                     ++m_sweepAwaiting;

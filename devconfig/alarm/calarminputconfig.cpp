@@ -2,7 +2,7 @@
 
 #include "ui_calarminputconfig.h"
 
-#include "devconfig/alarm/calarmperiod.h"
+#include "devconfig/framework/calarmperiod.h"
 #include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 

@@ -1,7 +1,7 @@
 #ifndef CALARMINPUTCONFIG_H
 #define CALARMINPUTCONFIG_H
 
-#include "devconfig/alarm/calarmlinkpage.h"
+#include "devconfig/framework/calarmlinkpage.h"
 
 #include <memory>
 

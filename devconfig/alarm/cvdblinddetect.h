@@ -1,7 +1,7 @@
 #ifndef CVDBLINDDETECT_H
 #define CVDBLINDDETECT_H
 
-#include "devconfig/alarm/calarmlinkpage.h"
+#include "devconfig/framework/calarmlinkpage.h"
 
 #include <memory>
 

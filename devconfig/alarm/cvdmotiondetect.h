@@ -1,7 +1,7 @@
 #ifndef CVDMOTIONDETECT_H
 #define CVDMOTIONDETECT_H
 
-#include "devconfig/alarm/calarmlinkpage.h"
+#include "devconfig/framework/calarmlinkpage.h"
 
 #include <QString>
 

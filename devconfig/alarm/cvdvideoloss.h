@@ -1,7 +1,7 @@
 #ifndef CVDVIDEOLOSS_H
 #define CVDVIDEOLOSS_H
 
-#include "devconfig/alarm/calarmlinkpage.h"
+#include "devconfig/framework/calarmlinkpage.h"
 
 #include <memory>
 

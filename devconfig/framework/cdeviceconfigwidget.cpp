@@ -1,5 +1,6 @@
 #include "devconfig/framework/cdeviceconfigwidget.h"
 
+#include "bridge/cchannelptz.h"
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "core/skin.h"
@@ -619,10 +620,12 @@ void CDeviceConfigWidget::onClearPboneInfoNum(int configId, char *data, int size
     CGlobalLogic::Instance()->setDeviceConfig(m_boundLoginId, m_boundChannel, configId, data, size);
 }
 
-void CDeviceConfigWidget::onPtzControllOrder(int a, int b, int c, int d, int e)
+void CDeviceConfigWidget::onPtzControllOrder(int command, int value, int target, int speed, int snapshotKind)
 {
-    CGlobalLogic::Instance()->sendPtzCommand(c, a, d, b);
-    onCatchRulePicture(e);
+    // The order's target names no pane: the command goes to the bound channel itself.
+    Q_UNUSED(target);
+    CChannelPtz::send(m_boundLoginId, std::max(m_boundChannel, 0), command, speed, value);
+    onCatchRulePicture(snapshotKind);
 }
 
 void CDeviceConfigWidget::onCatchRulePicture(int kind)

@@ -66,7 +66,7 @@ public slots:
                                             int *values);
     void onSearchWifiDevices(char *buffer);
     void onClearPboneInfoNum(int configId, char *data, int size);
-    void onPtzControllOrder(int a, int b, int c, int d, int e);
+    void onPtzControllOrder(int command, int value, int target, int speed, int snapshotKind);
     void onCatchRulePicture(int kind);
     void onCatchPicture();
     void onCapturePictureByDeviceConfig(long loginId, int channel, int wndNo, const QString &path);

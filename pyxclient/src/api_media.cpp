@@ -12,6 +12,8 @@
 #include "cpyxwindows.h"
 #include "pyxapi.h"
 
+#include <pyxclient/PYXChannelPtz.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -290,6 +292,18 @@ PYX_API int PYX_CALLTYPE PYX_Client_SendPTZCommand(int wndNo, int command, int s
             return lib().media().ptzCommand(wndNo, command, speed, param);
         },
         wndNo, command, speed, param);
+}
+
+PYX_API int PYX_CALLTYPE PYX_Client_SendPTZCommandByChannel(long deviceId, int channel, int command,
+                                                            int speed, int param)
+{
+    return apiCall(
+        "SendPTZCommandByChannel",
+        [&] {
+            PyxGuard g(lib().mutex());
+            return lib().media().ptzCommandByChannel(deviceId, channel, command, speed, param);
+        },
+        deviceId, channel, command, speed, param);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_SetFishEyeMode(long deviceId, int channel, int mode)

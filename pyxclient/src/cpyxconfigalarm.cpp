@@ -1,10 +1,12 @@
 // Fresh alarm and detection records of a fleet device: the rows its kind offers, delays
-// that a save accepts, a full-day schedule, a watched region, and the alarm outputs.
+// that a save accepts, a full-day schedule, a watched region, and the alarm outputs;
+// the intelligent alarms (ids 72 to 74) with a centred area and valid plate widths.
 #include "cpyxconfigalarm.h"
 
 #include "cpyxfleet.h"
 
 #include <pyxclient/PYXAlarmRecords.h>
+#include <pyxclient/PYXIntelligentRecords.h>
 
 #include <algorithm>
 #include <cstring>
@@ -148,6 +150,51 @@ void fillException(const FleetEntry &e, QByteArray &r)
     }
 }
 
+// The middle half of the picture.
+void fillCentredArea(PYX_PictureArea &a)
+{
+    a.x = 2048;
+    a.y = 2048;
+    a.width = 4096;
+    a.height = 4096;
+}
+
+void fillPlate(const FleetEntry &e, QByteArray &r)
+{
+    auto *p = as<PYX_LPRDetectConfig>(r);
+    if (!p)
+        return;
+    fillHeader(e, p->header);
+    p->enable = 1;
+    fillCentredArea(p->lprInfo.area);
+    p->lprInfo.maxPlateWidth = 160;
+    p->lprInfo.minPlateWidth = 100;
+    fillLink(p->alarmLink);
+}
+
+void fillBlur(const FleetEntry &e, QByteArray &r)
+{
+    auto *b = as<PYX_BlurCheckConfig>(r);
+    if (!b)
+        return;
+    fillHeader(e, b->header);
+    b->enable = 1;
+    b->level = 3;
+    b->checkFrequency = 5;
+    fillLink(b->alarmLink);
+}
+
+void fillFace(const FleetEntry &e, QByteArray &r)
+{
+    auto *f = as<PYX_FaceDetectConfig>(r);
+    if (!f)
+        return;
+    fillHeader(e, f->header);
+    f->enable = 1;
+    fillCentredArea(f->area);
+    fillLink(f->alarmLink);
+}
+
 } // namespace
 
 void pyxFillAlarmRecord(const FleetEntry &e, int id, QByteArray &r)
@@ -159,6 +206,9 @@ void pyxFillAlarmRecord(const FleetEntry &e, int id, QByteArray &r)
     case 49: fillLoss(e, r); break;
     case 50: fillAlarmIn(e, r); break;
     case 51: fillAlarmOut(e, r); break;
+    case 72: fillPlate(e, r); break;
+    case 73: fillBlur(e, r); break;
+    case 74: fillFace(e, r); break;
     default: break;
     }
 }

@@ -366,13 +366,34 @@ int CPyxMedia::ptzCommand(int wnd, int command, int speed, int param)
         return PYXResult::InvalidParam;
     if (!w.ptz)
         return PYXResult::NotSupported;
-    const int result = m_lib.ptz().command(w.serial, w.channel, command, speed, param, m_lib.clock().nowMs());
+    return ptzOnChannel(w.deviceId, w.serial, w.channel, command, speed, param);
+}
+
+int CPyxMedia::ptzCommandByChannel(long deviceId, int channel, int command, int speed, int param)
+{
+    const PyxDevice *d = m_lib.devices().find(deviceId);
+    if (!d)
+        return PYXResult::DeviceNotExist;
+    const FleetEntry *e = m_lib.devices().entryOf(*d);
+    if (d->info.connState != 1 || !e)
+        return PYXResult::Offline;
+    if (channel < 0 || channel >= e->channelCount() || !CPyxPtz::validCommand(command, speed, param))
+        return PYXResult::InvalidParam;
+    if (!e->hasPtz(channel))
+        return PYXResult::NotSupported;
+    return ptzOnChannel(deviceId, e->serial, channel, command, speed, param);
+}
+
+int CPyxMedia::ptzOnChannel(long deviceId, const QByteArray &serial, int channel, int command, int speed,
+                            int param)
+{
+    const int result = m_lib.ptz().command(serial, channel, command, speed, param, m_lib.clock().nowMs());
     if (result != 1)
         return result;
-    m_lib.postInt(PYXEvent::PtzCommandDone, w.deviceId, w.channel, command, param);
+    m_lib.postInt(PYXEvent::PtzCommandDone, deviceId, channel, command, param);
     for (int other = 0; other < CPyxWindows::kWindows; ++other) {
         const CPyxWindows::Window &o = m_lib.windows().window(other);
-        if (o.content == PyxContent::Live && o.serial == w.serial && o.channel == w.channel)
+        if (o.content == PyxContent::Live && o.serial == serial && o.channel == channel)
             requestUpdate(other);
     }
     ensureTicking();

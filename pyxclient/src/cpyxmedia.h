@@ -86,6 +86,7 @@ public:
     void colourChanged(int wnd);
     int displayRegion(int wnd, int left, int top, int right, int bottom, bool on);
     int ptzCommand(int wnd, int command, int speed, int param);
+    int ptzCommandByChannel(long deviceId, int channel, int command, int speed, int param);
 
     // Captures: 1 accepted. Locked.
     int captureWindow(int wnd, const QString &fileName);
@@ -116,6 +117,8 @@ public:
     QString captureFolder() const; // locked
 
 private:
+    // Carries out a PTZ command on a device channel and repaints the panes showing it.
+    int ptzOnChannel(long deviceId, const QByteArray &serial, int channel, int command, int speed, int param);
     void tick(uint64_t generation);
     void postCaptured(long deviceId, int channel, int n3, int purpose, const QString &path);
     QString captureName(const QString &deviceName, int channel) const;

@@ -3,7 +3,7 @@
 // record of noise that comes back identical outside the fields edited.
 #include "tests/devconfig/alarmfixture.h"
 
-#include "devconfig/alarm/calarmlinkpage.h"
+#include "devconfig/framework/calarmlinkpage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // schedule, the section check, "All days", Cancel and Escape, and the painted time line.
 #include "tests/devconfig/devconfigfixture.h"
 
-#include "devconfig/alarm/calarmperiod.h"
+#include "devconfig/framework/calarmperiod.h"
 
 #include <QCheckBox>
 #include <QComboBox>

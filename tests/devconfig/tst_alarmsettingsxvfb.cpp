@@ -4,7 +4,7 @@
 #include "tests/devconfig/alarmfixture.h"
 
 #include "devconfig/alarm/calarmioconfig.h"
-#include "devconfig/alarm/calarmperiod.h"
+#include "devconfig/framework/calarmperiod.h"
 #include "devconfig/alarm/careaselect.h"
 #include "devconfig/alarm/cdqareaselect.h"
 #include "devconfig/alarm/cvdmotiondetect.h"

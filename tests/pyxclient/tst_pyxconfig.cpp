@@ -3,6 +3,7 @@
 #include "pyxtesthelper.h"
 
 #include <pyxclient/PYXAnalyseRecords.h>
+#include <pyxclient/PYXIntelligentRecords.h>
 #include <pyxclient/PYXMediaRecords.h>
 #include <pyxclient/PYXNetRecords.h>
 
@@ -63,6 +64,7 @@ private slots:
     void writeRules_data();
     void writeRules();
     void deviceFacts();
+    void intelligentAlarmDefaults();
     void channelNamesFollowOverlay();
     void accounts();
     void ddns();
@@ -320,6 +322,51 @@ void TestPyxConfig::deviceFacts()
     QCOMPARE(int(readReply(m_ipc, -1, 340, storage).n5), -25);
     QCOMPARE(write(m_fisheye, -1, 343, QByteArray(528, '\0')), -25);
     QCOMPARE(int(readReply(m_dvr, -1, 308, storage).n5), -25);
+}
+
+// Fresh intelligent-alarm records are usable as they come: the header of the kind, delays
+// a save accepts, the whole week armed, and areas and widths inside their ranges.
+void TestPyxConfig::intelligentAlarmDefaults()
+{
+    const auto checkLink = [](const PYX_AlarmLinkInfo &link) {
+        QCOMPARE(link.recordDelay, 10);
+        QCOMPARE(link.alarmOutDelay, 10);
+        for (const auto &day : link.schedule)
+            QCOMPARE(int(day[0].enable), 1);
+    };
+    const auto checkArea = [](const PYX_PictureArea &a) {
+        QVERIFY(a.width > 0 && a.height > 0);
+        QVERIFY(a.x >= 0 && a.x + a.width <= 8192 && a.y >= 0 && a.y + a.height <= 8192);
+        QCOMPARE(a.x + a.width / 2, 4096); // centred
+        QCOMPARE(a.y + a.height / 2, 4096);
+    };
+    for (int device : {m_ipc, m_plate, m_dvr}) {
+        Guarded plate(sizeof(PYX_LPRDetectConfig));
+        QCOMPARE(int(readReply(device, 0, PYXConfig::PlateDetect, plate).n5), 1);
+        const auto *p = reinterpret_cast<const PYX_LPRDetectConfig *>(plate.data());
+        QCOMPARE(p->header.channelCountA + p->header.channelCountB, device == m_dvr ? 8 : 1);
+        QCOMPARE(int(p->header.recordSupported), 1);
+        QCOMPARE(int(p->header.phoneReportSupported), device == m_dvr ? 1 : 0);
+        QVERIFY(p->lprInfo.minPlateWidth >= 50 && p->lprInfo.minPlateWidth <= p->lprInfo.maxPlateWidth
+                && p->lprInfo.maxPlateWidth <= 250);
+        checkArea(p->lprInfo.area);
+        checkLink(p->alarmLink);
+
+        Guarded blur(sizeof(PYX_BlurCheckConfig));
+        QCOMPARE(int(readReply(device, 0, PYXConfig::BlurDetect, blur).n5), 1);
+        const auto *b = reinterpret_cast<const PYX_BlurCheckConfig *>(blur.data());
+        QVERIFY(b->level >= 1 && b->level <= 6);
+        QVERIFY(b->checkFrequency > 0);
+        QCOMPARE(int(b->header.ptzSupported), device == m_plate ? 0 : 1);
+        checkLink(b->alarmLink);
+
+        Guarded face(sizeof(PYX_FaceDetectConfig));
+        QCOMPARE(int(readReply(device, 0, PYXConfig::FaceDetect, face).n5), 1);
+        const auto *f = reinterpret_cast<const PYX_FaceDetectConfig *>(face.data());
+        QCOMPARE(f->header.alarmOutCount, device == m_dvr ? 2 : device == m_ipc ? 1 : 0);
+        checkArea(f->area);
+        checkLink(f->alarmLink);
+    }
 }
 
 void TestPyxConfig::channelNamesFollowOverlay()

@@ -3,6 +3,8 @@
 // holds one table row per entry point of the library.
 #include "pyxtesthelper.h"
 
+#include <pyxclient/PYXChannelPtz.h>
+
 #include <QRegularExpression>
 #include <QWidget>
 #include <QtTest>
@@ -607,6 +609,12 @@ QList<Case> cases()
          .events = "",
          .bad = GOOD(PYX_Client_SendPTZCommand(0, 99, 4, 0)),
          .badResult = -1},
+        {.function = "SendPTZCommandByChannel",
+         .good = GOOD(PYX_Client_SendPTZCommandByChannel(ids.ipc, 0, 19, 1, 1)),
+         .goodResult = 1,
+         .events = "3/18",
+         .bad = GOOD(PYX_Client_SendPTZCommandByChannel(ids.dvr, 0, 19, 1, 1)),
+         .badResult = -25},
         {.function = "SetFishEyeMode",
          .good = GOOD(PYX_Client_SetFishEyeMode(ids.fish, 0, 2)),
          .goodResult = 1,
@@ -1333,7 +1341,7 @@ void TestPyxFunctions::allEntryPointsCovered()
     QSet<QByteArray> covered;
     for (const Case &c : cases())
         covered.insert(c.function);
-    QCOMPARE(covered.size(), 139);
+    QCOMPARE(covered.size(), 140);
 }
 
 QTEST_MAIN(TestPyxFunctions)

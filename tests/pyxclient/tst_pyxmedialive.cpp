@@ -2,6 +2,8 @@
 // off, PTZ and presets, colour and digital zoom, sound, lost devices, captures.
 #include "pyxmediahelper.h"
 
+#include <pyxclient/PYXChannelPtz.h>
+
 #include <QPainter>
 #include <QtTest>
 
@@ -55,6 +57,7 @@ private slots:
     void panesShowChangingFrames();
     void renderingFollowsSwitchVisibilityAndWidget();
     void ptzMovesAndPresetsRestore();
+    void ptzByChannelMovesTheChannelWhateverThePanes();
     void colourAndZoomChangeThePicture();
     void soundIsOneWindowAtATime();
     void lostAndReplacedStreams();
@@ -273,6 +276,54 @@ void TestPyxMediaLive::ptzMovesAndPresetsRestore()
     QCOMPARE(PYX_Client_SendPTZCommand(0, 19, 1, 1), 1);
     advance(200);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), home);
+}
+
+void TestPyxMediaLive::ptzByChannelMovesTheChannelWhateverThePanes()
+{
+    QCOMPARE(start(0, m_dome, 0, 0), 1);
+    advance(100);
+    const QImage home = pyxMiddle(pyxGrab(m_pane.get()));
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_SendPTZCommandByChannel(m_dome, 0, 17, 1, 3), 1); // store preset 3
+    // The pane shows another device while the dome moves.
+    QCOMPARE(start(0, m_dvr, 0, 0), 1);
+    QCOMPARE(PYX_Client_SendPTZCommandByChannel(m_dome, 0, 3, 8, 0), 1);
+    advance(500);
+    QCOMPARE(PYX_Client_SendPTZCommandByChannel(m_dome, 0, 3, 8, 1), 1);
+    advance(200);
+    QCOMPARE(start(0, m_dome, 0, 0), 1);
+    advance(100);
+    QVERIFY(pyxMiddle(pyxGrab(m_pane.get())) != home);
+    QCOMPARE(PYX_Client_SendPTZCommandByChannel(m_dome, 0, 19, 2, 3), 1); // go to preset 3
+    advance(200);
+    QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), home);
+    const QList<PyxEvent> ptz = PyxRecorder::instance().events(3, 18);
+    QCOMPARE(ptz.size(), 4);
+    QCOMPARE(ptz.last().n1, long(m_dome));
+    QCOMPARE(ptz.last().n2, 0);
+    QCOMPARE(ptz.last().n3, 19);
+    QCOMPARE(ptz.last().dInt(), 3);
+    QVERIFY(PyxFixture::lastJournal("SendPTZCommandByChannel")
+                .contains(QStringLiteral("SendPTZCommandByChannel(%1, 0, 19, 2, 3) = 1").arg(m_dome)));
+
+    // Refusals cause no event.
+    PyxRecorder::instance().clear();
+    const struct
+    {
+        long device;
+        int channel, command, speed, result;
+    } refused[] = {
+        {m_dvr, 0, 19, 1, PYXResult::NotSupported},  // a channel without PTZ
+        {m_dome, 1, 19, 1, PYXResult::InvalidParam}, // beyond the device's channels
+        {m_dome, -1, 19, 1, PYXResult::InvalidParam},
+        {m_dome, 0, 99, 1, PYXResult::InvalidParam}, // unknown command
+        {m_dome, 0, 19, 9, PYXResult::InvalidParam}, // speed out of range
+        {4242, 0, 19, 1, PYXResult::DeviceNotExist},
+    };
+    for (const auto &r : refused)
+        QCOMPARE(PYX_Client_SendPTZCommandByChannel(r.device, r.channel, r.command, r.speed, 1), r.result);
+    QVERIFY(PyxFixture::flush());
+    QVERIFY(PyxRecorder::instance().events(3, 18).isEmpty());
 }
 
 void TestPyxMediaLive::colourAndZoomChangeThePicture()

@@ -1,4 +1,4 @@
-#include "devconfig/alarm/calarmperiod.h"
+#include "devconfig/framework/calarmperiod.h"
 
 #include "ui_calarmperiod.h"
 

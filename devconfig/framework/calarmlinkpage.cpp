@@ -1,6 +1,6 @@
-#include "devconfig/alarm/calarmlinkpage.h"
+#include "devconfig/framework/calarmlinkpage.h"
 
-#include "devconfig/alarm/calarmperiod.h"
+#include "devconfig/framework/calarmperiod.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

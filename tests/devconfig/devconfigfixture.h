@@ -100,6 +100,7 @@ public:
             {QStringLiteral("Yard NVR"), QStringLiteral("192.0.2.20")},
             {QStringLiteral("Gate IPC"), QStringLiteral("192.0.2.31")},
             {QStringLiteral("Hall Fisheye"), QStringLiteral("192.0.2.32")},
+            {QStringLiteral("Plate Cam"), QStringLiteral("192.0.2.40")},
             {QStringLiteral("Light Controller"), QStringLiteral("192.0.2.60")}};
         return addresses.value(name);
     }

@@ -1,0 +1,157 @@
+// The intelligent-alarm pages in ZUL's main window on a real X server: blur and face
+// detection on Gate IPC, plate detection on Plate Cam, the face area and the plate
+// dialog over a fresh snapshot, with pictures saved next to the test.
+#include "tests/devconfig/devconfigfixture.h"
+
+#include "devconfig/intelligent/cfacedetectconfig.h"
+#include "devconfig/intelligent/cintelligentalarmconfig.h"
+#include "devconfig/intelligent/clprdetectconfig.h"
+#include "devconfig/intelligent/cpicturearealabel.h"
+#include "mainwindow/czulmainwidget.h"
+#include "tests/xvfbserver.h"
+
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QTabWidget>
+
+#include <memory>
+
+class TestIntelligentXvfb : public QObject
+{
+    Q_OBJECT
+
+    DevConfigFixture f;
+    std::unique_ptr<CZULMainWidget> window;
+
+    CDeviceConfigWidget *openScreen(long device, int ability)
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
+        window->onConfig(device);
+        auto *screen = qobject_cast<CDeviceConfigWidget *>(
+            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
+        DevicesFixture::settle(300);
+        screen->onBindDeviceChannel(0, 0);
+        DevConfigFixture::bind(screen, device, 0);
+        for (int i = 0; i < 50 && !deviceHasAbility(ability); ++i)
+            DevicesFixture::settle(100);
+        return deviceHasAbility(ability) ? screen : nullptr;
+    }
+
+    static void save(QWidget *w, const QString &name)
+    {
+        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        w->grab().save(file);
+        qInfo("screenshot: %s", qPrintable(file));
+    }
+
+    static void drag(QWidget *w, const QPoint &from, const QPoint &to)
+    {
+        const auto send = [w](QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons) {
+            QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(w, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+
+    // Presses a page's area button and saves the dialog that opens over the snapshot.
+    static void overSnapshot(QWidget *page, const QString &dialogName, const QString &picture)
+    {
+        bool shown = false;
+        WhenShown take(dialogName, [&](QWidget *dialog) {
+            shown = true;
+            auto *label = dialog->findChild<CPictureAreaLabel *>();
+            QVERIFY(label && !label->pixmap().isNull());
+            drag(label, QPoint(60, 50), QPoint(label->width() / 2, label->height() / 2));
+            save(dialog, picture);
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        DevicesFixture::buttonByText(page, QStringLiteral("Setting"))->click();
+        for (int i = 0; i < 20 && !take.done(); ++i)
+            DevicesFixture::settle(100);
+        QVERIFY(shown);
+    }
+
+    static void applied(CIntelligentAlarmConfig *container)
+    {
+        container->onApply();
+        DevicesFixture::settle(500);
+        QVERIFY2(DevicesFixture::toastText().endsWith(QStringLiteral("Save Config Success")),
+                 qPrintable(DevicesFixture::toastText()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.initLibrary();
+        registerFunctionPages();
+    }
+
+    void init()
+    {
+        f.resetState();
+        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
+        window->setGeometry(0, 0, 1280, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void cameraBlurAndFace()
+    {
+        const long gate =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
+        CDeviceConfigWidget *screen = openScreen(gate, 31);
+        QVERIFY(screen);
+        auto *container = qobject_cast<CIntelligentAlarmConfig *>(DevConfigFixture::open(screen, 27));
+        QVERIFY(container);
+        QCOMPARE(container->tabs()->count(), 2);
+        save(window.get(), QStringLiteral("intelligent_blur.png"));
+        applied(container);
+        container->tabs()->setCurrentIndex(1);
+        DevicesFixture::settle(300);
+        save(window.get(), QStringLiteral("intelligent_face.png"));
+        overSnapshot(container->facePage(), QStringLiteral("BoxDialog_CFaceDetectSelectAreaConfig"),
+                     QStringLiteral("intelligent_face_area.png"));
+        applied(container);
+    }
+
+    void plateCamera()
+    {
+        const long plate =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.40"), QStringLiteral("Plate Cam"));
+        CDeviceConfigWidget *screen = openScreen(plate, 174);
+        QVERIFY(screen);
+        auto *container = qobject_cast<CIntelligentAlarmConfig *>(DevConfigFixture::open(screen, 27));
+        QVERIFY(container);
+        QCOMPARE(container->tabs()->count(), 1);
+        save(window.get(), QStringLiteral("intelligent_plate.png"));
+        overSnapshot(container->platePage(), QStringLiteral("CLPRConfig"),
+                     QStringLiteral("intelligent_plate_dialog.png"));
+        applied(container);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (!XvfbServer::installed()) {
+        qWarning("Xvfb is not installed: nothing to test");
+        return 0;
+    }
+    XvfbServer xvfb;
+    if (!xvfb.start())
+        qFatal("Xvfb did not start");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestIntelligentXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_intelligentxvfb.moc"

@@ -5,7 +5,7 @@
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/cchannelnameset.h"
 #include "devconfig/media/coverplayosdwidget.h"
-#include "devconfig/media/cregionalcoveragewidget.h"
+#include "devconfig/framework/cregionalcoveragewidget.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>

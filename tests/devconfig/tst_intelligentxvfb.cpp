@@ -4,13 +4,19 @@
 #include "tests/devconfig/devconfigfixture.h"
 
 #include "devconfig/intelligent/cfacedetectconfig.h"
+#include "devconfig/intelligent/cdomecamerapresetpoint.h"
 #include "devconfig/intelligent/cintelligentalarmconfig.h"
 #include "devconfig/intelligent/clprdetectconfig.h"
 #include "devconfig/intelligent/cpicturearealabel.h"
+#include "devconfig/intelligent/cregulationdomecamera.h"
 #include "mainwindow/czulmainwidget.h"
 #include "tests/xvfbserver.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QTabWidget>
 
@@ -135,6 +141,58 @@ private slots:
         overSnapshot(container->platePage(), QStringLiteral("CLPRConfig"),
                      QStringLiteral("intelligent_plate_dialog.png"));
         applied(container);
+    }
+
+    // The dome rule wired to the screen as the analysis page wires it: both types, then the
+    // masks over the snapshot that "Regional Block" brings.
+    void domeRule()
+    {
+        const long gate =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
+        CDeviceConfigWidget *screen = openScreen(gate, 31);
+        QVERIFY(screen);
+        CRegulationDomeCamera dialog(window.get());
+        connect(&dialog, &CRegulationDomeCamera::ptzControllOrder, screen,
+                &CDeviceConfigWidget::onPtzControllOrder);
+        connect(screen, &CDeviceConfigWidget::updateRuleCapturePic, &dialog,
+                [&dialog](const QString &path, int kind) {
+                    if (kind == 4)
+                        emit dialog.updateCapturePic(path);
+                });
+        PYX_BctRule rule = {};
+        rule.enable = 1;
+        rule.changedLimit = 3;
+        rule.keepWatch = 2;
+        rule.presetOverTime = 12;
+        rule.cruiseOverTime = 20;
+        rule.cruisePoints[0][0] = {3, 10};
+        rule.cruisePoints[0][1] = {7, 20};
+        PYX_BctPreset mask = {};
+        mask.enable = 1;
+        mask.maskState[0] = 1;
+        mask.maskArea[0] = {1024, 1024, 2048, 2048};
+        dialog.setDomeTrackInfo(&rule, 0, &mask);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        save(&dialog, QStringLiteral("dome_preset.png"));
+        dialog.findChild<QComboBox *>(QStringLiteral("comboBoxType"))->setCurrentIndex(1);
+        DevicesFixture::settle(100);
+        save(&dialog, QStringLiteral("dome_cruise.png"));
+        dialog.findChild<QComboBox *>(QStringLiteral("comboBoxType"))->setCurrentIndex(0);
+        bool pictured = false;
+        WhenShown masks(QStringLiteral("BoxDialog_CDomeCameraPresetPoint"), [&](QWidget *w) {
+            auto *pic = w->findChild<QLabel *>(QStringLiteral("labelPic"));
+            for (int i = 0; i < 20 && pic->pixmap().isNull(); ++i)
+                DevicesFixture::settle(100);
+            pictured = !pic->pixmap().isNull();
+            w->findChild<QToolButton *>(QStringLiteral("toolButtonAddReginMask"))->click();
+            save(w, QStringLiteral("dome_masks.png"));
+            w->findChild<QPushButton *>(QStringLiteral("NormalControlButton"))->click();
+        });
+        dialog.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QVERIFY(masks.done());
+        QVERIFY(pictured);
+        QCOMPARE(dialog.maskInfo().maskState[1], 1);
     }
 };
 

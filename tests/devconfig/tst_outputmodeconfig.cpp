@@ -6,7 +6,7 @@
 #include "devconfig/media/cchannelnameset.h"
 #include "devconfig/media/coutputmodeconfig.h"
 #include "devconfig/media/coverplayosdwidget.h"
-#include "devconfig/media/cregionalcoveragewidget.h"
+#include "devconfig/framework/cregionalcoveragewidget.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "devconfig/media/cregionalcoveragewidget.h"
+#include "devconfig/framework/cregionalcoveragewidget.h"
 
 #include <QPalette>
 

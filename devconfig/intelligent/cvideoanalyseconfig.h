@@ -1,24 +1,83 @@
 #ifndef CVIDEOANALYSECONFIG_H
 #define CVIDEOANALYSECONFIG_H
 
-#include "devconfig/framework/cconfigpagebase.h"
+#include "devconfig/framework/calarmlinkpage.h"
+
+#include "bridge/pyxanalyserecords.h"
+
 #include <QString>
 
-// Not built yet: the page stands in the screen with its id, record and links, and
-// returns to the panel.
-class CVideoAnalyseConfig : public CConfigPageBase
+#include <memory>
+
+namespace Ui {
+class CVideoAnalyseConfig;
+}
+class CRegulationGoods;
+class CRegulationPainting;
+class CRegulationdiagnosis;
+
+// The video analysis of the bound channel: on or off, the algorithm, its rule (edited in
+// the rule dialogs over a fresh snapshot) and what an analysis alarm sets off.
+class CVideoAnalyseConfig : public CAlarmLinkPage
 {
     Q_OBJECT
 public:
+    // Rule snapshot kinds asked of the screen.
+    enum SnapshotKind
+    {
+        SnapshotNone = 0,
+        SnapshotPerimeter = 1,
+        SnapshotObjectCare = 2,
+        SnapshotDome = 4,
+    };
+
     explicit CVideoAnalyseConfig(QWidget *parent = nullptr);
+    ~CVideoAnalyseConfig() override;
+
+    CRegulationPainting *perimeterDialog() const { return m_painting; }
+    CRegulationGoods *objectCareDialog() const { return m_goods; }
+    CRegulationdiagnosis *diagnosisDialog() const { return m_diagnosis; }
+    // The channel of the last accepted reply (-1 before it).
+    int currentChannel() const { return m_channel; }
 
 signals:
     void catchRulePicture(int kind);
-    void ptzControllOrder(int a, int b, int c, int d, int e);
+    void updateRulePEACapturepic(const QString &path);
+    void updateRuleOSACapturepic(const QString &path);
+    void updateRuleBCTCapturepic(const QString &path);
     void updateRuleCapturePic(const QString &path, int kind);
+    void ptzControllOrder(int command, int value, int target, int speed, int kind);
+
+public slots:
+    void onEnableCheckStatusChanged(int state) override;
+    void onFunctionChoice();
+    void onArithmethisChoice(int index);
+    void onGetStrRulePea();
+    void onGetStrRuleOSC();
+    void onGetStrRulwAVD();
+    void onRuleCapturepicType(const QString &path, int kind);
+
+protected:
+    PYX_AlarmLinkInfo *linkBlock() override;
+    void afterFill(bool ok) override;
+    void storeOwnFields() override;
 
 private:
-    char *m_record = nullptr;
+    // The stored value of a list position (-1 for none).
+    int algorithmAt(int index) const;
+    void setLinkageEnabled(bool on);
+    // The bound channel's dome preset entry, or null when the record has none for it.
+    PYX_BctPreset *presetEntry() const;
+    bool supports(const uint8_t *bytes) const;
+    void askSnapshot(int kind);
+
+    std::unique_ptr<Ui::CVideoAnalyseConfig> ui;
+    PYX_VideoAnalyseInfo *m_record = nullptr;
+    int m_channel = -1;
+    int m_pendingSnapshot = SnapshotNone;
+    CRegulationPainting *m_painting = nullptr;
+    CRegulationGoods *m_goods = nullptr;
+    CRegulationdiagnosis *m_diagnosis = nullptr;
 };
 
 #endif // CVIDEOANALYSECONFIG_H

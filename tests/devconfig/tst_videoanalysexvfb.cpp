@@ -1,0 +1,159 @@
+// The video analysis page in ZUL's main window on a real X server: the page on Gate IPC,
+// each rule dialog over the channel's fresh snapshot, and a save; pictures are saved next
+// to the test.
+#include "tests/devconfig/alarmfixture.h"
+
+#include "devconfig/framework/calarmperiod.h"
+#include "devconfig/intelligent/cregulationgoods.h"
+#include "devconfig/intelligent/cregulationpainting.h"
+#include "devconfig/intelligent/crulegoodsmylabel.h"
+#include "devconfig/intelligent/cregulationpaintmylabel.h"
+#include "devconfig/intelligent/cvideoanalyseconfig.h"
+#include "mainwindow/czulmainwidget.h"
+#include "tests/xvfbserver.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Lets the library deliver the snapshot a rule dialog asked for.
+bool pictureArrives(CRuleShapeLabel *surface)
+{
+    for (int i = 0; i < 25 && surface->picturePath().isEmpty(); ++i)
+        DevicesFixture::settle(200);
+    return !surface->picturePath().isEmpty();
+}
+
+} // namespace
+
+class TestVideoAnalyseXvfb : public QObject
+{
+    Q_OBJECT
+
+    AlarmFixture f;
+    std::unique_ptr<CZULMainWidget> window;
+
+    CDeviceConfigWidget *openScreen(long device)
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
+        window->onConfig(device);
+        auto *screen = qobject_cast<CDeviceConfigWidget *>(
+            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
+        DevicesFixture::settle(300);
+        return screen;
+    }
+
+    static void save(QWidget *w, const QString &name)
+    {
+        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+        w->grab().save(file);
+        qInfo("screenshot: %s", qPrintable(file));
+    }
+
+    // Chooses an algorithm and opens its rule dialog; `action` runs once it shows.
+    static void openRule(CVideoAnalyseConfig *page, int algorithm, const QString &dialogName,
+                         const std::function<void(QWidget *)> &action)
+    {
+        auto *list = page->findChild<QComboBox *>(QStringLiteral("comboBoxArithmetic"));
+        list->setCurrentIndex(list->findData(algorithm));
+        bool shown = false;
+        WhenShown run(dialogName, [&](QWidget *dialog) {
+            shown = true;
+            action(dialog);
+        });
+        page->findChild<QToolButton *>(QStringLiteral("toolButtonRegulationSetting"))->click();
+        QVERIFY(shown);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.initLibrary();
+        registerFunctionPages();
+    }
+
+    void init()
+    {
+        f.resetState();
+        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
+        window->setGeometry(0, 0, 1280, 760);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup() { window.reset(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void analysisPageAndRuleDialogs()
+    {
+        const long gate =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
+        CDeviceConfigWidget *screen = openScreen(gate);
+        QVERIFY(screen);
+        AlarmFixture::bindReady(screen, gate, 0);
+        auto *page = qobject_cast<CVideoAnalyseConfig *>(DevConfigFixture::open(screen, 24));
+        QVERIFY(page);
+        QVERIFY(page->isEnabled());
+        save(window.get(), QStringLiteral("analyse_page.png"));
+
+        openRule(page, 0, QStringLiteral("BoxDialog_RregulationPainting"), [](QWidget *dialog) {
+            auto *surface = dialog->findChild<CRegulationPaintMyLabel *>(QStringLiteral("labelVideo"));
+            QVERIFY(pictureArrives(surface));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            save(dialog, QStringLiteral("analyse_perimeter_line.png"));
+            dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonalertArea"))->click();
+            dialog->findChild<QToolButton *>(QStringLiteral("toolButton_7"))->click(); // six sides
+            save(dialog, QStringLiteral("analyse_perimeter_area.png"));
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        openRule(page, 1, QStringLiteral("BoxDialog_RegulationGoods"), [](QWidget *dialog) {
+            auto *surface = dialog->findChild<CRuleGoodsMyLabel *>(QStringLiteral("LabelVideoGoods"));
+            QVERIFY(pictureArrives(surface));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            save(dialog, QStringLiteral("analyse_objectcare.png"));
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        openRule(page, 2, QStringLiteral("BoxDialog_RegulationSettingDiagnosis"), [](QWidget *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            save(dialog, QStringLiteral("analyse_diagnosis.png"));
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        bool period = false;
+        WhenShown confirm(QStringLiteral("BoxDialog_PeriodSettingDlg"), [&](QWidget *dialog) {
+            period = true;
+            DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
+        });
+        page->findChild<QToolButton *>(QStringLiteral("toolButtonPeriodSetting"))->click();
+        QVERIFY(period);
+
+        DevicesFixture::buttonByText(page, QStringLiteral("Apply"))->click();
+        DevicesFixture::settle(500);
+        QVERIFY2(DevicesFixture::toastText().endsWith(QStringLiteral("Save Config Success")),
+                 qPrintable(DevicesFixture::toastText()));
+        save(window.get(), QStringLiteral("analyse_page_saved.png"));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (!XvfbServer::installed()) {
+        qWarning("Xvfb is not installed: nothing to test");
+        return 0;
+    }
+    XvfbServer xvfb;
+    if (!xvfb.start())
+        qFatal("Xvfb did not start");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
+    QApplication app(argc, argv);
+    TestVideoAnalyseXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_videoanalysexvfb.moc"

@@ -5,6 +5,7 @@
 #include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/intelligent/cregulationdiagnosis.h"
+#include "devconfig/intelligent/cregulationdomecamera.h"
 #include "devconfig/intelligent/cregulationgoods.h"
 #include "devconfig/intelligent/cregulationpainting.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -61,6 +63,7 @@ CVideoAnalyseConfig::CVideoAnalyseConfig(QWidget *parent)
     m_painting = new CRegulationPainting(this);
     m_goods = new CRegulationGoods(this);
     m_diagnosis = new CRegulationdiagnosis(this);
+    m_dome = new CRegulationDomeCamera(this);
 
     connect(this, &CVideoAnalyseConfig::updateRuleCapturePic, this,
             &CVideoAnalyseConfig::onRuleCapturepicType);
@@ -77,6 +80,15 @@ CVideoAnalyseConfig::CVideoAnalyseConfig(QWidget *parent)
     connect(m_painting, &CRegulationPainting::getStrRulePea, this, &CVideoAnalyseConfig::onGetStrRulePea);
     connect(m_goods, &CRegulationGoods::getStrPuleOSC, this, &CVideoAnalyseConfig::onGetStrRuleOSC);
     connect(m_diagnosis, &CRegulationdiagnosis::getStrRuleAVD, this, &CVideoAnalyseConfig::onGetStrRulwAVD);
+    connect(this, &CVideoAnalyseConfig::updateRuleBCTCapturepic, m_dome,
+            &CRegulationDomeCamera::updateCapturePic);
+    connect(m_dome, &CRegulationDomeCamera::getStrRuleBCT, this, &CVideoAnalyseConfig::onGetStrRulwBCT);
+    // The dome's go-to-preset is followed by a snapshot of its kind: that one is awaited.
+    connect(m_dome, &CRegulationDomeCamera::ptzControllOrder, this,
+            [this](int command, int value, int target, int speed, int kind) {
+                m_pendingSnapshot = kind;
+                emit ptzControllOrder(command, value, target, speed, kind);
+            });
 }
 
 CVideoAnalyseConfig::~CVideoAnalyseConfig() = default;
@@ -154,7 +166,10 @@ void CVideoAnalyseConfig::afterFill(bool ok)
         m_goods->setRuleData(&r.osc, 0);
         break;
     case PYXAnalyse::Diagnosis: m_diagnosis->setStrRuleAVD(&r.avd); break;
-    case PYXAnalyse::DomeTracking: ui->checkBoxEnableShowTraces->setChecked(r.bct.ruleEnable != 0); break;
+    case PYXAnalyse::DomeTracking:
+        ui->checkBoxEnableShowTraces->setChecked(r.bct.ruleEnable != 0);
+        m_dome->setDomeTrackInfo(&r.bct, int(g_bindLoginId), presetEntry());
+        break;
     default: break;
     }
     onEnableCheckStatusChanged(r.enable ? Qt::Checked : Qt::Unchecked);
@@ -262,6 +277,10 @@ void CVideoAnalyseConfig::onFunctionChoice()
         m_diagnosis->setStrRuleAVD(&r.avd);
         m_diagnosis->exec();
         break;
+    case PYXAnalyse::DomeTracking:
+        m_dome->setDomeTrackInfo(&r.bct, m_channel, presetEntry());
+        m_dome->exec();
+        break;
     default: break;
     }
 }
@@ -313,4 +332,16 @@ void CVideoAnalyseConfig::onGetStrRulwAVD()
     const int32_t *edited = m_diagnosis->strRuleAVD();
     m_record->avd.sensitivity = edited[0];
     m_record->avd.sceneChangeDetect = edited[7];
+}
+
+void CVideoAnalyseConfig::onGetStrRulwBCT()
+{
+    // The dialog's settings (bytes 4 to 323 of the block) and the current channel's entry.
+    const PYX_BctRule &edited = m_dome->trackInfo();
+    constexpr size_t from = offsetof(PYX_BctRule, enable);
+    constexpr size_t to = offsetof(PYX_BctRule, reserved324);
+    std::memcpy(reinterpret_cast<char *>(&m_record->bct) + from,
+                reinterpret_cast<const char *>(&edited) + from, to - from);
+    if (PYX_BctPreset *entry = presetEntry())
+        *entry = m_dome->maskInfo();
 }

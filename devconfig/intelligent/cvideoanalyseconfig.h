@@ -12,6 +12,7 @@
 namespace Ui {
 class CVideoAnalyseConfig;
 }
+class CRegulationDomeCamera;
 class CRegulationGoods;
 class CRegulationPainting;
 class CRegulationdiagnosis;
@@ -37,6 +38,7 @@ public:
     CRegulationPainting *perimeterDialog() const { return m_painting; }
     CRegulationGoods *objectCareDialog() const { return m_goods; }
     CRegulationdiagnosis *diagnosisDialog() const { return m_diagnosis; }
+    CRegulationDomeCamera *domeDialog() const { return m_dome; }
     // The channel of the last accepted reply (-1 before it).
     int currentChannel() const { return m_channel; }
 
@@ -55,6 +57,7 @@ public slots:
     void onGetStrRulePea();
     void onGetStrRuleOSC();
     void onGetStrRulwAVD();
+    void onGetStrRulwBCT();
     void onRuleCapturepicType(const QString &path, int kind);
 
 protected:
@@ -78,6 +81,7 @@ private:
     CRegulationPainting *m_painting = nullptr;
     CRegulationGoods *m_goods = nullptr;
     CRegulationdiagnosis *m_diagnosis = nullptr;
+    CRegulationDomeCamera *m_dome = nullptr;
 };
 
 #endif // CVIDEOANALYSECONFIG_H

@@ -3,7 +3,9 @@
 // saves that change only what was edited.
 #include "tests/devconfig/alarmfixture.h"
 
+#include "devconfig/intelligent/cdomecamerapresetpoint.h"
 #include "devconfig/intelligent/cregulationdiagnosis.h"
+#include "devconfig/intelligent/cregulationdomecamera.h"
 #include "devconfig/intelligent/cregulationgoods.h"
 #include "devconfig/intelligent/cregulationpainting.h"
 #include "devconfig/intelligent/cregulationpaintmylabel.h"
@@ -14,12 +16,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -131,6 +136,7 @@ private slots:
     void perimeterRuleOverItsSnapshot();
     void objectCareRuleOverItsSnapshot();
     void diagnosisRule();
+    void domeRuleAndItsPresetMasks();
     void snapshotsOnlyWhenAsked();
 };
 
@@ -409,6 +415,75 @@ void TestVideoAnalyseConfig::diagnosisRule()
     QCOMPARE(out->avd.sceneChangeDetect, 1);
     QCOMPARE(AlarmFixture::differences(sent, bytesOf(r)),
              span(r, r.avd.sensitivity).mid(0, 1) + span(r, r.avd.sceneChangeDetect).mid(0, 1));
+}
+
+// "Regional Block" goes through the page to the screen: the go-to-preset on the bound
+// channel, then the snapshot in the mask dialog; OK copies the dialog's settings and only
+// the current channel's preset entry.
+void TestVideoAnalyseConfig::domeRuleAndItsPresetMasks()
+{
+    PYX_VideoAnalyseInfo r = usableRecord(27, PYXAnalyse::DomeTracking);
+    r.bct.ruleEnable = 1;
+    r.bct.enable = 1;
+    r.bct.trackType = 0;
+    r.bct.trackSpeed = 1;
+    r.bct.keepWatch = 3;
+    r.bct.presetOverTime = 10;
+    std::memset(r.bctPresets, 0, sizeof(r.bctPresets));
+    for (int ch = 0; ch < PYXAnalyse::PresetChannels; ++ch)
+        r.bctPresets[ch].enable = 2;
+    const int channel = 0;
+    CDeviceConfigWidget *screen = gateScreen(channel);
+    CVideoAnalyseConfig *page = openAnalyse(screen, bytesOf(r));
+    QVERIFY(page);
+    QCOMPARE(list(page, "comboBoxArithmetic")->currentData().toInt(), int(PYXAnalyse::DomeTracking));
+    QVERIFY(page->findChild<QCheckBox *>("checkBoxEnableShowTraces")->isChecked());
+    CRegulationDomeCamera *dome = page->domeDialog();
+    PYXSim_JournalClear();
+    bool shown = false;
+    bool pictured = false;
+    WhenShown edit(dome->objectName(), [&](QWidget *dialog) {
+        shown = true;
+        QCOMPARE(list(dialog, "comboBoxKeepWatch")->currentIndex(), 2);
+        list(dialog, "comboBoxTargetSize")->setCurrentIndex(1);
+        WhenShown masks(dome->maskDialog()->objectName(), [&](QWidget *w) {
+            auto *pic = w->findChild<QLabel *>(QStringLiteral("labelPic"));
+            for (int i = 0; i < 25 && pic->pixmap().isNull(); ++i)
+                DevicesFixture::settle(200);
+            pictured = !pic->pixmap().isNull();
+            w->findChild<QCheckBox *>()->setChecked(true); // masks on
+            w->findChild<QPushButton *>(QStringLiteral("NormalControlButton"))->click();
+        });
+        dialog->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        QVERIFY(masks.done());
+        dialog->findChild<QPushButton *>(QStringLiteral("NormalControlButton"))->click(); // OK
+    });
+    page->findChild<QToolButton *>(QStringLiteral("toolButtonRegulationSetting"))->click();
+    QVERIFY(shown);
+    QVERIFY(pictured);
+    const long gate = DevConfigFixture::deviceId("Gate IPC");
+    const QStringList ptz = MainWindowFixture::calls(QStringLiteral("SendPTZCommandByChannel"));
+    QCOMPARE(ptz.size(), 1);
+    QVERIFY2(ptz.first().endsWith(
+                 QStringLiteral("SendPTZCommandByChannel(%1, %2, 19, 2, 3) = 1").arg(gate).arg(channel)),
+             qPrintable(ptz.first()));
+    QVERIFY(PYXSim_JournalFind("SendPTZCommandByChannel", 0) < PYXSim_JournalFind("CaptureByChannel", 0));
+
+    const QByteArray sent = apply(page);
+    const auto *out = reinterpret_cast<const PYX_VideoAnalyseInfo *>(sent.constData());
+    QCOMPARE(out->bct.targetSize, 1);
+    QCOMPARE(out->bctPresets[channel].enable, 1);
+    // Only the dialog's bytes of the rule block and this channel's entry may differ.
+    const int block = int(offsetof(PYX_VideoAnalyseInfo, bct));
+    const int entry = int(offsetof(PYX_VideoAnalyseInfo, bctPresets)) + channel * int(sizeof(PYX_BctPreset));
+    for (int at : AlarmFixture::differences(sent, bytesOf(r))) {
+        const bool inRule = at >= block + 4 && at < block + 324;
+        const bool inEntry = at >= entry && at < entry + int(sizeof(PYX_BctPreset));
+        QVERIFY2(inRule || inEntry, qPrintable(QString::number(at)));
+    }
+    QCOMPARE(std::memcmp(&out->bctPresets[channel + 1], &r.bctPresets[channel + 1],
+                         sizeof(PYX_BctPreset) * (PYXAnalyse::PresetChannels - channel - 1)),
+             0);
 }
 
 void TestVideoAnalyseConfig::snapshotsOnlyWhenAsked()

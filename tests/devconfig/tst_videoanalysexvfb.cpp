@@ -1,9 +1,11 @@
 // The video analysis page in ZUL's main window on a real X server: the page on Gate IPC,
-// each rule dialog over the channel's fresh snapshot, and a save; pictures are saved next
-// to the test.
+// each rule dialog over the channel's fresh snapshot (the dome's masks over its watch
+// preset's), and a save; pictures are saved next to the test.
 #include "tests/devconfig/alarmfixture.h"
 
 #include "devconfig/framework/calarmperiod.h"
+#include "devconfig/intelligent/cdomecamerapresetpoint.h"
+#include "devconfig/intelligent/cregulationdomecamera.h"
 #include "devconfig/intelligent/cregulationgoods.h"
 #include "devconfig/intelligent/cregulationpainting.h"
 #include "devconfig/intelligent/crulegoodsmylabel.h"
@@ -13,6 +15,8 @@
 #include "tests/xvfbserver.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -131,6 +135,28 @@ private slots:
         });
         page->findChild<QToolButton *>(QStringLiteral("toolButtonPeriodSetting"))->click();
         QVERIFY(period);
+        // Last: the dome rule turns the linkage rows off.
+        const QString maskName = page->domeDialog()->maskDialog()->objectName();
+        openRule(page, 4, page->domeDialog()->objectName(), [&maskName](QWidget *dialog) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            save(dialog, QStringLiteral("analyse_dome_cruise.png"));
+            dialog->findChild<QComboBox *>(QStringLiteral("comboBoxType"))->setCurrentIndex(0);
+            save(dialog, QStringLiteral("analyse_dome_preset.png"));
+            bool pictured = false;
+            WhenShown masks(maskName, [&](QWidget *w) {
+                auto *pic = w->findChild<QLabel *>(QStringLiteral("labelPic"));
+                for (int i = 0; i < 25 && pic->pixmap().isNull(); ++i)
+                    DevicesFixture::settle(200);
+                pictured = !pic->pixmap().isNull();
+                QVERIFY(QTest::qWaitForWindowExposed(w));
+                save(w, QStringLiteral("analyse_dome_masks.png"));
+                w->findChild<QPushButton *>(QStringLiteral("NormalControlButton"))->click();
+            });
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+            QVERIFY(masks.done());
+            QVERIFY(pictured);
+            dialog->findChild<QPushButton *>(QStringLiteral("NormalControlButton"))->click();
+        });
 
         DevicesFixture::buttonByText(page, QStringLiteral("Apply"))->click();
         DevicesFixture::settle(500);

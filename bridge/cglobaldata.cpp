@@ -210,6 +210,13 @@ void CGlobalData::removeClosedWnd(int deviceId, int channel)
         m_closedList.removeAt(i);
 }
 
+bool CGlobalData::hasWndToReopen(int deviceId) const
+{
+    const auto ofDevice = [=](const PlayWndInfo &p) { return p.deviceId == deviceId; };
+    return firstIndex(m_closedList, ofDevice) >= 0
+           || (m_resumePreview && firstIndex(m_resumeList, ofDevice) >= 0);
+}
+
 void CGlobalData::insertDeviceState(const DeviceState &state)
 {
     m_deviceStates.emplace(state.deviceId, state);

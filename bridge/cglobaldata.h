@@ -76,6 +76,9 @@ public:
     void addClosedWnd(PlayWndInfo *info);
     bool findClosedWnd(int deviceId, int channel, int *wndNo, int *stream) const;
     void removeClosedWnd(int deviceId, int channel);
+    // Whether a pane of the device waits to reopen: a closed one, or (with
+    // resume on) one of the saved view.
+    bool hasWndToReopen(int deviceId) const;
 
     // Per-device records; a second record for the same device is discarded.
     // The pointer form takes ownership.

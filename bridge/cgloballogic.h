@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 
 class CAlarmSoundPlayer;
 
@@ -26,8 +27,11 @@ class CAlarmSoundPlayer;
 // unless noted; wrappers that take an output pointer return -1 without calling
 // the library when the pointer is null.
 //
-// Callbacks run on the library's threads and emit there; receivers in the GUI
-// thread get the signals queued. Texts travel across threads by value
+// Callbacks run on the library's threads and queue their events, in the
+// library's order; the bridge's thread takes them in slices of a few
+// milliseconds and emits there, so a burst of events (a thousand devices
+// logging in) never holds its event loop for long, and receivers in that thread
+// get each signal as it is emitted. Texts travel across threads by value
 // (QString, QByteArray); the pointers that remain in signals point at the
 // requester's own buffer or at data the library keeps valid.
 //
@@ -429,14 +433,30 @@ signals:
     void alarmLinkChangeWindowMode(int paneCount);
 
 private:
-    struct Event;
+    struct Event
+    {
+        int type;
+        int sub;
+        long n1;
+        int n2;
+        int n3;
+        void *d;
+        intptr_t n4;
+        intptr_t n5;
+    };
     struct Route;
     static const Route s_routes[];
 
     CGlobalLogic();
     ~CGlobalLogic() override;
 
+    // From any thread: the event joins the queue the bridge's thread delivers.
+    void enqueue(const Event &e);
+    // The bridge's thread: delivers queued events for a few milliseconds, and
+    // asks for another turn when some are left.
+    void deliverQueued();
     void dispatch(const Event &e);
+    void dispatchPosition(const Event &e);
     void onAlarmEvent(const Event &e);
     void playbackLogStep(int kind);
     void addClientLog(const PYX_LogInfo &entry);
@@ -453,6 +473,9 @@ private:
     std::atomic<int> m_lastPlaybackDevice{0};
     std::atomic<int> m_lastPlaybackChannel{0};
     std::atomic<int> m_playbackLogState{0};
+    QMutex m_queueMutex;
+    std::deque<Event> m_queue;
+    bool m_deliveryAsked = false; // a deliverQueued call is posted and not yet begun
     PYX_AlarmOutBlock *m_alarmOutBlock = nullptr;
     CAlarmSoundPlayer *m_soundPlayer = nullptr;
     QMutex m_autoCaptureMutex;

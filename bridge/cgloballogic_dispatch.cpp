@@ -4,21 +4,13 @@
 #include "core/cmainini.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QThread>
 
 #include <cstring>
 #include <iterator>
-
-struct CGlobalLogic::Event
-{
-    int type;
-    int sub;
-    long n1;
-    int n2;
-    int n3;
-    void *d;
-    intptr_t n4;
-    intptr_t n5;
-};
 
 struct CGlobalLogic::Route
 {
@@ -29,6 +21,11 @@ struct CGlobalLogic::Route
 namespace {
 
 constexpr int kAnySub = -1000;
+// Queued position callbacks: handle in N1, position in N4, total in N5.
+constexpr int kPositionType = -1;
+// A slice of queued events ends after this time, so that a turn of the event
+// loop stays within one frame (16 ms) even when the slice's last event is slow.
+constexpr qint64 kSliceNs = 5 * 1000 * 1000;
 constexpr int kLastPlayWnd = 447;
 
 // The value D points at, for the events that carry an int; 0 without D.
@@ -333,7 +330,57 @@ void CGlobalLogic::clientCallback(int type, int sub, long n1, int n2, int n3, vo
                                   intptr_t n5, void *user)
 {
     if (CGlobalLogic *g = static_cast<CGlobalLogic *>(user))
-        g->dispatch(Event{type, sub, n1, n2, n3, d, n4, n5});
+        g->enqueue(Event{type, sub, n1, n2, n3, d, n4, n5});
+}
+
+void CGlobalLogic::enqueue(const Event &e)
+{
+    QMutexLocker lock(&m_queueMutex);
+    m_queue.push_back(e);
+    if (m_deliveryAsked)
+        return;
+    m_deliveryAsked = true;
+    QMetaObject::invokeMethod(this, &CGlobalLogic::deliverQueued, Qt::QueuedConnection);
+}
+
+void CGlobalLogic::deliverQueued()
+{
+    QElapsedTimer slice;
+    slice.start();
+    // Inside a running event loop a slice ends after kSliceNs; a caller that
+    // pumps events by hand (no loop runs) gets all that is queued now, as one
+    // pass of posted events would give it. Events queued meanwhile wait for
+    // the next turn either way.
+    const bool sliced = thread()->loopLevel() > 0;
+    std::size_t left = 0;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        m_deliveryAsked = false;
+        left = m_queue.size();
+    }
+    for (; left > 0; --left) {
+        Event e{};
+        {
+            QMutexLocker lock(&m_queueMutex);
+            if (m_queue.empty())
+                return; // a nested event loop delivered them
+            e = m_queue.front();
+            m_queue.pop_front();
+        }
+        // A slot may run a nested event loop that delivers the next events meanwhile.
+        if (e.type == kPositionType)
+            dispatchPosition(e);
+        else
+            dispatch(e);
+        if (sliced && slice.nsecsElapsed() > kSliceNs)
+            break;
+    }
+    // The rest at the next turn, after what else waits (timers, input, painting).
+    QMutexLocker lock(&m_queueMutex);
+    if (!m_queue.empty() && !m_deliveryAsked) {
+        m_deliveryAsked = true;
+        QMetaObject::invokeMethod(this, &CGlobalLogic::deliverQueued, Qt::QueuedConnection);
+    }
 }
 
 void CGlobalLogic::dispatch(const Event &e)
@@ -383,13 +430,18 @@ void CGlobalLogic::playbackLogStep(int kind)
 
 void CGlobalLogic::playPosCallback(long handle, long position, long total, int, void *user)
 {
-    CGlobalLogic *g = static_cast<CGlobalLogic *>(user);
-    if (!g)
-        return;
-    g->notifyPlaybackTimePos(handle, position, total);
+    // In the one queue with the message events: their order holds.
+    if (CGlobalLogic *g = static_cast<CGlobalLogic *>(user))
+        g->enqueue(Event{kPositionType, 0, handle, 0, 0, nullptr, position, total});
+}
+
+void CGlobalLogic::dispatchPosition(const Event &e)
+{
+    const long position = static_cast<long>(e.n4);
+    notifyPlaybackTimePos(e.n1, position, static_cast<long>(e.n5));
     if (position != -1)
         return;
-    const int state = g->m_playbackLogState.exchange(0);
+    const int state = m_playbackLogState.exchange(0);
     if (state == 2 || state == 1)
-        g->writePlaybackLog(g->m_lastPlaybackDevice, g->m_lastPlaybackChannel, 1, state == 2 ? 0 : 1);
+        writePlaybackLog(m_lastPlaybackDevice, m_lastPlaybackChannel, 1, state == 2 ? 0 : 1);
 }

@@ -222,6 +222,9 @@ int CGlobalLogic::startDevicePreview(long deviceId, int startWnd, int paneCount,
 
 void CGlobalLogic::resumeRealPlay(long deviceId)
 {
+    // Most devices come online with no pane to reopen: spare them the channel walk.
+    if (!state()->hasWndToReopen(static_cast<int>(deviceId)))
+        return;
     int result = 0;
     const int total = channelCount(deviceId, &result);
     const int device = static_cast<int>(deviceId);

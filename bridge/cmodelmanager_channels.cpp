@@ -33,7 +33,7 @@ int totalChannels(const PYX_DeviceInfo &device)
 
 QString channelText(const QString &word, int channel)
 {
-    return QStringLiteral("%1%2").arg(word).arg(channel + 1);
+    return word + QString::number(channel + 1);
 }
 
 } // namespace
@@ -73,16 +73,25 @@ QList<QStandardItem *> CModelManager::makeChannelNodes(int tree, int count, cons
     nodes.reserve(count);
     QStandardItem *first = makeChannelNode(tree, 0, device, onConnection);
     nodes << first;
+    // Nodes made on a connection get their tooltip with the channel names: a
+    // placeholder taken out again leaves room for it in each node's data, so
+    // that answer does not grow every node's allocation.
+    if (onConnection)
+        first->setToolTip(QString());
     const QString word = tr("Channel");
     for (int k = 1; k < count; ++k) {
         QStandardItem *node = first->clone();
         const QString text = channelText(word, k);
         node->setText(text);
         node->setData(k, IdRole);
-        if (!onConnection)
+        if (onConnection)
+            node->setData(QVariant(), Qt::ToolTipRole);
+        else
             node->setToolTip(text);
         nodes << node;
     }
+    if (onConnection)
+        first->setData(QVariant(), Qt::ToolTipRole);
     return nodes;
 }
 

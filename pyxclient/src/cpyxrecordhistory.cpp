@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -48,11 +49,21 @@ PYX_RecordInfo makeRecord(const FleetEntry &e, int deviceId, int channel, int ty
 
 namespace {
 
-// The day's random sequence of one channel: the same every time it is asked for.
-pyx::SeededRandom daySequence(const FleetEntry &e, int channel, const QDate &date)
+// The date as yyyyMMdd, as the day's sequences are keyed.
+QByteArray dayKey(const QDate &date)
 {
-    return pyx::SeededRandom(pyx::stableHash(e.serial + '/' + QByteArray::number(channel) + '/'
-                                             + date.toString(QStringLiteral("yyyyMMdd")).toLatin1()));
+    const int year = date.year();
+    if (year < 1000 || year > 9999)
+        return date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    char text[16];
+    std::snprintf(text, sizeof(text), "%04d%02d%02d", year, date.month(), date.day());
+    return QByteArray(text);
+}
+
+// The day's random sequence of one channel: the same every time it is asked for.
+pyx::SeededRandom daySequence(const FleetEntry &e, int channel, const QByteArray &day)
+{
+    return pyx::SeededRandom(pyx::stableHash(e.serial + '/' + QByteArray::number(channel) + '/' + day));
 }
 
 // One to three gaps in the day's regular recording, in order of their start; the first
@@ -77,7 +88,7 @@ QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry &e, int deviceId, 
     const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
     const int64_t dayEnd = startOfDay(date.addDays(1));
     const int64_t daySeconds = dayEnd - dayStart;
-    pyx::SeededRandom rnd = daySequence(e, channel, date);
+    pyx::SeededRandom rnd = daySequence(e, channel, dayKey(date));
     QList<PYX_RecordInfo> out;
 
     // Regular files of packet length, with one to three gaps.
@@ -163,7 +174,7 @@ bool CPyxRecordHistory::recordingAt(const FleetEntry &e, int channel, int64_t mo
     // requests ask this for every channel, so the day's records are not built).
     const QDate date = QDateTime::fromSecsSinceEpoch(moment).date();
     const int64_t dayStart = startOfDay(date);
-    pyx::SeededRandom rnd = daySequence(e, channel, date);
+    pyx::SeededRandom rnd = daySequence(e, channel, dayKey(date));
     for (const Span &g : drawGaps(rnd, dayStart, startOfDay(date.addDays(1)) - dayStart))
         if (g.begin <= moment && moment < g.end)
             return false;
@@ -180,8 +191,9 @@ void CPyxRecordHistory::recordingAt(const FleetEntry &e, int64_t moment, bool *o
     const QDate date = QDateTime::fromSecsSinceEpoch(moment).date();
     const int64_t dayStart = startOfDay(date);
     const int64_t dayLength = startOfDay(date.addDays(1)) - dayStart;
+    const QByteArray day = dayKey(date);
     for (int ch = 0; ch < count; ++ch) {
-        pyx::SeededRandom rnd = daySequence(e, ch, date);
+        pyx::SeededRandom rnd = daySequence(e, ch, day);
         out[ch] = true;
         for (const Span &g : drawGaps(rnd, dayStart, dayLength))
             if (g.begin <= moment && moment < g.end)

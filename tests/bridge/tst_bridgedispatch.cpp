@@ -55,6 +55,7 @@ private slots:
     void tourModeOnlyWhileTouring();
     void playbackEndWritesOneStopEntry();
     void signalsCarryTheirOwnCopies();
+    void burstArrivesWholeAndInOrder();
 
 private:
     // Injects one event (payload: invalid = null D, QByteArray = bytes at D)
@@ -776,6 +777,37 @@ void TestBridgeDispatch::signalsCarryTheirOwnCopies()
     QCOMPARE(m_recorder->hits(),
              QStringList{QStringLiteral("updateDownloadFilesPos(7,2,1001,'rec-0001.h264','%1',10)")
                              .arg(QString(255, QLatin1Char('x')))});
+}
+
+void TestBridgeDispatch::burstArrivesWholeAndInOrder()
+{
+    // A burst of events, as a thousand devices logging in give: in a running
+    // event loop the bridge hands them on in slices, by hand in one pass; either
+    // way every event arrives once, in the library's order.
+    constexpr int kBurst = 400;
+    auto inject = [] {
+        for (int id = 1; id <= kBurst; ++id)
+            PYXSim_InjectEvent(PYXEvent::OemStatus.type, PYXEvent::OemStatus.sub, id, 0, 0, nullptr, -1, 0,
+                               0);
+        QCOMPARE(PYXSim_Flush(5000), 1);
+    };
+    auto inOrder = [](const QSignalSpy &spy) {
+        for (int i = 0; i < spy.size(); ++i)
+            if (spy.at(i).at(0).toLongLong() != i + 1)
+                return false;
+        return spy.size() == kBurst;
+    };
+
+    QSignalSpy looped(m_fixture.bridge, &CGlobalLogic::updateOemDeviceStatusInfo);
+    inject();
+    while (looped.size() < kBurst && looped.wait(5000)) {
+    }
+    QVERIFY(inOrder(looped));
+
+    QSignalSpy byHand(m_fixture.bridge, &CGlobalLogic::updateOemDeviceStatusInfo);
+    inject();
+    QCoreApplication::processEvents();
+    QVERIFY(inOrder(byHand));
 }
 
 QTEST_MAIN(TestBridgeDispatch)

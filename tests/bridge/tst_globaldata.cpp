@@ -14,6 +14,7 @@ private slots:
     void playListRemovesFirstMatchOnly();
     void resumeEntriesAreTakenInOrder();
     void closedPanesStayUntilRemoved();
+    void panesToReopenOfADevice();
     void deviceStates();
     void pageFlagsIgnoreOtherIndexes();
 };
@@ -88,6 +89,24 @@ void TestGlobalData::closedPanesStayUntilRemoved()
     QCOMPARE(stream, 1);
     d->removeClosedWnd(5, 1);
     QVERIFY(!d->findClosedWnd(5, 1, &wnd, &stream));
+}
+
+void TestGlobalData::panesToReopenOfADevice()
+{
+    // Saved-view panes count only while resume is on; closed panes always.
+    CGlobalData *d = CGlobalData::Instance();
+    d->addResumeWnd(4, 2, 10, 0, false, false);
+    QVERIFY(!d->hasWndToReopen(4));
+    d->setResumePreview(true);
+    QVERIFY(d->hasWndToReopen(4));
+    QVERIFY(d->takeResumeWnd(4, 2, nullptr, nullptr));
+    QVERIFY(!d->hasWndToReopen(4));
+    d->addClosedWnd(PlayWndInfo{5, 1, 66, 1, false, false});
+    d->setResumePreview(false);
+    QVERIFY(d->hasWndToReopen(5));
+    QVERIFY(!d->hasWndToReopen(4));
+    d->removeClosedWnd(5, 1);
+    QVERIFY(!d->hasWndToReopen(5));
 }
 
 void TestGlobalData::deviceStates()

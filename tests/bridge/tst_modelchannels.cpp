@@ -103,6 +103,7 @@ void TestModelChannels::connectBuildsChannelNodes()
     QCOMPARE(ch->data(VendorRole).toInt(), 0);
     QCOMPARE(ch->data(TreeIdRole).toInt(), 3);
     QVERIFY(ch->toolTip().isEmpty());
+    QVERIFY(!ch->data(Qt::ToolTipRole).isValid());
     QVERIFY(!ch->isCheckable());
     VERIFY_ICON(ch, "/icons/Channel_Disconnected.png");
     QVERIFY(f.manager->findChannelItem(CheckTree, id, 5, ChannelNodeType)->isCheckable());

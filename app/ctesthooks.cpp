@@ -1,6 +1,7 @@
 #include "ctesthooks.h"
 
 #include "bridge/cgloballogic.h"
+#include "bridge/cmodelmanager.h"
 #include "bridge/csqllogmanager.h"
 #include "bridge/recordhelpers.h"
 #include "emap/cemapwidget.h"
@@ -319,6 +320,18 @@ long firstOnlineDevice(const QString &name = QString())
     return 0;
 }
 
+// Channel nodes (third level: group, device, channel) in a device tree.
+int channelNodes(const QStandardItemModel *tree)
+{
+    int count = 0;
+    for (int g = 0; tree && g < tree->rowCount(); ++g) {
+        const QStandardItem *group = tree->item(g);
+        for (int d = 0; group && d < group->rowCount(); ++d)
+            count += group->child(d) ? group->child(d)->rowCount() : 0;
+    }
+    return count;
+}
+
 // The first index below parent whose display text is text.
 QModelIndex findItem(const QAbstractItemModel *model, const QString &text, const QModelIndex &parent = {})
 {
@@ -597,6 +610,14 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
         if (!index.isValid())
             return false;
         doubleClickIndex(view, index);
+    } else if (verb == QLatin1String("waittrees")) {
+        // The plain and check trees hold that many channel nodes.
+        CModelManager *models = CModelManager::Instance();
+        const int wanted = argument.toInt();
+        if (channelNodes(models->getModel(PlainTree)) < wanted
+            || channelNodes(models->getModel(CheckTree)) < wanted)
+            return false;
+        log(QStringLiteral("trees %1").arg(wanted));
     } else if (verb == QLatin1String("waittext")) {
         QWidget *w = findTarget<QWidget>(target);
         auto *button = qobject_cast<QAbstractButton *>(w);

@@ -17,16 +17,19 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -55,17 +58,31 @@ QByteArray fleetJson(int devices, int channels, bool record)
     return QJsonDocument(fleet).toJson(QJsonDocument::Compact);
 }
 
-// Runs the event loop until done() holds; false after the time limit.
+// Objects whose deliveries are the benchmark's own (not counted as GUI work).
+QSet<const QObject *> g_own;
+
+// Runs an event loop, as the program does, until done() holds; false after
+// the time limit. done() is checked every millisecond.
 bool spinUntil(const std::function<bool()> &done, int limitMs)
 {
+    if (done())
+        return true;
     QElapsedTimer timer;
     timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(1);
+    bool ok = false;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        ok = done();
+        if (ok || timer.elapsed() > limitMs)
+            loop.quit();
+    });
+    g_own.insert(&check);
+    check.start();
+    loop.exec();
+    g_own.remove(&check);
+    return ok;
 }
 
 // Largest gap between two turns of the GUI thread's event loop.
@@ -100,6 +117,13 @@ private:
     qint64 m_longest = 0;
 };
 
+qint64 threadCpuNs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
 // Times every event delivery in the GUI thread and keeps the longest.
 class TimedApplication : public QGuiApplication
 {
@@ -108,6 +132,9 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override
     {
+        const bool own = g_own.contains(receiver); // the heartbeat, the loop's checks
+        const bool outermost = m_depth == 0 && !own;
+        const qint64 cpu = outermost ? threadCpuNs() : 0;
         QElapsedTimer t;
         t.start();
         const int type = event->type();
@@ -115,10 +142,12 @@ public:
         const bool result = QGuiApplication::notify(receiver, event);
         --m_depth;
         const qint64 ns = t.nsecsElapsed();
-        if (receiver == ignored)
-            return result; // the heartbeat itself
-        if (m_depth == 0)
+        if (own)
+            return result;
+        if (outermost) {
             busyNs += ns;
+            busyCpuNs += threadCpuNs() - cpu;
+        }
         if (ns > longestNs) {
             longestNs = ns;
             longestWhat = QStringLiteral("%1 (event %2)")
@@ -132,12 +161,13 @@ public:
     {
         longestNs = 0;
         busyNs = 0;
+        busyCpuNs = 0;
         longestWhat.clear();
     }
 
     qint64 longestNs = 0;
-    qint64 busyNs = 0; // time inside outermost deliveries
-    const QObject *ignored = nullptr;
+    qint64 busyNs = 0;    // time inside outermost deliveries
+    qint64 busyCpuNs = 0; // the GUI thread's processor time in them (no waits, no preemption)
     QString longestWhat;
 
 private:
@@ -209,7 +239,7 @@ int main(int argc, char **argv)
     // adds come, and letting it connect: nodes, rows, channel nodes, names and
     // channel states of the first connection.
     StallMeter stall;
-    app.ignored = stall.heartbeat();
+    g_own.insert(stall.heartbeat());
     QElapsedTimer timer;
     stall.start();
     app.resetLongest();
@@ -250,6 +280,7 @@ int main(int argc, char **argv)
     stall.stop();
     const double connectStall = stall.longestMs();
     const double connectBusyMs = app.busyNs / 1e6;
+    const double connectCpuMs = app.busyCpuNs / 1e6;
     const double connectLongestMs = app.longestNs / 1e6;
     const QString connectLongestWhat = app.longestWhat;
     const int plainChannels = countChannels(plain);
@@ -287,6 +318,7 @@ int main(int argc, char **argv)
     const qint64 sweepMs = timer.elapsed();
     stall.stop();
     const double sweepBusyMs = app.busyNs / 1e6;
+    const double sweepCpuMs = app.busyCpuNs / 1e6;
     manager->stopStatusThread();
 
     std::printf("devices %d, channels per device %d, groups %d, recordings %s\n", devices, channels, kGroups,
@@ -296,9 +328,10 @@ int main(int argc, char **argv)
     std::printf(
         "add and connect until %d channel nodes in the plain tree: %lld ms%s, longest GUI stall %.1f ms\n",
         plainChannels, static_cast<long long>(connectMs), connected ? "" : " (INCOMPLETE)", connectStall);
-    std::printf("  GUI-thread time from the first add to the last connect: %.0f ms (goal < 1000 ms); "
-                "longest stall %.1f ms (goal <= 16 ms); longest single delivery %.1f ms to %s\n",
-                connectBusyMs, connectStall, connectLongestMs, qPrintable(connectLongestWhat));
+    std::printf("  GUI-thread time from the first add to the last connect: %.0f ms (goal < 1000 ms), "
+                "%.0f ms of it on the processor; longest stall %.1f ms (goal <= 16 ms); longest single "
+                "delivery %.1f ms to %s\n",
+                connectBusyMs, connectCpuMs, connectStall, connectLongestMs, qPrintable(connectLongestWhat));
     std::printf("  resident memory with every tree filled: %.0f MB (goal < 400 MB)\n", filledMb);
     std::printf("rebuild from the store (check tree with %d channel nodes): %lld ms\n", checkChannels,
                 static_cast<long long>(reloadMs));
@@ -306,8 +339,9 @@ int main(int argc, char **argv)
                 states, oem, static_cast<long long>(sweepMs), swept ? "" : " (INCOMPLETE)");
     std::printf("longest GUI stall during the sweep: %.1f ms; longest single delivery %.1f ms to %s\n",
                 stall.longestMs(), app.longestNs / 1e6, qPrintable(app.longestWhat));
-    std::printf("  sweep GUI-thread time: %.0f ms (goal < 300 ms); longest stall %.1f ms (goal <= 16 ms)\n",
-                sweepBusyMs, stall.longestMs());
+    std::printf("  sweep GUI-thread time: %.0f ms (goal < 300 ms), %.0f ms of it on the processor; "
+                "longest stall %.1f ms (goal <= 16 ms)\n",
+                sweepBusyMs, sweepCpuMs, stall.longestMs());
 
     CModelManager::UnInstance();
     CGlobalLogic::UnInstance();

@@ -69,8 +69,8 @@ PYX_CHECK_OFFSET(PYX_NetCommonInfo, onvifPort, 552);
 PYX_CHECK_OFFSET(PYX_NetCommonInfo, rtspEnable, 2608);
 PYX_CHECK_OFFSET(PYX_NetCommonInfo, rtspPort, 2680);
 PYX_CHECK_OFFSET(PYX_NetCommonInfo, onvifProtectEnable, 3020);
-static_assert(PYXConfig::sizeOf(2) == sizeof(PYX_NetCommonInfo));
-static_assert(PYXConfig::sizeOf(12) == sizeof(PYX_NetCommonInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetTcpIp) == sizeof(PYX_NetCommonInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetRtsp) == sizeof(PYX_NetCommonInfo));
 
 // Id 34: IPv6 address, gateway and prefix length.
 struct PYX_NetIPv6Info
@@ -84,7 +84,7 @@ struct PYX_NetIPv6Info
 PYX_CHECK_SIZE(PYX_NetIPv6Info, 168);
 PYX_CHECK_OFFSET(PYX_NetIPv6Info, ipv6Gateway, 97);
 PYX_CHECK_OFFSET(PYX_NetIPv6Info, prefixLength, 164);
-static_assert(PYXConfig::sizeOf(34) == sizeof(PYX_NetIPv6Info));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetIpv6) == sizeof(PYX_NetIPv6Info));
 
 // Id 20: UPnP switch and the ports the router mapped.
 struct PYX_NetUPnPInfo
@@ -97,7 +97,7 @@ struct PYX_NetUPnPInfo
     int32_t mobilePort;
 };
 PYX_CHECK_SIZE(PYX_NetUPnPInfo, 16);
-static_assert(PYXConfig::sizeOf(20) == sizeof(PYX_NetUPnPInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetUpnp) == sizeof(PYX_NetUPnPInfo));
 
 // Id 8 (and 10, the apply): DDNS providers, one entry per provider slot, and the status
 // block that id 9 fills.
@@ -122,7 +122,7 @@ struct PYX_NetDDNSStatus
     uint8_t reserved36[8];
 };
 PYX_CHECK_SIZE(PYX_NetDDNSStatus, 44);
-static_assert(PYXConfig::sizeOf(9) == sizeof(PYX_NetDDNSStatus));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetDdnsStatus) == sizeof(PYX_NetDDNSStatus));
 
 struct PYX_NetDDNSInfo
 {
@@ -134,7 +134,7 @@ struct PYX_NetDDNSInfo
 PYX_CHECK_SIZE(PYX_NetDDNSInfo, 2048);
 PYX_CHECK_OFFSET(PYX_NetDDNSInfo, entries, 324);
 PYX_CHECK_OFFSET(PYX_NetDDNSInfo, status, 2004);
-static_assert(PYXConfig::sizeOf(8) == sizeof(PYX_NetDDNSInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetDdns) == sizeof(PYX_NetDDNSInfo));
 
 // Ids 5 (e-mail) and 6 (its test).
 struct PYX_NetEmailInfo
@@ -157,7 +157,7 @@ PYX_CHECK_SIZE(PYX_NetEmailInfo, 716);
 PYX_CHECK_OFFSET(PYX_NetEmailInfo, sslMode, 208);
 PYX_CHECK_OFFSET(PYX_NetEmailInfo, recipient, 273);
 PYX_CHECK_OFFSET(PYX_NetEmailInfo, subject, 593);
-static_assert(PYXConfig::sizeOf(5) == sizeof(PYX_NetEmailInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetEmail) == sizeof(PYX_NetEmailInfo));
 
 // Id 7: the FTP server the device uploads to.
 struct PYX_NetFTPInfo
@@ -177,7 +177,7 @@ struct PYX_NetFTPInfo
 PYX_CHECK_SIZE(PYX_NetFTPInfo, 472);
 PYX_CHECK_OFFSET(PYX_NetFTPInfo, remotePath, 208);
 PYX_CHECK_OFFSET(PYX_NetFTPInfo, maxFileLength, 468);
-static_assert(PYXConfig::sizeOf(7) == sizeof(PYX_NetFTPInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetFtp) == sizeof(PYX_NetFTPInfo));
 
 // Id 11: PPPoE dial-up.
 struct PYX_NetPPOEInfo
@@ -191,7 +191,7 @@ struct PYX_NetPPOEInfo
 };
 PYX_CHECK_SIZE(PYX_NetPPOEInfo, 212);
 PYX_CHECK_OFFSET(PYX_NetPPOEInfo, userName, 76);
-static_assert(PYXConfig::sizeOf(11) == sizeof(PYX_NetPPOEInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetPppoe) == sizeof(PYX_NetPPOEInfo));
 
 // Id 21: the wireless client settings.
 struct PYX_NetWifiInfo
@@ -218,7 +218,7 @@ PYX_CHECK_OFFSET(PYX_NetWifiInfo, enable, 168);
 PYX_CHECK_OFFSET(PYX_NetWifiInfo, apOption, 208);
 PYX_CHECK_OFFSET(PYX_NetWifiInfo, keyType, 308);
 PYX_CHECK_OFFSET(PYX_NetWifiInfo, ipAddress, 440);
-static_assert(PYXConfig::sizeOf(21) == sizeof(PYX_NetWifiInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetWifi) == sizeof(PYX_NetWifiInfo));
 
 // Id 13: the black and white lists of IPv4 addresses (network order, 0 = empty slot).
 struct PYX_NetIPFiliterInfo
@@ -229,7 +229,7 @@ struct PYX_NetIPFiliterInfo
     uint32_t trustList[64];
 };
 PYX_CHECK_SIZE(PYX_NetIPFiliterInfo, 516);
-static_assert(PYXConfig::sizeOf(13) == sizeof(PYX_NetIPFiliterInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetIpFilter) == sizeof(PYX_NetIPFiliterInfo));
 
 // Id 18: the mobile data connection.
 struct PYX_Net3GInfo
@@ -246,7 +246,7 @@ struct PYX_Net3GInfo
 };
 PYX_CHECK_SIZE(PYX_Net3GInfo, 464);
 PYX_CHECK_OFFSET(PYX_Net3GInfo, ipAddress, 264);
-static_assert(PYXConfig::sizeOf(18) == sizeof(PYX_Net3GInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::Net3G) == sizeof(PYX_Net3GInfo));
 
 // Id 31: access to a local SDK platform.
 struct PYX_NetLocalSDKPlatformInfo
@@ -262,7 +262,7 @@ struct PYX_NetLocalSDKPlatformInfo
 };
 PYX_CHECK_SIZE(PYX_NetLocalSDKPlatformInfo, 144);
 PYX_CHECK_OFFSET(PYX_NetLocalSDKPlatformInfo, ipAddress, 136);
-static_assert(PYXConfig::sizeOf(31) == sizeof(PYX_NetLocalSDKPlatformInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetLocalSdk) == sizeof(PYX_NetLocalSDKPlatformInfo));
 
 // Id 28: registration with a domain server.
 struct PYX_NetDomainServerInfo
@@ -277,7 +277,7 @@ struct PYX_NetDomainServerInfo
 };
 PYX_CHECK_SIZE(PYX_NetDomainServerInfo, 228);
 PYX_CHECK_OFFSET(PYX_NetDomainServerInfo, serverPort, 72);
-static_assert(PYXConfig::sizeOf(28) == sizeof(PYX_NetDomainServerInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetDomainServer) == sizeof(PYX_NetDomainServerInfo));
 
 // Id 29: the main and the extra server of the God Eye platform.
 struct PYX_NetGodEyeInfo
@@ -292,7 +292,7 @@ struct PYX_NetGodEyeInfo
 PYX_CHECK_SIZE(PYX_NetGodEyeInfo, 140);
 PYX_CHECK_OFFSET(PYX_NetGodEyeInfo, mainPort, 68);
 PYX_CHECK_OFFSET(PYX_NetGodEyeInfo, extraPort, 136);
-static_assert(PYXConfig::sizeOf(29) == sizeof(PYX_NetGodEyeInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetGodEye) == sizeof(PYX_NetGodEyeInfo));
 
 // Id 30: the network keyboard, with the protocol names the device offers.
 struct PYX_NetKeyBoardInfo
@@ -311,7 +311,7 @@ PYX_CHECK_SIZE(PYX_NetKeyBoardInfo, 2104);
 PYX_CHECK_OFFSET(PYX_NetKeyBoardInfo, protocol, 12);
 PYX_CHECK_OFFSET(PYX_NetKeyBoardInfo, transferProtocols, 52);
 PYX_CHECK_OFFSET(PYX_NetKeyBoardInfo, protocols, 1080);
-static_assert(PYXConfig::sizeOf(30) == sizeof(PYX_NetKeyBoardInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetKeyboard) == sizeof(PYX_NetKeyBoardInfo));
 
 // Id 3: the DAS server.
 struct PYX_NetDASInfo
@@ -326,7 +326,7 @@ struct PYX_NetDASInfo
 };
 PYX_CHECK_SIZE(PYX_NetDASInfo, 264);
 PYX_CHECK_OFFSET(PYX_NetDASInfo, port, 68);
-static_assert(PYXConfig::sizeOf(3) == sizeof(PYX_NetDASInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetDas) == sizeof(PYX_NetDASInfo));
 
 // Id 4: the cloud service switch and MTU.
 struct PYX_NetCloudInfo
@@ -337,7 +337,7 @@ struct PYX_NetCloudInfo
     uint8_t reserved8[76];
 };
 PYX_CHECK_SIZE(PYX_NetCloudInfo, 84);
-static_assert(PYXConfig::sizeOf(4) == sizeof(PYX_NetCloudInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetCloud) == sizeof(PYX_NetCloudInfo));
 
 // Id 35: the device's P2P UID.
 struct PYX_NetTutkInfo
@@ -347,7 +347,7 @@ struct PYX_NetTutkInfo
     char uid[320];
 };
 PYX_CHECK_SIZE(PYX_NetTutkInfo, 392);
-static_assert(PYXConfig::sizeOf(35) == sizeof(PYX_NetTutkInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::P2pUid) == sizeof(PYX_NetTutkInfo));
 
 // Id 33: the VPN client, its server by name and port or by address.
 struct PYX_NetVPNInfo
@@ -366,7 +366,7 @@ struct PYX_NetVPNInfo
 PYX_CHECK_SIZE(PYX_NetVPNInfo, 212);
 PYX_CHECK_OFFSET(PYX_NetVPNInfo, serverIP, 140);
 PYX_CHECK_OFFSET(PYX_NetVPNInfo, port, 208);
-static_assert(PYXConfig::sizeOf(33) == sizeof(PYX_NetVPNInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetVpn) == sizeof(PYX_NetVPNInfo));
 
 // Id 16: time synchronisation. The time-zone field also keeps the server choice
 // (13 named server, 14 picked by the device).
@@ -382,7 +382,7 @@ struct PYX_NetNTPInfo
 };
 PYX_CHECK_SIZE(PYX_NetNTPInfo, 216);
 PYX_CHECK_OFFSET(PYX_NetNTPInfo, updateInterval, 208);
-static_assert(PYXConfig::sizeOf(16) == sizeof(PYX_NetNTPInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetNtp) == sizeof(PYX_NetNTPInfo));
 
 // Id 17: five ARSP server entries, one per server type the device names.
 struct PYX_NetARSPEntry
@@ -404,7 +404,7 @@ struct PYX_NetARSPInfo
     PYX_NetARSPEntry entries[5];
 };
 PYX_CHECK_SIZE(PYX_NetARSPInfo, 1720);
-static_assert(PYXConfig::sizeOf(17) == sizeof(PYX_NetARSPInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetArsp) == sizeof(PYX_NetARSPInfo));
 
 // Id 23: five alarm-centre entries, one per protocol the device names.
 struct PYX_NetAlarmCenterEntry
@@ -426,7 +426,7 @@ struct PYX_NetAlarmCenterInfo
     PYX_NetAlarmCenterEntry entries[5];
 };
 PYX_CHECK_SIZE(PYX_NetAlarmCenterInfo, 1380);
-static_assert(PYXConfig::sizeOf(23) == sizeof(PYX_NetAlarmCenterInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetAlarmCentre) == sizeof(PYX_NetAlarmCenterInfo));
 
 // Id 26: phone reports.
 struct PYX_NetPhoneInfo
@@ -439,7 +439,7 @@ struct PYX_NetPhoneInfo
     int32_t sendTimes;
 };
 PYX_CHECK_SIZE(PYX_NetPhoneInfo, 56);
-static_assert(PYXConfig::sizeOf(26) == sizeof(PYX_NetPhoneInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetPhoneAlarm) == sizeof(PYX_NetPhoneInfo));
 
 // Id 27: multimedia messages.
 struct PYX_NetPhoneMultiMediaMsgInfo
@@ -456,7 +456,7 @@ struct PYX_NetPhoneMultiMediaMsgInfo
 PYX_CHECK_SIZE(PYX_NetPhoneMultiMediaMsgInfo, 140);
 PYX_CHECK_OFFSET(PYX_NetPhoneMultiMediaMsgInfo, gatewayPort, 92);
 PYX_CHECK_OFFSET(PYX_NetPhoneMultiMediaMsgInfo, mmscPort, 136);
-static_assert(PYXConfig::sizeOf(27) == sizeof(PYX_NetPhoneMultiMediaMsgInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetMms) == sizeof(PYX_NetPhoneMultiMediaMsgInfo));
 
 // Id 24: the PMS service; id 25 clears the phone information (4 zero bytes).
 struct PYX_NetPMSInfo
@@ -471,7 +471,7 @@ struct PYX_NetPMSInfo
 PYX_CHECK_SIZE(PYX_NetPMSInfo, 232);
 PYX_CHECK_OFFSET(PYX_NetPMSInfo, port, 72);
 PYX_CHECK_OFFSET(PYX_NetPMSInfo, maxSub, 228);
-static_assert(PYXConfig::sizeOf(24) == sizeof(PYX_NetPMSInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetPms) == sizeof(PYX_NetPMSInfo));
 
 // Id 19: the service for mobile clients.
 struct PYX_NetMobileInfo
@@ -482,7 +482,7 @@ struct PYX_NetMobileInfo
     uint8_t reserved76[132];
 };
 PYX_CHECK_SIZE(PYX_NetMobileInfo, 208);
-static_assert(PYXConfig::sizeOf(19) == sizeof(PYX_NetMobileInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetMobileMonitor) == sizeof(PYX_NetMobileInfo));
 
 // Id 188: serial data passed to a server on the network.
 struct PYX_NetSerialTransInfo
@@ -496,7 +496,7 @@ struct PYX_NetSerialTransInfo
     uint8_t reserved80[4];
 };
 PYX_CHECK_SIZE(PYX_NetSerialTransInfo, 84);
-static_assert(PYXConfig::sizeOf(188) == sizeof(PYX_NetSerialTransInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::SerialTransfer) == sizeof(PYX_NetSerialTransInfo));
 
 // Id 32: registration with an SPVMN platform, with one identifier and alarm level per
 // video channel and per alarm input.
@@ -528,6 +528,6 @@ PYX_CHECK_OFFSET(PYX_NetSPVMNInfo, channelIds, 336);
 PYX_CHECK_OFFSET(PYX_NetSPVMNInfo, channelAlarmLevels, 4432);
 PYX_CHECK_OFFSET(PYX_NetSPVMNInfo, alarmIds, 4688);
 PYX_CHECK_OFFSET(PYX_NetSPVMNInfo, alarmLevels, 8784);
-static_assert(PYXConfig::sizeOf(32) == sizeof(PYX_NetSPVMNInfo));
+static_assert(PYXConfig::sizeOf(PYXConfig::NetSpvmn) == sizeof(PYX_NetSPVMNInfo));
 
 #endif // PYXNETRECORDS_H

@@ -6,6 +6,10 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/check-format.sh
 BUILD_DIR=${BUILD_DIR:-build-test}
-BUILD_DIR="$BUILD_DIR" ./scripts/build.sh -DZUL_WERROR=ON
+# Optimised as the program but without debug information, which takes a third of the compile time.
+BUILD_DIR="$BUILD_DIR" ./scripts/build.sh -DZUL_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG"
 cd "$BUILD_DIR"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 600
+# Many tests mostly wait (on the library's clock, Xvfb, child programs): twice as many at once
+# as there are processors keeps the processors busy.
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${TEST_JOBS:-$(($(nproc) * 2))}" --timeout 600

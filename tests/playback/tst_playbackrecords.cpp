@@ -60,6 +60,18 @@ class TestPlaybackRecords : public QObject
         QVERIFY(rows() > 0);
     }
 
+    // Two one-minute records of channel 0 in the list: their downloads encode a minute of
+    // video each, where the day's records would take an hour's.
+    void twoShortRecords()
+    {
+        f.openPage();
+        const QDateTime begin(QDate(2026, 3, 1), QTime(10, 0, 0));
+        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin, 60, 3, 2048, "ch00_a.h264"));
+        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin.addSecs(600), 60, 3, 2048, "ch00_b.h264"));
+        PlaybackFixture::settle();
+        QCOMPARE(rows(), 2);
+    }
+
     // Lets the clock run until done holds. A download takes at least 2 s of library time,
     // and its file is written by the library's encoder as fast as the machine allows.
     static bool runUntil(const std::function<bool()> &done)
@@ -199,7 +211,7 @@ void TestPlaybackRecords::repliesWithoutRecords()
 
 void TestPlaybackRecords::downloadByFile()
 {
-    searchChannelZero();
+    twoShortRecords();
     QToolButton *download = rowButtons(0).value(0);
     QVERIFY(download);
     download->click();
@@ -257,17 +269,13 @@ void TestPlaybackRecords::downloadByFile()
 
 void TestPlaybackRecords::clearDuringDownloadFreesTheClaim()
 {
-    searchChannelZero();
+    twoShortRecords();
     rowButtons(0).value(0)->click();
     QVERIFY(f.list()->isDownloadClaimed());
     // A clear removes the row; the download's own end still frees the list.
     f.list()->onClearRecordList();
     QVERIFY(runUntil([&] { return !f.list()->isDownloadClaimed(); }));
-    PlaybackFixture::buttonByText<QToolButton>(f.panel("PlaybackSearchDevice"), QStringLiteral("Search"))
-        ->click();
-    PlaybackFixture::settle(300);
-    PlaybackFixture::settle(300);
-    QVERIFY(rows() > 0);
+    searchChannelZero();
     PYXSim_JournalClear();
     rowButtons(0).value(0)->click();
     QCOMPARE(PlaybackFixture::callTexts(QStringLiteral("StartDownloadRecordFile")).size(), 1);
@@ -276,7 +284,7 @@ void TestPlaybackRecords::clearDuringDownloadFreesTheClaim()
 
 void TestPlaybackRecords::downloadByTime()
 {
-    searchChannelZero();
+    twoShortRecords();
     QToolButton *timed = rowButtons(0).value(1);
     QVERIFY(timed);
     const qint64 begin = rowData(0, CPlaybackRecordList::BeginRole).toLongLong();

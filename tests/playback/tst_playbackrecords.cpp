@@ -67,7 +67,8 @@ class TestPlaybackRecords : public QObject
         f.openPage();
         const QDateTime begin(QDate(2026, 3, 1), QTime(10, 0, 0));
         PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin, 60, 3, 2048, "ch00_a.h264"));
-        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin.addSecs(600), 60, 3, 2048, "ch00_b.h264"));
+        PlaybackFixture::reply(
+            PlaybackFixture::record(m_dvr, 0, begin.addSecs(600), 60, 3, 2048, "ch00_b.h264"));
         PlaybackFixture::settle();
         QCOMPARE(rows(), 2);
     }

@@ -2,12 +2,12 @@
 
 #include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
-#include "devconfig/media/commandrow.h"
+#include "devconfig/media/pageform.h"
+
+#include "ui_ccameraparamconfig.h"
 
 #include <QComboBox>
 #include <QDebug>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -61,213 +61,77 @@ const QRegularExpression kLevelPattern(QStringLiteral("100|[0-9]{0,2}"));
 
 CCameraParamConfig::CCameraParamConfig(QWidget *parent)
     : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CCameraParamConfig>())
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CCameraParamConfig"));
     initRecord(ConfigCameraParam, &m_record);
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(20, 20, 20, 20);
-    grid->setSpacing(15);
-    auto label = [this](const QString &text, const char *name = nullptr) {
-        auto *l = new QLabel(text, this);
-        if (name)
-            l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    auto combo = [this](const char *name, const QStringList &items, int width = 150) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QLatin1String(name));
-        c->addItems(items);
-        c->setMinimumWidth(qMin(width, 80));
-        c->setMaximumWidth(width);
-        return c;
-    };
-    const QStringList offOn{tr("OFF"), tr("ON")};
-    auto levelEdit = [this](const char *name) {
-        auto *e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(name));
-        e->setMaximumWidth(150);
-        e->setValidator(new QRegularExpressionValidator(kLevelPattern, e));
-        return e;
-    };
-    auto slider = [this](const char *name, int low, int high, int value, QLabel **shown) {
-        auto *s = new QSlider(Qt::Horizontal, this);
-        s->setObjectName(QLatin1String(name));
-        s->setRange(low, high);
-        s->setPageStep(1);
-        s->setValue(value);
-        *shown = new QLabel(QString::number(value), this);
-        QLabel *l = *shown;
-        connect(s, &QSlider::valueChanged, l, [l](int v) { l->setText(QString::number(v)); });
-        return s;
-    };
-    int row = 0;
-    auto pair = [&](QWidget *a, QWidget *b, int column) {
-        grid->addWidget(a, row, column);
-        if (b)
-            grid->addWidget(b, row, column + 1);
-    };
-
-    // Exposure.
-    m_exposure = combo("comboBoxExposureMode", {});
-    m_exposure->setFixedWidth(150);
-    m_lower = new QLineEdit(this);
-    m_lower->setObjectName(QStringLiteral("lineEditExposureModeTimeLower"));
-    m_upper = new QLineEdit(this);
-    m_upper->setObjectName(QStringLiteral("lineEditExposureModeTimeUpper"));
-    auto *timeRow = new QHBoxLayout;
-    QLabel *timeLabel = label(tr("Time"));
-    QLabel *dash = label(QStringLiteral("--"));
-    QLabel *ms = label(tr("ms"));
-    for (QLineEdit *e : {m_lower, m_upper}) {
-        e->setFixedWidth(80);
-        e->setContextMenuPolicy(Qt::NoContextMenu);
+    ui->setupUi(this);
+    adoptCommandButtons(this, ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
+    for (QLineEdit *e : {ui->lineEditExposureModeTimeLower, ui->lineEditExposureModeTimeUpper})
         e->setValidator(new QRegularExpressionValidator(kExposurePattern, e));
+    for (QLineEdit *e : {ui->lineEditAGCUpper, ui->lineEditWideDynamicUpper, ui->lineEditAEReference,
+                         ui->lineEditClearFogLevel})
+        e->setValidator(new QRegularExpressionValidator(kLevelPattern, e));
+    const std::pair<QSlider *, QLabel *> sliders[] = {
+        {ui->SoftPhotoAdjustSlider, ui->labelSoftPhotoAdjust},
+        {ui->horizontalSliderDNCThreshold, ui->labelDNCThresholdValue},
+        {ui->horizontalSliderAESensitivity, ui->labelAESensitivityValue},
+    };
+    for (const auto &[slider, shown] : sliders) {
+        QLabel *l = shown;
+        connect(slider, &QSlider::valueChanged, l, [l](int v) { l->setText(QString::number(v)); });
     }
-    for (QWidget *w : std::initializer_list<QWidget *>{timeLabel, m_lower, dash, m_upper, ms})
-        timeRow->addWidget(w);
-    timeRow->addStretch();
-    m_timeGroup = {timeLabel, m_lower, dash, m_upper, ms};
-    pair(label(tr("Exposure Mode")), m_exposure, 0);
-    grid->addLayout(timeRow, row++, 2, 1, 2);
-
-    // Day and night.
-    m_dayNight = combo("comboBoxDayNightMode", {});
-    for (int i = 0; i < 6; ++i)
-        m_dayNight->addItem(tr(kDayNight[i].text));
-    QLabel *adjustShown = nullptr;
-    QLabel *thresholdShown = nullptr;
-    m_adjust = slider("SoftPhotoAdjustSlider", 1, 5, 3, &adjustShown);
-    m_adjustValue = adjustShown;
-    auto *threshold = slider("horizontalSliderDNCThreshold", 10, 50, 20, &thresholdShown);
-    QLabel *adjustLabel = label(tr("Dayandnightadjustment"));
-    QLabel *thresholdLabel = label(tr("DNC Threshold"));
-    m_adjustGroup = {adjustLabel, m_adjust, m_adjustValue};
-    m_thresholdGroup = {thresholdLabel, threshold, thresholdShown};
-    auto *dayNightRow = new QHBoxLayout;
-    for (QWidget *w : m_adjustGroup + m_thresholdGroup)
-        dayNightRow->addWidget(w);
-    pair(label(tr("Day/Night Mode")), m_dayNight, 0);
-    grid->addLayout(dayNightRow, row++, 2, 1, 2);
+    ui->comboBoxClearFog->setCurrentIndex(-1);
+    m_timeGroup = {ui->labelTime, ui->lineEditExposureModeTimeLower, ui->labelDash,
+                   ui->lineEditExposureModeTimeUpper, ui->labelMs};
+    m_adjustGroup = {ui->labelDayNightAdjust, ui->SoftPhotoAdjustSlider, ui->labelSoftPhotoAdjust};
+    m_thresholdGroup = {ui->labelDNCThreshold, ui->horizontalSliderDNCThreshold, ui->labelDNCThresholdValue};
     showRow(m_adjustGroup, false);
-
-    auto *scene = combo("comboBoxSceneMode", {tr("Auto"), tr("Indoor"), tr("Outdoor")});
-    scene->setFixedWidth(150);
-    pair(label(tr("Scene Mode")), scene, 0);
-    ++row;
-    auto *profile = combo("comboBoxVideoProfile", {tr("Style1"), tr("Style2"), tr("Style3")});
-    auto *slowShutter = combo("comboBoxSlowShutter", {tr("None"), tr("Low"), tr("Middle"), tr("Strong")});
-    pair(label(tr("Video Profile")), profile, 0);
-    pair(label(tr("Slow shutter")), slowShutter, 2);
-    ++row;
-    QStringList levels;
-    for (int i = 0; i <= 5; ++i)
-        levels << QString::number(i);
-    auto *dayNt = combo("comboBoxDayNTLevel", levels);
-    QStringList nightLevels;
-    for (const QString &l : levels)
-        nightLevels << tr(l.toLatin1().constData());
-    auto *nightNt = combo("comboBoxNightNTLevel", nightLevels);
-    pair(label(tr("Day NT Level")), dayNt, 0);
-    pair(label(tr("Night NT Level")), nightNt, 2);
-    ++row;
-    m_agc = combo("comboBoxAGC", offOn);
-    m_agcUpper = levelEdit("lineEditAGCUpper");
-    pair(label(tr("AGC")), m_agc, 0);
-    pair(label(tr("Upper")), m_agcUpper, 2);
-    ++row;
-    m_wide = combo("comboBoxWideDynamic", offOn);
-    m_wideUpper = levelEdit("lineEditWideDynamicUpper");
-    pair(label(tr("Wide Dynamic")), m_wide, 0);
-    pair(label(tr("Upper")), m_wideUpper, 2);
-    ++row;
-    auto *aeReference = levelEdit("lineEditAEReference");
-    pair(label(tr("AE Reference")), aeReference, 0);
-    grid->addWidget(label(tr("(Default 50)")), row++, 2);
-    QLabel *sensitivityShown = nullptr;
-    auto *sensitivity = slider("horizontalSliderAESensitivity", 1, 10, 5, &sensitivityShown);
-    pair(label(tr("AE Sensitivity")), sensitivity, 0);
-    grid->addWidget(sensitivityShown, row++, 2);
-    m_paramMode = combo("comboBoxParamMode",
-                        {tr("NormalMode"), tr("CorridorMode1"), tr("Reflection"), tr("CorridorMode2")});
-    QLabel *modeLabel = label(tr("Mode"), "labelMode");
-    pair(modeLabel, m_paramMode, 0);
-    m_modeRow = {modeLabel, m_paramMode};
-    ++row;
-    auto *irCut = combo("comboBoxIRCUT", {tr("SyncSwitch"), tr("AutoSwitch")});
-    pair(label(tr("IR_CUT")), irCut, 0);
-    ++row;
-    m_fog = combo("comboBoxClearFog", offOn);
-    m_fog->setCurrentIndex(-1);
-    m_fogLevel = levelEdit("lineEditClearFogLevel");
-    QLabel *fogLabel = label(tr("Clear Fog"), "labelClearFog");
-    QLabel *fogLevelLabel = label(tr("Level"), "labelClearFogLevel");
-    pair(fogLabel, m_fog, 0);
-    pair(fogLevelLabel, m_fogLevel, 2);
-    m_fogRow = {fogLabel, m_fog, fogLevelLabel, m_fogLevel};
-    ++row;
-    m_fisheyeScene = combo("comboBoxFisheyeSecene", {});
-    m_fisheyeApp = combo("comboBoxFisheyeApp", {tr("Ceil"), tr("Tabl"), tr("Wall")});
-    m_fisheyeApp->setEnabled(false);
-    QLabel *sceneLabel = label(tr("Fisheye Secene"), "labelFisheyeSecene");
-    QLabel *appLabel = label(tr("Fisheye App"), "labelFisheyeApp");
-    pair(sceneLabel, m_fisheyeScene, 0);
-    pair(appLabel, m_fisheyeApp, 2);
-    m_fisheyeRow = {sceneLabel, m_fisheyeScene, appLabel, m_fisheyeApp};
-    ++row;
-    QComboBox *switches[6];
-    const char *const switchNames[] = {"comboBoxBlacklight", "comboBoxMirror", "comboBoxAntiFlashing",
-                                       "comboBoxAutoIris",   "comboBoxFlip",   "comboBoxIRSwap"};
-    const QString switchTexts[] = {tr("Backlight"), tr("Mirror"), tr("Anti flashing"),
-                                   tr("Auto Iris"), tr("Flip"),   tr("IR Swap")};
-    for (int line = 0; line < 2; ++line) {
-        auto *h = new QHBoxLayout;
-        for (int i = line * 3; i < line * 3 + 3; ++i) {
-            switches[i] = combo(switchNames[i], offOn, 50);
-            h->addWidget(label(switchTexts[i]));
-            h->addWidget(switches[i]);
-        }
-        h->addStretch();
-        grid->addLayout(h, row++, 0, 1, 4);
-    }
-    grid->setRowStretch(row++, 1);
-    grid->addLayout(commandRow(this, QSize(80, 35)), row, 0, 1, 4);
+    m_modeRow = {ui->labelMode, ui->comboBoxParamMode};
+    m_fogRow = {ui->labelClearFog, ui->comboBoxClearFog, ui->labelClearFogLevel, ui->lineEditClearFogLevel};
+    m_fisheyeRow = {ui->labelFisheyeSecene, ui->comboBoxFisheyeSecene, ui->labelFisheyeApp,
+                    ui->comboBoxFisheyeApp};
 
     m_fields = {
-        {scene, false, offsetof(PYX_CameraImageParam, scene), 1},
-        {aeReference, false, offsetof(PYX_CameraImageParam, aeReference), 1},
-        {switches[3], false, offsetof(PYX_CameraImageParam, autoIris), 1},
-        {switches[0], false, offsetof(PYX_CameraImageParam, backlight), 1},
-        {m_agcUpper, false, offsetof(PYX_CameraImageParam, agcUpper), 1},
-        {m_agc, false, offsetof(PYX_CameraImageParam, agc), 1},
-        {switches[4], false, offsetof(PYX_CameraImageParam, flip), 1},
-        {switches[1], false, offsetof(PYX_CameraImageParam, mirror), 1},
-        {switches[2], false, offsetof(PYX_CameraImageParam, antiFlashing), 1},
-        {slowShutter, false, offsetof(PYX_CameraImageParam, slowShutter), 2},
-        {irCut, false, offsetof(PYX_CameraImageParam, irCut), 1},
-        {threshold, false, offsetof(PYX_CameraImageParam, dncThreshold), 1},
-        {sensitivity, false, offsetof(PYX_CameraImageParam, aeSensitivity), 1},
-        {dayNt, false, offsetof(PYX_CameraImageParam, dayNoiseLevel), 1},
-        {nightNt, false, offsetof(PYX_CameraImageParam, nightNoiseLevel), 1},
-        {switches[5], false, offsetof(PYX_CameraImageParam, irSwap), 1},
-        {m_wideUpper, true, offsetof(PYX_CameraVideoParam, wideDynamicLevel), 1},
-        {m_wide, true, offsetof(PYX_CameraVideoParam, wideDynamic), 1},
-        {profile, true, offsetof(PYX_CameraVideoParam, videoProfile), 1},
+        {ui->comboBoxSceneMode, false, offsetof(PYX_CameraImageParam, scene), 1},
+        {ui->lineEditAEReference, false, offsetof(PYX_CameraImageParam, aeReference), 1},
+        {ui->comboBoxAutoIris, false, offsetof(PYX_CameraImageParam, autoIris), 1},
+        {ui->comboBoxBlacklight, false, offsetof(PYX_CameraImageParam, backlight), 1},
+        {ui->lineEditAGCUpper, false, offsetof(PYX_CameraImageParam, agcUpper), 1},
+        {ui->comboBoxAGC, false, offsetof(PYX_CameraImageParam, agc), 1},
+        {ui->comboBoxFlip, false, offsetof(PYX_CameraImageParam, flip), 1},
+        {ui->comboBoxMirror, false, offsetof(PYX_CameraImageParam, mirror), 1},
+        {ui->comboBoxAntiFlashing, false, offsetof(PYX_CameraImageParam, antiFlashing), 1},
+        {ui->comboBoxSlowShutter, false, offsetof(PYX_CameraImageParam, slowShutter), 2},
+        {ui->comboBoxIRCUT, false, offsetof(PYX_CameraImageParam, irCut), 1},
+        {ui->horizontalSliderDNCThreshold, false, offsetof(PYX_CameraImageParam, dncThreshold), 1},
+        {ui->horizontalSliderAESensitivity, false, offsetof(PYX_CameraImageParam, aeSensitivity), 1},
+        {ui->comboBoxDayNTLevel, false, offsetof(PYX_CameraImageParam, dayNoiseLevel), 1},
+        {ui->comboBoxNightNTLevel, false, offsetof(PYX_CameraImageParam, nightNoiseLevel), 1},
+        {ui->comboBoxIRSwap, false, offsetof(PYX_CameraImageParam, irSwap), 1},
+        {ui->lineEditWideDynamicUpper, true, offsetof(PYX_CameraVideoParam, wideDynamicLevel), 1},
+        {ui->comboBoxWideDynamic, true, offsetof(PYX_CameraVideoParam, wideDynamic), 1},
+        {ui->comboBoxVideoProfile, true, offsetof(PYX_CameraVideoParam, videoProfile), 1},
     };
 
-    connect(m_lower, &QLineEdit::textChanged, this, &CCameraParamConfig::onLeExposureModeTimeChanged);
-    connect(m_upper, &QLineEdit::textChanged, this, &CCameraParamConfig::onLeExposureModeTimeChanged);
-    connect(m_exposure, &QComboBox::currentIndexChanged, this,
+    connect(ui->lineEditExposureModeTimeLower, &QLineEdit::textChanged, this,
+            &CCameraParamConfig::onLeExposureModeTimeChanged);
+    connect(ui->lineEditExposureModeTimeUpper, &QLineEdit::textChanged, this,
+            &CCameraParamConfig::onLeExposureModeTimeChanged);
+    connect(ui->comboBoxExposureMode, &QComboBox::currentIndexChanged, this,
             &CCameraParamConfig::onCurrentIndexChangedScene);
-    connect(m_dayNight, &QComboBox::currentIndexChanged, this,
+    connect(ui->comboBoxDayNightMode, &QComboBox::currentIndexChanged, this,
             &CCameraParamConfig::onCurrentIndexDayNightModeChanged);
-    connect(m_agc, &QComboBox::currentIndexChanged, m_agcUpper,
-            [this](int i) { m_agcUpper->setEnabled(i != 0); });
-    connect(m_wide, &QComboBox::currentIndexChanged, m_wideUpper,
-            [this](int i) { m_wideUpper->setEnabled(i != 0); });
-    connect(m_fog, &QComboBox::currentIndexChanged, m_fogLevel,
-            [this](int i) { m_fogLevel->setEnabled(i != 0); });
+    connect(ui->comboBoxAGC, &QComboBox::currentIndexChanged, ui->lineEditAGCUpper,
+            [this](int i) { ui->lineEditAGCUpper->setEnabled(i != 0); });
+    connect(ui->comboBoxWideDynamic, &QComboBox::currentIndexChanged, ui->lineEditWideDynamicUpper,
+            [this](int i) { ui->lineEditWideDynamicUpper->setEnabled(i != 0); });
+    connect(ui->comboBoxClearFog, &QComboBox::currentIndexChanged, ui->lineEditClearFogLevel,
+            [this](int i) { ui->lineEditClearFogLevel->setEnabled(i != 0); });
 }
+
+CCameraParamConfig::~CCameraParamConfig() = default;
 
 int CCameraParamConfig::exposureMicroseconds(const QString &text)
 {
@@ -310,8 +174,10 @@ void CCameraParamConfig::onCurrentIndexChangedScene(int index)
 
 void CCameraParamConfig::onLeExposureModeTimeChanged()
 {
-    if (m_lower->text().toDouble() - m_upper->text().toDouble() > 0)
-        m_upper->setText(m_lower->text());
+    if (ui->lineEditExposureModeTimeLower->text().toDouble()
+            - ui->lineEditExposureModeTimeUpper->text().toDouble()
+        > 0)
+        ui->lineEditExposureModeTimeUpper->setText(ui->lineEditExposureModeTimeLower->text());
 }
 
 void CCameraParamConfig::switchDayNightRow(int value)
@@ -323,7 +189,7 @@ void CCameraParamConfig::switchDayNightRow(int value)
 
 void CCameraParamConfig::onCurrentIndexDayNightModeChanged(int index)
 {
-    switchDayNightRow(index >= 0 ? m_dayNight->itemData(index).toInt() : 0);
+    switchDayNightRow(index >= 0 ? ui->comboBoxDayNightMode->itemData(index).toInt() : 0);
 }
 
 QVariant CCameraParamConfig::state(QWidget *w) const
@@ -353,9 +219,9 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
     const PYX_CameraVideoParam &video = r.video[channel()];
 
     // Shutter times, longest first, compared unsigned; at most the list's room.
-    m_exposure->blockSignals(true);
-    m_exposure->clear();
-    m_exposure->addItem(tr("Auto"));
+    ui->comboBoxExposureMode->blockSignals(true);
+    ui->comboBoxExposureMode->clear();
+    ui->comboBoxExposureMode->addItem(tr("Auto"));
     const int shutters = std::clamp(r.shutterCount, 0, PYX_MaxShutterTimes);
     for (int i = 0; i < shutters; ++i) {
         for (int j = i + 1; j < shutters; ++j) {
@@ -364,44 +230,45 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
         }
     }
     for (int i = 0; i < shutters; ++i)
-        m_exposure->addItem(shutterText(r.shutterTimes[i]));
-    m_exposure->blockSignals(false);
-    m_exposure->setCurrentIndex(
-        image.exposureMode >= 0 && image.exposureMode < m_exposure->count() ? image.exposureMode : -1);
-    onCurrentIndexChangedScene(m_exposure->currentIndex());
+        ui->comboBoxExposureMode->addItem(shutterText(r.shutterTimes[i]));
+    ui->comboBoxExposureMode->blockSignals(false);
+    ui->comboBoxExposureMode->setCurrentIndex(
+        image.exposureMode >= 0 && image.exposureMode < ui->comboBoxExposureMode->count() ? image.exposureMode
+                                                                                          : -1);
+    onCurrentIndexChangedScene(ui->comboBoxExposureMode->currentIndex());
     if (image.exposureLower == 0 && image.exposureUpper == 0) {
-        m_lower->setText(QStringLiteral("0"));
-        m_upper->setText(QStringLiteral("80.0"));
+        ui->lineEditExposureModeTimeLower->setText(QStringLiteral("0"));
+        ui->lineEditExposureModeTimeUpper->setText(QStringLiteral("80.0"));
     } else {
-        m_lower->setText(QString::asprintf("%0.3f", image.exposureLower / 1000.0));
-        m_upper->setText(QString::asprintf("%0.3f", image.exposureUpper / 1000.0));
+        ui->lineEditExposureModeTimeLower->setText(QString::asprintf("%0.3f", image.exposureLower / 1000.0));
+        ui->lineEditExposureModeTimeUpper->setText(QString::asprintf("%0.3f", image.exposureUpper / 1000.0));
     }
-    m_lowerFilled = m_lower->text();
-    m_upperFilled = m_upper->text();
+    m_lowerFilled = ui->lineEditExposureModeTimeLower->text();
+    m_upperFilled = ui->lineEditExposureModeTimeUpper->text();
 
     // Day and night.
-    m_dayNight->blockSignals(true);
-    m_dayNight->clear();
+    ui->comboBoxDayNightMode->blockSignals(true);
+    ui->comboBoxDayNightMode->clear();
     for (const DayNightMode &m : kDayNight) {
         const bool offered = m.offeredBy < 0
                              || (m.offeredBy >= 1000 ? deviceHasAbility(m.offeredBy - 1000)
                                                      : r.capabilities[m.offeredBy] != 0);
         if (offered)
-            m_dayNight->addItem(tr(m.text), m.value);
+            ui->comboBoxDayNightMode->addItem(tr(m.text), m.value);
     }
-    m_dayNight->blockSignals(false);
+    ui->comboBoxDayNightMode->blockSignals(false);
     if (r.capabilities[6]) {
-        m_adjust->setValue(video.dayNightLevel);
-        m_adjustValue->setText(QString::number(video.dayNightLevel));
+        ui->SoftPhotoAdjustSlider->setValue(video.dayNightLevel);
+        ui->labelSoftPhotoAdjust->setText(QString::number(video.dayNightLevel));
     }
     switchDayNightRow(image.dayNightMode);
-    const int dayNightRow = m_dayNight->findData(image.dayNightMode);
+    const int dayNightRow = ui->comboBoxDayNightMode->findData(image.dayNightMode);
     if (dayNightRow >= 0) {
-        m_dayNight->blockSignals(true);
-        m_dayNight->setCurrentIndex(dayNightRow);
-        m_dayNight->blockSignals(false);
+        ui->comboBoxDayNightMode->blockSignals(true);
+        ui->comboBoxDayNightMode->setCurrentIndex(dayNightRow);
+        ui->comboBoxDayNightMode->blockSignals(false);
     }
-    m_dayNightFilled = state(m_dayNight);
+    m_dayNightFilled = state(ui->comboBoxDayNightMode);
 
     for (const Field &f : std::as_const(m_fields)) {
         const int value = readInt((f.video ? videoBase() : imageBase()) + f.offset);
@@ -414,40 +281,42 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
             e->setText(QString::number(value));
         }
     }
-    m_agcUpper->setEnabled(ok && m_agc->currentIndex() == 1);
-    m_wideUpper->setEnabled(ok && m_wide->currentIndex() == 1);
+    ui->lineEditAGCUpper->setEnabled(ok && ui->comboBoxAGC->currentIndex() == 1);
+    ui->lineEditWideDynamicUpper->setEnabled(ok && ui->comboBoxWideDynamic->currentIndex() == 1);
 
     showRow(m_modeRow, deviceHasAbility(170));
     if (deviceHasAbility(170))
-        m_paramMode->setCurrentIndex(video.paramMode >= 0 && video.paramMode < 4 ? video.paramMode : -1);
+        ui->comboBoxParamMode->setCurrentIndex(video.paramMode >= 0 && video.paramMode < 4 ? video.paramMode
+                                                                                           : -1);
 
     showRow(m_fogRow, r.capabilities[2] != 0);
     if (r.capabilities[2]) {
         const PYX_ClearFogParam &fog = r.clearFog[channel()];
-        m_fog->setCurrentIndex(fog.on <= 1 ? fog.on : -1);
-        m_fogLevel->setText(QString::number(fog.level));
-        m_fogLevel->setEnabled(ok && m_fog->currentIndex() == 1);
+        ui->comboBoxClearFog->setCurrentIndex(fog.on <= 1 ? fog.on : -1);
+        ui->lineEditClearFogLevel->setText(QString::number(fog.level));
+        ui->lineEditClearFogLevel->setEnabled(ok && ui->comboBoxClearFog->currentIndex() == 1);
     }
     showRow(m_fisheyeRow, r.capabilities[4] != 0);
     if (r.capabilities[4]) {
-        m_fisheyeApp->setCurrentIndex(r.fisheyeMounting >= 0 && r.fisheyeMounting < 3 ? r.fisheyeMounting
-                                                                                      : -1);
-        m_fisheyeScene->clear();
+        ui->comboBoxFisheyeApp->setCurrentIndex(
+            r.fisheyeMounting >= 0 && r.fisheyeMounting < 3 ? r.fisheyeMounting : -1);
+        ui->comboBoxFisheyeSecene->clear();
         for (const FisheyeScene &s : kFisheyeScenes) {
             if (s.mounting == r.fisheyeMounting)
-                m_fisheyeScene->addItem(QLatin1String(s.text), s.value);
+                ui->comboBoxFisheyeSecene->addItem(QLatin1String(s.text), s.value);
         }
-        const int sceneRow = m_fisheyeScene->findData(r.fisheyeScene);
+        const int sceneRow = ui->comboBoxFisheyeSecene->findData(r.fisheyeScene);
         if (sceneRow >= 0)
-            m_fisheyeScene->setCurrentIndex(sceneRow);
+            ui->comboBoxFisheyeSecene->setCurrentIndex(sceneRow);
     }
-    m_fisheyeApp->setEnabled(false);
-    m_exposureFilledAuto = m_exposure->currentIndex() == 0;
+    ui->comboBoxFisheyeApp->setEnabled(false);
+    m_exposureFilledAuto = ui->comboBoxExposureMode->currentIndex() == 0;
     m_filled.clear();
     for (const Field &f : std::as_const(m_fields))
         m_filled << state(f.widget);
-    m_filled << state(m_paramMode) << state(m_fog) << state(m_fogLevel) << state(m_adjust)
-             << state(m_fisheyeScene) << state(m_exposure);
+    m_filled << state(ui->comboBoxParamMode) << state(ui->comboBoxClearFog)
+             << state(ui->lineEditClearFogLevel) << state(ui->SoftPhotoAdjustSlider)
+             << state(ui->comboBoxFisheyeSecene) << state(ui->comboBoxExposureMode);
 }
 
 bool CCameraParamConfig::saveCameraParam()
@@ -458,16 +327,17 @@ bool CCameraParamConfig::saveCameraParam()
 
 bool CCameraParamConfig::exposureEdited() const
 {
-    return m_lower->text() != m_lowerFilled || m_upper->text() != m_upperFilled || !m_exposureFilledAuto;
+    return ui->lineEditExposureModeTimeLower->text() != m_lowerFilled
+           || ui->lineEditExposureModeTimeUpper->text() != m_upperFilled || !m_exposureFilledAuto;
 }
 
 QString CCameraParamConfig::validate()
 {
     if (channel() < 0)
         return tr("Nothing was saved: the whole device has no image settings.");
-    const int lower = exposureMicroseconds(m_lower->text());
-    const int upper = exposureMicroseconds(m_upper->text());
-    if (m_exposure->currentIndex() == 0 && exposureEdited()
+    const int lower = exposureMicroseconds(ui->lineEditExposureModeTimeLower->text());
+    const int upper = exposureMicroseconds(ui->lineEditExposureModeTimeUpper->text());
+    if (ui->comboBoxExposureMode->currentIndex() == 0 && exposureEdited()
         && (lower < kExposureLowest || lower > kExposureHighest || upper < kExposureLowest
             || upper > kExposureHighest))
         return tr("The exposure time must be more than 0.1 ms and less than 80 ms");
@@ -481,9 +351,9 @@ void CCameraParamConfig::beforeSave()
     PYX_CameraParamAll &r = *m_record;
     PYX_CameraImageParam &image = r.image[channel()];
     PYX_CameraVideoParam &video = r.video[channel()];
-    if (m_exposure->currentIndex() == 0 && exposureEdited()) {
-        image.exposureLower = exposureMicroseconds(m_lower->text());
-        image.exposureUpper = exposureMicroseconds(m_upper->text());
+    if (ui->comboBoxExposureMode->currentIndex() == 0 && exposureEdited()) {
+        image.exposureLower = exposureMicroseconds(ui->lineEditExposureModeTimeLower->text());
+        image.exposureUpper = exposureMicroseconds(ui->lineEditExposureModeTimeUpper->text());
     }
     // Controls the operator left as they were keep the bytes read.
     auto changed = [this](int i, QWidget *w) { return i >= m_filled.size() || state(w) != m_filled.at(i); };
@@ -502,22 +372,25 @@ void CCameraParamConfig::beforeSave()
         }
     }
     const int extra = int(m_fields.size());
-    if (state(m_dayNight) != m_dayNightFilled && m_dayNight->currentIndex() >= 0) {
-        image.dayNightMode = m_dayNight->currentData().toInt();
+    if (state(ui->comboBoxDayNightMode) != m_dayNightFilled
+        && ui->comboBoxDayNightMode->currentIndex() >= 0) {
+        image.dayNightMode = ui->comboBoxDayNightMode->currentData().toInt();
         r.smartAlert[channel()] = image.dayNightMode == 3 ? 1 : 0;
     }
-    if (deviceHasAbility(170) && changed(extra, m_paramMode) && m_paramMode->currentIndex() >= 0)
-        video.paramMode = m_paramMode->currentIndex();
-    if (changed(extra + 5, m_exposure) && m_exposure->currentIndex() >= 0)
-        image.exposureMode = m_exposure->currentIndex();
+    if (deviceHasAbility(170) && changed(extra, ui->comboBoxParamMode)
+        && ui->comboBoxParamMode->currentIndex() >= 0)
+        video.paramMode = ui->comboBoxParamMode->currentIndex();
+    if (changed(extra + 5, ui->comboBoxExposureMode) && ui->comboBoxExposureMode->currentIndex() >= 0)
+        image.exposureMode = ui->comboBoxExposureMode->currentIndex();
     if (r.capabilities[2]) {
-        if (changed(extra + 1, m_fog) && m_fog->currentIndex() >= 0)
-            r.clearFog[channel()].on = m_fog->currentIndex() != 0 ? 1 : 0;
-        if (changed(extra + 2, m_fogLevel))
-            r.clearFog[channel()].level = m_fogLevel->text().toInt();
+        if (changed(extra + 1, ui->comboBoxClearFog) && ui->comboBoxClearFog->currentIndex() >= 0)
+            r.clearFog[channel()].on = ui->comboBoxClearFog->currentIndex() != 0 ? 1 : 0;
+        if (changed(extra + 2, ui->lineEditClearFogLevel))
+            r.clearFog[channel()].level = ui->lineEditClearFogLevel->text().toInt();
     }
-    if (r.capabilities[4] && changed(extra + 4, m_fisheyeScene) && m_fisheyeScene->currentIndex() >= 0)
-        r.fisheyeScene = m_fisheyeScene->currentData().toInt();
-    if (deviceHasAbility(188) && changed(extra + 3, m_adjust))
-        video.dayNightLevel = m_adjust->value();
+    if (r.capabilities[4] && changed(extra + 4, ui->comboBoxFisheyeSecene)
+        && ui->comboBoxFisheyeSecene->currentIndex() >= 0)
+        r.fisheyeScene = ui->comboBoxFisheyeSecene->currentData().toInt();
+    if (deviceHasAbility(188) && changed(extra + 3, ui->SoftPhotoAdjustSlider))
+        video.dayNightLevel = ui->SoftPhotoAdjustSlider->value();
 }

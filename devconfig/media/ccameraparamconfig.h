@@ -8,10 +8,12 @@
 #include <QList>
 #include <QVariant>
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QSlider;
+#include <memory>
+
+class QWidget;
+namespace Ui {
+class CCameraParamConfig;
+}
 
 // Image parameters of the bound camera channel: exposure, day and night, scene, noise
 // reduction, gain, wide dynamic range, clear fog, fisheye scene and the switches.
@@ -20,6 +22,7 @@ class CCameraParamConfig : public CConfigPageBase
     Q_OBJECT
 public:
     explicit CCameraParamConfig(QWidget *parent = nullptr);
+    ~CCameraParamConfig() override;
 
     // The exposure text of an edit in microseconds (0.1 gives 100).
     static int exposureMicroseconds(const QString &text);
@@ -55,31 +58,17 @@ private:
     void switchDayNightRow(int value);
     QVariant state(QWidget *w) const;
 
+    std::unique_ptr<Ui::CCameraParamConfig> ui;
     PYX_CameraParamAll *m_record = nullptr;
     QList<Field> m_fields;
     QList<QVariant> m_filled; // each field's state after the fill
-    QComboBox *m_exposure = nullptr;
-    QLineEdit *m_lower = nullptr;
-    QLineEdit *m_upper = nullptr;
     QList<QWidget *> m_timeGroup;
-    QComboBox *m_dayNight = nullptr;
     QVariant m_dayNightFilled;
     QList<QWidget *> m_adjustGroup;
     QList<QWidget *> m_thresholdGroup;
-    QSlider *m_adjust = nullptr;
-    QLabel *m_adjustValue = nullptr;
     QList<QWidget *> m_modeRow;
-    QComboBox *m_paramMode = nullptr;
     QList<QWidget *> m_fogRow;
-    QComboBox *m_fog = nullptr;
-    QLineEdit *m_fogLevel = nullptr;
     QList<QWidget *> m_fisheyeRow;
-    QComboBox *m_fisheyeApp = nullptr;
-    QComboBox *m_fisheyeScene = nullptr;
-    QComboBox *m_agc = nullptr;
-    QLineEdit *m_agcUpper = nullptr;
-    QComboBox *m_wide = nullptr;
-    QLineEdit *m_wideUpper = nullptr;
     bool m_exposureFilledAuto = false;
     QString m_lowerFilled;
     QString m_upperFilled;

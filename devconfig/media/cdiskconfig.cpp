@@ -7,10 +7,11 @@
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
+#include "ui_cdiskconfig.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -52,42 +53,23 @@ QStandardItem *cell(const QString &text)
 
 CDiskConfig::CDiskConfig(QWidget *parent)
     : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CDiskConfig>())
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CDiskConfig"));
     initRecord(ConfigDisk, &m_record);
 
-    auto *grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    m_table = new QTableView(this);
-    m_table->setObjectName(QStringLiteral("tableViewDisk"));
-    m_table->setMinimumSize(600, 300);
-    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setContextMenuPolicy(Qt::NoContextMenu);
-    grid->addWidget(m_table, 0, 0, 8, 1);
-    const char *const names[] = {
-        "toolButtonRWDisk", "toolButtonSnapshotDisk", "toolButtonReadOnlyDisk", "toolButtonRedundantDisk",
-        "toolButtonFormat", "toolButtonRecover",      "toolButtonPartition"};
-    const QString texts[] = {tr("R/W Disk"), tr("Snapshot Disk"), tr("Read Only Disk"), tr("Redundant Disk"),
-                             tr("Format"),   tr("Recover"),       tr("Partition")};
-    for (int i = 0; i < 7; ++i) {
-        auto *b = new QToolButton(this);
-        b->setText(texts[i]);
-        b->setAccessibleName(QLatin1String(names[i]));
-        b->setFixedSize(120, 30);
-        grid->addWidget(b, i, 1);
-        m_operations << b;
-    }
-    m_snapshot = m_operations.at(1);
-    grid->setRowStretch(7, 1);
-    auto *cancel = new QToolButton(this);
-    cancel->setText(tr("Cancel"));
-    cancel->setMinimumSize(80, 35);
-    grid->addWidget(cancel, 8, 1);
-    setButtons(nullptr, nullptr, cancel);
-    for (QToolButton *b : std::as_const(m_operations))
+    ui->setupUi(this);
+    m_table = ui->tableViewDisk;
+    m_operations = {ui->toolButtonRWDisk,        ui->toolButtonSnapshotDisk, ui->toolButtonReadOnlyDisk,
+                    ui->toolButtonRedundantDisk, ui->toolButtonFormat,       ui->toolButtonRecover,
+                    ui->toolButtonPartition};
+    m_snapshot = ui->toolButtonSnapshotDisk;
+    setButtons(nullptr, nullptr, ui->toolButtonCancel);
+    // The style sheet knows the operations by one name; their own stays readable.
+    for (QToolButton *b : std::as_const(m_operations)) {
+        b->setAccessibleName(b->objectName());
         b->setObjectName(QStringLiteral("NormalControlButton"));
+    }
 
     m_model = new QStandardItemModel(this);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -110,6 +92,8 @@ CDiskConfig::CDiskConfig(QWidget *parent)
     for (int i = 0; i < 7; ++i)
         connect(m_operations.at(i), &QToolButton::clicked, this, handlers[i]);
 }
+
+CDiskConfig::~CDiskConfig() = default;
 
 QString CDiskConfig::sizeText(int megabytes)
 {

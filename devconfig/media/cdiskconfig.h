@@ -7,10 +7,15 @@
 
 #include <QModelIndex>
 
+#include <memory>
+
 class QResizeEvent;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
+namespace Ui {
+class CDiskConfig;
+}
 
 // The bound device's disks and partitions, and the operations on one of them: set its
 // use, format, recover, partition. Every operation is a save of the whole record with
@@ -20,6 +25,7 @@ class CDiskConfig : public CConfigPageBase
     Q_OBJECT
 public:
     explicit CDiskConfig(QWidget *parent = nullptr);
+    ~CDiskConfig() override;
 
     QStandardItemModel *diskModel() const { return m_model; }
     static QString sizeText(int megabytes);
@@ -50,6 +56,7 @@ private:
     int diskCount() const;
     int partitionCount(int disk) const;
 
+    std::unique_ptr<Ui::CDiskConfig> ui;
     PYX_StorageInfo *m_record = nullptr;
     QTableView *m_table = nullptr;
     QStandardItemModel *m_model = nullptr;

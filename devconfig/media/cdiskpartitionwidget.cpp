@@ -2,9 +2,8 @@
 
 #include "widgets/fancymessagebox.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
+#include "ui_cdiskpartitionwidget.h"
+
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QToolButton>
@@ -15,51 +14,22 @@ constexpr int kLeastMB = 1024;
 
 CDiskPartitionWidget::CDiskPartitionWidget(QWidget *parent)
     : CBoxDialog(QStringLiteral("CDiskPartitionWidget"), parent)
+    , ui(std::make_unique<Ui::CDiskPartitionWidget>())
 {
     closeButton()->hide();
-    setWindowTitle(tr("Partiton"));
-    resize(365, 180);
-    auto *outer = new QGridLayout(this);
-    outer->setObjectName(QStringLiteral("gridLayout_3"));
-    outer->setContentsMargins(20, titleHeight() + 15, 20, 15);
-    auto *fields = new QGridLayout;
-    fields->setObjectName(QStringLiteral("gridLayout"));
-    auto label = [this](const QString &text, const char *name) {
-        auto *l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    m_record = new QLineEdit(this);
-    m_record->setObjectName(QStringLiteral("lineEditRecordPartition"));
-    m_picture = new QLineEdit(this);
-    m_picture->setObjectName(QStringLiteral("lineEditPicturePartition"));
-    fields->addWidget(label(tr("Record Partition"), "labelRecordPartition"), 0, 0);
-    fields->addWidget(m_record, 0, 1);
-    fields->addWidget(label(tr("M"), "label_3"), 0, 2);
-    fields->addWidget(label(tr("Picture Partition"), "labelPicturePartition"), 1, 0);
-    fields->addWidget(m_picture, 1, 1);
-    fields->addWidget(label(tr("M"), "label_4"), 1, 2);
-    outer->addLayout(fields, 0, 0);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
-    auto *ok = new QToolButton(this);
-    ok->setText(tr("OK"));
-    auto *cancel = new QToolButton(this);
-    cancel->setText(tr("Cancel"));
-    buttons->addStretch();
-    for (QToolButton *b : {ok, cancel}) {
-        b->setMinimumSize(75, 30);
-        buttons->addWidget(b);
-    }
-    buttons->addStretch();
-    outer->addLayout(buttons, 1, 0);
-    connect(m_picture, &QLineEdit::textChanged, this, &CDiskPartitionWidget::onPicPartitionChanged);
-    connect(m_record, &QLineEdit::textChanged, this, &CDiskPartitionWidget::onRecPartitionChanged);
-    connect(ok, &QToolButton::clicked, this, &CDiskPartitionWidget::onBtnOK);
-    connect(cancel, &QToolButton::clicked, this, &CDiskPartitionWidget::onBtnCancel);
-    ok->setObjectName(QStringLiteral("NormalControlButton"));
-    cancel->setObjectName(QStringLiteral("NormalControlButton"));
+    ui->setupUi(this);
+    ui->gridLayout_3->setContentsMargins(20, titleHeight() + 15, 20, 15);
+    connect(ui->lineEditPicturePartition, &QLineEdit::textChanged, this,
+            &CDiskPartitionWidget::onPicPartitionChanged);
+    connect(ui->lineEditRecordPartition, &QLineEdit::textChanged, this,
+            &CDiskPartitionWidget::onRecPartitionChanged);
+    connect(ui->toolButtonOK, &QToolButton::clicked, this, &CDiskPartitionWidget::onBtnOK);
+    connect(ui->toolButtonCancel, &QToolButton::clicked, this, &CDiskPartitionWidget::onBtnCancel);
+    ui->toolButtonOK->setObjectName(QStringLiteral("NormalControlButton"));
+    ui->toolButtonCancel->setObjectName(QStringLiteral("NormalControlButton"));
 }
+
+CDiskPartitionWidget::~CDiskPartitionWidget() = default;
 
 void CDiskPartitionWidget::showEvent(QShowEvent *event)
 {
@@ -68,8 +38,8 @@ void CDiskPartitionWidget::showEvent(QShowEvent *event)
         return;
     m_recordReacts = true;
     m_pictureReacts = true;
-    m_record->setText(QString::number(recordSize));
-    m_picture->setText(QString::number(pictureSize));
+    ui->lineEditRecordPartition->setText(QString::number(recordSize));
+    ui->lineEditPicturePartition->setText(QString::number(pictureSize));
 }
 
 void CDiskPartitionWidget::edited(QLineEdit *field, int *size, QLineEdit *other, int *otherSize, bool *reacts,
@@ -94,12 +64,14 @@ void CDiskPartitionWidget::edited(QLineEdit *field, int *size, QLineEdit *other,
 
 void CDiskPartitionWidget::onRecPartitionChanged(const QString &text)
 {
-    edited(m_record, &recordSize, m_picture, &pictureSize, &m_recordReacts, &m_pictureReacts, text);
+    edited(ui->lineEditRecordPartition, &recordSize, ui->lineEditPicturePartition, &pictureSize,
+           &m_recordReacts, &m_pictureReacts, text);
 }
 
 void CDiskPartitionWidget::onPicPartitionChanged(const QString &text)
 {
-    edited(m_picture, &pictureSize, m_record, &recordSize, &m_pictureReacts, &m_recordReacts, text);
+    edited(ui->lineEditPicturePartition, &pictureSize, ui->lineEditRecordPartition, &recordSize,
+           &m_pictureReacts, &m_recordReacts, text);
 }
 
 void CDiskPartitionWidget::onBtnOK()

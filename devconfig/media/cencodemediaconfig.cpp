@@ -4,10 +4,10 @@
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/cmultichannelconfig.h"
 
+#include "ui_cencodemediaconfig.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -58,88 +58,21 @@ int smartMode(uint8_t first, int32_t second)
 
 CEncodeMediaConfig::CEncodeMediaConfig(QWidget *parent)
     : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CEncodeMediaConfig>())
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CEncodeMediaConfig"));
-    setWindowTitle(QStringLiteral("CEncodeMediaConfig"));
     initRecord(ConfigEncode, &m_record);
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(20, 20, 20, 20);
-    grid->setHorizontalSpacing(30);
-    auto label = [this](const QString &text, const char *name = nullptr) {
-        auto *l = new QLabel(text, this);
-        if (name)
-            l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    auto *mainTitle = label(tr("Main Stream"));
-    auto *extraTitle = label(tr("Extra Stream"));
-    mainTitle->setAlignment(Qt::AlignCenter);
-    extraTitle->setAlignment(Qt::AlignCenter);
-    grid->addWidget(mainTitle, 0, 1);
-    grid->addWidget(extraTitle, 0, 2);
-    const char *const rowNames[] = {"Compression", "Resolution", "Quality",    "FPS",
-                                    "StreamCtrl",  "BitRate",    "IFrameInter"};
-    const QString rowTexts[] = {tr("Compression"),    tr("Resolution"),    tr("Quality"),         tr("FPS"),
-                                tr("Stream Control"), tr("BitRate(Kb/s)"), tr("I Frame Interval")};
-    for (int r = 0; r < 7; ++r) {
-        grid->addWidget(label(rowTexts[r]), r + 1, 0);
-        for (int s = 0; s < 2; ++s) {
-            auto *box = new QComboBox(this);
-            box->setObjectName(
-                QStringLiteral("comboBox%1%2").arg(QLatin1String(rowNames[r]), s == 0 ? "Main" : "Extra"));
-            box->setMinimumWidth(150);
-            grid->addWidget(box, r + 1, 1 + s);
-            QComboBox **slot[] = {&m_boxes[s].compression, &m_boxes[s].resolution, &m_boxes[s].quality,
-                                  &m_boxes[s].fps,         &m_boxes[s].control,    &m_boxes[s].bitRate,
-                                  &m_boxes[s].iFrame};
-            *slot[r] = box;
-        }
-    }
-    grid->addWidget(label(tr("Video/Audio")), 8, 0);
-    for (int s = 0; s < 2; ++s) {
-        auto *h = new QHBoxLayout;
-        const QString side = s == 0 ? QStringLiteral("Main") : QStringLiteral("Extra");
-        m_boxes[s].video = new QCheckBox(this);
-        m_boxes[s].video->setObjectName(QStringLiteral("checkBoxVideo") + side);
-        m_boxes[s].audio = new QCheckBox(this);
-        m_boxes[s].audio->setObjectName(QStringLiteral("checkBoxAudio") + side);
-        h->addWidget(m_boxes[s].video);
-        h->addWidget(m_boxes[s].audio);
-        h->addStretch();
-        grid->addLayout(h, 8, 1 + s);
-        m_boxes[s].smart = new QComboBox(this);
-        m_boxes[s].smart->setObjectName(QStringLiteral("comboBoxSmartH264V2") + side);
-        grid->addWidget(m_boxes[s].smart, 11, 1 + s);
-    }
-    m_boxes[kMain].video->setChecked(true);
-    m_boxes[kMain].video->setEnabled(false);
-    m_boxes[kExtra].compression->hide();
-    m_profileLabel = label(tr("Static Encode Config"), "labelStaticEncode");
-    m_profile = new QComboBox(this);
-    m_profile->setObjectName(QStringLiteral("comboBoxStaticEncodeMain"));
-    grid->addWidget(m_profileLabel, 10, 0);
-    grid->addWidget(m_profile, 10, 1);
-    m_smartLabel = label(tr("Smart Encode"), "labelSmartH264Enable");
-    grid->addWidget(m_smartLabel, 11, 0);
-    m_remoteLabel = label(tr("Remote Preview"), "labelRemote");
-    m_set = new QPushButton(tr("Set"), this);
-    m_set->setObjectName(QStringLiteral("btnSet"));
-    grid->addWidget(m_remoteLabel, 12, 0);
-    grid->addWidget(m_set, 12, 1, Qt::AlignLeft);
-    grid->setRowStretch(13, 1);
-    grid->setColumnStretch(3, 1);
-
-    const QStringList qualities{tr("Worst"), tr("Worse"),  tr("General"),
-                                tr("Good"),  tr("Better"), tr("Best")};
-    QStringList intervals;
-    for (int i = 1; i <= 12; ++i)
-        intervals << QString::number(i);
-    for (StreamBoxes &b : m_boxes) {
-        b.quality->addItems(qualities);
-        b.control->addItems({tr("CBR"), tr("VBR")});
-        b.iFrame->addItems(intervals);
-    }
+    ui->setupUi(this); // "Set" reaches its slot by name
+    m_boxes[kMain] = {ui->comboBoxCompressionMain, ui->comboBoxResolutionMain, ui->comboBoxQualityMain,
+                      ui->comboBoxFPSMain,         ui->comboBoxStreamCtrlMain, ui->comboBoxBitRateMain,
+                      ui->comboBoxIFrameInterMain, ui->checkBoxVideoMain,      ui->checkBoxAudioMain,
+                      ui->comboBoxSmartH264V2Main};
+    m_boxes[kExtra] = {ui->comboBoxCompressionExtra, ui->comboBoxResolutionExtra, ui->comboBoxQualityExtra,
+                       ui->comboBoxFPSExtra,         ui->comboBoxStreamCtrlExtra, ui->comboBoxBitRateExtra,
+                       ui->comboBoxIFrameInterExtra, ui->checkBoxVideoExtra,      ui->checkBoxAudioExtra,
+                       ui->comboBoxSmartH264V2Extra};
+    ui->comboBoxCompressionExtra->hide();
 
     const StreamBoxes &m = m_boxes[kMain];
     const StreamBoxes &x = m_boxes[kExtra];
@@ -157,7 +90,6 @@ CEncodeMediaConfig::CEncodeMediaConfig(QWidget *parent)
     connect(m.smart, &QComboBox::currentIndexChanged, this, &C::onChangeCurrentIndexSmartH264Main);
     connect(x.smart, &QComboBox::currentIndexChanged, this, &C::onChangeCurrentIndexSmartH264Extra);
     connect(x.video, &QCheckBox::stateChanged, this, &C::onExtraVideoCheckStateChanged);
-    connect(m_set, &QPushButton::clicked, this, &C::on_btnSet_clicked);
 }
 
 CEncodeMediaConfig::~CEncodeMediaConfig() = default;
@@ -217,8 +149,8 @@ void CEncodeMediaConfig::onUpdateConfig(int configId, long loginId, int channel,
         return;
     }
     const PYX_EncodeConfigAll &r = *m_record;
-    m_remoteLabel->setVisible(r.remotePreview != 0);
-    m_set->setVisible(r.remotePreview != 0);
+    ui->labelRemote->setVisible(r.remotePreview != 0);
+    ui->btnSet->setVisible(r.remotePreview != 0);
     m_boxes[kMain].video->setEnabled(false);
     m_h265x = deviceHasAbility(194);
     m_standard = videoStandard(r, channel);
@@ -266,33 +198,33 @@ void CEncodeMediaConfig::onUpdateConfig(int configId, long loginId, int channel,
         setControlsEnabled(false);
 
     // Profile.
-    m_profile->clear();
+    ui->comboBoxStaticEncodeMain->clear();
     m_profileShown = false;
     if (g_bindDeviceType == 2) {
         if (r.profileOnIpc) {
-            m_profile->addItem(tr("baseline"), 51);
-            m_profile->addItem(tr("main profile"), 41);
-            m_profile->addItem(tr("high profile"), 40);
-            select(m_profile, r.profiles[channel].item - 1);
+            ui->comboBoxStaticEncodeMain->addItem(tr("baseline"), 51);
+            ui->comboBoxStaticEncodeMain->addItem(tr("main profile"), 41);
+            ui->comboBoxStaticEncodeMain->addItem(tr("high profile"), 40);
+            select(ui->comboBoxStaticEncodeMain, r.profiles[channel].item - 1);
             m_profileShown = true;
         }
     } else if (r.profileMask >= 1 && r.profileMask <= 7) {
         const QString names[] = {tr("baseline"), tr("main profile"), tr("high profile")};
         for (int bit = 0; bit < 3; ++bit) {
             if (r.profileMask & (1 << bit))
-                m_profile->addItem(names[bit]);
+                ui->comboBoxStaticEncodeMain->addItem(names[bit]);
         }
-        select(m_profile, m_profile->count() == 1 ? 0 : r.profileIndex);
+        select(ui->comboBoxStaticEncodeMain, ui->comboBoxStaticEncodeMain->count() == 1 ? 0 : r.profileIndex);
         m_profileShown = true;
     }
-    m_profileFilled = m_profile->currentIndex();
-    m_profile->setVisible(m_profileShown);
-    m_profileLabel->setVisible(m_profileShown);
+    m_profileFilled = ui->comboBoxStaticEncodeMain->currentIndex();
+    ui->comboBoxStaticEncodeMain->setVisible(m_profileShown);
+    ui->labelStaticEncode->setVisible(m_profileShown);
 
     // Smart encoding.
     const bool perStream = r.smartPerStream != 0;
     const bool single = !perStream && r.smartSingle != 0;
-    m_smartLabel->setVisible(perStream || single);
+    ui->labelSmartH264Enable->setVisible(perStream || single);
     m_boxes[kMain].smart->setVisible(perStream || single);
     m_boxes[kExtra].smart->setVisible(perStream);
     fillSmartLists(m_boxes[kMain].compression->currentData().toInt());
@@ -696,10 +628,11 @@ void CEncodeMediaConfig::beforeSave()
     PYX_EncodeConfigAll &r = *m_record;
     const int c = m_channel;
     // A profile the operator left as read keeps the record's bytes.
-    if (m_profileShown && m_profile->currentIndex() >= 0 && m_profile->currentIndex() != m_profileFilled) {
-        r.profiles[c].item = m_profile->currentIndex() + 1;
-        r.profiles[c].code = m_profile->currentData().toInt();
-        r.profileIndex = m_profile->currentIndex();
+    if (m_profileShown && ui->comboBoxStaticEncodeMain->currentIndex() >= 0
+        && ui->comboBoxStaticEncodeMain->currentIndex() != m_profileFilled) {
+        r.profiles[c].item = ui->comboBoxStaticEncodeMain->currentIndex() + 1;
+        r.profiles[c].code = ui->comboBoxStaticEncodeMain->currentData().toInt();
+        r.profileIndex = ui->comboBoxStaticEncodeMain->currentIndex();
     }
     // Lists without a current item keep the values read.
     for (int s = 0; s < 2; ++s) {

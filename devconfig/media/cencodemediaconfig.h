@@ -6,12 +6,15 @@
 
 #include "bridge/pyxmediarecords.h"
 
+#include <memory>
+
 class CMultiChannelConfig;
 class QCheckBox;
 class QComboBox;
-class QLabel;
-class QPushButton;
 class QShowEvent;
+namespace Ui {
+class CEncodeMediaConfig;
+}
 
 // The main and extra stream formats of the bound channel, its profile and smart
 // encoding, and the remote-preview stream. Stream changes ask the library for fitting
@@ -86,13 +89,9 @@ private:
     void fillFrameRates(QComboBox *box, int count);
     void select(QComboBox *box, int index);
 
+    std::unique_ptr<Ui::CEncodeMediaConfig> ui;
     PYX_EncodeConfigAll *m_record = nullptr;
     StreamBoxes m_boxes[2] = {};
-    QComboBox *m_profile = nullptr;
-    QLabel *m_profileLabel = nullptr;
-    QLabel *m_smartLabel = nullptr;
-    QLabel *m_remoteLabel = nullptr;
-    QPushButton *m_set = nullptr;
     PYX_EncodeChannelInfo m_entryCopy = {};
     EncodeTables::ChannelEntry m_entry;
     bool m_hasEntry = false;

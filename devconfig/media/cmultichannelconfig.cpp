@@ -4,12 +4,10 @@
 
 #include "bridge/pyxmediarecords.h"
 
+#include "ui_cmultichannelconfig.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QtEndian>
@@ -124,65 +122,29 @@ void fitResolution(int *r, int *maxRate, int capacity, int standard)
 
 CMultiChannelConfig::CMultiChannelConfig(QWidget *parent)
     : CBoxDialog(QStringLiteral("CMultiChannelConfig"), parent)
+    , ui(std::make_unique<Ui::CMultiChannelConfig>())
 {
     closeButton()->hide();
-    setWindowTitle(tr("Remote Preview"));
-    resize(516, 430);
-    auto *grid = new QGridLayout(this);
-    grid->setSpacing(15);
-    grid->setContentsMargins(40, 70, 20, 20);
-    auto row = [&](int r, const QString &text, QWidget *w) {
-        auto *label = new QLabel(text, this);
-        grid->addWidget(label, r, 0);
-        grid->addWidget(w, r, 1, 1, 2);
-        return label;
-    };
-    m_enable = new QCheckBox(this);
-    m_enable->setObjectName(QStringLiteral("checkBoxEnable"));
-    auto combo = [this](const char *name) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QLatin1String(name));
-        return c;
-    };
-    m_compression = combo("comboBoxCompression");
-    m_resolution = combo("comboBoxResolution");
-    m_frameRate = combo("comboBoxFrameRate");
-    m_quality = combo("comboBoxQuality");
-    m_bitRate = combo("comboBoxBitRate");
-    m_bitRate->setEnabled(false);
-    row(0, tr("Enable"), m_enable);
-    m_followers << row(1, tr("Compression"), m_compression) << m_compression;
-    m_followers << row(2, tr("Resolution"), m_resolution) << m_resolution;
-    m_followers << row(3, tr("Frame Rate(FPS)"), m_frameRate) << m_frameRate;
-    m_followers << row(4, tr("Quality"), m_quality) << m_quality;
-    m_followers << row(5, tr("Bit Rate(Kb/S)"), m_bitRate);
+    ui->setupUi(this); // OK and Cancel reach their slots by name
+    m_followers = {ui->labelCompression,   ui->comboBoxCompression, ui->labelResolution,
+                   ui->comboBoxResolution, ui->labelFrameRate,      ui->comboBoxFrameRate,
+                   ui->labelQuality,       ui->comboBoxQuality,     ui->labelBitRate};
     for (const char *q : kQualities)
-        m_quality->addItem(tr(q));
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 20, 0);
-    buttons->addStretch();
-    auto *ok = new QPushButton(tr("OK"), this);
-    auto *cancel = new QPushButton(tr("Cancel"), this);
-    for (QPushButton *b : {ok, cancel}) {
-        b->setMinimumSize(80, 25);
-        buttons->addWidget(b);
-    }
-    grid->setRowStretch(6, 1);
-    grid->addLayout(buttons, 7, 0, 1, 3);
-    connect(m_enable, &QCheckBox::stateChanged, this, &CMultiChannelConfig::onCheckEnabledChanged);
-    connect(m_compression, &QComboBox::currentIndexChanged, this,
+        ui->comboBoxQuality->addItem(tr(q));
+    connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CMultiChannelConfig::onCheckEnabledChanged);
+    connect(ui->comboBoxCompression, &QComboBox::currentIndexChanged, this,
             &CMultiChannelConfig::onChangeCurrentIndexCompression);
-    connect(m_frameRate, &QComboBox::currentIndexChanged, this,
+    connect(ui->comboBoxFrameRate, &QComboBox::currentIndexChanged, this,
             &CMultiChannelConfig::onChangeCurrentIndexFrameRate);
-    connect(m_quality, &QComboBox::currentIndexChanged, this,
+    connect(ui->comboBoxQuality, &QComboBox::currentIndexChanged, this,
             &CMultiChannelConfig::onChangeCurrentIndexQuality);
-    connect(m_resolution, &QComboBox::currentIndexChanged, this,
+    connect(ui->comboBoxResolution, &QComboBox::currentIndexChanged, this,
             &CMultiChannelConfig::onChangeCurrentIndexResolution);
-    connect(ok, &QPushButton::clicked, this, &CMultiChannelConfig::on_btnOK_clicked);
-    connect(cancel, &QPushButton::clicked, this, &CMultiChannelConfig::on_btnCancel_clicked);
-    ok->setObjectName(QStringLiteral("CommonToolButton"));
-    cancel->setObjectName(QStringLiteral("CommonToolButton"));
+    ui->btnOK->setObjectName(QStringLiteral("CommonToolButton"));
+    ui->btnCancel->setObjectName(QStringLiteral("CommonToolButton"));
 }
+
+CMultiChannelConfig::~CMultiChannelConfig() = default;
 
 int CMultiChannelConfig::ladderRate(bool ladderA, bool ladderB, bool h265, int resolution, int quality)
 {
@@ -223,41 +185,42 @@ void CMultiChannelConfig::showEvent(QShowEvent *event)
 void CMultiChannelConfig::refreshWidgets()
 {
     m_ready = false;
-    m_enable->setChecked(remoteFormat[kEnable] != 0);
+    ui->checkBoxEnable->setChecked(remoteFormat[kEnable] != 0);
     const quint32 compressions = qFromLittleEndian<quint32>(remoteCapability + kCompressionMask);
-    m_compression->clear();
+    ui->comboBoxCompression->clear();
     for (int i = 0; i < EncodeTables::Compressions; ++i) {
         if (compressions & (1u << i))
-            m_compression->addItem(EncodeTables::compressionName(i, m_h265x, "CMultiChannelConfig"), i);
+            ui->comboBoxCompression->addItem(EncodeTables::compressionName(i, m_h265x, "CMultiChannelConfig"),
+                                             i);
     }
     m_h265 = field(kCompression) == EncodeTables::CompressionH265;
-    const int compressionRow = m_compression->findData(field(kCompression));
+    const int compressionRow = ui->comboBoxCompression->findData(field(kCompression));
     if (compressionRow >= 0)
-        m_compression->setCurrentIndex(compressionRow);
+        ui->comboBoxCompression->setCurrentIndex(compressionRow);
 
     int maxRate = m_standard == 0 ? 25 : 30;
     int top = field(kResolution);
     fitResolution(&top, &maxRate, qFromLittleEndian<qint32>(remoteCapability + kCapacity), m_standard);
     const quint32 resolutions = qFromLittleEndian<quint32>(remoteCapability + kResolutionMask);
-    m_resolution->clear();
+    ui->comboBoxResolution->clear();
     m_resolutions.clear();
     const int topPixels = EncodeTables::pixels(top, m_standard);
     for (int k = 0; k < EncodeTables::Resolutions; ++k) {
         if (EncodeTables::pixels(k, m_standard) <= topPixels && (resolutions & (1u << k))) {
-            m_resolution->addItem(tr(EncodeTables::resolution(k).name));
+            ui->comboBoxResolution->addItem(tr(EncodeTables::resolution(k).name));
             m_resolutions << k;
         }
     }
     const int resolutionRow = int(m_resolutions.indexOf(field(kResolution)));
     if (resolutionRow >= 0)
-        m_resolution->setCurrentIndex(resolutionRow);
+        ui->comboBoxResolution->setCurrentIndex(resolutionRow);
     const int quality = field(kQuality);
-    m_quality->setCurrentIndex(quality >= 1 && quality <= 6 ? quality - 1 : -1);
-    m_frameRate->clear();
+    ui->comboBoxQuality->setCurrentIndex(quality >= 1 && quality <= 6 ? quality - 1 : -1);
+    ui->comboBoxFrameRate->clear();
     for (int f = 1; f <= maxRate; ++f)
-        m_frameRate->addItem(QString::number(f));
+        ui->comboBoxFrameRate->addItem(QString::number(f));
     const int rate = field(kFrameRate);
-    m_frameRate->setCurrentIndex(rate <= 0 ? -1 : rate < maxRate ? rate - 1 : maxRate - 1);
+    ui->comboBoxFrameRate->setCurrentIndex(rate <= 0 ? -1 : rate < maxRate ? rate - 1 : maxRate - 1);
     m_ready = true;
     onUpdateBitRate();
 }
@@ -266,14 +229,14 @@ void CMultiChannelConfig::onCheckEnabledChanged(int state)
 {
     for (QWidget *w : std::as_const(m_followers))
         w->setEnabled(state == Qt::Checked);
-    m_bitRate->setEnabled(false);
+    ui->comboBoxBitRate->setEnabled(false);
 }
 
 void CMultiChannelConfig::onChangeCurrentIndexCompression(int index)
 {
     if (!m_ready || index < 0)
         return;
-    const int compression = m_compression->itemData(index).toInt();
+    const int compression = ui->comboBoxCompression->itemData(index).toInt();
     m_h265 = compression == EncodeTables::CompressionH265;
     setField(kCompression, compression);
     onUpdateBitRate();
@@ -314,14 +277,14 @@ void CMultiChannelConfig::onUpdateBitRate()
     const int bitRate =
         divisor != 0 ? int(std::clamp<qint64>((g * f + 9) * rate / divisor, INT_MIN, INT_MAX)) : 0;
     setField(kBitRate, bitRate);
-    m_bitRate->clear();
-    m_bitRate->addItem(QString::number(bitRate));
-    m_bitRate->setCurrentIndex(0);
+    ui->comboBoxBitRate->clear();
+    ui->comboBoxBitRate->addItem(QString::number(bitRate));
+    ui->comboBoxBitRate->setCurrentIndex(0);
 }
 
 void CMultiChannelConfig::on_btnOK_clicked()
 {
-    remoteFormat[kEnable] = m_enable->isChecked() ? 1 : 0;
+    remoteFormat[kEnable] = ui->checkBoxEnable->isChecked() ? 1 : 0;
     accept();
 }
 

@@ -5,9 +5,12 @@
 
 #include <QList>
 
-class QCheckBox;
-class QComboBox;
+#include <memory>
+
 class QShowEvent;
+namespace Ui {
+class CMultiChannelConfig;
+}
 
 // The remote-preview stream of a device: on or off, compression, resolution, frame rate
 // and quality, with the bit rate computed from the ladders. Works on copies of the encode
@@ -19,6 +22,7 @@ public:
     static constexpr int BlockSize = 32;
 
     explicit CMultiChannelConfig(QWidget *parent = nullptr);
+    ~CMultiChannelConfig() override;
 
     void initEncodeTables(int videoStandard, bool ladderFlagA, bool ladderFlagB, bool h265x);
     // The ladder's bit rate (Kb/s) of a resolution and quality 1..6; 0 outside the table.
@@ -52,12 +56,7 @@ private:
     bool m_h265 = false;
     bool m_ready = false;
     QList<int> m_resolutions; // the table index of each row of the resolution list
-    QCheckBox *m_enable = nullptr;
-    QComboBox *m_compression = nullptr;
-    QComboBox *m_resolution = nullptr;
-    QComboBox *m_frameRate = nullptr;
-    QComboBox *m_quality = nullptr;
-    QComboBox *m_bitRate = nullptr;
+    std::unique_ptr<Ui::CMultiChannelConfig> ui;
     QList<QWidget *> m_followers; // what the "Enable" box switches
 };
 

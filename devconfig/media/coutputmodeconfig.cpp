@@ -8,6 +8,8 @@
 #include "devconfig/framework/cregionalcoveragewidget.h"
 #include "widgets/fancymessagebox.h"
 
+#include "ui_coutputmodeconfig.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDebug>
@@ -19,7 +21,6 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -39,6 +40,7 @@ QString fieldText(const char *field, int size)
 
 COutputModeConfig::COutputModeConfig(QWidget *parent)
     : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CEncodeOverlayConfig>())
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_COutputModeConfig"));
     auto *grid = new QGridLayout(this);
@@ -46,83 +48,10 @@ COutputModeConfig::COutputModeConfig(QWidget *parent)
     grid->setSpacing(10);
     auto *container = new QWidget(this);
     grid->addWidget(container, 0, 0, 4, 12);
-    auto *form = new QGridLayout(container);
-    form->setContentsMargins(10, 30, 20, 20);
-    form->setSpacing(10);
-    const char *context = "CEncodeOverlayConfig";
-    auto text = [context](const char *source) { return QCoreApplication::translate(context, source); };
-    m_video = new QLabel(text("Video"), container);
-    m_video->setObjectName(QStringLiteral("Video"));
-    m_video->setFixedSize(650, 500);
-    m_video->setFrameShape(QFrame::Box);
-    m_video->setAlignment(Qt::AlignCenter);
-    form->addWidget(m_video, 0, 0, 12, 1);
-    auto *column = new QVBoxLayout;
-    column->setSpacing(10);
-    auto named = [](QWidget *w, const char *name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
-    auto *nameRow = new QHBoxLayout;
-    m_nameLabel = new QLabel(text("Channel Name"), container);
-    named(m_nameLabel, "label");
-    m_name = new QLineEdit(container);
-    named(m_name, "lineEditChannelName");
-    m_name->setMinimumSize(50, 25);
-    m_name->setMaximumSize(150, 25);
-    m_name->setContextMenuPolicy(Qt::NoContextMenu);
-    m_name->setMaxLength(kNameBytes);
-    nameRow->addWidget(m_nameLabel);
-    nameRow->addWidget(m_name);
-    column->addLayout(nameRow);
-    auto *settingRow = new QHBoxLayout;
-    m_settingLabel = new QLabel(text("Channel Name"), container);
-    named(m_settingLabel, "label_2");
-    m_setting = new QToolButton(container);
-    m_setting->setText(text("Setting"));
-    m_setting->setFixedSize(75, 25);
-    m_setting->setAccessibleName(QStringLiteral("toolButtonChannelNameSetting"));
-    settingRow->addWidget(m_settingLabel);
-    settingRow->addWidget(m_setting);
-    column->addLayout(settingRow);
-    m_channelShown = new QCheckBox(text("Channel Display"), container);
-    named(m_channelShown, "checkBoxEnableChannel");
-    m_timeShown = new QCheckBox(text("Time Display"), container);
-    named(m_timeShown, "checkBoxEnableTime");
-    column->addWidget(m_channelShown);
-    column->addWidget(m_timeShown);
-    auto *transparencyRow = new QHBoxLayout;
-    m_transparencyLabel = new QLabel(text("Transparency"), container);
-    named(m_transparencyLabel, "label_4");
-    m_transparency = new QSlider(Qt::Horizontal, container);
-    named(m_transparency, "horizontalSliderTransparency");
-    m_transparency->setRange(128, 255);
-    m_transparency->setMaximumWidth(150);
-    m_transparencyValue = new QLabel(text("175"), container);
-    named(m_transparencyValue, "label_5");
-    transparencyRow->addWidget(m_transparencyLabel);
-    transparencyRow->addWidget(m_transparency);
-    transparencyRow->addWidget(m_transparencyValue);
-    column->addLayout(transparencyRow);
-    m_recordStatus = new QCheckBox(text("Record Status"), container);
-    named(m_recordStatus, "checkBoxRecordStatus");
-    m_alarmStatus = new QCheckBox(text("Alarm Status"), container);
-    named(m_alarmStatus, "checkBoxAlarmStatus");
-    m_antiShake = new QCheckBox(text("Anti Shake"), container);
-    named(m_antiShake, "checkBoxAntiShake");
-    for (QCheckBox *b : {m_recordStatus, m_alarmStatus, m_antiShake})
-        column->addWidget(b);
-    auto *maskRow = new QHBoxLayout;
-    m_maskOverlay = new QCheckBox(text("Region Mask Overlay"), container);
-    named(m_maskOverlay, "checkBoxReginMaskOverLay");
-    m_addMask = new QToolButton(container);
-    m_addMask->setText(text("+"));
-    m_addMask->setFixedSize(25, 25);
-    maskRow->addWidget(m_maskOverlay);
-    maskRow->addWidget(m_addMask);
-    column->addLayout(maskRow);
-    column->addStretch();
-    form->addLayout(column, 0, 1, 12, 1);
+    ui->setupUi(container);
+    ui->lineEditChannelName->setMaxLength(kNameBytes);
+    // The style sheet names the Setting button; its own name stays readable.
+    ui->toolButtonChannelNameSetting->setAccessibleName(ui->toolButtonChannelNameSetting->objectName());
 
     QToolButton *buttons[3];
     const QString buttonTexts[] = {tr("Apply"), tr("OK"), tr("Cancel")};
@@ -134,18 +63,24 @@ COutputModeConfig::COutputModeConfig(QWidget *parent)
     }
     setButtons(buttons[0], buttons[1], buttons[2]);
     initRecord(ConfigOutputMode, &m_record);
-    connect(m_addMask, &QToolButton::clicked, this, &COutputModeConfig::onAddReginMask);
-    connect(m_maskOverlay, &QCheckBox::stateChanged, this, &COutputModeConfig::onReginMaskStateChanged);
-    connect(m_channelShown, &QCheckBox::stateChanged, this, &COutputModeConfig::onChannelStateChanegd);
-    connect(m_timeShown, &QCheckBox::stateChanged, this, &COutputModeConfig::onTimeStateChanged);
-    connect(m_name, &QLineEdit::textChanged, this, &COutputModeConfig::onChannelNameChanged);
-    connect(m_transparency, &QSlider::valueChanged, this, &COutputModeConfig::onSliderValueChanged);
+    connect(ui->toolButtonAddReginMask, &QToolButton::clicked, this, &COutputModeConfig::onAddReginMask);
+    connect(ui->checkBoxReginMaskOverLay, &QCheckBox::stateChanged, this,
+            &COutputModeConfig::onReginMaskStateChanged);
+    connect(ui->checkBoxEnableChannel, &QCheckBox::stateChanged, this,
+            &COutputModeConfig::onChannelStateChanegd);
+    connect(ui->checkBoxEnableTime, &QCheckBox::stateChanged, this, &COutputModeConfig::onTimeStateChanged);
+    connect(ui->lineEditChannelName, &QLineEdit::textChanged, this, &COutputModeConfig::onChannelNameChanged);
+    connect(ui->horizontalSliderTransparency, &QSlider::valueChanged, this,
+            &COutputModeConfig::onSliderValueChanged);
     if (parent && parent->metaObject()->indexOfSignal("deviceChanged(long,int)") >= 0)
         connect(parent, SIGNAL(deviceChanged(long, int)), this, SLOT(onDeviceChanged(long, int)));
-    connect(m_setting, &QToolButton::clicked, this, &COutputModeConfig::onChannelNameSetting);
-    m_setting->setObjectName(QStringLiteral("NormalControlButton"));
-    m_addMask->setObjectName(QStringLiteral("NormalFunctionToolButton"));
+    connect(ui->toolButtonChannelNameSetting, &QToolButton::clicked, this,
+            &COutputModeConfig::onChannelNameSetting);
+    ui->toolButtonChannelNameSetting->setObjectName(QStringLiteral("NormalControlButton"));
+    ui->toolButtonAddReginMask->setObjectName(QStringLiteral("NormalFunctionToolButton"));
 }
+
+COutputModeConfig::~COutputModeConfig() = default;
 
 int COutputModeConfig::toPixels(int origin, int extent, int units)
 {
@@ -186,7 +121,7 @@ QString COutputModeConfig::dateTimeText(const PYX_OverlayConfigAll &r)
 
 QRect COutputModeConfig::pictureRect() const
 {
-    return QRect(m_video->mapTo(this, QPoint(0, 0)), m_video->size());
+    return QRect(ui->Video->mapTo(this, QPoint(0, 0)), ui->Video->size());
 }
 
 void COutputModeConfig::showEvent(QShowEvent *event)
@@ -200,11 +135,11 @@ void COutputModeConfig::onUpdateCapturePic(const QString &path)
 {
     const QImage image(path);
     if (image.isNull()) {
-        m_video->setPixmap(QPixmap());
+        ui->Video->setPixmap(QPixmap());
         return;
     }
-    m_video->setPixmap(
-        QPixmap::fromImage(image.scaled(m_video->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    ui->Video->setPixmap(
+        QPixmap::fromImage(image.scaled(ui->Video->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 }
 
 void COutputModeConfig::onDeviceChanged(long loginId, int channel)
@@ -214,8 +149,8 @@ void COutputModeConfig::onDeviceChanged(long loginId, int channel)
     PYX_DeviceInfo info;
     if (CGlobalLogic::Instance()->getDeviceInfo(loginId, &info) < 0)
         return;
-    m_maskOverlay->setVisible(info.analogCount > 0);
-    m_addMask->setVisible(info.analogCount > 0);
+    ui->checkBoxReginMaskOverLay->setVisible(info.analogCount > 0);
+    ui->toolButtonAddReginMask->setVisible(info.analogCount > 0);
 }
 
 COverplayOSDWidget *COutputModeConfig::ensureTag(int kind)
@@ -253,27 +188,28 @@ void COutputModeConfig::onUpdateConfig(int configId, long loginId, int channel, 
         shown->name = shown->titles = shown->masks = false;
     }
     if (shown) {
-        for (QWidget *w : std::initializer_list<QWidget *>{m_nameLabel, m_name})
+        for (QWidget *w : std::initializer_list<QWidget *>{ui->label, ui->lineEditChannelName})
             w->setVisible(shown->name);
-        m_channelShown->setVisible(shown->titles);
-        m_timeShown->setVisible(shown->titles);
-        m_maskOverlay->setVisible(shown->masks);
-        m_addMask->setVisible(shown->masks);
+        ui->checkBoxEnableChannel->setVisible(shown->titles);
+        ui->checkBoxEnableTime->setVisible(shown->titles);
+        ui->checkBoxReginMaskOverLay->setVisible(shown->masks);
+        ui->toolButtonAddReginMask->setVisible(shown->masks);
         for (QWidget *w :
-             std::initializer_list<QWidget *>{m_transparencyLabel, m_transparency, m_transparencyValue})
+             std::initializer_list<QWidget *>{ui->label_4, ui->horizontalSliderTransparency, ui->label_5})
             w->setVisible(shown->transparency);
-        for (QWidget *w : std::initializer_list<QWidget *>{m_recordStatus, m_alarmStatus, m_antiShake})
+        for (QWidget *w : std::initializer_list<QWidget *>{ui->checkBoxRecordStatus, ui->checkBoxAlarmStatus,
+                                                           ui->checkBoxAntiShake})
             w->setVisible(shown->status);
     }
-    m_settingLabel->hide();
-    m_setting->hide();
+    ui->label_2->hide();
+    ui->toolButtonChannelNameSetting->hide();
     // Every reply starts the name check afresh: no channel shows another's name.
     m_lastGoodName.clear();
-    if (!m_name->isHidden()) {
-        m_name->setText(fieldText(r.channelNames[m_channel], 64));
-        m_nameFilled = m_name->text();
+    if (!ui->lineEditChannelName->isHidden()) {
+        ui->lineEditChannelName->setText(fieldText(r.channelNames[m_channel], 64));
+        m_nameFilled = ui->lineEditChannelName->text();
     }
-    const QCheckBox *titleBoxes[2] = {m_channelShown, m_timeShown};
+    const QCheckBox *titleBoxes[2] = {ui->checkBoxEnableChannel, ui->checkBoxEnableTime};
     for (int kind = 0; kind < 2; ++kind) {
         if (!titleBoxes[kind]->isHidden()) {
             const PYX_OverlayArea &area = kind == 0 ? entry().channelTitle : entry().timeTitle;
@@ -283,17 +219,17 @@ void COutputModeConfig::onUpdateConfig(int configId, long loginId, int channel, 
             m_tags[kind]->hide();
         }
     }
-    m_transparency->setValue(r.transparency);
-    m_transparencyValue->setText(QString::number(r.transparency));
-    m_recordStatus->setChecked(r.recordStatus != 0);
-    m_alarmStatus->setChecked(r.alarmStatus != 0);
-    m_antiShake->setChecked(r.antiShake != 0);
-    if (!m_addMask->isHidden()) {
+    ui->horizontalSliderTransparency->setValue(r.transparency);
+    ui->label_5->setText(QString::number(r.transparency));
+    ui->checkBoxRecordStatus->setChecked(r.recordStatus != 0);
+    ui->checkBoxAlarmStatus->setChecked(r.alarmStatus != 0);
+    ui->checkBoxAntiShake->setChecked(r.antiShake != 0);
+    if (!ui->toolButtonAddReginMask->isHidden()) {
         bool any = false;
         for (const PYX_OverlayArea &m : entry().masks)
             any = any || m.enabled;
-        m_maskOverlay->setChecked(any);
-        m_addMask->setEnabled(any);
+        ui->checkBoxReginMaskOverLay->setChecked(any);
+        ui->toolButtonAddReginMask->setEnabled(any);
         showRegionMasks();
     } else {
         for (CRegionalCoverageWidget *m : m_masks) {
@@ -302,7 +238,7 @@ void COutputModeConfig::onUpdateConfig(int configId, long loginId, int channel, 
         }
     }
     CConfigPageBase::onUpdateConfig(configId, loginId, channel, data, ok);
-    m_addMask->setEnabled(ok && m_maskOverlay->isChecked());
+    ui->toolButtonAddReginMask->setEnabled(ok && ui->checkBoxReginMaskOverLay->isChecked());
 }
 
 void COutputModeConfig::sizeTag(COverplayOSDWidget *tag)
@@ -326,7 +262,7 @@ void COutputModeConfig::placeOverlayTag(int kind)
     tag->setOverlayText(p, text);
     sizeTag(tag);
     m_tagPlaced[kind] = tag->pos();
-    tag->setVisible((kind == 0 ? m_channelShown : m_timeShown)->isChecked());
+    tag->setVisible((kind == 0 ? ui->checkBoxEnableChannel : ui->checkBoxEnableTime)->isChecked());
     tag->raise();
 }
 
@@ -377,7 +313,7 @@ void COutputModeConfig::onAddReginMask()
 
 void COutputModeConfig::onReginMaskStateChanged(int state)
 {
-    m_addMask->setEnabled(state != 0);
+    ui->toolButtonAddReginMask->setEnabled(state != 0);
     if (state == 0) {
         for (CRegionalCoverageWidget *m : m_masks) {
             if (m)
@@ -390,11 +326,11 @@ void COutputModeConfig::onChannelNameChanged(const QString &text)
 {
     if (text.contains(QLatin1Char('\\')) || text.contains(QLatin1Char('"'))) {
         FancyMessageBox::showMessage(tr("Unsupport character"));
-        m_name->setText(m_lastGoodName);
+        ui->lineEditChannelName->setText(m_lastGoodName);
         return;
     }
     if (text.toLocal8Bit().size() > kNameBytes) {
-        m_name->setText(m_lastGoodName);
+        ui->lineEditChannelName->setText(m_lastGoodName);
         return;
     }
     if (text != m_lastGoodName) {
@@ -408,7 +344,7 @@ void COutputModeConfig::onChannelNameChanged(const QString &text)
 
 void COutputModeConfig::onSliderValueChanged(int value)
 {
-    m_transparencyValue->setText(QString::number(value));
+    ui->label_5->setText(QString::number(value));
 }
 
 void COutputModeConfig::onChannelNameSetting()
@@ -429,7 +365,7 @@ QString COutputModeConfig::validate()
 void COutputModeConfig::saveOverlayTagPosition(int kind)
 {
     COverplayOSDWidget *tag = m_tags[kind];
-    if (!tag || !(kind == 0 ? m_channelShown : m_timeShown)->isChecked())
+    if (!tag || !(kind == 0 ? ui->checkBoxEnableChannel : ui->checkBoxEnableTime)->isChecked())
         return;
     // Where the tag was not moved, its units stay (pixels would round them).
     const QRect p = pictureRect();
@@ -462,7 +398,7 @@ void COutputModeConfig::saveRegionMasks()
         }
         m.enabled = 1;
     }
-    if (!m_maskOverlay->isChecked()) {
+    if (!ui->checkBoxReginMaskOverLay->isChecked()) {
         for (PYX_OverlayArea &m : entry().masks)
             m.enabled = 0;
     }
@@ -472,7 +408,7 @@ void COutputModeConfig::buildTitleBitmap()
 {
     COverplayOSDWidget *tag = m_tags[0];
     // Only a shown tag with this channel's title gives the device its title picture.
-    if (!tag || tag->isHidden() || tag->text() != m_name->text())
+    if (!tag || tag->isHidden() || tag->text() != ui->lineEditChannelName->text())
         return;
     const QImage shot = tag->grab().toImage().scaled(tag->width() * 2, tag->height(), Qt::IgnoreAspectRatio,
                                                      Qt::FastTransformation);
@@ -500,28 +436,28 @@ void COutputModeConfig::buildTitleBitmap()
 void COutputModeConfig::beforeSave()
 {
     PYX_OverlayConfigAll &r = *m_record;
-    if (channelValid() && !m_name->isHidden()) {
+    if (channelValid() && !ui->lineEditChannelName->isHidden()) {
         buildTitleBitmap();
         // An unedited name keeps its bytes.
-        if (m_name->text() != m_nameFilled) {
-            const QByteArray bytes = m_name->text().toLocal8Bit();
+        if (ui->lineEditChannelName->text() != m_nameFilled) {
+            const QByteArray bytes = ui->lineEditChannelName->text().toLocal8Bit();
             std::memset(r.channelNames[m_channel], 0, 64);
             std::memcpy(r.channelNames[m_channel], bytes.constData(),
                         size_t(std::min<qsizetype>(bytes.size(), 63)));
         }
     }
-    if (channelValid() && !m_channelShown->isHidden()) {
-        entry().channelTitle.enabled = m_channelShown->isChecked() ? 1 : 0;
+    if (channelValid() && !ui->checkBoxEnableChannel->isHidden()) {
+        entry().channelTitle.enabled = ui->checkBoxEnableChannel->isChecked() ? 1 : 0;
         saveOverlayTagPosition(0);
     }
-    if (channelValid() && !m_timeShown->isHidden()) {
-        entry().timeTitle.enabled = m_timeShown->isChecked() ? 1 : 0;
+    if (channelValid() && !ui->checkBoxEnableTime->isHidden()) {
+        entry().timeTitle.enabled = ui->checkBoxEnableTime->isChecked() ? 1 : 0;
         saveOverlayTagPosition(1);
     }
-    r.transparency = m_transparency->value();
-    r.recordStatus = m_recordStatus->isChecked() ? 1 : 0;
-    r.alarmStatus = m_alarmStatus->isChecked() ? 1 : 0;
-    r.antiShake = m_antiShake->isChecked() ? 1 : 0;
-    if (channelValid() && !m_addMask->isHidden())
+    r.transparency = ui->horizontalSliderTransparency->value();
+    r.recordStatus = ui->checkBoxRecordStatus->isChecked() ? 1 : 0;
+    r.alarmStatus = ui->checkBoxAlarmStatus->isChecked() ? 1 : 0;
+    r.antiShake = ui->checkBoxAntiShake->isChecked() ? 1 : 0;
+    if (channelValid() && !ui->toolButtonAddReginMask->isHidden())
         saveRegionMasks();
 }

@@ -8,13 +8,13 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 class COverplayOSDWidget;
 class CRegionalCoverageWidget;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QSlider;
-class QToolButton;
+namespace Ui {
+class CEncodeOverlayConfig;
+}
 
 // The overlay of the bound channel over a snapshot: the channel-title and date-and-time
 // tags, up to four region masks, the channel name; for the whole device the transparency
@@ -26,6 +26,7 @@ public:
     static constexpr int Units = 8192; // positions are 1/8192 of the picture
 
     explicit COutputModeConfig(QWidget *parent = nullptr);
+    ~COutputModeConfig() override;
 
     static int toPixels(int origin, int extent, int units);
     static int toUnits(int origin, int extent, int pixels);
@@ -67,22 +68,8 @@ private:
     bool channelValid() const { return m_channel >= 0 && m_channel < 64; }
     PYX_OverlayChannelInfo &entry() const { return m_record->channels[m_channel]; }
 
+    std::unique_ptr<Ui::CEncodeOverlayConfig> ui;
     PYX_OverlayConfigAll *m_record = nullptr;
-    QLabel *m_video = nullptr;
-    QLineEdit *m_name = nullptr;
-    QLabel *m_nameLabel = nullptr;
-    QLabel *m_settingLabel = nullptr;
-    QToolButton *m_setting = nullptr;
-    QCheckBox *m_channelShown = nullptr;
-    QCheckBox *m_timeShown = nullptr;
-    QLabel *m_transparencyLabel = nullptr;
-    QSlider *m_transparency = nullptr;
-    QLabel *m_transparencyValue = nullptr;
-    QCheckBox *m_recordStatus = nullptr;
-    QCheckBox *m_alarmStatus = nullptr;
-    QCheckBox *m_antiShake = nullptr;
-    QCheckBox *m_maskOverlay = nullptr;
-    QToolButton *m_addMask = nullptr;
     COverplayOSDWidget *m_tags[2] = {};
     QPoint m_tagPlaced[2];
     CRegionalCoverageWidget *m_masks[4] = {};

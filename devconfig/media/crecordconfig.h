@@ -5,8 +5,11 @@
 
 #include "bridge/pyxmediarecords.h"
 
-class QCheckBox;
-class QLineEdit;
+#include <memory>
+
+namespace Ui {
+class CRecordConfig;
+}
 
 // Recording options and week schedule of the bound channel.
 class CRecordConfig : public CSchedulePageBase
@@ -14,16 +17,15 @@ class CRecordConfig : public CSchedulePageBase
     Q_OBJECT
 public:
     explicit CRecordConfig(QWidget *parent = nullptr);
+    ~CRecordConfig() override;
 
 protected:
     void afterFill(bool ok) override;
     QString validate() override;
 
 private:
+    std::unique_ptr<Ui::CRecordConfig> ui;
     PYX_RecordConfig *m_record = nullptr;
-    QCheckBox *m_sd = nullptr;
-    QCheckBox *m_usb = nullptr;
-    QLineEdit *m_length = nullptr;
 };
 
 #endif // CRECORDCONFIG_H

@@ -1,52 +1,33 @@
 #include "devconfig/media/cschedulepagebase.h"
 
-#include "devconfig/media/commandrow.h"
+#include "devconfig/media/pageform.h"
 #include "devconfig/media/cweeksectiongrid.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
 
 CSchedulePageBase::CSchedulePageBase(QWidget *parent, int modeOffset, int scheduleOffset)
     : CConfigPageBase(parent)
-    , m_layout(new QGridLayout(this))
     , m_modeOffset(modeOffset)
     , m_scheduleOffset(scheduleOffset)
 {
-    m_layout->setContentsMargins(20, 20, 20, 20);
-    m_layout->setSpacing(15);
 }
 
-void CSchedulePageBase::buildSchedule(int row, const char *context)
+void CSchedulePageBase::initSchedule()
 {
-    auto text = [context](const char *source) { return QCoreApplication::translate(context, source); };
-    auto *modeRow = new QHBoxLayout;
-    auto *label = new QLabel(text("Mode"), this);
-    label->setObjectName(QStringLiteral("labelMode"));
-    modeRow->addWidget(label);
     m_modes = new QButtonGroup(this);
     const char *const names[] = {"radioButtonClosed", "radioButtonManual", "radioButtonAuto"};
-    const char *const texts[] = {QT_TRANSLATE_NOOP("CRecordConfig", "Close"),
-                                 QT_TRANSLATE_NOOP("CRecordConfig", "Manual"),
-                                 QT_TRANSLATE_NOOP("CRecordConfig", "Auto")};
-    for (int mode : {ModeAuto, ModeManual, ModeClose}) {
-        auto *button = new QRadioButton(text(texts[mode]), this);
-        button->setObjectName(QLatin1String(names[mode]));
-        m_modes->addButton(button, mode);
-        modeRow->addWidget(button);
-    }
-    modeRow->addStretch();
-    m_layout->addLayout(modeRow, row, 0, 1, 6);
+    for (int mode : {ModeAuto, ModeManual, ModeClose})
+        m_modes->addButton(formChild<QRadioButton>(this, QLatin1String(names[mode])), mode);
     connect(m_modes, &QButtonGroup::buttonClicked, this, &CSchedulePageBase::onModeChanged);
 
-    m_grid = new CWeekSectionGrid(this, m_scheduleOffset, m_layout, row + 1, context);
+    m_grid = new CWeekSectionGrid(this, m_scheduleOffset);
 
-    m_layout->addLayout(commandRow(this, QSize(80, 35)), row + 1 + CWeekSectionGrid::Sections + 1, 0, 1, 6);
-    m_layout->setRowStretch(row + 1 + CWeekSectionGrid::Sections, 1);
+    adoptCommandButtons(this, formChild<QToolButton>(this, QStringLiteral("toolButtonApply")),
+                        formChild<QToolButton>(this, QStringLiteral("toolButtonOK")),
+                        formChild<QToolButton>(this, QStringLiteral("toolButtonCancel")));
 }
 
 void CSchedulePageBase::applyMode(int mode, bool all)

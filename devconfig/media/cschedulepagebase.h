@@ -5,13 +5,9 @@
 
 class CWeekSectionGrid;
 class QButtonGroup;
-class QGridLayout;
-class QRadioButton;
-class QToolButton;
 
 // A page whose record holds a mode ("Auto", "Manual", "Close") and a week schedule:
-// the mode row, the week-section grid and the Apply, OK and Cancel row below the
-// page's own rows.
+// the mode row, the week-section grid and the Apply, OK and Cancel row of its form.
 class CSchedulePageBase : public CConfigPageBase
 {
     Q_OBJECT
@@ -30,9 +26,9 @@ public slots:
 
 protected:
     CSchedulePageBase(QWidget *parent, int modeOffset, int scheduleOffset);
-    // The page's own rows go into layout() from row 0; then buildSchedule adds the rest.
-    QGridLayout *layout() const { return m_layout; }
-    void buildSchedule(int firstRow, const char *context);
+    // After the page's form is set up: takes its mode buttons, week-section rows and
+    // Apply, OK and Cancel by their names.
+    void initSchedule();
 
     void afterFill(bool ok) override;
     void beforeSave() override;
@@ -41,7 +37,6 @@ protected:
 private:
     void applyMode(int mode, bool all);
 
-    QGridLayout *m_layout;
     int m_modeOffset;
     int m_scheduleOffset;
     CWeekSectionGrid *m_grid = nullptr;

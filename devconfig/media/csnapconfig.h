@@ -5,7 +5,11 @@
 
 #include "bridge/pyxmediarecords.h"
 
-class QLineEdit;
+#include <memory>
+
+namespace Ui {
+class CSnapConfig;
+}
 
 // Pre-snap count, snapshot mode and week schedule of the bound channel.
 class CSnapConfig : public CSchedulePageBase
@@ -13,13 +17,14 @@ class CSnapConfig : public CSchedulePageBase
     Q_OBJECT
 public:
     explicit CSnapConfig(QWidget *parent = nullptr);
+    ~CSnapConfig() override;
 
 public slots:
     void onPrePictureChanged(const QString &text);
 
 private:
+    std::unique_ptr<Ui::CSnapConfig> ui;
     PYX_SnapConfig *m_record = nullptr;
-    QLineEdit *m_preSnap = nullptr;
 };
 
 #endif // CSNAPCONFIG_H

@@ -2,24 +2,17 @@
 
 #include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
-#include "devconfig/media/commandrow.h"
+#include "devconfig/media/pageform.h"
 #include "widgets/fancymessagebox.h"
+
+#include "ui_csnapscheduleconfig.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardItemModel>
-#include <QTableView>
-#include <QTimeEdit>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -54,111 +47,44 @@ QStandardItem *centred(const QString &text)
 
 CSnapScheduleConfig::CSnapScheduleConfig(QWidget *parent)
     : CConfigPageBase(parent)
+    , ui(std::make_unique<Ui::CSnapScheduleConfig>())
 {
     setObjectName(QStringLiteral("CSnapScheduleConfig"));
     initRecord(ConfigSnapSchedule, &m_record);
 
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(20, 20, 20, 20);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(10);
-    int row = 0;
-    m_breviary = new QCheckBox(tr("Breviary"), this);
-    m_breviary->setObjectName(QStringLiteral("checkBoxBreviary"));
-    grid->addWidget(m_breviary, row++, 0);
+    ui->setupUi(this); // Add and Delete reach their slots by name
 
     m_modes = new QButtonGroup(this);
-    auto modeButton = [&](const char *name, const QString &text, int id) {
-        auto *b = new QRadioButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        m_modes->addButton(b, id);
-        grid->addWidget(b, row++, 0);
-        return b;
-    };
-    modeButton("radioButtonInterval", tr("Interval"), 0);
-
-    m_intervalFrame = new QFrame(this);
-    m_intervalFrame->setObjectName(QStringLiteral("IntervalFrame"));
-    m_intervalFrame->setFrameShape(QFrame::StyledPanel);
-    auto *intervalGrid = new QGridLayout(m_intervalFrame);
-    const char *const checkNames[] = {"checkBoxInEmail", "checkBoxInFtp", "checkBoxInStorage"};
-    const char *const editNames[] = {"lineEditEmail", "lineEditFtp", "lineEditStorage"};
-    const QString targets[] = {tr("Email"), tr("FTP"), tr("Storage")};
+    m_modes->addButton(ui->radioButtonInterval, 0);
+    m_modes->addButton(ui->radioButtonUploading, 1);
+    m_modes->addButton(ui->radioButtonClose, 2);
+    m_intervalChecks = {ui->checkBoxInEmail, ui->checkBoxInFtp, ui->checkBoxInStorage};
+    m_intervals = {ui->lineEditEmail, ui->lineEditFtp, ui->lineEditStorage};
+    m_upChecks = {ui->checkBoxUpEmail, ui->checkBoxUpFtp, ui->checkBoxUpStorage};
     for (int i = 0; i < 3; ++i) {
-        m_intervalChecks[i] = new QCheckBox(targets[i], m_intervalFrame);
-        m_intervalChecks[i]->setObjectName(QLatin1String(checkNames[i]));
-        m_intervals[i] = new QSpinBox(m_intervalFrame);
-        m_intervals[i]->setObjectName(QLatin1String(editNames[i]));
-        m_intervals[i]->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        m_intervals[i]->setMaximum(MaxInterval);
-        auto *sec = new QLabel(tr("Sec"), m_intervalFrame);
-        intervalGrid->addWidget(m_intervalChecks[i], i, 0);
-        intervalGrid->addWidget(m_intervals[i], i, 1);
-        intervalGrid->addWidget(sec, i, 2);
         QSpinBox *edit = m_intervals[i];
+        edit->setMaximum(MaxInterval);
         connect(m_intervalChecks[i], &QCheckBox::stateChanged, edit,
                 [edit](int state) { edit->setEnabled(state != 0); });
     }
-    intervalGrid->setColumnStretch(3, 1);
-    grid->addWidget(m_intervalFrame, row++, 0, 1, 2);
-
-    modeButton("radioButtonUploading", tr("Uploading"), 1);
-    m_uploadFrame = new QFrame(this);
-    m_uploadFrame->setObjectName(QStringLiteral("UploadFrame"));
-    m_uploadFrame->setFrameShape(QFrame::StyledPanel);
-    auto *upload = new QVBoxLayout(m_uploadFrame);
-    auto *upChecks = new QHBoxLayout;
-    const char *const upNames[] = {"checkBoxUpEmail", "checkBoxUpFtp", "checkBoxUpStorage"};
-    for (int i = 0; i < 3; ++i) {
-        m_upChecks[i] = new QCheckBox(targets[i], m_uploadFrame);
-        m_upChecks[i]->setObjectName(QLatin1String(upNames[i]));
-        upChecks->addWidget(m_upChecks[i]);
-    }
-    upChecks->addStretch();
-    upload->addLayout(upChecks);
-    auto *timeRow = new QHBoxLayout;
-    timeRow->addWidget(new QLabel(tr("UpTime"), m_uploadFrame));
-    m_time = new QTimeEdit(m_uploadFrame);
-    m_time->setObjectName(QStringLiteral("timeEdit"));
-    timeRow->addWidget(m_time);
-    auto *add = new QToolButton(m_uploadFrame);
-    add->setText(tr("Add"));
-    auto *remove = new QToolButton(m_uploadFrame);
-    remove->setText(tr("Delete"));
-    timeRow->addWidget(add);
-    timeRow->addWidget(remove);
-    timeRow->addStretch();
-    upload->addLayout(timeRow);
-    m_table = new QTableView(m_uploadFrame);
-    m_table->setObjectName(QStringLiteral("tableView"));
-    m_table->setFixedWidth(500);
-    m_table->setMinimumHeight(150);
-    upload->addWidget(m_table);
-    grid->addWidget(m_uploadFrame, row++, 0, 1, 2);
-    modeButton("radioButtonClose", tr("Close"), 2)->setChecked(true);
 
     m_model = new QStandardItemModel(0, 5, this);
     m_model->setHorizontalHeaderLabels({tr("No."), tr("TimePoint"), tr("Email"), tr("FTP"), tr("PicStor")});
-    m_table->setModel(m_model);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->horizontalHeader()->setSectionsClickable(false);
-    m_table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
-    m_table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
+    ui->tableView->setModel(m_model);
+    ui->tableView->verticalHeader()->hide();
+    ui->tableView->horizontalHeader()->setStretchLastSection(true);
+    ui->tableView->horizontalHeader()->setSectionsClickable(false);
+    ui->tableView->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
+    ui->tableView->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
 
-    grid->setRowStretch(row++, 1);
-    grid->addLayout(commandRow(this, QSize(85, 30), 40), row, 0, 1, 2);
-
+    adoptCommandButtons(this, ui->btnApply, ui->btnOK, ui->btnCancel);
     connect(m_modes, &QButtonGroup::idClicked, this, &CSnapScheduleConfig::on_groupButton_clicked);
-    connect(add, &QToolButton::clicked, this, &CSnapScheduleConfig::on_btnAdd_clicked);
-    connect(remove, &QToolButton::clicked, this, &CSnapScheduleConfig::on_btnDelete_clicked);
-    for (QToolButton *b : {add, remove})
-        b->setObjectName(QStringLiteral("NormalControlButton"));
+    ui->btnAdd->setObjectName(QStringLiteral("NormalControlButton"));
+    ui->btnDelete->setObjectName(QStringLiteral("NormalControlButton"));
     on_groupButton_clicked(m_mode);
 }
+
+CSnapScheduleConfig::~CSnapScheduleConfig() = default;
 
 PYX_SnapScheduleChannel *CSnapScheduleConfig::channelRecord() const
 {
@@ -171,8 +97,8 @@ PYX_SnapScheduleChannel *CSnapScheduleConfig::channelRecord() const
 void CSnapScheduleConfig::on_groupButton_clicked(int id)
 {
     if (id >= 0 && id <= 2) {
-        m_intervalFrame->setEnabled(id == 0);
-        m_uploadFrame->setEnabled(id == 1);
+        ui->IntervalFrame->setEnabled(id == 0);
+        ui->UploadFrame->setEnabled(id == 1);
     }
     m_mode = id;
 }
@@ -182,10 +108,10 @@ void CSnapScheduleConfig::onUpdateConfig(int configId, long loginId, int channel
     if (!isOwnReply(configId, loginId, channel))
         return;
     CConfigPageBase::onUpdateConfig(configId, loginId, channel, data, ok);
-    m_time->setTime(QTime::currentTime());
-    m_breviary->setVisible(deviceHasAbility(175));
+    ui->timeEdit->setTime(QTime::currentTime());
+    ui->checkBoxBreviary->setVisible(deviceHasAbility(175));
     if (deviceHasAbility(175))
-        m_breviary->setChecked(m_record->breviary != 0);
+        ui->checkBoxBreviary->setChecked(m_record->breviary != 0);
     const PYX_SnapScheduleChannel *s = channelRecord();
     if (!s) {
         // Nothing of this channel to show or to send.
@@ -234,7 +160,7 @@ void CSnapScheduleConfig::sortAndRenumber()
 void CSnapScheduleConfig::on_btnAdd_clicked()
 {
     const int n = m_model->rowCount();
-    const QTime t = m_time->time();
+    const QTime t = ui->timeEdit->time();
     if (n >= PYX_MaxSnapTimePoints) {
         FancyMessageBox::showMessage(tr("The number of time configurations cannot be more than 256"));
         return;
@@ -278,8 +204,8 @@ void CSnapScheduleConfig::beforeSave()
     PYX_SnapScheduleChannel *s = channelRecord();
     if (!s)
         return;
-    if (!m_breviary->isHidden())
-        m_record->breviary = m_breviary->isChecked() ? 1 : 0;
+    if (!ui->checkBoxBreviary->isHidden())
+        m_record->breviary = ui->checkBoxBreviary->isChecked() ? 1 : 0;
     s->mode = m_mode;
     int32_t *intervals[3] = {&s->emailInterval, &s->ftpInterval, &s->storageInterval};
     for (int i = 0; i < 3; ++i)

@@ -5,13 +5,16 @@
 
 #include "bridge/pyxmediarecords.h"
 
+#include <array>
+#include <memory>
+
 class QButtonGroup;
 class QCheckBox;
-class QFrame;
 class QSpinBox;
 class QStandardItemModel;
-class QTableView;
-class QTimeEdit;
+namespace Ui {
+class CSnapScheduleConfig;
+}
 
 // Timed snapshots of the bound channel: by interval per target, at listed times of day,
 // or none; and the device's "Breviary" switch.
@@ -23,6 +26,7 @@ public:
     static constexpr int MinSpacingSeconds = 5;
 
     explicit CSnapScheduleConfig(QWidget *parent = nullptr);
+    ~CSnapScheduleConfig() override;
 
     QStandardItemModel *timeModel() const { return m_model; }
 
@@ -41,17 +45,13 @@ private:
     void appendRow(int hour, int minute, int second, bool email, bool ftp, bool storage);
     void sortAndRenumber();
 
+    std::unique_ptr<Ui::CSnapScheduleConfig> ui;
     PYX_SnapScheduleConfig *m_record = nullptr;
     int m_mode = 2;
     QButtonGroup *m_modes = nullptr;
-    QCheckBox *m_breviary = nullptr;
-    QFrame *m_intervalFrame = nullptr;
-    QFrame *m_uploadFrame = nullptr;
-    QCheckBox *m_intervalChecks[3] = {}; // e-mail, FTP, storage
-    QSpinBox *m_intervals[3] = {};
-    QCheckBox *m_upChecks[3] = {};
-    QTimeEdit *m_time = nullptr;
-    QTableView *m_table = nullptr;
+    std::array<QCheckBox *, 3> m_intervalChecks = {}; // e-mail, FTP, storage
+    std::array<QSpinBox *, 3> m_intervals = {};
+    std::array<QCheckBox *, 3> m_upChecks = {};
     QStandardItemModel *m_model = nullptr;
 };
 

@@ -1,12 +1,12 @@
 #include "devconfig/media/cweeksectiongrid.h"
 
 #include "devconfig/framework/cconfigpagebase.h"
+#include "devconfig/media/pageform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
-#include <QGridLayout>
 #include <QLabel>
 #include <QTimeEdit>
 
@@ -34,56 +34,28 @@ const char *const kWeekdays[] = {
 
 } // namespace
 
-CWeekSectionGrid::CWeekSectionGrid(CConfigPageBase *page, int scheduleOffset, QGridLayout *layout, int row,
-                                   const char *context)
+CWeekSectionGrid::CWeekSectionGrid(CConfigPageBase *page, int scheduleOffset)
     : QObject(page)
     , m_page(page)
     , m_offset(scheduleOffset)
 {
-    auto text = [context](const char *source) { return QCoreApplication::translate(context, source); };
-    m_weekLabel = new QLabel(text("Week"), page);
-    m_weekLabel->setObjectName(QStringLiteral("labelWeek"));
-    m_week = new QComboBox(page);
-    m_week->setObjectName(QStringLiteral("comboBoxWeek"));
+    m_weekLabel = formChild<QLabel>(page, QStringLiteral("labelWeek"));
+    m_week = formChild<QComboBox>(page, QStringLiteral("comboBoxWeek"));
+    m_week->clear();
+    const char *context = page->metaObject()->className();
     for (int i = 0; i < 8; ++i)
-        m_week->addItem(text(kWeekdays[i]), i);
-    layout->addWidget(m_weekLabel, row, 0);
-    layout->addWidget(m_week, row, 1, 1, 2);
-    const char *const headers[] = {"General", "Detect", "Alarm"};
-    const char *const headerNames[] = {"labelGeneral", "labelDetect", "labelAlarm"};
+        m_week->addItem(QCoreApplication::translate(context, kWeekdays[i]), i);
+    for (const char *name : {"labelGeneral", "labelDetect", "labelAlarm"})
+        m_headers.append(formChild<QLabel>(page, QLatin1String(name)));
     const char *const boxNames[] = {"checkBoxGeneral%1", "checkBoxDetect%1", "checkBoxAlarm%1"};
-    for (int k = 0; k < 3; ++k) {
-        auto *header = new QLabel(text(headers[k]), page);
-        header->setObjectName(QLatin1String(headerNames[k]));
-        header->setAlignment(Qt::AlignCenter);
-        layout->addWidget(header, row, 3 + k);
-        m_headers.append(header);
-    }
     for (int s = 0; s < Sections; ++s) {
-        const int r = row + 1 + s;
-        auto *label =
-            new QLabel(text(QStringLiteral("TimeSection%1").arg(s + 1).toLatin1().constData()), page);
-        label->setObjectName(QStringLiteral("labelTimeSection%1").arg(s + 1));
-        layout->addWidget(label, r, 0);
-        m_labels.append(label);
-        for (int e = 0; e < 2; ++e) {
-            auto *edit = new QTimeEdit(page);
-            edit->setObjectName(
-                (e == 0 ? QStringLiteral("timeEditBeginTime%1") : QStringLiteral("timeEditEndTime%1"))
-                    .arg(s + 1));
-            edit->setDisplayFormat(QStringLiteral("HH:mm"));
-            edit->setContextMenuPolicy(Qt::NoContextMenu);
-            layout->addWidget(edit, r, 1 + e);
-            (e == 0 ? m_begins : m_ends).append(edit);
-        }
-        for (int k = 0; k < 3; ++k) {
-            auto *box = new QCheckBox(page);
-            box->setObjectName(QString::fromLatin1(boxNames[k]).arg(s + 1));
-            layout->addWidget(box, r, 3 + k, Qt::AlignCenter);
-            m_kinds.append(box);
-        }
+        m_labels.append(formChild<QLabel>(page, QStringLiteral("labelTimeSection%1").arg(s + 1)));
+        m_begins.append(formChild<QTimeEdit>(page, QStringLiteral("timeEditBeginTime%1").arg(s + 1)));
+        m_ends.append(formChild<QTimeEdit>(page, QStringLiteral("timeEditEndTime%1").arg(s + 1)));
+        for (const char *boxName : boxNames)
+            m_kinds.append(formChild<QCheckBox>(page, QString::fromLatin1(boxName).arg(s + 1)));
         if (s >= 4) {
-            label->hide();
+            m_labels.last()->hide();
             m_begins.last()->hide();
             m_ends.last()->hide();
             for (int k = 0; k < 3; ++k)

@@ -8,7 +8,6 @@
 class CConfigPageBase;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QTimeEdit;
 
@@ -27,9 +26,8 @@ public:
     static constexpr int DayBytes = Sections * SectionBytes;
     static constexpr int MaskBytes = Days * DayBytes; // the masks follow the sections
 
-    // Builds the widgets into `layout` from `row` on; texts are translated in `context`.
-    CWeekSectionGrid(CConfigPageBase *page, int scheduleOffset, QGridLayout *layout, int row,
-                     const char *context);
+    // Takes the selector, headers and section rows of the page's form by their names.
+    CWeekSectionGrid(CConfigPageBase *page, int scheduleOffset);
 
     // On a reply: picks the shown day (today, or "All days" when every day is the same)
     // and shows today's sections. Never stores the rows.

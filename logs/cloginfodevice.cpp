@@ -1,6 +1,7 @@
 #include "logs/cloginfodevice.h"
 
 #include "bridge/cgloballogic.h"
+#include "bridge/crequestblocks.h"
 #include "logs/clogstorage.h"
 #include "logs/devicelogtext.h"
 #include "logs/logwidgets.h"
@@ -49,8 +50,8 @@ CLogInfoDevice::CLogInfoDevice(QWidget *parent)
     , m_table(new QTableView(this))
     , m_model(new QStandardItemModel(m_table))
     , m_storage(nullptr)
-    , m_ability(new char[AbilitySize]())
-    , m_storageRecord(new char[CLogStorage::RecordSize]())
+    , m_ability(CRequestBlocks::allocate(AbilitySize))
+    , m_storageRecord(CRequestBlocks::allocate(CLogStorage::RecordSize))
 {
     auto *grid = new QGridLayout(this);
     auto *beginLabel = new QLabel(tr("Begin Time:"), this);
@@ -115,8 +116,10 @@ CLogInfoDevice::CLogInfoDevice(QWidget *parent)
 
 CLogInfoDevice::~CLogInfoDevice()
 {
-    delete[] m_ability;
-    delete[] m_storageRecord;
+    if (m_abilityReads == 0)
+        CRequestBlocks::release(m_ability);
+    if (m_storageReads == 0)
+        CRequestBlocks::release(m_storageRecord);
 }
 
 void CLogInfoDevice::parseDeviceLogInfo(int logType, int code, const QString &info)
@@ -285,7 +288,9 @@ void CLogInfoDevice::onGetDevLogFunction()
     m_setButton->hide();
     std::memset(m_ability, 0, AbilitySize);
     m_openConfigId = AbilityConfigId;
-    CGlobalLogic::Instance()->getDeviceConfig(m_deviceId, -1, AbilityConfigId, m_ability, AbilitySize, -1);
+    if (CGlobalLogic::Instance()->getDeviceConfig(m_deviceId, -1, AbilityConfigId, m_ability, AbilitySize, -1)
+        > 0)
+        ++m_abilityReads;
 }
 
 void CLogInfoDevice::onGetDevLogConfig()
@@ -294,13 +299,19 @@ void CLogInfoDevice::onGetDevLogConfig()
         return;
     std::memset(m_storageRecord, 0, CLogStorage::RecordSize);
     m_openConfigId = CLogStorage::ConfigId;
-    CGlobalLogic::Instance()->getDeviceConfig(m_deviceId, -1, CLogStorage::ConfigId, m_storageRecord,
-                                              CLogStorage::RecordSize, -1);
+    if (CGlobalLogic::Instance()->getDeviceConfig(m_deviceId, -1, CLogStorage::ConfigId, m_storageRecord,
+                                                  CLogStorage::RecordSize, -1)
+        > 0)
+        ++m_storageReads;
 }
 
 void CLogInfoDevice::onDeviceConfigUpdate(long deviceId, int, int configId, const char *data, int length,
                                           int result)
 {
+    if (data == m_ability)
+        m_abilityReads = qMax(0, m_abilityReads - 1);
+    else if (data == m_storageRecord)
+        m_storageReads = qMax(0, m_storageReads - 1);
     // Only the answer to this view's own open request counts.
     if (!isVisible() || configId != m_openConfigId || deviceId != m_deviceId)
         return;

@@ -95,8 +95,13 @@ private:
     // the storage save still open (-1 none).
     int m_openConfigId = -1;
     long m_openSaveDevice = -1;
+    // Reply buffers of the reads, and how many reads into each are unanswered: the
+    // library writes into a buffer until its reply, so one still awaited outlives
+    // the view (the bridge frees it when the library stops).
     char *m_ability;
     char *m_storageRecord;
+    int m_abilityReads = 0;
+    int m_storageReads = 0;
 
     QString m_typeText;
     QString m_detailText;

@@ -5,6 +5,8 @@
 #include "logs/cloginfodevice.h"
 #include "logs/cloginfowidget.h"
 
+#include "bridge/crequestblocks.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -110,16 +112,21 @@ private slots:
         m_gate = addDevice("192.0.2.31", "Gate IPC");
         QVERIFY(m_lobby > 0 && m_gate > m_lobby);
         advanceClock();
+        openPage();
+        toast()->clear();
+    }
+
+    // The log page on its Device tab, once the first device's ability check is answered.
+    void openPage()
+    {
         m_page = std::make_unique<CLogInfoWidget>();
         m_page->resize(1000, 600);
         m_page->show();
         tabs()->setCurrentIndex(1);
         m_view = m_page->findChild<CLogInfoDevice *>();
         QVERIFY(m_view && m_view->isVisible());
-        // The first device's ability check.
         advanceClock();
         QTRY_VERIFY(button("Set")->isVisible());
-        toast()->clear();
     }
 
     void cleanup()
@@ -284,6 +291,18 @@ private slots:
         QTRY_COMPARE(replies.size(), 3);
         QCoreApplication::processEvents();
         QCOMPARE(dialog.ran, 0);
+    }
+
+    void anAwaitedBufferOutlivesItsView()
+    {
+        const int withPage = CRequestBlocks::outstanding();
+        select(QStringLiteral("Gate IPC")); // its ability read waits for the clock
+        m_page.reset();
+        // The library still writes into the awaited ability buffer: it stays; the
+        // storage buffer goes.
+        QCOMPARE(CRequestBlocks::outstanding(), withPage - 1);
+        openPage();
+        QCOMPARE(devices()->currentText(), QStringLiteral("Lobby DVR"));
     }
 
     void storageDialogWritesTheRecord_data()

@@ -1,5 +1,6 @@
 // The library's callbacks: every (type, sub-type) event becomes the bridge's signals.
 #include "cgloballogic.h"
+#include "cconnectionnodes.h"
 
 #include "core/cmainini.h"
 
@@ -329,8 +330,12 @@ const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
 void CGlobalLogic::clientCallback(int type, int sub, long n1, int n2, int n3, void *d, intptr_t n4,
                                   intptr_t n5, void *user)
 {
-    if (CGlobalLogic *g = static_cast<CGlobalLogic *>(user))
+    if (CGlobalLogic *g = static_cast<CGlobalLogic *>(user)) {
+        // A device online: its channel nodes are made here, while the event waits.
+        if (PYX_Event{type, sub} == PYXEvent::DeviceStatus && n3 > 0)
+            CConnectionNodes::prepare(n1);
         g->enqueue(Event{type, sub, n1, n2, n3, d, n4, n5});
+    }
 }
 
 void CGlobalLogic::enqueue(const Event &e)

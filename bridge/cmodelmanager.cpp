@@ -1,6 +1,7 @@
 // The model manager: construction, lookups, check boxes, counters and the
 // device-status loop.
 #include "cmodelmanager.h"
+#include "cconnectionnodes.h"
 #include "crequestblocks.h"
 #include "bridgelog.h"
 
@@ -152,10 +153,12 @@ CModelManager::CModelManager(QObject *parent)
     for (int id : {PlainTree, CheckTree, DecoderTree, SourceTree, SpareTree, DeviceList, UpgradeList})
         watchLookups(id);
     connectBridge();
+    openConnectionNodes();
 }
 
 CModelManager::~CModelManager()
 {
+    CConnectionNodes::close();
     stopStatusThread();
 }
 

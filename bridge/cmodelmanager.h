@@ -128,9 +128,10 @@ private:
     QStandardItem *makeGroupNode(int tree, const PYX_DeviceGroupInfo &group);
     QStandardItem *makeDeviceNode(int tree, const PYX_DeviceInfo &device);
     QStandardItem *makeConnectedDeviceNode(int tree, const PYX_DeviceInfo &device);
-    QStandardItem *makeChannelNode(int tree, int channel, const PYX_DeviceInfo &device, bool onConnection);
     QList<QStandardItem *> makeChannelNodes(int tree, int count, const PYX_DeviceInfo &device,
                                             bool onConnection);
+    // Lets the bridge's callback make channel nodes ahead for devices coming online.
+    void openConnectionNodes();
     void setIconOnce(QStandardItem *item, const char *name);
     QList<QStandardItem *> makeDeviceListRow(const PYX_DeviceInfo &device);
     QList<QStandardItem *> makeUpgradeListRow(const PYX_DeviceInfo &device);

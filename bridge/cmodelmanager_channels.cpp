@@ -1,6 +1,7 @@
 // The model manager: channel nodes, connection and live-view marks, channel
 // names and channel states.
 #include "cmodelmanager.h"
+#include "cconnectionnodes.h"
 #include "crequestblocks.h"
 #include "recordhelpers.h"
 #include "bridgelog.h"
@@ -18,6 +19,12 @@ namespace {
 
 constexpr int kBlockChannels = 64;
 constexpr int kIdleStream = 2;
+constexpr const char *kChannelIcon = "/icons/Channel_Disconnected.png";
+
+QString channelText(const QString &word, int channel)
+{
+    return word + QString::number(channel + 1);
+}
 
 struct BlockDeleter
 {
@@ -31,68 +38,20 @@ int totalChannels(const PYX_DeviceInfo &device)
     return deviceChannelCount(device);
 }
 
-QString channelText(const QString &word, int channel)
-{
-    return word + QString::number(channel + 1);
-}
-
 } // namespace
 
-QStandardItem *CModelManager::makeChannelNode(int tree, int channel, const PYX_DeviceInfo &device,
-                                              bool onConnection)
-{
-    const QString text = channelText(tr("Channel"), channel);
-    auto *node = new QStandardItem(icon("/icons/Channel_Disconnected.png"), text);
-    node->setData(ChannelNodeType, NodeTypeRole);
-    node->setData(0, IpcRole);
-    node->setData(1, AvailableRole);
-    node->setData(channel, IdRole);
-    node->setData(device.deviceId, ConnectedRole);
-    if (onConnection) {
-        node->setData(kIdleStream, PlayStateRole);
-        node->setData(device.vendor, VendorRole);
-        node->setData(SourceTree, TreeIdRole);
-    } else {
-        node->setToolTip(text);
-        node->setData(CheckTree, TreeIdRole);
-    }
-    node->setEditable(false);
-    if (tree == CheckTree)
-        node->setCheckable(true);
-    return node;
-}
-
-// The channel nodes of a device: the first one made in full, the others copied
-// from it with their own number and text (one allocation for each node's data).
+// The channel nodes of a device for one tree, with the skin's icon and this
+// language's word.
 QList<QStandardItem *> CModelManager::makeChannelNodes(int tree, int count, const PYX_DeviceInfo &device,
                                                        bool onConnection)
 {
-    QList<QStandardItem *> nodes;
-    if (count <= 0)
-        return nodes;
-    nodes.reserve(count);
-    QStandardItem *first = makeChannelNode(tree, 0, device, onConnection);
-    nodes << first;
-    // Nodes made on a connection get their tooltip with the channel names: a
-    // placeholder taken out again leaves room for it in each node's data, so
-    // that answer does not grow every node's allocation.
-    if (onConnection)
-        first->setToolTip(QString());
-    const QString word = tr("Channel");
-    for (int k = 1; k < count; ++k) {
-        QStandardItem *node = first->clone();
-        const QString text = channelText(word, k);
-        node->setText(text);
-        node->setData(k, IdRole);
-        if (onConnection)
-            node->setData(QVariant(), Qt::ToolTipRole);
-        else
-            node->setToolTip(text);
-        nodes << node;
-    }
-    if (onConnection)
-        first->setData(QVariant(), Qt::ToolTipRole);
-    return nodes;
+    return CConnectionNodes::build(icon(kChannelIcon), tr("Channel"), tree, count,
+                                   CConnectionNodes::factsOf(device), onConnection);
+}
+
+void CModelManager::openConnectionNodes()
+{
+    CConnectionNodes::open(icon(kChannelIcon), tr("Channel"));
 }
 
 QStandardItem *CModelManager::makeConnectedDeviceNode(int tree, const PYX_DeviceInfo &device)
@@ -137,6 +96,9 @@ void CModelManager::onDeviceConnected(long deviceId)
             group->appendRow(makeConnectedDeviceNode(SourceTree, device));
     }
 
+    // Nodes made while the event waited in the bridge's queue, when they fit.
+    const std::unique_ptr<CConnectionNodes::Ready> ready =
+        CConnectionNodes::take(device, icon(kChannelIcon), tr("Channel"));
     for (int tree = PlainTree; tree <= SpareTree; ++tree) {
         QStandardItem *node = findDeviceItem(tree, deviceId);
         if (!node)
@@ -157,7 +119,12 @@ void CModelManager::onDeviceConnected(long deviceId)
             continue;
         }
         const int count = tree == SourceTree ? qMin(total, device.analogCount) : total;
-        const QList<QStandardItem *> channels = makeChannelNodes(tree, count, device, true);
+        const CConnectionNodes::Slot slot = tree == PlainTree   ? CConnectionNodes::PlainSlot
+                                            : tree == CheckTree ? CConnectionNodes::CheckSlot
+                                                                : CConnectionNodes::SourceSlot;
+        QList<QStandardItem *> channels = CConnectionNodes::takeNodes(ready.get(), slot, count);
+        if (channels.isEmpty())
+            channels = makeChannelNodes(tree, count, device, true);
         if (!channels.isEmpty())
             node->appendRows(channels);
     }

@@ -2,10 +2,29 @@
 // digital channel states, fish-eye; the channel queries.
 #include "tst_modelsfixture.h"
 
+#include "bridge/cconnectionnodes.h"
+
 #include <memory>
 #include <vector>
 
 namespace {
+
+// Every role, the flags and the icon of each channel node under a device node.
+QStringList channelRows(const QStandardItem *node)
+{
+    QStringList rows;
+    for (int k = 0; node && k < node->rowCount(); ++k) {
+        const QStandardItem *child = node->child(k);
+        QMap<int, QVariant> roles = child->model()->itemData(child->index());
+        roles.remove(Qt::DecorationRole);
+        QString row =
+            QStringLiteral("flags %1 icon %2").arg(int(child->flags())).arg(child->icon().cacheKey());
+        for (auto it = roles.cbegin(); it != roles.cend(); ++it)
+            row += QStringLiteral(" %1=%2:%3").arg(it.key()).arg(it->typeName(), it->toString());
+        rows << row;
+    }
+    return rows;
+}
 
 QByteArray decoderStates(const QList<const char *> &states)
 {
@@ -51,6 +70,8 @@ private slots:
     void channelNamesAndDisplayName();
     void fishEyeMarks_data();
     void fishEyeMarks();
+    void nodesMadeAheadMatchThoseMadeInPlace();
+    void nodesMadeAheadAreTakenOnlyWhenTheyFit();
 
 private:
     ModelFixture f;
@@ -352,6 +373,71 @@ void TestModelChannels::fishEyeMarks()
         }
         QVERIFY(!f.manager->findDeviceItem(SpareTree, id)->data(FishEyeRole).isValid());
     }
+}
+
+void TestModelChannels::nodesMadeAheadMatchThoseMadeInPlace()
+{
+    const long id = f.addDevice("192.0.2.11", "Hybrid");
+    // Through the library's event: the nodes are made ahead on its thread.
+    QVERIFY(f.connectDevice(id));
+    QList<QStringList> ahead;
+    for (int tree : {PlainTree, CheckTree, SourceTree})
+        ahead << channelRows(f.manager->findDeviceItem(tree, id));
+    QCOMPARE(ahead.at(0).size(), 8);
+    QCOMPARE(ahead.at(2).size(), 4);
+
+    // Called directly, no event: made in place.
+    f.manager->onDeviceDisconnected(id);
+    f.manager->onDeviceConnected(id);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(channelRows(f.manager->findDeviceItem(QList<int>{PlainTree, CheckTree, SourceTree}[i], id)),
+                 ahead.at(i));
+}
+
+void TestModelChannels::nodesMadeAheadAreTakenOnlyWhenTheyFit()
+{
+    const long id = f.addDevice("192.0.2.11", "Hybrid");
+    QVERIFY(f.connectDevice(id));
+    PYX_DeviceInfo device;
+    QVERIFY(f.bridge->getDeviceInfo(id, &device) > 0);
+    const QIcon icon(skinPath() + QStringLiteral("/icons/Channel_Disconnected.png"));
+    const QString word = QStringLiteral("Channel");
+    CConnectionNodes::open(icon, word);
+
+    CConnectionNodes::prepare(id);
+    std::unique_ptr<CConnectionNodes::Ready> ready = CConnectionNodes::take(device, icon, word);
+    QVERIFY(ready);
+    QCOMPARE(ready->nodes[CConnectionNodes::PlainSlot].size(), 8);
+    QCOMPARE(ready->nodes[CConnectionNodes::CheckSlot].size(), 8);
+    QCOMPARE(ready->nodes[CConnectionNodes::SourceSlot].size(), 4);
+    QVERIFY(ready->nodes[CConnectionNodes::CheckSlot].at(3)->isCheckable());
+    QCOMPARE(ready->nodes[CConnectionNodes::PlainSlot].at(3)->text(), QStringLiteral("Channel4"));
+    // A list is handed out only for the count asked, and once.
+    QVERIFY(CConnectionNodes::takeNodes(ready.get(), CConnectionNodes::SourceSlot, 8).isEmpty());
+    QCOMPARE(CConnectionNodes::takeNodes(ready.get(), CConnectionNodes::SourceSlot, 4).size(), 4);
+    QVERIFY(CConnectionNodes::takeNodes(ready.get(), CConnectionNodes::SourceSlot, 4).isEmpty());
+    qDeleteAll(ready->nodes[CConnectionNodes::SourceSlot]);
+    ready->nodes[CConnectionNodes::SourceSlot].clear();
+    QVERIFY(!CConnectionNodes::take(device, icon, word)); // taken once
+
+    // Made for another record, icon or word: not taken.
+    PYX_DeviceInfo changed = device;
+    changed.analogCount = 2;
+    CConnectionNodes::prepare(id);
+    QVERIFY(!CConnectionNodes::take(changed, icon, word));
+    CConnectionNodes::prepare(id);
+    QVERIFY(!CConnectionNodes::take(device, icon, QStringLiteral("Kanal")));
+    CConnectionNodes::prepare(id);
+    QVERIFY(!CConnectionNodes::take(device, QIcon(), word));
+
+    // An unknown device and a closed store make nothing.
+    CConnectionNodes::prepare(9999);
+    PYX_DeviceInfo unknown = device;
+    unknown.deviceId = 9999;
+    QVERIFY(!CConnectionNodes::take(unknown, icon, word));
+    CConnectionNodes::close();
+    CConnectionNodes::prepare(id);
+    QVERIFY(!CConnectionNodes::take(device, icon, word));
 }
 
 QTEST_MAIN(TestModelChannels)

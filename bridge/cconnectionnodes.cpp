@@ -1,0 +1,184 @@
+#include "cconnectionnodes.h"
+#include "itemroles.h"
+#include "modelhelpers.h"
+#include "recordhelpers.h"
+
+#include <pyxclient/PYXClient.h>
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStandardItem>
+
+#include <unordered_map>
+
+using namespace modelhelpers;
+
+namespace {
+
+constexpr int kIdleStream = 2;
+
+struct Store
+{
+    QIcon icon;
+    QString word;
+    std::unordered_map<long, std::unique_ptr<CConnectionNodes::Ready>> ready;
+};
+
+QMutex g_mutex;
+Store *g_store = nullptr; // set between open() and close()
+
+QString channelText(const QString &word, int channel)
+{
+    return word + QString::number(channel + 1);
+}
+
+QStandardItem *makeNode(const QIcon &icon, const QString &word, int tree,
+                        const CConnectionNodes::Facts &device, bool onConnection)
+{
+    const QString text = channelText(word, 0);
+    auto *node = new QStandardItem(icon, text);
+    node->setData(ChannelNodeType, NodeTypeRole);
+    node->setData(0, IpcRole);
+    node->setData(1, AvailableRole);
+    node->setData(0, IdRole);
+    node->setData(static_cast<int>(device.deviceId), ConnectedRole);
+    if (onConnection) {
+        node->setData(kIdleStream, PlayStateRole);
+        node->setData(device.vendor, VendorRole);
+        node->setData(SourceTree, TreeIdRole);
+    } else {
+        node->setToolTip(text);
+        node->setData(CheckTree, TreeIdRole);
+    }
+    node->setEditable(false);
+    if (tree == CheckTree)
+        node->setCheckable(true);
+    return node;
+}
+
+} // namespace
+
+CConnectionNodes::Ready::~Ready()
+{
+    for (const QList<QStandardItem *> &list : nodes)
+        qDeleteAll(list);
+}
+
+CConnectionNodes::Facts CConnectionNodes::factsOf(const PYX_DeviceInfo &device)
+{
+    return Facts{device.deviceId, device.deviceType, device.vendor, device.analogCount, device.digitalCount};
+}
+
+QList<QStandardItem *> CConnectionNodes::build(const QIcon &icon, const QString &word, int tree, int count,
+                                               const Facts &device, bool onConnection)
+{
+    QList<QStandardItem *> nodes;
+    if (count <= 0)
+        return nodes;
+    nodes.reserve(count);
+    QStandardItem *first = makeNode(icon, word, tree, device, onConnection);
+    nodes << first;
+    // Nodes made on a connection get their tooltip with the channel names: a
+    // placeholder taken out again leaves room for it in each node's data, so
+    // that answer does not grow every node's allocation.
+    if (onConnection)
+        first->setToolTip(QString());
+    for (int k = 1; k < count; ++k) {
+        QStandardItem *node = first->clone();
+        const QString text = channelText(word, k);
+        node->setText(text);
+        node->setData(k, IdRole);
+        if (onConnection)
+            node->setData(QVariant(), Qt::ToolTipRole);
+        else
+            node->setToolTip(text);
+        nodes << node;
+    }
+    if (onConnection)
+        first->setData(QVariant(), Qt::ToolTipRole);
+    return nodes;
+}
+
+void CConnectionNodes::open(const QIcon &icon, const QString &word)
+{
+    auto store = std::make_unique<Store>();
+    store->icon = icon;
+    store->word = word;
+    QMutexLocker lock(&g_mutex);
+    std::unique_ptr<Store> old(g_store);
+    g_store = store.release();
+    lock.unlock();
+}
+
+void CConnectionNodes::close()
+{
+    QMutexLocker lock(&g_mutex);
+    std::unique_ptr<Store> old(g_store);
+    g_store = nullptr;
+    lock.unlock();
+}
+
+void CConnectionNodes::prepare(long deviceId)
+{
+    QIcon icon;
+    QString word;
+    {
+        QMutexLocker lock(&g_mutex);
+        if (!g_store)
+            return;
+        icon = g_store->icon;
+        word = g_store->word;
+    }
+    PYX_DeviceInfo device;
+    if (PYX_Client_GetDeviceInfo(deviceId, &device) <= 0 || device.deviceType == kIpcType)
+        return;
+    const int total = deviceChannelCount(device);
+    if (total <= 0)
+        return;
+    auto ready = std::make_unique<Ready>();
+    ready->facts = factsOf(device);
+    ready->icon = icon;
+    ready->word = word;
+    ready->nodes[PlainSlot] = build(icon, word, PlainTree, total, ready->facts, true);
+    ready->nodes[CheckSlot] = build(icon, word, CheckTree, total, ready->facts, true);
+    ready->nodes[SourceSlot] =
+        build(icon, word, SourceTree, qMin(total, device.analogCount), ready->facts, true);
+    // A store closed meanwhile, or nodes of an earlier event not taken: freed
+    // outside the lock.
+    std::unique_ptr<Ready> spare;
+    QMutexLocker lock(&g_mutex);
+    if (!g_store) {
+        lock.unlock();
+        return;
+    }
+    std::unique_ptr<Ready> &slot = g_store->ready[deviceId];
+    spare = std::move(slot);
+    slot = std::move(ready);
+    lock.unlock();
+}
+
+std::unique_ptr<CConnectionNodes::Ready> CConnectionNodes::take(const PYX_DeviceInfo &device,
+                                                                const QIcon &icon, const QString &word)
+{
+    std::unique_ptr<Ready> ready;
+    {
+        QMutexLocker lock(&g_mutex);
+        if (!g_store)
+            return ready;
+        const auto it = g_store->ready.find(device.deviceId);
+        if (it == g_store->ready.end())
+            return ready;
+        ready = std::move(it->second);
+        g_store->ready.erase(it);
+    }
+    if (ready->facts != factsOf(device) || ready->icon.cacheKey() != icon.cacheKey() || ready->word != word)
+        ready.reset();
+    return ready;
+}
+
+QList<QStandardItem *> CConnectionNodes::takeNodes(Ready *ready, Slot slot, int count)
+{
+    if (!ready || ready->nodes[slot].size() != count)
+        return {};
+    return std::exchange(ready->nodes[slot], {});
+}

@@ -67,6 +67,47 @@ std::unique_ptr<QSplashScreen> showSplash(const QString &picture, const QString 
     return splash;
 }
 
+// Closes the splash once its window is exposed, or after a second when it never is
+// (a hidden or minimised start), as QSplashScreen::finish does; but from the
+// running event loop, where the bridge hands over library events in short
+// slices: finish() would pump events here and handle every device connection
+// queued meanwhile before the main window shows.
+class SplashCloser : public QObject
+{
+public:
+    SplashCloser(QSplashScreen *splash, QWindow *window)
+        : QObject(splash)
+        , m_splash(splash)
+    {
+        QTimer::singleShot(kLongestWaitMs, this, [this] { m_splash->close(); });
+        if (window->isExposed())
+            QTimer::singleShot(0, this, [this] { m_splash->close(); });
+        else
+            window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            m_splash->close();
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kLongestWaitMs = 1000;
+    QSplashScreen *m_splash;
+};
+
+void closeSplashWhenShown(QSplashScreen *splash, QWidget *window)
+{
+    if (!window->windowHandle())
+        window->createWinId();
+    new SplashCloser(splash, window->windowHandle());
+}
+
 // The library's update check behind the version checker.
 int checkForUpdate(UpdateCheckQuery *query)
 {
@@ -183,7 +224,7 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
 
     // 23. The splash closes when the main window shows.
     if (startSplash)
-        startSplash->finish(mainWindow.get());
+        closeSplashWhenShown(startSplash.get(), mainWindow.get());
 
     // 24. Device-status thread.
     CModelManager::Instance()->startStatusThread();

@@ -71,14 +71,20 @@ const char *const kUserKinds[] = {"data/users", "data/cloudusers", "data/platfor
 // Times are stored as ISO 8601 text to the second ("yyyy-MM-ddThh:mm:ss");
 // comparisons use the first 19 characters, so longer forms compare alike.
 const QString kTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kClockFormat = QStringLiteral("HH:mm:ss");
 const QString kTimeColumn = QStringLiteral("substr(time,1,19)");
 
+// The entry's wall-clock time as the device gave it, formatted from its fields:
+// no local-time conversion (each costs the C library a look at the zone file,
+// and one in a daylight-saving gap would lose the time).
 QVariant timeText(const PYX_LogInfo &e)
 {
-    const QDateTime t(QDate(e.year, e.month, e.day), QTime(e.hour, e.minute, e.second));
-    if (!t.isValid())
+    const QDate date(e.year, e.month, e.day);
+    const QTime time(e.hour, e.minute, e.second);
+    if (!date.isValid() || !time.isValid())
         return QVariant(QMetaType::fromType<QString>());
-    return t.toString(kTimeFormat);
+    return date.toString(kDateFormat) + QLatin1Char('T') + time.toString(kClockFormat);
 }
 
 QString secondsText(const QDateTime &t)

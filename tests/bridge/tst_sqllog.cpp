@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -58,6 +59,7 @@ private slots:
     void cleanup();
 
     void storesEntriesAsSpecified();
+    void storesTheTimeAsTheDeviceGaveIt();
     void pagesForwardAndBack();
     void countSaysWhetherAnotherMatchFollows();
     void filters_data();
@@ -178,6 +180,33 @@ void TestSqlLog::storesEntriesAsSpecified()
     Page p = search(128, kBase, kBase.addSecs(2), 0, 0, 0);
     QCOMPARE(p.ids, (QList<int>{1, 2}));
     QCOMPARE(p.texts.first(), QStringLiteral("Stream Type:Main Stream"));
+}
+
+void TestSqlLog::storesTheTimeAsTheDeviceGaveIt()
+{
+    // A local zone with a daylight-saving gap: 02:30 on 31 March 2024 never
+    // happened there, yet a device may report it; impossible dates and times
+    // store no time.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    const auto at = [](int year, int month, int day, int hour, int minute) {
+        PYX_LogInfo e = entry(0, 5, kBase);
+        e.year = year;
+        e.month = month;
+        e.day = day;
+        e.hour = hour;
+        e.minute = minute;
+        return e;
+    };
+    fill({at(2024, 3, 31, 2, 30), at(2024, 2, 30, 1, 0), at(2024, 3, 1, 25, 0), at(987, 1, 2, 3, 4)});
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    QCOMPARE(rows(QStringLiteral("select ifnull(time, 'null') from operateLogInfo order by id")),
+             (QList<QVariantList>{{"2024-03-31T02:30:07"}, {"null"}, {"null"}, {"0987-01-02T03:04:07"}}));
 }
 
 void TestSqlLog::pagesForwardAndBack()

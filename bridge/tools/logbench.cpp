@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -56,11 +57,16 @@ double managerInserts(const QString &file, int rows, const QDateTime &base)
 {
     CSqlLogManager::setDatabaseFile(file);
     CSqlLogManager *log = CSqlLogManager::Instance();
+    // Made before the clock starts, as the shell's script is.
+    std::vector<PYX_LogInfo> entries;
+    entries.reserve(static_cast<size_t>(rows));
+    for (int i = 0; i < rows; ++i)
+        entries.push_back(entry(i, rowTime(i, rows, base)));
     QElapsedTimer timer;
     timer.start();
     std::thread producer([&] {
-        for (int i = 0; i < rows; ++i)
-            log->addLog(entry(i, rowTime(i, rows, base)));
+        for (const PYX_LogInfo &e : entries)
+            log->addLog(e);
     });
     producer.join();
     log->waitWritten(600000);

@@ -10,6 +10,8 @@
 #include <QStandardItem>
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 using namespace modelhelpers;
 
@@ -22,6 +24,7 @@ struct Store
     QIcon icon;
     QString word;
     std::unordered_map<long, std::unique_ptr<CConnectionNodes::Ready>> ready;
+    std::vector<std::unique_ptr<CConnectionNodes::Ready>> spent; // freed by the next preparation
 };
 
 QMutex g_mutex;
@@ -122,12 +125,14 @@ void CConnectionNodes::prepare(long deviceId)
 {
     QIcon icon;
     QString word;
+    std::vector<std::unique_ptr<Ready>> spent; // freed here, where it was made
     {
         QMutexLocker lock(&g_mutex);
         if (!g_store)
             return;
         icon = g_store->icon;
         word = g_store->word;
+        spent.swap(g_store->spent);
     }
     PYX_DeviceInfo device;
     if (PYX_Client_GetDeviceInfo(deviceId, &device) <= 0 || device.deviceType == kIpcType)
@@ -176,9 +181,17 @@ std::unique_ptr<CConnectionNodes::Ready> CConnectionNodes::take(const PYX_Device
     return ready;
 }
 
-QList<QStandardItem *> CConnectionNodes::takeNodes(Ready *ready, Slot slot, int count)
+bool CConnectionNodes::fits(const Ready *ready, Slot slot, int count)
 {
-    if (!ready || ready->nodes[slot].size() != count)
-        return {};
-    return std::exchange(ready->nodes[slot], {});
+    return ready && count > 0 && ready->nodes[slot].size() == count;
+}
+
+void CConnectionNodes::giveBack(std::unique_ptr<Ready> ready)
+{
+    if (!ready)
+        return;
+    QMutexLocker lock(&g_mutex);
+    if (!g_store)
+        return; // freed here, after the lock
+    g_store->spent.push_back(std::move(ready));
 }

@@ -73,8 +73,13 @@ public:
     // GUI thread: the nodes made for this device, if they were made for what it
     // is now, with this icon and word; null otherwise.
     static std::unique_ptr<Ready> take(const PYX_DeviceInfo &device, const QIcon &icon, const QString &word);
-    // One tree's list out of READY (null allowed) when it holds COUNT nodes; else empty.
-    static QList<QStandardItem *> takeNodes(Ready *ready, Slot slot, int count);
+    // Whether READY (null allowed) holds COUNT nodes for the tree.
+    static bool fits(const Ready *ready, Slot slot, int count);
+    // GUI thread: what is left of READY (lists whose nodes went to the trees are
+    // cleared, keeping their storage) is freed by the library's thread at its
+    // next preparation: memory made there and freed here would make the two
+    // threads wait for each other's allocator.
+    static void giveBack(std::unique_ptr<Ready> ready);
 };
 
 #endif // CCONNECTIONNODES_H

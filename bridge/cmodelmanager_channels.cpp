@@ -97,7 +97,7 @@ void CModelManager::onDeviceConnected(long deviceId)
     }
 
     // Nodes made while the event waited in the bridge's queue, when they fit.
-    const std::unique_ptr<CConnectionNodes::Ready> ready =
+    std::unique_ptr<CConnectionNodes::Ready> ready =
         CConnectionNodes::take(device, icon(kChannelIcon), tr("Channel"));
     for (int tree = PlainTree; tree <= SpareTree; ++tree) {
         QStandardItem *node = findDeviceItem(tree, deviceId);
@@ -122,12 +122,16 @@ void CModelManager::onDeviceConnected(long deviceId)
         const CConnectionNodes::Slot slot = tree == PlainTree   ? CConnectionNodes::PlainSlot
                                             : tree == CheckTree ? CConnectionNodes::CheckSlot
                                                                 : CConnectionNodes::SourceSlot;
-        QList<QStandardItem *> channels = CConnectionNodes::takeNodes(ready.get(), slot, count);
-        if (channels.isEmpty())
-            channels = makeChannelNodes(tree, count, device, true);
+        if (CConnectionNodes::fits(ready.get(), slot, count)) {
+            node->appendRows(ready->nodes[slot]);
+            ready->nodes[slot].clear(); // the trees own them now
+            continue;
+        }
+        const QList<QStandardItem *> channels = makeChannelNodes(tree, count, device, true);
         if (!channels.isEmpty())
             node->appendRows(channels);
     }
+    CConnectionNodes::giveBack(std::move(ready));
 
     if (!ipc) {
         emit getChannelName(deviceId, CRequestBlocks::allocate(sizeof(PYX_ChannelNameBlock)));

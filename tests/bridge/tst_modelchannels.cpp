@@ -412,12 +412,11 @@ void TestModelChannels::nodesMadeAheadAreTakenOnlyWhenTheyFit()
     QCOMPARE(ready->nodes[CConnectionNodes::SourceSlot].size(), 4);
     QVERIFY(ready->nodes[CConnectionNodes::CheckSlot].at(3)->isCheckable());
     QCOMPARE(ready->nodes[CConnectionNodes::PlainSlot].at(3)->text(), QStringLiteral("Channel4"));
-    // A list is handed out only for the count asked, and once.
-    QVERIFY(CConnectionNodes::takeNodes(ready.get(), CConnectionNodes::SourceSlot, 8).isEmpty());
-    QCOMPARE(CConnectionNodes::takeNodes(ready.get(), CConnectionNodes::SourceSlot, 4).size(), 4);
-    QVERIFY(CConnectionNodes::takeNodes(ready.get(), CConnectionNodes::SourceSlot, 4).isEmpty());
-    qDeleteAll(ready->nodes[CConnectionNodes::SourceSlot]);
-    ready->nodes[CConnectionNodes::SourceSlot].clear();
+    // A list fits only the count it was made for.
+    QVERIFY(CConnectionNodes::fits(ready.get(), CConnectionNodes::SourceSlot, 4));
+    QVERIFY(!CConnectionNodes::fits(ready.get(), CConnectionNodes::SourceSlot, 8));
+    QVERIFY(!CConnectionNodes::fits(nullptr, CConnectionNodes::SourceSlot, 4));
+    CConnectionNodes::giveBack(std::move(ready));
     QVERIFY(!CConnectionNodes::take(device, icon, word)); // taken once
 
     // Made for another record, icon or word: not taken.

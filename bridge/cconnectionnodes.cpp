@@ -102,23 +102,30 @@ QList<QStandardItem *> CConnectionNodes::build(const QIcon &icon, const QString 
     return nodes;
 }
 
+namespace {
+
+// Puts STORE in place; the one it replaces is freed after the lock.
+void replaceStore(std::unique_ptr<Store> store)
+{
+    std::unique_ptr<Store> old;
+    QMutexLocker lock(&g_mutex);
+    old.reset(g_store);
+    g_store = store.release();
+}
+
+} // namespace
+
 void CConnectionNodes::open(const QIcon &icon, const QString &word)
 {
     auto store = std::make_unique<Store>();
     store->icon = icon;
     store->word = word;
-    QMutexLocker lock(&g_mutex);
-    std::unique_ptr<Store> old(g_store);
-    g_store = store.release();
-    lock.unlock();
+    replaceStore(std::move(store));
 }
 
 void CConnectionNodes::close()
 {
-    QMutexLocker lock(&g_mutex);
-    std::unique_ptr<Store> old(g_store);
-    g_store = nullptr;
-    lock.unlock();
+    replaceStore(nullptr);
 }
 
 void CConnectionNodes::prepare(long deviceId)
@@ -142,8 +149,6 @@ void CConnectionNodes::prepare(long deviceId)
         return;
     auto ready = std::make_unique<Ready>();
     ready->facts = factsOf(device);
-    ready->icon = icon;
-    ready->word = word;
     ready->nodes[PlainSlot] = build(icon, word, PlainTree, total, ready->facts, true);
     ready->nodes[CheckSlot] = build(icon, word, CheckTree, total, ready->facts, true);
     ready->nodes[SourceSlot] =
@@ -152,14 +157,13 @@ void CConnectionNodes::prepare(long deviceId)
     // outside the lock.
     std::unique_ptr<Ready> spare;
     QMutexLocker lock(&g_mutex);
-    if (!g_store) {
-        lock.unlock();
+    if (!g_store || g_store->icon.cacheKey() != icon.cacheKey() || g_store->word != word) {
+        spare = std::move(ready); // the store was closed or opened anew meanwhile
         return;
     }
     std::unique_ptr<Ready> &slot = g_store->ready[deviceId];
     spare = std::move(slot);
     slot = std::move(ready);
-    lock.unlock();
 }
 
 std::unique_ptr<CConnectionNodes::Ready> CConnectionNodes::take(const PYX_DeviceInfo &device,
@@ -175,10 +179,12 @@ std::unique_ptr<CConnectionNodes::Ready> CConnectionNodes::take(const PYX_Device
             return ready;
         ready = std::move(it->second);
         g_store->ready.erase(it);
+        if (g_store->icon.cacheKey() == icon.cacheKey() && g_store->word == word
+            && ready->facts == factsOf(device))
+            return ready;
     }
-    if (ready->facts != factsOf(device) || ready->icon.cacheKey() != icon.cacheKey() || ready->word != word)
-        ready.reset();
-    return ready;
+    giveBack(std::move(ready)); // made for something else: freed where it was made
+    return nullptr;
 }
 
 bool CConnectionNodes::fits(const Ready *ready, Slot slot, int count)

@@ -48,8 +48,6 @@ public:
     struct Ready
     {
         Facts facts;
-        QIcon icon;
-        QString word;
         std::array<QList<QStandardItem *>, SlotCount> nodes;
         Ready() = default;
         Ready(const Ready &) = delete;

@@ -8,8 +8,8 @@ CAlarmRecordHandle *CAlarmRecordHandle::s_instance = nullptr;
 
 namespace {
 
-constexpr int kInputKind = 1;
-constexpr int kMotionKind = 2;
+constexpr int kRecordInputKind = 1;
+constexpr int kRecordMotionKind = 2;
 
 } // namespace
 
@@ -51,7 +51,7 @@ void CAlarmRecordHandle::onAlarmInfo(const PYX_LogInfo &entry)
 {
     if (!CMainIni::getAlarmGlobalAlarmRecord())
         return;
-    if (entry.subType != kInputKind && entry.subType != kMotionKind)
+    if (entry.subType != kRecordInputKind && entry.subType != kRecordMotionKind)
         return;
     const QString k = key(entry.deviceId, entry.channel);
     CAlarmRecord *&r = m_records[k];

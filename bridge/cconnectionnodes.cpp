@@ -17,7 +17,7 @@ using namespace modelhelpers;
 
 namespace {
 
-constexpr int kIdleStream = 2;
+constexpr int kNodeIdleStream = 2;
 
 struct Store
 {
@@ -27,10 +27,10 @@ struct Store
     std::vector<std::unique_ptr<CConnectionNodes::Ready>> spent; // freed by the next preparation
 };
 
-QMutex g_mutex;
+QMutex g_nodesMutex;
 Store *g_store = nullptr; // set between open() and close()
 
-QString channelText(const QString &word, int channel)
+QString nodeChannelText(const QString &word, int channel)
 {
     return word + QString::number(channel + 1);
 }
@@ -38,7 +38,7 @@ QString channelText(const QString &word, int channel)
 QStandardItem *makeNode(const QIcon &icon, const QString &word, int tree,
                         const CConnectionNodes::Facts &device, bool onConnection)
 {
-    const QString text = channelText(word, 0);
+    const QString text = nodeChannelText(word, 0);
     auto *node = new QStandardItem(icon, text);
     node->setData(ChannelNodeType, NodeTypeRole);
     node->setData(0, IpcRole);
@@ -46,7 +46,7 @@ QStandardItem *makeNode(const QIcon &icon, const QString &word, int tree,
     node->setData(0, IdRole);
     node->setData(static_cast<int>(device.deviceId), ConnectedRole);
     if (onConnection) {
-        node->setData(kIdleStream, PlayStateRole);
+        node->setData(kNodeIdleStream, PlayStateRole);
         node->setData(device.vendor, VendorRole);
         node->setData(SourceTree, TreeIdRole);
     } else {
@@ -88,7 +88,7 @@ QList<QStandardItem *> CConnectionNodes::build(const QIcon &icon, const QString 
         first->setToolTip(QString());
     for (int k = 1; k < count; ++k) {
         QStandardItem *node = first->clone();
-        const QString text = channelText(word, k);
+        const QString text = nodeChannelText(word, k);
         node->setText(text);
         node->setData(k, IdRole);
         if (onConnection)
@@ -108,7 +108,7 @@ namespace {
 void replaceStore(std::unique_ptr<Store> store)
 {
     std::unique_ptr<Store> old;
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_nodesMutex);
     old.reset(g_store);
     g_store = store.release();
 }
@@ -134,7 +134,7 @@ void CConnectionNodes::prepare(long deviceId)
     QString word;
     std::vector<std::unique_ptr<Ready>> spent; // freed here, where it was made
     {
-        QMutexLocker lock(&g_mutex);
+        QMutexLocker lock(&g_nodesMutex);
         if (!g_store)
             return;
         icon = g_store->icon;
@@ -156,7 +156,7 @@ void CConnectionNodes::prepare(long deviceId)
     // A store closed meanwhile, or nodes of an earlier event not taken: freed
     // outside the lock.
     std::unique_ptr<Ready> spare;
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_nodesMutex);
     if (!g_store || g_store->icon.cacheKey() != icon.cacheKey() || g_store->word != word) {
         spare = std::move(ready); // the store was closed or opened anew meanwhile
         return;
@@ -171,7 +171,7 @@ std::unique_ptr<CConnectionNodes::Ready> CConnectionNodes::take(const PYX_Device
 {
     std::unique_ptr<Ready> ready;
     {
-        QMutexLocker lock(&g_mutex);
+        QMutexLocker lock(&g_nodesMutex);
         if (!g_store)
             return ready;
         const auto it = g_store->ready.find(device.deviceId);
@@ -196,7 +196,7 @@ void CConnectionNodes::giveBack(std::unique_ptr<Ready> ready)
 {
     if (!ready)
         return;
-    QMutexLocker lock(&g_mutex);
+    QMutexLocker lock(&g_nodesMutex);
     if (!g_store)
         return; // freed here, after the lock
     g_store->spent.push_back(std::move(ready));

@@ -102,8 +102,8 @@ int roleInt(const QStandardItem *item, int role)
 }
 
 // Capacities of one status pass.
-constexpr int kGroupCapacity = 128;
-constexpr int kDeviceCapacity = 512;
+constexpr int kModelGroupCapacity = 128;
+constexpr int kModelDeviceCapacity = 512;
 constexpr int kStatusPauseMs = 30000;
 // A pass asks this many devices at a time, then lets the GUI thread handle
 // their answers (waiting at most kSliceWaitMs) before it asks the next ones.
@@ -546,17 +546,17 @@ void CModelManager::judgeDeviceStatus()
     CGlobalLogic *bridge = CGlobalLogic::Instance();
     while (!m_stopRequested) {
         int asked = 0;
-        std::vector<PYX_DeviceGroupInfo> groups(kGroupCapacity);
+        std::vector<PYX_DeviceGroupInfo> groups(kModelGroupCapacity);
         std::memset(static_cast<void *>(groups.data()), 0, groups.size() * sizeof(PYX_DeviceGroupInfo));
-        int groupCount = kGroupCapacity;
+        int groupCount = kModelGroupCapacity;
         bridge->getGroupList(groups.data(), &groupCount);
-        groupCount = qBound(0, groupCount, kGroupCapacity);
+        groupCount = qBound(0, groupCount, kModelGroupCapacity);
 
         for (int i = 0; i < groupCount && !m_stopRequested; ++i) {
-            std::vector<PYX_DeviceInfo> devices(kDeviceCapacity);
-            int deviceCount = kDeviceCapacity;
+            std::vector<PYX_DeviceInfo> devices(kModelDeviceCapacity);
+            int deviceCount = kModelDeviceCapacity;
             bridge->getLocalDeviceList(groups[static_cast<size_t>(i)].groupId, devices.data(), &deviceCount);
-            deviceCount = qBound(0, deviceCount, kDeviceCapacity);
+            deviceCount = qBound(0, deviceCount, kModelDeviceCapacity);
 
             for (int j = 0; j < deviceCount && !m_stopRequested; ++j) {
                 const PYX_DeviceInfo &d = devices[static_cast<size_t>(j)];

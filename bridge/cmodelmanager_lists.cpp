@@ -58,7 +58,7 @@ QStandardItem *centredItem(const QString &text, bool editable)
 }
 
 // Alarm kinds 0 to 8 (7 is never delivered).
-const char *const kAlarmKinds[] = {
+const char *const kListAlarmKinds[] = {
     QT_TRANSLATE_NOOP("CModelManager", "Video Loss"),    QT_TRANSLATE_NOOP("CModelManager", "Exteranl"),
     QT_TRANSLATE_NOOP("CModelManager", "Motion Detect"), QT_TRANSLATE_NOOP("CModelManager", "VideoAnalyse"),
     QT_TRANSLATE_NOOP("CModelManager", "Video Blind"),   QT_TRANSLATE_NOOP("CModelManager", "Disk  Full"),
@@ -240,7 +240,7 @@ void CModelManager::onAlarmInfo(const PYX_LogInfo &info)
     if (!model)
         return;
     if (m_alarmKindTexts.isEmpty()) {
-        for (const char *kind : kAlarmKinds)
+        for (const char *kind : kListAlarmKinds)
             m_alarmKindTexts << (*kind ? tr(kind) : QString());
         for (const char *state : kAlarmStates)
             m_alarmStateTexts << tr(state);

@@ -30,7 +30,7 @@ constexpr int kRetryMs = 1000;   // pause after a failed write
 constexpr int kStopAttempts = 3; // write attempts left once stopping
 constexpr int kPages = 128;      // page bookkeeping, grown on demand
 constexpr int kInfoBytes = 64;   // information text kept per entry
-constexpr int kMaxKeepDays = 100 * 366;
+constexpr int kLogMaxKeepDays = 100 * 366;
 
 QMutex s_instanceMutex;
 
@@ -129,7 +129,7 @@ bool isDamage(const QSqlError &error)
 // keepDays before today. Rows dated later, in the future too, stay.
 void purgeBefore(const QSqlDatabase &db, int keepDays)
 {
-    const QDateTime limit(QDate::currentDate().addDays(-qBound(0, keepDays, kMaxKeepDays)), QTime(0, 0));
+    const QDateTime limit(QDate::currentDate().addDays(-qBound(0, keepDays, kLogMaxKeepDays)), QTime(0, 0));
     for (const Table &table : kTables) {
         QSqlQuery del(db);
         del.prepare(

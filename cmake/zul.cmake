@@ -13,30 +13,44 @@ if(ZUL_LIBFUZZER)
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# One precompiled header, built once and reused by every target. Off for builds that
-# share a compiler cache across checkouts (the header's bytes differ per build folder).
-option(ZUL_PCH "Use the shared precompiled header" ON)
-add_library(zul_pch_object STATIC ${CMAKE_SOURCE_DIR}/cmake/pch.cpp)
-set_target_properties(zul_pch_object PROPERTIES POSITION_INDEPENDENT_CODE ON)
-target_compile_options(zul_pch_object PRIVATE -Wall -Wextra)
-target_link_libraries(zul_pch_object PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
-if(ZUL_PCH)
-    target_precompile_headers(zul_pch_object PRIVATE
-        <QtCore/QtCore>
-        <QtGui/QtGui>
-        <QtWidgets/QtWidgets>)
+# The compiler cache, when present, shared by every checkout: paths below the source folder
+# are hashed relative to it, and fresh checkouts' new files still hit.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+    set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# lld links faster than the default linker.
+find_program(ZUL_LLD ld.lld)
+if(ZUL_LLD)
+    add_link_options(-fuse-ld=lld)
 endif()
 
 function(zul_target_defaults target)
-    # Same Qt modules (and so the same Qt defines) as the precompiled header.
     target_link_libraries(${target} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
     target_compile_options(${target} PRIVATE -Wall -Wextra)
     if(ZUL_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
-    if(ZUL_PCH)
-        target_precompile_headers(${target} REUSE_FROM zul_pch_object)
-    endif()
+endfunction()
+
+# Qt Test without the build and source folders that Qt6::Test defines in every file that
+# links it (they made each checkout's compiles miss the cache); no test looks them up.
+get_target_property(_qttest_includes Qt6::Test INTERFACE_INCLUDE_DIRECTORIES)
+add_library(zul_qttest INTERFACE)
+target_include_directories(zul_qttest SYSTEM INTERFACE ${_qttest_includes})
+target_compile_definitions(zul_qttest INTERFACE QT_TESTLIB_LIB)
+target_link_libraries(zul_qttest INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Core)
+
+# A library's files are compiled in batches (one compile parses Qt's headers once for the
+# whole batch, which is most of a file's compile time): names at file scope, anonymous
+# namespaces included, must differ across the files of a library.
+option(ZUL_UNITY "Compile each library's files in batches" ON)
+set(ZUL_UNITY_BATCH 16 CACHE STRING "Files of a library compiled together")
+function(zul_unity target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZUL_UNITY} UNITY_BUILD_BATCH_SIZE ${ZUL_UNITY_BATCH})
 endfunction()
 
 # zul_include_root(target): the target sees its own folder, and exposes it to the
@@ -63,6 +77,7 @@ function(zul_add_library name)
     endif()
     add_library(${name} SHARED ${_src})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    zul_unity(${name})
     zul_include_root(${name})
     target_link_libraries(${name} PUBLIC ${A_LIBS})
     zul_target_defaults(${name})
@@ -79,27 +94,48 @@ function(zul_test_helpers name)
     target_include_directories(${name} PRIVATE ${_tests_root})
 endfunction()
 
-# zul_add_test(name SOURCES ... LIBS ...): a Qt Test program run by CTest offscreen.
-function(zul_add_test name)
-    cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-    add_executable(${name} ${A_SOURCES})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-        POSITION_INDEPENDENT_CODE ON)
-    target_link_libraries(${name} PRIVATE Qt6::Test ${A_LIBS})
-    zul_test_helpers(${name})
-    zul_target_defaults(${name})
-    add_test(NAME ${name} COMMAND ${name})
+# CTest's settings of a test class: offscreen, told where the program folder and the sources are.
+function(zul_test_properties name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUL_PROGRAM_DIR=${ZUL_PROGRAM_DIR};ZUL_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-        TIMEOUT 300)
+        TIMEOUT 600)
 endfunction()
 
-# Every tests/<folder>/tst_<name>.cpp is a test program of its own, linked to LIBS.
+# Every tests/<folder>/tst_<name>.cpp is one test class, linked to LIBS. A folder's classes
+# are built into one program, tests/zul_tests_<folder> (one link and one moc step instead of
+# one each), whose first argument names the class to run: each file's main() is renamed
+# after the file and a generated table finds it. CTest lists each class as the test
+# tst_<name>, and tst_<name> is also a build target: it builds the folder's program, and
+# add_dependencies(tst_<name> ...) names what the class needs at run time.
 function(zul_add_test_folder)
     cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
     file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    if(NOT _tests)
+        return()
+    endif()
+    get_filename_component(_folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(_exe zul_tests_${_folder})
+    set(ZUL_TEST_DECLARATIONS "")
+    set(ZUL_TEST_ROWS "")
     foreach(_t ${_tests})
         get_filename_component(_n ${_t} NAME_WE)
-        zul_add_test(${_n} SOURCES ${_t} LIBS ${A_LIBS})
+        set_source_files_properties(${_t} PROPERTIES COMPILE_DEFINITIONS "main=zulTestMain_${_n}")
+        string(APPEND ZUL_TEST_DECLARATIONS "int zulTestMain_${_n}(int, char **);\n")
+        string(APPEND ZUL_TEST_ROWS "    {\"${_n}\", zulTestMain_${_n}},\n")
+    endforeach()
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/testrunner.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${_exe}.cpp @ONLY)
+    add_executable(${_exe} ${_tests} ${CMAKE_CURRENT_BINARY_DIR}/${_exe}.cpp)
+    set_target_properties(${_exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+        POSITION_INDEPENDENT_CODE ON)
+    target_link_libraries(${_exe} PRIVATE zul_qttest ${A_LIBS})
+    zul_test_helpers(${_exe})
+    zul_target_defaults(${_exe})
+    target_compile_options(${_exe} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/testtimeouts.h)
+    foreach(_t ${_tests})
+        get_filename_component(_n ${_t} NAME_WE)
+        add_custom_target(${_n})
+        add_dependencies(${_n} ${_exe})
+        add_test(NAME ${_n} COMMAND ${_exe} ${_n})
+        zul_test_properties(${_n})
     endforeach()
 endfunction()

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const kDefaultGroup = QT_TRANSLATE_NOOP("CChoiceGroupdlg", "Default Group");
+const char *const kChoiceDefaultGroup = QT_TRANSLATE_NOOP("CChoiceGroupdlg", "Default Group");
 } // namespace
 
 CChoiceGroupdlg::CChoiceGroupdlg(QWidget *parent)
@@ -18,7 +18,7 @@ CChoiceGroupdlg::CChoiceGroupdlg(QWidget *parent)
     closeButton()->hide();
     setFixedSize(400, 200);
     setWindowTitle(tr("Choice Group"));
-    tr(kDefaultGroup);
+    tr(kChoiceDefaultGroup);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 30, 20, 10);

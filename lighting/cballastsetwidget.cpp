@@ -19,7 +19,7 @@
 
 namespace {
 
-const QColor kGreen(16, 177, 8);
+const QColor kBallastGreen(16, 177, 8);
 const QColor kUnit(20, 220, 220);
 constexpr int kClockMs = 1000;
 
@@ -370,7 +370,7 @@ void CBallastSetWidget::showReading(QLabel *value, QLabel *unit, int reading, bo
             reading = LightingRules::toFahrenheit(reading);
     }
     value->setText(QStringLiteral("%1 ").arg(reading));
-    colour(value, kGreen);
+    colour(value, kBallastGreen);
     unit->show();
 }
 

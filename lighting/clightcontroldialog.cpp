@@ -23,10 +23,10 @@ void fillActions(QComboBox *box)
                              .arg(k));
 }
 
-constexpr int kRemoteBit = 1;
+constexpr int kLightRemoteBit = 1;
 constexpr int kTimeBit = 2;
-constexpr int kTempBit = 4;
-constexpr int kIllBit = 8;
+constexpr int kLightTempBit = 4;
+constexpr int kLightIllBit = 8;
 
 } // namespace
 
@@ -121,14 +121,14 @@ void CLightControlDialog::initLightSet(PYX_EBM_Cfg cfg)
     m_levels[2] = cfg.levelC;
     m_levels[3] = cfg.levelD;
     setPower();
-    const bool remote = cfg.controlMode & kRemoteBit;
+    const bool remote = cfg.controlMode & kLightRemoteBit;
     ui->checkBox_remote->setChecked(remote);
     ui->checkBox_time->setChecked(!remote);
     const int m = cfg.controlMode > LightingRules::kFahrenheitBit
                       ? cfg.controlMode - LightingRules::kFahrenheitBit
                       : cfg.controlMode;
-    ui->checkBox_lllumination->setChecked(m >= kIllBit);
-    ui->checkBox_temp->setChecked(m >= kTempBit && m < kIllBit);
+    ui->checkBox_lllumination->setChecked(m >= kLightIllBit);
+    ui->checkBox_temp->setChecked(m >= kLightTempBit && m < kLightIllBit);
     {
         const QSignalBlocker block(ui->dateTimeEdit_system);
         ui->dateTimeEdit_system->setDateTime(m_deviceTime);
@@ -159,15 +159,15 @@ void CLightControlDialog::setBtnClicked()
         mode += kTimeBit;
         m_modeText = tr("TimeC");
     } else {
-        mode += kRemoteBit;
+        mode += kLightRemoteBit;
         m_modeText = tr("RemoteC");
     }
     if (ui->checkBox_temp->isChecked()) {
-        mode += kTempBit;
+        mode += kLightTempBit;
         m_modeText += tr("+ TempC");
         m_illuminationChosen = 0;
     } else if (ui->checkBox_lllumination->isChecked()) {
-        mode += kIllBit;
+        mode += kLightIllBit;
         m_illuminationChosen = 1;
         m_modeText += tr("+ illC");
     }

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 namespace {
-constexpr int kPresets = 255;
+constexpr int kTourPresets = 255;
 }
 
 CPointTourDialog::CPointTourDialog(QWidget *parent)
@@ -16,7 +16,7 @@ CPointTourDialog::CPointTourDialog(QWidget *parent)
 {
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("BoxDialog_CPointTourDialog"));
-    for (int i = 1; i <= kPresets; ++i)
+    for (int i = 1; i <= kTourPresets; ++i)
         m_ui->m_cmbPreset->addItem(QString::number(i));
     m_ui->m_leStayTime->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[1-9][0-9]")), this));

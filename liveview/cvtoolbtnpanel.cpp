@@ -17,7 +17,7 @@ QFrame *spacerFrame(QWidget *parent)
     return frame;
 }
 
-QToolButton *stripButton(QWidget *parent, const QSize &size, const QString &iconFile, const QString &tip)
+QToolButton *panelStripButton(QWidget *parent, const QSize &size, const QString &iconFile, const QString &tip)
 {
     auto *button = new QToolButton(parent);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -50,8 +50,8 @@ CVToolBtnPanel::CVToolBtnPanel(const int *paneCounts, int count, QWidget *parent
     for (int i = 0; paneCounts && i < count; ++i) {
         const int n = paneCounts[i];
         QToolButton *button =
-            stripButton(splitBox, QSize(30, 26), QStringLiteral("/buttons/split%1.png").arg(n),
-                        QStringLiteral("%1 %2").arg(n).arg(tr("Split")));
+            panelStripButton(splitBox, QSize(30, 26), QStringLiteral("/buttons/split%1.png").arg(n),
+                             QStringLiteral("%1 %2").arg(n).arg(tr("Split")));
         splitLayout->addWidget(button);
         splitGroup->addButton(button, n);
     }
@@ -77,9 +77,9 @@ CVToolBtnPanel::CVToolBtnPanel(const int *paneCounts, int count, QWidget *parent
                          {QT_TR_NOOP("Tour"), "StartTour"}};
         for (int j = 0; j < 3; ++j) {
             QToolButton *button =
-                stripButton(j == 0 ? static_cast<QWidget *>(splitBox) : functionBox, QSize(30, 30),
-                            QStringLiteral("/buttons/%1.png").arg(QLatin1String(functions[j].icon)),
-                            tr(functions[j].tip));
+                panelStripButton(j == 0 ? static_cast<QWidget *>(splitBox) : functionBox, QSize(30, 30),
+                                 QStringLiteral("/buttons/%1.png").arg(QLatin1String(functions[j].icon)),
+                                 tr(functions[j].tip));
             (j == 0 ? splitLayout : functionLayout)->addWidget(button);
             functionGroup->addButton(button, j);
         }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kCollapsedWidth = 12;
 constexpr int kExpandedWidth = 40;
-constexpr int kFadeMs = 1000;
+constexpr int kSideFadeMs = 1000;
 constexpr int kIconBand = 40;
 constexpr int kTextBand = 15;
 
@@ -28,7 +28,7 @@ SideBar::SideBar(QWidget *parent)
     : QFrame(parent)
     , m_animation(new QPropertyAnimation(this, "fader", this))
 {
-    m_animation->setDuration(kFadeMs);
+    m_animation->setDuration(kSideFadeMs);
     m_animation->setEndValue(0.0f);
     connect(m_animation, &QPropertyAnimation::finished, this, qOverload<>(&SideBar::onAnimationFinished));
     resize(sizeHint());

@@ -20,7 +20,7 @@
 
 namespace {
 
-const LogColumn kColumns[] = {
+const LogColumn kDeviceColumns[] = {
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "No."), 40},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Time"), 150},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "User Name"), 100},
@@ -28,7 +28,7 @@ const LogColumn kColumns[] = {
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Remark"), 300},
 };
 
-constexpr int kNumberWidth = 40;
+constexpr int kDeviceNumberWidth = 40;
 // Page requests to the library.
 constexpr int kNewSearch = 0;
 constexpr int kPreviousPage = 1;
@@ -88,7 +88,7 @@ CLogInfoDevice::CLogInfoDevice(QWidget *parent)
     m_previousButton->setEnabled(false);
     m_nextButton->setEnabled(false);
 
-    setupLogTable(m_table, m_model, "CLogInfoDevice", kColumns, int(std::size(kColumns)));
+    setupLogTable(m_table, m_model, "CLogInfoDevice", kDeviceColumns, int(std::size(kDeviceColumns)));
 
     m_typeBox->setObjectName(QStringLiteral("comboBoxType"));
     m_deviceBox->setObjectName(QStringLiteral("comboBoxDevice"));
@@ -351,7 +351,7 @@ void CLogInfoDevice::onClearDevLog()
 
 void CLogInfoDevice::resizeEvent(QResizeEvent *)
 {
-    const int w = m_table->width() - kNumberWidth;
+    const int w = m_table->width() - kDeviceNumberWidth;
     m_table->setColumnWidth(1, 2 * w / 6);
     m_table->setColumnWidth(2, w / 6);
     m_table->setColumnWidth(3, w / 6);

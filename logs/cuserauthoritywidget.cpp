@@ -26,7 +26,7 @@ const char *const kRights[] = {
 };
 static_assert(std::size(kRights) == CUserAuthorityWidget::RightCount);
 
-constexpr int kAdministrator = 0;
+constexpr int kAuthorityAdministrator = 0;
 
 } // namespace
 
@@ -98,7 +98,7 @@ void CUserAuthorityWidget::onShowUserAuthority(const PYX_UserInfo &user)
     for (int j = 0; j < RightCount; ++j)
         m_model->item(j, 0)->setCheckState((m_user->rights >> j) & 1 ? Qt::Checked : Qt::Unchecked);
 
-    const bool editable = m_user->role != kAdministrator;
+    const bool editable = m_user->role != kAuthorityAdministrator;
     ui->checkBoxSelectAll->setEnabled(editable);
     ui->tableViewRight->setEnabled(editable);
     ui->toolButtonOK->setEnabled(editable);

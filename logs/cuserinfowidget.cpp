@@ -19,7 +19,7 @@ constexpr int kNameBytes = 64;
 // Bytes a user name may not contain.
 constexpr char kForbidden[] = "<>.[]%\"\\/|:*'? ";
 
-QString fieldText(const char *field, std::size_t size)
+QString userFieldText(const char *field, std::size_t size)
 {
     return QString::fromLocal8Bit(field, static_cast<int>(strnlen(field, size)));
 }
@@ -98,9 +98,9 @@ CUserInfoWidget::~CUserInfoWidget()
 
 void CUserInfoWidget::setUser(const PYX_UserInfo &user)
 {
-    m_lastName = fieldText(user.name, sizeof user.name);
+    m_lastName = userFieldText(user.name, sizeof user.name);
     ui->lineEditName->setText(m_lastName);
-    ui->lineEditPassword->setText(fieldText(user.password, sizeof user.password));
+    ui->lineEditPassword->setText(userFieldText(user.password, sizeof user.password));
     m_passwordTouched = false;
 
     const bool administrator = user.role == kAdministrator;
@@ -188,8 +188,8 @@ bool CUserInfoWidget::checkUserName(const QString &name)
 
 void CUserInfoWidget::restoreFields()
 {
-    ui->lineEditName->setText(fieldText(m_user.name, sizeof m_user.name));
-    ui->lineEditPassword->setText(fieldText(m_user.password, sizeof m_user.password));
+    ui->lineEditName->setText(userFieldText(m_user.name, sizeof m_user.name));
+    ui->lineEditPassword->setText(userFieldText(m_user.password, sizeof m_user.password));
     ui->lineEditConfirmPsw->clear();
     m_passwordTouched = false;
 }
@@ -208,7 +208,7 @@ void CUserInfoWidget::onOK()
     }
     // The user keeps his rights; an untouched password stays as stored.
     CGlobalLogic *bridge = CGlobalLogic::Instance();
-    const QString oldName = fieldText(m_user.name, sizeof m_user.name);
+    const QString oldName = userFieldText(m_user.name, sizeof m_user.name);
     const int result = m_passwordTouched ? bridge->editUser(oldName, name, password, m_user.rights)
                                          : bridge->editUserKeepPassword(oldName, name, m_user.rights);
     if (result > 0) {
@@ -251,7 +251,7 @@ void CUserInfoWidget::onEditUserAuthority()
 
 void CUserInfoWidget::onSetUserInfo(const PYX_UserInfo &user)
 {
-    const QString name = fieldText(user.name, sizeof user.name);
+    const QString name = userFieldText(user.name, sizeof user.name);
     const int result = CGlobalLogic::Instance()->editUserKeepPassword(name, name, user.rights);
     if (result > 0)
         m_user = user;

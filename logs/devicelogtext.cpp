@@ -24,7 +24,7 @@ enum class Remark
 
 // One operation of a log type. For alarm events (type 4) the code is the alarm kind.
 // An information text equal to `from` is shown as `to`.
-struct Operation
+struct TextRewrite
 {
     int type;
     int code;
@@ -54,7 +54,7 @@ const char *const kAlarmStates[] = {
     QT_TRANSLATE_NOOP("CLogInfoDevice", "Event Latch"),
 };
 
-const Operation kOperations[] = {
+const TextRewrite kTextRewrites[] = {
     {1, 0, QT_TRANSLATE_NOOP("CLogInfoDevice", "Shut Down"), Remark::Bracketed},
     {1, 1, QT_TRANSLATE_NOOP("CLogInfoDevice", "Time Changed"), Remark::Bracketed, "TimeChanged",
      QT_TRANSLATE_NOOP("CLogInfoDevice", "Check Time")},
@@ -183,9 +183,9 @@ QString configDisplay(const QString &info)
     return info;
 }
 
-const Operation *findOperation(int type, int code)
+const TextRewrite *findOperation(int type, int code)
 {
-    for (const Operation &op : kOperations) {
+    for (const TextRewrite &op : kTextRewrites) {
         if (op.type == type && op.code == code)
             return &op;
     }
@@ -214,7 +214,7 @@ DeviceLogText deviceLogText(int logType, int code, const QString &info)
         if (s >= 0 && s < int(std::size(kAlarmStates)))
             state = tr(kAlarmStates[s]);
     }
-    const Operation *op = findOperation(logType, code);
+    const TextRewrite *op = findOperation(logType, code);
     if (!op)
         return out;
 

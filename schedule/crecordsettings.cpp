@@ -27,7 +27,7 @@ using kalendotime::timeOf;
 namespace {
 
 constexpr int kDriveColumns = 9;
-constexpr qint64 kGiB = Q_INT64_C(1) << 30;
+constexpr qint64 kBytesPerGiB = Q_INT64_C(1) << 30;
 
 struct RangeKey
 {
@@ -317,7 +317,7 @@ void CRecordSettings::runApply()
     settings.packetMinutes = job.packet;
     for (const QString &root : job.drives) {
         CDriveList::Space space;
-        const qint64 freeGB = CDriveList::space(root, &space) ? space.freeBytes / kGiB : -1;
+        const qint64 freeGB = CDriveList::space(root, &space) ? space.freeBytes / kBytesPerGiB : -1;
         if (freeGB - job.reserve / 1024 < 1) {
             FancyMessageBox::showMessage(
                 tr("disk %1 was not enough free space, the free space must be more than 5GB").arg(root));

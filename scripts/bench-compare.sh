@@ -28,7 +28,7 @@ fi
 
 configure() { # source build
     if [ ! -f "$2/build.ninja" ]; then
-        cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZUL_PCH=OFF $launcher >/dev/null
+        cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release $launcher >/dev/null
     fi
 }
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what building, running and testing ZUL need on Debian 12 (run as root).
 set -eu
-PACKAGES="cmake ninja-build g++ ccache pkg-config
+PACKAGES="cmake ninja-build g++ ccache lld pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
 qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite
 libtinyxml-dev libsqlite3-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev

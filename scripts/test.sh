@@ -6,9 +6,10 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/check-format.sh
 BUILD_DIR=${BUILD_DIR:-build-test}
-# Optimised as the program but without debug information, which takes a third of the compile time.
+# Optimised less than the program (-O1 compiles in a third less time) and without debug
+# information, which takes a third of the compile time.
 BUILD_DIR="$BUILD_DIR" ./scripts/build.sh -DZUL_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG"
 cd "$BUILD_DIR"
 # Many tests mostly wait (on the library's clock, Xvfb, child programs): twice as many at once
 # as there are processors keeps the processors busy.

@@ -35,7 +35,7 @@ constexpr SkinColorRole kTitleTextRole = 5; // "#TitleTextColor"
 
 enum PaneAction : int
 {
-    PreviewAction = 2,
+    PanePreviewAction = 2,
     CloseWindowAction = 3,
     CloseAllAction = 4
 };
@@ -326,7 +326,7 @@ void CDecoderDisplayBox::onRightMenu(void *wnd)
     if (playing)
         m_paneMenu->addAction(tr("Close Window"))->setData(int(CloseWindowAction));
     else
-        m_paneMenu->addAction(tr("Preview"))->setData(int(PreviewAction));
+        m_paneMenu->addAction(tr("Preview"))->setData(int(PanePreviewAction));
     m_paneMenu->addSeparator();
     m_paneMenu->addAction(tr("Close All Windows"))->setData(int(CloseAllAction));
     m_paneMenu->exec(QCursor::pos());
@@ -340,7 +340,7 @@ void CDecoderDisplayBox::onRightAction(QAction *action)
         return;
     CGlobalLogic *logic = CGlobalLogic::Instance();
     switch (action->data().toInt()) {
-    case PreviewAction: logic->startPreview(m_decoderId, index, kFirstPlayWindow + index, 0); break;
+    case PanePreviewAction: logic->startPreview(m_decoderId, index, kFirstPlayWindow + index, 0); break;
     case CloseWindowAction: logic->stopPreviewByWnd(kFirstPlayWindow + index); break;
     case CloseAllAction: stopAllPreviews(); break;
     default: break;

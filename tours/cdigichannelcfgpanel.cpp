@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr SkinColorRole kTitleTextRole = 5; // "#TitleTextColor"
+constexpr SkinColorRole kDigiTitleTextRole = 5; // "#TitleTextColor"
 
 } // namespace
 
@@ -19,7 +19,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->m_titlebar->setSkinPath(skinPath());
-    m_ui->m_titlebar->setTitleColor(skinColor(kTitleTextRole));
+    m_ui->m_titlebar->setTitleColor(skinColor(kDigiTitleTextRole));
     m_ui->m_titlebar->hideMaxButton();
 
     QTreeWidget *list = m_ui->m_channelList;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr SkinColorRole kTitleTextRole = 5; // "#TitleTextColor"
+constexpr SkinColorRole kRemoteTitleTextRole = 5; // "#TitleTextColor"
 
 } // namespace
 
@@ -20,7 +20,7 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_ui->m_titlebar->setSkinPath(skinPath());
-    m_ui->m_titlebar->setTitleColor(skinColor(kTitleTextRole));
+    m_ui->m_titlebar->setTitleColor(skinColor(kRemoteTitleTextRole));
     m_ui->m_titlebar->hideMaxButton();
     m_ui->m_cmbDevType->addItems({QStringLiteral("IPC"), QStringLiteral("DVR"), QStringLiteral("HVR")});
     m_ui->m_cmbProtocol->addItems({QStringLiteral("NETIP"), QStringLiteral("ONVIF")});

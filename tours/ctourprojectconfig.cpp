@@ -25,10 +25,10 @@ namespace {
 
 constexpr int kMaxWindows = 64;
 constexpr int kTourWndType = 6;
-constexpr int kTitleMode = 6;
-constexpr int kStripSplitsOnly = 1;
+constexpr int kTourTitleMode = 6;
+constexpr int kTourStripSplitsOnly = 1;
 constexpr int kTreeWithViews = 7;
-constexpr int kIpcType = 2;
+constexpr int kTourIpcType = 2;
 constexpr int kCloseButton = 0;
 constexpr int kNameChars = 32;
 constexpr int kNameBytes = 63;
@@ -59,7 +59,7 @@ CTourProjectConfig::CTourProjectConfig(QWidget *parent)
     , m_stayEdit(new QLineEdit(this))
     , m_videoArea(CLiveViewParts::videoArea(this))
     , m_deviceTree(CLiveViewParts::deviceTree(this, kTreeWithViews))
-    , m_splitStrip(CLiveViewParts::splitStrip({1, 4, 6, 8, 9, 16, 36, 64}, this, kStripSplitsOnly))
+    , m_splitStrip(CLiveViewParts::splitStrip({1, 4, 6, 8, 9, 16, 36, 64}, this, kTourStripSplitsOnly))
 {
     std::memset(&m_record, 0, sizeof(m_record));
     setWindowFlags(windowFlags() | Qt::Dialog | Qt::FramelessWindowHint);
@@ -83,7 +83,7 @@ CTourProjectConfig::CTourProjectConfig(QWidget *parent)
     grid->addWidget(m_stayEdit, 0, 3);
     grid->addWidget(new QLabel(tr("(Seconds)"), this), 0, 4);
 
-    m_videoArea->InitWnd(kTourWndType, kMaxWindows, kTitleMode);
+    m_videoArea->InitWnd(kTourWndType, kMaxWindows, kTourTitleMode);
     m_videoArea->SetShowWndNum(kMaxWindows);
     m_videoArea->SetShowWndNum(4);
     m_videoArea->SetActiveWnd(0);
@@ -151,7 +151,7 @@ bool CTourProjectConfig::hasBoundWindow(const PYX_ProjectInfo &record)
 QString CTourProjectConfig::paneTitle(const PYX_DeviceInfo &device, int channel, int stream) const
 {
     const QString name = recordText(device.name, sizeof(device.name));
-    const QString head = device.deviceType == kIpcType
+    const QString head = device.deviceType == kTourIpcType
                              ? name + QStringLiteral(" - ")
                              : QStringLiteral("%1 - %2 - ").arg(name).arg(channel + 1);
     return head + (stream == 0 ? tr("Main Stream") : tr("Sub Stream"));

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr SkinColorRole kWallBackRole = 33; // "#TVWallSceneBack"
-constexpr int kDecoderType = 3;
+constexpr int kWallDecoderType = 3;
 constexpr int kDecoderTreeNumber = DecoderTree;
 
 } // namespace
@@ -102,7 +102,8 @@ void QTVWallScene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
     QGraphicsScene::dragEnterEvent(event);
     if (event->mimeData() && event->mimeData()->hasFormat(QLatin1String(kModelDragFormat))) {
         const auto nodes = modelDragNodes(event->mimeData());
-        m_dragIsDecoder = !nodes.isEmpty() && nodes.last().value(TreeDeviceTypeRole).toInt() == kDecoderType;
+        m_dragIsDecoder =
+            !nodes.isEmpty() && nodes.last().value(TreeDeviceTypeRole).toInt() == kWallDecoderType;
         event->setDropAction(Qt::IgnoreAction);
         event->accept();
     }
@@ -127,7 +128,7 @@ void QTVWallScene::dropEvent(QGraphicsSceneDragDropEvent *event)
     if (event->mimeData()->hasFormat(mimeTypes().constFirst())) {
         bool allDone = true;
         for (const QMap<int, QVariant> &node : modelDragNodes(event->mimeData())) {
-            if (node.value(TreeDeviceTypeRole).toInt() != kDecoderType) {
+            if (node.value(TreeDeviceTypeRole).toInt() != kWallDecoderType) {
                 event->ignore();
                 allDone = false;
                 break;

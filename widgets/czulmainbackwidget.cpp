@@ -11,7 +11,7 @@ Q_LOGGING_CATEGORY(lcMainBack, "zul.widgets.mainback")
 
 namespace {
 
-constexpr int kBand = 3;
+constexpr int kResizeBand = 3;
 
 struct ZoneCursor
 {
@@ -82,10 +82,14 @@ int CZULMainBackWidget::edgeZoneAt(const QPoint &pos) const
     {
         int zone, x, y, w, h;
     } rects[] = {
-        {BottomRightZone, w - kBand, h - kBand, kBand, kBand}, {TopRightZone, w - kBand, 0, kBand, kBand},
-        {BottomLeftZone, 0, h - kBand, kBand, kBand},          {TopLeftZone, 0, 0, kBand, kBand},
-        {BottomZone, kBand, h - kBand, w - 2 * kBand, kBand},  {TopZone, kBand, 0, w - 2 * kBand, kBand},
-        {RightZone, w - kBand, kBand, kBand, h - 2 * kBand},   {LeftZone, 0, kBand, kBand, h - 2 * kBand},
+        {BottomRightZone, w - kResizeBand, h - kResizeBand, kResizeBand, kResizeBand},
+        {TopRightZone, w - kResizeBand, 0, kResizeBand, kResizeBand},
+        {BottomLeftZone, 0, h - kResizeBand, kResizeBand, kResizeBand},
+        {TopLeftZone, 0, 0, kResizeBand, kResizeBand},
+        {BottomZone, kResizeBand, h - kResizeBand, w - 2 * kResizeBand, kResizeBand},
+        {TopZone, kResizeBand, 0, w - 2 * kResizeBand, kResizeBand},
+        {RightZone, w - kResizeBand, kResizeBand, kResizeBand, h - 2 * kResizeBand},
+        {LeftZone, 0, kResizeBand, kResizeBand, h - 2 * kResizeBand},
     };
     for (const auto &r : rects) {
         if (holds(r.x, r.y, r.w, r.h, pos))

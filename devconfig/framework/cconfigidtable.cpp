@@ -178,3 +178,5 @@ const ConfigIdInfo *CConfigIdTable::end()
 {
     return std::end(kIds);
 }
+
+#undef T

@@ -688,3 +688,5 @@ void CDeviceConfigWidget::onUpdateDeviceDisconnectStatus(long deviceId, int stat
         emit bindDeviceChannel(0, 0);
     }
 }
+
+#undef T

@@ -13,7 +13,7 @@
 
 namespace {
 
-int scaled(qint64 value, int from, int to)
+int scaledToArea(qint64 value, int from, int to)
 {
     return from > 0 ? static_cast<int>(std::trunc(double(value) * to / from)) : 0;
 }
@@ -34,19 +34,20 @@ void CPictureAreaLabel::setArea(const PYX_PictureArea &area)
 
 void CPictureAreaLabel::toPixels(const PYX_PictureArea &area, const QSize &size, QPoint *a, QPoint *b)
 {
-    const int x = scaled(area.x, Units, size.width());
-    const int y = scaled(area.y, Units, size.height());
+    const int x = scaledToArea(area.x, Units, size.width());
+    const int y = scaledToArea(area.y, Units, size.height());
     *a = QPoint(x, y);
-    *b = QPoint(x + scaled(area.width, Units, size.width()), y + scaled(area.height, Units, size.height()));
+    *b = QPoint(x + scaledToArea(area.width, Units, size.width()),
+                y + scaledToArea(area.height, Units, size.height()));
 }
 
 PYX_PictureArea CPictureAreaLabel::fromPixels(const QPoint &a, const QPoint &b, const QSize &size)
 {
     PYX_PictureArea area;
-    area.x = scaled(a.x(), size.width(), Units);
-    area.y = scaled(a.y(), size.height(), Units);
-    area.width = scaled(qint64(b.x()) - a.x(), size.width(), Units);
-    area.height = scaled(qint64(b.y()) - a.y(), size.height(), Units);
+    area.x = scaledToArea(a.x(), size.width(), Units);
+    area.y = scaledToArea(a.y(), size.height(), Units);
+    area.width = scaledToArea(qint64(b.x()) - a.x(), size.width(), Units);
+    area.height = scaledToArea(qint64(b.y()) - a.y(), size.height(), Units);
     return area;
 }
 

@@ -15,9 +15,9 @@ constexpr double kHeadBack = 20;
 constexpr double kHeadSide = 10;
 
 // Forbidden directions of an area.
-constexpr int kBothWays = 0;
-constexpr int kRight = 1;
-constexpr int kLeft = 2;
+constexpr int kLabelBothWays = 0;
+constexpr int kLabelRight = 1;
+constexpr int kLabelLeft = 2;
 
 double length(double dx, double dy)
 {
@@ -101,7 +101,7 @@ bool CRegulationPaintMyLabel::twoWay() const
 {
     if (m_ruleKind == KindLine)
         return m_lineBlock.lines[0].bothDirections == 1;
-    return m_ruleKind == KindArea && m_areaBlock.forbidDirection == kBothWays;
+    return m_ruleKind == KindArea && m_areaBlock.forbidDirection == kLabelBothWays;
 }
 
 int CRegulationPaintMyLabel::arrowCount() const
@@ -123,12 +123,12 @@ void CRegulationPaintMyLabel::setVertex(const QPointF &point, int index)
         return;
     }
     switch (m_areaBlock.forbidDirection) {
-    case kBothWays:
+    case kLabelBothWays:
         computeArrow(a, b, 0);
         computeArrow(b, a, 1);
         break;
-    case kRight: computeArrow(a, b, 0); break;
-    case kLeft: computeArrow(b, a, 0); break;
+    case kLabelRight: computeArrow(a, b, 0); break;
+    case kLabelLeft: computeArrow(b, a, 0); break;
     default: break;
     }
 }

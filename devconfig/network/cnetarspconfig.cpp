@@ -9,7 +9,7 @@
 #include <QIntValidator>
 
 namespace {
-constexpr int kEntries = 5;
+constexpr int kArspEntries = 5;
 }
 
 CNetARSPConfig::CNetARSPConfig(QWidget *parent)
@@ -39,7 +39,7 @@ CNetARSPConfig::CNetARSPConfig(QWidget *parent)
     connect(ui->checkBoxEnableDDNS, &QCheckBox::stateChanged, this, &CNetARSPConfig::onstateChanged);
     setEntryList({ui->comboBoxDDNSType,
                   int(sizeof(E)),
-                  kEntries,
+                  kArspEntries,
                   NET_OFFSET(E, typeName),
                   67,
                   QStringLiteral("None"),

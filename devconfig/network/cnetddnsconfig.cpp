@@ -206,3 +206,5 @@ void CNetDDNSConfig::onUpdateConfigByType(long loginId, int channel, int type, c
         ui->labelDDNSStatusText->setText(QStringLiteral("%1(%2)").arg(
             tr("Connected"), readText(NET_OFFSET(PYX_NetDDNSInfo, status), 32, NetField::Latin1)));
 }
+
+#undef T

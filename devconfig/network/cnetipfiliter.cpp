@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSlots = 64;
+constexpr int kFilterSlots = 64;
 
 quint32 networkOrder(quint32 host)
 {
@@ -58,7 +58,7 @@ quint32 *CNetIPFiliter::shownList() const
 void CNetIPFiliter::showList(const quint32 *list)
 {
     m_ipModel->removeRows(0, m_ipModel->rowCount());
-    for (int i = 0; list && i < kSlots; ++i) {
+    for (int i = 0; list && i < kFilterSlots; ++i) {
         if (!list[i])
             continue;
         auto *tick = NetTable::cell(QString());
@@ -71,7 +71,7 @@ void CNetIPFiliter::showList(const quint32 *list)
 void CNetIPFiliter::storeShownList()
 {
     quint32 *list = shownList();
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kFilterSlots; ++i) {
         bool ok = false;
         const quint32 host = i < m_ipModel->rowCount() ? ipv4FromText(m_ipModel->item(i, 1)->text(), &ok) : 0;
         list[i] = ok ? networkOrder(host) : 0;
@@ -109,7 +109,7 @@ void CNetIPFiliter::onAddIPAddress()
         }
     }
     const quint32 stored = networkOrder(host);
-    for (int i = 0; i < kSlots; ++i) {
+    for (int i = 0; i < kFilterSlots; ++i) {
         if (m_record->bannedList[i] == stored) {
             FancyMessageBox::showMessage(tr("IP is existed in BannedList !"));
             return;
@@ -119,7 +119,7 @@ void CNetIPFiliter::onAddIPAddress()
             return;
         }
     }
-    if (m_ipModel->rowCount() >= kSlots) {
+    if (m_ipModel->rowCount() >= kFilterSlots) {
         FancyMessageBox::showMessage(tr("The number of IP addresses cannot be more than 64"));
         return;
     }

@@ -13,7 +13,7 @@
 
 namespace {
 constexpr int kSipAbility = 88;
-constexpr int kEntries = 64;
+constexpr int kSpvmnEntries = 64;
 constexpr int kIdSize = 64;
 } // namespace
 
@@ -90,7 +90,7 @@ void CNetSPVMNConfig::select(Entries &e, int index)
 
 void CNetSPVMNConfig::rebuild(Entries &e, int count)
 {
-    e.count = std::clamp(count, 0, kEntries);
+    e.count = std::clamp(count, 0, kSpvmnEntries);
     const QSignalBlocker block(e.selector);
     e.selector->clear();
     for (int i = 1; i <= e.count; ++i)

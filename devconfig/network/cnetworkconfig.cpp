@@ -236,3 +236,5 @@ void CNetworkConfig::onOk()
 }
 
 void CNetworkConfig::onCancel() {}
+
+#undef T

@@ -10,7 +10,7 @@ const char *const kParities[] = {
     QT_TRANSLATE_NOOP("CPTZConfig", "None"), QT_TRANSLATE_NOOP("CPTZConfig", "Odd"),
     QT_TRANSLATE_NOOP("CPTZConfig", "Even"), QT_TRANSLATE_NOOP("CPTZConfig", "Mark"),
     QT_TRANSLATE_NOOP("CPTZConfig", "Space")};
-constexpr int kNameSize = 32;
+constexpr int kSerialNameSize = 32;
 constexpr int kNameSlots = 100;
 
 } // namespace
@@ -30,11 +30,11 @@ void bindSerialFields(CConfigPageBase *page, const SerialFieldOffsets &at, const
     const bool ch = at.perChannel;
     page->addBinding({.mapping = B::NamesText,
                       .offset = at.protocol,
-                      .width = kNameSize,
+                      .width = kSerialNameSize,
                       .widget = w.protocol,
                       .countOffset = at.countOffset,
                       .namesOffset = at.namesOffset,
-                      .nameSize = kNameSize,
+                      .nameSize = kSerialNameSize,
                       .capacity = kNameSlots,
                       .notFound = at.notFound,
                       .perChannel = ch});

@@ -10,11 +10,6 @@ using namespace pyx;
 
 namespace {
 
-CPyxLibrary &lib()
-{
-    return CPyxLibrary::instance();
-}
-
 // The device's state for a request answered now: 1 online, else the failure.
 int deviceReady(long deviceId, PyxDevice **out)
 {

@@ -19,11 +19,6 @@ using namespace pyx;
 
 namespace {
 
-CPyxLibrary &lib()
-{
-    return CPyxLibrary::instance();
-}
-
 const char kDefaultGroup[] = "Default Group";
 const QByteArray kCloudSuffix("_000000000000");
 

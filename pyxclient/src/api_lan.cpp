@@ -11,15 +11,6 @@
 
 using namespace pyx;
 
-namespace {
-
-CPyxLibrary &lib()
-{
-    return CPyxLibrary::instance();
-}
-
-} // namespace
-
 PYX_API int PYX_CALLTYPE PYX_Client_SearchDevice(PYX_LanDeviceInfo *out, int *inOutCount, int showAdded,
                                                  int waitMs, int family)
 {

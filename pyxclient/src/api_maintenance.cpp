@@ -14,11 +14,6 @@ using namespace pyx;
 
 namespace {
 
-CPyxLibrary &lib()
-{
-    return CPyxLibrary::instance();
-}
-
 int readyDevice(long deviceId)
 {
     PyxDevice *d = lib().devices().find(deviceId);

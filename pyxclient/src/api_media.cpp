@@ -23,11 +23,6 @@ using namespace pyx;
 
 namespace {
 
-CPyxLibrary &lib()
-{
-    return CPyxLibrary::instance();
-}
-
 const CPyxWindows::Window *windowOf(int wndNo)
 {
     return CPyxWindows::validWindow(wndNo) ? &lib().windows().window(wndNo) : nullptr;

@@ -13,11 +13,6 @@ using namespace pyx;
 
 namespace {
 
-CPyxLibrary &lib()
-{
-    return CPyxLibrary::instance();
-}
-
 thread_local int t_tourWalk = 0;
 thread_local int t_viewWalk = 0;
 

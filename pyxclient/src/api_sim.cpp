@@ -14,11 +14,6 @@ using namespace pyx;
 
 namespace {
 
-CPyxLibrary &lib()
-{
-    return CPyxLibrary::instance();
-}
-
 constexpr int kAnySub = -1;
 
 // Events whose D the receiver reads at a fixed size: a copied payload must hold it.

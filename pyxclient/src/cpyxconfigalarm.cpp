@@ -47,14 +47,14 @@ void fillHeader(const FleetEntry &e, PYX_DetectHeader &h)
 }
 
 template <typename Record>
-Record *as(QByteArray &r)
+Record *sizedAs(QByteArray &r)
 {
     return r.size() == int(sizeof(Record)) ? reinterpret_cast<Record *>(r.data()) : nullptr;
 }
 
 void fillMotion(const FleetEntry &e, QByteArray &r)
 {
-    auto *m = as<PYX_MotionDetectConfig>(r);
+    auto *m = sizedAs<PYX_MotionDetectConfig>(r);
     if (!m)
         return;
     fillHeader(e, m->header);
@@ -69,7 +69,7 @@ void fillMotion(const FleetEntry &e, QByteArray &r)
 
 void fillBlind(const FleetEntry &e, QByteArray &r)
 {
-    auto *b = as<PYX_BlindDetectConfig>(r);
+    auto *b = sizedAs<PYX_BlindDetectConfig>(r);
     if (!b)
         return;
     fillHeader(e, b->header);
@@ -79,7 +79,7 @@ void fillBlind(const FleetEntry &e, QByteArray &r)
 
 void fillLoss(const FleetEntry &e, QByteArray &r)
 {
-    auto *l = as<PYX_VideoLossConfig>(r);
+    auto *l = sizedAs<PYX_VideoLossConfig>(r);
     if (!l)
         return;
     fillHeader(e, l->header);
@@ -88,7 +88,7 @@ void fillLoss(const FleetEntry &e, QByteArray &r)
 
 void fillAlarmIn(const FleetEntry &e, QByteArray &r)
 {
-    auto *a = as<PYX_AlarmInInfo>(r);
+    auto *a = sizedAs<PYX_AlarmInInfo>(r);
     if (!a)
         return;
     a->hasPhoneReport = isRecorder(e) ? 1 : 0;
@@ -110,7 +110,7 @@ void fillAlarmIn(const FleetEntry &e, QByteArray &r)
 
 void fillAlarmOut(const FleetEntry &e, QByteArray &r)
 {
-    auto *o = as<PYX_AlarmOutInfo>(r);
+    auto *o = sizedAs<PYX_AlarmOutInfo>(r);
     if (!o)
         return;
     o->alarmOutCount = e.alarmOut;
@@ -123,7 +123,7 @@ void fillAlarmOut(const FleetEntry &e, QByteArray &r)
 // abort (which hides the screen tip); cameras have no phone report and no record row.
 void fillException(const FleetEntry &e, QByteArray &r)
 {
-    auto *x = as<PYX_ExceptionInfo>(r);
+    auto *x = sizedAs<PYX_ExceptionInfo>(r);
     if (!x)
         return;
     x->featureFlags[0] = isRecorder(e) ? 1 : 0;
@@ -161,7 +161,7 @@ void fillCentredArea(PYX_PictureArea &a)
 
 void fillPlate(const FleetEntry &e, QByteArray &r)
 {
-    auto *p = as<PYX_LPRDetectConfig>(r);
+    auto *p = sizedAs<PYX_LPRDetectConfig>(r);
     if (!p)
         return;
     fillHeader(e, p->header);
@@ -174,7 +174,7 @@ void fillPlate(const FleetEntry &e, QByteArray &r)
 
 void fillBlur(const FleetEntry &e, QByteArray &r)
 {
-    auto *b = as<PYX_BlurCheckConfig>(r);
+    auto *b = sizedAs<PYX_BlurCheckConfig>(r);
     if (!b)
         return;
     fillHeader(e, b->header);
@@ -186,7 +186,7 @@ void fillBlur(const FleetEntry &e, QByteArray &r)
 
 void fillFace(const FleetEntry &e, QByteArray &r)
 {
-    auto *f = as<PYX_FaceDetectConfig>(r);
+    auto *f = sizedAs<PYX_FaceDetectConfig>(r);
     if (!f)
         return;
     fillHeader(e, f->header);
@@ -215,7 +215,7 @@ void pyxFillAlarmRecord(const FleetEntry &e, int id, QByteArray &r)
 
 void pyxAlarmOutStatus(const QList<int> &outputs, QByteArray &r)
 {
-    auto *o = as<PYX_AlarmOutInfo>(r);
+    auto *o = sizedAs<PYX_AlarmOutInfo>(r);
     if (!o)
         return;
     const int count = std::clamp(o->alarmOutCount, 0, 64);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr PYX_RulePoint kSquare[] = {{2048, 2048}, {6144, 2048}, {6144, 6144}, {2048, 6144}};
 
-bool isRecorder(const FleetEntry &e)
+bool isRecorderEntry(const FleetEntry &e)
 {
     return e.kind == FleetKind::DVR || e.kind == FleetKind::NVR;
 }
@@ -76,7 +76,7 @@ void pyxFillAnalysisRecord(const FleetEntry &e, QByteArray &record)
     if (record.size() != int(sizeof(PYX_VideoAnalyseInfo)))
         return;
     auto *v = reinterpret_cast<PYX_VideoAnalyseInfo *>(record.data());
-    v->phoneReportSupported = isRecorder(e) ? 1 : 0;
+    v->phoneReportSupported = isRecorderEntry(e) ? 1 : 0;
     v->snapshotSupported = 1;
     v->ftpSupported = 1;
     v->ptzSupported = e.ptzChannels.isEmpty() ? 0 : 1;

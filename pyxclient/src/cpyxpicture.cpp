@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr QRgb kSquare = 0xFFFFF000;
+constexpr QRgb kSquareColour = 0xFFFFF000;
 
 int fontPixelsFor(QSize size)
 {
@@ -263,7 +263,7 @@ void CPyxPicture::drawOverlay(QPainter &p, QSize size, const PyxOverlay &o, PyxT
             p.drawText(streamPos + QPointF(0, fm.ascent()), o.streamText);
         }
     }
-    p.fillRect(square, QColor::fromRgb(kSquare));
+    p.fillRect(square, QColor::fromRgb(kSquareColour));
 }
 
 QImage CPyxPicture::compose(const QImage &base, const PyxOverlay &o)

@@ -10,7 +10,7 @@
 
 namespace {
 
-int64_t startOfDay(const QDate &date)
+int64_t historyDayStart(const QDate &date)
 {
     return date.startOfDay().toSecsSinceEpoch();
 }
@@ -86,7 +86,7 @@ QList<Span> drawGaps(pyx::SeededRandom &rnd, int64_t dayStart, int64_t daySecond
 QList<PYX_RecordInfo> CPyxRecordHistory::day(const FleetEntry &e, int deviceId, int channel, int64_t dayStart)
 {
     const QDate date = QDateTime::fromSecsSinceEpoch(dayStart).date();
-    const int64_t dayEnd = startOfDay(date.addDays(1));
+    const int64_t dayEnd = historyDayStart(date.addDays(1));
     const int64_t daySeconds = dayEnd - dayStart;
     pyx::SeededRandom rnd = daySequence(e, channel, dayKey(date));
     QList<PYX_RecordInfo> out;
@@ -131,13 +131,13 @@ QList<PYX_RecordInfo> CPyxRecordHistory::search(const FleetEntry &e, int deviceI
     if (!e.record || type == 4 || begin >= end)
         return out;
     const QDate today = QDateTime::fromSecsSinceEpoch(now).date();
-    const int64_t historyStart = startOfDay(today.addDays(-e.historyDays));
+    const int64_t historyStart = historyDayStart(today.addDays(-e.historyDays));
     const int64_t from = qMax(begin, historyStart);
     const int64_t to = qMin(end, now);
     if (from < to) {
         QDate d = QDateTime::fromSecsSinceEpoch(from).date();
-        for (; startOfDay(d) < to; d = d.addDays(1)) {
-            for (PYX_RecordInfo r : day(e, deviceId, channel, startOfDay(d))) {
+        for (; historyDayStart(d) < to; d = d.addDays(1)) {
+            for (PYX_RecordInfo r : day(e, deviceId, channel, historyDayStart(d))) {
                 if (r.begin >= now)
                     continue;
                 if (r.end > now) {
@@ -173,9 +173,9 @@ bool CPyxRecordHistory::recordingAt(const FleetEntry &e, int channel, int64_t mo
     // Regular files cover the whole day but its gaps; only the gaps need drawing (status
     // requests ask this for every channel, so the day's records are not built).
     const QDate date = QDateTime::fromSecsSinceEpoch(moment).date();
-    const int64_t dayStart = startOfDay(date);
+    const int64_t dayStart = historyDayStart(date);
     pyx::SeededRandom rnd = daySequence(e, channel, dayKey(date));
-    for (const Span &g : drawGaps(rnd, dayStart, startOfDay(date.addDays(1)) - dayStart))
+    for (const Span &g : drawGaps(rnd, dayStart, historyDayStart(date.addDays(1)) - dayStart))
         if (g.begin <= moment && moment < g.end)
             return false;
     return true;
@@ -189,8 +189,8 @@ void CPyxRecordHistory::recordingAt(const FleetEntry &e, int64_t moment, bool *o
         return;
     // The day's bounds take the time zone's rules: once for every channel.
     const QDate date = QDateTime::fromSecsSinceEpoch(moment).date();
-    const int64_t dayStart = startOfDay(date);
-    const int64_t dayLength = startOfDay(date.addDays(1)) - dayStart;
+    const int64_t dayStart = historyDayStart(date);
+    const int64_t dayLength = historyDayStart(date.addDays(1)) - dayStart;
     const QByteArray day = dayKey(date);
     for (int ch = 0; ch < count; ++ch) {
         pyx::SeededRandom rnd = daySequence(e, ch, day);

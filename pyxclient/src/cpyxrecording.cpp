@@ -23,7 +23,7 @@ namespace {
 constexpr int kAlarmChunk = 250;        // frames per I/O task
 constexpr int64_t kMaxAlarmSpan = 3600; // seconds
 
-QString stampOf(int64_t seconds)
+QString recordingStampOf(int64_t seconds)
 {
     return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyyMMddhhmmss"));
 }
@@ -172,7 +172,7 @@ bool CPyxRecording::openFile(PyxRecordingRun &run, int64_t nowMs)
     run.fileBegin = m_lib.nowSeconds();
     run.fileStartMs = nowMs;
     run.framesQueued = 0;
-    run.path = freePath(folder, stampOf(run.fileBegin));
+    run.path = freePath(folder, recordingStampOf(run.fileBegin));
     run.job = std::make_shared<CPyxEncodeJob>();
     if (!run.job->open(run.path, run.width, run.height, run.fps)) {
         m_lib.log().write(QStringLiteral("cannot record into %1: %2").arg(run.path, run.job->error()));
@@ -402,7 +402,7 @@ void CPyxRecording::writeAlarm(int handle)
     const QString deviceName = QString::fromLocal8Bit(pyx::fieldText(d->info.name));
     const QString folder = QDir(root).filePath(folderName(deviceName, job.channel));
     QDir().mkpath(folder);
-    const QString path = freePath(folder, stampOf(job.from) + QStringLiteral("_alarm"));
+    const QString path = freePath(folder, recordingStampOf(job.from) + QStringLiteral("_alarm"));
     const int fps = qBound(1, e->subStream.fps, 60);
     auto encoder = std::make_shared<CPyxEncodeJob>();
     if (!encoder->open(path, e->subStream.width, e->subStream.height, fps)) {

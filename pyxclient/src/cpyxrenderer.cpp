@@ -11,7 +11,7 @@ const QEvent::Type CPyxRenderer::kUpdateEvent = QEvent::Type(QEvent::registerEve
 
 namespace {
 
-CPyxLibrary &lib()
+CPyxLibrary &rendererLib()
 {
     return CPyxLibrary::instance();
 }
@@ -23,8 +23,8 @@ CPyxRenderer *CPyxRenderer::instance()
     static QPointer<CPyxRenderer> renderer;
     if (!renderer) {
         renderer = new CPyxRenderer(QCoreApplication::instance());
-        PyxGuard g(lib().mutex());
-        lib().media().setRenderer(renderer);
+        PyxGuard g(rendererLib().mutex());
+        rendererLib().media().setRenderer(renderer);
     }
     return renderer;
 }
@@ -36,8 +36,8 @@ CPyxRenderer::CPyxRenderer(QObject *parent)
 
 CPyxRenderer::~CPyxRenderer()
 {
-    PyxGuard g(lib().mutex());
-    lib().media().setRenderer(nullptr);
+    PyxGuard g(rendererLib().mutex());
+    rendererLib().media().setRenderer(nullptr);
 }
 
 void CPyxRenderer::bind(int wnd, QWidget *widget, void *nativeWindow, bool playbackGrid)
@@ -57,8 +57,8 @@ void CPyxRenderer::bind(int wnd, QWidget *widget, void *nativeWindow, bool playb
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, &CPyxRenderer::widgetDestroyed, Qt::UniqueConnection);
     {
-        PyxGuard g(lib().mutex());
-        CPyxWindows::Window &w = lib().windows().window(wnd);
+        PyxGuard g(rendererLib().mutex());
+        CPyxWindows::Window &w = rendererLib().windows().window(wnd);
         w.registered = true;
         w.bound = true;
         w.visible = widget->isVisible();
@@ -72,8 +72,8 @@ void CPyxRenderer::unbind(int wnd)
 {
     m_widgets[size_t(wnd)] = nullptr;
     m_caches[size_t(wnd)] = Cache();
-    PyxGuard g(lib().mutex());
-    CPyxWindows::Window &w = lib().windows().window(wnd);
+    PyxGuard g(rendererLib().mutex());
+    CPyxWindows::Window &w = rendererLib().windows().window(wnd);
     w.registered = false;
     w.bound = false;
     w.visible = false;
@@ -100,16 +100,16 @@ bool CPyxRenderer::eventFilter(QObject *watched, QEvent *event)
     if (widget != watched)
         return false;
     if (type != QEvent::Paint) {
-        PyxGuard g(lib().mutex());
-        lib().windows().window(wnd).visible = type == QEvent::Show;
+        PyxGuard g(rendererLib().mutex());
+        rendererLib().windows().window(wnd).visible = type == QEvent::Show;
         if (type == QEvent::Show)
-            lib().media().ensureTicking();
+            rendererLib().media().ensureTicking();
         return false;
     }
     PyxPaintState state;
     {
-        PyxGuard g(lib().mutex());
-        if (!lib().isReady() || !lib().media().paintState(wnd, &state))
+        PyxGuard g(rendererLib().mutex());
+        if (!rendererLib().isReady() || !rendererLib().media().paintState(wnd, &state))
             return false;
     }
     paint(wnd, widget, state);
@@ -151,8 +151,8 @@ void CPyxRenderer::paint(int wnd, QWidget *widget, const PyxPaintState &s)
         p.restore();
         calls = 1;
     }
-    PyxGuard g(lib().mutex());
-    CPyxWindows::Window &w = lib().windows().window(wnd);
+    PyxGuard g(rendererLib().mutex());
+    CPyxWindows::Window &w = rendererLib().windows().window(wnd);
     ++w.framesPainted;
     w.callbackCalls += calls;
 }
@@ -163,8 +163,8 @@ void CPyxRenderer::customEvent(QEvent *event)
         return;
     QList<int> windows;
     {
-        PyxGuard g(lib().mutex());
-        windows = lib().media().takeUpdates();
+        PyxGuard g(rendererLib().mutex());
+        windows = rendererLib().media().takeUpdates();
     }
     for (int wnd : windows)
         if (QWidget *widget = m_widgets[size_t(wnd)])

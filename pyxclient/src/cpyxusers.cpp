@@ -8,8 +8,8 @@
 #include <QVariant>
 
 namespace {
-constexpr int64_t kLockWindow = 10 * 60; // seconds
-constexpr int kLockAfter = 5;
+constexpr int64_t kUserLockWindow = 10 * 60; // seconds
+constexpr int kUserLockAfter = 5;
 } // namespace
 
 CPyxUsers::CPyxUsers(CPyxLibrary &lib)
@@ -225,10 +225,10 @@ int CPyxUsers::login(const QByteArray &name, const QByteArray &password, int typ
         return PYXResult::UserLocked;
     if (!right) {
         u->failures.append(now);
-        while (!u->failures.isEmpty() && now - u->failures.first() > kLockWindow)
+        while (!u->failures.isEmpty() && now - u->failures.first() > kUserLockWindow)
             u->failures.removeFirst();
-        if (u->failures.size() >= kLockAfter) {
-            u->lockedUntil = now + kLockWindow;
+        if (u->failures.size() >= kUserLockAfter) {
+            u->lockedUntil = now + kUserLockWindow;
             u->failures.clear();
             m_lib.log().write(QStringLiteral("user %1 locked for 10 minutes").arg(QString::fromUtf8(name)));
             save(*u);

@@ -14,7 +14,7 @@ extern "C" {
 
 namespace {
 
-void setError(QString *error, const QString &text)
+void setDecodeError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
@@ -51,7 +51,7 @@ bool CPyxVideoDecoder::open(const QString &path, bool scan, QString *error)
         return false;
     QImage first;
     if (!decodeNext(true, &first) || first.isNull()) {
-        setError(error, QStringLiteral("no picture can be decoded"));
+        setDecodeError(error, QStringLiteral("no picture can be decoded"));
         close();
         return false;
     }
@@ -61,7 +61,7 @@ bool CPyxVideoDecoder::open(const QString &path, bool scan, QString *error)
     m_lastIndex = 0;
     if (scan) {
         if (!scanPackets()) {
-            setError(error, QStringLiteral("the file cannot be read"));
+            setDecodeError(error, QStringLiteral("the file cannot be read"));
             close();
             return false;
         }
@@ -97,37 +97,38 @@ bool CPyxVideoDecoder::openInput(QString *error)
     const QByteArray file = m_path.toLocal8Bit();
     if (avformat_open_input(&m_format, file.constData(), nullptr, nullptr) < 0) {
         m_format = nullptr;
-        setError(error, QStringLiteral("the file cannot be opened"));
+        setDecodeError(error, QStringLiteral("the file cannot be opened"));
         return false;
     }
     if (avformat_find_stream_info(m_format, nullptr) < 0) {
-        setError(error, QStringLiteral("the file holds no readable stream"));
+        setDecodeError(error, QStringLiteral("the file holds no readable stream"));
         closeInput();
         return false;
     }
     const AVCodec *codec = nullptr;
     m_stream = av_find_best_stream(m_format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
     if (m_stream < 0 || !codec) {
-        setError(error, QStringLiteral("the file holds no decodable video"));
+        setDecodeError(error, QStringLiteral("the file holds no decodable video"));
         closeInput();
         return false;
     }
     const AVStream *st = m_format->streams[m_stream];
     if (st->codecpar->width > 0 && !sizeAllowed(st->codecpar->width, st->codecpar->height)) {
-        setError(error,
-                 QStringLiteral("the pictures are larger than %1 x %2").arg(kMaxLongSide).arg(kMaxShortSide));
+        setDecodeError(
+            error,
+            QStringLiteral("the pictures are larger than %1 x %2").arg(kMaxLongSide).arg(kMaxShortSide));
         closeInput();
         return false;
     }
     m_codec = avcodec_alloc_context3(codec);
     if (!m_codec || avcodec_parameters_to_context(m_codec, st->codecpar) < 0) {
-        setError(error, QStringLiteral("out of memory"));
+        setDecodeError(error, QStringLiteral("out of memory"));
         closeInput();
         return false;
     }
     m_codec->thread_count = 1;
     if (avcodec_open2(m_codec, codec, nullptr) < 0) {
-        setError(error, QStringLiteral("the video cannot be decoded"));
+        setDecodeError(error, QStringLiteral("the video cannot be decoded"));
         closeInput();
         return false;
     }

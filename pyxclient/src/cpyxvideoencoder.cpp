@@ -23,7 +23,7 @@ QString avError(int code)
     return QString::fromLocal8Bit(text);
 }
 
-void setError(QString *error, const QString &text)
+void setEncodeError(QString *error, const QString &text)
 {
     if (error)
         *error = text;
@@ -47,7 +47,7 @@ bool CPyxVideoEncoder::open(const QString &path, int width, int height, int fps,
     quietLogs();
     abandon();
     if (width < 2 || height < 2 || fps < 1) {
-        setError(error, QStringLiteral("invalid picture size or rate"));
+        setEncodeError(error, QStringLiteral("invalid picture size or rate"));
         return false;
     }
     m_width = (width + 1) & ~1;
@@ -59,13 +59,13 @@ bool CPyxVideoEncoder::open(const QString &path, int width, int height, int fps,
     const QByteArray file = path.toLocal8Bit();
     int rc = avformat_alloc_output_context2(&m_format, nullptr, "h264", file.constData());
     if (rc < 0 || !m_format) {
-        setError(error, avError(rc));
+        setEncodeError(error, avError(rc));
         release();
         return false;
     }
     const AVCodec *codec = avcodec_find_encoder_by_name("libx264");
     if (!codec) {
-        setError(error, QStringLiteral("the x264 encoder is not available"));
+        setEncodeError(error, QStringLiteral("the x264 encoder is not available"));
         release();
         return false;
     }
@@ -83,13 +83,13 @@ bool CPyxVideoEncoder::open(const QString &path, int width, int height, int fps,
     av_opt_set(m_codec->priv_data, "crf", "28", 0);
     rc = avcodec_open2(m_codec, codec, nullptr);
     if (rc < 0) {
-        setError(error, avError(rc));
+        setEncodeError(error, avError(rc));
         release();
         return false;
     }
     m_stream = avformat_new_stream(m_format, nullptr);
     if (!m_stream) {
-        setError(error, QStringLiteral("cannot add a video stream"));
+        setEncodeError(error, QStringLiteral("cannot add a video stream"));
         release();
         return false;
     }
@@ -97,13 +97,13 @@ bool CPyxVideoEncoder::open(const QString &path, int width, int height, int fps,
     avcodec_parameters_from_context(m_stream->codecpar, m_codec);
     rc = avio_open(&m_format->pb, file.constData(), AVIO_FLAG_WRITE);
     if (rc < 0) {
-        setError(error, avError(rc));
+        setEncodeError(error, avError(rc));
         release();
         return false;
     }
     rc = avformat_write_header(m_format, nullptr);
     if (rc < 0) {
-        setError(error, avError(rc));
+        setEncodeError(error, avError(rc));
         release();
         return false;
     }
@@ -112,7 +112,7 @@ bool CPyxVideoEncoder::open(const QString &path, int width, int height, int fps,
     m_frame->width = m_width;
     m_frame->height = m_height;
     if (av_frame_get_buffer(m_frame, 0) < 0) {
-        setError(error, QStringLiteral("out of memory"));
+        setEncodeError(error, QStringLiteral("out of memory"));
         release();
         return false;
     }

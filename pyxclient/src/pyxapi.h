@@ -16,6 +16,11 @@
 
 namespace pyx {
 
+inline CPyxLibrary &lib()
+{
+    return CPyxLibrary::instance();
+}
+
 // An argument journalled as "***".
 struct Secret
 {

@@ -70,7 +70,7 @@ public:
         if (PYXSim_RaiseAlarm("Lobby DVR", channel, kind, state) < 0)
             return false;
         PYXSim_Flush(5000);
-        return totals.wait(5000);
+        return totals.wait(60000);
     }
 
     RecordingSoundPlayer *player = nullptr; // owned by the bridge

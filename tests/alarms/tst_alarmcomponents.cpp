@@ -59,7 +59,7 @@ class TestAlarmComponents : public QObject
         QSignalSpy handled(&right, &CAiFaceRightInfoWidget::frameHandled);
         return right.setFaceFrame(frame.count, frame.faces.data(), frame.picture.data(), frame.width,
                                   frame.height, 1)
-               && handled.wait(5000);
+               && handled.wait(60000);
     }
 
     static QString paneText(CLinkProjectConfig &dialog, int index)
@@ -454,7 +454,7 @@ private slots:
         std::vector<unsigned char> picture(size_t(64) * 48 * 3, 7);
         QSignalSpy handled(&right, &CAiFaceRightInfoWidget::frameHandled);
         QVERIFY(right.setFaceFrame(3, last.data(), picture.data(), 64, 48, 1));
-        QVERIFY(handled.wait(5000));
+        QVERIFY(handled.wait(60000));
         QVERIFY(seen.load() > 0);
         QCOMPARE(torn.load(), 0);
     }

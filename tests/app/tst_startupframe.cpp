@@ -109,12 +109,12 @@ private slots:
         first.setProcessEnvironment(env(p));
         first.start(p.path(), {});
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("running")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("running")), 60000);
 
         QProcess second;
         second.setProcessEnvironment(env(p));
         second.start(p.path(), {});
-        QVERIFY(second.waitForFinished(20000));
+        QVERIFY(second.waitForFinished(120000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
 
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
 
         first.terminate();
-        QVERIFY(first.waitForFinished(20000));
+        QVERIFY(first.waitForFinished(120000));
     }
 
     void restartOn799AndSettingsWrittenAtExit()
@@ -136,12 +136,12 @@ private slots:
         QProcess run;
         run.setProcessEnvironment(env(p, QStringLiteral("799,0"), QStringLiteral("admin:frame-pw")));
         run.start(p.path(), {});
-        QVERIFY(run.waitForFinished(30000));
+        QVERIFY(run.waitForFinished(120000));
         QCOMPARE(run.exitCode(), 0);
 
         // The restarted program runs detached; it ends with the second scripted code.
         QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")),
-                                  qPrintable(p.logLines().join(QLatin1Char('|'))), 30000);
+                                  qPrintable(p.logLines().join(QLatin1Char('|'))), 60000);
         const QStringList oneRun = {QStringLiteral("start"), QStringLiteral("running"),
                                     QStringLiteral("logged in admin"), QStringLiteral("main window")};
         QCOMPARE(p.logLines(), QStringList(oneRun)

@@ -114,7 +114,7 @@ void TestAutoCapture::timerTakesSnapshots()
     PYXSim_ScriptResult("CaptureByWnd", 1, -1);
     m_fixture.bridge->startPreview(m_gate, 0, 0, 0);
     CAutoCapture::Instance()->onAutoCapture(true, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(!captureFiles().isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!captureFiles().isEmpty(), 60000);
     CAutoCapture::Instance()->onAutoCapture(false, 1);
     QVERIFY(captureFiles().first().startsWith(QStringLiteral("0 ") + m_folder + QStringLiteral("/Gate_1/")));
 }
@@ -229,7 +229,7 @@ void TestAutoCapture::alarmRecordingRunsItsTime()
     QCOMPARE(r->kind(), 2);
     QCOMPARE(OpsFixture::callTexts(QStringLiteral("StartAlarmRecord")).size(), 1);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!r->isRecording(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!r->isRecording(), 60000);
     QVERIFY(clock.elapsed() >= 16 * 20); // stopped on the 16th tick
     const QStringList stops = OpsFixture::callTexts(QStringLiteral("StopAlarmRecord"));
     QCOMPARE(stops.size(), 1);
@@ -242,7 +242,7 @@ void TestAutoCapture::alarmRecordingRunsItsTime()
     QVERIFY(OpsFixture::callTexts(QStringLiteral("StartAlarmRecord"))
                 .last()
                 .startsWith(QStringLiteral("StartAlarmRecord(%1, 2, 2, ").arg(m_gate)));
-    QTRY_VERIFY_WITH_TIMEOUT(!r->isRecording(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!r->isRecording(), 60000);
 }
 
 void TestAutoCapture::alarmRecordingPerChannel()

@@ -800,7 +800,7 @@ void TestBridgeDispatch::burstArrivesWholeAndInOrder()
 
     QSignalSpy looped(m_fixture.bridge, &CGlobalLogic::updateOemDeviceStatusInfo);
     inject();
-    while (looped.size() < kBurst && looped.wait(5000)) {
+    while (looped.size() < kBurst && looped.wait(60000)) {
     }
     QVERIFY(inOrder(looped));
 

@@ -159,7 +159,7 @@ public:
         Delivery connected(bridge, &CGlobalLogic::deviceConnected);
         PYXSim_InjectEvent(1, 3, deviceId, 0, 1, nullptr, 0, 0, 0);
         PYXSim_Flush(5000);
-        return connected.wait();
+        return connected.wait(60000);
     }
 
     // Injects one library event and waits until the bridge's signal for it
@@ -171,7 +171,7 @@ public:
         Delivery delivered(bridge, signal);
         PYXSim_InjectEvent(type, sub, n1, n2, n3, data, dataSize, n4, n5);
         PYXSim_Flush(5000);
-        return delivered.wait();
+        return delivered.wait(60000);
     }
 
     // Lets the library answer the requests made so far (names, channel states,

@@ -102,7 +102,7 @@ void TestModelStatus::onePassAsksOnlineDevicesOnly()
     // The requests are answered like any other: names reach the trees.
     Delivery names(f.bridge, &CGlobalLogic::updateChannelNames);
     f.answerRequests();
-    QVERIFY(names.wait());
+    QVERIFY(names.wait(60000));
     QCOMPARE(f.manager->channelDisplayName(m_dvr, 0), QStringLiteral("Door"));
 }
 

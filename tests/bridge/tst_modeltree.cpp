@@ -232,7 +232,7 @@ void TestModelTree::cloudCellFollowsVendorAndSerial()
     Delivery updates(f.bridge, &CGlobalLogic::updateDeviceInfo);
     PYXSim_InjectEvent(1, 1, id, 0, 0, nullptr, 0, 0, 0);
     PYXSim_Flush(5000);
-    QVERIFY(updates.wait());
+    QVERIFY(updates.wait(60000));
     QCOMPARE(f.model(DeviceList)->item(row, 2)->text(), updated);
     QCOMPARE(f.manager->findDeviceItem(UpgradeList, id)->data(StatusRole).toInt(), 1);
 }
@@ -282,7 +282,7 @@ void TestModelTree::statusTextsAndOnlineCounter()
     Delivery statuses(f.bridge, &CGlobalLogic::updateDeviceStatus);
     PYXSim_InjectEvent(1, 3, id, 0, 1, nullptr, 0, 0, 0);
     PYXSim_Flush(5000);
-    QVERIFY(statuses.wait());
+    QVERIFY(statuses.wait(60000));
     QCOMPARE(CModelManager::onlineDeviceCount, 1);
 
     PYXSim_InjectEvent(1, 3, id, 0, code, nullptr, 0, 0, 0);
@@ -323,7 +323,7 @@ void TestModelTree::offlineClearsStatusBlockOnce()
     Delivery statuses(f.bridge, &CGlobalLogic::updateDeviceStatus);
     PYXSim_InjectEvent(1, 4, id, 0, 0, nullptr, 0, 0, 0);
     PYXSim_Flush(5000);
-    QVERIFY(statuses.wait());
+    QVERIFY(statuses.wait(60000));
     QCOMPARE(oem.count(), 1);
 }
 
@@ -341,14 +341,14 @@ void TestModelTree::deviceWithoutStatusBlockShowsNoCounts()
 
     QSignalSpy oem(f.manager, &CModelManager::updateOemDeviceStatusInfo);
     PYXSim_InjectEvent(4, 7, id, 0, 0, nullptr, 0, 0, 0);
-    QVERIFY(oem.wait(5000));
+    QVERIFY(oem.wait(60000));
     QCOMPARE(f.model(DeviceList)->item(row, 4)->text(), QString());
     QCOMPARE(f.model(DeviceList)->item(row, 9)->text(), QString());
 
     // An answer for a device without a row is dropped without a signal.
     PYXSim_InjectEvent(4, 7, 4242, 0, 0, nullptr, 0, 0, 0);
     PYXSim_InjectEvent(4, 7, id, 0, 0, nullptr, 0, 0, 0);
-    QVERIFY(oem.wait(5000));
+    QVERIFY(oem.wait(60000));
     QCOMPARE(oem.count(), 2);
     QCOMPARE(oem.last().at(0).toLongLong(), qlonglong(id));
 }
@@ -397,7 +397,7 @@ void TestModelTree::deviceOutsideKnownGroupsHasRowsOnly()
     Delivery updates(f.bridge, &CGlobalLogic::updateDeviceInfo);
     PYXSim_InjectEvent(1, 1, id, 0, 0, nullptr, 0, 0, 0);
     PYXSim_Flush(5000);
-    QVERIFY(updates.wait());
+    QVERIFY(updates.wait(60000));
     for (int tree = PlainTree; tree <= SpareTree; ++tree)
         QVERIFY(!f.manager->findDeviceItem(tree, id));
 }

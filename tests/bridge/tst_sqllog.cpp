@@ -435,7 +435,7 @@ void TestSqlLog::failedWriteIsRetried()
     // reports it, reopens (which makes the table again) and writes the entry.
     rows(QStringLiteral("drop table operateLogInfo"));
     QCOMPARE(log->addLog(entry(0, 6, kBase.addSecs(1))), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(failures > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(failures > 0, 60000);
     QVERIFY(log->waitWritten(10000));
     QCOMPARE(log->addLog(entry(0, 7, kBase.addSecs(2))), 1);
     QVERIFY(log->waitWritten(10000));

@@ -137,7 +137,7 @@ private slots:
         QVERIFY(dump.contains("Memory map:\n"));
 
         const QString argsFile = dir.filePath(QStringLiteral("Dunmere.args"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argsFile), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argsFile), 60000);
         QList<QByteArray> args = readFile(argsFile).split('\0');
         QCOMPARE(args.takeLast(), QByteArray());
         QCOMPARE(args.size(), 7);

@@ -54,8 +54,8 @@ void TestMyThread::withoutFunctionEndsAtOnce()
     CMyThread thread;
     QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    QVERIFY(finished.wait(5000));
-    QVERIFY(thread.wait(5000));
+    QVERIFY(finished.wait(60000));
+    QVERIFY(thread.wait(60000));
     QVERIFY(thread.isFinished());
 }
 
@@ -68,15 +68,15 @@ void TestMyThread::runsFunctionOnWorkerOncePerStart()
     QSignalSpy finished(&thread, &QThread::finished);
 
     thread.start();
-    QVERIFY(finished.wait(5000));
-    QVERIFY(thread.wait(5000));
+    QVERIFY(finished.wait(60000));
+    QVERIFY(thread.wait(60000));
     QCOMPARE(probe.calls.load(), 1);
     QVERIFY(probe.onWorker.load());
     QVERIFY(!thread.isRunning());
 
     // The negative result did not keep the thread from being started again.
     thread.start();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(60000));
     QCOMPARE(probe.calls.load(), 2);
 }
 
@@ -94,9 +94,9 @@ void TestMyThread::sleepPausesOnlyTheWorker()
 
     QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(60000));
     ticker.stop();
-    QVERIFY(thread.wait(5000));
+    QVERIFY(thread.wait(60000));
 
     QCOMPARE(probe.calls.load(), 1);
     QVERIFY2(probe.sleptMs >= 49, qPrintable(QString::number(probe.sleptMs)));

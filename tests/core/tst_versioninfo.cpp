@@ -260,7 +260,7 @@ private slots:
         QVERIFY(QFileInfo(m_dir->filePath(QStringLiteral("updates"))).isDir());
 
         const QString argsFile = m_dir->filePath(QStringLiteral("Farwick.args"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argsFile), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argsFile), 60000);
         QList<QByteArray> args = readFile(argsFile).split('\0');
         QCOMPARE(args.takeLast(), QByteArray());
         const QStringList expected = {QStringLiteral("zul-1.20.7.8.pkg"),

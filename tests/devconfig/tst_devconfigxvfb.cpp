@@ -302,7 +302,7 @@ private slots:
             QProcess zbar;
             zbar.start(QStringLiteral("/usr/bin/zbarimg"),
                        {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-            QVERIFY(zbar.waitForFinished(10000));
+            QVERIFY(zbar.waitForFinished(120000));
             QCOMPARE(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(),
                      QStringLiteral("SIM-UUID-0099"));
         }

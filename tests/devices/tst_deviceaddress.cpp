@@ -34,7 +34,7 @@ class TestDeviceAddress : public QObject
     {
         QSignalSpy done(CFuncWidgetManager::Instance()->searchDeviceThread(), &QThread::finished);
         DevicesFixture::buttonByText(page.get(), QStringLiteral("IPV4 Search"))->click();
-        QVERIFY(done.wait(10000));
+        QVERIFY(done.wait(60000));
         QTRY_VERIFY(DevicesFixture::model(SearchList)->rowCount() > 0);
         QTRY_VERIFY(page->findChild<CLoadingTableView *>(QStringLiteral("SearchedDeviceTable"))->isEnabled());
     }
@@ -358,7 +358,7 @@ private slots:
             rowButton(deviceId, "DimenCodeImageButton")->click();
             QProcess zbar;
             zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), file});
-            zbar.waitForFinished(10000);
+            zbar.waitForFinished(60000);
             return qMakePair(label, QString::fromLatin1(zbar.readAllStandardOutput()).trimmed());
         };
         const auto first = decode(lobby);

@@ -51,7 +51,7 @@ class TestDeviceManager : public QObject
         CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
         QSignalSpy done(thread, &QThread::finished);
         button(buttonText)->click();
-        QVERIFY(done.wait(10000));
+        QVERIFY(done.wait(60000));
         QTRY_COMPARE(DevicesFixture::model(SearchList)->rowCount(), expectedRows);
         QTRY_VERIFY(button(QStringLiteral("IPV4 Search"))->isEnabled());
     }

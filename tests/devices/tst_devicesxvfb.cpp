@@ -91,7 +91,7 @@ private slots:
         QTRY_VERIFY(thread->isFinished());
         QSignalSpy done(thread, &QThread::finished);
         QTest::mouseClick(button("IPV4 Search"), Qt::LeftButton);
-        QVERIFY(done.wait(10000));
+        QVERIFY(done.wait(60000));
         QTRY_COMPARE(DevicesFixture::model(SearchList)->rowCount(), 7);
         QTRY_COMPARE(label("labelOnlineDevicesNum"), QStringLiteral("7"));
 

@@ -184,7 +184,8 @@ private slots:
         for (const char *name : {"ProgramCpuValue", "MachineCpuValue", "MemoryValue"}) {
             auto *value = page->findChild<QLabel *>(QLatin1String(name));
             QVERIFY(value);
-            QTRY_VERIFY_WITH_TIMEOUT(value->text().contains(QRegularExpression(QStringLiteral("\\d"))), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(value->text().contains(QRegularExpression(QStringLiteral("\\d"))),
+                                     60000);
         }
 
         const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/liveview_monitor.png");

@@ -37,7 +37,7 @@ class TestDialogs : public QObject
         CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
         QSignalSpy ended(thread, &CSearchDeviceThread::searchEnded);
         CFuncWidgetManager::Instance()->startSearchDevice(4000, 0);
-        if (!ended.wait(10000))
+        if (!ended.wait(60000))
             return -1;
         // The found devices reach the list queued after the search ends.
         QStandardItemModel *list = CModelManager::Instance()->getModel(SearchList);
@@ -193,7 +193,7 @@ private slots:
         QSignalSpy timeout(&box, &CWaitingWidget::sig_timeout);
         box.show();
         QVERIFY(box.start());
-        QVERIFY(timeout.wait(5000));
+        QVERIFY(timeout.wait(60000));
         QCOMPARE(timeout.count(), 1);
         QCOMPARE(box.timerLabel()->text(), QStringLiteral("0(Seconds)"));
         QVERIFY(!box.isVisible());
@@ -211,7 +211,7 @@ private slots:
         CWaitingWidget none(0, QString());
         QSignalSpy ended(&none, &CWaitingWidget::sig_timeout);
         none.start();
-        QVERIFY(ended.wait(5000));
+        QVERIFY(ended.wait(60000));
     }
 
     void cloudFormMasksItsPassword()

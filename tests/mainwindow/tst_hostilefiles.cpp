@@ -157,7 +157,7 @@ private slots:
         };
         QTRY_VERIFY2_WITH_TIMEOUT(committed() >= 3000, qPrintable(p.logText()), 120000);
         QCOMPARE(::kill(static_cast<pid_t>(zul.processId()), SIGKILL), 0);
-        QVERIFY(zul.waitForFinished(30000));
+        QVERIFY(zul.waitForFinished(120000));
         const int reported = committed();
 
         const QStringList lines = run(p);

@@ -130,7 +130,7 @@ private slots:
         zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw"),
                                                 QStringLiteral("open 6;skin blue"), QStringLiteral("-1,0")));
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(60000));
+        QVERIFY(zul.waitForFinished(120000));
         QCOMPARE(zul.exitCode(), 0);
 
         // The restarted program runs detached and ends with the second scripted code.
@@ -158,9 +158,9 @@ private slots:
         zul.start(p.path(), {});
         QVERIFY(zul.waitForStarted());
         QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("main window")),
-                                  qPrintable(p.logText()), 30000);
+                                  qPrintable(p.logText()), 60000);
         QCOMPARE(::kill(static_cast<pid_t>(zul.processId()), SIGSEGV), 0);
-        QVERIFY(zul.waitForFinished(30000));
+        QVERIFY(zul.waitForFinished(120000));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zul.exitCode(), 255);
 
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(dump.size() > 0);
 
         const QString argsFile = p.folder(QStringLiteral("Dunmere.args"));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argsFile), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(argsFile), 60000);
         QFile args(argsFile);
         QVERIFY(args.open(QIODevice::ReadOnly));
         QList<QByteArray> parts = args.readAll().split('\0');

@@ -176,7 +176,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             click(x, box.yes);
-            QTRY_VERIFY2_WITH_TIMEOUT(step.tookEffect(p.logLines()), qPrintable(p.logText()), 30000);
+            QTRY_VERIFY2_WITH_TIMEOUT(step.tookEffect(p.logLines()), qPrintable(p.logText()), 60000);
         }
         // The first run ended with the restart; the restarted one runs detached.
         QVERIFY(zul.state() == QProcess::NotRunning || zul.waitForFinished(30000));

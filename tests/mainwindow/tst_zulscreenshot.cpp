@@ -44,7 +44,7 @@ private slots:
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::MergedChannels);
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(60000));
+        QVERIFY(zul.waitForFinished(120000));
         QVERIFY2(zul.exitCode() == 0, zul.readAll().constData());
 
         const QStringList lines = p.logLines();

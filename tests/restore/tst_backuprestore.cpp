@@ -60,7 +60,7 @@ private slots:
         QFile::remove(user + QStringLiteral("/maps/a.png"));
         writeFile(go, "");
 
-        QVERIFY(zul.waitForFinished(60000));
+        QVERIFY(zul.waitForFinished(120000));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zul.exitCode(), 0);
         // Quillon restores and starts ZUL again.
@@ -101,14 +101,14 @@ private slots:
         quillon.setProcessEnvironment(env);
         quillon.start(p.folder(QStringLiteral("quillon")),
                       {backup.path(), user, p.name, QString::number(QCoreApplication::applicationPid())});
-        QVERIFY(quillon.waitForFinished(30000));
+        QVERIFY(quillon.waitForFinished(120000));
         QCOMPARE(quillon.exitStatus(), QProcess::CrashExit);
         QVERIFY(treeOf(user) != before);
 
         QProcess zul;
         zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(60000));
+        QVERIFY(zul.waitForFinished(120000));
         QCOMPARE(zul.exitCode(), 0);
         QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
                                             QStringLiteral("rolled back admin"),

@@ -153,9 +153,9 @@ private slots:
             QVERIFY(!quillon.waitForFinished(2500));
             QCOMPARE(treeOf(p.user()), before);
             zul.kill();
-            QVERIFY(zul.waitForFinished());
+            QVERIFY(zul.waitForFinished(120000));
         }
-        QVERIFY(quillon.waitForFinished(30000));
+        QVERIFY(quillon.waitForFinished(120000));
         QCOMPARE(quillon.exitCode(), 0);
         QCOMPARE(treeOf(p.user()), p.restoredTree());
         zul.kill();

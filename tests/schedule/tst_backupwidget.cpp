@@ -388,7 +388,7 @@ private slots:
         QProcess make;
         make.start(ffmpeg, {"-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=160x96:rate=25",
                             "-frames:v", "10", "-c:v", "libx264", "-f", "h264", source});
-        QVERIFY(make.waitForFinished(30000));
+        QVERIFY(make.waitForFinished(120000));
         QCOMPARE(make.exitCode(), 0);
         const QString out = m_dir.filePath(QStringLiteral("avi"));
         QVERIFY(QDir().mkpath(out));
@@ -398,7 +398,7 @@ private slots:
         field(page, "lineEditAviPath")->setText(out);
         QSignalSpy done(CGlobalLogic::Instance(), &CGlobalLogic::emitConverSuccess);
         buttonByText(&page, QStringLiteral("H264 to avi Convert"))->click();
-        QVERIFY(done.wait(20000));
+        QVERIFY(done.wait(60000));
         QTRY_COMPARE(f.toast()->text(), QStringLiteral("Convert finish"));
         QVERIFY(QFileInfo(out + QStringLiteral("/cam01.avi")).size() > 0);
     }

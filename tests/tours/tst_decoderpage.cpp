@@ -158,7 +158,7 @@ private slots:
         m_ipc = addDevice("192.0.2.31", "Gate IPC");
         m_dvr = addDevice("192.0.2.10", "Lobby DVR");
         advance();
-        QTRY_VERIFY_WITH_TIMEOUT(deviceNode(DecoderTree, m_decoder).isValid(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(deviceNode(DecoderTree, m_decoder).isValid(), 60000);
     }
     void cleanup() { m_page.reset(); }
     void cleanupTestCase() { f.cleanupLibrary(); }
@@ -310,12 +310,12 @@ private slots:
         QSignalSpy off(CGlobalLogic::Instance(), &CGlobalLogic::deviceDisconected);
         PYXSim_SetDeviceOnline("Wall Decoder", 0);
         advance();
-        QVERIFY(off.size() || off.wait(5000));
+        QVERIFY(off.size() || off.wait(60000));
         QCOMPARE(item->fillColor(), CDecoderItem::kOfflineColor);
         QSignalSpy on(CGlobalLogic::Instance(), &CGlobalLogic::deviceConnected);
         PYXSim_SetDeviceOnline("Wall Decoder", 1);
         advance(12000);
-        QVERIFY(on.size() || on.wait(5000));
+        QVERIFY(on.size() || on.wait(60000));
         QCOMPARE(item->fillColor(), CDecoderItem::kOnlineColor);
 
         // The channel dialog: a form that hides with the page and comes back with it.

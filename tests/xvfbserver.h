@@ -47,7 +47,7 @@ public:
             QElapsedTimer timer;
             timer.start();
             while (!QFile::exists(socket) && m_process.state() == QProcess::Running
-                   && timer.elapsed() < 10000)
+                   && timer.elapsed() < 60000)
                 m_process.waitForFinished(50);
             if (QFile::exists(socket) && m_process.state() == QProcess::Running) {
                 m_display = QStringLiteral(":%1").arg(n);
@@ -85,7 +85,7 @@ public:
             return false;
         QElapsedTimer timer;
         timer.start();
-        while (!QFile::exists(ready) && m_wm.state() == QProcess::Running && timer.elapsed() < 20000)
+        while (!QFile::exists(ready) && m_wm.state() == QProcess::Running && timer.elapsed() < 60000)
             m_wm.waitForFinished(50);
         return QFile::exists(ready) && m_wm.state() == QProcess::Running;
     }

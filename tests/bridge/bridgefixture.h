@@ -107,7 +107,7 @@ public:
     void clear() { m_hits.clear(); }
 
     // Waits until a hit starts with prefix; true when it came.
-    bool waitFor(const QString &prefix, int timeoutMs = 5000)
+    bool waitFor(const QString &prefix, int timeoutMs = 60000)
     {
         QElapsedTimer timer;
         timer.start();

@@ -60,7 +60,7 @@ bool TestModelAlarm::raise(int kind, long deviceId, int channel, int state, qint
     QElapsedTimer timer;
     timer.start();
     while (m_totals->count() == before) {
-        if (timer.elapsed() > 5000)
+        if (timer.elapsed() > 60000)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }

@@ -136,7 +136,7 @@ void TestModelChannels::connectBuildsChannelNodes()
 
     Delivery names(f.bridge, &CGlobalLogic::updateChannelNames);
     f.answerRequests();
-    QVERIFY(names.wait(60000));
+    QVERIFY(names.wait());
     const QStringList fleetNames = {"Door", "Hall", "Yard", "Roof", "Gate", "Dock", "Lift", "Shop"};
     QCOMPARE(ModelFixture::childTexts(f.manager->findDeviceItem(PlainTree, id)), fleetNames);
     QCOMPARE(ModelFixture::childTexts(f.manager->findDeviceItem(CheckTree, id)), fleetNames);
@@ -155,7 +155,7 @@ void TestModelChannels::digitalChannelStates()
     QVERIFY(f.inject(&CGlobalLogic::updateRealPlayStatus, 2, 0, id, 7, 0, nullptr, 0, 7, 0));
     Delivery decoded(f.bridge, &CGlobalLogic::updateDecoderStatus);
     f.answerRequests();
-    QVERIFY(decoded.wait(60000));
+    QVERIFY(decoded.wait());
 
     for (int tree : {PlainTree, CheckTree}) {
         QStandardItem *node = f.manager->findDeviceItem(tree, id);
@@ -324,7 +324,7 @@ void TestModelChannels::channelNamesAndDisplayName()
     QCOMPARE(f.manager->channelDisplayName(id, 2), QStringLiteral("Channel3"));
     Delivery names(f.bridge, &CGlobalLogic::updateChannelNames);
     f.answerRequests();
-    QVERIFY(names.wait(60000));
+    QVERIFY(names.wait());
     QCOMPARE(f.manager->channelDisplayName(id, 2), QStringLiteral("Yard"));
     QCOMPARE(f.manager->channelDisplayName(id, 9), QStringLiteral("Channel10"));
 

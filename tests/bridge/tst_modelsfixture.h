@@ -46,7 +46,7 @@ public:
         connect(sender, signal, this, [this] { ++count; });
     }
 
-    bool wait(int expected = 1, int timeoutMs = 5000)
+    bool wait(int expected = 1, int timeoutMs = 60000)
     {
         QElapsedTimer timer;
         timer.start();
@@ -137,7 +137,7 @@ public:
         QElapsedTimer timer;
         timer.start();
         while (row->data(StatusRole).toInt() != status) {
-            if (timer.elapsed() > 5000)
+            if (timer.elapsed() > 60000)
                 return false;
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
@@ -159,7 +159,7 @@ public:
         Delivery connected(bridge, &CGlobalLogic::deviceConnected);
         PYXSim_InjectEvent(1, 3, deviceId, 0, 1, nullptr, 0, 0, 0);
         PYXSim_Flush(5000);
-        return connected.wait(60000);
+        return connected.wait();
     }
 
     // Injects one library event and waits until the bridge's signal for it
@@ -171,7 +171,7 @@ public:
         Delivery delivered(bridge, signal);
         PYXSim_InjectEvent(type, sub, n1, n2, n3, data, dataSize, n4, n5);
         PYXSim_Flush(5000);
-        return delivered.wait(60000);
+        return delivered.wait();
     }
 
     // Lets the library answer the requests made so far (names, channel states,

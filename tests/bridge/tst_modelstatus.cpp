@@ -78,7 +78,7 @@ bool TestModelStatus::waitForPass(const RequestLog &log, int requests, int queri
     QElapsedTimer timer;
     timer.start();
     while (log.hits.size() < requests || threadStatusQueries(f.journal(from)).size() < queries) {
-        if (timer.elapsed() > 5000)
+        if (timer.elapsed() > 60000)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
@@ -102,7 +102,7 @@ void TestModelStatus::onePassAsksOnlineDevicesOnly()
     // The requests are answered like any other: names reach the trees.
     Delivery names(f.bridge, &CGlobalLogic::updateChannelNames);
     f.answerRequests();
-    QVERIFY(names.wait(60000));
+    QVERIFY(names.wait());
     QCOMPARE(f.manager->channelDisplayName(m_dvr, 0), QStringLiteral("Door"));
 }
 

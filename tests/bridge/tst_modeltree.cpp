@@ -232,7 +232,7 @@ void TestModelTree::cloudCellFollowsVendorAndSerial()
     Delivery updates(f.bridge, &CGlobalLogic::updateDeviceInfo);
     PYXSim_InjectEvent(1, 1, id, 0, 0, nullptr, 0, 0, 0);
     PYXSim_Flush(5000);
-    QVERIFY(updates.wait(60000));
+    QVERIFY(updates.wait());
     QCOMPARE(f.model(DeviceList)->item(row, 2)->text(), updated);
     QCOMPARE(f.manager->findDeviceItem(UpgradeList, id)->data(StatusRole).toInt(), 1);
 }
@@ -282,7 +282,7 @@ void TestModelTree::statusTextsAndOnlineCounter()
     Delivery statuses(f.bridge, &CGlobalLogic::updateDeviceStatus);
     PYXSim_InjectEvent(1, 3, id, 0, 1, nullptr, 0, 0, 0);
     PYXSim_Flush(5000);
-    QVERIFY(statuses.wait(60000));
+    QVERIFY(statuses.wait());
     QCOMPARE(CModelManager::onlineDeviceCount, 1);
 
     PYXSim_InjectEvent(1, 3, id, 0, code, nullptr, 0, 0, 0);
@@ -323,7 +323,7 @@ void TestModelTree::offlineClearsStatusBlockOnce()
     Delivery statuses(f.bridge, &CGlobalLogic::updateDeviceStatus);
     PYXSim_InjectEvent(1, 4, id, 0, 0, nullptr, 0, 0, 0);
     PYXSim_Flush(5000);
-    QVERIFY(statuses.wait(60000));
+    QVERIFY(statuses.wait());
     QCOMPARE(oem.count(), 1);
 }
 
@@ -397,7 +397,7 @@ void TestModelTree::deviceOutsideKnownGroupsHasRowsOnly()
     Delivery updates(f.bridge, &CGlobalLogic::updateDeviceInfo);
     PYXSim_InjectEvent(1, 1, id, 0, 0, nullptr, 0, 0, 0);
     PYXSim_Flush(5000);
-    QVERIFY(updates.wait(60000));
+    QVERIFY(updates.wait());
     for (int tree = PlainTree; tree <= SpareTree; ++tree)
         QVERIFY(!f.manager->findDeviceItem(tree, id));
 }

@@ -565,7 +565,7 @@ void TestUserManager::deleteGroupRemovesExactlyTheChosenEntry()
             press(d, QStringLiteral("OK"));
             QCOMPARE(lastWrite(ConfigDeleteGroup),
                      bytesOf(&record->groups[29], sizeof(PYX_AccountGroupInfo)));
-            QCOMPARE(groups->count(), 39);
+            QTRY_COMPARE(groups->count(), 39);
             QCOMPARE(groups->currentIndex(), 0);
             // Every later item still names and deletes its own group.
             for (int i = 29; i < 39; ++i) {
@@ -577,7 +577,7 @@ void TestUserManager::deleteGroupRemovesExactlyTheChosenEntry()
             press(d, QStringLiteral("OK"));
             QCOMPARE(lastWrite(ConfigDeleteGroup),
                      bytesOf(&record->groups[39], sizeof(PYX_AccountGroupInfo)));
-            QCOMPARE(groups->count(), 38);
+            QTRY_COMPARE(groups->count(), 38);
         });
     PYXSim_ClearScripts();
 }

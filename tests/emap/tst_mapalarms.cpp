@@ -70,7 +70,7 @@ class TestMapAlarms : public QObject
         Delivery delivered(f.bridge, &CGlobalLogic::alarmInfo);
         PYXSim_RaiseAlarm("Hybrid DVR", channel, kind, state);
         PYXSim_Flush(5000);
-        return delivered.wait(60000);
+        return delivered.wait();
     }
 
     CMapScene *scene(const char *name) const
@@ -222,7 +222,7 @@ private slots:
         Delivery updated(f.bridge, &CGlobalLogic::updateDeviceInfo);
         QVERIFY(f.bridge->editDevice(dvr, &info) > 0);
         PYXSim_Flush(5000);
-        QVERIFY(updated.wait(60000));
+        QVERIFY(updated.wait());
         QCOMPARE(f.row(QStringLiteral("North"))->child(0)->text(), QStringLiteral("Gate:1"));
         QCOMPARE(f.row(QStringLiteral("South"))->child(0)->text(), QStringLiteral("Gate:2"));
         QCOMPARE(f.label(scene("South"), cam(1))->label(), QStringLiteral("Gate:Channel2"));
@@ -254,7 +254,7 @@ private slots:
         Delivery removed(f.bridge, &CGlobalLogic::deviceRemoved);
         QVERIFY(f.bridge->removeDevice(dvr) > 0);
         PYXSim_Flush(5000);
-        QVERIFY(removed.wait(60000));
+        QVERIFY(removed.wait());
         const EMapFixture::Stored s = f.stored();
         QCOMPARE(s.items, QStringList({QStringLiteral("2/Camera %1_0@10:10").arg(ipc)}));
         QVERIFY(!scene("North")->findItem(cam(0)));

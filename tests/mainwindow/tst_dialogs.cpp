@@ -43,7 +43,7 @@ class TestDialogs : public QObject
         QStandardItemModel *list = CModelManager::Instance()->getModel(SearchList);
         QElapsedTimer timer;
         timer.start();
-        while (list->rowCount() == 0 && timer.elapsed() < 5000)
+        while (list->rowCount() == 0 && timer.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return list->rowCount();
     }

@@ -92,10 +92,10 @@ QPixmap CMapPictures::load(const QString &path, QString *refusal)
             *refusal = why;
         return placeholder(own, why);
     }
+    // Readers without scaling of their own decode the whole picture first, within
+    // the reader's allocation limit, and scale it then.
     if (size != own)
         reader.setScaledSize(size);
-    // The bound above decides, not the reader's own allocation limit.
-    reader.setAllocationLimit(int(bytes / (1024 * 1024)) + 1);
     const QImage image = reader.read();
     if (image.isNull())
         return QPixmap();

@@ -86,8 +86,7 @@ void writeStore(const QString &path, Reader &in)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     fuzz::programFolder(argc, *argv);
-    qputenv("PYXSIM_DATA_DIR", fuzz::programFolder().filePath(QStringLiteral("store")).toLocal8Bit());
-    qunsetenv("PYXSIM_FLEET");
+    fuzz::libraryStore();
     return 0;
 }
 

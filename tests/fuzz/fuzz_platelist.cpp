@@ -4,12 +4,6 @@
 
 #include "cpyxplatelist.h"
 
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
-{
-    fuzz::programFolder(argc, *argv);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const CPyxPlateList::Parsed first = CPyxPlateList::parse(fuzz::bytes(data, size));

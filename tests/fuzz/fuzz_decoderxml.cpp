@@ -24,10 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     + (qint64(w->rect.bottom()) - w->rect.top() + 1);
     }
     const sPreProgram *added = schemes.addPreProgram(QStringLiteral("New Scheme 1"));
-    sink += added->id + schemes.nextId();
+    sink += qint64(added->id) + schemes.nextId();
     std::vector<char> text(size_t(8 * size + 4096));
     int length = 0;
-    sink += schemes.saveToString(text.data(), int(text.size()), &length) + length;
+    sink += qint64(schemes.saveToString(text.data(), int(text.size()), &length)) + length;
     sink += schemes.saveToFile();
     fuzz::keep(sink);
     return 0;

@@ -102,14 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     qint64 sink = PYX_Client_GetTourProjectsCount();
     PYX_ProjectInfo tour;
     for (int r = PYX_Client_GetFirstTourProject(&tour); r == 1; r = PYX_Client_GetNextTourProject(&tour))
-        sink += tour.id + tour.windowCount;
+        sink += qint64(tour.id) + tour.windowCount;
     PYX_ViewProjectInfo view;
     for (int r = PYX_Client_GetFirstViewProject(&view); r == 1; r = PYX_Client_GetNextViewProject(&view))
         sink += view.id;
     std::memset(&tour, 0, sizeof(tour));
     std::strcpy(tour.name, "fuzz tour");
     tour.windowCount = 1;
-    sink += PYX_Client_AppendTourProject(&tour);
+    sink += qint64(PYX_Client_AppendTourProject(&tour));
     sink += PYX_Client_CreateViewProject("fuzz view", 0, 1);
     fuzz::keep(sink);
     PYX_Client_UnInit();

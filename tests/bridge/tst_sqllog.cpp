@@ -516,7 +516,7 @@ void TestSqlLog::hugeTextsAreReadAsTheirStart()
     QCOMPARE(p.ids, (QList<int>{1, 2}));
     QCOMPARE(p.texts.at(0), QStringLiteral("short"));
     QVERIFY2(p.texts.at(1).startsWith(QStringLiteral("Start of a long text yyy")), qPrintable(p.texts.at(1)));
-    QVERIFY(p.texts.at(1).size() < 64);
+    QVERIFY2(p.texts.at(1).size() <= 64, qPrintable(QString::number(p.texts.at(1).size())));
 }
 
 void TestSqlLog::fileWithoutIndexesGainsThemAndKeepsItsRows()

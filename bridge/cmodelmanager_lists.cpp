@@ -277,7 +277,7 @@ void CModelManager::onAlarmInfo(const PYX_LogInfo &info)
     } else {
         row << nullptr;
     }
-    row << (info.channel >= 0 ? centredItem(QString::number(info.channel + 1), true) : nullptr);
+    row << (info.channel >= 0 ? centredItem(QString::number(qint64(info.channel) + 1), true) : nullptr);
     model->appendRow(row);
 }
 

@@ -31,6 +31,10 @@ constexpr int kStopAttempts = 3; // write attempts left once stopping
 constexpr int kPages = 128;      // page bookkeeping, grown on demand
 constexpr int kInfoBytes = 64;   // information text kept per entry
 constexpr int kLogMaxKeepDays = 100 * 366;
+// The columns a record is read from. Texts are read as a prefix that covers what a
+// record holds, so rows with huge texts (a damaged or foreign file) stay cheap.
+const char *const kRecordColumns =
+    "id,substr(time,1,32),DeviceID,ChannelID,LogType,SubLogType,substr(Info,1,256),Status";
 
 QMutex s_instanceMutex;
 
@@ -202,9 +206,8 @@ enum class Access
 // Rows a page reads in id order before it asks the time index instead.
 constexpr qint64 kScanWindow = 8192;
 
-bool runSearch(
-    QSqlQuery &q, const Filter &f, Access access = Access::Any,
-    const QString &columns = QStringLiteral("id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status"))
+bool runSearch(QSqlQuery &q, const Filter &f, Access access = Access::Any,
+               const QString &columns = QLatin1String(kRecordColumns))
 {
     const Table *table = tableOf(f.logType);
     if (!table || !f.to.isValid())
@@ -293,10 +296,8 @@ bool pageRows(const QSqlDatabase &db, const Filter &f, QList<PYX_LogInfo> *rows)
     }
     QSqlQuery one(db);
     one.setForwardOnly(true);
-    if (!one.prepare(
-            QStringLiteral("SELECT id,time,DeviceID,ChannelID,LogType,SubLogType,Info,Status FROM %1 "
-                           "WHERE id = :id")
-                .arg(QLatin1String(table->name))))
+    if (!one.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id = :id")
+                         .arg(QLatin1String(kRecordColumns), QLatin1String(table->name))))
         return false;
     while (ids.next()) {
         one.bindValue(QStringLiteral(":id"), ids.value(0));

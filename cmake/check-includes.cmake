@@ -90,7 +90,8 @@ function(rule_of relpath out)
             test_units_of("${_all};gallery" _tu)
             set(_rule ${_all} ${_tu})
         elseif(_t STREQUAL "fuzz")
-            set(_rule bridge pyxclient ${_base} tests tests/fuzz)
+            # The readers below the pages, and the map and decoder scheme files' readers.
+            set(_rule bridge pyxclient emap tours ${_base} tests tests/fuzz)
         elseif(_t STREQUAL "devconfig")
             # The configuration screen's tests: the framework with every page, as the screen holds them.
             set(_s ${SEES_devconfig/framework})

@@ -42,7 +42,10 @@ bool isPreviewVendor(int vendor)
 
 QPoint pictureCentre(const QPixmap *picture)
 {
-    return picture ? QPoint(picture->width() / 2, picture->height() / 2) : QPoint();
+    if (!picture)
+        return QPoint();
+    const QSizeF own = picture->deviceIndependentSize();
+    return QPoint(int(own.width() / 2), int(own.height() / 2));
 }
 } // namespace
 
@@ -367,7 +370,8 @@ double CEMapView::thumbnailRatio(int viewWidth) const
 {
     if (!m_currentPicture || viewWidth <= 0)
         return 1;
-    return m_currentPicture->width() * std::pow(kZoomFactor, m_zoomStep - kStartStep) / viewWidth;
+    return m_currentPicture->deviceIndependentSize().width() * std::pow(kZoomFactor, m_zoomStep - kStartStep)
+           / viewWidth;
 }
 
 void CEMapView::on_zoomChanged(int val)
@@ -498,10 +502,8 @@ void CEMapView::onStartPreview(QString strID)
 
 void CEMapView::onItemDeviceAlarmInfoStatus(QString id, bool)
 {
-    int device = 0;
-    int channel = 0;
-    std::sscanf(id.toLatin1().constData(), "%d_%d", &device, &channel);
-    openPreview(device, channel);
+    const CMapDocument::CameraId camera = CMapDocument::cameraId(id);
+    openPreview(camera.device, camera.channel);
 }
 
 void CEMapView::onPreviewClose(int nWndID)

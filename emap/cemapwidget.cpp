@@ -38,7 +38,6 @@
 
 #include <tinyxml.h>
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -204,14 +203,12 @@ void CEMapWidget::buildMapTree()
 
 QString CEMapWidget::cameraRowText(const QString &itemId) const
 {
-    int device = 0;
-    int channel = 0;
-    std::sscanf(itemId.toLatin1().constData(), "%d_%d", &device, &channel);
+    const CMapDocument::CameraId camera = CMapDocument::cameraId(itemId);
     PYX_DeviceInfo info;
     QString name;
-    if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) > 0)
+    if (CGlobalLogic::Instance()->getDeviceInfo(camera.device, &info) > 0)
         name = fieldText(info.name, sizeof info.name);
-    return QStringLiteral("%1:%2").arg(name).arg(channel + 1);
+    return QStringLiteral("%1:%2").arg(name).arg(qint64(camera.channel) + 1);
 }
 
 QStandardItem *CEMapWidget::makeRow(const TiXmlElement *element, bool topLevel) const
@@ -445,7 +442,7 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
         m_view->setMapScene(map, false, true);
         m_maps->LinkEndChild(map);
     }
-    next->SetAttribute("id", newId.toInt() + 1);
+    next->SetAttribute("id", CMapDocument::mapIdAfter(root, newId.toInt()));
     saveDocument();
 
     auto *row = new QStandardItem(name);

@@ -2,13 +2,17 @@
 
 #include "core/capppaths.h"
 #include "core/cboundedfile.h"
+#include "core/widenumber.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include <tinyxml.h>
+
+#include <limits>
 
 namespace {
 QString g_pictureFolder;
@@ -42,6 +46,20 @@ QPoint CMapDocument::position(const TiXmlElement *element)
 QString CMapDocument::positionText(const QPoint &point)
 {
     return QStringLiteral("%1:%2").arg(point.x()).arg(point.y());
+}
+
+CMapDocument::CameraId CMapDocument::cameraId(const QString &id)
+{
+    const QByteArray text = id.toLatin1();
+    CameraId camera;
+    QByteArrayView rest;
+    if (!WideNumber::leadingInt(text, &camera.device, &rest)) {
+        camera.device = 0;
+        return camera;
+    }
+    if (rest.startsWith('_') && !WideNumber::leadingInt(rest.sliced(1), &camera.channel))
+        camera.channel = 0;
+    return camera;
 }
 
 void CMapDocument::makeNew(TiXmlDocument &doc)
@@ -85,6 +103,28 @@ int CMapDocument::highestMapId(const TiXmlElement *element)
     return highest;
 }
 
+namespace {
+void collectMapIds(const TiXmlElement *element, QSet<int> &ids)
+{
+    if (qstrcmp(element->Value(), "Map") == 0)
+        ids.insert(CMapDocument::attribute(element, "id").toInt());
+    for (const TiXmlElement *child = element->FirstChildElement(); child; child = child->NextSiblingElement())
+        collectMapIds(child, ids);
+}
+} // namespace
+
+int CMapDocument::mapIdAfter(const TiXmlElement *root, int id)
+{
+    QSet<int> held;
+    if (root)
+        collectMapIds(root, held);
+    constexpr int kHighest = std::numeric_limits<int>::max();
+    int after = id < kHighest && id >= 0 ? id + 1 : 1;
+    while (held.contains(after))
+        after = after < kHighest ? after + 1 : 1;
+    return after;
+}
+
 void CMapDocument::repair(TiXmlDocument &doc)
 {
     TiXmlElement *root = doc.RootElement();
@@ -103,9 +143,10 @@ void CMapDocument::repair(TiXmlDocument &doc)
     TiXmlElement *next = root->FirstChildElement("NextMap");
     if (!next)
         next = root->LinkEndChild(new TiXmlElement("NextMap"))->ToElement();
-    const int above = highestMapId(root) + 1;
-    if (attribute(next, "id").toInt() < above)
-        next->SetAttribute("id", above);
+    // Past the highest id the next is the lowest free one, counted again from 1.
+    const int highest = highestMapId(root);
+    if (attribute(next, "id").toInt() <= highest || highest == std::numeric_limits<int>::max())
+        next->SetAttribute("id", mapIdAfter(root, highest));
 }
 
 bool CMapDocument::isValidMapName(const QString &name)

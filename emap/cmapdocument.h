@@ -18,6 +18,13 @@ public:
     // colon gives its value for both halves, no pos (0, 0).
     static QPoint position(const TiXmlElement *element);
     static QString positionText(const QPoint &point);
+    // A camera's id "device_channel": each half a number within int, 0 when it is not.
+    struct CameraId
+    {
+        int device = 0;
+        int channel = 0;
+    };
+    static CameraId cameraId(const QString &id);
 
     // A new document: declaration, MapInfo with an empty Maps and NextMap id 1.
     static void makeNew(TiXmlDocument &doc);
@@ -31,6 +38,9 @@ public:
     static void repair(TiXmlDocument &doc);
     // Map elements below (and including) element, at any depth.
     static int highestMapId(const TiXmlElement *element);
+    // The first id after id that no map below root holds; past int's end (or for a
+    // negative id) counting starts again at 1.
+    static int mapIdAfter(const TiXmlElement *root, int id);
 
     // A map name that can serve as a file name: not empty, no control character and
     // none of . [ ] % / \ * ? < > |.

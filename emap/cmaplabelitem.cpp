@@ -12,8 +12,6 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTimerEvent>
 
-#include <cstdio>
-
 #include <tinyxml.h>
 
 namespace {
@@ -63,15 +61,13 @@ void CMapLabelItem::refreshLabel()
         m_iconKind = 0;
     } else if (qstrcmp(name, "Camera") == 0) {
         m_iconKind = 1;
-        int device = 0;
-        int channel = 0;
-        if (const char *id = m_element->Attribute("id"))
-            std::sscanf(id, "%d_%d", &device, &channel);
+        const CMapDocument::CameraId camera =
+            CMapDocument::cameraId(CMapDocument::attribute(m_element, "id"));
         PYX_DeviceInfo info;
         QString deviceName;
-        if (CGlobalLogic::Instance()->getDeviceInfo(device, &info) > 0)
+        if (CGlobalLogic::Instance()->getDeviceInfo(camera.device, &info) > 0)
             deviceName = QString::fromLocal8Bit(info.name, int(qstrnlen(info.name, sizeof(info.name))));
-        setLabel(QStringLiteral("%1:%2%3").arg(deviceName, tr("Channel")).arg(channel + 1));
+        setLabel(QStringLiteral("%1:%2%3").arg(deviceName, tr("Channel")).arg(qint64(camera.channel) + 1));
     } else if (qstrcmp(name, "Device") == 0) {
         m_iconKind = 1;
     }

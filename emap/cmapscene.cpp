@@ -3,6 +3,7 @@
 #include "emap/cemapview.h"
 #include "emap/cmapdocument.h"
 #include "emap/cmapimageitem.h"
+#include "emap/cmappictures.h"
 #include "emap/cmaplabelitem.h"
 #include "emap/emaplog.h"
 
@@ -32,19 +33,23 @@ void CMapScene::setBackground(const QPixmap &picture, bool withMargin)
         delete m_background;
         m_background = nullptr;
     }
+    // The picture's own size: a picture decoded smaller is drawn to it.
+    const QSizeF own = picture.deviceIndependentSize();
     if (withMargin)
-        setSceneRect(-kMargin, -kMargin, picture.width() + 2 * kMargin, picture.height() + 2 * kMargin);
+        setSceneRect(-kMargin, -kMargin, own.width() + 2 * kMargin, own.height() + 2 * kMargin);
     m_background = addPixmap(picture);
     m_background->setPos(0, 0);
 }
 
 QPixmap *CMapScene::loadPicture(const QString &path)
 {
-    QPixmap picture(path);
+    const QPixmap picture = CMapPictures::load(path, &m_pictureRefusal);
     if (picture.isNull()) {
         qCDebug(lcEMap).noquote() << tr("Load picture from %1 false!").arg(path);
         return nullptr;
     }
+    if (!m_pictureRefusal.isEmpty())
+        qCWarning(lcEMap).noquote() << path << m_pictureRefusal;
     m_picture = picture;
     setBackground(m_picture, true);
     return &m_picture;
@@ -52,7 +57,7 @@ QPixmap *CMapScene::loadPicture(const QString &path)
 
 void CMapScene::done(QString path)
 {
-    QPixmap picture(path);
+    const QPixmap picture = CMapPictures::load(path, &m_pictureRefusal);
     if (picture.isNull()) {
         qCDebug(lcEMap).noquote() << tr("Load picture from %1 false!").arg(path);
         return;

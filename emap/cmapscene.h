@@ -29,6 +29,8 @@ public:
     bool addElementItem(TiXmlElement *element, int x, int y);
 
     QPixmap *picture() { return &m_picture; }
+    // Why the map shows a placeholder in place of its picture; empty when it does not.
+    QString pictureRefusal() const { return m_pictureRefusal; }
     QMap<QString, QGraphicsWidget *> mapItems() const { return m_items; }
     QGraphicsWidget *findItem(const QString &id) const { return m_items.value(id); }
     QStringList subMapIds() const;
@@ -77,6 +79,7 @@ private:
     void place(QGraphicsWidget *item, const QString &id, const QPoint &at);
 
     QPixmap m_picture;
+    QString m_pictureRefusal;
     QGraphicsPixmapItem *m_background = nullptr;
     TiXmlElement *m_mapElement = nullptr;
     QMap<QString, QGraphicsWidget *> m_items;

@@ -1,5 +1,7 @@
 #include "emap/cthumbnail.h"
 
+#include "core/widenumber.h"
+
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,14 +63,16 @@ void CThumbnail::setMapPixmap(const QPixmap &picture)
         return;
     }
     m_picture = picture.scaled(m_width, m_height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    m_xFactor = double(m_width) / picture.width();
-    m_yFactor = double(m_height) / picture.height();
+    // Factors of the picture's own size (a large one is decoded smaller).
+    const QSizeF own = picture.deviceIndependentSize();
+    m_xFactor = double(m_width) / own.width();
+    m_yFactor = double(m_height) / own.height();
     update();
 }
 
 void CThumbnail::setAspect(double ratio)
 {
-    m_height = int(m_width * ratio);
+    m_height = WideNumber::toInt(m_width * ratio);
 }
 
 void CThumbnail::scaled(double zoom)
@@ -82,8 +86,8 @@ void CThumbnail::scaled(double zoom)
         m_corners[2] = QPoint(m_width, m_height);
         m_corners[3] = QPoint(0, m_height);
     } else {
-        const int w = int(m_width / zoom);
-        const int h = int(m_height / zoom);
+        const int w = WideNumber::toInt(m_width / zoom);
+        const int h = WideNumber::toInt(m_height / zoom);
         m_corners[0] = QPoint(0, 0);
         m_corners[1] = QPoint(w, 0);
         m_corners[2] = QPoint(w, h);
@@ -97,8 +101,8 @@ void CThumbnail::translate(int x, int y)
     if (m_zoom < 1 || m_picture.isNull()) {
         m_offset = QPoint(0, 0);
     } else {
-        m_offset =
-            QPoint(int(x * m_xFactor - m_corners[2].x() / 2), int(y * m_yFactor - m_corners[2].y() / 2));
+        m_offset = QPoint(WideNumber::toInt(x * m_xFactor - m_corners[2].x() / 2),
+                          WideNumber::toInt(y * m_yFactor - m_corners[2].y() / 2));
     }
     update();
 }
@@ -114,8 +118,8 @@ void CThumbnail::updateItems(QMap<QString, QGraphicsWidget *> &items)
     for (QGraphicsWidget *item : std::as_const(items)) {
         if (!item)
             continue;
-        const QPoint at = item->pos().toPoint();
-        m_dots << QPoint(int(at.x() * m_xFactor), int(at.y() * m_yFactor));
+        const QPointF at = item->pos();
+        m_dots << QPoint(WideNumber::toInt(at.x() * m_xFactor), WideNumber::toInt(at.y() * m_yFactor));
     }
     update();
 }
@@ -137,7 +141,7 @@ void CThumbnail::paintEvent(QPaintEvent *)
 
 void CThumbnail::chooseAt(const QPoint &at)
 {
-    emit translateto(QPoint(int(at.x() / m_xFactor), int(at.y() / m_yFactor)));
+    emit translateto(QPoint(WideNumber::toInt(at.x() / m_xFactor), WideNumber::toInt(at.y() / m_yFactor)));
 }
 
 void CThumbnail::mousePressEvent(QMouseEvent *event)

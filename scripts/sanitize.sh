@@ -5,7 +5,8 @@
 #                                       each for the given seconds (30 by default) on a
 #                                       copy of its corpus
 #   scripts/sanitize.sh tests           builds the program, the bridge and model tests and
-#                                       the hostile-input tests, and runs those tests
+#                                       the hostile-input tests (map and decoder scheme files,
+#                                       the store, plate lists), and runs those tests
 #                                       (LeakSanitizer included)
 # Only what the chosen part needs is built. FUZZ_JOBS sets the parallel builds and harness runs (2).
 set -eu
@@ -25,6 +26,7 @@ if [ "$part" = fuzz-one ]; then
     cp tests/fuzz/corpus/"${f#fuzz_}"/* "$corpus"/
     maxlen=65536
     [ "$f" = fuzz_store ] && maxlen=32768
+    [ "$f" = fuzz_projects ] && maxlen=8192
     if (cd "$dir/fuzz" && ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1}:detect_leaks=0" \
         UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" QT_QPA_PLATFORM=offscreen \
         ./"$f" -max_total_time="$seconds" -max_len="$maxlen" -timeout=20 -rss_limit_mb=4096 \
@@ -45,7 +47,8 @@ CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
-fuzzers="fuzz_settings fuzz_skin fuzz_version fuzz_previewxml fuzz_fleet fuzz_store"
+fuzzers="fuzz_settings fuzz_skin fuzz_version fuzz_previewxml fuzz_fleet fuzz_store fuzz_map fuzz_decoderxml \
+fuzz_platelist fuzz_projects"
 case "$part" in
 fuzz)
     # shellcheck disable=SC2086
@@ -57,7 +60,8 @@ fuzz)
 tests)
     tests="tst_hostilefiles tst_bridgeconfig tst_bridgedevices tst_bridgedispatch tst_bridgemedia \
 tst_bridgepreview tst_bridgereactions tst_bridgetexts tst_modelalarm tst_modelchannels tst_modelsearch \
-tst_modelstatus tst_modeltree tst_sqllog"
+tst_modelstatus tst_modeltree tst_sqllog tst_mapfile tst_mapgeometry tst_decoderschemefile tst_videowall tst_pyxstore \
+tst_platelists"
     # shellcheck disable=SC2086
     cmake --build "$dir" --parallel "$jobs" --target zul program_folder $tests
     regex=$(echo "$tests" | tr -s ' \n' '|' | sed 's/|$//')

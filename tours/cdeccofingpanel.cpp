@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -133,15 +134,23 @@ void CDecCofingPanel::loadSchemes()
         m_ui->m_btnDelete->hide();
         return;
     }
+    // One pass: the last scheme marked used is the one shown; the others marked used
+    // lose the mark, as choosing each in turn would leave them. Only it fills the wall.
+    const QSignalBlocker quiet(m_ui->m_comboBox);
+    sPreProgram *shown = nullptr;
+    int shownIndex = -1;
     for (sPreProgram *scheme : schemes) {
         m_ui->m_comboBox->addItem(scheme->name, scheme->id);
         if (scheme->used) {
-            m_scene->loadPreProgram(scheme);
-            const int index = m_ui->m_comboBox->count() - 1;
-            m_ui->m_comboBox->setCurrentIndex(index);
-            onComboScheme(index);
-            m_current = scheme;
+            if (shown)
+                shown->used = false;
+            shown = scheme;
+            shownIndex = m_ui->m_comboBox->count() - 1;
         }
+    }
+    if (shown) {
+        m_ui->m_comboBox->setCurrentIndex(shownIndex);
+        onComboScheme(shownIndex);
     }
     onModify(false);
 }

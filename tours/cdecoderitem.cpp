@@ -1,5 +1,7 @@
 #include "tours/cdecoderitem.h"
 
+#include "core/widenumber.h"
+
 #include "tours/eresizefocus.h"
 #include "tours/modeldragnodes.h"
 #include "tours/spreprogram.h"
@@ -52,8 +54,9 @@ void CDecoderItem::setWnd(sPreProgramWnd *wnd)
     m_name = wnd->name;
     m_fillColor = kOnlineColor;
     prepareGeometryChange();
-    m_width = wnd->rect.width();
-    m_height = wnd->rect.height();
+    // Widths of rects spanning more than int, counted without overflow.
+    m_width = double(qint64(wnd->rect.right()) - wnd->rect.left() + 1);
+    m_height = double(qint64(wnd->rect.bottom()) - wnd->rect.top() + 1);
     setPos(wnd->rect.topLeft());
     for (EResizeFocus *h : std::as_const(m_handles))
         h->updatePosition();
@@ -194,8 +197,12 @@ void CDecoderItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         m_outline = nullptr;
         if (resized && scene())
             scene()->update(former);
-        if (m_wnd)
-            m_wnd->rect = QRect(int(corner.x()), int(corner.y()), int(m_width), int(m_height));
+        if (m_wnd) {
+            const QPoint topLeft(WideNumber::toInt(corner.x()), WideNumber::toInt(corner.y()));
+            const double right = double(topLeft.x()) + WideNumber::toInt(m_width) - 1;
+            const double bottom = double(topLeft.y()) + WideNumber::toInt(m_height) - 1;
+            m_wnd->rect = QRect(topLeft, QPoint(WideNumber::toInt(right), WideNumber::toInt(bottom)));
+        }
         update();
     }
     QGraphicsWidget::mouseReleaseEvent(event);

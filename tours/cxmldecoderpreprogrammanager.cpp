@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -19,6 +20,7 @@ const char *const kRoot = "PPRPROGRAM";
 const char *const kProgram = "PROGRAM";
 const char *const kWnd = "WND";
 const char *const kGlobal = "GLOBAL";
+constexpr int kHighestId = std::numeric_limits<int>::max();
 
 // A decimal attribute as a 32-bit value; false when it is missing. Values beyond 32 bits
 // wrap, so a negative number written reads back unchanged.
@@ -215,13 +217,16 @@ int CXmlDecoderPreProgramManager::parseDocument(TiXmlDocument &doc)
         skipped = true;
     }
     for (sPreProgram *scheme : renumber) {
-        scheme->id = ++highest;
+        scheme->id = highest < kHighestId ? ++highest : lowestFreeId();
         m_map.insert(scheme->id, scheme);
     }
     // Renumbered schemes, or a next identifier below one held: the file is not as written.
     if (!renumber.isEmpty() || next <= highest)
         skipped = true;
-    m_nextId = std::max(next, highest + 1);
+    if (highest < kHighestId)
+        m_nextId = std::max(next, highest + 1);
+    else
+        m_nextId = next >= 1 && !m_map.contains(next) ? next : lowestFreeId();
     if (skipped && result == Ok)
         m_keepCopy = true;
     return result;
@@ -238,7 +243,11 @@ int CXmlDecoderPreProgramManager::buildDocument(TiXmlDocument &doc)
         program->SetAttribute("name", scheme->name.toLocal8Bit().constData());
         program->SetAttribute("used", scheme->used ? 1 : 0);
         for (const sPreProgramWnd *w : scheme->windows) {
-            if (w->rect.isNull() || w->deviceId < 0)
+            // QRect::isNull() without its x1 - 1, which overflows at INT_MIN.
+            const QRect &r = w->rect;
+            const bool null =
+                qint64(r.right()) == qint64(r.left()) - 1 && qint64(r.bottom()) == qint64(r.top()) - 1;
+            if (null || w->deviceId < 0)
                 continue;
             auto *wnd = new TiXmlElement(kWnd);
             wnd->SetAttribute("devID", int(w->deviceId));
@@ -255,6 +264,14 @@ int CXmlDecoderPreProgramManager::buildDocument(TiXmlDocument &doc)
     global->SetAttribute("index", m_nextId);
     root->LinkEndChild(global);
     return Ok;
+}
+
+int CXmlDecoderPreProgramManager::lowestFreeId() const
+{
+    int id = 1;
+    while (m_map.contains(id))
+        ++id;
+    return id;
 }
 
 bool CXmlDecoderPreProgramManager::nameExistsUnlocked(const QString &name) const
@@ -294,9 +311,10 @@ sPreProgram *CXmlDecoderPreProgramManager::addPreProgram(const QString &name)
     QMutexLocker locker(&m_lock);
     auto *scheme = new sPreProgram;
     // Never over a scheme held (a file without its next identifier).
-    while (m_map.contains(m_nextId))
-        ++m_nextId;
-    scheme->id = m_nextId++;
+    if (m_map.contains(m_nextId))
+        m_nextId = m_map.lastKey() < kHighestId ? std::max(m_nextId, m_map.lastKey() + 1) : lowestFreeId();
+    scheme->id = m_nextId;
+    m_nextId = m_nextId < kHighestId ? m_nextId + 1 : lowestFreeId();
     scheme->name = candidate;
     m_map.insert(scheme->id, scheme);
     return scheme;

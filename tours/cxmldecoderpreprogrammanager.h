@@ -59,6 +59,8 @@ public:
 
 private:
     bool nameExistsUnlocked(const QString &name) const;
+    // The lowest positive identifier no scheme holds.
+    int lowestFreeId() const;
     int readProgram(const class TiXmlElement *program);
 
     QMutex m_lock;

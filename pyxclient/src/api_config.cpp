@@ -201,6 +201,11 @@ int byFunction(bool write, long deviceId, int channel, int function, void *recor
     PyxGuard g(lib().mutex());
     const char *name = write ? "SetDeviceConfigByFunction" : "GetDeviceConfigByFunction";
     lib().after(name, 100, [=] {
+        // A list file is read and checked before the lock, so a long one never holds it.
+        CPyxPlateList::Parsed imported;
+        const bool importing = !write && function == 7 && operation % 6 == 4;
+        if (importing)
+            imported = CPyxPlateList::read(QString::fromLocal8Bit(path));
         PyxGuard g2(lib().mutex());
         int result = 1;
         const bool reply = write ? CPyxPlate::writeReply(function) : CPyxPlate::readReply(function);
@@ -219,7 +224,8 @@ int byFunction(bool write, long deviceId, int channel, int function, void *recor
             } else {
                 QByteArray buffer =
                     function == 12 ? QByteArray(static_cast<const char *>(record), size) : QByteArray();
-                result = lib().plate().get(*d, channel, function, &buffer, operation, path);
+                result = lib().plate().get(*d, channel, function, &buffer, operation, path,
+                                           importing ? &imported : nullptr);
                 if (result == 1 && record && size > 0 && buffer.size() == size) {
                     if (function == 12)
                         std::memcpy(static_cast<char *>(record) + PYX_PlateAreaOffset,

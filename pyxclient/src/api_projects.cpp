@@ -175,7 +175,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_AppendTourProject(PYX_ProjectInfo *record)
             PYX_ProjectInfo p = *record;
             PyxGuard g(lib().mutex());
             CPyxProjects &projects = lib().projects();
-            if (!validTour(p) || tourNameUsed(fieldText(p.name), -1))
+            if (!validTour(p) || tourNameUsed(fieldText(p.name), -1)
+                || projects.nextTourId > CPyxProjects::kMaxId)
                 return PYXResult::InvalidParam;
             p.id = projects.nextTourId++;
             projects.tours.insert(p.id, p);
@@ -263,6 +264,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_CreateViewProject(const char *name, int firs
             }
             if (!any)
                 return PYXResult::NoVideoInRange;
+            if (projects.nextViewId > CPyxProjects::kMaxId)
+                return PYXResult::InvalidParam;
             view.id = projects.nextViewId++;
             projects.views.insert(view.id, view);
             projects.saveView(view.id);

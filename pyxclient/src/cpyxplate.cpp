@@ -4,7 +4,9 @@
 #include "cpyxdevicelog.h"
 #include "cpyxdevices.h"
 #include "cpyxfleet.h"
+#include "cpyxjournal.h"
 #include "cpyxlibrary.h"
+#include "cpyxlog.h"
 #include "cpyxprojects.h"
 #include "pyxtext.h"
 
@@ -31,39 +33,6 @@ const PYX_FunctionInfo *infoOf(int function)
         if (f.function == function)
             return &f;
     return nullptr;
-}
-
-const QByteArray kListHeader("Plate,BeginDate,EndDate");
-
-bool validDate(const QByteArray &text)
-{
-    return QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd")).isValid();
-}
-
-// Longest plate a list keeps, in bytes of UTF-8.
-constexpr qsizetype MaxPlateBytes = 31;
-
-// A plate that an exported cell could turn into a formula, or that carries a control
-// character or a quote, is refused.
-bool safePlate(const QByteArray &plate)
-{
-    if (plate.isEmpty() || QByteArrayView("=+-@").contains(plate.front()))
-        return false;
-    for (const char c : plate)
-        if (uchar(c) < 0x20 || uchar(c) == 0x7F || c == '"' || c == '\'')
-            return false;
-    return true;
-}
-
-// The plate cut after its last whole UTF-8 character within the limit.
-QByteArray cutPlate(const QByteArray &plate)
-{
-    if (plate.size() <= MaxPlateBytes)
-        return plate;
-    qsizetype end = MaxPlateBytes;
-    while (end > 0 && (uchar(plate.at(end)) & 0xC0) == 0x80)
-        --end;
-    return plate.left(end);
 }
 
 } // namespace
@@ -128,7 +97,7 @@ void CPyxPlate::setList(const FleetEntry &e, int which, const QList<ListEntry> &
 }
 
 int CPyxPlate::get(PyxDevice &d, int channel, int function, QByteArray *buffer, int operation,
-                   const QByteArray &text)
+                   const QByteArray &text, const CPyxPlateList::Parsed *imported)
 {
     const FleetEntry *e = m_lib.devices().entryOf(d);
     if (!e)
@@ -144,31 +113,19 @@ int CPyxPlate::get(PyxDevice &d, int channel, int function, QByteArray *buffer, 
         if (op == 3)
             return 1; // the query is read; nothing is written back
         if (op == 4) {
-            QFile f(QString::fromLocal8Bit(text));
-            if (text.isEmpty() || !f.open(QIODevice::ReadOnly))
+            if (!imported)
                 return 0;
-            const QList<QByteArray> lines = f.readAll().split('\n');
-            if (lines.isEmpty() || lines.first().trimmed().replace("\xEF\xBB\xBF", "") != kListHeader)
-                return 0;
-            QList<ListEntry> entries;
-            for (int i = 1; i < lines.size(); ++i) {
-                const QByteArray line = lines[i].trimmed();
-                if (line.isEmpty())
-                    continue;
-                const QList<QByteArray> parts = line.split(',');
-                if (parts.size() != 3 || !safePlate(parts[0].trimmed()) || !validDate(parts[1].trimmed())
-                    || !validDate(parts[2].trimmed()))
-                    return 0; // the list stays as it was
-                entries.append(
-                    ListEntry{cutPlate(parts[0].trimmed()), parts[1].trimmed(), parts[2].trimmed()});
+            if (!imported->ok) {
+                const QByteArray line = "plate list import refused: " + imported->why;
+                m_lib.journal().add(CPyxJournal::threadName(), line);
+                m_lib.log().write(QString::fromUtf8(line));
+                return 0; // the list stays as it was
             }
-            setList(*e, which, entries);
+            setList(*e, which, imported->entries);
             return 1;
         }
         if (op == 5) {
-            QByteArray csv = kListHeader + '\n';
-            for (const ListEntry &le : list(*e, which))
-                csv += le.plate + ',' + le.begin + ',' + le.end + '\n';
+            const QByteArray csv = CPyxPlateList::write(list(*e, which));
             QSaveFile f(QString::fromLocal8Bit(text));
             if (text.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(csv) != csv.size() || !f.commit())
                 return 0;

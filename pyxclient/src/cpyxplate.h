@@ -3,6 +3,8 @@
 #ifndef CPYXPLATE_H
 #define CPYXPLATE_H
 
+#include "cpyxplatelist.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -20,21 +22,17 @@ public:
     static bool readReply(int function);
     static bool writeReply(int function);
 
-    // A read: fills buffer (of the function's size) and returns the result.
+    // A read: fills buffer (of the function's size) and returns the result. A list
+    // import takes the file as read beforehand, outside the library's lock.
     int get(PyxDevice &d, int channel, int function, QByteArray *buffer, int operation,
-            const QByteArray &text);
+            const QByteArray &text, const CPyxPlateList::Parsed *imported = nullptr);
     int set(PyxDevice &d, int channel, int function, const QByteArray &buffer, int operation,
             const QByteArray &text);
 
     // One recognition of the camera's channel: a picture file and event 3/24.
     void recognize(int deviceId, int channel);
 
-    struct ListEntry
-    {
-        QByteArray plate;
-        QByteArray begin;
-        QByteArray end;
-    };
+    using ListEntry = CPyxPlateList::Entry;
     QList<ListEntry> list(const FleetEntry &e, int which);
     void setList(const FleetEntry &e, int which, const QList<ListEntry> &entries);
 

@@ -47,14 +47,25 @@ void CPyxProjects::clear()
     m_settings.clear();
 }
 
+int CPyxProjects::storedId(const char *table, const QVariant &value)
+{
+    bool ok = false;
+    const qlonglong id = value.toLongLong(&ok);
+    if (ok && id >= 1 && id <= kMaxId)
+        return int(id);
+    m_lib.skipDamagedRow(table, value, "id out of range");
+    return 0;
+}
+
 void CPyxProjects::load(QSqlDatabase &db)
 {
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT id, record FROM tour_projects"));
     while (q.next()) {
         PYX_ProjectInfo p;
-        if (recordOf(q.value(1).toByteArray(), &p)) {
-            p.id = q.value(0).toInt();
+        const int id = storedId("tour_projects", q.value(0));
+        if (id > 0 && recordOf(q.value(1).toByteArray(), &p)) {
+            p.id = id;
             tours.insert(p.id, p);
             nextTourId = qMax(nextTourId, p.id + 1);
         }
@@ -62,8 +73,9 @@ void CPyxProjects::load(QSqlDatabase &db)
     q.exec(QStringLiteral("SELECT id, record FROM view_projects"));
     while (q.next()) {
         PYX_ViewProjectInfo v;
-        if (recordOf(q.value(1).toByteArray(), &v)) {
-            v.id = q.value(0).toInt();
+        const int id = storedId("view_projects", q.value(0));
+        if (id > 0 && recordOf(q.value(1).toByteArray(), &v)) {
+            v.id = id;
             views.insert(v.id, v);
             nextViewId = qMax(nextViewId, v.id + 1);
         }
@@ -91,10 +103,14 @@ void CPyxProjects::load(QSqlDatabase &db)
         m_settings.insert(q.value(0).toString(), q.value(1).toString());
     q.exec(QStringLiteral("SELECT key, value FROM meta WHERE key IN ('next_tour_id', 'next_view_id')"));
     while (q.next()) {
+        // A next id beyond the bound is damage: the ids held decide.
+        const qlonglong next = q.value(1).toLongLong();
+        if (next < 1 || next > qlonglong(kMaxId) + 1)
+            continue;
         if (q.value(0).toString() == QLatin1String("next_tour_id"))
-            nextTourId = qMax(nextTourId, q.value(1).toInt());
+            nextTourId = qMax(nextTourId, int(next));
         else
-            nextViewId = qMax(nextViewId, q.value(1).toInt());
+            nextViewId = qMax(nextViewId, int(next));
     }
     q.exec(QStringLiteral("SELECT COUNT(*) FROM local_log"));
     if (q.next())

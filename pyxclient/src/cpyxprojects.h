@@ -14,13 +14,18 @@
 
 class CPyxLibrary;
 class QSqlDatabase;
+class QVariant;
 
 class CPyxProjects
 {
 public:
     explicit CPyxProjects(CPyxLibrary &lib);
 
+    // Tour and view project ids, like the store's other ids.
+    static constexpr int kMaxId = 1000000000;
+
     void clear();
+    // Rows whose id lies outside 1..kMaxId are skipped with a warning line.
     void load(QSqlDatabase &db);
 
     QMap<int, PYX_ProjectInfo> tours;
@@ -58,6 +63,9 @@ public:
     void setSetting(const QString &key, const QString &value);
 
 private:
+    // The row's id within 1..kMaxId, or 0 after reporting the row skipped.
+    int storedId(const char *table, const QVariant &value);
+
     CPyxLibrary &m_lib;
     QHash<QString, QString> m_settings;
 };

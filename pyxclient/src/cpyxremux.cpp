@@ -1,5 +1,6 @@
 #include "cpyxremux.h"
 
+#include "cpyxvideodecoder.h"
 #include "cpyxvideoencoder.h"
 
 #include <QByteArray>
@@ -75,6 +76,12 @@ bool CPyxRemux::h264ToAvi(const QString &source, const QString &target, QString 
         return false;
     }
     const AVStream *ist = in.format->streams[in.stream];
+    // Playback's bound: a file it would refuse is not converted either.
+    if (ist->codecpar->width > 0
+        && !CPyxVideoDecoder::pictureSizeAllowed(ist->codecpar->width, ist->codecpar->height)) {
+        setError(error, CPyxVideoDecoder::pictureSizeRefusal());
+        return false;
+    }
     AVRational rate = ist->avg_frame_rate;
     if (rate.num <= 0 || rate.den <= 0)
         rate = ist->r_frame_rate;

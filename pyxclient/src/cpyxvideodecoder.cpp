@@ -20,15 +20,9 @@ void setDecodeError(QString *error, const QString &text)
         *error = text;
 }
 
-// The largest picture the fleet streams; larger ones are refused before anything
-// is decoded, which keeps a played file's memory to a few pictures of this size.
+// Keeps a played file's memory to a few pictures of this size.
 constexpr int kMaxLongSide = 7680;
 constexpr int kMaxShortSide = 4320;
-
-bool sizeAllowed(int w, int h)
-{
-    return w > 0 && h > 0 && qMax(w, h) <= kMaxLongSide && qMin(w, h) <= kMaxShortSide;
-}
 
 double rateOf(AVRational r)
 {
@@ -36,6 +30,17 @@ double rateOf(AVRational r)
 }
 
 } // namespace
+
+bool CPyxVideoDecoder::pictureSizeAllowed(int width, int height)
+{
+    return width > 0 && height > 0 && qMax(width, height) <= kMaxLongSide
+           && qMin(width, height) <= kMaxShortSide;
+}
+
+QString CPyxVideoDecoder::pictureSizeRefusal()
+{
+    return QStringLiteral("the pictures are larger than %1 x %2").arg(kMaxLongSide).arg(kMaxShortSide);
+}
 
 CPyxVideoDecoder::~CPyxVideoDecoder()
 {
@@ -113,10 +118,8 @@ bool CPyxVideoDecoder::openInput(QString *error)
         return false;
     }
     const AVStream *st = m_format->streams[m_stream];
-    if (st->codecpar->width > 0 && !sizeAllowed(st->codecpar->width, st->codecpar->height)) {
-        setDecodeError(
-            error,
-            QStringLiteral("the pictures are larger than %1 x %2").arg(kMaxLongSide).arg(kMaxShortSide));
+    if (st->codecpar->width > 0 && !pictureSizeAllowed(st->codecpar->width, st->codecpar->height)) {
+        setDecodeError(error, pictureSizeRefusal());
         closeInput();
         return false;
     }
@@ -232,7 +235,7 @@ QImage CPyxVideoDecoder::convert()
 {
     const int w = m_frame->width;
     const int h = m_frame->height;
-    if (!sizeAllowed(w, h))
+    if (!pictureSizeAllowed(w, h))
         return QImage();
     m_sws = sws_getCachedContext(m_sws, w, h, AVPixelFormat(m_frame->format), w, h, AV_PIX_FMT_BGRA,
                                  SWS_BILINEAR, nullptr, nullptr, nullptr);

@@ -27,6 +27,10 @@ public:
     // open or decode it. With scan, every packet is read once to count the
     // frames and find the key frames.
     bool open(const QString &path, bool scan, QString *error = nullptr);
+    // The largest picture the fleet streams (7680 x 4320, either way round): larger ones
+    // are refused before anything is decoded or converted. The refusal's text.
+    static bool pictureSizeAllowed(int width, int height);
+    static QString pictureSizeRefusal();
     void close();
     bool isOpen() const { return m_format != nullptr; }
 

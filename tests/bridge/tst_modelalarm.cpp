@@ -124,6 +124,9 @@ void TestModelAlarm::alarmWithoutDeviceOrChannel()
     QCOMPARE(cell(1, 4), QString());
     QCOMPARE(cell(1, 5), QStringLiteral("1"));
     QCOMPARE(m_totals->last(), QVariantList({2, 2}));
+    // The last channel int holds is counted from 1 without overflow.
+    QVERIFY(raise(2, m_device, 2147483647, 0));
+    QCOMPARE(cell(2, 5), QStringLiteral("2147483648"));
 }
 
 void TestModelAlarm::limitEmptiesListFirst()

@@ -77,6 +77,7 @@ private slots:
     void entriesWaitForTheUserHandedOverAtLogin();
     void fileWithoutIndexesGainsThemAndKeepsItsRows();
     void pagesFarFromTheirStartMatchTheWholeTable();
+    void hugeTextsAreReadAsTheirStart();
 
 private:
     Page search(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType,
@@ -492,6 +493,31 @@ void TestSqlLog::entriesWaitForTheUserHandedOverAtLogin()
 
 QTEST_GUILESS_MAIN(TestSqlLog)
 #include "tst_sqllog.moc"
+
+// Rows another program left with texts of megabytes: a page reads only the start
+// of each text, which is all a record holds.
+void TestSqlLog::hugeTextsAreReadAsTheirStart()
+{
+    fill({entry(0, 5, kBase, 3, 1, "short"), entry(0, 5, kBase.addSecs(1), 3, 1, "x")});
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("huge"));
+        db.setDatabaseName(m_file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(
+            q.prepare(QStringLiteral("UPDATE operateLogInfo SET Info = ?, time = time || ? WHERE id = 2")));
+        q.addBindValue(QStringLiteral("Start of a long text ") + QString(8 * 1024 * 1024, QLatin1Char('y')));
+        q.addBindValue(QString(4 * 1024 * 1024, QLatin1Char('z')));
+        QVERIFY(q.exec());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("huge"));
+    const Page p = search(128, kBase, kBase.addSecs(2), 0, 0, 0);
+    QCOMPARE(p.ids, (QList<int>{1, 2}));
+    QCOMPARE(p.texts.at(0), QStringLiteral("short"));
+    QVERIFY2(p.texts.at(1).startsWith(QStringLiteral("Start of a long text yyy")), qPrintable(p.texts.at(1)));
+    QVERIFY2(p.texts.at(1).size() <= 64, qPrintable(QString::number(p.texts.at(1).size())));
+}
 
 void TestSqlLog::fileWithoutIndexesGainsThemAndKeepsItsRows()
 {

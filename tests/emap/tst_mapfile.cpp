@@ -1,5 +1,7 @@
 #include "emapfixture.h"
 
+#include "emap/cmappictures.h"
+
 #include <QCheckBox>
 
 // map.xml and the maps folder after each step of adding and removing maps, and the
@@ -172,6 +174,11 @@ private slots:
         QTest::newRow("NextMap behind the ids")
             << QByteArray("<MapInfo><Maps><Map id=\"4\" name=\"Old\"/></Maps><NextMap id=\"2\"/></MapInfo>")
             << true << QStringList({"4:Old:", "5:New:New.png"}) << "6";
+        // Past the end of int the next id is the lowest one free.
+        QTest::newRow("ids at the end of int")
+            << QByteArray("<MapInfo><Maps><Map id=\"2147483647\" name=\"Top\"/><Map id=\"1\" name=\"One\"/>"
+                          "</Maps><NextMap id=\"2147483647\"/></MapInfo>")
+            << true << QStringList({"2147483647:Top:", "1:One:", "2:New:New.png"}) << "3";
     }
 
     void damagedFiles()
@@ -198,6 +205,80 @@ private slots:
         QCOMPARE(s.maps, mapsAfterAdd);
         QCOMPARE(s.nextMap, nextAfterAdd);
         QVERIFY(f.row(QStringLiteral("New")));
+    }
+
+    // Camera ids whose channel is the last int, or whose numbers pass int: the label and
+    // the list row count the channel from 1 without overflow; a number beyond int is 0.
+    void hostileCameraIds()
+    {
+        f.writeMapFile(
+            "<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"Edge\" image=\"\">"
+            "<Camera id=\"999991_2147483647\" pos=\"10:10\"/><Camera id=\"999992_99999999999\" "
+            "pos=\"20:20\"/>"
+            "<Camera id=\"99999999999_5\" pos=\"30:30\"/><Camera id=\"999993_-2147483648\" pos=\"40:40\"/>"
+            "</Map></Maps><NextMap id=\"2\"/></MapInfo>");
+        f.open();
+        f.show(QStringLiteral("Edge"));
+        CMapScene *scene = f.view()->currentScene();
+        const QList<QPair<QString, QString>> expected = {
+            {QStringLiteral("999991_2147483647"), QStringLiteral("2147483648")},
+            {QStringLiteral("999992_99999999999"), QStringLiteral("1")},
+            {QStringLiteral("99999999999_5"), QStringLiteral("1")},
+            {QStringLiteral("999993_-2147483648"), QStringLiteral("-2147483647")}};
+        for (const auto &[id, channel] : expected) {
+            CMapLabelItem *label = f.label(scene, id);
+            QVERIFY2(label, qPrintable(id));
+            QCOMPARE(label->label(), QStringLiteral(":Channel") + channel);
+            QVERIFY2(f.row(QLatin1Char(':') + channel), qPrintable(id));
+        }
+        QCOMPARE(CMapDocument::cameraId(QStringLiteral(" 12_34")).device, 12);
+        QCOMPARE(CMapDocument::cameraId(QStringLiteral("12_34")).channel, 34);
+        QCOMPARE(CMapDocument::cameraId(QStringLiteral("x_34")).channel, 0);
+    }
+
+    // Twenty maps naming one large picture hold it once, decoded at most 4096 pixels wide
+    // and shown at its own size; past the overall bound a map gets a placeholder that
+    // says why, and the rest of the page works.
+    void picturesDecodedOnceWithinABound()
+    {
+        CMapPictures::releaseUnused();
+        const int before = CMapPictures::heldCount();
+        QByteArray maps;
+        const QString large = f.picture(QStringLiteral("large.png"), 5600, 5600);
+        for (int i = 1; i <= 20; ++i)
+            maps += QStringLiteral("<Map id=\"%1\" pos=\"0:0\" name=\"Same%1\" image=\"%2\"/>")
+                        .arg(i)
+                        .arg(large)
+                        .toUtf8();
+        for (int i = 21; i <= 25; ++i)
+            maps += QStringLiteral("<Map id=\"%1\" pos=\"0:0\" name=\"Own%1\" image=\"%2\"/>")
+                        .arg(i)
+                        .arg(f.picture(QStringLiteral("own%1.png").arg(i), 4096, 4096))
+                        .toUtf8();
+        f.writeMapFile("<MapInfo><Maps>" + maps + "</Maps><NextMap id=\"26\"/></MapInfo>");
+        f.open();
+        // The large picture and three of 4096 x 4096 fill the 256 MB; two get placeholders.
+        QCOMPARE(CMapPictures::heldCount() - before, 4);
+        QVERIFY(CMapPictures::heldBytes() <= CMapPictures::kMaxBytes);
+        CMapScene *first = f.view()->scene(QStringLiteral("1"));
+        QVERIFY(first);
+        QCOMPARE(first->picture()->width(), 4096);
+        QCOMPARE(first->sceneRect(), QRectF(-500, -500, 6600, 6600));
+        QVERIFY(first->pictureRefusal().isEmpty());
+        QCOMPARE(f.view()->scene(QStringLiteral("20"))->picture()->cacheKey(), first->picture()->cacheKey());
+        QVERIFY(f.view()->scene(QStringLiteral("23"))->pictureRefusal().isEmpty());
+        for (const char *id : {"24", "25"}) {
+            CMapScene *refused = f.view()->scene(QLatin1String(id));
+            QVERIFY(refused->pictureRefusal().contains(QStringLiteral("256 MB")));
+            QCOMPARE(refused->sceneRect(), QRectF(-500, -500, 5096, 5096));
+            QVERIFY(refused->picture()->width() <= 640);
+        }
+        f.show(QStringLiteral("Own25"));
+        QCOMPARE(f.view()->currentScene(), f.view()->scene(QStringLiteral("25")));
+        // Closing the page lets the pictures go.
+        f.page.reset();
+        CMapPictures::releaseUnused();
+        QCOMPARE(CMapPictures::heldCount(), before);
     }
 
     void pictureOutsideTheFolderStays()

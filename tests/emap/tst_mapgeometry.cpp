@@ -4,6 +4,7 @@
 #include "emap/cthumbnail.h"
 #include "emap/mymimedata.h"
 
+#include <QGraphicsWidget>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -86,6 +87,25 @@ private slots:
         QCOMPARE(thumb.size(), QSize(15, 15));
         thumb.scaled(3);
         QCOMPARE(thumb.zoomRatio(), 1.0);
+    }
+
+    // Items far outside a small picture: the dots are held at int's ends, not wrapped.
+    void thumbnailDotsOfFarItems()
+    {
+        QWidget host;
+        CThumbnail thumb(&host);
+        QPixmap map(QSize(1, 1));
+        map.fill(Qt::darkGreen);
+        thumb.setMapPixmap(map);
+        QGraphicsWidget far;
+        far.setPos(2147483647.0, -2147483647.0);
+        QGraphicsWidget near;
+        near.setPos(1, 0);
+        QMap<QString, QGraphicsWidget *> items{{QStringLiteral("far"), &far},
+                                               {QStringLiteral("near"), &near}};
+        thumb.updateItems(items);
+        QCOMPARE(thumb.dots(), QList<QPoint>({QPoint(2147483647, -2147483647 - 1), QPoint(200, 0)}));
+        thumb.translate(2147483647, 2147483647);
     }
 
     void zoomSteps_data()

@@ -9,8 +9,7 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     fuzz::programFolder(argc, *argv);
-    qputenv("PYXSIM_DATA_DIR", fuzz::programFolder().filePath(QStringLiteral("store")).toLocal8Bit());
-    qunsetenv("PYXSIM_FLEET");
+    fuzz::libraryStore();
     return 0;
 }
 

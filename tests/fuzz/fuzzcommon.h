@@ -60,6 +60,16 @@ inline QByteArray bytes(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
+// The library keeps its store in the program folder's "store" and runs without a
+// fleet file; the store folder.
+inline QString libraryStore()
+{
+    const QString store = programFolder().filePath(QStringLiteral("store"));
+    qputenv("PYXSIM_DATA_DIR", store.toLocal8Bit());
+    qunsetenv("PYXSIM_FLEET");
+    return store;
+}
+
 } // namespace fuzz
 
 #endif // FUZZCOMMON_H

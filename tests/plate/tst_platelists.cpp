@@ -82,30 +82,77 @@ private slots:
     void hostileFilesReplaceNothing_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("formula cell")
-            << QByteArray("Plate,BeginDate,EndDate\n=HYPERLINK(1),2026-01-01,2026-12-31\n");
-        QTest::newRow("plus") << QByteArray("Plate,BeginDate,EndDate\n+1,2026-01-01,2026-12-31\n");
-        QTest::newRow("minus") << QByteArray("Plate,BeginDate,EndDate\n-1,2026-01-01,2026-12-31\n");
-        QTest::newRow("at") << QByteArray("Plate,BeginDate,EndDate\n@SUM(A1),2026-01-01,2026-12-31\n");
-        QTest::newRow("quote") << QByteArray("Plate,BeginDate,EndDate\nAB\"C,2026-01-01,2026-12-31\n");
-        QTest::newRow("control character") << QByteArray("Plate,BeginDate,EndDate\nAB\x01"
-                                                         "C,2026-01-01,2026-12-31\n");
-        QTest::newRow("wrong header") << QByteArray("Plate;Begin;End\nSIM-9,2026-01-01,2026-12-31\n");
-        QTest::newRow("bad date") << QByteArray("Plate,BeginDate,EndDate\nSIM-9,2026-13-01,2026-12-31\n");
+        QTest::addColumn<QString>("why");
+        const QByteArray head("Plate,BeginDate,EndDate\n");
+        const QByteArray dates(",2026-01-01,2026-12-31\n");
+        QTest::newRow("formula cell") << head + "=HYPERLINK(1)" + dates << "row 2: plate refused";
+        QTest::newRow("plus") << head + "+1" + dates << "row 2: plate refused";
+        QTest::newRow("minus") << head + "-1" + dates << "row 2: plate refused";
+        QTest::newRow("at") << head + "@SUM(A1)" + dates << "row 2: plate refused";
+        QTest::newRow("quote") << head + "AB\"C" + dates << "row 2: plate refused";
+        QTest::newRow("control character") << head
+                                                  + "AB\x01"
+                                                    "C"
+                                                  + dates
+                                           << "row 2: plate refused";
+        // Blanks and invisible characters a spreadsheet skips before a formula.
+        QTest::newRow("byte order mark before =")
+            << head + "SIM-1" + dates + "\xEF\xBB\xBF=1+1" + dates << "row 3: plate refused";
+        QTest::newRow("no-break space before =") << head + "\xC2\xA0=1+1" + dates << "row 2: plate refused";
+        QTest::newRow("zero-width space before +")
+            << head + "\xE2\x80\x8B+1" + dates << "row 2: plate refused";
+        QTest::newRow("ideographic space before @")
+            << head + "\xE3\x80\x80@A1" + dates << "row 2: plate refused";
+        QTest::newRow("invisible only") << head + "\xE2\x80\x8B" + dates << "row 2: plate refused";
+        QTest::newRow("invalid UTF-8")
+            << head + "SIM-1" + dates + "\n" + "SIM\xFF\xFE" + dates << "row 4: invalid UTF-8";
+        QTest::newRow("overlong UTF-8") << head + "\xC0\xBD" + "1" + dates << "row 2: invalid UTF-8";
+        QTest::newRow("wrong header") << QByteArray("Plate;Begin;End\nSIM-9,2026-01-01,2026-12-31\n")
+                                      << "row 1: not a plate list header";
+        QTest::newRow("bad date") << head + "SIM-9,2026-13-01,2026-12-31\n"
+                                  << "row 2: date refused";
+        QByteArray many = head;
+        for (int i = 0; i <= 10000; ++i)
+            many += "P" + QByteArray::number(i) + dates;
+        QTest::newRow("more rows than a list holds") << many << "row 10002: more than 10000 rows";
     }
     void hostileFilesReplaceNothing()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, why);
         CLPRBlackWhiteListImportOrExportWidget tab;
         tab.setDeviceChannel(m_cam, 0);
         const QByteArray good("Plate,BeginDate,EndDate\nSIM-2048,2026-01-01,2026-12-31\n");
         auto *path = tab.findChild<QLineEdit *>(QStringLiteral("lineEditImportPathWhite"));
         path->setText(writeFile("good.csv", good));
         QVERIFY(press(tab, "toolButtonImportWhite"));
+        PYXSim_JournalClear();
         path->setText(writeFile("bad.csv", content));
         QVERIFY(press(tab, "toolButtonImportWhite"));
         QCOMPARE(PlateFixture::toastText(), QStringLiteral("Import White ListFailed"));
+        QStringList journal;
+        char buffer[1024];
+        for (int i = 0; i < PYXSim_JournalCount(); ++i)
+            journal << QString::fromUtf8(buffer,
+                                         qBound(0, PYXSim_JournalGet(i, buffer, sizeof buffer), 1023));
+        const QString line = QStringLiteral("plate list import refused: ") + why;
+        QVERIFY2(journal.filter(line).size() == 1, qPrintable(journal.join(QLatin1Char('\n'))));
         QCOMPARE(exportList(tab, m_dir.filePath(QStringLiteral("kept"))), good);
+    }
+
+    // The full list is taken; blanks inside a plate and a plate of only letters stay.
+    void listAtItsLimit()
+    {
+        CLPRBlackWhiteListImportOrExportWidget tab;
+        tab.setDeviceChannel(m_cam, 0);
+        QByteArray list("\xEF\xBB\xBFPlate,BeginDate,EndDate\n");
+        for (int i = 0; i < 10000; ++i)
+            list += "P " + QByteArray::number(i) + ",2026-01-01,2026-12-31\n";
+        tab.findChild<QLineEdit *>(QStringLiteral("lineEditImportPathWhite"))
+            ->setText(writeFile("full.csv", list));
+        QVERIFY(press(tab, "toolButtonImportWhite"));
+        QCOMPARE(PlateFixture::toastText(), QStringLiteral("Import White ListSuccess"));
+        QCOMPARE(exportList(tab, m_dir.filePath(QStringLiteral("full"))), list.mid(3));
     }
 
     void longPlateCutOnACharacter()

@@ -252,6 +252,17 @@ void TestPyxMediaFiles::conversionKeepsTheH264Frames()
     QVERIFY(!QFile::exists(refused));
     QVERIFY(!QFile::exists(refused + QStringLiteral(".part")));
 
+    // Pictures wider than playback takes (7680 x 4320 either way round): no AVI either.
+    const QString wide = QDir(m_fixture.path()).filePath(QStringLiteral("wide.h264"));
+    QVERIFY(pyxWriteVideo(wide, "libx264", 7696, 16, 2));
+    const QString wideAvi = QDir(m_fixture.path()).filePath(QStringLiteral("wide.avi"));
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_ChangedRecordFormatFromH264ToAVI(wide, wideAvi), 1);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(PyxRecorder::instance().keys(), QStringList({"7/1"}));
+    QVERIFY(PyxRecorder::instance().events(7, 1).first().data.contains("wide.h264"));
+    QVERIFY(!QFile::exists(wideAvi));
+
     QCOMPARE(PYX_Client_ChangedRecordFormatFromH264ToAVI(source + QStringLiteral(".none"), target), -1);
     QCOMPARE(PYX_Client_ChangedRecordFormatFromH264ToAVI(source, m_fixture.path()), -1);
 }

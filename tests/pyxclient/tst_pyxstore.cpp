@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <cstring>
+
 class TestPyxStore : public QObject
 {
     Q_OBJECT
@@ -281,6 +283,12 @@ void TestPyxStore::damagedRowsAreSkipped()
     QCOMPARE(PYX_Client_UserLogin("admin", "adminpw", 0, ""), 1);
     QVERIFY(PYX_Client_AddUser("good", "goodpw", 1) > 1);
     const int kept = PyxFixture::addIPv4("192.0.2.10", "Kept");
+    PYX_ProjectInfo tour;
+    std::memset(&tour, 0, sizeof tour);
+    std::strcpy(tour.name, "Kept tour");
+    tour.windowCount = 4;
+    const int keptTour = PYX_Client_AppendTourProject(&tour);
+    QVERIFY(keptTour >= 1);
     QCOMPARE(PYX_Client_UnInit(), 1);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("spoil"));
@@ -315,6 +323,17 @@ void TestPyxStore::damagedRowsAreSkipped()
         QVERIFY(insert(user, {12, QStringLiteral("short"), salt.left(3), digest, 100000}));
         QVERIFY(insert(user, {13, QStringLiteral("long"), salt, digest + "x", 100000}));
         QVERIFY(q.exec(QStringLiteral("UPDATE meta SET value = '2147483647' WHERE key = 'next_device_id'")));
+        // Tour and view projects are held to the same id bound.
+        QVERIFY(q.exec(QStringLiteral("SELECT record FROM tour_projects WHERE id = %1").arg(keptTour))
+                && q.next());
+        const QByteArray tourRecord = q.value(0).toByteArray();
+        QVERIFY(
+            insert(QStringLiteral("INSERT INTO tour_projects VALUES (?, ?)"), {2147483647LL, tourRecord}));
+        QVERIFY(insert(QStringLiteral("INSERT INTO tour_projects VALUES (?, ?)"), {-5, tourRecord}));
+        const QByteArray viewRecord(int(sizeof(PYX_ViewProjectInfo)), '\0');
+        QVERIFY(
+            insert(QStringLiteral("INSERT INTO view_projects VALUES (?, ?)"), {1000000001LL, viewRecord}));
+        QVERIFY(q.exec(QStringLiteral("INSERT OR REPLACE INTO meta VALUES ('next_tour_id', '2147483647')")));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("spoil"));
@@ -345,7 +364,13 @@ void TestPyxStore::damagedRowsAreSkipped()
     QFile log(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.log")));
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
-    QCOMPARE(text.count("store: damaged row skipped"), 9);
+    QCOMPARE(text.count("store: damaged row skipped"), 12);
+    QVERIFY(text.contains("store: damaged row skipped: tour_projects 2147483647 (id out of range)"));
+    QVERIFY(text.contains("store: damaged row skipped: view_projects 1000000001 (id out of range)"));
+    // Only the kept tour loaded; the next one follows it.
+    QCOMPARE(PYX_Client_GetTourProjectsCount(), 1);
+    std::strcpy(tour.name, "Next tour");
+    QCOMPARE(PYX_Client_AppendTourProject(&tour), keptTour + 1);
     QVERIFY(text.contains("store: damaged row skipped: devices 100 (channel or alarm counts)"));
     QVERIFY(text.contains("store: damaged row skipped: users 11 (digest iterations)"));
 }

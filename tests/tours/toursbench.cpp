@@ -1,10 +1,13 @@
 // The decoder scheme file and the Tour Config page at scale: 200 schemes of 64 windows
-// saved and loaded, and the tour list page built over 500 stored projects.
+// saved and loaded, the tour list page built over 500 stored projects, and the decoder
+// page shown over 30,000 used schemes.
 //
 // Usage: toursbench [runs]   (default 5)
 #include "app/pageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "core/capppaths.h"
+#include "core/cmainini.h"
+#include "tours/cdeccofingpanel.h"
 #include "tours/ctourconfigwidget.h"
 #include "tours/cxmldecoderpreprogrammanager.h"
 
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -107,6 +111,40 @@ int main(int argc, char **argv)
         delete page;
     }
     print("Tour Config page over 500 projects: built and shown", spread(build));
+
+    // Decoder page over a scheme file of 30,000 schemes, every one marked used.
+    {
+        const QString folder = CMainIni::userFolder(QStringLiteral("admin"));
+        QDir().mkpath(folder);
+        QFile xml(folder + QStringLiteral("/DecoderXml.xml"));
+        if (!xml.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 1;
+        xml.write("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<PPRPROGRAM>\n");
+        for (int i = 1; i <= 30000; ++i)
+            xml.write(QStringLiteral("<PROGRAM id=\"%1\" name=\"Scheme %1\" used=\"1\"><WND devID=\"%2\" "
+                                     "name=\"Decoder\" left=\"10\" top=\"10\" right=\"400\" bottom=\"300\"/>"
+                                     "</PROGRAM>\n")
+                          .arg(i)
+                          .arg(i % 50 + 1)
+                          .toUtf8());
+        xml.write("<GLOBAL index=\"30001\"/>\n</PPRPROGRAM>\n");
+        xml.close();
+        QList<double> decoder;
+        for (int r = 0; r < runs; ++r) {
+            QFile::copy(xml.fileName(), xml.fileName() + QStringLiteral(".orig"));
+            QElapsedTimer t;
+            t.start();
+            auto *page = new CDecCofingPanel;
+            page->resize(1280, 720);
+            page->show();
+            QCoreApplication::processEvents();
+            decoder << t.nsecsElapsed() / 1e6;
+            delete page;
+            QFile::remove(xml.fileName());
+            QFile::rename(xml.fileName() + QStringLiteral(".orig"), xml.fileName());
+        }
+        print("Decoder page over 30,000 used schemes: shown", spread(decoder));
+    }
     CGlobalLogic::UnInstance();
     return 0;
 }

@@ -203,6 +203,38 @@ private slots:
         QVERIFY(file.preProgramMap().isEmpty());
     }
 
+    // Several schemes marked used: the last one is shown and keeps the mark, the others
+    // lose it, and only it fills the wall.
+    void lastUsedSchemeIsShown()
+    {
+        QDir().mkpath(CMainIni::userFolder(QStringLiteral("admin")));
+        QFile xml(schemeFile());
+        QVERIFY(xml.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        xml.write(QStringLiteral(
+                      "<?xml version=\"1.0\" ?><PPRPROGRAM>"
+                      "<PROGRAM id=\"1\" name=\"One\" used=\"1\"><WND devID=\"%1\" name=\"D\" left=\"0\" "
+                      "top=\"0\" right=\"99\" bottom=\"79\"/></PROGRAM>"
+                      "<PROGRAM id=\"2\" name=\"Two\" used=\"0\"/>"
+                      "<PROGRAM id=\"3\" name=\"Three\" used=\"1\"><WND devID=\"%1\" name=\"D\" "
+                      "left=\"200\" top=\"100\" right=\"299\" bottom=\"179\"/></PROGRAM>"
+                      "<PROGRAM id=\"4\" name=\"Four\" used=\"0\"/><GLOBAL index=\"5\"/></PPRPROGRAM>")
+                      .arg(m_decoder)
+                      .toUtf8());
+        xml.close();
+        makePage();
+        QCOMPARE(combo()->count(), 4);
+        QCOMPARE(combo()->currentText(), QStringLiteral("Three"));
+        QCOMPARE(m_page->currentScheme()->id, 3);
+        QVERIFY(m_page->currentScheme()->used);
+        QCOMPARE(m_page->wallScene()->decoderItems().size(), 1);
+        QCOMPARE(m_page->wallScene()->decoderItem(m_decoder)->pos(), QPointF(200, 100));
+        // Choosing another scheme moves the mark.
+        combo()->setCurrentIndex(0);
+        QCOMPARE(m_page->currentScheme()->id, 1);
+        QVERIFY(m_page->currentScheme()->used);
+        QCOMPARE(m_page->wallScene()->decoderItem(m_decoder)->pos(), QPointF(0, 0));
+    }
+
     void schemeNameDialog()
     {
         makePage();

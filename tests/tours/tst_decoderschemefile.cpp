@@ -124,6 +124,17 @@ private slots:
         QTest::newRow("GLOBAL behind the schemes")
             << head + "<PROGRAM id=\"5\" name=\"A\" used=\"0\"/><GLOBAL index=\"2\"/></PPRPROGRAM>"
             << QStringList({"5:A"}) << 6;
+        // Identifiers at the end of int: a second scheme there takes the lowest free one.
+        QTest::newRow("duplicate id at the end of int")
+            << head
+                   + "<PROGRAM id=\"2147483647\" name=\"A\" used=\"0\"/>"
+                     "<PROGRAM id=\"2147483647\" name=\"B\" used=\"0\"/><GLOBAL index=\"5\"/></PPRPROGRAM>"
+            << QStringList({"1:B", "2147483647:A"}) << 5;
+        QTest::newRow("next id held at the end of int")
+            << head
+                   + "<PROGRAM id=\"2147483647\" name=\"A\" used=\"0\"/><PROGRAM id=\"1\" name=\"B\" "
+                     "used=\"0\"/><GLOBAL index=\"2147483647\"/></PPRPROGRAM>"
+            << QStringList({"1:B", "2147483647:A"}) << 2;
         QTest::newRow("not XML") << QByteArray("<PPRPROGRAM><PROGRAM id=\"1\" name=\"A\"") << QStringList()
                                  << 1;
         QTest::newRow("other root") << QByteArray(

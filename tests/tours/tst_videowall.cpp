@@ -267,6 +267,20 @@ private slots:
         QVERIFY(m_scene->decoderItems().isEmpty());
         QCOMPARE(m_scheme->windows.size(), 2);
     }
+
+    // A window from the file spanning all of int: its item is measured without overflow.
+    void windowsSpanningAllOfInt()
+    {
+        auto *wnd = new sPreProgramWnd;
+        wnd->deviceId = 8;
+        wnd->rect.setCoords(-2147483647 - 1, 0, 2147483647, 2147483647);
+        m_scheme->windows << wnd;
+        m_scene->loadPreProgram(m_scheme.get());
+        const CDecoderItem *item = m_scene->decoderItem(8);
+        QVERIFY(item);
+        QCOMPARE(item->boundingRect(), QRectF(0, 0, 4294967296.0, 2147483648.0));
+        QCOMPARE(item->pos(), QPointF(-2147483648.0, 0));
+    }
 };
 
 QTEST_MAIN(TestVideoWall)

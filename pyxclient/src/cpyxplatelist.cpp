@@ -1,0 +1,123 @@
+#include "cpyxplatelist.h"
+
+#include <QByteArrayView>
+#include <QDate>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace {
+
+const QByteArray kHeader("Plate,BeginDate,EndDate");
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+bool validDate(const QByteArray &text)
+{
+    return QDate::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd")).isValid();
+}
+
+// The text when it is valid UTF-8; a null string when it is not.
+QString strictUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? QString() : text;
+}
+
+// Characters a spreadsheet skips before it looks for a formula: blanks (the no-break
+// space too) and format characters (byte order mark, zero-width space and joiners).
+bool invisibleOrBlank(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
+
+// The plate cut after its last whole UTF-8 character within the limit.
+QByteArray cutPlate(const QByteArray &plate)
+{
+    if (plate.size() <= CPyxPlateList::kMaxPlateBytes)
+        return plate;
+    qsizetype end = CPyxPlateList::kMaxPlateBytes;
+    while (end > 0 && (uchar(plate.at(end)) & 0xC0) == 0x80)
+        --end;
+    return plate.left(end);
+}
+
+CPyxPlateList::Parsed refused(int row, const QByteArray &why)
+{
+    CPyxPlateList::Parsed p;
+    p.why = "row " + QByteArray::number(row) + ": " + why;
+    return p;
+}
+
+} // namespace
+
+bool CPyxPlateList::safePlate(const QByteArray &plate)
+{
+    for (const char c : plate)
+        if (uchar(c) < 0x20 || uchar(c) == 0x7F || c == '"' || c == '\'')
+            return false;
+    const QString text = strictUtf8(plate);
+    if (text.isNull())
+        return false;
+    for (const QChar c : text) {
+        if (invisibleOrBlank(c))
+            continue;
+        return !QStringView(u"=+-@").contains(c);
+    }
+    return false; // empty, or nothing visible
+}
+
+CPyxPlateList::Parsed CPyxPlateList::parse(const QByteArray &content)
+{
+    const QList<QByteArray> lines = content.split('\n');
+    QByteArray header = lines.first().trimmed();
+    if (header.startsWith(kByteOrderMark))
+        header = header.mid(kByteOrderMark.size()).trimmed();
+    if (header != kHeader)
+        return refused(1, "not a plate list header");
+    Parsed parsed;
+    for (int i = 1; i < lines.size(); ++i) {
+        const int row = i + 1;
+        const QByteArray line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        if (parsed.entries.size() >= kMaxRows)
+            return refused(row, "more than " + QByteArray::number(kMaxRows) + " rows");
+        if (strictUtf8(line).isNull())
+            return refused(row, "invalid UTF-8");
+        const QList<QByteArray> parts = line.split(',');
+        if (parts.size() != 3)
+            return refused(row, "not three fields");
+        const QByteArray plate = parts[0].trimmed();
+        if (!safePlate(plate))
+            return refused(row, "plate refused");
+        if (!validDate(parts[1].trimmed()) || !validDate(parts[2].trimmed()))
+            return refused(row, "date refused");
+        parsed.entries.append(Entry{cutPlate(plate), parts[1].trimmed(), parts[2].trimmed()});
+    }
+    parsed.ok = true;
+    return parsed;
+}
+
+CPyxPlateList::Parsed CPyxPlateList::read(const QString &path)
+{
+    Parsed p;
+    QFile f(path);
+    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        p.why = "cannot be read";
+        return p;
+    }
+    const QByteArray content = f.read(kMaxFileBytes + 1);
+    if (content.size() > kMaxFileBytes) {
+        p.why = "larger than " + QByteArray::number(kMaxFileBytes) + " bytes";
+        return p;
+    }
+    return parse(content);
+}
+
+QByteArray CPyxPlateList::write(const QList<Entry> &entries)
+{
+    QByteArray csv = kHeader + '\n';
+    for (const Entry &e : entries)
+        csv += e.plate + ',' + e.begin + ',' + e.end + '\n';
+    return csv;
+}

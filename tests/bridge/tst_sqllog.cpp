@@ -74,7 +74,7 @@ struct Mount
     ~Mount()
     {
         if (mounted)
-            QProcess::execute(QStringLiteral("umount"), {path});
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), path});
     }
 };
 

@@ -232,7 +232,7 @@ private slots:
                 if (quillon.state() != QProcess::NotRunning && pid > 0)
                     ::kill(pid_t(pid), SIGKILL);
             }
-            QVERIFY(quillon.waitForFinished(30000));
+            QVERIFY(quillon.state() == QProcess::NotRunning || quillon.waitForFinished(30000));
             const Tree cut = treeOf(p.user());
             mixed += cut != before && cut != after;
             QCOMPARE(p.runQuillon({}), 2);

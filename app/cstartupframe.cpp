@@ -170,6 +170,14 @@ void startBridge(QApplication &app)
                                          "was started.")
                                  .arg(QDir::toNativeSeparators(badFile)));
                      });
+    // So is the first write failure of the run; the entries are kept.
+    QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::writeFailed, &app,
+                     [](const QString &error) {
+                         FancyMessageBox::showMessage(
+                             QObject::tr("The client log cannot be written (%1). Its entries are kept "
+                                         "and written when it can be written again.")
+                                 .arg(error));
+                     });
     CAppVersionInfo::setUpdateChecker(&checkForUpdate);
     // Upgrade panels of the pages name the device by its address.
     CLoadingWidget::setDeviceAddressLookup([](long device) {

@@ -1,6 +1,8 @@
 // Texts of the library's result codes.
 #include "cgloballogic.h"
 
+#include <pyxclient/PYXLoginResults.h>
+
 #include <QCoreApplication>
 
 namespace {
@@ -29,6 +31,9 @@ const CodeText kErrorTexts[] = {
     {PYXResult::NotSupported, QT_TRANSLATE_NOOP("CGlobalLogic", "Function is not supported")},
     {PYXResult::UserLocked, QT_TRANSLATE_NOOP("CGlobalLogic", "User is Locked")},
     {PYXResult::InBlackList, QT_TRANSLATE_NOOP("CGlobalLogic", "In BlackList")},
+    {PYXResult::UserRecordDamaged,
+     QT_TRANSLATE_NOOP("CGlobalLogic", "The stored record of this account is damaged; it was left as it is. "
+                                       "Restore a backup or ask the administrator.")},
 };
 const char *const kErrorFallback = QT_TRANSLATE_NOOP("CGlobalLogic", "Unknow Error");
 const char *const kRebootNote = QT_TRANSLATE_NOOP("CGlobalLogic", "Take effect affter reboot device");

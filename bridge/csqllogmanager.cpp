@@ -19,6 +19,8 @@
 #include <iterator>
 #include <cstring>
 
+#include <unistd.h>
+
 CSqlLogManager *CSqlLogManager::s_instance = nullptr;
 QString CSqlLogManager::s_fileOverride;
 
@@ -35,6 +37,13 @@ constexpr int kLogMaxKeepDays = 100 * 366;
 // record holds, so rows with huge texts (a damaged or foreign file) stay cheap.
 const char *const kRecordColumns =
     "id,substr(time,1,32),DeviceID,ChannelID,LogType,SubLogType,substr(Info,1,256),Status";
+constexpr qint64 kSideLineBytes = 1024; // longest line of the side file read back
+
+// SQLite's primary result codes the operator is told in words.
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteNotADatabase = 26;
 
 QMutex s_instanceMutex;
 
@@ -122,11 +131,64 @@ PYX_LogInfo rowRecord(const QSqlQuery &q)
 
 // Whether an SQLite error says the file is no database or a damaged one
 // (SQLITE_CORRUPT, SQLITE_NOTADB) rather than a passing failure.
-bool isDamage(const QSqlError &error)
+int sqliteCode(const QSqlError &error)
 {
     bool ok = false;
     const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok && (code == 11 || code == 26);
+    return ok ? code : -1;
+}
+
+bool isDamage(const QSqlError &error)
+{
+    const int code = sqliteCode(error);
+    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+}
+
+// A side-file line: time fields as given, kind, subtype, device, channel, state, and
+// the information text percent-encoded, separated by tabs.
+QByteArray sideLine(const PYX_LogInfo &e)
+{
+    QByteArray line = QString::asprintf("%d-%d-%dT%d:%d:%d\t%d\t%d\t%d\t%d\t%d\t", int(e.year), int(e.month),
+                                        int(e.day), int(e.hour), int(e.minute), int(e.second), int(e.logKind),
+                                        int(e.subType), int(e.deviceId), int(e.channel), int(e.state))
+                          .toLatin1();
+    line += QByteArray(e.info, static_cast<int>(strnlen(e.info, sizeof(e.info)))).toPercentEncoding();
+    return line + '\n';
+}
+
+bool fromSideLine(const QByteArray &line, PYX_LogInfo *e)
+{
+    const QList<QByteArray> fields = line.trimmed().split('\t');
+    if (fields.size() < 6 || fields.size() > 7)
+        return false;
+    int time[6] = {};
+    if (std::sscanf(fields.at(0).constData(), "%d-%d-%dT%d:%d:%d", &time[0], &time[1], &time[2], &time[3],
+                    &time[4], &time[5])
+        != 6)
+        return false;
+    int numbers[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        bool ok = false;
+        numbers[i] = fields.at(i + 1).toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    std::memset(e, 0, sizeof(*e));
+    e->year = time[0];
+    e->month = time[1];
+    e->day = time[2];
+    e->hour = time[3];
+    e->minute = time[4];
+    e->second = time[5];
+    e->logKind = numbers[0];
+    e->subType = numbers[1];
+    e->deviceId = numbers[2];
+    e->channel = numbers[3];
+    e->state = numbers[4];
+    e->reserved112 = -1;
+    if (fields.size() == 7)
+        copyRecordText(e->info, QByteArray::fromPercentEncoding(fields.at(6)));
+    return true;
 }
 
 // Deletes, table by table, the rows dated before the start of the day that lies
@@ -448,7 +510,7 @@ int CSqlLogManager::openDatabase()
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open()) {
-            reportFailure(db.lastError().text());
+            reportFailure(failureText(file, sqliteCode(db.lastError()), db.lastError().text()));
             return -2;
         }
         // SQLite reads the file at the first statement: a file that is no
@@ -459,8 +521,10 @@ int CSqlLogManager::openDatabase()
             probe = QSqlQuery();
             db.close();
             setAside(file);
+            // The new file is private from its creation.
+            CAppPaths::makePrivateFile(file);
             if (!db.open()) {
-                reportFailure(db.lastError().text());
+                reportFailure(failureText(file, sqliteCode(db.lastError()), db.lastError().text()));
                 return -2;
             }
         }
@@ -472,9 +536,82 @@ int CSqlLogManager::openDatabase()
             q.exec(QLatin1String(t.createIndex));
         }
     }
-    QMutexLocker lock(&m_mutex);
-    m_open = true;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_open = true;
+    }
+    importSideFile(file);
     return 1;
+}
+
+QString CSqlLogManager::sideFile(const QString &file)
+{
+    return file + QStringLiteral(".unwritten");
+}
+
+bool CSqlLogManager::appendToSideFile(const QString &file, const std::deque<PYX_LogInfo> &entries)
+{
+    if (entries.empty())
+        return true;
+    const QString side = sideFile(file);
+    QFile out(side);
+    if (!CAppPaths::makePrivateFile(side) || !out.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    QByteArray text;
+    for (const PYX_LogInfo &e : entries)
+        text += sideLine(e);
+    return out.write(text) == text.size() && out.flush() && ::fsync(out.handle()) == 0;
+}
+
+void CSqlLogManager::importSideFile(const QString &file)
+{
+    QFile in(sideFile(file));
+    if (!in.exists() || !in.open(QIODevice::ReadOnly))
+        return;
+    QList<PYX_LogInfo> entries;
+    int skipped = 0;
+    while (!in.atEnd()) {
+        const QByteArray line = in.readLine(kSideLineBytes);
+        PYX_LogInfo e;
+        if (fromSideLine(line, &e))
+            entries << e;
+        else if (!line.trimmed().isEmpty())
+            ++skipped;
+    }
+    QSqlError error;
+    if (!writeBatch(entries, &error)) {
+        // Kept for the next opening; said once while the writes fail.
+        QMutexLocker lock(&m_mutex);
+        if (!m_failing)
+            qCWarning(lcBridge).noquote()
+                << "client log:" << in.fileName() << "not imported:" << error.text();
+        return;
+    }
+    in.remove();
+    qCInfo(lcBridge).noquote() << "client log:" << entries.size() << "entries imported from" << in.fileName()
+                               << (skipped ? QStringLiteral("(%1 unreadable lines)").arg(skipped)
+                                           : QString());
+}
+
+void CSqlLogManager::spill(size_t limit)
+{
+    std::deque<PYX_LogInfo> beyond;
+    QString file;
+    {
+        QMutexLocker lock(&m_mutex);
+        // Before the user's file is known the entries wait in memory.
+        if (m_queue.size() <= limit || m_file.isEmpty())
+            return;
+        beyond.assign(m_queue.begin() + static_cast<std::ptrdiff_t>(limit), m_queue.end());
+        m_queue.resize(limit);
+        m_done += beyond.size();
+        m_written.wakeAll();
+        file = m_file;
+    }
+    if (appendToSideFile(file, beyond))
+        return;
+    qCWarning(lcBridge).noquote() << "client log:" << beyond.size() << "entries could not be written to"
+                                  << sideFile(file) << "and are lost";
 }
 
 void CSqlLogManager::closeDatabase()
@@ -511,13 +648,11 @@ void CSqlLogManager::setAside(const QString &file)
     emit databaseSetAside(bad);
 }
 
-bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error, bool *damaged)
+bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QSqlError *error)
 {
     QSqlDatabase db = QSqlDatabase::database(kWriterConnection, false);
-    *damaged = false;
     if (!db.transaction()) {
-        *error = db.lastError().text();
-        *damaged = isDamage(db.lastError());
+        *error = db.lastError();
         return false;
     }
     bool ok = true;
@@ -530,8 +665,7 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error,
                 continue; // neither an operation nor an alarm: dropped
             QSqlQuery &q = inserts[e.logKind];
             if (!prepared[e.logKind] && !(prepared[e.logKind] = q.prepare(QLatin1String(table->insert)))) {
-                *error = q.lastError().text();
-                *damaged = isDamage(q.lastError());
+                *error = q.lastError();
                 ok = false;
                 break;
             }
@@ -553,8 +687,7 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error,
             q.bindValue(QStringLiteral(":Info"), alarm ? QStringLiteral("") : QString::fromLocal8Bit(info));
             q.bindValue(QStringLiteral(":Status"), alarm ? e.state : 0);
             if (!q.exec()) {
-                *error = q.lastError().text();
-                *damaged = isDamage(q.lastError());
+                *error = q.lastError();
                 ok = false;
                 break;
             }
@@ -563,23 +696,42 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QString *error,
     if (ok && db.commit())
         return true;
     if (ok) {
-        *error = db.lastError().text();
-        *damaged = isDamage(db.lastError());
+        *error = db.lastError();
     }
     db.rollback();
     return false;
 }
 
+QString CSqlLogManager::failureText(const QString &file, int sqliteCode, const QString &sqliteText)
+{
+    QString reason;
+    if (sqliteCode == kSqliteFull)
+        reason = QStringLiteral("disk full");
+    else if (sqliteCode == kSqliteCorrupt || sqliteCode == kSqliteNotADatabase)
+        reason = QStringLiteral("damaged");
+    else if (sqliteCode == kSqliteReadOnly
+             || (QFileInfo::exists(file) && ::access(QFile::encodeName(file).constData(), W_OK) != 0)
+             || ::access(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK) != 0)
+        reason = QStringLiteral("read-only");
+    else
+        reason = sqliteText;
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), reason);
+}
+
 void CSqlLogManager::reportFailure(const QString &error)
 {
+    bool tell = false;
     {
         QMutexLocker lock(&m_mutex);
         if (m_failing)
             return;
         m_failing = true;
+        tell = !m_told;
+        m_told = true;
     }
     qCWarning(lcBridge).noquote() << "client log:" << error;
-    emit writeFailed(error);
+    if (tell)
+        emit writeFailed(error);
 }
 
 void CSqlLogManager::run()
@@ -644,6 +796,7 @@ void CSqlLogManager::run()
                 m_purgesDone = purges; // nothing to purge without a database
                 m_written.wakeAll();
             }
+            spill(QueueLimit);
             if (stopping)
                 break;
             pause = Pause::UntilNewEntry; // opened when the next entry or the user's file comes
@@ -659,9 +812,8 @@ void CSqlLogManager::run()
             continue;
         }
 
-        QString error;
-        bool damaged = false;
-        if (writeBatch(batch, &error, &damaged)) {
+        QSqlError error;
+        if (writeBatch(batch, &error)) {
             QMutexLocker lock(&m_mutex);
             for (int i = 0; i < batch.size(); ++i)
                 m_queue.pop_front();
@@ -674,7 +826,7 @@ void CSqlLogManager::run()
 
         // A damaged file is set aside and the entries go to a new one at once;
         // otherwise reopen and try the same entries again.
-        if (damaged) {
+        if (isDamage(error)) {
             const QString file = databaseFile();
             closeDatabase();
             setAside(file);
@@ -683,8 +835,10 @@ void CSqlLogManager::run()
                 break;
             continue;
         }
-        reportFailure(error);
+        reportFailure(failureText(databaseFile(), sqliteCode(error), error.text()));
         closeDatabase();
+        // What waits beyond the bound goes to the side file.
+        spill(QueueLimit);
         if (stopping && ++stopAttempts >= kStopAttempts)
             break;
         pause = stopping ? Pause::UntilWork : Pause::Retry;
@@ -692,8 +846,15 @@ void CSqlLogManager::run()
 
     closeDatabase();
     QMutexLocker lock(&m_mutex);
-    if (!m_queue.empty())
-        qCWarning(lcBridge).noquote() << "client log:" << m_queue.size() << "entries could not be written";
+    if (!m_queue.empty()) {
+        // Kept in the side file for the next start; only when that fails are they lost.
+        if (m_file.isEmpty() || !appendToSideFile(m_file, m_queue))
+            qCWarning(lcBridge).noquote()
+                << "client log:" << m_queue.size() << "entries could not be written";
+        else
+            qCWarning(lcBridge).noquote()
+                << "client log:" << m_queue.size() << "entries kept in" << sideFile(m_file);
+    }
     m_done += static_cast<quint64>(m_queue.size());
     m_queue.clear();
     m_ended = true;

@@ -4,6 +4,7 @@
 #include "pyxmetatypes.h"
 
 #include <QDateTime>
+#include <QSqlError>
 #include <QList>
 #include <QMutex>
 #include <QRecursiveMutex>
@@ -18,11 +19,15 @@
 // folder, handed over at login. Any thread hands an entry to addLog; only the manager's thread
 // writes the database, on its own connection. Nothing is lost on the way:
 // entries that come before the database is open wait in the queue, a failed
-// write is reported (writeFailed) and retried on a reopened connection, and
-// stopping writes what is still queued. A file that SQLite finds is no
-// database, or damaged, is renamed "logs.db.bad-<date and time>" (never
-// deleted), a new file takes its place and the entries go there;
-// databaseSetAside tells it once per file.
+// write is retried on a reopened connection each second (the first failure of
+// a run is told once by writeFailed), and stopping writes what is still
+// queued. Entries that cannot be written wait in the queue up to QueueLimit;
+// those beyond it, and those still unwritten at the end, go to the side file
+// "logs.db.unwritten" (owner-only, one entry a line), which the next opening
+// of the database imports. A file that SQLite finds is no database, or
+// damaged, is renamed "logs.db.bad-<date and time>" (never deleted), a new
+// file takes its place and the entries go there; databaseSetAside tells it
+// once per file. The database file is owner-only from its creation.
 //
 // Searches, the export walk and the purge run in the calling thread, each on
 // a connection of its own, and deliver their rows by signals before they
@@ -32,6 +37,9 @@ class CSqlLogManager : public QThread
     Q_OBJECT
 
 public:
+    // Entries kept in memory while the database cannot be written.
+    static constexpr int QueueLimit = 10000;
+
     static CSqlLogManager *Instance();
     static void UnInstance();
     static bool exists();
@@ -83,7 +91,9 @@ signals:
     void emitCreateExcel();
     void emitGetBackupLogInfo(const PYX_LogInfo &entry, int number);
     void emitCloseExcel();
-    // A database error of the writer (emitted on the writer's thread).
+    // The first write failure of the run, once: "<file>: <reason>" with the reason
+    // "read-only", "disk full", "damaged" or SQLite's text (emitted on the writer's
+    // thread). The entries are kept and written when the file can be written again.
     void writeFailed(const QString &error);
     // The damaged database was moved to badFile and a new one started (emitted
     // on the writer's thread).
@@ -98,10 +108,20 @@ private:
 
     int openDatabase();
     void closeDatabase();
-    bool writeBatch(const QList<PYX_LogInfo> &batch, QString *error, bool *damaged);
+    bool writeBatch(const QList<PYX_LogInfo> &batch, QSqlError *error);
     void setAside(const QString &file);
     void stop();
     void reportFailure(const QString &error);
+    // The text of a failed write of the database file.
+    static QString failureText(const QString &file, int sqliteCode, const QString &sqliteText);
+    // The side file of a database file.
+    static QString sideFile(const QString &file);
+    // Appends entries to the side file; false when it cannot be written.
+    static bool appendToSideFile(const QString &file, const std::deque<PYX_LogInfo> &entries);
+    // Writes the entries of the side file into the open database and removes it.
+    void importSideFile(const QString &file);
+    // Moves what lies beyond limit from the queue to the side file.
+    void spill(size_t limit);
 
     static CSqlLogManager *s_instance;
     static QString s_fileOverride;
@@ -126,6 +146,7 @@ private:
     bool m_ended = false;
     bool m_open = false;
     bool m_failing = false;
+    bool m_told = false; // the operator heard of a failure in this run
     QString m_file;
     int m_fileGiven = 0; // times a file was handed over
     int m_keepDays = 30;

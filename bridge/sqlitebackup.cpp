@@ -1,5 +1,7 @@
 #include "sqlitebackup.h"
 
+#include "core/capppaths.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -75,8 +77,12 @@ bool sqliteOnlineBackup(const QString &from, const QString &to, QString *error)
     } else {
         const QString partial =
             QStringLiteral("%1.%2.part").arg(to, QUuid::createUuid().toString(QUuid::Id128).left(8));
-        // The connections are closed when backupInto returns: the copy is on the disk.
-        if (backupInto(from, partial, &reason)) {
+        // The copy is owner-only from its creation (SQLite takes an empty file as a new
+        // database); the connections are closed when backupInto returns: the copy is
+        // on the disk.
+        if (!CAppPaths::makePrivateFile(partial))
+            reason = QStringLiteral("%1: cannot be written").arg(partial);
+        else if (backupInto(from, partial, &reason)) {
             // rename() replaces an older copy in one step.
             if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(to).constData()) == 0)
                 return true;

@@ -1,30 +1,34 @@
 #ifndef CSINGLEINSTANCEGUARD_H
 #define CSINGLEINSTANCEGUARD_H
 
-#include <QSharedMemory>
 #include <QString>
-#include <QSystemSemaphore>
 
-// Makes sure one instance of the program runs: a system semaphore named after the
-// application serialises the check, a 1-byte segment "SystemObject_<name>" marks the
-// running instance and stays attached until the guard ends.
+// Makes sure one instance of the program runs per user: an exclusive lock on the file
+// "<name>-<user id>.lock" in a folder only the user can write ($XDG_RUNTIME_DIR when
+// it is the user's own, else "<name>-<user id>" made 0700 in the temporary folder,
+// else the home folder). The system drops the lock when the process ends, however it
+// ends, so a guard left by a killed instance never blocks; another user's lock lies in
+// another folder and never blocks either. The lock is not passed on to programs this
+// one starts.
 class CSingleInstanceGuard
 {
 public:
     explicit CSingleInstanceGuard(const QString &applicationName);
     ~CSingleInstanceGuard();
 
-    // Takes the semaphore, then tries to create the segment. Returns true when this
-    // process is now the running instance. The semaphore stays held until release().
+    // Takes the lock. Returns true when this process is now the running instance, or
+    // when no private folder for the lock exists (a guard never blocks on its own fault).
     bool acquire();
-    // Releases the semaphore taken by acquire().
+    // Kept for callers that pair it with acquire(); the lock stays until the guard ends.
     void release();
     bool isRunningInstance() const;
+    // The lock file acquire() uses (empty when there is no private folder for it).
+    QString lockFile() const;
 
 private:
-    QSystemSemaphore m_semaphore;
-    QSharedMemory m_segment;
-    bool m_semaphoreHeld = false;
+    QString m_name;
+    int m_fd = -1;
+    bool m_running = false;
 };
 
 #endif // CSINGLEINSTANCEGUARD_H

@@ -1,16 +1,24 @@
 #include "cuserdataset.h"
 
 #include "capppaths.h"
+#include "cboundedfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
+#include <QUrl>
+
+#include <sqlite3.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 
 const QString CUserDataSet::MapsFolder = QStringLiteral("maps");
+const QStringList CUserDataSet::DatabaseCompanions = {QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                                      QStringLiteral("-shm")};
 
 namespace {
 
@@ -34,6 +42,80 @@ QStringList plainFiles(const QString &folder, bool (*accept)(const QString &))
     std::sort(names.begin(), names.end(),
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return names;
+}
+
+constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+
+// "pragma integrity_check" on the file alone: opened read-only as immutable, so SQLite
+// neither looks for companions nor writes anything; the first problem it names.
+QString sqliteProblem(const QString &path)
+{
+    struct Connection
+    {
+        sqlite3 *db = nullptr;
+        sqlite3_stmt *check = nullptr;
+        ~Connection()
+        {
+            sqlite3_finalize(check);
+            sqlite3_close(db);
+        }
+        QString message() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
+    } c;
+    const QByteArray uri =
+        "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?immutable=1";
+    if (sqlite3_open_v2(uri.constData(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
+        return c.message();
+    if (sqlite3_prepare_v2(c.db, "pragma integrity_check", -1, &c.check, nullptr) != SQLITE_OK)
+        return c.message();
+    const int rc = sqlite3_step(c.check);
+    if (rc != SQLITE_ROW)
+        return rc == SQLITE_DONE ? QStringLiteral("no result of the integrity check") : c.message();
+    const QString first = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(c.check, 0)));
+    return first == QLatin1String("ok") ? QString() : first;
+}
+
+// Reads the whole file within the readers' limit; empty when it could, else the reason.
+QString readWithin(const QString &path, qint64 limit, const char *kind, QByteArray *data)
+{
+    switch (CBoundedFile::read(path, limit, data)) {
+    case CBoundedFile::Result::Missing: return QStringLiteral("cannot be read");
+    case CBoundedFile::Result::TooLarge:
+        return QStringLiteral("larger than the %1 limit of %2 MB").arg(QLatin1String(kind)).arg(limit >> 20);
+    case CBoundedFile::Result::Ok: break;
+    }
+    return QString();
+}
+
+QString xmlProblem(const QString &path)
+{
+    QByteArray data;
+    if (QString problem = readWithin(path, CBoundedFile::XmlLimit, "XML", &data); !problem.isEmpty())
+        return problem;
+    if (!CBoundedFile::xmlDepthWithin(data, CBoundedFile::XmlDepthLimit))
+        return QStringLiteral("nested deeper than the XML limit of %1 levels")
+            .arg(CBoundedFile::XmlDepthLimit);
+    // Line ends as the readers leave them.
+    data.replace("\r\n", "\n");
+    data.replace('\r', '\n');
+    TiXmlDocument doc;
+    doc.Parse(data.constData());
+    if (data.contains('\0') || doc.Error())
+        return QStringLiteral("not well-formed XML (%1)")
+            .arg(doc.Error() ? QString::fromUtf8(doc.ErrorDesc()) : QStringLiteral("NUL byte"));
+    return QString();
+}
+
+QString settingsProblem(const QString &path)
+{
+    QByteArray data;
+    if (QString problem = readWithin(path, CBoundedFile::SettingsLimit, "settings", &data);
+        !problem.isEmpty())
+        return problem;
+    if (data.contains('\0'))
+        return QStringLiteral("not a settings file (NUL bytes)");
+    if (QSettings(path, QSettings::IniFormat).status() != QSettings::NoError)
+        return QStringLiteral("not a well-formed settings file");
+    return QString();
 }
 
 QString comparable(const QString &path)
@@ -100,7 +182,9 @@ bool CUserDataSet::copyFile(const QString &from, const QString &to, bool verify,
         return fail(QStringLiteral("%1: %2").arg(from, source.errorString()));
     QSaveFile target(to);
     target.setDirectWriteFallback(false);
-    if (!target.open(QIODevice::WriteOnly))
+    // Owner-only from before the first byte is written (the temporary file is the one
+    // renamed into place).
+    if (!target.open(QIODevice::WriteOnly) || !target.setPermissions(kPrivateFile))
         return fail(QStringLiteral("%1: %2").arg(to, target.errorString()));
     QCryptographicHash read(QCryptographicHash::Sha256);
     QByteArray chunk;
@@ -129,4 +213,16 @@ bool CUserDataSet::copyFile(const QString &from, const QString &to, bool verify,
     if (!back.addData(&written) || back.result() != read.result())
         return fail(QStringLiteral("%1: the copy differs from %2").arg(to, from));
     return true;
+}
+
+QString CUserDataSet::checkFile(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+        return sqliteProblem(path);
+    if (name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+        return xmlProblem(path);
+    if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
+        return settingsProblem(path);
+    return QString();
 }

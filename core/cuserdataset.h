@@ -29,11 +29,23 @@ public:
     // their canonical paths (a path that does not exist is compared as given, cleaned).
     static bool overlaps(const QString &a, const QString &b);
 
-    // Copies a file: written under a temporary name beside the target, flushed to the
-    // disk and renamed, so the target is either the old file or the complete copy. With
-    // verify the copy is read back and compared with what was read. error receives the
-    // reason of a failure.
+    // Companions SQLite keeps beside a database while it writes ("-journal", "-wal",
+    // "-shm"); they belong to the database file and move with it.
+    static const QStringList DatabaseCompanions;
+
+    // Copies a file: written under a temporary name beside the target (owner-only, 0600),
+    // flushed to the disk and renamed, so the target is either the old file or the
+    // complete copy. With verify the copy is read back and compared with what was read.
+    // error receives the reason of a failure.
     static bool copyFile(const QString &from, const QString &to, bool verify, QString *error);
+
+    // Checks a file of the set as the program would read it: an SQLite file (*.db) by
+    // "pragma integrity_check" on the file alone (companions are not looked at, nothing
+    // is written), an XML file by the XML readers' size and nesting bounds and
+    // well-formedness, a settings file (*.ini) by the settings bound and as text
+    // without NUL bytes that the settings reader can parse. Other names pass. Empty when
+    // the file is sound, else the reason.
+    static QString checkFile(const QString &path);
 
 private:
     CUserDataSet() = delete;

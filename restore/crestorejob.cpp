@@ -1,5 +1,6 @@
 #include "crestorejob.h"
 
+#include "core/capppaths.h"
 #include "core/cappversioninfo.h"
 #include "core/cuserdataset.h"
 
@@ -23,12 +24,13 @@ const QByteArray kJournalHeader = "quillon-journal 1";
 
 // Test hooks (never set in normal use):
 //  QUILLON_TEST_KILL_AT: "staged" kills the program once every file is staged, "swap"
-//      once the first staged file has been moved in.
+//      once the first staged file has been moved in, "move:<n>" before the n-th move of
+//      the swap (from 1).
 //  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
 //  QUILLON_TEST_FAIL_MOVE: the n-th move of the swap (from 1) fails.
-void killPoint(const char *point)
+void killPoint(const QString &point)
 {
-    if (qEnvironmentVariable("QUILLON_TEST_KILL_AT") == QLatin1String(point))
+    if (qEnvironmentVariable("QUILLON_TEST_KILL_AT") == point)
         std::raise(SIGKILL);
 }
 
@@ -60,11 +62,12 @@ bool CRestoreJob::run(QString *error)
 {
     // What an earlier run left is of no use.
     QDir(m_work).removeRecursively();
+    m_damaged = false;
     if (!stage(error)) {
         QDir(m_work).removeRecursively();
         return false;
     }
-    killPoint("staged");
+    killPoint(QStringLiteral("staged"));
     if (!swap(error)) {
         rollBack(m_work, m_user);
         QDir(m_work).removeRecursively();
@@ -79,17 +82,26 @@ bool CRestoreJob::stage(QString *error)
 {
     const QString staged = m_work + QLatin1Char('/') + kStaged;
     const QString stagedMaps = staged + QLatin1Char('/') + CUserDataSet::MapsFolder;
-    if (!QDir().mkpath(stagedMaps)) {
+    if (!CAppPaths::makePrivateFolder(m_work) || !CAppPaths::makePrivateFolder(staged)
+        || !CAppPaths::makePrivateFolder(stagedMaps)) {
         *error = QStringLiteral("%1: cannot be created").arg(stagedMaps);
         return false;
     }
     const QString failing = qEnvironmentVariable("QUILLON_TEST_FAIL_COPY");
+    // The staged copy is what comes in: it is the one checked, the backup's file named.
     const auto copy = [&](const QString &from, const QString &to) {
         if (!failing.isEmpty() && QFileInfo(from).fileName() == failing) {
             *error = QStringLiteral("%1: No space left on device").arg(to);
             return false;
         }
-        return CUserDataSet::copyFile(from, to, true, error);
+        if (!CUserDataSet::copyFile(from, to, true, error))
+            return false;
+        const QString problem = CUserDataSet::checkFile(to);
+        if (problem.isEmpty())
+            return true;
+        *error = QStringLiteral("%1: %2").arg(from, problem);
+        m_damaged = true;
+        return false;
     };
 
     m_entries.clear();
@@ -97,6 +109,12 @@ bool CRestoreJob::stage(QString *error)
         if (!copy(m_source + QLatin1Char('/') + name, staged + QLatin1Char('/') + name))
             return false;
         m_entries << Entry{name, QFileInfo::exists(m_user + QLatin1Char('/') + name), true};
+        // A journal left beside the database being replaced would be played back into
+        // the restored file: companions go aside with it and do not come back.
+        for (const QString &suffix : CUserDataSet::DatabaseCompanions)
+            if (name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)
+                && QFileInfo(m_user + QLatin1Char('/') + name + suffix).isFile())
+                m_entries << Entry{name + suffix, true, false};
     }
     const QString sourceMaps = CUserDataSet::mapsFolder(m_source);
     QStringList pictures;
@@ -119,6 +137,7 @@ bool CRestoreJob::stage(QString *error)
 bool CRestoreJob::move(const QString &from, const QString &to)
 {
     ++m_moves;
+    killPoint(QStringLiteral("move:%1").arg(m_moves));
     if (qEnvironmentVariableIntValue("QUILLON_TEST_FAIL_MOVE") == m_moves)
         return false;
     return renameFile(from, to);
@@ -127,8 +146,9 @@ bool CRestoreJob::move(const QString &from, const QString &to)
 bool CRestoreJob::swap(QString *error)
 {
     const QString old = m_work + QLatin1Char('/') + kOld;
-    if (!QDir().mkpath(old + QLatin1Char('/') + CUserDataSet::MapsFolder)
-        || !QDir().mkpath(CUserDataSet::mapsFolder(m_user))) {
+    if (!CAppPaths::makePrivateFolder(old)
+        || !CAppPaths::makePrivateFolder(old + QLatin1Char('/') + CUserDataSet::MapsFolder)
+        || !CAppPaths::makePrivateFolder(CUserDataSet::mapsFolder(m_user))) {
         *error = QStringLiteral("%1: cannot be created").arg(old);
         return false;
     }
@@ -169,7 +189,7 @@ bool CRestoreJob::swap(QString *error)
             return false;
         }
         if (first)
-            killPoint("swap");
+            killPoint(QStringLiteral("swap"));
         first = false;
     }
     return true;

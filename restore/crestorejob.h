@@ -7,10 +7,13 @@
 // Restores a backup folder into a user's data folder without ever leaving a mix of old
 // and new files behind:
 //  1. staging: every file of the backed-up set is copied into
-//     <program folder>/data/restore/<user>/staged and verified against its source;
+//     <program folder>/data/restore/<user>/staged (owner-only files and folders),
+//     verified against its source and checked as the program reads it (a damaged
+//     backup is refused whole before anything is replaced);
 //  2. swap: a journal naming every file to be replaced is written, the files to replace
-//     (and every file of the user's maps folder) are moved aside into .../old, and the
-//     staged files are renamed into the user folder;
+//     (with the companions of a database, "-journal", "-wal", "-shm", which never come
+//     back beside the new file, and every file of the user's maps folder) are moved
+//     aside into .../old, and the staged files are renamed into the user folder;
 //  3. the journal is removed (the restore counts from here) and the work folder with it.
 // Any failure rolls the user folder back to its old files. A restore that was cut off
 // (the program killed) is rolled back by rollBackInterrupted() at the next start of
@@ -24,6 +27,8 @@ public:
     // Stages and swaps; false with the reason in error when the user folder was left
     // (or rolled back to) as it was.
     bool run(QString *error);
+    // Whether the last run refused a damaged file of the backup.
+    bool backupDamaged() const { return m_damaged; }
 
     // <program folder>/data/restore, and the work folder of one user in it.
     static QString restoreRoot(const QString &programFolder);
@@ -59,6 +64,7 @@ private:
     QString m_work;
     QList<Entry> m_entries;
     int m_moves = 0;
+    bool m_damaged = false;
 };
 
 #endif // CRESTOREJOB_H

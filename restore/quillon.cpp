@@ -21,7 +21,8 @@ constexpr int kPollMs = 1000;
 constexpr int kWaitLimitMs = 120000;
 constexpr int kLingerMs = 8000;
 
-// Test hooks: QUILLON_TEST_WAIT_LIMIT_MS and QUILLON_TEST_LINGER_MS shorten the two.
+// Test hooks: QUILLON_TEST_WAIT_LIMIT_MS and QUILLON_TEST_LINGER_MS shorten the two,
+// QUILLON_TEST_POLL_MS the first wait before ZUL is looked for.
 int hookOr(const char *name, int value)
 {
     bool ok = false;
@@ -65,7 +66,7 @@ void Quillon::startRestore()
     m_sourcePath = QFileInfo(m_sourcePath).canonicalFilePath();
     m_userPath = QFileInfo(m_userPath).canonicalFilePath();
     m_waiting.start();
-    m_timerId = startTimer(kPollMs);
+    m_timerId = startTimer(hookOr("QUILLON_TEST_POLL_MS", kPollMs));
 }
 
 bool Quillon::zulRunning() const
@@ -105,7 +106,10 @@ void Quillon::copyBackFiles()
         return;
     }
     qCWarning(lcRestore) << "restore failed:" << error;
-    finish(RestoreFailed, tr("The data could not be restored; the old data is kept: %1").arg(error));
+    finish(RestoreFailed,
+           job.backupDamaged()
+               ? tr("The backup is damaged and was refused; the old data is kept: %1").arg(error)
+               : tr("The data could not be restored; the old data is kept: %1").arg(error));
 }
 
 bool Quillon::restartZul() const

@@ -181,6 +181,17 @@ void CBackupWidget::onbtnH264BackClicked()
 QStringList CBackupWidget::backupUserData(const QString &userFolder, const QString &target)
 {
     QStringList failed;
+    // Each copy is owner-only like its source and checked as a restore will check it.
+    const auto copied = [&](bool ok, const QString &to, const QString &name, QString error) {
+        if (ok) {
+            const QString problem = CUserDataSet::checkFile(to);
+            if (problem.isEmpty())
+                return;
+            error = QStringLiteral("%1: %2").arg(to, problem);
+        }
+        qCWarning(lcSchedule) << "backup:" << error;
+        failed << name;
+    };
     for (const QString &name : CUserDataSet::dataFiles(userFolder)) {
         const QString from = userFolder + QLatin1Char('/') + name;
         const QString to = target + QLatin1Char('/') + name;
@@ -189,21 +200,16 @@ QStringList CBackupWidget::backupUserData(const QString &userFolder, const QStri
         const bool ok = name.compare(kLogDatabase, Qt::CaseInsensitive) == 0 && isSqliteFile(from)
                             ? sqliteOnlineBackup(from, to, &error)
                             : CUserDataSet::copyFile(from, to, false, &error);
-        if (!ok) {
-            qCWarning(lcSchedule) << "backup:" << error;
-            failed << name;
-        }
+        copied(ok, to, name, error);
     }
     const QString maps = CUserDataSet::mapsFolder(userFolder);
     const QString targetMaps = target + QLatin1Char('/') + CUserDataSet::MapsFolder;
-    QDir().mkdir(targetMaps);
+    CAppPaths::makePrivateFolder(targetMaps);
     for (const QString &name : CUserDataSet::mapPictures(userFolder)) {
+        const QString to = targetMaps + QLatin1Char('/') + name;
         QString error;
-        if (!CUserDataSet::copyFile(maps + QLatin1Char('/') + name, targetMaps + QLatin1Char('/') + name,
-                                    false, &error)) {
-            qCWarning(lcSchedule) << "backup:" << error;
-            failed << CUserDataSet::MapsFolder + QLatin1Char('/') + name;
-        }
+        copied(CUserDataSet::copyFile(maps + QLatin1Char('/') + name, to, false, &error), to,
+               CUserDataSet::MapsFolder + QLatin1Char('/') + name, error);
     }
     return failed;
 }

@@ -4,6 +4,8 @@
 #include "pyxcrypto.h"
 #include "pyxtext.h"
 
+#include <pyxclient/PYXLoginResults.h>
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -20,6 +22,8 @@ CPyxUsers::CPyxUsers(CPyxLibrary &lib)
 void CPyxUsers::clear()
 {
     users.clear();
+    damagedNames.clear();
+    damagedRows = false;
     nextId = 1;
     deviceUsers.clear();
     session = Session();
@@ -48,6 +52,11 @@ void CPyxUsers::load(QSqlDatabase &db)
             damage = "salt or digest";
         if (damage) {
             m_lib.skipDamagedRow("users", q.value(0), damage);
+            damagedRows = true;
+            damagedNames.insert(q.value(1).toString().toUtf8());
+            // New users never take the damaged row's id.
+            if (idOk && id >= 1 && id <= kMaxId)
+                nextId = qMax(nextId, int(id) + 1);
             continue;
         }
         u.id = int(id);
@@ -76,7 +85,7 @@ void CPyxUsers::load(QSqlDatabase &db)
 
 void CPyxUsers::ensureAdmin()
 {
-    if (!users.isEmpty())
+    if (!users.isEmpty() || damagedRows)
         return;
     PyxClientUser admin;
     admin.id = 1;
@@ -206,7 +215,7 @@ int CPyxUsers::login(const QByteArray &name, const QByteArray &password, int typ
         }
         PyxClientUser *u = findByName(name);
         if (!u)
-            return PYXResult::UserNotExist;
+            return damagedNames.contains(name) ? PYXResult::UserRecordDamaged : PYXResult::UserNotExist;
         if (u->lockedUntil >= 0 && m_lib.nowSeconds() < u->lockedUntil)
             return PYXResult::UserLocked;
         // An operator logs in only once a password is set; the administrator's empty

@@ -45,11 +45,15 @@ public:
 
     void clear();
     void load(QSqlDatabase &db);
-    // Creates the administrator when there is no user.
+    // Creates the administrator when there is no user and no damaged user row (a
+    // damaged record is never replaced by a new one).
     void ensureAdmin();
 
     QMap<int, PyxClientUser> users;
     int nextId = 1;
+    // Names of the user rows skipped as damaged: their logins are refused as such.
+    QSet<QByteArray> damagedNames;
+    bool damagedRows = false;
     QSet<QPair<QByteArray, int>> deviceUsers;
 
     struct Session

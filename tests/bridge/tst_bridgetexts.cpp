@@ -50,11 +50,13 @@ void TestBridgeTexts::errorText_data()
         {-25, "Function is not supported"},
         {-27, "User is Locked"},
         {-28, "In BlackList"},
+        {-29, "The stored record of this account is damaged; it was left as it is. Restore a backup or ask "
+              "the administrator."},
         {-100, "Success,Take effect affter reboot device"},
     };
     for (const auto &k : known)
         QTest::addRow("%d", k.code) << k.code << QString::fromLatin1(k.text);
-    for (int code : {2, 3, 1000, -9, -10, -11, -16, -24, -26, -29, -99, -101, -1006})
+    for (int code : {2, 3, 1000, -9, -10, -11, -16, -24, -26, -30, -99, -101, -1006})
         QTest::addRow("%d unknown", code) << code << QStringLiteral("Unknow Error");
 }
 

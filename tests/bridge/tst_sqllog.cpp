@@ -11,9 +11,12 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <QProcess>
+
 #include <atomic>
 #include <cstring>
 #include <ctime>
+#include <sys/stat.h>
 
 namespace {
 
@@ -39,6 +42,49 @@ PYX_LogInfo entry(int kind, int subType, const QDateTime &at, int device = 3, in
 }
 
 const QDateTime kBase(QDate(2021, 3, 4), QTime(5, 6, 7));
+
+// mount(8) on a path of the test for its lifetime; false when the test may not mount.
+struct Mount
+{
+    QString path;
+    bool mounted = false;
+    bool run(const QStringList &arguments)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("mount"), arguments);
+        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    bool tmpfs(const QString &at, const QString &size)
+    {
+        path = at;
+        QDir().mkpath(at);
+        mounted =
+            run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                 QStringLiteral("size=") + size + QStringLiteral(",mode=0700"), QStringLiteral("tmpfs"), at});
+        return mounted;
+    }
+    bool bind(const QString &file)
+    {
+        path = file;
+        mounted = run({QStringLiteral("--bind"), file, file});
+        return mounted;
+    }
+    bool remount(const QString &options) { return run({QStringLiteral("-o"), options, path}); }
+    ~Mount()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), path});
+    }
+};
+
+int modeOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
 
 // Rows of one page as delivered, and the closing count signal.
 struct Page
@@ -72,6 +118,10 @@ private slots:
     void damagedDatabaseIsSetAside();
     void stopWritesEverythingQueued();
     void failedWriteIsRetried();
+    void unwritableLogKeepsEveryEntryAndTellsOnce_data();
+    void unwritableLogKeepsEveryEntryAndTellsOnce();
+    void unwrittenEntriesGoToTheSideFileAndComeBack();
+    void newDatabaseIsOwnerOnly();
     void userFolders_data();
     void userFolders();
     void entriesWaitForTheUserHandedOverAtLogin();
@@ -442,6 +492,135 @@ void TestSqlLog::failedWriteIsRetried()
     QVERIFY(log->waitWritten(10000));
     QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo order by id")),
              (QList<QVariantList>{{6}, {7}}));
+}
+
+void TestSqlLog::unwritableLogKeepsEveryEntryAndTellsOnce_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only data folder") << false << "read-only";
+    QTest::newRow("full data folder") << true << "disk full";
+}
+
+// The log's folder on a file system of its own, made read-only or filled while the
+// writer runs: every entry waits, the operator hears once, and all are written when
+// the folder can be written again.
+void TestSqlLog::unwritableLogKeepsEveryEntryAndTellsOnce()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, reason);
+    const QString folder = QFileInfo(m_file).path();
+    Mount data;
+    if (full && !data.tmpfs(folder, QStringLiteral("2m")))
+        QSKIP("this test may not mount a file system");
+    fill({entry(0, 1, kBase)});
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QStringList told;
+    QMutex toldMutex;
+    const auto toldCount = [&] {
+        QMutexLocker lock(&toldMutex);
+        return told.size();
+    };
+    connect(
+        log, &CSqlLogManager::writeFailed, this,
+        [&](const QString &error) {
+            QMutexLocker lock(&toldMutex);
+            told << error;
+        },
+        Qt::DirectConnection);
+    const QString filler = folder + QStringLiteral("/filler");
+    if (full) {
+        QFile f(filler);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (f.write(block) == block.size() && f.flush()) {
+        }
+    } else if (!data.bind(folder) || !data.remount(QStringLiteral("remount,bind,ro"))) {
+        // Over the open file's mount: new files and openings see a read-only folder.
+        CSqlLogManager::UnInstance();
+        QSKIP("this test may not mount a file system");
+    }
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(log->addLog(entry(0, 2, kBase.addSecs(i), 3, 1, "kept while unwritable")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(toldCount(), 1, 30000);
+    // More entries and failed retries later, still told once.
+    for (int i = 0; i < 200; ++i)
+        QCOMPARE(log->addLog(entry(1, 3, kBase.addSecs(i))), 1);
+    QVERIFY(!log->waitWritten(2500));
+    if (full)
+        QVERIFY(QFile::remove(filler));
+    else
+        QVERIFY(data.remount(QStringLiteral("remount,bind,rw")));
+    QVERIFY(log->waitWritten(30000));
+    CSqlLogManager::UnInstance(); // the file is closed before the mount goes
+    QCOMPARE(told, QStringList{m_file + QStringLiteral(": ") + reason});
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")).first().first().toInt(), 201);
+    QCOMPARE(rows(QStringLiteral("select count(*) from alarmLogInfo")).first().first().toInt(), 200);
+}
+
+// A read-only logs.db in a writable folder: beyond the queue's bound and at the end the
+// entries go to the side file, which the next start imports.
+void TestSqlLog::unwrittenEntriesGoToTheSideFileAndComeBack()
+{
+    fill({entry(0, 1, kBase)});
+    CSqlLogManager::UnInstance();
+    const QString side = m_file + QStringLiteral(".unwritten");
+    {
+        Mount readOnly;
+        if (!readOnly.bind(m_file) || !readOnly.remount(QStringLiteral("remount,bind,ro")))
+            QSKIP("this test may not mount a file system");
+        CSqlLogManager *log = CSqlLogManager::Instance();
+        QSignalSpy told(log, &CSqlLogManager::writeFailed);
+        const int count = CSqlLogManager::QueueLimit + 500;
+        for (int i = 0; i < count; ++i)
+            log->addLog(entry(i % 2, 4, kBase.addSecs(i), 3, 1, "tab\tand\nnewline %41"));
+        // The entries beyond the bound leave memory at the next failed write.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(side).size() > 0, 30000);
+        CSqlLogManager::UnInstance();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().first().toString().endsWith(QLatin1String(": read-only")),
+                 qPrintable(told.first().first().toString()));
+        QCOMPARE(modeOf(side), 0600);
+        QFile lines(side);
+        QVERIFY(lines.open(QIODevice::ReadOnly));
+        QCOMPARE(lines.readAll().count('\n'), count);
+    }
+    // The next start writes them and removes the side file.
+    fill({entry(0, 5, kBase)});
+    QVERIFY(!QFileInfo::exists(side));
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 4"))
+                 .first()
+                 .first()
+                 .toInt(),
+             (CSqlLogManager::QueueLimit + 500) / 2);
+    QCOMPARE(rows(QStringLiteral("select count(*) from alarmLogInfo where SubLogType = 4"))
+                 .first()
+                 .first()
+                 .toInt(),
+             (CSqlLogManager::QueueLimit + 500) / 2);
+    QCOMPARE(rows(QStringLiteral("select distinct Info from operateLogInfo where SubLogType = 4")),
+             (QList<QVariantList>{{QStringLiteral("tab\tand\nnewline %41")}}));
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType in (1, 5)"))
+                 .first()
+                 .first()
+                 .toInt(),
+             2);
+}
+
+void TestSqlLog::newDatabaseIsOwnerOnly()
+{
+    fill({entry(0, 1, kBase)});
+    QCOMPARE(modeOf(m_file), 0600);
+    // And the one that replaces a damaged file.
+    CSqlLogManager::UnInstance();
+    QFile spoiled(m_file);
+    QVERIFY(spoiled.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    spoiled.write(QByteArray("no database ").repeated(400));
+    spoiled.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged database kept as")));
+    fill({entry(0, 2, kBase)});
+    QCOMPARE(modeOf(m_file), 0600);
+    QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo")), (QList<QVariantList>{{2}}));
 }
 
 void TestSqlLog::userFolders_data()

@@ -1,15 +1,150 @@
 #include "core/csingleinstanceguard.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUuid>
 #include <QtTest>
 
+#include <cstdio>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-// The guard lets one instance run and recovers from an instance that crashed.
+namespace {
+
+// The helper mode of this program: holds the guard of that name until its standard
+// input closes, after saying "held" or "refused".
+const char *const kHoldVariable = "ZUL_GUARD_HOLD";
+
+int holdGuard()
+{
+    CSingleInstanceGuard guard(qEnvironmentVariable(kHoldVariable));
+    const bool ok = guard.acquire();
+    std::printf("%s %s\n", ok ? "held" : "refused", qPrintable(guard.lockFile()));
+    std::fflush(stdout);
+    char c = 0;
+    while (::read(STDIN_FILENO, &c, 1) > 0) {
+    }
+    return ok ? 0 : 1;
+}
+
+int modeOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+// The guard lets one instance per user run and recovers from an instance that crashed;
+// other users' guards never block.
 class TestSingleInstance : public QObject
 {
     Q_OBJECT
+
+    // This program in its helper mode, run as user (empty: this user); its first line.
+    struct Holder
+    {
+        QProcess process;
+        QString line;
+    };
+    static bool startHolder(Holder &h, const QString &name, const QString &user = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kHoldVariable), name);
+        // Another user has no runtime folder here.
+        if (!user.isEmpty())
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        h.process.setProcessEnvironment(env);
+        const QString self = QCoreApplication::applicationFilePath();
+        if (user.isEmpty())
+            h.process.start(self, {});
+        else
+            h.process.start(QStringLiteral("runuser"),
+                            {QStringLiteral("-u"), user, QStringLiteral("--"), self});
+        if (!h.process.waitForStarted(30000))
+            return false;
+        while (!h.process.canReadLine())
+            if (!h.process.waitForReadyRead(30000))
+                return false;
+        h.line = QString::fromLocal8Bit(h.process.readLine()).trimmed();
+        return true;
+    }
+    static void stopHolder(Holder &h)
+    {
+        h.process.closeWriteChannel();
+        h.process.waitForFinished(30000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // This user's locks go into a runtime folder of the test.
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+
+    void anotherProcessOfThisUserIsRefused()
+    {
+        const QString name = uniqueName();
+        Holder h;
+        QVERIFY(startHolder(h, name));
+        QVERIFY2(h.line.startsWith(QLatin1String("held ")), qPrintable(h.line));
+        {
+            CSingleInstanceGuard second(name);
+            QVERIFY(!second.acquire());
+        }
+        stopHolder(h);
+        CSingleInstanceGuard next(name);
+        QVERIFY(next.acquire());
+        // The lock is the user's own.
+        QCOMPARE(modeOf(next.lockFile()), 0600);
+        QCOMPARE(modeOf(QFileInfo(next.lockFile()).absolutePath()) & 077, 0);
+    }
+
+    void anotherUsersGuardDoesNotBlock()
+    {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("runuser")).isEmpty())
+            QSKIP("needs root and runuser to act as another user");
+        const QString name = uniqueName();
+        // The other user also takes the folder this user would use in the temporary folder.
+        const QString trap = QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-0");
+        QProcess mk;
+        mk.start(QStringLiteral("runuser"),
+                 {QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--"),
+                  QStringLiteral("mkdir"), QStringLiteral("-m"), QStringLiteral("777"), trap});
+        QVERIFY(mk.waitForFinished(30000));
+        QCOMPARE(QFileInfo(trap).ownerId(), uint(65534));
+
+        // Without a runtime folder, and with the one in the temporary folder taken, this
+        // user's lock goes into the home folder.
+        QTemporaryDir home;
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray realHome = qgetenv("HOME");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_RUNTIME_DIR", runtime);
+            qputenv("HOME", realHome);
+        });
+        Holder h;
+        QVERIFY(startHolder(h, name, QStringLiteral("nobody")));
+        if (h.process.exitStatus() == QProcess::NormalExit && h.process.state() == QProcess::NotRunning)
+            QSKIP("user nobody cannot run this program");
+        QVERIFY2(h.line.startsWith(QLatin1String("held ")), qPrintable(h.line));
+        {
+            CSingleInstanceGuard mine(name);
+            QVERIFY(mine.acquire());
+            QCOMPARE(QFileInfo(mine.lockFile()).absolutePath(), home.path());
+            QVERIFY(mine.lockFile() != h.line.mid(5));
+            QCOMPARE(QFileInfo(mine.lockFile()).ownerId(), uint(0));
+        }
+        stopHolder(h);
+        QDir(trap).removeRecursively();
+        QDir(QFileInfo(h.line.mid(5)).absolutePath()).removeRecursively();
+    }
 
     static QString uniqueName()
     {
@@ -38,7 +173,7 @@ private slots:
         third.release();
     }
 
-    void segmentOfACrashedInstanceDoesNotBlock()
+    void lockOfAKilledInstanceDoesNotBlock()
     {
         const QString name = uniqueName();
         const pid_t pid = fork();
@@ -60,7 +195,18 @@ private slots:
         next.release();
         QVERIFY(next.isRunningInstance());
     }
+
+private:
+    QTemporaryDir m_runtime;
 };
 
-QTEST_GUILESS_MAIN(TestSingleInstance)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kHoldVariable))
+        return holdGuard();
+    TestSingleInstance test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_singleinstance.moc"

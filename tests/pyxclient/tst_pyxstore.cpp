@@ -1,6 +1,9 @@
 // The local store: everything survives UnInit and Init; the fleet file.
 #include "pyxtesthelper.h"
 
+#include <pyxclient/PYXLoginResults.h>
+#include <pyxclient/PYXResults.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
@@ -27,6 +30,7 @@ private slots:
     void resetStoreEmptiesEverything();
     void exportAndImportDevices();
     void damagedRowsAreSkipped();
+    void damagedAdministratorIsToldAndKept();
 
 private:
     static void restart()
@@ -353,7 +357,8 @@ void TestPyxStore::damagedRowsAreSkipped()
     for (int i = 0; i < count; ++i)
         QVERIFY(groups[i].groupId < 2147483647);
     for (const char *name : {"zero", "slow", "short", "long"})
-        QCOMPARE(PYX_Client_UserLogin(name, "goodpw", 0, ""), -8);
+        QCOMPARE(PYX_Client_UserLogin(name, "goodpw", 0, ""), PYXResult::UserRecordDamaged);
+    QCOMPARE(PYX_Client_UserLogin("nobody", "goodpw", 0, ""), PYXResult::UserNotExist);
     QCOMPARE(PYX_Client_UserLogin("good", "goodpw", 0, ""), 1);
     QCOMPARE(PYX_Client_UserLogin("admin", "adminpw", 0, ""), 1);
     // The next id follows the rows that loaded, not the damaged counter.
@@ -373,6 +378,51 @@ void TestPyxStore::damagedRowsAreSkipped()
     QCOMPARE(PYX_Client_AppendTourProject(&tour), keptTour + 1);
     QVERIFY(text.contains("store: damaged row skipped: devices 100 (channel or alarm counts)"));
     QVERIFY(text.contains("store: damaged row skipped: users 11 (digest iterations)"));
+}
+
+// The only administrator's row damaged: its login says so (not "wrong password"), and no
+// new administrator takes its place.
+void TestPyxStore::damagedAdministratorIsToldAndKept()
+{
+    QCOMPARE(PYX_Client_UserLogin("admin", "adminpw", 0, ""), 1);
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    const QString file = QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db"));
+    const auto adminRow = [&file] {
+        QStringList row;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("admin"));
+            db.setDatabaseName(file);
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (q.exec(QStringLiteral("SELECT id, name, iterations, hex(salt), hex(digest) FROM users")))
+                    while (q.next())
+                        for (int i = 0; i < 5; ++i)
+                            row << q.value(i).toString();
+            }
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+        return row;
+    };
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("spoil"));
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE users SET iterations = 3 WHERE name = 'admin'")));
+        QCOMPARE(q.numRowsAffected(), 1);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("spoil"));
+    const QStringList damaged = adminRow();
+    QCOMPARE(damaged.size(), 5);
+
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    PYXSim_SetTimeScale(0);
+    QCOMPARE(PYX_Client_UserLogin("admin", "adminpw", 0, ""), PYXResult::UserRecordDamaged);
+    QCOMPARE(PYX_Client_UserLogin("admin", "", 0, ""), PYXResult::UserRecordDamaged);
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    QCOMPARE(adminRow(), damaged);
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    PYXSim_SetTimeScale(0);
 }
 
 QTEST_GUILESS_MAIN(TestPyxStore)

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +38,47 @@ inline void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     file.write(bytes);
+}
+
+// An SQLite file with a table t of rows numbered from first, each with a text of tag.
+inline void makeDatabase(const QString &path, int rows, const QString &tag, int first = 0)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("create table if not exists t (n integer, tag text)")));
+        db.transaction();
+        q.prepare(QStringLiteral("insert into t values (?, ?)"));
+        for (int i = first; i < first + rows; ++i) {
+            q.addBindValue(i);
+            q.addBindValue(tag);
+            QVERIFY(q.exec());
+        }
+        QVERIFY(db.commit());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make"));
+}
+
+// "<tag> <count>" for each tag of table t as SQLite reads the file (companions
+// included), or the error.
+inline QStringList databaseRows(const QString &path)
+{
+    QStringList out;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rows"));
+        db.setDatabaseName(path);
+        const bool opened = db.open();
+        QSqlQuery q(db);
+        if (!opened || !q.exec(QStringLiteral("select tag, count(*) from t group by tag order by tag")))
+            out << QStringLiteral("error ") + q.lastError().text();
+        while (q.next())
+            out << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    return out;
 }
 
 class RestoreProgram
@@ -70,7 +114,7 @@ public:
         writeFile(user() + QStringLiteral("/maps/old.png"), "old picture");
         writeFile(user() + QStringLiteral("/maps/notes.txt"), "not a picture");
         writeFile(backup() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=30\n");
-        writeFile(backup() + QStringLiteral("/logs.db"), QByteArray(90000, 'n'));
+        makeDatabase(backup() + QStringLiteral("/logs.db"), 3000, QStringLiteral("backup"));
         writeFile(backup() + QStringLiteral("/maps.xml"), "<maps/>");
         writeFile(backup() + QStringLiteral("/maps/new.png"), "new picture");
         writeFile(backup() + QStringLiteral("/maps/old.png"), "old picture, backed up");
@@ -94,15 +138,20 @@ public:
         return e;
     }
 
-    // Runs Quillon to its end; its exit code, or -1 when it was killed.
-    int runQuillon(const QStringList &arguments, const QStringList &hooks = {}) const
+    // Runs Quillon to its end; its exit code, or -1 when it was killed. output receives
+    // what it wrote on its standard error.
+    int runQuillon(const QStringList &arguments, const QStringList &hooks = {},
+                   QByteArray *output = nullptr) const
     {
         QProcess quillon;
         quillon.setProcessEnvironment(environment(hooks));
-        quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (!output)
+            quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         quillon.start(path(QStringLiteral("quillon")), arguments);
         if (!quillon.waitForFinished(60000))
             return -2;
+        if (output)
+            *output = quillon.readAllStandardError();
         return quillon.exitStatus() == QProcess::NormalExit ? quillon.exitCode() : -1;
     }
 

@@ -1,5 +1,40 @@
 #include "restorefixture.h"
 
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+int modeOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// Modes of every file and folder below folder that differ from owner-only.
+QStringList notPrivate(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const int mode = modeOf(path);
+        if (mode != (QFileInfo(path).isDir() ? 0700 : 0600))
+            out << QStringLiteral("%1 %2").arg(QDir(folder).relativeFilePath(path)).arg(mode, 0, 8);
+    }
+    return out;
+}
+
+} // namespace
+
 // Quillon as a process: the restore, its refusals, the wait for ZUL, and what a failure
 // or a kill at any stage leaves behind.
 class TestQuillon : public QObject
@@ -16,6 +51,203 @@ private slots:
         QCOMPARE(treeOf(p.user()), p.restoredTree());
         QVERIFY(p.zulStarted());
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
+    // A writer killed in a transaction leaves a hot journal beside logs.db; played back
+    // into the restored file it would mix old pages into the backup's.
+    void hotJournalOfAKilledWriterIsNotPlayedBack()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const QString db = p.user() + QStringLiteral("/logs.db");
+        QFile::remove(db);
+        makeDatabase(db, 3000, QStringLiteral("old"));
+        const pid_t writer = fork();
+        QVERIFY(writer >= 0);
+        if (writer == 0) {
+            QSqlDatabase c = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("writer"));
+            c.setDatabaseName(db);
+            const bool opened = c.open();
+            QSqlQuery q(c);
+            // A small cache spills the changed pages into the file before the commit.
+            const bool ok = opened && q.exec(QStringLiteral("pragma cache_size=1")) && c.transaction()
+                            && q.exec(QStringLiteral("delete from t where n % 3 = 0"))
+                            && q.exec(QStringLiteral("update t set tag = 'writer'"));
+            if (ok)
+                ::raise(SIGKILL);
+            _exit(1);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(writer, &status, 0), writer);
+        QVERIFY(WIFSIGNALED(status));
+        QVERIFY(QFileInfo(db + QStringLiteral("-journal")).size() > 0);
+
+        QCOMPARE(p.runQuillon(p.arguments()), 0);
+        QCOMPARE(databaseRows(db), QStringList{QStringLiteral("backup 3000")});
+        QVERIFY(!QFileInfo::exists(db + QStringLiteral("-journal")));
+    }
+
+    void companionsGoAsideAndComeBackWithTheirDatabase()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            writeFile(p.user() + QStringLiteral("/logs.db") + QLatin1String(suffix), suffix);
+        // A companion of a database the backup does not hold stays.
+        writeFile(p.user() + QStringLiteral("/other.db-wal"), "other");
+        const Tree before = treeOf(p.user());
+
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_KILL_AT=swap")}), -1);
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+
+        QCOMPARE(p.runQuillon(p.arguments()), 0);
+        Tree restored = p.restoredTree();
+        restored.insert(QStringLiteral("other.db-wal"), "other");
+        QCOMPARE(treeOf(p.user()), restored);
+    }
+
+    void damagedBackupIsRefusedWhole_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTemporaryDir dir;
+        const QString db = dir.filePath(QStringLiteral("made.db"));
+        makeDatabase(db, 3000, QString(200, QLatin1Char('x')));
+        QFile made(db);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        const QByteArray whole = made.readAll();
+        QVERIFY(whole.size() > 600000);
+        QByteArray random(2 * 1024 * 1024, 0);
+        QRandomGenerator generator(39);
+        generator.fillRange(reinterpret_cast<quint32 *>(random.data()), random.size() / 4);
+        QByteArray map = "<?xml version=\"1.0\"?>\n<map>";
+        for (int i = 0; i < 200; ++i)
+            map += "<item id=\"" + QByteArray::number(i) + "\" x=\"10\" y=\"20\"/>";
+        map += "</map>\n";
+
+        QTest::newRow("database cut short") << "logs.db" << whole.left(whole.size() - 600000) << "malformed";
+        QTest::newRow("database of random bytes") << "logs.db" << random.left(100000) << "not a database";
+        QTest::newRow("XML cut short") << "map.xml" << map.left(map.size() / 2) << "not well-formed";
+        QTest::newRow("XML nested too deep")
+            << "preview.xml" << QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100)
+            << "nested";
+        QTest::newRow("XML over its bound") << "map.xml"
+                                            << "<a>" + QByteArray(5 * 1024 * 1024, 'x') + "</a>"
+                                            << "larger";
+        QTest::newRow("settings of 2 MB random bytes") << "config.ini" << random << "larger";
+        QTest::newRow("settings with NUL bytes") << "config.ini" << random.left(5000) << "NUL";
+        QTest::newRow("settings with one NUL byte")
+            << "config.ini" << QByteArray("[System]\nLogSavingdays=30\n") + '\0' + "Other=1\n"
+            << "NUL";
+    }
+
+    void damagedBackupIsRefusedWhole()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        makeDatabase(p.user() + QStringLiteral("/good.db"), 10, QStringLiteral("old"));
+        writeFile(p.user() + QStringLiteral("/logs.db-journal"), "a journal of the old file");
+        QFile::remove(p.backup() + QLatin1Char('/') + file);
+        writeFile(p.backup() + QLatin1Char('/') + file, bytes);
+        const Tree before = treeOf(p.user());
+        QByteArray output;
+        QCOMPARE(p.runQuillon(p.arguments(), {}, &output), 1);
+        QCOMPARE(treeOf(p.user()), before);
+        // Which file and why.
+        const QString named = QStringLiteral("%1/%2: ").arg(p.backup(), file);
+        QVERIFY2(output.contains(named.toUtf8()) && output.contains(reason.toUtf8()), output.constData());
+        QVERIFY(p.zulStarted());
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
+    void restoredFilesAndTheWorkFolderAreOwnerOnly()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        QVERIFY(QFile::setPermissions(p.user() + QStringLiteral("/maps"), QFile::Permissions(0x7755)));
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_KILL_AT=staged")}), -1);
+        QCOMPARE(notPrivate(p.path(QStringLiteral("data/restore/admin"))), QStringList());
+        QCOMPARE(modeOf(p.path(QStringLiteral("data/restore/admin"))), 0700);
+        QCOMPARE(p.runQuillon({}), 2);
+
+        QCOMPARE(p.runQuillon(p.arguments()), 0);
+        QFile::remove(p.user() + QStringLiteral("/preview.xml")); // the user's own, not restored
+        QCOMPARE(notPrivate(p.user()), QStringList());
+    }
+
+    // kill -9 at any moment: the next start leaves the old data or the new, never a mix.
+    // Half the runs are killed from outside after a random time, half before a random
+    // move of the swap (which is over too quickly for a timer to hit it often).
+    void killedAtRandomMomentsLeavesOldOrNew()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        constexpr int kPictures = 60;
+        for (int i = 0; i < kPictures; ++i)
+            writeFile(p.backup() + QStringLiteral("/maps/p%1.png").arg(i), QByteArray(2000, char(i)));
+        writeFile(p.user() + QStringLiteral("/logs.db-journal"), "journal of the old file");
+        const Tree before = treeOf(p.user());
+        const auto reset = [&] {
+            QDir(p.user()).removeRecursively();
+            for (auto it = before.cbegin(); it != before.cend(); ++it)
+                writeFile(p.user() + QLatin1Char('/') + it.key(), it.value());
+        };
+        const QString poll = QStringLiteral("QUILLON_TEST_POLL_MS=0");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(p.runQuillon(p.arguments(), {poll}), 0);
+        const Tree after = treeOf(p.user());
+        QVERIFY(after != before);
+        // Its exit waits half a second after the restore.
+        const qint64 span = qMax<qint64>(50, clock.elapsed() - 450);
+        // Five old files go aside, the backup's files and pictures come in.
+        const int moves = 5 + 5 + kPictures;
+
+        QRandomGenerator random(QRandomGenerator::global()->generate());
+        int old = 0;
+        int mixed = 0;
+        for (int run = 0; run < 20; ++run) {
+            reset();
+            const bool atMove = run % 2 == 1;
+            const int at = atMove ? int(random.bounded(moves)) + 1 : int(random.bounded(span));
+            QStringList hooks{poll};
+            if (atMove)
+                hooks << QStringLiteral("QUILLON_TEST_KILL_AT=move:%1").arg(at);
+            QProcess quillon;
+            quillon.setProcessEnvironment(p.environment(hooks));
+            quillon.start(p.path(QStringLiteral("quillon")), p.arguments());
+            QVERIFY(quillon.waitForStarted());
+            if (!atMove && !quillon.waitForFinished(at)) {
+                const qint64 pid = quillon.processId();
+                if (quillon.state() != QProcess::NotRunning && pid > 0)
+                    ::kill(pid_t(pid), SIGKILL);
+            }
+            QVERIFY(quillon.state() == QProcess::NotRunning || quillon.waitForFinished(30000));
+            const Tree cut = treeOf(p.user());
+            mixed += cut != before && cut != after;
+            QCOMPARE(p.runQuillon({}), 2);
+            const Tree now = treeOf(p.user());
+            QVERIFY2(
+                now == before || now == after,
+                qPrintable(
+                    QStringLiteral("run %1 killed at %2 %3").arg(run).arg(at).arg(atMove ? "move" : "ms")));
+            old += now == before;
+            QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+        }
+        QVERIFY(mixed > 0);
+        qInfo("20 kills (timer within %lld ms, or before one of %d moves): %d left the old data, %d the new, "
+              "%d were in the middle of the swap",
+              span, moves, old, 20 - old, mixed);
     }
 
     void backupWithoutMapsEmptiesTheUsersMaps()

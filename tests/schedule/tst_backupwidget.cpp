@@ -9,6 +9,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtTest>
+
+#include <sys/stat.h>
 
 // The backup page: the backed-up set, the copy into a folder, the hand-over to the
 // restore program and the record conversion.
@@ -50,6 +53,25 @@ class TestBackupWidget : public QObject
     static QLineEdit *field(CBackupWidget &page, const char *name)
     {
         return page.findChild<QLineEdit *>(QLatin1String(name));
+    }
+
+    // Bytes each kind of file of the set passes its check with (an empty file is an
+    // empty database).
+    static QByteArray contentOf(const QString &path)
+    {
+        if (path.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+            return QByteArray();
+        if (path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
+            return "<data of=\"" + path.toUtf8() + "\"/>";
+        return "data of " + path.toUtf8();
+    }
+
+    static int modeOf(const QString &path)
+    {
+        struct stat st
+        {
+        };
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
     }
 
     // A small SQLite database with rows.
@@ -159,7 +181,7 @@ private slots:
             QDir().mkpath(QFileInfo(full).absolutePath());
             QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("elsewhere.bin")), full));
         } else {
-            write(full, "data of " + path.toUtf8());
+            write(full, contentOf(path));
         }
         CBackupWidget page;
         field(page, "lineEditBackupPath")->setText(target());
@@ -169,7 +191,7 @@ private slots:
         const QString expected = QString(path).replace(QStringLiteral("Maps/"), QStringLiteral("maps/"));
         QCOMPARE(tree(target()), included ? QStringList{expected} : QStringList{});
         if (included)
-            QCOMPARE(read(target() + QLatin1Char('/') + expected), "data of " + path.toUtf8());
+            QCOMPARE(read(target() + QLatin1Char('/') + expected), contentOf(path));
         QVERIFY(QFileInfo(target() + QStringLiteral("/maps")).isDir());
     }
 
@@ -189,6 +211,28 @@ private slots:
                  read(user() + QStringLiteral("/config.ini")));
         QCOMPARE(read(target() + QStringLiteral("/mine.txt")), QByteArray("kept"));
         QCOMPARE(tree(target()), (QStringList{"config.ini", "logs.db", "maps/old.png", "mine.txt"}));
+    }
+
+    void copiesAreOwnerOnlyAndChecked()
+    {
+        makeDatabase(user() + QStringLiteral("/logs.db"), 25);
+        write(user() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
+        write(user() + QStringLiteral("/preview.xml"), "<view/>");
+        write(user() + QStringLiteral("/maps/plan.png"), "picture");
+        CBackupWidget page;
+        field(page, "lineEditBackupPath")->setText(target());
+        buttonByText(&page, QStringLiteral("Backup"))->click();
+        QCOMPARE(f.toast()->text(), QStringLiteral("Backup data succeed"));
+        for (const char *name : {"logs.db", "config.ini", "preview.xml", "maps/plan.png"})
+            QCOMPARE(modeOf(target() + QLatin1Char('/') + QLatin1String(name)), 0600);
+        QCOMPARE(modeOf(target() + QStringLiteral("/maps")), 0700);
+        QCOMPARE(tree(target()), (QStringList{"config.ini", "logs.db", "maps/plan.png", "preview.xml"}));
+
+        // A copy a restore would refuse is a failure of the backup.
+        write(user() + QStringLiteral("/map.xml"), "<map><item");
+        write(user() + QStringLiteral("/logs.db"), "no database");
+        buttonByText(&page, QStringLiteral("Backup"))->click();
+        QCOMPARE(f.toast()->text(), QStringLiteral("Backup failed for: logs.db, map.xml"));
     }
 
     void backupRefusals_data()

@@ -13,6 +13,7 @@
 #include "core/cappversioninfo.h"
 #include "core/ccrashreport.h"
 #include "core/cinifile.h"
+#include "core/clanguage.h"
 #include "core/cmainini.h"
 #include "core/csingleinstanceguard.h"
 #include "core/skin.h"
@@ -29,6 +30,8 @@
 #include "widgets/cloadingwidget.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+
+#include <pyxclient/PYXCleanup.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -129,7 +132,8 @@ QString loggedInUserName(const PYX_UserInfo &user)
 void setUpApplication(QApplication &app, const QString &programFolder, QTranslator &translator,
                       QTranslator &qtTranslator)
 {
-    const QString language = CMainIni::getLocalLanguage();
+    // A setting that names no shipped translation shows English (the setting stays).
+    const QString language = CLanguage::shown(CMainIni::getLocalLanguage(), programFolder);
     (void)translator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
                                                                 + QStringLiteral(".qm")));
     (void)qtTranslator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
@@ -309,7 +313,9 @@ void shutDown(bool loggedIn, const QString &userFolder)
     if (loggedIn)
         CGlobalData::saveViewAtExit(userFolder);
     CAutoCapture::UnInstance();
-    // Every thread that calls the library ends before the library does.
+    // Every thread that calls the library ends before the library does; the library
+    // stops waiting first, so a LAN search in flight ends at once.
+    PYX_Client_BeginCleanup();
     if (CFuncWidgetManager *manager = CFuncWidgetManager::existing())
         manager->waitForSearch();
     CAppVersionInfo::stopChecks();

@@ -1,5 +1,6 @@
 #include "ctesthooks.h"
 
+#include "bridge/cglobaldata.h"
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "bridge/csqllogmanager.h"
@@ -187,11 +188,14 @@ void CTestHooks::answerLogin(CLoginDlg *dialog) const
             dialog->onCancel();
             return;
         }
-        dialog->findChild<QLineEdit *>(QStringLiteral("UserName"))->setText(parts.value(0));
-        dialog->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(parts.value(1));
-        if (parts.size() > 2)
-            dialog->findChild<QCheckBox *>()->setChecked(parts.at(2) == QLatin1String("1"));
-        dialog->onAccept();
+        // As an operator types: the dialog stays open that long first.
+        QTimer::singleShot(parts.value(3).toInt(), dialog, [dialog, parts] {
+            dialog->findChild<QLineEdit *>(QStringLiteral("UserName"))->setText(parts.value(0));
+            dialog->findChild<QLineEdit *>(QStringLiteral("Password"))->setText(parts.value(1));
+            if (parts.size() > 2 && !parts.at(2).isEmpty())
+                dialog->findChild<QCheckBox *>()->setChecked(parts.at(2) == QLatin1String("1"));
+            dialog->onAccept();
+        });
     });
     timer->start(20);
 }
@@ -618,6 +622,42 @@ bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) cons
             || channelNodes(models->getModel(CheckTree)) < wanted)
             return false;
         log(QStringLiteral("trees %1").arg(wanted));
+    } else if (verb == QLatin1String("waitconnected") || verb == QLatin1String("devices")) {
+        // The added-device list: its rows, those that show a connection, and the
+        // channel nodes of the plain tree; "waitconnected <n>" waits for n connected.
+        CModelManager *models = CModelManager::Instance();
+        const QStandardItemModel *list = models->getModel(DeviceList);
+        int connected = 0;
+        for (int row = 0; row < list->rowCount(); ++row)
+            connected += list->item(row, 0) && list->item(row, 0)->data(StatusRole).toInt() > 0 ? 1 : 0;
+        if (verb == QLatin1String("waitconnected"))
+            return connected >= argument.toInt();
+        log(QStringLiteral("devices %1 connected %2 channels %3")
+                .arg(list->rowCount())
+                .arg(connected)
+                .arg(channelNodes(models->getModel(PlainTree))));
+        QStringList names;
+        for (int row = 0; row < list->rowCount(); ++row)
+            names << (list->item(row, 1) ? list->item(row, 1)->text() : QString());
+        names.sort();
+        log(QStringLiteral("names ") + names.join(QLatin1Char(',')));
+    } else if (verb == QLatin1String("treeitems")) {
+        // The device nodes (second level) of a tree view, sorted.
+        QStringList texts;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            for (auto *view : top->findChildren<QAbstractItemView *>(argument)) {
+                const QAbstractItemModel *model = view->model();
+                for (int g = 0; model && g < model->rowCount(); ++g) {
+                    const QModelIndex group = model->index(g, 0);
+                    for (int d = 0; d < model->rowCount(group); ++d)
+                        texts << model->index(d, 0, group).data().toString();
+                }
+            }
+        }
+        texts.sort();
+        log(QStringLiteral("tree %1 %2").arg(argument, texts.join(QLatin1Char(','))));
+    } else if (verb == QLatin1String("language")) {
+        log(QStringLiteral("sound folder ") + QDir(CGlobalData::Instance()->getSoundPath()).dirName());
     } else if (verb == QLatin1String("waittext")) {
         QWidget *w = findTarget<QWidget>(target);
         auto *button = qobject_cast<QAbstractButton *>(w);

@@ -22,9 +22,10 @@ class CZULMainWidget;
 //      pixels under it saved there as box<pid>-<N>.png and is logged as "box <text>",
 //      "box panel <x y w h>", "box button <text> at <x y w h>" and
 //      "box shot saved|failed <file> at <x y w h>" (global coordinates).
-//  ZUL_TEST_LOGIN: "user:password" or "user:password:remember" (remember 0 or 1): when
-//      the login dialog runs, it is filled in and its Login button clicked; "-" clicks
-//      its Exit button instead. A ","-separated list gives one login a run (counted by
+//  ZUL_TEST_LOGIN: "user:password" or "user:password:remember" (remember 0 or 1, empty
+//      leaves the box alone) or "user:password:remember:ms": when the login dialog runs,
+//      it is filled in and its Login button clicked, ms milliseconds after it showed (as
+//      an operator types); "-" clicks its Exit button instead. A ","-separated list gives one login a run (counted by
 //      the "start" lines); the last one serves every later run.
 //  ZUL_TEST_SCRIPT: ";"-separated commands run one after another once the main window
 //      shows: "open <number>" (through the window's entry point), "shown <number>" (logs
@@ -58,6 +59,11 @@ class CZULMainWidget;
 //      device raises an alarm).
 //      "dblclick <target> <row> <column>" (double-clicks that cell of a table),
 //      "waittext <target>=<text>" (waits until that button or label shows the text).
+//      "waitconnected <n>" (waits until n rows of the added-device list show a
+//      connection), "devices" (logs "devices <rows> connected <n> channels <channel
+//      nodes of the plain tree>" and "names <the rows' names, sorted, ","-separated>"),
+//      "language" (logs "sound folder <name>"), "treeitems <view>" (logs "tree <view>
+//      <the texts of its device nodes, sorted, ","-separated>").
 //      "wizard" (the first-start wizard adds automatically and is not shown again). A step
 //      waits while a modal dialog (a question, a waiting dialog) is open.
 //      Schedule and pane steps: "dblclickitem <item text>" (double-clicks the row of a

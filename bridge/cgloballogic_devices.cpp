@@ -29,6 +29,16 @@ std::vector<PYX_DeviceInfo> listGroupDevices(long groupId)
     return devices;
 }
 
+// A loaded device's connection state as its events would have reported it.
+void reportStoredStatus(CGlobalLogic *bridge, long deviceId)
+{
+    PYX_DeviceInfo device;
+    if (bridge->getDeviceInfo(deviceId, &device) <= 0 || device.connState == 0)
+        return;
+    emit bridge->updateDeviceStatus(deviceId, device.connState > 0 ? 1 : device.connState);
+    emit bridge->updateDeviceInfo(device);
+}
+
 } // namespace
 
 int CGlobalLogic::getVendorCap()
@@ -234,8 +244,17 @@ int CGlobalLogic::loadLocalDevices()
     for (int i = 0; i < delivered; ++i) {
         const PYX_DeviceGroupInfo &group = groups[static_cast<size_t>(i)];
         emit groupAdded(group);
-        for (const PYX_DeviceInfo &device : listGroupDevices(group.groupId))
+        for (const PYX_DeviceInfo &device : listGroupDevices(group.groupId)) {
             emit deviceAdded(device);
+            // The library logs the stored devices in from its start on: a login that
+            // ended before this list was read had its event when no row was there to
+            // take it. Reported again from the event loop, after the window shows.
+            if (device.connState != 0) {
+                const long id = device.deviceId;
+                QMetaObject::invokeMethod(
+                    this, [this, id] { reportStoredStatus(this, id); }, Qt::QueuedConnection);
+            }
+        }
     }
     return 0;
 }

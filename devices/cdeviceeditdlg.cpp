@@ -59,6 +59,26 @@ const DeviceTypeDef kDeviceTypes[] = {{"IPC", 2}, {"DVR", 0}, {"NVR", 1}};
 constexpr int kIpcType = 2;
 
 const char kIPv4Pattern[] = R"(((2[0-4]\d|25[0-5]|[01]?\d\d?)\.){3}(2[0-4]\d|25[0-5]|[01]?\d\d?))";
+constexpr int kMinPort = 1;
+constexpr int kMaxPort = 65535;
+
+// The IPv4 pattern, but an octet above 255 stays as typed (it cannot be saved: the
+// save names the fault) instead of losing its last digit and turning into another address.
+class IPv4Validator : public QRegularExpressionValidator
+{
+public:
+    explicit IPv4Validator(QObject *parent)
+        : QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kIPv4Pattern)), parent)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const State state = QRegularExpressionValidator::validate(input, pos);
+        static const QRegularExpression digits(QStringLiteral(R"(^\d{1,3}(\.\d{0,3}){0,3}$)"));
+        return state == Invalid && digits.match(input).hasMatch() ? Intermediate : state;
+    }
+};
 const char kDomainPattern[] = R"([A-Za-z0-9][A-Za-z0-9-]{0,62}(\.[A-Za-z0-9][A-Za-z0-9-]{0,62})+\.?)";
 
 QString ipv6Pattern()
@@ -135,8 +155,7 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
         w->hide();
     m_ui->labelCloudID->setText(cloudName);
 
-    m_ipv4Validator =
-        new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kIPv4Pattern)), this);
+    m_ipv4Validator = new IPv4Validator(this);
     m_domainValidator =
         new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(kDomainPattern)), this);
     m_ui->lineEditIPV6Address->setValidator(
@@ -488,6 +507,11 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
     }
     if (!checkAddress(code, address, identifier))
         return false;
+    // The library refuses a port out of range with a code that names no field.
+    if (!m_ui->Port->isHidden() && (port < kMinPort || port > kMaxPort)) {
+        FancyMessageBox::showMessage(tr("Port: enter a number from %1 to %2.").arg(kMinPort).arg(kMaxPort));
+        return false;
+    }
     const QString user = m_ui->UserName->text();
     if (user.isEmpty()) {
         FancyMessageBox::showMessage(tr("User name is Empty!"));

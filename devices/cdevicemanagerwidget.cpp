@@ -27,6 +27,7 @@
 #include <QStandardItemModel>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -196,6 +197,18 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent)
     connect(models, &CModelManager::updateOemDeviceStatusInfo, this,
             &CDeviceManagerWidget::onUpdateOemDeviceStatusInfo);
     connect(models, &CModelManager::updateAllDevicesNum, this, &CDeviceManagerWidget::onUpdateAllDevicesNum);
+    // A device that refuses its login: the operator is told where to enter it.
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::updateDeviceStatus, this, [](long deviceId, int status) {
+        if (status != PYXResult::InvalidPassword && status != PYXResult::UserNotExist)
+            return;
+        PYX_DeviceInfo device;
+        if (CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device) <= 0)
+            return;
+        FancyMessageBox::showMessage(
+            tr("%1: %2. Enter its user name and password with the Edit button of its row.")
+                .arg(QString::fromLocal8Bit(device.name, int(qstrnlen(device.name, sizeof device.name))),
+                     CGlobalLogic::errorText(status)));
+    });
 }
 
 // No search is ever cut short: the library ends one within its bounded time.
@@ -274,11 +287,13 @@ int CDeviceManagerWidget::searchColumnCount() const
 
 void CDeviceManagerWidget::onSearchDevice()
 {
+    m_searchAsked = true;
     CFuncWidgetManager::Instance()->startSearchDevice(searchSeconds() * 1000, 0);
 }
 
 void CDeviceManagerWidget::onIPV6Search()
 {
+    m_searchAsked = true;
     CFuncWidgetManager::Instance()->startSearchDevice(searchSeconds() * 1000, 1);
 }
 
@@ -413,7 +428,15 @@ void CDeviceManagerWidget::onEnableSearchShowAddedDevices(int state)
     CFuncWidgetManager::Instance()->searchDeviceThread()->setShowAdded(state != 0);
 }
 
-void CDeviceManagerWidget::onSearchDeviceEnded() {}
+void CDeviceManagerWidget::onSearchDeviceEnded()
+{
+    // An empty list after a search the operator asked for: every device found is added.
+    if (!std::exchange(m_searchAsked, false))
+        return;
+    const QStandardItemModel *model = searchModel();
+    if (model && model->rowCount() == 0)
+        FancyMessageBox::showMessage(tr("The search found no device that is not added yet."));
+}
 
 void CDeviceManagerWidget::onUpdateAllDevicesNum()
 {

@@ -102,6 +102,8 @@ private:
     CItemModifyIPDelegate *m_modifyIPDelegate = nullptr;
     CItemDeviceNameDelegate *m_nameDelegate = nullptr;
     bool m_vendorColumn = false;
+    // The operator asked for a search: its end says when it found nothing new.
+    bool m_searchAsked = false;
     int m_accountType = 0;
 };
 

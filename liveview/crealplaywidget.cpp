@@ -499,6 +499,11 @@ void CRealPlayWidget::onPTZControl(int command, int value)
     }
     const int result =
         CGlobalLogic::Instance()->sendPtzCommand(m_currentWnd, libraryCommand, m_ptzSpeed, sent);
+    // A camera without PTZ: the operator hears why the click did nothing.
+    if (result == PYXResult::NotSupported) {
+        FancyMessageBox::showMessage(tr("The camera in the selected window has no PTZ."));
+        return;
+    }
     for (const CruiseToast &toast : kCruiseToasts) {
         if (toast.command != libraryCommand)
             continue;

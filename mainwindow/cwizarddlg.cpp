@@ -165,6 +165,8 @@ void CWizardDlg::onAddAllNearbyDevice()
                                                 user, password, serial, vendor, 1, 0, 1);
         if (result > 0) {
             model->removeRow(i);
+            // The search counter heads this list: it follows the rows.
+            CModelManager::Instance()->addDeviceCount(SearchedDeviceCounter, -1);
             --i;
         }
     }

@@ -7,6 +7,7 @@
 #include "bridge/csqllogmanager.h"
 #include "core/capppaths.h"
 #include "core/cinifile.h"
+#include "core/clanguage.h"
 #include "core/cmainini.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/cmaintabbar.h"
@@ -89,6 +90,12 @@ int windowModeOf(QWidget *page)
 QString withSlashes(QString path)
 {
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// The language the program shows for the stored setting.
+QString shownLanguage()
+{
+    return CLanguage::shown(CMainIni::getLocalLanguage(), CAppPaths::programFolder());
 }
 
 } // namespace
@@ -187,7 +194,7 @@ void CSysBaseConfig::showEvent(QShowEvent *event)
 
 void CSysBaseConfig::loadSettings()
 {
-    const int language = ui->comboBoxLanguage->findData(CMainIni::getLocalLanguage());
+    const int language = ui->comboBoxLanguage->findData(shownLanguage());
     if (language >= 0)
         ui->comboBoxLanguage->setCurrentIndex(language);
 
@@ -356,7 +363,7 @@ void CSysBaseConfig::onApply()
     }
 
     const QString language = ui->comboBoxLanguage->currentData().toString();
-    if (language == CMainIni::getLocalLanguage()) {
+    if (language == shownLanguage()) {
         FancyMessageBox::showMessage(tr("Success!"));
         return;
     }

@@ -14,6 +14,9 @@
 // The store is made once through the library (in --seed DIR when given and kept there
 // for later calls; an existing one is reused) and copied into each run's folder.
 //
+// Each run also measures the exit: from the script's close step, while the main window's
+// LAN search of the start is still running, to the end of the process.
+//
 // Usage: zulstartbench [runs] [program folder] [--devices N] [--channels C] [--seed DIR]
 //   runs defaults to 5; the program folder to the folder of this program.
 //   QT_QPA_PLATFORM decides the platform (offscreen when unset).
@@ -168,7 +171,7 @@ int main(int argc, char *argv[])
     const int channelNodes = devices * channels;
 
     QList<qint64> times;
-    QList<double> shownMb, filledMb, filledMs;
+    QList<double> shownMb, filledMb, filledMs, exitMs;
     for (int run = 0; run < runs; ++run) {
         QTemporaryDir dir;
         if (!dir.isValid()
@@ -231,7 +234,17 @@ int main(int argc, char *argv[])
                 break; // a program without the hook: no filled figure
             zul.waitForFinished(2);
         }
+        // The exit: from the close step (the main window's own LAN search of the start,
+        // 4 s, is still running then) to the end of the process.
+        qint64 closed = -1;
+        while (timer.elapsed() < 120000 && zul.state() != QProcess::NotRunning) {
+            if (closed < 0 && logHas(runLog, "script close"))
+                closed = timer.elapsed();
+            zul.waitForFinished(2);
+        }
         zul.waitForFinished(60000);
+        if (closed >= 0)
+            exitMs << timer.elapsed() - closed;
         if (shown < 0) {
             out << "run " << run + 1 << ": the main window did not show\n";
             return 1;
@@ -244,6 +257,8 @@ int main(int argc, char *argv[])
             filledMb << memoryFilled;
             out << "; every tree filled at " << filled << " ms, " << qRound(memoryFilled) << " MB";
         }
+        if (!exitMs.isEmpty())
+            out << "; exit " << qRound(exitMs.last()) << " ms";
         out << "\n";
         out.flush();
     }
@@ -255,6 +270,12 @@ int main(int argc, char *argv[])
         << times.last() << " ms over " << times.size() << " runs (goal: median < 500 ms)\n";
     out << "resident memory at the main window: median " << qRound(median(shownMb))
         << " MB (goal < 150 MB)\n";
+    if (!exitMs.isEmpty()) {
+        std::sort(exitMs.begin(), exitMs.end());
+        out << "exit from the close step to the end of the process, the start's LAN search in flight: min "
+            << qRound(exitMs.first()) << " ms, median " << qRound(median(exitMs)) << " ms, max "
+            << qRound(exitMs.last()) << " ms (goal < 1000 ms)\n";
+    }
     if (devices > 0) {
         if (filledMb.isEmpty())
             out << "every tree filled: not measured (no \"trees\" line: a program without the waittrees "

@@ -1,13 +1,11 @@
 // Entry points of the LAN search, address changes and device status blocks.
+#include "cpyxcleanup.h"
 #include "cpyxconfig.h"
 #include "cpyxdevices.h"
 #include "cpyxmedia.h"
 #include "cpyxprojects.h"
 #include "cpyxrecordhistory.h"
 #include "pyxapi.h"
-
-#include <chrono>
-#include <thread>
 
 using namespace pyx;
 
@@ -19,11 +17,14 @@ PYX_API int PYX_CALLTYPE PYX_Client_SearchDevice(PYX_LanDeviceInfo *out, int *in
         [&] {
             if (!out || !inOutCount || (family != 0 && family != 1))
                 return PYXResult::InvalidParam;
-            // The search waits outside the library lock.
+            // The search waits outside the library lock; clean-up cuts it short with
+            // nothing found.
             if (!lib().clock().isManual()) {
                 const int64_t wait = qMin<int64_t>(lib().scaledDelay(double(waitMs)), 10000);
-                if (wait > 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+                if (!CPyxCleanup::wait(qMax<int64_t>(wait, 0))) {
+                    *inOutCount = 0;
+                    return 0;
+                }
             }
             PyxGuard g(lib().mutex());
             CPyxDevices &devices = lib().devices();

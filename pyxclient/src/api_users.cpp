@@ -1,7 +1,10 @@
 // Entry points: Init, login and client users.
+#include "cpyxcleanup.h"
 #include "cpyxusers.h"
 #include "cpyxdevices.h"
 #include "pyxapi.h"
+
+#include <pyxclient/PYXCleanup.h>
 
 using namespace pyx;
 
@@ -35,6 +38,14 @@ PYX_API int PYX_CALLTYPE PYX_Client_Init(int reserved1, PYX_MsgCallback callback
 PYX_API int PYX_CALLTYPE PYX_Client_UnInit()
 {
     return apiCall("UnInit", [] { return CPyxLibrary::instance().uninit(); });
+}
+
+PYX_API int PYX_CALLTYPE PYX_Client_BeginCleanup()
+{
+    return apiCall("BeginCleanup", [] {
+        CPyxCleanup::begin();
+        return 1;
+    });
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_GetPlatformCap()

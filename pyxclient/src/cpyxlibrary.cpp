@@ -1,4 +1,5 @@
 #include "cpyxlibrary.h"
+#include "cpyxcleanup.h"
 
 #include "cpyxconfig.h"
 #include "cpyxdevicelog.h"
@@ -86,6 +87,7 @@ int CPyxLibrary::init(PYX_MsgCallback callback, void *user)
 
     m_journal.restartClock();
     m_dispatcher.clearDelivered();
+    CPyxCleanup::reset();
     m_programDir = programFolder();
     const QByteArray env = qgetenv("PYXSIM_DATA_DIR");
     m_dataDir = env.isEmpty() ? QDir(m_programDir).filePath(QStringLiteral("data/pyxclient"))
@@ -184,6 +186,7 @@ void CPyxLibrary::rearmSchedules()
 
 int CPyxLibrary::uninit()
 {
+    CPyxCleanup::begin();
     if (!m_ready.exchange(false))
         return 1;
     m_clock.stop();

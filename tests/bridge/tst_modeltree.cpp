@@ -26,6 +26,7 @@ private slots:
     void deviceOutsideKnownGroupsHasRowsOnly();
     void movingDeviceBetweenGroups();
     void passwordsAreNeverShown();
+    void devicesLoggedInBeforeTheLoadShowConnected();
     void checkTreeChannelRules();
     void checkTreeGroupCascade();
     void checkMarksSurviveNodeDataChanges();
@@ -460,6 +461,29 @@ void TestModelTree::passwordsAreNeverShown()
         };
         walk(QModelIndex());
     }
+}
+
+// The library logs the stored devices in from its start; a start whose login takes
+// longer (an operator typing) loads the list after their events: they still show
+// connected, with their channels.
+void TestModelTree::devicesLoggedInBeforeTheLoadShowConnected()
+{
+    const long hybrid = f.addDevice("192.0.2.11", "Hybrid");
+    const long wall = f.addDevice("192.0.2.13", "Wall");
+    const long dark = f.addDevice("192.0.2.15", "Dark");
+    QVERIFY(f.connectDevice(hybrid));
+    QVERIFY(f.waitForStatus(wall, 1, 0));
+    f.restartModels();
+    QCOMPARE(f.manager->onlineDeviceCount, 0); // nothing handled before the event loop runs
+    QVERIFY(f.waitForStatus(hybrid, 1, 0));
+    QVERIFY(f.waitForStatus(wall, 1, 0));
+    QCOMPARE(f.manager->onlineDeviceCount, 2);
+    QStandardItemModel *list = f.manager->getModel(DeviceList);
+    QCOMPARE(list->item(f.manager->findDeviceItem(DeviceList, hybrid)->row(), 6)->text(),
+             QStringLiteral("Connected"));
+    QCOMPARE(f.manager->findDeviceItem(PlainTree, hybrid)->rowCount(), 8);
+    QVERIFY(f.manager->findDeviceItem(DecoderTree, wall));
+    QVERIFY(f.manager->findDeviceItem(DeviceList, dark)->data(StatusRole).toInt() <= 0);
 }
 
 void TestModelTree::checkTreeChannelRules()

@@ -154,6 +154,15 @@ private slots:
         row("partial ipv4", {{"DeviceName", "Lobby"}, {"IPorDomain", "1.2.3"}}, "IP format is incorrect !",
             none);
         row("no address", {{"DeviceName", "Lobby"}}, "Input IP!", none);
+        // A port out of range is named with its range before the library sees it.
+        row("port 0", {{"DeviceName", "Lobby"}, {"IPorDomain", "192.0.2.10"}, {"Port", "0"}},
+            "Port: enter a number from 1 to 65535.", none);
+        row("port 99999", {{"DeviceName", "Lobby"}, {"IPorDomain", "192.0.2.10"}, {"Port", "99999"}},
+            "Port: enter a number from 1 to 65535.", none);
+        row("port not a number", {{"DeviceName", "Lobby"}, {"IPorDomain", "192.0.2.10"}, {"Port", "ab"}},
+            "Port: enter a number from 1 to 65535.", none);
+        row("port 65535", {{"DeviceName", "Lobby"}, {"IPorDomain", "192.0.2.10"}, {"Port", "65535"}}, none,
+            R"(AddDeviceByIP("192.0.2.10", 65535,)");
         row("no name", {{"IPorDomain", "192.0.2.10"}, {"DeviceName", ""}}, "Device name is Empty!", none);
         row("63-byte name", {{"DeviceName", QString(21, QChar(0x4E2D))}, {"IPorDomain", "192.0.2.200"}}, none,
             "AddDeviceByIP(\"192.0.2.200\"");
@@ -212,6 +221,29 @@ private slots:
             QCOMPARE(field(&dialog, "DeviceName")->text(), QString());
             QVERIFY(dialog.isVisible());
         }
+    }
+
+    // An octet above 255 typed into the address stays as typed and is refused at saving,
+    // rather than losing a digit and naming another device.
+    void typedOctetAbove255IsRefusedNotCut()
+    {
+        CDeviceEditDlg dialog;
+        dialog.setDeviceId(-1);
+        dialog.show();
+        fill(&dialog, {{"DeviceName", "Lobby"}});
+        QLineEdit *address = field(&dialog, "IPorDomain");
+        address->clear();
+        address->setFocus();
+        QTest::keyClicks(address, QStringLiteral("300.1.2.3"));
+        QCOMPARE(address->text(), QStringLiteral("300.1.2.3"));
+        PYXSim_JournalClear();
+        DevicesFixture::buttonByText(&dialog, QStringLiteral("OK"))->click();
+        QCOMPARE(DevicesFixture::toastText(), QStringLiteral("IP format is incorrect !"));
+        QVERIFY(DevicesFixture::calls(QStringLiteral("AddDeviceByIP")).isEmpty());
+        // Letters are still refused while typing.
+        address->clear();
+        QTest::keyClicks(address, QStringLiteral("1x0"));
+        QCOMPARE(address->text(), QStringLiteral("10"));
     }
 
     void addRefusalsShowTheirText_data()
@@ -361,6 +393,14 @@ private slots:
         DevicesFixture::buttonByText(&dialog, QStringLiteral("OK"))->click();
         QCOMPARE(DevicesFixture::toastText(), QStringLiteral("Device is exist!"));
         QVERIFY(dialog.isVisible());
+
+        // Port 0 is named with its range; the library never sees it.
+        field(&dialog, "Port")->setText(QStringLiteral("0"));
+        PYXSim_JournalClear();
+        DevicesFixture::buttonByText(&dialog, QStringLiteral("OK"))->click();
+        QCOMPARE(DevicesFixture::toastText(), QStringLiteral("Port: enter a number from 1 to 65535."));
+        QVERIFY(DevicesFixture::calls(QStringLiteral("EditDevice")).isEmpty());
+        field(&dialog, "Port")->setText(QStringLiteral("34567"));
 
         // Any other refusal shows its own text.
         field(&dialog, "DeviceName")->setText(QStringLiteral("Lobby 2"));

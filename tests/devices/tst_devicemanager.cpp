@@ -4,6 +4,7 @@
 #include "core/cmainini.h"
 #include "devices/cdevicemanagerwidget.h"
 #include "mainwindow/csearchdevicethread.h"
+#include "mainwindow/cwizarddlg.h"
 #include "widgets/cloadingtableview.h"
 
 #include <QCheckBox>
@@ -87,6 +88,35 @@ private slots:
     void init() { f.resetState(); }
     void cleanup() { page.reset(); }
     void cleanupTestCase() { f.cleanupLibrary(); }
+
+    // The wizard's automatic add empties the search list and its counter with it; a
+    // later search that finds nothing new says so.
+    void countersFollowTheirListsAndAnEmptySearchSaysSo()
+    {
+        openPage();
+        search(QStringLiteral("IPV4 Search"), 7);
+        CWizardDlg wizard;
+        wizard.onAddAllNearbyDevice();
+        QCOMPARE(DevicesFixture::model(SearchList)->rowCount(), 0);
+        QCOMPARE(label("labelOnlineDevicesNum"), QStringLiteral("0"));
+        QCOMPARE(label("labelAllDevicesNum"), QStringLiteral("7"));
+
+        search(QStringLiteral("IPV4 Search"), 0);
+        QCOMPARE(label("labelOnlineDevicesNum"), QStringLiteral("0"));
+        QTRY_COMPARE(DevicesFixture::toastText(),
+                     QStringLiteral("The search found no device that is not added yet."));
+    }
+
+    // Yard NVR refuses the empty password: the toast names it and says where to enter one.
+    void refusedLoginSaysWhereToEnterThePassword()
+    {
+        openPage();
+        DevicesFixture::addByAddress(QStringLiteral("192.0.2.20"), QStringLiteral("Yard"));
+        DevicesFixture::settle(300);
+        QTRY_COMPARE(DevicesFixture::toastText(),
+                     QStringLiteral("Yard: Invalid Password. Enter its user name and password with the Edit "
+                                    "button of its row."));
+    }
 
     void searchAndAddIntoAGroup()
     {

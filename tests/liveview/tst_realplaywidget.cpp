@@ -76,9 +76,12 @@ private slots:
     void ptzCommands_data();
     void ptzCommands();
     void ptzThroughThePanel();
+    void ptzOnACameraWithoutPtzSaysSo();
 
 private:
     std::unique_ptr<CRealPlayWidget> newPage(int firstWndNo);
+    // A fresh page from pane 192 whose current pane plays the device's first channel.
+    std::unique_ptr<CRealPlayWidget> pagePlaying(long deviceId);
     QStandardItem *channelItem(long deviceId, int channel) const;
     void doubleClick(CRealPlayWidget *page, QStandardItem *item);
     QStringList menu(CRealPlayWidget *page, QStandardItem *item, const QString &pick);
@@ -143,6 +146,19 @@ void TestRealPlayWidget::init()
 }
 
 void TestRealPlayWidget::cleanup() {}
+
+std::unique_ptr<CRealPlayWidget> TestRealPlayWidget::pagePlaying(long deviceId)
+{
+    auto page = newPage(192); // a fresh page: speed 5
+    if (!page)
+        return nullptr;
+    page->setCurrentWnd(192);
+    page->onRealPlay(deviceId, 0, 0, 1);
+    if (!f.pass(200))
+        return nullptr;
+    page->setCurrentWnd(192); // the region reply moved the pane on
+    return page;
+}
 
 std::unique_ptr<CRealPlayWidget> TestRealPlayWidget::newPage(int firstWndNo)
 {
@@ -662,12 +678,8 @@ void TestRealPlayWidget::ptzCommands()
 {
     QFETCH(PanelSteps, panel);
     QFETCH(QStringList, sent);
-    auto page = newPage(192); // a fresh page: speed 5
+    auto page = pagePlaying(m_gate);
     QVERIFY(page);
-    page->setCurrentWnd(192);
-    page->onRealPlay(m_gate, 0, 0, 1);
-    QVERIFY(f.pass(200));
-    page->setCurrentWnd(192); // the region reply moved the pane on
     PYXSim_JournalClear();
     for (const auto &[command, value] : panel)
         page->onPTZControl(command, value);
@@ -678,15 +690,25 @@ void TestRealPlayWidget::ptzCommands()
     QCOMPARE(got, sent);
 }
 
+void TestRealPlayWidget::ptzOnACameraWithoutPtzSaysSo()
+{
+    // Hall Fisheye has no PTZ: a direction press tells the operator so.
+    auto page = pagePlaying(m_hall);
+    QVERIFY(page);
+    FancyMessageBox::Instance()->clear();
+    PYXSim_JournalClear();
+    page->onPTZControl(3, 1);
+    QCOMPARE(f.callTexts("SendPTZCommand"),
+             QStringList(QStringLiteral("SendPTZCommand(192, 3, 5, 0) = -25")));
+    QCOMPARE(FancyMessageBox::Instance()->text(),
+             QStringLiteral("The camera in the selected window has no PTZ."));
+}
+
 void TestRealPlayWidget::ptzThroughThePanel()
 {
     // The grid's own PTZ panel on Gate IPC: speed, a lens button, a preset and a cruise edit.
-    auto page = newPage(192);
+    auto page = pagePlaying(m_gate);
     QVERIFY(page);
-    page->setCurrentWnd(192);
-    page->onRealPlay(m_gate, 0, 0, 1);
-    QVERIFY(f.pass(200));
-    page->setCurrentWnd(192);
     auto *panel = page->findChild<CPtzCtrlPanel *>();
     QVERIFY(panel);
     PYXSim_JournalClear();

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QtTest>
 
+#include <pyxclient/PYXCleanup.h>
+
+#include <thread>
+
 class TestPyxDevices : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,7 @@ private slots:
     void talk();
     void statusInformation();
     void lanSearch();
+    void lanSearchCutShortByCleanup();
     void addressChanges();
     void automaticAddress();
     void groupsAndWalks();
@@ -496,6 +501,39 @@ void TestPyxDevices::lanSearch()
     QCOMPARE(QByteArray(one.ipv4), QByteArray("192.0.2.20"));
     QCOMPARE(PYX_Client_GetLanDeviceInfo(QStringLiteral("5A1D000000000070_02:5A:55:00:00:70"), &one), 0);
     QCOMPARE(PYX_Client_GetLanDeviceInfo(QStringLiteral("x"), nullptr), -1);
+}
+
+// Clean-up cuts a search in flight short: it returns 0 found at once, and so does every
+// later search until the library starts again.
+void TestPyxDevices::lanSearchCutShortByCleanup()
+{
+    PYXSim_SetTimeScale(1);
+    static PYX_LanDeviceInfo found[16];
+    int count = 16;
+    int result = -100;
+    const int journalled = PYXSim_JournalCount();
+    QElapsedTimer took;
+    took.start();
+    std::thread search([&] { result = PYX_Client_SearchDevice(found, &count, 1, 8000, 0); });
+    // The call has begun (its journal line is taken) before clean-up begins.
+    QTRY_VERIFY_WITH_TIMEOUT(PYXSim_JournalCount() > journalled, 30000);
+    QCOMPARE(PYX_Client_BeginCleanup(), 1);
+    search.join();
+    QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(result, 0);
+    QCOMPARE(count, 0);
+
+    count = 16;
+    took.restart();
+    QCOMPARE(PYX_Client_SearchDevice(found, &count, 1, 8000, 0), 0);
+    QVERIFY(took.elapsed() < 5000);
+
+    // A new start searches as before.
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    PYXSim_SetTimeScale(0);
+    count = 16;
+    QCOMPARE(PYX_Client_SearchDevice(found, &count, 1, 0, 0), 7);
 }
 
 void TestPyxDevices::addressChanges()

@@ -4,6 +4,7 @@
 #include "pyxtesthelper.h"
 
 #include <pyxclient/PYXChannelPtz.h>
+#include <pyxclient/PYXCleanup.h>
 
 #include <QRegularExpression>
 #include <QWidget>
@@ -150,6 +151,17 @@ QList<Case> cases()
                  return r;
              },
          .badResult = -1},
+        {.function = "BeginCleanup",
+         .good =
+             [] {
+                 const int r = PYX_Client_BeginCleanup();
+                 PYX_Client_UnInit();
+                 PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0);
+                 PYXSim_SetTimeScale(0);
+                 return r;
+             },
+         .goodResult = 1,
+         .events = "*"},
         {.function = "GetPlatformCap",
          .good = GOOD(PYX_Client_GetPlatformCap()),
          .goodResult = 1,
@@ -1327,11 +1339,14 @@ void TestPyxFunctions::everyEntryPointBeforeInit()
 {
     QCOMPARE(PYX_Client_UnInit(), 1);
     for (const Case &c : cases()) {
-        if (QByteArray(c.function) == "Init" || QByteArray(c.function) == "UnInit")
+        // These cases start the library again.
+        if (QByteArray(c.function) == "Init" || QByteArray(c.function) == "UnInit"
+            || QByteArray(c.function) == "BeginCleanup")
             continue;
         QVERIFY2(c.good() == -1, c.function);
         QVERIFY2(PyxFixture::lastJournal(c.function).endsWith(QLatin1String(" = -1")), c.function);
     }
+    QCOMPARE(PYX_Client_BeginCleanup(), -1);
     QCOMPARE(PYX_Client_UnInit(), -1);
     QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
 }
@@ -1341,7 +1356,7 @@ void TestPyxFunctions::allEntryPointsCovered()
     QSet<QByteArray> covered;
     for (const Case &c : cases())
         covered.insert(c.function);
-    QCOMPARE(covered.size(), 140);
+    QCOMPARE(covered.size(), 141);
 }
 
 QTEST_MAIN(TestPyxFunctions)

@@ -489,6 +489,35 @@ private slots:
         }
     }
 
+    // A setting that names no shipped translation (the system locale's "C") shows English;
+    // Apply with English changes nothing and keeps the setting.
+    void unshippedLanguageShowsEnglish_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("C") << QStringLiteral("C");
+        QTest::newRow("locale name") << QStringLiteral("en_US");
+        QTest::newRow("empty") << QString();
+    }
+
+    void unshippedLanguageShowsEnglish()
+    {
+        QFETCH(QString, stored);
+        QDir().mkpath(translations());
+        for (const char *file : {"SimpChinese.qm", "German.qm"})
+            QVERIFY(
+                QFile(translations() + QLatin1Char('/') + QLatin1String(file)).open(QIODevice::WriteOnly));
+        CMainIni::setLocalLanguage(stored);
+        CSysBaseConfig page;
+        page.show();
+        QCOMPARE(combo(&page, "comboBoxLanguage")->currentData().toString(), QStringLiteral("English"));
+
+        BoxAnswerer boxes(1);
+        buttonByText(&page, QStringLiteral("Apply"))->click();
+        QCOMPARE(boxes.texts, QStringList());
+        QCOMPARE(CMainIni::getLocalLanguage(), stored);
+        QCOMPARE(f.toast()->text(), QStringLiteral("Success!"));
+    }
+
     void defaultStoresFourAtOnce()
     {
         CMainIni::setLocalFluencyLevel(6);

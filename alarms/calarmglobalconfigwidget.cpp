@@ -6,11 +6,11 @@
 #include "bridge/cgloballogic.h"
 #include "core/cmainini.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/cnumberfield.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QShowEvent>
 
@@ -74,7 +74,7 @@ CAlarmGlobalConfigWidget::CAlarmGlobalConfigWidget(QWidget *parent)
 {
     ui->setupUi(this);
     ui->toolButtonApply->setObjectName(QStringLiteral("CommonToolButton"));
-    ui->lineEditPreRecord->setValidator(new QIntValidator(0, kMaxPreRecordSeconds, this));
+    CNumberField::declare(ui->lineEditPreRecord, 0, kMaxPreRecordSeconds);
     ui->lineEditPreRecord->setEnabled(false);
     ui->checkBoxAlarmRecord->hide();
     ui->label->hide();
@@ -123,6 +123,8 @@ void CAlarmGlobalConfigWidget::load()
 
 void CAlarmGlobalConfigWidget::onApply()
 {
+    if (!CNumberField::checkAll(this))
+        return;
     // Every key is written; the toast says whether each reached the file.
     bool written = true;
     for (const AlarmRow &row : kRows) {

@@ -90,8 +90,12 @@ function(rule_of relpath out)
             test_units_of("${_all};gallery" _tu)
             set(_rule ${_all} ${_tu})
         elseif(_t STREQUAL "fuzz")
-            # The readers below the pages, and the map and decoder scheme files' readers.
-            set(_rule bridge pyxclient emap tours ${_base} tests tests/fuzz)
+            # The readers below the pages, the map and decoder scheme files' readers, and the
+            # configuration-page harness, which drives the pages over the page list of their tests.
+            set(_rule bridge pyxclient emap tours ${_base} tests tests/fuzz ${SEES_devconfig/framework} tests/devconfig)
+            foreach(_p ${_devconfig_pages})
+                list(APPEND _rule devconfig/${_p})
+            endforeach()
         elseif(_t STREQUAL "devconfig")
             # The configuration screen's tests: the framework with every page, as the screen holds them.
             set(_s ${SEES_devconfig/framework})

@@ -7,9 +7,9 @@
 #include "core/cmainini.h"
 #include "devices/devicehelpers.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/cnumberfield.h"
 
 #include <QAbstractItemView>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -198,7 +198,7 @@ CDeviceEditDlg::CDeviceEditDlg(QWidget *parent)
     m_ui->comboBoxVendor->setCurrentIndex(m_ui->comboBoxVendor->count() > 0 ? 0 : -1);
     m_ui->comboBoxDeviceType->setCurrentIndex(0);
 
-    m_ui->lineEditChannelNum->setValidator(new QIntValidator(1, 1, m_ui->lineEditChannelNum));
+    CNumberField::declare(m_ui->lineEditChannelNum, 1, 1);
     initDialog();
 }
 
@@ -410,9 +410,7 @@ void CDeviceEditDlg::onDeviceTypeChanged(int index)
     if (index < 0)
         return;
     const int top = m_ui->comboBoxDeviceType->itemData(index).toInt() == kIpcType ? 1 : 64;
-    const QValidator *old = m_ui->lineEditChannelNum->validator();
-    m_ui->lineEditChannelNum->setValidator(new QIntValidator(1, top, m_ui->lineEditChannelNum));
-    delete old;
+    CNumberField::declare(m_ui->lineEditChannelNum, 1, top);
 }
 
 void CDeviceEditDlg::onAddrChanged(const QString &text)
@@ -521,7 +519,9 @@ bool CDeviceEditDlg::onSaveDeviceInfo()
     int channels = 1;
     int deviceType = kIpcType;
     if (vendor == kOnvif) {
-        channels = m_ui->lineEditChannelNum->text().toInt();
+        if (!CNumberField::checkAll(this))
+            return false;
+        channels = CNumberField::value(m_ui->lineEditChannelNum).value_or(1);
         deviceType = m_ui->comboBoxDeviceType->currentData().toInt();
     }
 

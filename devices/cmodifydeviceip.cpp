@@ -7,9 +7,9 @@
 #include "devices/devicehelpers.h"
 #include "widgets/fancymessagebox.h"
 #include "devices/deviceslog.h"
+#include "widgets/cnumberfield.h"
 
 #include <QDebug>
-#include <QIntValidator>
 
 #include <cstring>
 
@@ -60,8 +60,8 @@ CModifyDeviceIP::CModifyDeviceIP(QWidget *parent)
     std::memset(static_cast<void *>(&m_autoLanInfo), 0, sizeof m_autoLanInfo);
     std::memset(static_cast<void *>(&m_modifyInfo), 0, sizeof m_modifyInfo);
 
-    m_ui->lineEditHttpPort->setValidator(new QIntValidator(1, 65535, this));
-    m_ui->lineEditTcpPort->setValidator(new QIntValidator(1, 65535, this));
+    CNumberField::declare(m_ui->lineEditHttpPort, 1, 65535);
+    CNumberField::declare(m_ui->lineEditTcpPort, 1, 65535);
     for (QWidget *w :
          {static_cast<QWidget *>(m_ui->labelHttpPort), static_cast<QWidget *>(m_ui->lineEditHttpPort),
           static_cast<QWidget *>(m_ui->labelTcpPort), static_cast<QWidget *>(m_ui->lineEditTcpPort),

@@ -4,8 +4,8 @@
 
 #include "core/skin.h"
 #include "lighting/lightingrules.h"
+#include "widgets/cnumberfield.h"
 
-#include <QIntValidator>
 #include <QSignalBlocker>
 #include <QToolButton>
 
@@ -47,7 +47,7 @@ CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent)
                                  "rgb(255,255,255);color:rgb(255,255,255);background-color:rgb(50,68,65);}#"
                                  "CHANNELNUM{font-size:18px;}"));
     for (QLineEdit *edit : {ui->lineEdit_A, ui->lineEdit_B, ui->lineEdit_C, ui->lineEdit_D})
-        edit->setValidator(new QIntValidator(0, 100, this));
+        CNumberField::declare(edit, 0, 100);
     setPower();
 
     using D = CLightControlDialog;
@@ -70,8 +70,8 @@ CLightControlDialog::CLightControlDialog(int channelIndex, QWidget *parent)
     ui->timeEdit_Open->setTime(QTime(18, 0));
     ui->timeEdit_Close->setTime(QTime(6, 0));
     ui->lineEdit_temp->setText(QStringLiteral("55"));
-    ui->lineEdit_temp->setValidator(new QIntValidator(0, 1000, this));
-    ui->lineEdit_lllumination->setValidator(new QIntValidator(0, 65535, this));
+    CNumberField::declare(ui->lineEdit_temp, 0, 1000);
+    CNumberField::declare(ui->lineEdit_lllumination, 0, 65535);
 
     fillActions(ui->comboBox_tempSet);
     connect(ui->comboBox_tempSet, &QComboBox::currentIndexChanged, this, &D::tempControlModelChange);
@@ -153,6 +153,8 @@ void CLightControlDialog::initLightSet(PYX_EBM_Cfg cfg)
 
 void CLightControlDialog::setBtnClicked()
 {
+    if (!CNumberField::checkAll(this))
+        return;
     getPower();
     int mode = 0;
     if (ui->checkBox_time->isChecked()) {

@@ -5,8 +5,8 @@
 #include "bridge/cgloballogic.h"
 #include "plate/plateprovinces.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/cnumberfield.h"
 
-#include <QIntValidator>
 #include <QStandardItemModel>
 #include <QToolButton>
 
@@ -99,9 +99,8 @@ CLPRPlateAreaSetDialog::CLPRPlateAreaSetDialog(QWidget *parent)
     ui->checkBoxEnable->hide();
     ui->labellabelPlateColor->hide();
     ui->comboBoxPlateColorType->hide();
-    auto *validator = new QIntValidator(0, kMaxPlateWidth, this);
-    ui->lineEditMaxWidth->setValidator(validator);
-    ui->lineEditMinWidth->setValidator(validator);
+    CNumberField::declare(ui->lineEditMaxWidth, kMinPlateWidth, kMaxPlateWidth);
+    CNumberField::declare(ui->lineEditMinWidth, kMinPlateWidth, kMaxPlateWidth);
     ui->lineEditMaxWidth->setText(QStringLiteral("160"));
     ui->lineEditMinWidth->setText(QStringLiteral("100"));
 
@@ -224,8 +223,8 @@ void CLPRPlateAreaSetDialog::onMinPlateCodeWidthChanged(const QString &)
 
 bool CLPRPlateAreaSetDialog::collect()
 {
-    const int max = ui->lineEditMaxWidth->text().toInt();
-    const int min = ui->lineEditMinWidth->text().toInt();
+    const int max = CNumberField::value(ui->lineEditMaxWidth).value_or(0);
+    const int min = CNumberField::value(ui->lineEditMinWidth).value_or(0);
     if (max < kMinPlateWidth || max > kMaxPlateWidth || min < kMinPlateWidth || min > kMaxPlateWidth
         || min >= max) {
         FancyMessageBox::showMessage(tr("MaxWidth or MinWidth error."));

@@ -16,13 +16,14 @@
 #include "platform/cautostart.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/cnumberfield.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QIntValidator>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -124,7 +125,7 @@ CSysBaseConfig::CSysBaseConfig(QWidget *parent)
                        static_cast<QWidget *>(ui->lineEditPort), static_cast<QWidget *>(ui->checkAutoUpload)})
         w->hide();
 
-    ui->lineEditAutoCapture->setValidator(new QIntValidator(MinCaptureSeconds, MaxCaptureSeconds, this));
+    CNumberField::declare(ui->lineEditAutoCapture, MinCaptureSeconds, MaxCaptureSeconds);
 
     for (QWidget *button :
          {ui->toolButtonApply, ui->toolButtonDefault, ui->toolButtonBrowse, ui->toolButtonDownloadBrowse})
@@ -303,14 +304,19 @@ void CSysBaseConfig::onApply()
     const QString name = QString::fromLocal8Bit(user.name, qstrnlen(user.name, sizeof user.name));
 
     const bool autoCapture = ui->checkBoxAutoCapture->isChecked();
-    const int interval = ui->lineEditAutoCapture->text().toInt();
-    CMainIni::setGuiShowBitRate(ui->checkBoxBitRate->isChecked());
-    CMainIni::setModifyIpStartIp(ui->lineEditStartIp->text().toInt());
-    CMainIni::setModifyIpEndIp(ui->lineEditEndIp->text().toInt());
-    if (interval < MinCaptureSeconds) {
+    // A refused field saves nothing: the interval's own text first, then every number.
+    bool ok = false;
+    const qint64 entered = ui->lineEditAutoCapture->text().trimmed().toLongLong(&ok);
+    if (!ok || entered < MinCaptureSeconds) {
         FancyMessageBox::showMessage(tr("Auto capture time interval must be more than 30 seconds"));
         return;
     }
+    if (!CNumberField::checkAll(this))
+        return;
+    const int interval = static_cast<int>(std::min<qint64>(entered, MaxCaptureSeconds));
+    CMainIni::setGuiShowBitRate(ui->checkBoxBitRate->isChecked());
+    CMainIni::setModifyIpStartIp(ui->lineEditStartIp->text().toInt());
+    CMainIni::setModifyIpEndIp(ui->lineEditEndIp->text().toInt());
     CMainIni::setGuiAutoCapture(autoCapture);
     CMainIni::setGuiAutoCaptureTime(interval);
     emit sig_autoCapture(autoCapture, interval);

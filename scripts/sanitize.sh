@@ -1,9 +1,12 @@
 #!/bin/sh
 # Checked run with clang, AddressSanitizer and UndefinedBehaviorSanitizer (every report
 # fatal) in ${SAN_BUILD_DIR:-build-san}.
-#   scripts/sanitize.sh fuzz [seconds]  builds the fuzz harnesses with libFuzzer and runs
+#   scripts/sanitize.sh fuzz [seconds] [harness...]
+#                                       builds the fuzz harnesses with libFuzzer and runs
 #                                       each for the given seconds (30 by default) on a
-#                                       copy of its corpus
+#                                       copy of its corpus; without names, the file and
+#                                       store readers' harnesses (fuzz_configpages, which
+#                                       builds every configuration page, runs when named)
 #   scripts/sanitize.sh tests           builds the program, the bridge and model tests and
 #                                       the hostile-input tests (map and decoder scheme files,
 #                                       the store, plate lists), and runs those tests
@@ -23,6 +26,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
 fuzzers="fuzz_settings fuzz_skin fuzz_version fuzz_previewxml fuzz_fleet fuzz_store fuzz_map fuzz_decoderxml \
 fuzz_platelist fuzz_projects"
+if [ "$part" = fuzz ] && [ $# -gt 2 ]; then
+    shift 2
+    fuzzers="$*"
+fi
 case "$part" in
 fuzz)
     # shellcheck disable=SC2086
@@ -35,6 +42,7 @@ fuzz)
         case "$f" in
         fuzz_store) maxlen=32768 ;;
         fuzz_projects) maxlen=8192 ;;
+        fuzz_configpages) maxlen=4096 ;;
         *) maxlen=65536 ;;
         esac
         echo "== $f: $seconds s"
@@ -47,14 +55,14 @@ tests)
     tests="tst_hostilefiles tst_bridgeconfig tst_bridgedevices tst_bridgedispatch tst_bridgemedia \
 tst_bridgepreview tst_bridgereactions tst_bridgetexts tst_modelalarm tst_modelchannels tst_modelsearch \
 tst_modelstatus tst_modeltree tst_sqllog tst_mapfile tst_mapgeometry tst_decoderschemefile tst_videowall tst_pyxstore \
-tst_platelists"
+tst_platelists tst_numberfields tst_fancymessagebox"
     # shellcheck disable=SC2086
     cmake --build "$dir" --parallel "$jobs" --target zul program_folder $tests
     regex=$(echo "$tests" | tr -s ' \n' '|' | sed 's/|$//')
     (cd "$dir" && ctest --output-on-failure --parallel "$jobs" --timeout 1800 -R "^($regex)\$")
     ;;
 *)
-    echo "usage: $0 fuzz [seconds] | tests" >&2
+    echo "usage: $0 fuzz [seconds] [harness...] | tests" >&2
     exit 2
     ;;
 esac

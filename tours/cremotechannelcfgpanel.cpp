@@ -2,8 +2,8 @@
 
 #include "core/skin.h"
 #include "ui_cremotechannelcfgpanel.h"
+#include "widgets/cnumberfield.h"
 
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -27,7 +27,7 @@ CRemoteChannelCfgPanel::CRemoteChannelCfgPanel(QWidget *parent)
     m_ui->m_cmbStreamType->addItems({tr("Main Stream"), tr("Extern Stream")});
     m_ui->m_lbProtocal->hide();
     m_ui->m_cmbProtocol->hide();
-    m_ui->m_leChannel->setValidator(new QIntValidator(1, 32, m_ui->m_leChannel));
+    CNumberField::declare(m_ui->m_leChannel, 1, 32);
     m_ui->m_lePort->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]+$")), m_ui->m_lePort));
     setWindowTitle(tr("CRemoteChannelCfgPanel"));

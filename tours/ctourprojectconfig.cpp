@@ -8,11 +8,11 @@
 #include "mainwindow/csplitstripport.h"
 #include "mainwindow/cvideoareaport.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/cnumberfield.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpacerItem>
@@ -93,7 +93,7 @@ CTourProjectConfig::CTourProjectConfig(QWidget *parent)
 
     const int t = oneWndTourTime();
     m_stayEdit->setText(QString::number(4 * t));
-    m_stayEdit->setValidator(new QIntValidator(0, kMaxWindows * t * 10, m_stayEdit));
+    CNumberField::declare(m_stayEdit, 0, kMaxWindows * t * 10);
 
     QWidget *tree = m_deviceTree->widget();
     tree->setFixedWidth(200);
@@ -284,12 +284,16 @@ int CTourProjectConfig::save()
     }
     const int n = m_videoArea->GetPageWndNum(0);
     const int least = n * oneWndTourTime();
-    const int s = m_stayEdit->text().toInt();
-    if (s < least) {
+    bool ok = false;
+    const qint64 entered = m_stayEdit->text().trimmed().toLongLong(&ok);
+    if (!ok || entered < least) {
         FancyMessageBox::showMessage(
             QStringLiteral("%1 %2 %3").arg(tr("stay time max more than")).arg(least).arg(tr("seconds")));
         return 0;
     }
+    if (!CNumberField::checkAll(this))
+        return 0;
+    const int s = static_cast<int>(entered);
     m_record.windowCount = n;
     m_record.stayTime = s;
     CGlobalLogic *logic = CGlobalLogic::Instance();

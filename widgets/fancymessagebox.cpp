@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -27,6 +28,13 @@ constexpr int ReferenceCaptionHeight = 22;
 constexpr SkinColorRole TextColorRole = 35; // "#FancyMessageBoxTitleTextColor"
 constexpr SkinColorRole BackBeginRole = 36; // "#FancyMessageBoxTitleBackBegin"
 constexpr SkinColorRole BackEndRole = 37;   // "#FancyMessageBoxTitleBackEnd"
+
+// The watch on the end of the window each toast was last shown over (GUI thread only).
+QHash<const FancyMessageBox *, QMetaObject::Connection> &ownerWatches()
+{
+    static QHash<const FancyMessageBox *, QMetaObject::Connection> watches;
+    return watches;
+}
 
 bool onGuiThread()
 {
@@ -71,6 +79,7 @@ FancyMessageBox::FancyMessageBox(const QString &text, QWidget *parent)
 
 FancyMessageBox::~FancyMessageBox()
 {
+    QObject::disconnect(ownerWatches().take(this));
     FancyMessageBox *self = this;
     s_instance.compare_exchange_strong(self, nullptr);
 }
@@ -182,9 +191,17 @@ void FancyMessageBox::placeOverActiveWindow()
     if (!window || window == this)
         window = QApplication::activeWindow();
     QRect area;
-    if (window && window != this && window->isVisible())
+    // A toast never outlives the window it is shown over: that window's end ends the fade.
+    QObject::disconnect(ownerWatches().take(this));
+    if (window && window != this && window->isVisible()) {
         area = window->frameGeometry();
-    else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        ownerWatches().insert(this, connect(window, &QObject::destroyed, this, [this] {
+                                  ownerWatches().remove(this);
+                                  m_fadeAnimation->stop();
+                                  m_opacityEffect->setOpacity(0.0);
+                                  hide();
+                              }));
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isValid())
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);

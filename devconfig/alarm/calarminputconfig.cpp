@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <iterator>
 
 CAlarmInputConfig::CAlarmInputConfig(QWidget *parent)
@@ -57,8 +58,10 @@ void CAlarmInputConfig::afterFill(bool ok)
     const int channel = g_bindChannel;
     _hasLocalAlarm = false;
     _hasIpcAlarm = false;
+    // Any count a device reports: an index outside the entries has none.
     if (channel >= m_record->analogChannelCount)
-        _ipcIndex = channel - m_record->analogChannelCount;
+        _ipcIndex = static_cast<int>(std::clamp<qint64>(qint64(channel) - m_record->analogChannelCount, -1,
+                                                        std::size(m_record->ipcAlarmIn)));
     const bool typeRow = m_record->hasAlarmTypeSelect != 0;
     ui->labelAlarmType->setVisible(typeRow);
     ui->comboBoxAlarmType->setVisible(typeRow);

@@ -4,11 +4,11 @@
 
 #include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "widgets/cnumberfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -55,7 +55,7 @@ CExceptionHandling::CExceptionHandling(QWidget *parent)
     ui->setupUi(this);
     ui->checkBoxWriteLog->hide();
     setButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
-    ui->lineEditLowerLimit->setValidator(new QIntValidator(0, 99, this));
+    CNumberField::declare(ui->lineEditLowerLimit, 0, 99);
     connect(ui->comboBoxExceptionHandlingEvent, &QComboBox::currentIndexChanged, this,
             &CExceptionHandling::onEventSelected);
     connect(ui->comboBoxRecordChannel, &QComboBox::currentIndexChanged, this,
@@ -205,8 +205,8 @@ void CExceptionHandling::beforeSave()
     storeFlag(b.link->sendEmail, ui->checkBoxSendEmail->isChecked());
     storeFlag(b.link->writeLog, ui->checkBoxWriteLog->isChecked());
     storeFlag(b.link->phoneReport, ui->checkBoxPMS->isChecked());
-    if (event == StorageLowSpace)
-        m_record->storageLowSpace.lowerLimit = ui->lineEditLowerLimit->text().toInt();
+    if (const auto limit = CNumberField::value(ui->lineEditLowerLimit); event == StorageLowSpace && limit)
+        m_record->storageLowSpace.lowerLimit = *limit;
     if (event == StorageFailure)
         storeFlag(m_record->storageFailure.autoReboot, ui->checkBoxAutoReboot->isChecked());
     // While the record row is hidden its channels go back as the device sent them.

@@ -1,12 +1,12 @@
 #include "devconfig/framework/calarmlinkpage.h"
 
 #include "devconfig/framework/calarmperiod.h"
+#include "widgets/cnumberfield.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -87,6 +87,18 @@ uint8_t *setOf(PYX_AlarmLinkInfo *b, int row)
     }
 }
 
+constexpr int kMinDelay = 10;
+constexpr int kMaxAlarmOutDelay = 3000;
+constexpr int kMaxRecordDelay = 300;
+
+// A delay's text as a number; a text that is none counts as 0 (refused as too short).
+qint64 delayValue(const QLineEdit *edit)
+{
+    bool ok = false;
+    const qint64 value = edit->text().trimmed().toLongLong(&ok);
+    return ok ? value : 0;
+}
+
 int packed(int type, int number)
 {
     return static_cast<int>((static_cast<quint32>(type) << 16) | (static_cast<quint32>(number) & 0xffffu));
@@ -165,10 +177,11 @@ void CAlarmLinkPage::setupLinkControls(QAbstractButton *periodButton, const Link
         }
     }
     if (m_interval)
-        m_interval->setValidator(new QIntValidator(0, 600, this));
-    m_recordDelay->setValidator(new QIntValidator(0, 300, this));
-    m_alarmOutDelay->setValidator(new QIntValidator(0, 3000, this));
-    m_ptzNumber->setValidator(new QIntValidator(0, 255, this));
+        CNumberField::declare(m_interval, 0, 600);
+    // The delays' own messages refuse a value outside these ranges first.
+    CNumberField::declare(m_recordDelay, kMinDelay, kMaxRecordDelay);
+    CNumberField::declare(m_alarmOutDelay, kMinDelay, kMaxAlarmOutDelay);
+    CNumberField::declare(m_ptzNumber, 0, 255);
 
     connect(m_sets[RowAlarmOut].list, &QComboBox::currentIndexChanged, this,
             &CAlarmLinkPage::onAlarmOutChannelSelected);
@@ -341,8 +354,10 @@ QString CAlarmLinkPage::storeLink()
     PYX_AlarmLinkInfo *b = linkBlock();
     if (!b)
         return QString();
-    if (m_interval)
-        b->interval = m_interval->text().toInt();
+    if (m_interval) {
+        if (const auto interval = CNumberField::value(m_interval))
+            b->interval = *interval;
+    }
 
     auto storeRow = [this, b](RowKind row) {
         if (!m_rowShown[row])
@@ -353,23 +368,27 @@ QString CAlarmLinkPage::storeLink()
     };
 
     storeRow(RowAlarmOut);
-    if (m_rowShown[RowAlarmOut]) {
-        b->alarmOutDelay = m_alarmOutDelay->text().toInt();
-        if (b->alarmOutDelay < 10)
+    // The delay a hidden alarm-output row holds is still checked, except where the page
+    // keeps that row as the device sent it.
+    if (m_rowShown[RowAlarmOut] || !m_options.hiddenAlarmOutKept) {
+        const qint64 delay = delayValue(m_alarmOutDelay);
+        if (delay < kMinDelay)
             return pageText(m_options.lowDelayText ? m_options.lowDelayText
                                                    : "The time of alarmout delay must be more than the 10!");
-        if (b->alarmOutDelay > 3000)
+        if (delay > kMaxAlarmOutDelay)
             return pageText(m_options.highDelayText
                                 ? m_options.highDelayText
                                 : "The time of alarmout delay must be less than the 3000!");
+        b->alarmOutDelay = static_cast<int>(delay);
     }
     storeRow(RowRecord);
     if (m_rowShown[RowRecord]) {
-        b->recordDelay = m_recordDelay->text().toInt();
-        if (b->recordDelay < 10)
+        const qint64 delay = delayValue(m_recordDelay);
+        if (delay < kMinDelay)
             return pageText("The time of record delay must be more than the 10!");
-        if (b->recordDelay > 300)
+        if (delay > kMaxRecordDelay)
             return pageText("The time of record delay must be less than the 300!");
+        b->recordDelay = static_cast<int>(delay);
     }
     storeRow(RowSnapshot);
     storeRow(RowTour);

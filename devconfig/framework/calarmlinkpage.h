@@ -45,6 +45,8 @@ public:
         // names in its place); null keeps the alarm-output wording.
         const char *lowDelayText = nullptr;
         const char *highDelayText = nullptr;
+        // A hidden alarm-output row keeps the device's set, flag and delay unchecked.
+        bool hiddenAlarmOutKept = false;
     };
 
     static constexpr int MaxChannels = 128;

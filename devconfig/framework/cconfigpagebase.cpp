@@ -8,6 +8,7 @@
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/functionid.h"
 #include "widgets/cmyipaddredit.h"
+#include "widgets/cnumberfield.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QAbstractButton>
@@ -68,9 +69,36 @@ bool CConfigPageBase::fillChannelMask(char *mask, QComboBox *box)
     return any;
 }
 
+int CFieldBinding::lowest() const
+{
+    const int w = std::clamp(width, 1, 4);
+    const qint64 slot = unsignedValue ? 0
+                        : w == 4      ? std::numeric_limits<int>::min()
+                                      : -(qint64(1) << (8 * w - 1));
+    return static_cast<int>(std::max<qint64>(minimum, slot));
+}
+
+int CFieldBinding::highest() const
+{
+    const int w = std::clamp(width, 1, 4);
+    const qint64 slot =
+        w == 4 ? std::numeric_limits<int>::max() : (qint64(1) << (unsignedValue ? 8 * w : 8 * w - 1)) - 1;
+    return static_cast<int>(std::min<qint64>(maximum, slot));
+}
+
 void CConfigPageBase::addBinding(const CFieldBinding &binding)
 {
     m_bindings.append(binding);
+    if (binding.mapping != CFieldBinding::Number)
+        return;
+    // The range declared here is the edit's validator and the check at Apply and OK.
+    if (auto *edit = qobject_cast<QLineEdit *>(binding.widget))
+        CNumberField::declare(edit, binding.lowest(), binding.highest());
+    else if (auto *spin = qobject_cast<QSpinBox *>(binding.widget);
+             spin
+             && (binding.minimum != std::numeric_limits<int>::min()
+                 || binding.maximum != std::numeric_limits<int>::max()))
+        spin->setRange(binding.lowest(), binding.highest());
 }
 
 void CConfigPageBase::setChannelEntries(int stride, int count)
@@ -338,10 +366,18 @@ void CConfigPageBase::onSaveConfig()
     }
     const QByteArray before(m_record, m_recordSize);
     storeBindings();
-    const QString problem = validate();
+    // The page's own texts come first; then every number the operator can change must lie
+    // in its range. A refusal sends nothing and leaves every edit as it is.
+    QString problem = validate();
+    QLineEdit *refused = problem.isEmpty() ? CNumberField::firstRefused(this) : nullptr;
+    if (refused)
+        problem = CNumberField::problem(refused);
     if (!problem.isEmpty()) {
         std::memcpy(m_record, before.constData(), static_cast<size_t>(m_recordSize));
-        FancyMessageBox::showMessage(problem);
+        if (refused)
+            CNumberField::refuse(refused, problem);
+        else
+            FancyMessageBox::showMessage(problem);
         return;
     }
     m_saveRefused = false;
@@ -388,10 +424,10 @@ void CConfigPageBase::beforeSave() {}
 
 namespace {
 
-int rowOrNotFound(const QComboBox *combo, int row, int notFound)
+int rowOrNotFound(const QComboBox *combo, qint64 row, int notFound)
 {
     if (row >= 0 && row < combo->count())
-        return row;
+        return static_cast<int>(row);
     return notFound == CFieldBinding::KeepRow ? combo->currentIndex() : notFound;
 }
 
@@ -405,7 +441,7 @@ void CConfigPageBase::fillBinding(const CFieldBinding &b)
     switch (b.mapping) {
     case CFieldBinding::Position:
         if (combo)
-            combo->setCurrentIndex(rowOrNotFound(combo, readInt(at, b.width) - b.k, b.notFound));
+            combo->setCurrentIndex(rowOrNotFound(combo, qint64(readInt(at, b.width)) - b.k, b.notFound));
         break;
     case CFieldBinding::ItemData:
         if (combo)
@@ -428,9 +464,9 @@ void CConfigPageBase::fillBinding(const CFieldBinding &b)
                                ? QCoreApplication::translate(context, name.toLatin1().constData())
                                : name);
         }
-        int row = -1;
+        qint64 row = -1;
         if (b.mapping == CFieldBinding::NamesList) {
-            row = readInt(at, b.width) - b.k;
+            row = qint64(readInt(at, b.width)) - b.k;
         } else {
             const QString current = readText(at, b.width, b.codec);
             for (int i = 0; i < count; ++i) {
@@ -541,9 +577,12 @@ void CConfigPageBase::saveBinding(const CFieldBinding &b)
             writeInt(at, button->isChecked() ? 1 : 0, b.width);
         break;
     case CFieldBinding::Number:
-        if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
-            writeInt(at, static_cast<int>(edit->text().toLongLong()), b.width);
-        else if (auto *spin = qobject_cast<QSpinBox *>(b.widget))
+        // A text outside the range keeps the value read (a field the operator can change
+        // was refused before).
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget)) {
+            if (const auto value = CNumberField::parse(edit->text(), b.lowest(), b.highest()))
+                writeInt(at, *value, b.width);
+        } else if (auto *spin = qobject_cast<QSpinBox *>(b.widget))
             writeInt(at, spin->value(), b.width);
         break;
     case CFieldBinding::AddressText: break; // written by storeBindings

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <limits>
+
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
@@ -53,6 +55,15 @@ struct CFieldBinding
     bool terminated = false;
     bool unsignedValue = false;  // Number: the slot holds an unsigned value
     bool zeroIncomplete = false; // Ipv4: an incomplete address is written as 0.0.0.0
+    // Number: the accepted range, declared once; within the slot's own range. It is the
+    // line edit's validator and what Apply and OK hold the text to (a spin box gets it as
+    // its range when one is declared).
+    int minimum = std::numeric_limits<int>::min();
+    int maximum = std::numeric_limits<int>::max();
+
+    // The range a Number binding accepts: the declared one within what the slot holds.
+    int lowest() const;
+    int highest() const;
 };
 
 // Base of every device configuration page. A page declares its id, its record and its
@@ -88,6 +99,7 @@ public:
     ReadState readState() const { return m_readState; }
     // Whether the latest save was refused (by a check or an unusable read).
     bool saveRefused() const { return m_saveRefused; }
+    const QList<CFieldBinding> &bindings() const { return m_bindings; }
 
     static int toBigEndian(int value);
     // The host-order value of a complete dotted IPv4 text.

@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -22,11 +21,15 @@ CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget *parent)
     ui->labelChannel->hide();
     ui->comboBoxChannel->hide();
     initRecord(ConfigBlurDetect, &m_record);
-    // Shown and sent as decimal integers; an empty or unreadable text is sent as 0.
-    addBinding({CFieldBinding::Number, offsetof(PYX_BlurCheckConfig, checkFrequency), 4,
-                ui->lineEditCheckFrequency});
-    addBinding({CFieldBinding::Number, offsetof(PYX_BlurCheckConfig, level), 4, ui->lineEditLevel});
-    ui->lineEditLevel->setValidator(new QIntValidator(1, 6, ui->lineEditLevel));
+    // Shown and sent as decimal integers.
+    addBinding({.mapping = CFieldBinding::Number,
+                .offset = offsetof(PYX_BlurCheckConfig, checkFrequency),
+                .widget = ui->lineEditCheckFrequency});
+    addBinding({.mapping = CFieldBinding::Number,
+                .offset = offsetof(PYX_BlurCheckConfig, level),
+                .widget = ui->lineEditLevel,
+                .minimum = 1,
+                .maximum = 6});
     setupLinkControls(ui->toolButtoPeriodSetting, LinkOptions());
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this,
             &CBlurCheckAlarmConfig::onEnableCheckStatusChanged);

@@ -23,6 +23,7 @@ CFaceDetectConfig::CFaceDetectConfig(QWidget *parent)
     m_areaDialog->hide();
     LinkOptions options;
     options.interval = true;
+    options.hiddenAlarmOutKept = true;
     setupLinkControls(ui->toolButtonPeriodSetting, options);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this,
             &CFaceDetectConfig::onEnableCheckStatusChanged);

@@ -23,6 +23,7 @@ CLPRDetectConfig::CLPRDetectConfig(QWidget *parent)
     m_lprDialog->hide();
     LinkOptions options;
     options.interval = true;
+    options.hiddenAlarmOutKept = true;
     setupLinkControls(ui->toolButtonPeriodSetting, options);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this,
             &CLPRDetectConfig::onEnableCheckStatusChanged);

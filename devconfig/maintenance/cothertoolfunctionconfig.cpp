@@ -7,13 +7,13 @@
 #include "devconfig/maintenance/caccountrules.h"
 #include "ui_cothertoolfunctionconfig.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/cnumberfield.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QIntValidator>
 #include <QToolButton>
 
 #include <algorithm>
@@ -100,7 +100,7 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget *parent)
         ui->comboBoxAtTime->addItem(QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
     ui->comboBoxAutoDelete->clear();
     ui->comboBoxAutoDelete->addItems({tr("DeleteNever"), tr("DeleteCustom")});
-    ui->lineEditDaysAgo->setValidator(new QIntValidator(0, kMaxDeleteDays, this));
+    CNumberField::declare(ui->lineEditDaysAgo, 0, kMaxDeleteDays);
     ui->toolButtonExportLog->hide();
     ui->toolButtonImportLog->hide();
     ui->toolButtonApply->hide();
@@ -197,8 +197,9 @@ void COtherToolFunctionConfig::beforeSave()
 {
     writeInt(RebootDay, ui->comboBoxAutoReboot->currentIndex());
     writeInt(RebootHour, ui->comboBoxAtTime->currentIndex());
-    writeInt(DeleteAfterDays,
-             ui->comboBoxAutoDelete->currentIndex() != 0 ? ui->lineEditDaysAgo->text().toInt() : 0);
+    writeInt(DeleteAfterDays, ui->comboBoxAutoDelete->currentIndex() != 0
+                                  ? CNumberField::value(ui->lineEditDaysAgo).value_or(0)
+                                  : 0);
     if (ui->checkBoxAutoUpgrade->isVisibleTo(this))
         writeInt(AutoUpgrade, ui->checkBoxAutoUpgrade->isChecked() ? 1 : 0, 1);
 }
@@ -356,8 +357,13 @@ void COtherToolFunctionConfig::onBtnImportConfig()
     m_importLoginId = g_bindLoginId;
     m_importChannel = g_bindChannel;
     m_importPending = true;
-    CGlobalLogic::Instance()->setDeviceConfig(g_bindLoginId, g_bindChannel, ConfigExportImport,
-                                              m_configFileBuffer.data(), kConfigFileSize);
+    const int sent = CGlobalLogic::Instance()->setDeviceConfig(
+        g_bindLoginId, g_bindChannel, ConfigExportImport, m_configFileBuffer.data(), kConfigFileSize);
+    // A call the library refuses at once brings no answer: it fails as a refused answer does.
+    if (sent <= 0) {
+        m_importPending = false;
+        FancyMessageBox::showMessage(tr("Import Config Failed!"));
+    }
 }
 
 void COtherToolFunctionConfig::onUpdateDeviceImportConfigResult(long loginId, int channel, int configId,

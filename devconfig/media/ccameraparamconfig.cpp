@@ -15,7 +15,9 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -135,8 +137,15 @@ CCameraParamConfig::~CCameraParamConfig() = default;
 
 int CCameraParamConfig::exposureMicroseconds(const QString &text)
 {
-    const float value = text.toFloat();
-    return static_cast<int>((value + 0.0001f) * 1000);
+    const float micro = (text.toFloat() + 0.0001f) * 1000;
+    // A time beyond what an int holds is refused by the range check, never converted.
+    if (std::isnan(micro))
+        return 0;
+    if (micro >= 2147483648.0f)
+        return std::numeric_limits<int>::max();
+    if (micro <= -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(micro);
 }
 
 QString CCameraParamConfig::shutterText(quint32 microseconds)

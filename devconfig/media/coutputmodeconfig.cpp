@@ -84,7 +84,9 @@ COutputModeConfig::~COutputModeConfig() = default;
 
 int COutputModeConfig::toPixels(int origin, int extent, int units)
 {
-    return origin + int(qint32(extent * units) / double(Units));
+    // The product is taken as 32 bits, as the device does; reckoned wide, so it wraps
+    // without overflow.
+    return origin + int(qint32(qint64(extent) * units) / double(Units));
 }
 
 int COutputModeConfig::toUnits(int origin, int extent, int pixels)
@@ -181,7 +183,7 @@ void COutputModeConfig::onUpdateConfig(int configId, long loginId, int channel, 
         shown = Shown{false, false, false, true, true};
     else if (channel < a)
         shown = Shown{true, true, true, false, false};
-    else if (channel < a + d)
+    else if (channel < qint64(a) + d)
         shown = Shown{true, false, false, false, false};
     if (shown && !channelValid()) {
         // No entry of this channel in the record: nothing of it is shown or saved.
@@ -254,8 +256,8 @@ void COutputModeConfig::placeOverlayTag(int kind)
     const int t = int(text.toLocal8Bit().size()) * 8;
     const QRect p = pictureRect();
     const PYX_OverlayArea &area = kind == 0 ? entry().channelTitle : entry().timeTitle;
-    int x = std::max(0, int(qint32(p.width() * area.left) / double(Units)));
-    int y = std::max(0, int(qint32(p.height() * area.top) / double(Units)));
+    int x = std::max(0, int(qint32(qint64(p.width()) * area.left) / double(Units)));
+    int y = std::max(0, int(qint32(qint64(p.height()) * area.top) / double(Units)));
     x = std::min(x, p.width() - t);
     y = std::min(y, p.height() - kTagHeight);
     tag->move(p.x() + x, p.y() + y);

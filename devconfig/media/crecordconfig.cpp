@@ -6,7 +6,6 @@
 #include "ui_crecordconfig.h"
 
 #include <QCheckBox>
-#include <QIntValidator>
 #include <QLineEdit>
 
 #include <cstddef>
@@ -19,8 +18,6 @@ CRecordConfig::CRecordConfig(QWidget *parent)
     initRecord(ConfigRecord, &m_record);
     ui->setupUi(this);
     initSchedule();
-    ui->lineEditRecordLen->setValidator(new QIntValidator(0, 120, ui->lineEditRecordLen));
-    ui->lineEditPreRecord->setValidator(new QIntValidator(0, 30, ui->lineEditPreRecord));
 
     using B = CFieldBinding;
     addBinding({.mapping = B::Flag,
@@ -37,10 +34,14 @@ CRecordConfig::CRecordConfig(QWidget *parent)
                 .widget = ui->checkBoxEnableUSB});
     addBinding({.mapping = B::Number,
                 .offset = offsetof(PYX_RecordConfig, recordLength),
-                .widget = ui->lineEditRecordLen});
+                .widget = ui->lineEditRecordLen,
+                .minimum = 0,
+                .maximum = 120});
     addBinding({.mapping = B::Number,
                 .offset = offsetof(PYX_RecordConfig, preRecord),
-                .widget = ui->lineEditPreRecord});
+                .widget = ui->lineEditPreRecord,
+                .minimum = 0,
+                .maximum = 30});
 }
 
 CRecordConfig::~CRecordConfig() = default;

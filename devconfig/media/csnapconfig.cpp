@@ -4,7 +4,6 @@
 
 #include "ui_csnapconfig.h"
 
-#include <QIntValidator>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -18,7 +17,6 @@ CSnapConfig::CSnapConfig(QWidget *parent)
     initRecord(ConfigSnap, &m_record);
     ui->setupUi(this);
     initSchedule();
-    ui->lineEditPreRecord->setValidator(new QIntValidator(1, 3, ui->lineEditPreRecord));
     // Carried by the form, never seen and without a function.
     ui->labelSnap->hide();
     ui->toolButtonSnapSetting->hide();
@@ -26,7 +24,9 @@ CSnapConfig::CSnapConfig(QWidget *parent)
     connect(ui->lineEditPreRecord, &QLineEdit::textChanged, this, &CSnapConfig::onPrePictureChanged);
     addBinding({.mapping = CFieldBinding::Number,
                 .offset = offsetof(PYX_SnapConfig, preSnapCount),
-                .widget = ui->lineEditPreRecord});
+                .widget = ui->lineEditPreRecord,
+                .minimum = 1,
+                .maximum = 3});
 }
 
 CSnapConfig::~CSnapConfig() = default;

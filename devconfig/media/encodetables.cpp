@@ -78,15 +78,17 @@ bool channelEntry(const PYX_EncodeConfigAll &r, int c, ChannelEntry *entry)
 {
     if (c < 0 || c >= PYX_EncodeChannels)
         return false;
-    const int a = r.analogCount;
+    // Any count a device reports: the row is reckoned wide before it is bounded.
+    const qint64 a = r.analogCount;
     ChannelEntry e;
     e.digital = c + 1 - a > 0 && r.digitalInUse != 0;
     if (!e.digital) {
         e.offset = kAnalogTable + c * kEntrySize;
     } else {
-        e.row = c - a;
-        if (e.row < 0 || e.row >= 64)
+        const qint64 row = c - a;
+        if (row < 0 || row >= 64)
             return false;
+        e.row = static_cast<int>(row);
         e.column = r.digital[c][c].main.videoOn == 1 ? c : 0;
         e.offset = digitalOffset(e.row, e.column);
     }

@@ -6,7 +6,6 @@
 
 #include "bridge/pyxnetrecords.h"
 
-#include <QIntValidator>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -25,12 +24,11 @@ CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget *parent)
     ui->lineEditServerName->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(part)), this));
     ui->lineEditServerName->setInputMask(QStringLiteral("000.000.000.000"));
-    ui->lineEditFtpHostPort->setValidator(new QIntValidator(1, 65535, this));
     using E = PYX_NetAlarmCenterEntry;
     using namespace NetField;
     QList<CFieldBinding> fields = {flag(NET_OFFSET(E, enable), ui->checkBoxEnableAlarmCenter),
                                    addressText(NET_OFFSET(E, serverAddress), 68, ui->lineEditServerName),
-                                   number(NET_OFFSET(E, port), ui->lineEditFtpHostPort),
+                                   number(NET_OFFSET(E, port), ui->lineEditFtpHostPort, 1, 65535),
                                    flag(NET_OFFSET(E, alarmReport), ui->checkBoxEnableAlarmReport),
                                    flag(NET_OFFSET(E, logReport), ui->checkBoxEnableLogReport)};
     for (CFieldBinding &b : fields) {

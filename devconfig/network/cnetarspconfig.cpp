@@ -6,8 +6,6 @@
 
 #include "bridge/pyxnetrecords.h"
 
-#include <QIntValidator>
-
 namespace {
 constexpr int kArspEntries = 5;
 }
@@ -23,12 +21,11 @@ CNetARSPConfig::CNetARSPConfig(QWidget *parent)
     ui->labelDomainName->hide();
     ui->lineEditDomainName->hide();
     ui->labelArspTip->hide();
-    ui->lineEditHostPort->setValidator(new QIntValidator(1, 65535, this));
     using E = PYX_NetARSPEntry;
     using namespace NetField;
     QList<CFieldBinding> fields = {flag(NET_OFFSET(E, enable), ui->checkBoxEnableDDNS),
                                    addressText(NET_OFFSET(E, serverAddress), 68, ui->lineEditHostIP),
-                                   number(NET_OFFSET(E, port), ui->lineEditHostPort),
+                                   number(NET_OFFSET(E, port), ui->lineEditHostPort, 1, 65535),
                                    number(NET_OFFSET(E, updateInterval), ui->lineEditUpdateInterval),
                                    text(NET_OFFSET(E, userName), 64, ui->lineEditFtpUser),
                                    text(NET_OFFSET(E, password), 72, ui->lineEditPassWord)};

@@ -4,8 +4,6 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetdasconfig.h"
 
-#include <QIntValidator>
-
 #include "bridge/pyxnetrecords.h"
 
 CNetDASConfig::CNetDASConfig(QWidget *parent)
@@ -16,13 +14,12 @@ CNetDASConfig::CNetDASConfig(QWidget *parent)
     ui->setupUi(this);
     initRecord(ConfigDas, &m_record);
     setButtons(nullptr, nullptr, nullptr);
-    ui->lineEditServerPort->setValidator(new QIntValidator(0, 65535, this));
     using R = PYX_NetDASInfo;
     using namespace NetField;
     addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
     addBinding(text(NET_OFFSET(R, serialNumber), 64, ui->lineEditSerialNO, Utf8, false));
     addBinding(text(NET_OFFSET(R, serverAddress), 64, ui->lineEditServerAddr, Utf8, false));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditServerPort));
+    addBinding(number(NET_OFFSET(R, port), ui->lineEditServerPort, 0, 65535));
     addBinding(text(NET_OFFSET(R, userName), 64, ui->lineEditUserName, Utf8, false));
     addBinding(text(NET_OFFSET(R, password), 64, ui->lineEditPassword, Utf8, false));
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetDASConfig::onCheckEnabledChanged);

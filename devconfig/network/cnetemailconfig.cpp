@@ -9,7 +9,6 @@
 
 #include "bridge/pyxnetrecords.h"
 
-#include <QIntValidator>
 #include <QShowEvent>
 
 namespace {
@@ -24,7 +23,6 @@ CNetEmailConfig::CNetEmailConfig(QWidget *parent)
     ui->setupUi(this);
     ui->labelStatus->clear();
     ui->pushButtonTest->setObjectName(QStringLiteral("PushButtonNormal"));
-    ui->lineEditSMTPPort->setValidator(new QIntValidator(0, 65535, this));
     ui->checkBoxSafeConnection->hide();
     ui->label_5->setText(tr("Sender"));
     initRecord(ConfigEmail, &m_record);
@@ -33,7 +31,7 @@ CNetEmailConfig::CNetEmailConfig(QWidget *parent)
     using namespace NetField;
     addBinding(flag(NET_OFFSET(E, enable), ui->checkBoxEnable));
     addBinding(text(NET_OFFSET(E, serverAddress), 64, ui->lineEditSMTPServerAddr, Utf8, false));
-    addBinding(number(NET_OFFSET(E, port), ui->lineEditSMTPPort));
+    addBinding(number(NET_OFFSET(E, port), ui->lineEditSMTPPort, 0, 65535));
     addBinding(text(NET_OFFSET(E, userName), 64, ui->lineEditUserName, Utf8, false));
     addBinding(text(NET_OFFSET(E, password), 64, ui->lineEditPassword, Utf8, false));
     addBinding(position(NET_OFFSET(E, sslMode), ui->comboBoxSSL, 1));

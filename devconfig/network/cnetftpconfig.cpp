@@ -6,16 +6,12 @@
 
 #include "bridge/pyxnetrecords.h"
 
-#include <QIntValidator>
-
 CNetFTPConfig::CNetFTPConfig(QWidget *parent)
     : CConfigPageBase(parent)
     , ui(std::make_unique<Ui::CNetFTPConfig>())
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CNetFTPConfig"));
     ui->setupUi(this);
-    ui->lineEditServerPort->setValidator(new QIntValidator(1, 65535, this));
-    ui->lineEditMaxFileLen->setValidator(new QIntValidator(1, 65535, this));
     initRecord(ConfigFtp, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using F = PYX_NetFTPInfo;
@@ -23,10 +19,10 @@ CNetFTPConfig::CNetFTPConfig(QWidget *parent)
     addBinding(flag(NET_OFFSET(F, enable), ui->checkBoxEnable));
     addBinding(flag(NET_OFFSET(F, anonymous), ui->checkBoxAnonymous));
     addBinding(text(NET_OFFSET(F, serverAddress), 64, ui->lineEditServerAddr, Utf8, false));
-    addBinding(number(NET_OFFSET(F, port), ui->lineEditServerPort));
+    addBinding(number(NET_OFFSET(F, port), ui->lineEditServerPort, 1, 65535));
     addBinding(text(NET_OFFSET(F, userName), 64, ui->lineEditUserName, Utf8, false));
     addBinding(text(NET_OFFSET(F, password), 64, ui->lineEditPassword, Utf8, false));
-    addBinding(number(NET_OFFSET(F, maxFileLength), ui->lineEditMaxFileLen));
+    addBinding(number(NET_OFFSET(F, maxFileLength), ui->lineEditMaxFileLen, 1, 65535));
     addBinding(text(NET_OFFSET(F, remotePath), 260, ui->lineEditRemotePath, Utf8, false));
     ui->lineEditMaxFileLen->setMaxLength(5);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetFTPConfig::onCheckEnabledChanged);

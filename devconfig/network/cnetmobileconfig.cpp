@@ -4,8 +4,6 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetmobileconfig.h"
 
-#include <QIntValidator>
-
 #include "bridge/pyxnetrecords.h"
 
 CNetMobileConfig::CNetMobileConfig(QWidget *parent)
@@ -16,11 +14,10 @@ CNetMobileConfig::CNetMobileConfig(QWidget *parent)
     ui->setupUi(this);
     initRecord(ConfigMobile, &m_record);
     setButtons(nullptr, nullptr, nullptr);
-    ui->lineEditHostPort->setValidator(new QIntValidator(1, 65535, this));
     using R = PYX_NetMobileInfo;
     using namespace NetField;
     addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnableMobile));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort));
+    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort, 1, 65535));
     connect(ui->checkBoxEnableMobile, &QCheckBox::stateChanged, this, &CNetMobileConfig::onstateChanged);
 }
 

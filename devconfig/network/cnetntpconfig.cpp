@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 
 #include <QButtonGroup>
-#include <QIntValidator>
 
 namespace {
 
@@ -39,8 +38,6 @@ CNetNTPConfig::CNetNTPConfig(QWidget *parent)
         ui->comboBoxTimeZone->addItem(tr(zone));
     ui->comboBoxTimeZone->hide();
     ui->labelTimeZone->hide();
-    ui->lineEditHostPort->setValidator(new QIntValidator(1, 65535, this));
-    ui->lineEditUpdateInterval->setValidator(new QIntValidator(1, 99999, this));
     m_servers = new QButtonGroup(this);
     m_servers->addButton(ui->radioButtonCustom, 0);
     m_servers->addButton(ui->radioButtonAuto, 1);
@@ -48,8 +45,8 @@ CNetNTPConfig::CNetNTPConfig(QWidget *parent)
     using namespace NetField;
     addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnableNtp));
     addBinding(addressText(NET_OFFSET(R, serverAddress), 68, ui->lineEditHostIP));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort));
-    addBinding(number(NET_OFFSET(R, updateInterval), ui->lineEditUpdateInterval));
+    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort, 1, 65535));
+    addBinding(number(NET_OFFSET(R, updateInterval), ui->lineEditUpdateInterval, 1, 99999));
     addBinding(position(NET_OFFSET(R, timeZone), ui->comboBoxTimeZone));
     connect(ui->checkBoxEnableNtp, &QCheckBox::stateChanged, this, &CNetNTPConfig::onstateChanged);
     connect(m_servers, &QButtonGroup::idClicked, this, &CNetNTPConfig::on_radioButton_clicked);

@@ -6,8 +6,6 @@
 
 #include "bridge/pyxnetrecords.h"
 
-#include <QIntValidator>
-
 CNetPMSConfig::CNetPMSConfig(QWidget *parent)
     : CConfigPageBase(parent)
     , ui(std::make_unique<Ui::CNetPMSConfig>())
@@ -16,7 +14,6 @@ CNetPMSConfig::CNetPMSConfig(QWidget *parent)
     ui->setupUi(this);
     initRecord(ConfigPms, &m_record);
     setButtons(nullptr, nullptr, nullptr);
-    ui->lineEditHostPort->setValidator(new QIntValidator(1, 65535, this));
     for (QWidget *w : std::initializer_list<QWidget *>{ui->labelBoxID, ui->labelServerName, ui->labelHostPort,
                                                        ui->labelMaxSub, ui->lineEditHostPort,
                                                        ui->lineEditServerName, ui->toolButtonClear})
@@ -25,7 +22,7 @@ CNetPMSConfig::CNetPMSConfig(QWidget *parent)
     using namespace NetField;
     addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
     addBinding(text(NET_OFFSET(R, serverAddress), 67, ui->lineEditServerName, Latin1));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort));
+    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort, 1, 65535));
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetPMSConfig::onstateChanged);
 }
 

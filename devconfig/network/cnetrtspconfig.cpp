@@ -6,19 +6,16 @@
 
 #include "bridge/pyxnetrecords.h"
 
-#include <QIntValidator>
-
 CNetRTSPConfig::CNetRTSPConfig(QWidget *parent)
     : CConfigPageBase(parent)
     , ui(std::make_unique<Ui::CNetRTSPConfig>())
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CNetRTSPConfig"));
     ui->setupUi(this);
-    ui->lineEditPort->setValidator(new QIntValidator(1, 65535, this));
     initRecord(ConfigRtsp, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     addBinding(NetField::flag(NET_OFFSET(PYX_NetCommonInfo, rtspEnable), ui->checkBoxEnable));
-    addBinding(NetField::number(NET_OFFSET(PYX_NetCommonInfo, rtspPort), ui->lineEditPort));
+    addBinding(NetField::number(NET_OFFSET(PYX_NetCommonInfo, rtspPort), ui->lineEditPort, 1, 65535));
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetRTSPConfig::onCheckEnabledChanged);
     connect(ui->lineEditPort, &QLineEdit::cursorPositionChanged, this, &CNetRTSPConfig::onPortChanged);
 }

@@ -4,8 +4,6 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetrvcloudconfig.h"
 
-#include <QIntValidator>
-
 #include "bridge/pyxnetrecords.h"
 
 CNetRVCloudConfig::CNetRVCloudConfig(QWidget *parent)
@@ -16,7 +14,6 @@ CNetRVCloudConfig::CNetRVCloudConfig(QWidget *parent)
     ui->setupUi(this);
     initRecord(ConfigCloud, &m_record);
     setButtons(nullptr, nullptr, nullptr);
-    ui->lineEditMTU->setValidator(new QIntValidator(0, 65535, this));
     // Parts of the form the device's record has no fields for.
     for (QWidget *w : std::initializer_list<QWidget *>{
              ui->labelVelarixStatusText, ui->labelVelarixStatus, ui->labeliPhoneAPPQRCodeText,
@@ -26,7 +23,7 @@ CNetRVCloudConfig::CNetRVCloudConfig(QWidget *parent)
     using R = PYX_NetCloudInfo;
     using namespace NetField;
     addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnabe));
-    addBinding(number(NET_OFFSET(R, mtu), ui->lineEditMTU));
+    addBinding(number(NET_OFFSET(R, mtu), ui->lineEditMTU, 0, 65535));
     connect(ui->checkBoxEnabe, &QCheckBox::stateChanged, this, &CNetRVCloudConfig::onCheckEnabledChanged);
 }
 

@@ -4,8 +4,6 @@
 #include "devconfig/network/netfields.h"
 #include "ui_cnetserialtransconfig.h"
 
-#include <QIntValidator>
-
 #include "bridge/pyxnetrecords.h"
 
 CNetSerialTransConfig::CNetSerialTransConfig(QWidget *parent)
@@ -18,14 +16,13 @@ CNetSerialTransConfig::CNetSerialTransConfig(QWidget *parent)
     setButtons(nullptr, nullptr, nullptr);
     ui->comboBoxFunc->addItems({tr("RS485"), tr("RS232")});
     ui->comboBoxType->addItems({tr("TCP"), tr("UDP")});
-    ui->lineEditPort->setValidator(new QIntValidator(1, 65535, this));
     using R = PYX_NetSerialTransInfo;
     using namespace NetField;
     addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
     addBinding(position(NET_OFFSET(R, serialType), ui->comboBoxFunc));
     addBinding(position(NET_OFFSET(R, protocol), ui->comboBoxType));
     addBinding(text(NET_OFFSET(R, serverName), 64, ui->lineEditName, Utf8, false));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditPort));
+    addBinding(number(NET_OFFSET(R, port), ui->lineEditPort, 1, 65535));
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this,
             &CNetSerialTransConfig::onCheckEnabledChanged);
 }

@@ -7,8 +7,6 @@
 
 #include "bridge/pyxnetrecords.h"
 
-#include <QIntValidator>
-
 #include <algorithm>
 
 namespace {
@@ -25,14 +23,12 @@ CNetSPVMNConfig::CNetSPVMNConfig(QWidget *parent)
     ui->setupUi(this);
     initRecord(ConfigSpvmn, &m_record);
     setButtons(nullptr, nullptr, nullptr);
-    ui->lineEditSerPort->setValidator(new QIntValidator(1, 65535, this));
-    ui->lineEditLocalSer->setValidator(new QIntValidator(1, 65535, this));
     using R = PYX_NetSPVMNInfo;
     using namespace NetField;
     addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
     addBinding(text(NET_OFFSET(R, serverIp), 64, ui->lineEditSerIP, Utf8, false));
-    addBinding(number(NET_OFFSET(R, serverPort), ui->lineEditSerPort, 2, true));
-    addBinding(number(NET_OFFSET(R, localPort), ui->lineEditLocalSer, 2, true));
+    addBinding(number(NET_OFFSET(R, serverPort), ui->lineEditSerPort, 1, 65535, 2, true));
+    addBinding(number(NET_OFFSET(R, localPort), ui->lineEditLocalSer, 1, 65535, 2, true));
     addBinding(text(NET_OFFSET(R, serverDomain), 64, ui->lineEditSerDNS, Utf8, false));
     addBinding(text(NET_OFFSET(R, deviceNo), 64, ui->lineEditDevNo, Utf8, false));
     addBinding(text(NET_OFFSET(R, registerPassword), 64, ui->lineEditRegPasswd, Utf8, false));

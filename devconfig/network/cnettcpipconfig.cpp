@@ -3,11 +3,11 @@
 #include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
+#include "widgets/cnumberfield.h"
 #include "ui_cnettcpipconfig.h"
 
 #include "bridge/pyxnetrecords.h"
 
-#include <QIntValidator>
 #include <QShowEvent>
 
 namespace {
@@ -22,9 +22,7 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget *parent)
     ui->setupUi(this);
     initRecord(ConfigTcpIp, &m_record);
     setButtons(nullptr, nullptr, nullptr);
-    auto *ports = new QIntValidator(0, 65535, this);
-    for (QLineEdit *e : {ui->lineEditTCPPort, ui->lineEditHttpPort, ui->lineEditOnvifPort})
-        e->setValidator(ports);
+    CNumberField::declare(ui->lineEditOnvifPort, 0, 65535);
 
     using namespace NetField;
     using R = PYX_NetCommonInfo;
@@ -37,8 +35,8 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget *parent)
     addBinding(ipv4(NET_OFFSET(R, gateway), ui->lineEditGateway));
     addBinding(ipv4(NET_OFFSET(R, primaryDns), ui->lineEditPrimaryDNS));
     addBinding(ipv4(NET_OFFSET(R, secondaryDns), ui->lineEditSecDNS));
-    addBinding(number(NET_OFFSET(R, tcpPort), ui->lineEditTCPPort));
-    addBinding(number(NET_OFFSET(R, httpPort), ui->lineEditHttpPort));
+    addBinding(number(NET_OFFSET(R, tcpPort), ui->lineEditTCPPort, 0, 65535));
+    addBinding(number(NET_OFFSET(R, httpPort), ui->lineEditHttpPort, 0, 65535));
     addBinding(position(NET_OFFSET(R, transferPolicy), ui->comboBoxTransPolicy));
 
     connect(ui->checkBoxEnableDHCP, &QCheckBox::stateChanged, this, &CNetTCPIPConfig::onEnableDHCP);
@@ -79,8 +77,10 @@ void CNetTCPIPConfig::afterFill(bool)
 
 void CNetTCPIPConfig::beforeSave()
 {
-    if (m_record->onvifPortAvailable)
-        m_record->onvifPort = ui->lineEditOnvifPort->text().toInt();
+    if (m_record->onvifPortAvailable) {
+        if (const auto port = CNumberField::value(ui->lineEditOnvifPort))
+            m_record->onvifPort = *port;
+    }
 }
 
 QString CNetTCPIPConfig::validate()

@@ -2,11 +2,10 @@
 
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
+#include "widgets/cnumberfield.h"
 #include "ui_cnetupnpconfig.h"
 
 #include "bridge/pyxnetrecords.h"
-
-#include <QIntValidator>
 
 CNetUPNPConfig::CNetUPNPConfig(QWidget *parent)
     : CConfigPageBase(parent)
@@ -18,7 +17,7 @@ CNetUPNPConfig::CNetUPNPConfig(QWidget *parent)
     setButtons(nullptr, nullptr, nullptr);
     ui->textBrowser->setPlainText(tr("Make sure UPNP is running on rounter,before using this."));
     for (QLineEdit *e : {ui->lineEditHttpPort, ui->lineEditTcpPort, ui->lineEditMobilePort}) {
-        e->setValidator(new QIntValidator(1, 65535, e));
+        CNumberField::declare(e, 1, 65535);
         e->setEnabled(false);
     }
     addBinding(NetField::flag(NET_OFFSET(PYX_NetUPnPInfo, enable), ui->checkBoxEnableUPNP));

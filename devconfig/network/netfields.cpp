@@ -40,6 +40,14 @@ CFieldBinding number(int offset, QWidget *edit, int width, bool unsignedValue)
     return b;
 }
 
+CFieldBinding number(int offset, QWidget *edit, int minimum, int maximum, int width, bool unsignedValue)
+{
+    CFieldBinding b = number(offset, edit, width, unsignedValue);
+    b.minimum = minimum;
+    b.maximum = maximum;
+    return b;
+}
+
 CFieldBinding text(int offset, int width, QWidget *edit, const QByteArray &codec, bool terminated)
 {
     CFieldBinding b = field(CFieldBinding::Text, offset, width, edit);

@@ -23,6 +23,9 @@ inline const QByteArray Latin1 = QByteArrayLiteral("ISO-8859-1");
 
 CFieldBinding flag(int offset, QWidget *box, int width = 1);
 CFieldBinding number(int offset, QWidget *edit, int width = 4, bool unsignedValue = false);
+// A number accepted from `minimum` to `maximum` (the edit's validator and the save's check).
+CFieldBinding number(int offset, QWidget *edit, int minimum, int maximum, int width = 4,
+                     bool unsignedValue = false);
 // A NUL-terminated text of `width` bytes in the local 8-bit code (UTF-8) unless told.
 CFieldBinding text(int offset, int width, QWidget *edit, const QByteArray &codec = Utf8,
                    bool terminated = true);

@@ -8,6 +8,7 @@
 #include <QDebug>
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -60,12 +61,14 @@ CPTZConfig::CPTZConfig(QWidget *parent)
                       ui->comboBoxStopBits485, ui->comboBoxPartity485});
     using B = CFieldBinding;
     const int address = static_cast<int>(offsetof(PYX_PTZSerialInfo, address));
-    addBinding(
-        {.mapping = B::Number, .offset = ptz + address, .widget = ui->lineEditAddress, .perChannel = true});
-    addBinding({.mapping = B::Number,
-                .offset = rs485 + address,
-                .widget = ui->lineEditAddress485,
-                .perChannel = true});
+    for (const auto &[offset, edit] :
+         {std::pair{ptz + address, ui->lineEditAddress}, std::pair{rs485 + address, ui->lineEditAddress485}})
+        addBinding({.mapping = B::Number,
+                    .offset = offset,
+                    .widget = edit,
+                    .perChannel = true,
+                    .minimum = 0,
+                    .maximum = 255});
 
     setButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     connect(ui->lineEditAddress, &QLineEdit::textChanged, this, &CPTZConfig::onAddressChanged);

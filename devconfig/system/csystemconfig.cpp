@@ -6,7 +6,6 @@
 #include "devconfig/framework/devconfiglog.h"
 
 #include <QDebug>
-#include <QIntValidator>
 
 #include <algorithm>
 
@@ -70,7 +69,6 @@ CSystemConfig::CSystemConfig(QWidget *parent)
     ui->comboBoxDateSeparator->addItems({QStringLiteral("."), QStringLiteral("-"), QStringLiteral("/")});
     ui->comboBoxTimeFormat->addItems({tr("24H"), tr("12H")});
     ui->comboBoxOprWhenDiskFull->addItems({tr("StopRecord"), tr("OverWrite")});
-    ui->lineEditStandbyTime->setValidator(new QIntValidator(0, 60, this));
 
     using B = CFieldBinding;
     // A time zone that matches no row leaves the list where it is.
@@ -93,7 +91,11 @@ CSystemConfig::CSystemConfig(QWidget *parent)
                 .namesOffset = 8428,
                 .nameSize = kNameSize,
                 .capacity = kStandardSlots});
-    addBinding({.mapping = B::Number, .offset = 8732, .widget = ui->lineEditStandbyTime});
+    addBinding({.mapping = B::Number,
+                .offset = 8732,
+                .widget = ui->lineEditStandbyTime,
+                .minimum = 0,
+                .maximum = 60});
 
     setButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     ui->toolButtonDSTSetting->setObjectName(QStringLiteral("NormalControlButton"));

@@ -121,7 +121,7 @@ void CSystemVersion::afterFill(bool)
     if (kind != kUuidLoginType) {
         ui->labelBuilTimeInfo->setText(built.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
         ui->labelRunStatusInfo->setText(QString::number(v.runSeconds / 60));
-        ui->labelRecordChansInfo->setText(QString::number(v.analogCount + v.digitalCount));
+        ui->labelRecordChansInfo->setText(QString::number(qint64(v.analogCount) + v.digitalCount));
         ui->labelExChansInfo->setText(QStringLiteral("0"));
         ui->labelAlarmInChannels->setText(QString::number(v.alarmIn));
         ui->labelAlarmOutChannels->setText(QString::number(v.alarmOut));
@@ -136,7 +136,7 @@ void CSystemVersion::afterFill(bool)
             ui->labelFirmwareVersion_2->setText(
                 QStringLiteral("%1_%2").arg(model, built.date().toString(QStringLiteral("yyyyMMdd"))));
             const QString name =
-                QStringLiteral("%1B-%2").arg(model).arg(device.analogCount + device.digitalCount);
+                QStringLiteral("%1B-%2").arg(model).arg(qint64(device.analogCount) + device.digitalCount);
             ui->labelDeviceName_2->setText(name);
             ui->labelModel_2->setText(name);
             ui->labelTUTKVersion_2->setText(moduleVersionText(v.moduleVersion));

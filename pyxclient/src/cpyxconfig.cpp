@@ -130,6 +130,20 @@ int storeChannel(int id, int channel)
 
 using namespace pyxconfig;
 
+namespace {
+
+// An address a device can take: unicast, neither 0.x.x.x nor loopback.
+bool unicastAddress(const QByteArray &text)
+{
+    uint32_t networkOrder = 0;
+    if (!pyx::parseIPv4(text, &networkOrder))
+        return false;
+    const int first = text.split('.').first().toInt();
+    return first >= 1 && first <= 223 && first != 127;
+}
+
+} // namespace
+
 CPyxConfig::CPyxConfig(CPyxLibrary &lib)
     : m_lib(lib)
 {
@@ -384,8 +398,10 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         const QByteArray gateway = pyx::ipv4Text(uint32_t(pyx::getInt(data, 80)));
         if (pyx::getInt(data, 88) != e.port)
             result = PYXResult::SuccessAfterReboot; // the port as well takes effect at the next reboot
-        if (ip != e.ipv4) {
-            if (!ip.startsWith("192.0.2.") || !pyx::isMask(mask))
+        // The address as the device holds it (a device known by no IPv4 address holds 0.0.0.0):
+        // an unchanged one is no change of address.
+        if (ip != pyx::ipv4Text(ipWord(e.ipv4))) {
+            if (!unicastAddress(ip) || !pyx::isMask(mask))
                 return PYXResult::InvalidParam;
             // Takes effect at the next reboot.
             pendingAddress[e.serial] = {ip, mask, gateway};

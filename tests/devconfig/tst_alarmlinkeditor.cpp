@@ -91,6 +91,8 @@ private slots:
     void editsComeBackOnlyWhereMade();
     void delayLimits_data() { members(); }
     void delayLimits();
+    void hiddenAlarmOutDelayStillChecked_data() { members(); }
+    void hiddenAlarmOutDelayStillChecked();
 
 private:
     static void members()
@@ -218,6 +220,33 @@ void TestAlarmLinkEditor::delayLimits()
             QCOMPARE(QByteArray(page->record(), page->recordSize()), before);
         }
     }
+}
+
+// A device without alarm outputs hides the row; the delay its edit holds must still lie in
+// 10..3000 (5 is refused, 10 goes out).
+void TestAlarmLinkEditor::hiddenAlarmOutDelayStillChecked()
+{
+    QFETCH(Member, member);
+    QByteArray served = servedRecord(member.configId);
+    // The alarm-output count: in the detection header, or in the alarm-input record.
+    const int countAt =
+        member.configId == ConfigAlarmInput ? int(offsetof(PYX_AlarmInInfo, alarmOutCount)) : 16;
+    std::memset(served.data() + countAt, 0, 4);
+    CAlarmLinkPage *page = openMember(member, served);
+    QVERIFY(page);
+    auto *alarmOut = page->findChild<QLineEdit *>(QStringLiteral("lineEditAlarmOutDelay"));
+    QVERIFY(alarmOut->isHidden());
+    page->findChild<QLineEdit *>(QStringLiteral("lineEditRecordDelay"))->setText(QStringLiteral("30"));
+    alarmOut->setText(QStringLiteral("5"));
+    toast()->clear();
+    QVERIFY(saved(page, [page] { page->onSaveConfig(); }).isEmpty());
+    QCOMPARE(toastText(), QStringLiteral("The time of alarmout delay must be more than the 10!"));
+    alarmOut->setText(QStringLiteral("10"));
+    const QByteArray sent = saved(page, [page] { page->onSaveConfig(); });
+    QVERIFY(!sent.isEmpty());
+    const auto *b = reinterpret_cast<const PYX_AlarmLinkInfo *>(sent.constData() + member.blockOffset);
+    QCOMPARE(b->alarmOutDelay, 10);
+    settle(300);
 }
 
 QTEST_MAIN(TestAlarmLinkEditor)

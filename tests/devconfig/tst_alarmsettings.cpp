@@ -420,11 +420,11 @@ void TestAlarmSettings::alarmInputEntries()
     served.localAlarmInCount = 2;
     served.analogChannelCount = 4;
     served.digitalChannelCount = 4;
-    served.alarmOutCount = 0; // no outputs: the row is hidden and its delay not checked
+    served.alarmOutCount = 0; // no outputs: the row is hidden, its delay still checked
     served.localAlarmIn.link.recordDelay = 20;
-    served.localAlarmIn.link.alarmOutDelay = 0;
+    served.localAlarmIn.link.alarmOutDelay = 10;
     served.ipcAlarmIn[1].link.recordDelay = 20;
-    served.ipcAlarmIn[1].link.alarmOutDelay = 0;
+    served.ipcAlarmIn[1].link.alarmOutDelay = 10;
     served.ipcAlarmIn[1].enable = 1;
     served.ipcEnableEditable = 0;
     served.localAlarmIn.sensorType = 0;

@@ -87,6 +87,7 @@ private slots:
     void exportAndImport();
     void exportNameStaysInTheFolder();
     void importOnlyItsOwnAnswer();
+    void importRefusedAtOnce();
     void failedReadLeavesOnlyCancel();
 
 private:
@@ -501,6 +502,28 @@ void TestMaintenancePages::importOnlyItsOwnAnswer()
     settle(400);
     QCOMPARE(toastText(), QStringLiteral("Import Config Failed!"));
     QCOMPARE(PYXSim_JournalFind("RebootDevice", 0), -1);
+}
+
+// The library refuses the import call itself: the same toast as a refusing answer, and a
+// late answer is no longer taken for it.
+void TestMaintenancePages::importRefusedAtOnce()
+{
+    auto *page = openPage<COtherToolFunctionConfig>(kMorePage);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("device.cfg")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(100, 'c'));
+    file.close();
+    toast()->clear();
+    PYXSim_ScriptResult("SetDeviceConfig", -4, 1);
+    {
+        FileChooser choose(file.fileName());
+        page->onBtnImportConfig();
+    }
+    QCOMPARE(toastText(), QStringLiteral("Import Config Failed!"));
+    toast()->clear();
+    page->onUpdateDeviceImportConfigResult(deviceId("Lobby DVR"), -1, ConfigExportImport, 1);
+    QCOMPARE(toastText(), QString());
 }
 
 void TestMaintenancePages::failedReadLeavesOnlyCancel()

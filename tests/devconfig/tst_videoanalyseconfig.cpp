@@ -262,9 +262,13 @@ void TestVideoAnalyseConfig::saveChecks_data()
     QTest::newRow("record long") << 2 << "60"
                                  << "301"
                                  << "The time of record delay must be less than the 300!";
-    QTest::newRow("hidden alarm-out row unchecked") << 0 << "1"
-                                                    << "30"
-                                                    << "";
+    QTest::newRow("hidden alarm-out row still checked")
+        << 0 << "1"
+        << "30"
+        << "The time of intelligentAnalyse delay must be more than the 10!";
+    QTest::newRow("hidden alarm-out row in range") << 0 << "10"
+                                                   << "30"
+                                                   << "";
 }
 
 void TestVideoAnalyseConfig::saveChecks()

@@ -71,6 +71,7 @@ private slots:
     void workerRequest_data();
     void workerRequest();
     void centredOverTheRaisingWindow();
+    void endsWithItsWindow();
 };
 
 void TestFancyMessageBox::init()
@@ -154,6 +155,36 @@ void TestFancyMessageBox::centredOverTheRaisingWindow()
     FancyMessageBox::showMessage("User Not Exist");
     QVERIFY(qAbs(toast->geometry().center().x() - window.frameGeometry().center().x()) <= 1);
     QVERIFY(qAbs(toast->geometry().center().y() - window.frameGeometry().center().y()) <= 1);
+}
+
+// A page closed (and deleted) while its toast fades takes the toast down with it; the
+// toast serves the next message as before.
+void TestFancyMessageBox::endsWithItsWindow()
+{
+    auto *page = new QWidget;
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->setGeometry(300, 200, 420, 260);
+    page->show();
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    FancyMessageBox::showMessage("Save Success");
+    FancyMessageBox *toast = FancyMessageBox::Instance();
+    QPropertyAnimation *fade = fadeOf(toast);
+    fade->setCurrentTime(1000);
+    QCOMPARE(fade->state(), QAbstractAnimation::Running);
+    QPointer<QWidget> gone = page;
+    page->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!gone, 30000);
+    QVERIFY(!toast->isVisible());
+    QCOMPARE(fade->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(toast->opacity(), 0.0);
+
+    FancyMessageBox::showMessage("Next");
+    QVERIFY(toast->isVisible());
+    QCOMPARE(fade->state(), QAbstractAnimation::Running);
+    QSignalSpy finished(fade, &QAbstractAnimation::finished);
+    QVERIFY(finished.wait(30000));
+    QVERIFY(!toast->isVisible());
 }
 
 void TestFancyMessageBox::fadeCurve_data()

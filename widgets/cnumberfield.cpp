@@ -144,10 +144,11 @@ QString CNumberField::problem(const QLineEdit *edit)
     return problem(edit->text(), name(edit), minimum(edit), maximum(edit));
 }
 
-QLineEdit *CNumberField::firstRefused(const QWidget *root)
+QLineEdit *CNumberField::firstRefused(const QWidget *root, const QList<const QLineEdit *> &unchecked)
 {
     for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
-        if (!isDeclared(edit) || !edit->isVisibleTo(root) || !edit->isEnabledTo(root) || edit->isReadOnly())
+        if (!isDeclared(edit) || !edit->isVisibleTo(root) || !edit->isEnabledTo(root) || edit->isReadOnly()
+            || unchecked.contains(edit))
             continue;
         if (!value(edit))
             return edit;

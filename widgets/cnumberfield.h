@@ -1,6 +1,7 @@
 #ifndef CNUMBERFIELD_H
 #define CNUMBERFIELD_H
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -30,8 +31,8 @@ public:
     // The refusal of a text for a field and range, empty when the text is accepted.
     static QString problem(const QString &text, const QString &name, int minimum, int maximum);
     // The first declared edit under root the operator can change (shown and enabled)
-    // whose text is refused, or null.
-    static QLineEdit *firstRefused(const QWidget *root);
+    // whose text is refused, or null; the edits in `unchecked` are passed over.
+    static QLineEdit *firstRefused(const QWidget *root, const QList<const QLineEdit *> &unchecked = {});
     // Checks the edits under root: the first refused one gets the focus and its message is
     // shown as a toast. Whether every edit was accepted.
     static bool checkAll(const QWidget *root);

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QIntValidator>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,7 +182,8 @@ void CAlarmLinkPage::setupLinkControls(QAbstractButton *periodButton, const Link
     // The delays' own messages refuse a value outside these ranges first.
     CNumberField::declare(m_recordDelay, kMinDelay, kMaxRecordDelay);
     CNumberField::declare(m_alarmOutDelay, kMinDelay, kMaxAlarmOutDelay);
-    CNumberField::declare(m_ptzNumber, 0, 255);
+    // The PTZ number only edits the list item; a device's wider number is kept unless typed over.
+    m_ptzNumber->setValidator(new QIntValidator(0, 255, this));
 
     connect(m_sets[RowAlarmOut].list, &QComboBox::currentIndexChanged, this,
             &CAlarmLinkPage::onAlarmOutChannelSelected);

@@ -290,6 +290,8 @@ void CConfigPageBase::refillBindings()
             m_shownTexts.insert(i, combo->currentText());
         if (b.mapping == CFieldBinding::AddressText)
             m_shownTexts.insert(i, addressEditText(b.widget));
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget); edit && b.mapping == CFieldBinding::Number)
+            m_shownTexts.insert(i, edit->text());
     }
 }
 
@@ -321,6 +323,11 @@ void CConfigPageBase::storeBindings()
 {
     for (int i = 0; i < m_bindings.size(); ++i) {
         const CFieldBinding &b = m_bindings.at(i);
+        // An unedited number keeps the bytes read, whatever they hold.
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget); edit && b.mapping == CFieldBinding::Number
+                                                              && m_shownTexts.contains(i)
+                                                              && m_shownTexts.value(i) == edit->text())
+            continue;
         // An unedited text keeps the bytes read, whatever its encoding.
         if (auto *edit = qobject_cast<QLineEdit *>(b.widget); edit && b.mapping == CFieldBinding::Text
                                                               && m_shownTexts.contains(i)
@@ -354,6 +361,25 @@ void CConfigPageBase::setShownText(QLineEdit *edit, const QString &text)
     }
 }
 
+namespace {
+
+// The number edits whose text is still the one the last fill showed: a number the operator
+// left as the device sent it goes back as it came.
+QList<const QLineEdit *> unchangedNumbers(const QList<CFieldBinding> &bindings,
+                                          const QHash<int, QString> &shown)
+{
+    QList<const QLineEdit *> unchanged;
+    for (int i = 0; i < bindings.size(); ++i) {
+        const auto *edit = qobject_cast<const QLineEdit *>(bindings.at(i).widget);
+        if (edit && bindings.at(i).mapping == CFieldBinding::Number && shown.contains(i)
+            && shown.value(i) == edit->text())
+            unchanged << edit;
+    }
+    return unchanged;
+}
+
+} // namespace
+
 void CConfigPageBase::onSaveConfig()
 {
     m_saveRefused = true;
@@ -369,7 +395,9 @@ void CConfigPageBase::onSaveConfig()
     // The page's own texts come first; then every number the operator can change must lie
     // in its range. A refusal sends nothing and leaves every edit as it is.
     QString problem = validate();
-    QLineEdit *refused = problem.isEmpty() ? CNumberField::firstRefused(this) : nullptr;
+    QLineEdit *refused = problem.isEmpty()
+                             ? CNumberField::firstRefused(this, unchangedNumbers(m_bindings, m_shownTexts))
+                             : nullptr;
     if (refused)
         problem = CNumberField::problem(refused);
     if (!problem.isEmpty()) {

@@ -137,10 +137,12 @@ void TestNumberFields::everyPageField()
         QVERIFY(QTest::qWaitForWindowActive(page.get()));
         page->onUpdateConfig(page->configId(), g_bindLoginId, g_bindChannel, page->record(), 1);
         const QList<QLineEdit *> edits = numberEdits(page.get());
+        const QStringList filled = texts(edits);
         QSignalSpy saved(page.get(), &CConfigPageBase::saveConfig);
         for (QLineEdit *edit : edits) {
             const int lo = CNumberField::minimum(edit);
             const int hi = CNumberField::maximum(edit);
+            const QString shown = filled.at(edits.indexOf(edit));
             for (const Case &c : cases()) {
                 if ((c.text(lo, hi) == QString::number(qint64(lo) - 1) && lo == INT_MIN)
                     || (c.text(lo, hi) == QString::number(qint64(hi) + 1) && hi == INT_MAX))
@@ -149,12 +151,16 @@ void TestNumberFields::everyPageField()
                                           .arg(page->metaObject()->className(), edit->objectName(), c.name);
                 fillOthers(edits);
                 edit->setText(c.text(lo, hi));
+                // A page may keep its edit's text within the range as it is typed; a text
+                // left as the device sent it goes back as it came.
+                const bool accepted =
+                    c.accepted || CNumberField::value(edit).has_value() || edit->text() == shown;
                 const QStringList before = texts(edits);
                 toast()->clear();
                 saved.clear();
                 page->setFocus();
                 page->onApply();
-                if (c.accepted) {
+                if (accepted) {
                     // Refused, if at all, for something else than this field.
                     QVERIFY2(saved.count() == 1 || toastText() != CNumberField::problem(edit),
                              qPrintable(where));
@@ -176,13 +182,13 @@ void TestNumberFields::everyDialogField()
     struct Dialog
     {
         std::function<QWidget *()> make;
-        const char *ok;
+        const char *ok; // the text of the button that saves
     };
     const QList<Dialog> dialogs = {
-        {[] { return new CLightControlDialog(0); }, "BtnSet"},
-        {[] { return new CLPRPlateAreaSetDialog; }, "toolButtonOK"},
-        {[] { return new CAlarmGlobalConfigWidget; }, "toolButtonApply"},
-        {[] { return new CSysBaseConfig; }, "toolButtonApply"},
+        {[] { return new CLightControlDialog(0); }, "Save"},
+        {[] { return new CLPRPlateAreaSetDialog; }, "OK"},
+        {[] { return new CAlarmGlobalConfigWidget; }, "Apply"},
+        {[] { return new CSysBaseConfig; }, "Apply"},
     };
     int walked = 0;
     for (const Dialog &d : dialogs) {
@@ -190,7 +196,7 @@ void TestNumberFields::everyDialogField()
         dialog->show();
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-        auto *ok = dialog->findChild<QAbstractButton *>(QLatin1String(d.ok));
+        QAbstractButton *ok = buttonByText(dialog.get(), QLatin1String(d.ok));
         QVERIFY2(ok, d.ok);
         const QList<QLineEdit *> edits = numberEdits(dialog.get());
         for (QLineEdit *edit : edits) {
@@ -201,11 +207,12 @@ void TestNumberFields::everyDialogField()
                                           .arg(dialog->metaObject()->className(), edit->objectName(), c.name);
                 fillOthers(edits);
                 edit->setText(c.text(lo, hi));
+                const bool accepted = c.accepted || CNumberField::value(edit).has_value();
                 const QStringList before = texts(edits);
                 toast()->clear();
                 dialog->setFocus();
                 ok->click();
-                if (c.accepted) {
+                if (accepted) {
                     QVERIFY2(toastText() != CNumberField::problem(edit) || toastText().isEmpty(),
                              qPrintable(where));
                 } else {

@@ -60,6 +60,7 @@ public:
     {
         link.recordDelay = 30;
         link.alarmOutDelay = 60;
+        link.interval = 5;
         link.recordChannels[2] = 0;
         link.ptzEnable = 1;
     }

@@ -425,6 +425,8 @@ void TestAlarmSettings::alarmInputEntries()
     served.localAlarmIn.link.alarmOutDelay = 10;
     served.ipcAlarmIn[1].link.recordDelay = 20;
     served.ipcAlarmIn[1].link.alarmOutDelay = 10;
+    served.localAlarmIn.link.interval = 5; // numbers within their ranges
+    served.ipcAlarmIn[1].link.interval = 5;
     served.ipcAlarmIn[1].enable = 1;
     served.ipcEnableEditable = 0;
     served.localAlarmIn.sensorType = 0;

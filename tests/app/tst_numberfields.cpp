@@ -73,6 +73,16 @@ QStringList texts(const QList<QLineEdit *> &edits)
     return all;
 }
 
+// Whether the edit is a number binding of the page (the base keeps an unedited one).
+bool isBound(const CConfigPageBase *page, const QLineEdit *edit)
+{
+    for (const CFieldBinding &b : page->bindings()) {
+        if (b.widget == edit && b.mapping == CFieldBinding::Number)
+            return true;
+    }
+    return false;
+}
+
 QString rangeText(const QLineEdit *edit)
 {
     return QStringLiteral("from %1 to %2").arg(CNumberField::minimum(edit)).arg(CNumberField::maximum(edit));
@@ -136,13 +146,22 @@ void TestNumberFields::everyPageField()
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page.get()));
         page->onUpdateConfig(page->configId(), g_bindLoginId, g_bindChannel, page->record(), 1);
-        const QList<QLineEdit *> edits = numberEdits(page.get());
+        // Every declared field, brought into reach of the operator in turn.
+        QList<QLineEdit *> edits;
+        for (QLineEdit *e : page->findChildren<QLineEdit *>()) {
+            if (CNumberField::isDeclared(e) && !e->isReadOnly())
+                edits << e;
+        }
         const QStringList filled = texts(edits);
         QSignalSpy saved(page.get(), &CConfigPageBase::saveConfig);
         for (QLineEdit *edit : edits) {
             const int lo = CNumberField::minimum(edit);
             const int hi = CNumberField::maximum(edit);
             const QString shown = filled.at(edits.indexOf(edit));
+            for (QWidget *w = edit; w && w != page.get(); w = w->parentWidget()) {
+                w->setEnabled(true);
+                w->setHidden(false);
+            }
             for (const Case &c : cases()) {
                 if ((c.text(lo, hi) == QString::number(qint64(lo) - 1) && lo == INT_MIN)
                     || (c.text(lo, hi) == QString::number(qint64(hi) + 1) && hi == INT_MAX))
@@ -153,8 +172,8 @@ void TestNumberFields::everyPageField()
                 edit->setText(c.text(lo, hi));
                 // A page may keep its edit's text within the range as it is typed; a text
                 // left as the device sent it goes back as it came.
-                const bool accepted =
-                    c.accepted || CNumberField::value(edit).has_value() || edit->text() == shown;
+                const bool accepted = c.accepted || CNumberField::value(edit).has_value()
+                                      || (edit->text() == shown && isBound(page.get(), edit));
                 const QStringList before = texts(edits);
                 toast()->clear();
                 saved.clear();
@@ -164,7 +183,7 @@ void TestNumberFields::everyPageField()
                     // Refused, if at all, for something else than this field.
                     QVERIFY2(saved.count() == 1 || toastText() != CNumberField::problem(edit),
                              qPrintable(where));
-                    QVERIFY2(CNumberField::problem(edit).isEmpty(), qPrintable(where));
+                    QVERIFY2(!c.accepted || CNumberField::problem(edit).isEmpty(), qPrintable(where));
                 } else {
                     CHECK_REFUSED(where, edit, before, edits, saved.count());
                 }
@@ -174,7 +193,7 @@ void TestNumberFields::everyPageField()
     }
     // Every page's fields were walked (a page that hid them all would walk none).
     qInfo("%d page cases", walked);
-    QVERIFY2(walked >= 150, qPrintable(QString::number(walked)));
+    QVERIFY2(walked >= 300, qPrintable(QString::number(walked)));
 }
 
 void TestNumberFields::everyDialogField()

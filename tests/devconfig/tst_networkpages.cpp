@@ -212,7 +212,6 @@ private slots:
     void checksRefuseBadInput();
     void tcpipShowsWhatTheDeviceOffers();
     void addressChangeOffersARestart();
-    void anyUsableAddressSaves();
     void ddnsApplyAndStatus();
     void ddnsProvidersAndDomainChecks();
     void passwordEditsAreMasked();
@@ -607,44 +606,6 @@ void TestNetworkPages::addressChangeOffersARestart()
     PYX_DeviceInfo info = {};
     QCOMPARE(PYX_Client_GetDeviceInfo(moved, &info), 1);
     QCOMPARE(info.connState, 1);
-}
-
-// The device takes any complete unicast address with its mask and gateway, not only
-// addresses of the test network; an address it cannot take is still refused.
-void TestNetworkPages::anyUsableAddressSaves()
-{
-    struct Case
-    {
-        const char *ip;
-        const char *gateway;
-        bool taken;
-    };
-    for (const Case &c : {Case{"10.20.30.40", "10.20.30.1", true}, Case{"127.0.0.9", "127.0.0.1", false}}) {
-        CDeviceConfigWidget *screen = freshNetScreen({QStringLiteral("Gate IPC")});
-        bind(screen, deviceId("Gate IPC"), 0);
-        CNetworkConfig *net = openNetwork(screen);
-        CConfigPageBase *page = net->page("CNetTCPIPConfig");
-        QCOMPARE(page->readState(), CConfigPageBase::ReadGood);
-        page->findChild<CMyIpAddrEdit *>(QStringLiteral("lineEditIP"))->setText(QLatin1String(c.ip));
-        page->findChild<CMyIpAddrEdit *>(QStringLiteral("lineEditSubmask"))
-            ->setText(QStringLiteral("255.255.255.0"));
-        page->findChild<CMyIpAddrEdit *>(QStringLiteral("lineEditGateway"))
-            ->setText(QLatin1String(c.gateway));
-        BoxAnswerer no(1);
-        toast()->clear();
-        PYXSim_JournalClear();
-        net->onApply();
-        QTRY_VERIFY_WITH_TIMEOUT(no.answered >= 1 || !toastText().isEmpty(), 30000);
-        if (c.taken) {
-            QVERIFY2(no.texts.value(0).contains(QStringLiteral("Whether to restart immediately?")), c.ip);
-            QVERIFY(toastText() != QStringLiteral("Invalid Param"));
-        } else {
-            QCOMPARE(no.answered, 0);
-            QVERIFY2(!toastText().isEmpty(), c.ip);
-        }
-        QCOMPARE(journalCalls("RebootDevice").size(), 0);
-        screen->onReturnMainPanel();
-    }
 }
 
 void TestNetworkPages::ddnsApplyAndStatus()

@@ -294,13 +294,18 @@ void TestIntelligentAlarm::blurFieldsAndEnable()
     QCOMPARE(edit(page, "lineEditCheckFrequency")->text(), QStringLiteral("-3"));
     QCOMPARE(differences(saved(page, [page] { page->onSaveConfig(); }), bytes(served)), QList<int>());
 
-    // Any text in the check frequency; an emptied level is 0.
+    // A text that is no number, or an emptied level, is refused and nothing is sent.
     edit(page, "lineEditCheckFrequency")->setText(QStringLiteral("abc"));
+    QVERIFY(saved(page, [page] { page->onSaveConfig(); }).isEmpty());
+    edit(page, "lineEditCheckFrequency")->setText(QStringLiteral("0"));
     edit(page, "lineEditLevel")->clear();
+    QVERIFY(saved(page, [page] { page->onSaveConfig(); }).isEmpty());
+    QCOMPARE(toastText(), QStringLiteral("Level must be a whole number from 1 to 6."));
+    edit(page, "lineEditLevel")->setText(QStringLiteral("1"));
     QByteArray sent = saved(page, [page] { page->onSaveConfig(); });
     auto *s = reinterpret_cast<const PYX_BlurCheckConfig *>(sent.constData());
     QCOMPARE(s->checkFrequency, 0);
-    QCOMPARE(s->level, 0);
+    QCOMPARE(s->level, 1);
     QCOMPARE(s->alarmLink.interval, served.alarmLink.interval);
     QCOMPARE(s->alarmLink.alarmSound, served.alarmLink.alarmSound);
 

@@ -77,7 +77,7 @@ endfunction()
 # What a file may include: its folder's rule. Tests of a folder see what the folder
 # sees, the client library's test hooks and the test helpers of what they see; tests
 # of app/ and the gallery see everything; the shared test helpers only Qt and the
-# bottom; the fuzz harnesses the readers below the pages. A folder's tools (benchmarks,
+# bottom; the fuzz harnesses the readers and the configuration pages. A folder's tools (benchmarks,
 # command-line programs) see what the folder sees and the client library's test hooks.
 function(rule_of relpath out)
     unit_of("${relpath}" _u)
@@ -87,7 +87,7 @@ function(rule_of relpath out)
     elseif(_u MATCHES "^tests/(.*)$")
         set(_t ${CMAKE_MATCH_1})
         if(_t STREQUAL "app" OR _t STREQUAL "gallery")
-            test_units_of("${_all};gallery" _tu)
+            test_units_of("${_all};gallery;devconfig" _tu)
             set(_rule ${_all} ${_tu})
         elseif(_t STREQUAL "fuzz")
             # The readers below the pages, the map and decoder scheme files' readers, and the

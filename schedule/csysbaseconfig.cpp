@@ -304,9 +304,13 @@ void CSysBaseConfig::onApply()
     const QString name = QString::fromLocal8Bit(user.name, qstrnlen(user.name, sizeof user.name));
 
     const bool autoCapture = ui->checkBoxAutoCapture->isChecked();
-    // A refused field saves nothing: the interval's own text first, then every number.
     bool ok = false;
     const qint64 entered = ui->lineEditAutoCapture->text().trimmed().toLongLong(&ok);
+    // The frame/bit-rate switch and the hidden address range are stored before the interval is
+    // checked and stay stored when it is refused.
+    CMainIni::setGuiShowBitRate(ui->checkBoxBitRate->isChecked());
+    CMainIni::setModifyIpStartIp(ui->lineEditStartIp->text().toInt());
+    CMainIni::setModifyIpEndIp(ui->lineEditEndIp->text().toInt());
     if (!ok || entered < MinCaptureSeconds) {
         FancyMessageBox::showMessage(tr("Auto capture time interval must be more than 30 seconds"));
         return;
@@ -314,9 +318,6 @@ void CSysBaseConfig::onApply()
     if (!CNumberField::checkAll(this))
         return;
     const int interval = static_cast<int>(std::min<qint64>(entered, MaxCaptureSeconds));
-    CMainIni::setGuiShowBitRate(ui->checkBoxBitRate->isChecked());
-    CMainIni::setModifyIpStartIp(ui->lineEditStartIp->text().toInt());
-    CMainIni::setModifyIpEndIp(ui->lineEditEndIp->text().toInt());
     CMainIni::setGuiAutoCapture(autoCapture);
     CMainIni::setGuiAutoCaptureTime(interval);
     emit sig_autoCapture(autoCapture, interval);

@@ -290,9 +290,20 @@ void CConfigPageBase::refillBindings()
             m_shownTexts.insert(i, combo->currentText());
         if (b.mapping == CFieldBinding::AddressText)
             m_shownTexts.insert(i, addressEditText(b.widget));
-        if (auto *edit = qobject_cast<QLineEdit *>(b.widget); edit && b.mapping == CFieldBinding::Number)
+        // A number the page adjusted while filling (a count held in its range) is no longer
+        // the device's: it is saved and checked like an edit.
+        if (auto *edit = qobject_cast<QLineEdit *>(b.widget);
+            edit && b.mapping == CFieldBinding::Number && edit->text() == QString::number(numberRead(b)))
             m_shownTexts.insert(i, edit->text());
     }
+}
+
+int CConfigPageBase::numberRead(const CFieldBinding &b) const
+{
+    int value = readInt(fieldOffset(b), b.width);
+    if (b.unsignedValue && b.width < 4)
+        value &= (1 << (8 * b.width)) - 1;
+    return value;
 }
 
 QString CConfigPageBase::addressEditText(const QWidget *widget)
@@ -528,9 +539,7 @@ void CConfigPageBase::fillBinding(const CFieldBinding &b)
             button->setChecked(readInt(at, b.width) != 0);
         break;
     case CFieldBinding::Number: {
-        int value = readInt(at, b.width);
-        if (b.unsignedValue && b.width < 4)
-            value &= (1 << (8 * b.width)) - 1;
+        const int value = numberRead(b);
         if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
             edit->setText(QString::number(value));
         else if (auto *spin = qobject_cast<QSpinBox *>(b.widget))

@@ -167,6 +167,8 @@ protected:
 private:
     static QString addressEditText(const QWidget *widget);
     void fillBinding(const CFieldBinding &b);
+    // The value a Number binding holds in the record.
+    int numberRead(const CFieldBinding &b) const;
     void saveBinding(const CFieldBinding &b);
     int fieldOffset(const CFieldBinding &b) const;
 

@@ -14,7 +14,7 @@ set(_expected
     "tests/core/tst_a.cpp: may not include \"app/pageregistry.h\""
     "tests/core/tst_a.cpp: may not include \"tests/liveview/lfix.h\""
     "tests/devices/tst_d.cpp: may not include \"app/other.h\""
-    "tests/fuzz/fz.cpp: may not include \"mainwindow/m.h\""
+    "tests/fuzz/fz.cpp: may not include \"app/other.h\""
     "widgets/w.cpp: may not include \"pyxclient/PYXClient.h\"")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${FIXTURE} -P ${CHECKER}

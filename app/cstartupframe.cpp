@@ -14,6 +14,7 @@
 #include "core/ccrashreport.h"
 #include "core/cinifile.h"
 #include "core/clanguage.h"
+#include "core/corelog.h"
 #include "core/cmainini.h"
 #include "core/csingleinstanceguard.h"
 #include "core/skin.h"
@@ -224,14 +225,19 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
     CGlobalLogic::Instance()->loadLocalDevices();
     CGlobalLogic::Instance()->loadViewProjects();
     mainWindow->setWindowTitle(applicationName);
-    mainWindow->setMinimumSize(CMainIni::getGuiMinimizeSize());
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen)
-        mainWindow->setMaximumSize(screen->availableGeometry().size());
     const QSize size = CMainIni::getGuiWindowSize();
-    const QRect desktop = screen ? screen->virtualGeometry() : QRect(0, 0, size.width(), size.height());
-    mainWindow->setGeometry((desktop.width() - size.width()) / 2, (desktop.height() - size.height()) / 2,
-                            size.width(), size.height());
+    if (screen) {
+        // The first start fills the screen's free area; a saved size is kept where it fits.
+        const QRect available = screen->availableGeometry();
+        mainWindow->setMinimumSize(CMainIni::getGuiMinimizeSize().boundedTo(available.size()));
+        mainWindow->setMaximumSize(available.size());
+        const bool saved = CIniFile(CMainIni::configFilePath()).contains(QStringLiteral("GUI/width"));
+        mainWindow->setGeometry(CZULMainWidget::firstGeometry(available, size, saved));
+    } else {
+        mainWindow->setMinimumSize(CMainIni::getGuiMinimizeSize());
+        mainWindow->resize(size);
+    }
     mainWindow->showWithState(CMainIni::getGuiWindowStatus());
 
     // 23. The splash closes when the main window shows.
@@ -253,11 +259,8 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
                          &CZULMainWidget::onSelectedFuction);
         QObject::connect(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum, tip,
                          &CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum);
-        // Below the main window's tab band, so it never covers the window's buttons.
-        int tipTop = 70;
-        if (auto *band = mainWindow->findChild<CMainTabBar *>(); band && band->isVisible())
-            tipTop = qMax(tipTop, band->mapToGlobal(QPoint(0, band->height())).y() + 10);
-        tip->move(desktop.width() - tip->width() - 40, tipTop);
+        // Where the operator left it, else in the tab band's free room: never over a control.
+        tip->placeFor(mainWindow.get());
         tip->show();
     }
 
@@ -374,6 +377,7 @@ int CStartupFrame::run(int argc, char *argv[])
     {
         // 1. Application object.
         QApplication app(argc, argv);
+        quietDebugByDefault();
         // 2. Crash handler: a crash writes a dump and starts the error reporter.
         CCrashReport::install();
 

@@ -6,4 +6,8 @@
 // Messages of settings, paths, version checks and the other core services.
 Q_DECLARE_LOGGING_CATEGORY(lcCore)
 
+// Turns the debug messages of the program's own categories (zul.*) off; rules given in
+// QT_LOGGING_RULES still win, so they can be asked for.
+void quietDebugByDefault();
+
 #endif // CORELOG_H

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTime>
@@ -422,6 +423,26 @@ void CEMapView::mouseReleaseEvent(QMouseEvent *event)
         m_menuPos = release;
         openContextMenu();
     }
+}
+
+QString CEMapView::emptyText()
+{
+    return tr("No map yet. Right-click here and choose \"Add Map\" to add a map picture.");
+}
+
+void CEMapView::paintEvent(QPaintEvent *event)
+{
+    QGraphicsView::paintEvent(event);
+    if (QGraphicsView::scene())
+        return;
+    // Without a map the area says how to add one.
+    QPainter painter(viewport());
+    QFont font = painter.font();
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(viewport()->rect().adjusted(40, 40, -40, -40), Qt::AlignCenter | Qt::TextWordWrap,
+                     emptyText());
 }
 
 // ---------------------------------------------------------------------------

@@ -64,6 +64,8 @@ public:
     void setMenuPosition(const QPoint &pos) { m_menuPos = pos; }
     // Places a channel as a drop at a scene point does; the toast texts when refused.
     bool dropChannel(const QString &channelId, const QPoint &scenePoint);
+    // What an empty map area says (shown while no map is on it).
+    static QString emptyText();
 
 signals:
     void mapChanged();
@@ -113,6 +115,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 

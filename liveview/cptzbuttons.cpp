@@ -2,6 +2,9 @@
 
 #include "liveview/ccommandbutton.h"
 
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegion>
 
 #include <cmath>
@@ -22,6 +25,27 @@ QPoint ringPoint(int k, int r)
     const double a = ((k % 16 + 16) % 16) * kStep;
     return QPoint(kCentre + static_cast<int>(std::lround(r * std::sin(a))),
                   kCentre - static_cast<int>(std::lround(r * std::cos(a))));
+}
+
+// An arrow in each ring sector, pointing outwards, drawn over the buttons.
+QPixmap arrowsPicture(int width, int height, const QColor &colour)
+{
+    QPixmap picture(width, height);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    const double middle = (CPTZButtons::kOuterRadius + CPTZButtons::kInnerRadius) / 2.0;
+    for (int sector = 0; sector < 8; ++sector) {
+        painter.save();
+        painter.translate(kCentre, kCentre);
+        painter.rotate(45.0 * sector);
+        const QPolygonF arrow{QPointF(0, -middle - 7), QPointF(-6, -middle + 4), QPointF(6, -middle + 4)};
+        painter.drawPolygon(arrow);
+        painter.restore();
+    }
+    return picture;
 }
 
 } // namespace
@@ -59,4 +83,10 @@ CPTZButtons::CPTZButtons(QWidget *parent)
         connect(b, qOverload<int, int>(&CCommandButton::clicked), this, &CPTZButtons::clicked);
         m_buttons[s] = b;
     }
+    auto *arrows = new QLabel(this);
+    arrows->setObjectName(QStringLiteral("PtzArrows"));
+    arrows->setFixedSize(kWidth, kHeight);
+    arrows->setPixmap(arrowsPicture(kWidth, kHeight, Qt::white));
+    arrows->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrows->raise();
 }

@@ -275,6 +275,8 @@ void CPtzCtrlPanel::onEditBtnClicked()
 
 bool CPtzCtrlPanel::event(QEvent *event)
 {
+    if (event->type() == QEvent::Show)
+        placeBesideAnchor(this, parentWidget());
     if (m_extend) {
         const QPoint below = geometry().bottomLeft();
         switch (event->type()) {
@@ -293,5 +295,6 @@ bool CPtzCtrlPanel::event(QEvent *event)
 
 void CPtzCtrlPanel::resizeEvent(QResizeEvent *)
 {
-    centreOnPrimaryScreen(this);
+    // Beside the pane it belongs to, so the picture stays in sight.
+    placeBesideAnchor(this, parentWidget());
 }

@@ -1,22 +1,43 @@
 #include "mainwindow/cdesktopinfotipwidget.h"
 
+#include "core/cinifile.h"
+#include "core/cmainini.h"
 #include "core/skin.h"
 #include "mainwindow/cfuncwidgetmanager.h"
+#include "mainwindow/cmaintabbar.h"
 #include "mainwindow/functionid.h"
 #include "widgets/windowmask.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QScreen>
 #include <QStyle>
 
 namespace {
 // One tip for the whole program, so one drag offset.
 QPoint g_dragOffset;
 constexpr int kCornerRadius = 27;
+// Where the operator put the tip, in the program's settings.
+const QString kPlaceX = QStringLiteral("GUI/alarmtipx");
+const QString kPlaceY = QStringLiteral("GUI/alarmtipy");
+
+// The saved place, when there is one and it still lies on a screen.
+bool savedPlace(QPoint *place)
+{
+    const CIniFile settings(CMainIni::configFilePath());
+    if (!settings.contains(kPlaceX) || !settings.contains(kPlaceY))
+        return false;
+    const QPoint p(settings.intValue(kPlaceX, 0), settings.intValue(kPlaceY, 0));
+    if (!QGuiApplication::screenAt(p + QPoint(10, 10)))
+        return false;
+    *place = p;
+    return true;
+}
 } // namespace
 
 CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget *parent)
@@ -107,6 +128,7 @@ void CDesktopInfoTipWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         g_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        m_dragged = false;
         event->accept();
     } else if (event->button() == Qt::RightButton) {
         if (!m_menu) {
@@ -116,6 +138,64 @@ void CDesktopInfoTipWidget::mousePressEvent(QMouseEvent *event)
         }
         m_menu->popup(QCursor::pos());
     }
+}
+
+bool CDesktopInfoTipWidget::isPlacedByOperator() const
+{
+    QPoint place;
+    return savedPlace(&place);
+}
+
+void CDesktopInfoTipWidget::placeFor(QWidget *mainWindow)
+{
+    for (QWidget *watched : {m_mainWindow.data(), m_place.data()}) {
+        if (watched)
+            watched->removeEventFilter(this);
+    }
+    m_mainWindow = mainWindow;
+    m_operatorPlace = QPoint();
+    m_hasOperatorPlace = savedPlace(&m_operatorPlace);
+    const auto *band = mainWindow ? mainWindow->findChild<CMainTabBar *>() : nullptr;
+    m_place = band ? band->alarmTipPlace() : nullptr;
+    // The room moves inside the band too, when the band's buttons come and go.
+    for (QWidget *watched : {m_mainWindow.data(), m_place.data()}) {
+        if (watched)
+            watched->installEventFilter(this);
+    }
+    placeNow();
+}
+
+void CDesktopInfoTipWidget::placeNow()
+{
+    if (m_hasOperatorPlace) {
+        move(m_operatorPlace);
+        return;
+    }
+    if (!m_mainWindow)
+        return;
+    // The band's free room, else beside the window's top right corner.
+    const QWidget *room = m_place;
+    if (room && room->isVisible()) {
+        const QPoint topLeft = room->mapToGlobal(QPoint(0, 0));
+        move(topLeft + QPoint((room->width() - width()) / 2, (room->height() - height()) / 2));
+    } else {
+        const QRect frame = m_mainWindow->frameGeometry();
+        move(frame.right() + 1, frame.top());
+    }
+}
+
+bool CDesktopInfoTipWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_mainWindow || watched == m_place) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowStateChange: placeNow(); break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CDesktopInfoTipWidget::mouseDoubleClickEvent(QMouseEvent *event)
@@ -128,8 +208,23 @@ void CDesktopInfoTipWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() & Qt::LeftButton) {
         move(event->globalPosition().toPoint() - g_dragOffset);
+        m_dragged = true;
         event->accept();
     }
+}
+
+void CDesktopInfoTipWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_dragged) {
+        m_dragged = false;
+        CIniFile settings(CMainIni::configFilePath());
+        settings.setValue(kPlaceX, pos().x());
+        settings.setValue(kPlaceY, pos().y());
+        settings.sync();
+        m_operatorPlace = pos();
+        m_hasOperatorPlace = true;
+    }
+    QWidget::mouseReleaseEvent(event);
 }
 
 void CDesktopInfoTipWidget::resizeEvent(QResizeEvent *event)

@@ -5,6 +5,9 @@
 #include "mainwindow/functionid.h"
 #include "widgets/cbuttonpanel.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -14,6 +17,9 @@ const char *const kGroupTitles[CHomeWidget::GroupCount] = {
     QT_TRANSLATE_NOOP("CHomeWidget", "Extensions"),
 };
 const QSize kDefaultButtonSize(140, 100);
+// The gap between tiles: the panel's own at the smallest, at most this on a wide page.
+constexpr int kMinimumGap = 20;
+constexpr int kMaximumGap = 120;
 } // namespace
 
 CHomeWidget::CHomeWidget(QWidget *parent)
@@ -50,6 +56,42 @@ int CHomeWidget::addFunction(int group, const QString &name, const QString &tip,
     if (!sizes.isEmpty())
         size = sizes.first();
     return target->addButton(name, tip, icon, number, size, image);
+}
+
+void CHomeWidget::resizeEvent(QResizeEvent *event)
+{
+    CDropWidget::resizeEvent(event);
+    spreadTiles();
+}
+
+void CHomeWidget::spreadTiles()
+{
+    // The widest row sets the gap, so the tiles of the groups stay in columns.
+    int widest = 0;
+    int tiles = 0;
+    for (const CButtonPanel *panel : m_panels) {
+        int rowWidth = 0;
+        int count = 0;
+        for (const QAbstractButton *b : panel->buttonGroup()->buttons()) {
+            if (!b->isHidden()) {
+                rowWidth += b->width();
+                ++count;
+            }
+        }
+        if (count > tiles) {
+            tiles = count;
+            widest = rowWidth;
+        }
+    }
+    if (tiles == 0)
+        return;
+    const int gap = qBound(kMinimumGap, (width() - 40 - widest) / (tiles + 1), kMaximumGap);
+    for (CButtonPanel *panel : m_panels) {
+        QHBoxLayout *row = panel->buttonRow();
+        row->setSpacing(gap);
+        const QMargins m = row->contentsMargins();
+        row->setContentsMargins(gap - kMinimumGap, m.top(), m.right(), m.bottom());
+    }
 }
 
 void CHomeWidget::onFuctionSelected(int number)

@@ -30,7 +30,13 @@ signals:
 public slots:
     void onFuctionSelected(int number);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Spreads the tiles of every group over the page's width, one spacing for all groups.
+    void spreadTiles();
+
     CButtonPanel *m_panels[GroupCount] = {};
 };
 

@@ -44,6 +44,8 @@ constexpr int TabTextWidthMargin = 16;
 constexpr int TabTextHeightMargin = 8;
 // A child widget that has not been laid out yet is 100 px wide.
 constexpr int kUnlaidWidth = 100;
+// Room for the desktop alarm tip (its picture and count) with a small margin.
+constexpr QSize kAlarmTipPlace(150, 50);
 
 QToolButton *makeButton(QWidget *parent, const char *name, const QSize &size, const QString &icon,
                         const QSize &iconSize)
@@ -86,6 +88,11 @@ CMainTabBar::CMainTabBar(QWidget *window)
     m_logo->setAutoFillBackground(true);
     m_layout->addWidget(m_logo);
     m_layout->addWidget(m_tabContainer);
+
+    m_alarmTipPlace = new QWidget(this);
+    m_alarmTipPlace->setObjectName(QStringLiteral("AlarmTipPlace"));
+    m_alarmTipPlace->setFixedSize(kAlarmTipPlace);
+    m_layout->addWidget(m_alarmTipPlace);
 
     m_hiddenTabsButton = makeButton(this, "BtnHidenTabs", QSize(20, 40),
                                     skin + QStringLiteral("/buttons/arrowdown.png"), QSize(20, 20));
@@ -141,9 +148,9 @@ CMainTabBar::CMainTabBar(QWidget *window)
             &QToolButton::setVisible);
 
     // Hidden widgets count too; the About button has not been laid out yet.
-    m_reservedWidth = m_logo->width() + m_hiddenTabsButton->width() + m_updateButton->width()
-                      + spacer->width() + m_skinButton->width() + kUnlaidWidth + 3 * kWindowButtonSize
-                      + m_tabWidth;
+    m_reservedWidth = m_logo->width() + m_alarmTipPlace->width() + m_hiddenTabsButton->width()
+                      + m_updateButton->width() + spacer->width() + m_skinButton->width() + kUnlaidWidth
+                      + 3 * kWindowButtonSize + m_tabWidth;
     updateHiddenTabsButton();
 }
 
@@ -190,7 +197,6 @@ int CMainTabBar::addTab(const QString &label, const QIcon &icon, bool closable, 
 
     // A name that comes back (a tab dropped home) may already hold its line break.
     const QString shown = tabLabel(oneLineCaption(label));
-    bool twoLines = shown.contains(QLatin1Char('\n'));
 
     if (!m_tabs.contains(number)) {
         auto *tab = new CMainTab(this);
@@ -208,23 +214,8 @@ int CMainTabBar::addTab(const QString &label, const QIcon &icon, bool closable, 
             tab->setToolTip(tr("Drag Out of the window"));
 
         QToolButton *button = tab->button();
-        // The caption fits the tab: it breaks into two lines or its font steps down.
-        auto fitted = [&] {
-            const int icon = twoLines ? TwoLineIconSize : m_tabIconSize;
-            return fitCaption(
-                shown, button->font(),
-                QSize(m_tabWidth - TabTextWidthMargin, TabButtonHeight - icon - TabTextHeightMargin));
-        };
-        FittedCaption caption = fitted();
-        if (!twoLines && (!caption.fits || caption.text.contains(QLatin1Char('\n')))) {
-            twoLines = true;
-            caption = fitted();
-        }
-        button->setFont(caption.font);
-        button->setText(caption.text);
+        fitTab(tab, button->font());
         button->setIcon(icon);
-        button->setIconSize(twoLines ? QSize(TwoLineIconSize, TwoLineIconSize)
-                                     : QSize(m_tabIconSize, m_tabIconSize));
 
         tab->show();
         m_group->addButton(button, number);
@@ -240,6 +231,7 @@ int CMainTabBar::addTab(const QString &label, const QIcon &icon, bool closable, 
         }
         m_shown.insert(qMin(int(m_shown.size()), closable ? 1 : 0), tab);
         connect(tab, &CMainTab::closed, this, &CMainTabBar::onClosed);
+        evenTabFonts();
     }
     setCurrentIndex(number);
     updateHiddenTabsButton();
@@ -270,6 +262,46 @@ void CMainTabBar::setCurrentIndex(int number)
         updateHiddenTabsButton();
     }
     tab->button()->setChecked(true);
+}
+
+void CMainTabBar::fitTab(CMainTab *tab, const QFont &font)
+{
+    // The caption fits the tab: it breaks into two lines or its font steps down.
+    const QString shown = tab->tabInfo().name;
+    bool twoLines = shown.contains(QLatin1Char('\n'));
+    auto fitted = [&] {
+        const int icon = twoLines ? TwoLineIconSize : m_tabIconSize;
+        return fitCaption(
+            shown, font,
+            QSize(m_tabWidth - TabTextWidthMargin, TabButtonHeight - icon - TabTextHeightMargin));
+    };
+    FittedCaption caption = fitted();
+    if (!twoLines && (!caption.fits || caption.text.contains(QLatin1Char('\n')))) {
+        twoLines = true;
+        caption = fitted();
+    }
+    QToolButton *button = tab->button();
+    button->setFont(caption.font);
+    button->setText(caption.text);
+    button->setIconSize(twoLines ? QSize(TwoLineIconSize, TwoLineIconSize)
+                                 : QSize(m_tabIconSize, m_tabIconSize));
+}
+
+void CMainTabBar::evenTabFonts()
+{
+    // Every tab shows its caption in one font size: the smallest one a caption needs.
+    QFont smallest;
+    bool first = true;
+    for (const CMainTab *tab : std::as_const(m_tabs)) {
+        const QFont f = tab->button()->font();
+        if (first || f.pointSizeF() < smallest.pointSizeF())
+            smallest = f;
+        first = false;
+    }
+    for (CMainTab *tab : std::as_const(m_tabs)) {
+        if (tab->button()->font().pointSizeF() > smallest.pointSizeF())
+            fitTab(tab, smallest);
+    }
 }
 
 bool CMainTabBar::activateTab(int number)

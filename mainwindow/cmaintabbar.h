@@ -9,6 +9,7 @@
 
 class CMainTab;
 class QButtonGroup;
+class QFont;
 class QFrame;
 class QHBoxLayout;
 class QMenu;
@@ -46,6 +47,8 @@ public:
     QToolButton *skinButton() const { return m_skinButton; }
     QToolButton *aboutButton() const { return m_aboutButton; }
     QToolButton *helpButton() const { return m_helpButton; }
+    // The free room of the band kept for the desktop alarm tip: no tab or button lies there.
+    QWidget *alarmTipPlace() const { return m_alarmTipPlace; }
 
     // The label a tab shows for a name: a line break before the first blank from index 5
     // on in names longer than 14 characters.
@@ -97,6 +100,9 @@ protected:
 
 private:
     int layoutIndexFor(const CMainTab *tab) const;
+    // Fits a tab's caption into it, from the given font down.
+    void fitTab(CMainTab *tab, const QFont &font);
+    void evenTabFonts();
     void updateHiddenTabsButton();
 
     int m_autoNumber = 0;
@@ -106,6 +112,7 @@ private:
     QMap<int, CMainTab *> m_tabs;
     int m_shownWidth = 0;
     int m_reservedWidth = 0;
+    QWidget *m_alarmTipPlace = nullptr;
     QList<CMainTab *> m_shown;
     QList<CMainTab *> m_hidden;
     bool m_dropAccepted = false;

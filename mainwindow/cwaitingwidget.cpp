@@ -42,6 +42,8 @@ CWaitingWidget::CWaitingWidget(int seconds, const QString &text, QWidget *parent
     m_labelContent->setText(text);
     showRemaining();
     m_cancel->setObjectName(QStringLiteral("NormalFunctionToolButton"));
+    // Tall enough for every line of a wrapped text.
+    resize(width(), qMax(height(), grid->totalHeightForWidth(width())));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->geometry();
         move((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);

@@ -96,6 +96,14 @@ Qt::WindowFlags CZULMainWidget::windowFlagsFromSettings()
     return CMainIni::getGuiHasFrame() ? Qt::WindowFlags() : Qt::WindowFlags(Qt::FramelessWindowHint);
 }
 
+QRect CZULMainWidget::firstGeometry(const QRect &available, const QSize &saved, bool hasSaved)
+{
+    const QSize size = hasSaved && saved.isValid() ? saved.boundedTo(available.size()) : available.size();
+    QRect geometry(QPoint(0, 0), size);
+    geometry.moveCenter(available.center());
+    return geometry;
+}
+
 CZULMainWidget::CZULMainWidget(QWidget *parent, Qt::WindowFlags flags, bool subWindow)
     : CZULMainBackWidget(parent, flags)
     , m_subWindow(subWindow)

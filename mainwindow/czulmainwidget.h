@@ -27,6 +27,9 @@ public:
 
     // Window flags of a new window: the native frame only when the settings ask for it.
     static Qt::WindowFlags windowFlagsFromSettings();
+    // The first geometry on a screen's available area: the saved size when there is one,
+    // else the whole area; never larger than the area, centred in it.
+    static QRect firstGeometry(const QRect &available, const QSize &saved, bool hasSaved);
 
     void showWithState(int windowStatus);
     int isSubWindow() const { return m_subWindow ? 1 : 0; }

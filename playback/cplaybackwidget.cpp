@@ -28,6 +28,8 @@ using namespace PlaybackRecords;
 
 namespace {
 
+constexpr int kRecordPanelHeight = 180;
+
 constexpr int kSliderMax = 1000;
 
 QToolButton *makeToggle(QWidget *parent, const QString &checkedIcon, const QString &uncheckedIcon,
@@ -94,7 +96,8 @@ CPlaybackWidget::CPlaybackWidget(QWidget *parent, int firstWndNo)
     m_timeView = new CPlaybackRecordTime(firstWndNo, this);
     for (QWidget *panel : {static_cast<QWidget *>(m_fileList), static_cast<QWidget *>(m_timeView)}) {
         panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        panel->setFixedHeight(100);
+        // The header and about seven rows of files or time lines.
+        panel->setFixedHeight(kRecordPanelHeight);
         panel->hide();
     }
     layout->addWidget(m_fileList, 4, 0, 1, 1);

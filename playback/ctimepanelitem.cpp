@@ -6,6 +6,9 @@
 
 namespace {
 
+// Red on black: 5.25:1.
+const QColor kLabelBacking(Qt::black);
+
 // The drawn end of a span: milliseconds dropped; midnight stands for the last second
 // of the end's own date.
 QDateTime drawnEnd(const QDateTime &end)
@@ -83,6 +86,10 @@ void CTimePanelItem::paintEvent(QPaintEvent *event)
     const QDateTime cursor =
         m_currentTime.isValid() ? m_currentTime : QDateTime(m_axle->centreTime().date(), QTime(0, 0, 1));
     const int x = m_axle->timeToX(cursor);
-    painter.drawText(x, height() / 2, cursor.time().toString(QStringLiteral("hh:mm:ss")));
+    // The time on a dark backing of its own, readable over any span colour.
+    const QString label = cursor.time().toString(QStringLiteral("hh:mm:ss"));
+    const QRect textRect = painter.fontMetrics().boundingRect(label).translated(x, height() / 2);
+    painter.fillRect(textRect.adjusted(-2, 0, 2, 0), kLabelBacking);
+    painter.drawText(x, height() / 2, label);
     painter.drawLine(x, 0, x, height());
 }

@@ -3,6 +3,7 @@
 
 #include "core/capppaths.h"
 #include "core/cinifile.h"
+#include "core/corelog.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    quietDebugByDefault();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Quillon/Backup.png")));
 
     const QString folder = CAppPaths::programFolder();

@@ -1,12 +1,14 @@
 #include "tours/ctourconfigwidget.h"
 
 #include "bridge/cgloballogic.h"
+#include "core/skin.h"
 #include "tours/ctournodewidget.h"
 #include "tours/ctourprojectconfig.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QSizePolicy>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,6 +39,11 @@ CTourConfigWidget::CTourConfigWidget(QWidget *parent)
     m_addButton->setFixedSize(150, 115);
     m_addButton->setObjectName(QStringLiteral("AddTourNodeButton"));
     m_addButton->setToolTip(tr("Add"));
+    // A "+" over its caption, so the tile says what it does.
+    m_addButton->setText(tr("Add"));
+    m_addButton->setIcon(QIcon(skinPath() + QStringLiteral("/buttons/AddTile.png")));
+    m_addButton->setIconSize(QSize(48, 48));
+    m_addButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     m_grid->addWidget(m_addButton, 1, 499, Qt::AlignCenter);
 
     auto *wide = new QWidget(group);

@@ -96,7 +96,8 @@ CTourProjectConfig::CTourProjectConfig(QWidget *parent)
     CNumberField::declare(m_stayEdit, 0, kMaxWindows * t * 10);
 
     QWidget *tree = m_deviceTree->widget();
-    tree->setFixedWidth(200);
+    // Wide enough for a channel under a device named by its 16-digit serial number.
+    tree->setFixedWidth(260);
     tree->setMinimumHeight(200);
     grid->addWidget(tree, 0, 5, 2, 2);
 

@@ -13,6 +13,8 @@ CFunToolButton::CFunToolButton(QWidget *parent, const QSize &size)
     m_caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_caption->setFixedSize(size.width(), 40);
     m_caption->setAlignment(Qt::AlignCenter);
+    // The caption lies over the tile: a click on it is a click on the tile.
+    m_caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void CFunToolButton::setImages(const QString &normal, const QString &pressed, const QString &disabled)

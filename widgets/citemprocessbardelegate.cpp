@@ -42,7 +42,11 @@ void CItemProcessbarDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->setPen(Qt::transparent);
     painter->drawRect(barRect(option.rect, progress));
 
-    painter->setPen(Qt::black);
+    // Black on a bar that reaches the middle, else the view's own text colour.
+    const bool onBar = fraction(progress) >= 0.5;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->setPen(onBar ? QColor(Qt::black)
+                          : option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(option.font);
     painter->drawText(option.rect, Qt::AlignCenter,
                       progressText(index.data(Qt::EditRole).toString(), progress));

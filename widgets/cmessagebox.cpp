@@ -25,6 +25,8 @@ namespace {
 constexpr SkinColorRole MessageBoxBackRole = 32;
 constexpr int PanelMinimumWidth = 250;
 constexpr qreal BoxOpacity = 0.5;
+// Room kept around the panel inside a box that covers its parent.
+constexpr int PanelMargin = 10;
 
 } // namespace
 
@@ -260,7 +262,7 @@ void CMessageBox::placeBox()
     QWidget *parent = parentWidget();
     // The parent may be a page inside a window: its place on the screen counts.
     const QRect parentRect = parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()) : QRect();
-    if (parent && !m_centerOnParent) {
+    if (coversParent()) {
         setGeometry(parentRect);
         return;
     }
@@ -273,6 +275,18 @@ void CMessageBox::placeBox()
         area = screen->virtualGeometry();
     }
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+bool CMessageBox::coversParent() const
+{
+    // A parent smaller than the panel (a small dialog) gets a box of the panel's own size,
+    // centred on it, so the panel is never cut.
+    const QWidget *parent = parentWidget();
+    if (!parent || m_centerOnParent)
+        return false;
+    const QSize panel = m_panel->sizeHint().expandedTo(m_panel->size());
+    return parent->width() >= panel.width() + 2 * PanelMargin
+           && parent->height() >= panel.height() + 2 * PanelMargin;
 }
 
 void CMessageBox::centrePanel()
@@ -377,10 +391,10 @@ void CMessageBox::showEvent(QShowEvent *event)
 {
     // Buttons are usually added after construction: fit the panel to them, then place.
     m_panel->adjustSize();
-    if (m_centerOnParent || !parentWidget())
+    if (m_centerOnParent || !coversParent())
         placeBox();
     m_covered = QPixmap();
-    if (QWidget *parent = parentWidget(); parent && !m_centerOnParent && parent->isVisible())
+    if (QWidget *parent = parentWidget(); coversParent() && parent->isVisible())
         m_covered = parent->grab();
     centrePanel();
     QDialog::showEvent(event);

@@ -86,6 +86,8 @@ private slots:
 private:
     void buildChildren(const QString &title, const QString &text);
     void placeBox();
+    // Whether the box lies over the whole parent (else it is the panel's size, centred).
+    bool coversParent() const;
     void centrePanel();
     void updatePanelMask();
     bool handlePanelKey(QKeyEvent *event);

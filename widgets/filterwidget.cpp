@@ -5,6 +5,8 @@
 #include "resourceicon.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
 #include <QSpacerItem>
 #include <QStyle>
 
@@ -18,6 +20,21 @@ QIcon clearIcon(Qt::LayoutDirection direction)
     if (!icon.isNull())
         return icon;
     return loadResourceIcon(QStringLiteral("cleartext.png"));
+}
+
+QIcon drawnClearIcon()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor(0xc8, 0xd0, 0xdc), 2.0);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(4, 4), QPointF(12, 12));
+    painter.drawLine(QPointF(12, 4), QPointF(4, 12));
+    painter.end();
+    return QIcon(picture);
 }
 
 } // namespace
@@ -50,9 +67,10 @@ FilterWidget::FilterWidget(QWidget *parent, bool noSpacer)
     layout->addWidget(m_editor);
 
     QIcon icon = clearIcon(layoutDirection());
-    // Without a theme or resource icon the style's own clear icon keeps the button usable.
+    // Without a theme or resource icon a light cross of our own: the style's dark one
+    // hardly shows on the skin's dark fields.
     if (icon.isNull())
-        icon = style()->standardIcon(QStyle::SP_LineEditClearButton);
+        icon = drawnClearIcon();
     m_button->setIcon(icon);
     m_button->setToolTip(tr("Clear text"));
 

@@ -2,6 +2,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/ccommandbar.h"
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/deviceconfigid.h"
@@ -121,6 +122,8 @@ void CConfigPageBase::setButtons(QAbstractButton *apply, QAbstractButton *ok, QA
         if (b)
             b->setObjectName(QStringLiteral("NormalControlButton"));
     }
+    if (apply || ok || cancel)
+        CCommandBar::dock(this, {apply, ok, cancel});
 }
 
 int CConfigPageBase::channelEntry() const
@@ -224,7 +227,8 @@ bool CConfigPageBase::readUsable() const
 void CConfigPageBase::setControlsEnabled(bool enabled)
 {
     for (QWidget *w : findChildren<QWidget *>()) {
-        if (w == m_cancel || w == overlay() || overlay()->isAncestorOf(w))
+        // The command bar holds Cancel: Apply and OK are disabled one by one.
+        if (w == m_cancel || qobject_cast<CCommandBar *>(w) || w == overlay() || overlay()->isAncestorOf(w))
             continue;
         w->setEnabled(enabled);
     }

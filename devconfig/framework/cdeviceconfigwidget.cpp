@@ -19,7 +19,10 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QShowEvent>
+#include <QShortcut>
 #include <QStackedLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstring>
@@ -225,11 +228,31 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
     tree->setMaximumSize(200, 65535);
     tree->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     box->addWidget(tree);
+    auto *column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    box->addLayout(column);
+    // The road back to the function panel from any page (Cancel also leaves, unsaved).
+    m_back = new QToolButton(this);
+    m_back->setObjectName(QStringLiteral("BackToPanelButton"));
+    m_back->setText(tr("Back"));
+    m_back->setToolTip(tr("Back"));
+    m_back->setIcon(QIcon(skinPath() + QStringLiteral("/icons/PanelLeftArrow.png")));
+    m_back->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_back->setFixedHeight(30);
+    connect(m_back, &QToolButton::clicked, this, &CDeviceConfigWidget::onReturnMainPanel);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &CDeviceConfigWidget::onReturnMainPanel);
+    column->addWidget(m_back, 0, Qt::AlignLeft);
     m_stack = new QStackedLayout;
-    box->addLayout(m_stack);
+    column->addLayout(m_stack);
+    connect(m_stack, &QStackedLayout::currentChanged, this,
+            [this] { m_back->setVisible(m_stack->currentWidget() != m_panel); });
     m_panel = new CDeviceConfigPanel(this);
     m_panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_stack->addWidget(m_panel);
+    m_back->hide();
     buildPages();
     for (const FunctionButton &b : kButtons) {
         m_panel->addFunctionButton(b.group, tr(b.text), tr(b.hover),

@@ -16,6 +16,7 @@
 class CDeviceConfigPanel;
 class CDeviceTreePort;
 class QStackedLayout;
+class QToolButton;
 
 // The device configuration screen: a device tree, and a stack of the function panel and
 // the configuration pages. The only road of configuration records between the pages and
@@ -41,6 +42,8 @@ public:
     CDeviceConfigPanel *panel() const { return m_panel; }
     CDeviceTreePort *tree() const { return m_tree; }
     QStackedLayout *stack() const { return m_stack; }
+    // Shown over every page: leaves it for the function panel.
+    QToolButton *backButton() const { return m_back; }
     // The page of a class, or null.
     QWidget *page(const QString &className) const { return m_pages.value(className); }
     // The page a function number shows, or null.
@@ -116,6 +119,7 @@ private:
     void retire(std::unique_ptr<char[]> buffer);
 
     QStackedLayout *m_stack = nullptr;
+    QToolButton *m_back = nullptr;
     CDeviceTreePort *m_tree = nullptr;
     CDeviceConfigPanel *m_panel = nullptr;
     QMap<QString, QWidget *> m_pages;

@@ -1,5 +1,7 @@
 #include "devconfig/framework/ctabcontainer.h"
 
+#include "devconfig/framework/ccommandbar.h"
+
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -28,6 +30,7 @@ QTabWidget *CTabContainer::build(QWidget *container)
     };
     const Button buttons[] = {{"Apply", SLOT(onApply())}, {"OK", SLOT(onOk())}, {"Cancel", SLOT(onCancel())}};
     int column = 1;
+    QList<QAbstractButton *> row;
     for (const Button &b : buttons) {
         auto *button = new QToolButton(container);
         button->setObjectName(QStringLiteral("NormalControlButton"));
@@ -37,7 +40,9 @@ QTabWidget *CTabContainer::build(QWidget *container)
         QObject::connect(button, SIGNAL(clicked()), container, b.slot);
         if (column == 4)
             QObject::connect(button, SIGNAL(clicked()), container, SIGNAL(returnToMainPanel()));
+        row << button;
     }
+    CCommandBar::dock(container, row);
     return tabs;
 }
 

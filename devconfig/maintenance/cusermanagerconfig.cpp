@@ -2,6 +2,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/ccommandbar.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/maintenance/caccountrules.h"
@@ -97,6 +98,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget *parent)
           ui->toolButtonAddGroup, ui->toolButtonDeleteUser, ui->toolButtonDeleteGroup, ui->btnSafeQuestion,
           ui->toolButtonRefrush, ui->toolButtonCancel})
         b->setObjectName(QStringLiteral("NormalControlButton"));
+    CCommandBar::dock(this, {ui->toolButtonCancel});
 }
 
 CUserManagerConfig::~CUserManagerConfig()
@@ -111,7 +113,7 @@ CUserManagerConfig::~CUserManagerConfig()
 void CUserManagerConfig::setChildrenEnabled(bool enabled)
 {
     for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (w != ui->toolButtonCancel && !w->isWindow() && w != overlay())
+        if (w != ui->toolButtonCancel && w != CCommandBar::of(this) && !w->isWindow() && w != overlay())
             w->setEnabled(enabled);
     }
     // The buttons sit in a layout of the page, so they are direct children too.

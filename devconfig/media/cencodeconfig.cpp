@@ -1,5 +1,6 @@
 #include "devconfig/media/cencodeconfig.h"
 
+#include "devconfig/framework/ccommandbar.h"
 #include "devconfig/media/cencodemediaconfig.h"
 #include "devconfig/media/cencodesnapshotconfig.h"
 
@@ -48,6 +49,7 @@ CEncodeConfig::CEncodeConfig(QWidget *parent)
     connect(this, &CEncodeConfig::notifySaveConfigResult, m_snapshot, &CConfigPageBase::onNotifySavedResult);
     for (QToolButton *b : buttons)
         b->setObjectName(QStringLiteral("NormalControlButton"));
+    CCommandBar::dock(this, {buttons[0], buttons[1], buttons[2]});
 }
 
 void CEncodeConfig::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #include "devconfig/network/cnetworkconfig.h"
 
 #include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/ccommandbar.h"
 #include "devconfig/network/cnet3gconfig.h"
 #include "devconfig/network/cnetddnsconfig.h"
 #include "devconfig/network/cnetspvmnconfig.h"
@@ -153,6 +154,7 @@ CNetworkConfig::CNetworkConfig(QWidget *parent)
     connect(buttons[1], &QToolButton::clicked, this, &CNetworkConfig::onOk);
     connect(buttons[2], &QToolButton::clicked, this, &CNetworkConfig::onCancel);
     connect(buttons[2], &QToolButton::clicked, this, &CNetworkConfig::returnToMainPanel);
+    CCommandBar::dock(this, {buttons[0], buttons[1], buttons[2]});
 }
 
 CNetworkConfig::~CNetworkConfig() = default;

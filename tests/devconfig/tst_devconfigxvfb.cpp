@@ -3,11 +3,13 @@
 // added by UUID, with pictures of the window saved next to the test.
 #include "tests/devconfig/devconfigfixture.h"
 
+#include "devconfig/framework/ccommandbar.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/cdigitalchannelconfig.h"
 #include "devconfig/system/csystemconfig.h"
 #include "devconfig/system/csystemversion.h"
 #include "mainwindow/czulmainwidget.h"
+#include "tests/contrastcheck.h"
 #include "tests/xvfbserver.h"
 #include "widgets/cmyipaddredit.h"
 
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -23,6 +26,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 class TestDevConfigXvfb : public QObject
 {
@@ -49,10 +53,15 @@ class TestDevConfigXvfb : public QObject
         return screen->panel()->group(group)->buttonGroup()->button(function);
     }
 
+    QStringList m_contrastFaults;
+
+    // Saves a picture of the window and measures the contrast of its texts and pictures.
     QString shoot(const QString &name)
     {
         const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-        window->grab().save(file);
+        const QImage image = window->grab().toImage();
+        image.save(file);
+        m_contrastFaults << ContrastCheck::check(window.get(), name, image);
         qInfo("screenshot: %s", qPrintable(file));
         return file;
     }
@@ -84,7 +93,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        const QStringList faults = std::exchange(m_contrastFaults, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
     void systemPageMainFlow()
@@ -256,6 +270,44 @@ private slots:
         QCOMPARE(status->model()->rowCount(), 16);
         QCOMPARE(status->model()->index(0, 3).data().toString(), QStringLiteral("Connected"));
         shoot(QStringLiteral("devconfig_channelstatus.png"));
+    }
+
+    // Every page keeps its Apply, OK and Cancel at the same place, and the back button
+    // returns to the function panel.
+    void pageButtonsInOnePlaceAndBack()
+    {
+        const long lobby =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        CDeviceConfigWidget *screen = openScreen(lobby);
+        QVERIFY(screen);
+        QVERIFY(!screen->backButton()->isVisible());
+        QMap<QString, int> corners;
+        for (int function : DevConfigFixture::shownFunctions(screen->panel())) {
+            screen->onFunctionSelected(function);
+            DevicesFixture::settle(300);
+            QWidget *page = screen->stack()->currentWidget();
+            QVERIFY(screen->backButton()->isVisible());
+            const QString name = QString::fromLatin1(page->metaObject()->className());
+            shoot(QStringLiteral("devconfig_page_%1.png").arg(name));
+            CCommandBar *bar = nullptr;
+            for (CCommandBar *b : page->findChildren<CCommandBar *>()) {
+                if (b->isVisible())
+                    bar = b;
+            }
+            QVERIFY2(bar, qPrintable(name));
+            // Fully inside the page and clear of every other visible widget of it.
+            const QRect onScreen(bar->mapTo(screen, QPoint(0, 0)), bar->size());
+            const QRect pageRect(page->mapTo(screen, QPoint(0, 0)), page->size());
+            QVERIFY2(pageRect.contains(onScreen), qPrintable(name));
+            const QPoint corner = onScreen.bottomRight();
+            corners[QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())] += 1;
+            for (QAbstractButton *b : bar->findChildren<QAbstractButton *>())
+                QCOMPARE(b->size(), QSize(CCommandBar::ButtonWidth, CCommandBar::ButtonHeight));
+            QTest::mouseClick(screen->backButton(), Qt::LeftButton);
+            QCOMPARE(screen->stack()->currentWidget(), screen->panel());
+            QVERIFY(!screen->backButton()->isVisible());
+        }
+        QVERIFY2(corners.size() == 1, qPrintable(QStringList(corners.keys()).join(QLatin1Char(' '))));
     }
 
     void versionInfo()

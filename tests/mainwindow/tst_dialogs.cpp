@@ -9,6 +9,7 @@
 #include "mainwindow/functionid.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -212,6 +213,23 @@ private slots:
         QSignalSpy ended(&none, &CWaitingWidget::sig_timeout);
         none.start();
         QVERIFY(ended.wait(60000));
+    }
+
+    void waitingBoxShowsEveryLine()
+    {
+        // Two lines and more at the box's width: none is cut by the box's edge.
+        CWaitingWidget box(10,
+                           QStringLiteral("Please wait for the program to automatically add nearby devices, "
+                                          "which may take a while on a large network"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QLabel *label = box.contentLabel();
+        QVERIFY(label->heightForWidth(label->width()) > label->fontMetrics().lineSpacing());
+        QVERIFY2(
+            label->height() >= label->heightForWidth(label->width()),
+            qPrintable(
+                QStringLiteral("%1 < %2").arg(label->height()).arg(label->heightForWidth(label->width()))));
+        QVERIFY(box.rect().contains(QRect(label->mapTo(&box, QPoint(0, 0)), label->size())));
     }
 
     void cloudFormMasksItsPassword()

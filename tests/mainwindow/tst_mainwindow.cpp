@@ -1,6 +1,9 @@
 #include "mainwindowfixture.h"
 
 #include "bridge/csqllogmanager.h"
+#include "core/cinifile.h"
+#include "core/cmainini.h"
+#include "mainwindow/cdesktopinfotipwidget.h"
 #include "mainwindow/chomewidget.h"
 #include "mainwindow/cmaintab.h"
 #include "mainwindow/cmaintabbar.h"
@@ -8,10 +11,15 @@
 #include "mainwindow/functionid.h"
 #include "widgets/cbuttonpanel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QButtonGroup>
 #include <QMenu>
 #include <QMimeData>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -215,6 +223,141 @@ private slots:
         window->resize(2400, 720);
         QTRY_VERIFY(bar->hiddenNumbers().isEmpty());
         QVERIFY(bar->hiddenTabsButton()->isHidden());
+    }
+
+    // The alarm tip starts in the band's free room, over no control, however many tabs are
+    // open; a drag puts it elsewhere for good.
+    void alarmTipCoversNoControlAndKeepsItsPlace()
+    {
+        CZULMainWidget *window = shownWindow();
+        QVERIFY(window);
+        const QString settings = CMainIni::configFilePath();
+        auto forget = [&settings] {
+            CIniFile ini(settings);
+            ini.remove(QStringLiteral("GUI/alarmtipx"));
+            ini.remove(QStringLiteral("GUI/alarmtipy"));
+            ini.sync();
+        };
+        forget();
+        CDesktopInfoTipWidget tip;
+        tip.placeFor(window);
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        auto coveredControls = [&] {
+            QStringList covered;
+            const QRect area = tip.frameGeometry();
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w)
+                                     || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractItemView *>(w);
+                if (!control || !w->isVisible())
+                    continue;
+                if (QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).intersects(area))
+                    covered << w->objectName() + QLatin1Char(':')
+                                   + QString::fromLatin1(w->metaObject()->className());
+            }
+            return covered;
+        };
+        const QRect band(window->tabBar()->mapToGlobal(QPoint(0, 0)), window->tabBar()->size());
+        QVERIFY(band.contains(tip.frameGeometry()));
+        QVERIFY2(coveredControls().isEmpty(), qPrintable(coveredControls().join(QLatin1Char(' '))));
+        for (int id : {6, 7, 8, 9, 12, 13, 14})
+            window->onSelectedFuction(id);
+        QVERIFY2(coveredControls().isEmpty(), qPrintable(coveredControls().join(QLatin1Char(' '))));
+        // It follows the window while the operator has not moved it.
+        window->move(window->pos() + QPoint(30, 20));
+        QTRY_VERIFY(QRect(window->tabBar()->mapToGlobal(QPoint(0, 0)), window->tabBar()->size())
+                        .contains(tip.frameGeometry()));
+
+        // Dragged by the left button, it stays where it was put, also for the next start.
+        const QPoint grab = tip.mapToGlobal(QPoint(20, 10));
+        // A place on the (offscreen platform's small) screen.
+        const QPoint target(100, 300);
+        const QPoint delta = target - tip.pos();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(20, 10), QPointF(grab), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&tip, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(20, 10), QPointF(grab + delta), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&tip, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(20, 10), QPointF(grab + delta),
+                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&tip, &release);
+        QCOMPARE(tip.pos(), target);
+        QVERIFY(tip.isPlacedByOperator());
+        window->move(window->pos() + QPoint(-30, -20));
+        QCOMPARE(tip.pos(), target);
+        CDesktopInfoTipWidget next;
+        next.placeFor(window);
+        QCOMPARE(next.pos(), target);
+        forget();
+    }
+
+    void tabCaptionsShareOneFontSize()
+    {
+        CZULMainWidget *window = shownWindow();
+        QVERIFY(window);
+        for (int number = FunctionDeviceManager; number <= FunctionUserManager; ++number)
+            window->onSelectedFuction(number);
+        for (int number = FunctionBackup; number <= FunctionMap; ++number)
+            window->onSelectedFuction(number);
+        CMainTabBar *bar = window->tabBar();
+        QSet<qreal> sizes;
+        QList<int> numbers = bar->shownNumbers() + bar->hiddenNumbers();
+        QVERIFY(numbers.size() > 8);
+        for (int number : numbers) {
+            const QToolButton *button = bar->tab(number)->button();
+            sizes.insert(button->font().pointSizeF());
+            // Whole captions: every line fits the tab.
+            for (const QString &line : button->text().split(QLatin1Char('\n')))
+                QVERIFY2(QFontMetrics(button->font()).horizontalAdvance(line) <= bar->tabWidth(),
+                         qPrintable(line));
+        }
+        QCOMPARE(sizes.size(), 1);
+    }
+
+    void homeTilesSpreadOverAWideWindow()
+    {
+        CZULMainWidget *window = shownWindow();
+        QVERIFY(window);
+        auto rightmostTile = [window] {
+            int right = 0;
+            for (QAbstractButton *b : window->homeWidget()->panel(0)->buttonGroup()->buttons())
+                if (b->isVisible())
+                    right = qMax(right, b->mapTo(window->homeWidget(), QPoint(b->width(), 0)).x());
+            return right;
+        };
+        const int narrow = rightmostTile();
+        QVERIFY(narrow > 0);
+        window->setMaximumSize(QSize(4000, 2000));
+        window->resize(1900, 1000);
+        // The tiles reach well into the wide page instead of staying at its left edge.
+        QTRY_VERIFY(rightmostTile() > narrow + 200);
+        QVERIFY(rightmostTile() <= window->homeWidget()->width());
+    }
+
+    void firstGeometryFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("saved");
+        QTest::addColumn<bool>("hasSaved");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("first start fills the area")
+            << QRect(0, 0, 1920, 1040) << QSize(1080, 720) << false << QRect(0, 0, 1920, 1040);
+        QTest::newRow("saved size, centred")
+            << QRect(0, 0, 1920, 1040) << QSize(1280, 720) << true << QRect(320, 160, 1280, 720);
+        QTest::newRow("saved size larger than the screen")
+            << QRect(0, 24, 1366, 744) << QSize(1920, 1080) << true << QRect(0, 24, 1366, 744);
+        QTest::newRow("second screen")
+            << QRect(1920, 0, 1280, 720) << QSize(1080, 720) << false << QRect(1920, 0, 1280, 720);
+    }
+
+    void firstGeometryFitsTheScreen()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, saved);
+        QFETCH(bool, hasSaved);
+        QFETCH(QRect, expected);
+        QCOMPARE(CZULMainWidget::firstGeometry(available, saved, hasSaved), expected);
     }
 
     void closingLivePageTabReleasesItsSlot()

@@ -26,6 +26,8 @@ private slots:
     void mouseClicks_data();
     void mouseClicks();
     void keyboardClickEmitsOnce();
+    void wholeTileClicks_data();
+    void wholeTileClicks();
     void tipFollowsMouse();
     void hidingAndCaptionPlacement();
     void rowMarginAppearsWithFirstButton();
@@ -176,6 +178,41 @@ void TestButtonPanel::keyboardClickEmitsOnce()
     QSignalSpy looseSpy(&loose, &CFunToolButton::btnClicked);
     QTest::mouseClick(&loose, Qt::LeftButton);
     QCOMPARE(looseSpy.count(), 0);
+}
+
+void TestButtonPanel::wholeTileClicks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("where");
+    QTest::newRow("one line, caption") << "Camera Param"
+                                       << "caption";
+    QTest::newRow("two lines, caption") << "Intelligent Analyse tile"
+                                        << "caption";
+    QTest::newRow("one line, picture") << "Camera Param"
+                                       << "picture";
+}
+
+void TestButtonPanel::wholeTileClicks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, where);
+    // Clicks go through the window, as the mouse's do: the widget under the point gets them.
+    CButtonPanel panel;
+    panel.addButton(text, {}, {}, 77, QSize(100, 100), QStringLiteral("Cam"));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    auto *button = qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(77));
+    const QLabel *caption = button->captionLabel();
+    const QRect textRect =
+        caption->fontMetrics().boundingRect(caption->rect(), Qt::AlignCenter, caption->text());
+    const QPoint at = where == QLatin1String("caption")
+                          ? caption->mapTo(&panel, textRect.center())
+                          : button->mapTo(&panel, QPoint(button->width() / 2, 20));
+    QCOMPARE(panel.childAt(at), button);
+    QSignalSpy spy(&panel, &CButtonPanel::btnClicked);
+    QTest::mouseClick(panel.windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 77);
 }
 
 void TestButtonPanel::tipFollowsMouse()

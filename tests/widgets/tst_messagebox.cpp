@@ -229,6 +229,7 @@ void TestMessageBox::placement_data()
     QTest::newRow("centred on parent") << "centre";
     QTest::newRow("centred on desktop") << "desktop";
     QTest::newRow("covers a page inside a window") << "page";
+    QTest::newRow("parent smaller than the panel: centred on it") << "small";
 }
 
 void TestMessageBox::placement()
@@ -236,7 +237,7 @@ void TestMessageBox::placement()
     QFETCH(QString, mode);
 
     QWidget window;
-    window.setGeometry(120, 80, 800, 600);
+    window.setGeometry(120, 80, mode == "small" ? 200 : 800, mode == "small" ? 90 : 600);
     auto *page = new QWidget(&window);
     page->setGeometry(40, 30, 500, 400);
 
@@ -255,8 +256,9 @@ void TestMessageBox::placement()
     } else if (mode == "page") {
         expected = QRect(160, 110, 500, 400);
     } else {
-        const QRect area =
-            mode == "centre" ? window.geometry() : QGuiApplication::primaryScreen()->virtualGeometry();
+        const QRect area = mode == "centre" || mode == "small"
+                               ? window.geometry()
+                               : QGuiApplication::primaryScreen()->virtualGeometry();
         const QSize size = panel->size();
         expected = QRect(QPoint(area.x() + (area.width() - size.width()) / 2,
                                 area.y() + (area.height() - size.height()) / 2),

@@ -208,6 +208,13 @@ QDialog#LoginDlg QLabel, QDialog#LoginDlg QCheckBox {
     color: #DarkBorder;
 }
 
+/* The login panel is light: its fields are light too, with dark text. */
+QDialog#LoginDlg QLineEdit, QDialog#LoginDlg QComboBox {
+    color: #DarkBorder;
+    background-color: #FFFFFF;
+    border: 1px solid #LoginFieldBorder;
+}
+
 QToolButton#CommonToolButton {
     color: #ButtonText;
     background-color: #BoxDialogTitlePartBack;
@@ -260,7 +267,7 @@ QToolButton#EnableToolButton:hover, QToolButton#NormalFunctionToolButton:hover {
 }
 
 QToolButton#EnableToolButton:disabled, QToolButton#NormalFunctionToolButton:disabled {
-    color: #Border;
+    color: #DisabledText;
     background-color: #DarkBorder;
 }
 
@@ -442,4 +449,89 @@ QToolButton#SoundToolButton:hover, CAlarmLinkWidget QToolButton:hover {
 
 QToolButton#SoundToolButton:pressed, CAlarmLinkWidget QToolButton:pressed {
     background-color: #DarkBorder;
+}
+
+/* Device configuration pages: their text buttons (Apply, OK, Cancel, Setting and the
+   rest) read light on the dark skin; the function tiles keep their own pictures. */
+QWidget#MainWidget_CDeviceConfigWidget QToolButton, QToolButton#NormalControlButton {
+    color: #ButtonText;
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
+    border-radius: 3px;
+    padding: 2px 8px;
+}
+
+QWidget#MainWidget_CDeviceConfigWidget QToolButton:hover, QToolButton#NormalControlButton:hover {
+    background-color: #BoxDialogTitleBackBegin;
+}
+
+QWidget#MainWidget_CDeviceConfigWidget QToolButton:pressed, QToolButton#NormalControlButton:pressed {
+    background-color: #DarkBorder;
+}
+
+QWidget#MainWidget_CDeviceConfigWidget QToolButton:disabled, QToolButton#NormalControlButton:disabled {
+    color: #DisabledText;
+    background-color: #DarkBorder;
+}
+
+QWidget#MainWidget_CDeviceConfigWidget CFunToolButton {
+    color: #ButtonText;
+    background: transparent;
+    border: 0px;
+    padding: 0px;
+}
+
+/* The map area in the dark skin; its empty state is painted in the text colour. */
+QGraphicsView#CEMapView {
+    color: #StaticText;
+    background-color: #MainBack;
+    border: 1px solid #Border;
+}
+
+/* Tour Config's "add" tile: a "+" and its caption on the dark skin. */
+QToolButton#AddTourNodeButton {
+    color: #ButtonText;
+    background-color: #TitleBackEnd;
+    border: 2px dashed #DisabledText;
+    border-radius: 6px;
+}
+
+QToolButton#AddTourNodeButton:hover {
+    background-color: #BoxDialogTitlePartBack;
+}
+
+/* PTZ panel: its dark-drawn lens, preset and cruise pictures lie on light buttons; the
+   direction disk keeps the dialog colour under its white arrows. */
+QDialog#PtzCtrlPanel QToolButton {
+    background-color: #LightButtonBack;
+    border: 1px solid #LoginFieldBorder;
+    border-radius: 3px;
+    padding: 1px;
+}
+
+QDialog#PtzCtrlPanel QToolButton:hover {
+    background-color: #FFFFFF;
+}
+
+QDialog#PtzCtrlPanel QToolButton:pressed, QDialog#PtzCtrlPanel QToolButton:checked {
+    background-color: #9FC3EA;
+}
+
+QDialog#PtzCtrlPanel QToolButton#PtzButtons {
+    background-color: #BoxDialogTitlePartBack;
+    border: none;
+}
+
+QDialog#PtzCtrlPanel QToolButton#PtzButtons:hover {
+    background-color: #BoxDialogTitleBackBegin;
+}
+
+QDialog#PtzCtrlPanel QToolButton#PtzButtons:pressed {
+    background-color: #VideoWidgetSelected;
+}
+
+QDialog#PtzCtrlPanel QToolButton#SysClose, QDialog#PtzCtrlPanel QToolButton#SysMin,
+QDialog#PtzCtrlPanel QToolButton#SysMax {
+    background: transparent;
+    border: none;
 }

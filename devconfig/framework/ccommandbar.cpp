@@ -1,0 +1,90 @@
+#include "devconfig/framework/ccommandbar.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLayout>
+
+namespace {
+
+// Removes a widget from whichever layout of the page holds it.
+void takeOutOfLayouts(QWidget *page, QWidget *widget)
+{
+    QList<QLayout *> layouts = page->findChildren<QLayout *>();
+    if (page->layout())
+        layouts.prepend(page->layout());
+    for (QLayout *layout : layouts) {
+        if (layout->indexOf(widget) >= 0)
+            layout->removeWidget(widget);
+    }
+}
+
+} // namespace
+
+CCommandBar::CCommandBar(QWidget *page)
+    : QWidget(page)
+    , m_page(page)
+{
+    setObjectName(QStringLiteral("CommandBar"));
+    m_row = new QHBoxLayout(this);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(Margin);
+    page->installEventFilter(this);
+}
+
+CCommandBar *CCommandBar::of(const QWidget *page)
+{
+    return page ? page->findChild<CCommandBar *>(QStringLiteral("CommandBar"), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
+CCommandBar *CCommandBar::dock(QWidget *page, const QList<QAbstractButton *> &buttons)
+{
+    CCommandBar *bar = of(page);
+    if (!bar)
+        bar = new CCommandBar(page);
+    for (QAbstractButton *button : buttons) {
+        if (!button)
+            continue;
+        // A new parent hides a widget: a button the page hid stays hidden, the rest show.
+        const bool hidden = button->isHidden();
+        takeOutOfLayouts(page, button);
+        button->setParent(bar);
+        button->setFixedSize(ButtonWidth, ButtonHeight);
+        bar->m_row->addWidget(button);
+        button->setHidden(hidden);
+    }
+    bar->adjustSize();
+    bar->reserveRoom();
+    bar->place();
+    bar->raise();
+    return bar;
+}
+
+void CCommandBar::reserveRoom()
+{
+    // The page's own layout ends above the bar.
+    if (QLayout *layout = m_page->layout()) {
+        QMargins margins = layout->contentsMargins();
+        margins.setBottom(std::max(margins.bottom(), ButtonHeight + 2 * Margin));
+        layout->setContentsMargins(margins);
+    }
+}
+
+void CCommandBar::place()
+{
+    const QSize size = sizeHint();
+    setGeometry(m_page->width() - size.width() - Margin, m_page->height() - size.height() - Margin,
+                size.width(), size.height());
+}
+
+bool CCommandBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_page) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            place();
+        else if (event->type() == QEvent::LayoutRequest)
+            reserveRoom();
+    }
+    return QWidget::eventFilter(watched, event);
+}

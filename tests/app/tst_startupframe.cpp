@@ -149,7 +149,9 @@ private slots:
 
         QSettings ini(p.dir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("GUI/theme")).toString(), QStringLiteral("default"));
-        QCOMPARE(ini.value(QStringLiteral("GUI/width")).toInt(), 1080);
+        // The first start fills the (offscreen) screen's area; what the window had is kept.
+        const int width = ini.value(QStringLiteral("GUI/width")).toInt();
+        QVERIFY2(width > 0 && width <= 1080, qPrintable(QString::number(width)));
         QCOMPARE(ini.value(QStringLiteral("GUI/showwizard")).toBool(), true);
     }
 };

@@ -3,6 +3,7 @@
 // motion area over a snapshot, alarm outputs, exception events, and bad input.
 #include "tests/devconfig/alarmfixture.h"
 
+#include "devconfig/framework/ccommandbar.h"
 #include "devconfig/alarm/calarminputconfig.h"
 #include "devconfig/alarm/calarmioconfig.h"
 #include "devconfig/alarm/calarmoutputconfig.h"
@@ -495,9 +496,9 @@ void TestAlarmSettings::alarmIOContainer()
     auto *output = qobject_cast<CConfigPageBase *>(container.tabs()->widget(1));
     QSignalSpy back(&container, &CAlarmIOConfig::returnToMainPanel);
     QCOMPARE(output->readState(), CConfigPageBase::ReadGood);
-    // The container's own OK (the pages have theirs too).
+    // The container's own OK, in its command bar (the pages have theirs too).
     QToolButton *ok = nullptr;
-    for (QToolButton *b : container.findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
+    for (QToolButton *b : CCommandBar::of(&container)->findChildren<QToolButton *>())
         ok = b->text() == QStringLiteral("OK") ? b : ok;
     QVERIFY(ok);
     const QByteArray sent = saved(output, [ok] { ok->click(); });

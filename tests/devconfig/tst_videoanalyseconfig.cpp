@@ -3,6 +3,7 @@
 // saves that change only what was edited.
 #include "tests/devconfig/alarmfixture.h"
 
+#include "devconfig/framework/ccommandbar.h"
 #include "devconfig/intelligent/cdomecamerapresetpoint.h"
 #include "devconfig/intelligent/cregulationdiagnosis.h"
 #include "devconfig/intelligent/cregulationdomecamera.h"
@@ -286,7 +287,7 @@ void TestVideoAnalyseConfig::saveChecks()
     page->findChild<QLineEdit *>(QStringLiteral("lineEditRecordDelay"))->setText(recordDelay);
     DevicesFixture::toast()->clear();
     const QByteArray sent = AlarmFixture::saved(
-        page, [page] { DevicesFixture::buttonByText(page, QStringLiteral("OK"))->click(); });
+        page, [page] { DevicesFixture::buttonByText(CCommandBar::of(page), QStringLiteral("OK"))->click(); });
     if (toast.isEmpty()) {
         QVERIFY(!sent.isEmpty());
         return;

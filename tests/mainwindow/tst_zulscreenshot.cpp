@@ -54,7 +54,10 @@ private slots:
 
         const QImage image(shot);
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), QSize(1080, 720));
+        // The first start fills the screen's available area (Xvfb's 1366x800, less any panel).
+        QVERIFY2(image.width() > 1080 && image.width() <= 1366 && image.height() > 720
+                     && image.height() <= 800,
+                 qPrintable(QStringLiteral("%1x%2").arg(image.width()).arg(image.height())));
         // A real picture: the band, the tabs and the page, not one flat colour.
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 7)

@@ -228,11 +228,12 @@ DeviceLogText deviceLogText(int logType, int code, const QString &info)
     case Remark::Bracketed: out.remark = bracketed + text; break;
     case Remark::DetailOnly: out.remark = out.detail; break;
     case Remark::RecordTag:
-        out.remark = QLatin1Char('[') + tr("Record") + QLatin1Char(']') + out.detail;
+        out.remark = QLatin1Char('[') + QCoreApplication::translate("CLogInfoDevice", "Record")
+                     + QLatin1Char(']') + out.detail;
         break;
     case Remark::StateChannel:
         out.remark = QLatin1Char('[') + state + QLatin1Char(']') + out.detail + text + QLatin1Char(' ')
-                     + tr("Channel");
+                     + QCoreApplication::translate("CLogInfoDevice", "Channel");
         break;
     case Remark::State: out.remark = QLatin1Char('[') + state + QLatin1Char(']') + out.detail + text; break;
     case Remark::ConfigKey: out.remark = bracketed + configDisplay(text); break;

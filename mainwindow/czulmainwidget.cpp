@@ -361,8 +361,8 @@ int CZULMainWidget::closePrompt()
 {
     if (m_subWindow)
         return 0;
-    const QString text =
-        QStringLiteral("%1 %2?").arg(tr("Do you want to close"), CAppVersionInfo::Instance()->appName());
+    // One text with the name inside, so that a language can put the name where it belongs.
+    const QString text = tr("Do you want to close %1?").arg(CAppVersionInfo::Instance()->appName());
     const int answer = CMessageBox::question(this, tr("Prompt"), text, tr("Yes"), tr("No"), QString());
     return answer == 0 ? 2 : 1;
 }

@@ -113,10 +113,10 @@ struct GroupTitle
     const char *title;
 };
 const GroupTitle kGroups[] = {
-    {3, QT_TR_NOOP("General Config")},
-    {4, QT_TR_NOOP("Alarm Config")},
-    {5, QT_TR_NOOP("Storage Config")},
-    {6, QT_TR_NOOP("System Tool")},
+    {3, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "General Config")},
+    {4, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Config")},
+    {5, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Storage Config")},
+    {6, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Tool")},
 };
 
 bool ownVendor(int vendor)

@@ -29,7 +29,7 @@ void CNetRTSPConfig::afterFill(bool ok)
 
 QString CNetRTSPConfig::validate()
 {
-    return NetCheck::portConflict("CNetRTSPConfig", m_record->tcpPort, m_record->httpPort, m_record->rtspPort,
+    return NetCheck::portConflict(m_record->tcpPort, m_record->httpPort, m_record->rtspPort,
                                   m_record->onvifPort, m_record->onvifPortAvailable != 0);
 }
 

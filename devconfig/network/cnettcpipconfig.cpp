@@ -104,8 +104,8 @@ QString CNetTCPIPConfig::validate()
         {{ui->lineEditPrimaryDNS, tr("DNS address error")}, {ui->lineEditSecDNS, tr("DNS address error")}});
     if (!problem.isEmpty())
         return problem;
-    return NetCheck::portConflict("CNetTCPIPConfig", m_record->tcpPort, m_record->httpPort,
-                                  m_record->rtspPort, m_record->onvifPort, m_record->onvifPortAvailable != 0);
+    return NetCheck::portConflict(m_record->tcpPort, m_record->httpPort, m_record->rtspPort,
+                                  m_record->onvifPort, m_record->onvifPortAvailable != 0);
 }
 
 void CNetTCPIPConfig::updateAddressEdits()

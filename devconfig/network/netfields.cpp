@@ -114,13 +114,12 @@ bool isMaskRun(quint32 m)
     return ((((m - 1) ^ m) >> 1) ^ m) == 0xFFFFFFFFu;
 }
 
-QString portConflict(const char *context, int tcp, int http, int rtsp, int onvif, bool onvifAvailable)
+QString portConflict(int tcp, int http, int rtsp, int onvif, bool onvifAvailable)
 {
-    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
-    const std::array<const char *, 4> names = {QT_TRANSLATE_NOOP("CNetTCPIPConfig", "TCP Port"),
-                                               QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Http Port"),
-                                               QT_TRANSLATE_NOOP("CNetTCPIPConfig", "RTSP Port"),
-                                               QT_TRANSLATE_NOOP("CNetTCPIPConfig", "Onvif Port")};
+    auto tr = [](const char *text) { return QCoreApplication::translate("NetCheck", text); };
+    const std::array<const char *, 4> names = {
+        QT_TRANSLATE_NOOP("NetCheck", "TCP Port"), QT_TRANSLATE_NOOP("NetCheck", "Http Port"),
+        QT_TRANSLATE_NOOP("NetCheck", "RTSP Port"), QT_TRANSLATE_NOOP("NetCheck", "Onvif Port")};
     const std::array<int, 4> ports = {tcp, http, rtsp, onvifAvailable ? onvif : 0};
     for (int port : ports) {
         if (port == 34568 || port == 34569 || port == 34570)

@@ -49,8 +49,8 @@ QString addresses(std::initializer_list<std::pair<const CMyIpAddrEdit *, QString
 // A mask is a run of one bits from the top followed only by zero bits.
 bool isMaskRun(quint32 mask);
 // The service ports of the network-common record may not meet each other nor the
-// device's own ports; names are translated in the page's context.
-QString portConflict(const char *context, int tcp, int http, int rtsp, int onvif, bool onvifAvailable);
+// device's own ports.
+QString portConflict(int tcp, int http, int rtsp, int onvif, bool onvifAvailable);
 // Keeps a port edit's text within 1 to 65535.
 void clampPortText(QLineEdit *edit);
 

@@ -14,7 +14,8 @@
 #include <QToolButton>
 #include <QTranslator>
 
-// Home tiles and tabs in English and German: every caption whole, inside its box.
+// Home tiles and tabs in English, German and Chinese: every caption whole, inside its box,
+// broken only at a blank or after its own hyphen.
 class TestCaptions : public QObject
 {
     Q_OBJECT
@@ -45,6 +46,15 @@ class TestCaptions : public QObject
         return text.remove(breaks);
     }
 
+    // Whether shown breaks name inside a word: a line may end only where name has a blank or
+    // after a hyphen of name's own.
+    static bool brokenInsideWord(const QString &shown, const QString &name)
+    {
+        QString joined = shown;
+        joined.replace(QStringLiteral("-\n"), QStringLiteral("-"));
+        return oneLineCaption(joined).simplified() != oneLineCaption(name).simplified();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -59,6 +69,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("English") << QString();
         QTest::newRow("German") << QStringLiteral("German");
+        QTest::newRow("SimpChinese") << QStringLiteral("SimpChinese");
     }
 
     void fitTheirBoxes()
@@ -84,7 +95,8 @@ private slots:
                 functions << tile->id();
                 const QLabel *caption = tile->captionLabel();
                 // The whole name, and inside the tile's lower edge.
-                if (letters(caption->text()) != letters(tile->whatsThis()))
+                if (letters(caption->text()) != letters(tile->whatsThis())
+                    || brokenInsideWord(caption->text(), tile->whatsThis()))
                     faults
                         << QStringLiteral("tile \"%1\" shows \"%2\"").arg(tile->whatsThis(), caption->text());
                 // The label stands 10 px right of the tile; its text stays over the tile.
@@ -115,6 +127,8 @@ private slots:
             const QString fault = overflow(button->text(), button->font(), tab->width() - 6, textHeight);
             if (!fault.isEmpty())
                 faults << QStringLiteral("tab %1: %2").arg(oneLineCaption(button->text()), fault);
+            if (brokenInsideWord(button->text(), tab->tabInfo().name))
+                faults << QStringLiteral("tab \"%1\" shows \"%2\"").arg(tab->tabInfo().name, button->text());
         }
         std::unique_ptr<QMenu> hidden(window.tabBar()->buildHiddenTabsMenu());
         QVERIFY(!hidden->actions().isEmpty());

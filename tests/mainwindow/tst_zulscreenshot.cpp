@@ -7,12 +7,36 @@
 #include <QSettings>
 
 // The zul program on a real X server (Xvfb): log in, open three pages and take a picture
-// of the main window, saved as zul_mainwindow.png next to the test program.
+// of the main window, saved as zul_mainwindow.png next to the test program; then the main
+// pages in German and Chinese.
 class TestZulScreenshot : public QObject
 {
     Q_OBJECT
 
     XvfbServer m_xvfb;
+
+    // Prepares a copy of zul without the first-start wizard, in language (empty: the
+    // system's), and runs script on the X server; fails the test when zul does not end well.
+    void run(ZulProgram &p, const QString &language, const QString &script)
+    {
+        QVERIFY(p.prepare());
+        {
+            // The pages, not the first-start wizard, are to be seen.
+            QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("GUI/showwizard"), false);
+            if (!language.isEmpty())
+                ini.setValue(QStringLiteral("Local/language"), language);
+        }
+        QProcessEnvironment env = p.environment(QStringLiteral("admin:prog-pw"), script);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
+        QProcess zul;
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::MergedChannels);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY2(zul.exitCode() == 0, zul.readAll().constData());
+    }
 
 private slots:
     void initTestCase()
@@ -26,26 +50,12 @@ private slots:
 
     void mainWindowWithThreePages()
     {
-        ZulProgram p;
-        QVERIFY(p.prepare());
         const QString shot = QCoreApplication::applicationDirPath() + QStringLiteral("/zul_mainwindow.png");
         QFile::remove(shot);
-        {
-            // The pages, not the first-start wizard, are to be seen.
-            QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("GUI/showwizard"), false);
-        }
-
-        QProcessEnvironment env = p.environment(
-            QStringLiteral("admin:prog-pw"), QStringLiteral("open 6;open 7;open 9;shot %1;close").arg(shot));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
-        QProcess zul;
-        zul.setProcessEnvironment(env);
-        zul.setProcessChannelMode(QProcess::MergedChannels);
-        zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
-        QVERIFY2(zul.exitCode() == 0, zul.readAll().constData());
+        ZulProgram p;
+        run(p, QString(), QStringLiteral("open 6;open 7;open 9;shot %1;close").arg(shot));
+        if (QTest::currentTestFailed())
+            return;
 
         const QStringList lines = p.logLines();
         QVERIFY2(lines.contains(QStringLiteral("shot saved")), qPrintable(p.logText()));
@@ -65,6 +75,53 @@ private slots:
                 colours.insert(image.pixel(x, y));
         QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
         qInfo("screenshot: %s", qPrintable(shot));
+    }
+
+    // The same program in German and Chinese: the close question comes translated, and a
+    // picture of each main page is saved as zul_<language>_<page>.png to be looked at.
+    void pagesInLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("closeQuestion");
+        QTest::newRow("German") << QStringLiteral("German") << QStringLiteral("Möchten Sie zul beenden?");
+        QTest::newRow("SimpChinese") << QStringLiteral("SimpChinese") << QStringLiteral("确定要关闭zul吗？");
+    }
+
+    void pagesInLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, closeQuestion);
+        const struct
+        {
+            const char *name;
+            int function; // -1: the page shown at start
+        } pages[] = {{"home", -1},          {"devicemanager", 6}, {"deviceconfig", 13},
+                     {"playback", 7},       {"alarmconfig", 14},  {"map", 47},
+                     {"recordsettings", 8}, {"alarminfo", 12},    {"systemconfig", 11}};
+        QStringList script;
+        QStringList shots;
+        for (const auto &page : pages) {
+            if (page.function >= 0)
+                script << QStringLiteral("open %1").arg(page.function);
+            shots << QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/zul_%1_%2.png").arg(language, QLatin1String(page.name));
+            QFile::remove(shots.last());
+            script << QStringLiteral("shot ") + shots.last();
+        }
+        script << QStringLiteral("close");
+
+        ZulProgram p;
+        run(p, language, script.join(QLatin1Char(';')));
+        if (QTest::currentTestFailed())
+            return;
+
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.count(QStringLiteral("shot saved")), int(std::size(pages)));
+        QVERIFY2(lines.contains(QStringLiteral("box ") + closeQuestion), qPrintable(p.logText()));
+        for (const QString &shot : std::as_const(shots)) {
+            QVERIFY2(!QImage(shot).isNull(), qPrintable(shot));
+            qInfo("screenshot: %s", qPrintable(shot));
+        }
     }
 };
 

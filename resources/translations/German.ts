@@ -11884,7 +11884,7 @@
     </message>
     <message>
         <source>Device Manager</source>
-        <translation>Geräteverwaltung</translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Playback</source>
@@ -11908,7 +11908,7 @@
     </message>
     <message>
         <source>Alarm Config</source>
-        <translation>Alarmeinstellungen</translation>
+        <translation>Alarm-Einstellungen</translation>
     </message>
     <message>
         <source>Tour Config</source>
@@ -11916,7 +11916,7 @@
     </message>
     <message>
         <source>User Manager</source>
-        <translation>Benutzerverwaltung</translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>System Config</source>
@@ -11932,7 +11932,7 @@
     </message>
     <message>
         <source>Backup</source>
-        <translation>Datensicherung</translation>
+        <translation>Sicherung</translation>
     </message>
     <message>
         <source>Batch Upgrade</source>

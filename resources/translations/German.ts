@@ -6449,19 +6449,19 @@
     </message>
     <message>
         <source>Connect</source>
-        <translation>Verbindung</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Disk Status</source>
-        <translation>Festplattenstatus</translation>
+        <translation>Platte</translation>
     </message>
     <message>
         <source>Record Status</source>
-        <translation>Aufnahmestatus</translation>
+        <translation>Aufnahme</translation>
     </message>
     <message>
         <source>Connections</source>
-        <translation>Verbindungen</translation>
+        <translation>Verb.</translation>
     </message>
     <message>
         <source>Operation</source>
@@ -12054,11 +12054,11 @@ QSlider::handle:vertical
     </message>
     <message>
         <source>Manual Add</source>
-        <translation>Manuell hinzufügen</translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Add Group</source>
-        <translation>Gruppe hinzufügen</translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Remove</source>

@@ -22,36 +22,40 @@ struct ApplyMessage
     const char *text;
 };
 
-#define T(text) QT_TRANSLATE_NOOP("CNetDDNSConfig", text)
-
 // The service's answers to an apply; any other value is "Failed!".
 const ApplyMessage kApplyMessages[] = {
-    {PYXResult::DdnsRemoved, T("Domain name successfully removed(601)")},
-    {PYXResult::DdnsNoRecord, T("No record found(701)")},
-    {PYXResult::DdnsFlood, T("Flood Detected 30 second block(803)")},
-    {PYXResult::DdnsNoDomain, T("Please enter a valid domain name (901)")},
+    {PYXResult::DdnsRemoved, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Domain name successfully removed(601)")},
+    {PYXResult::DdnsNoRecord, QT_TRANSLATE_NOOP("CNetDDNSConfig", "No record found(701)")},
+    {PYXResult::DdnsFlood, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Flood Detected 30 second block(803)")},
+    {PYXResult::DdnsNoDomain, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Please enter a valid domain name (901)")},
     {PYXResult::DdnsCreateFailed902,
-     T("Domain name creation failed, please try again later or contact support (902)")},
-    {PYXResult::DdnsNotAllowed, T("This device is not allowed to work with Tamrix DDNS – Free (903)")},
+     QT_TRANSLATE_NOOP("CNetDDNSConfig",
+                       "Domain name creation failed, please try again later or contact support (902)")},
+    {PYXResult::DdnsNotAllowed,
+     QT_TRANSLATE_NOOP("CNetDDNSConfig", "This device is not allowed to work with Tamrix DDNS – Free (903)")},
     {PYXResult::DdnsCreateFailed904,
-     T("Domain name creation failed, please try again later or contact support (904)")},
+     QT_TRANSLATE_NOOP("CNetDDNSConfig",
+                       "Domain name creation failed, please try again later or contact support (904)")},
     {PYXResult::DdnsCreateFailed905,
-     T("Domain name creation failed, please try again later or contact support (905)")},
+     QT_TRANSLATE_NOOP("CNetDDNSConfig",
+                       "Domain name creation failed, please try again later or contact support (905)")},
     {PYXResult::DdnsCreateFailed906,
-     T("Domain name creation failed, please try again later or contact support (906)")},
+     QT_TRANSLATE_NOOP("CNetDDNSConfig",
+                       "Domain name creation failed, please try again later or contact support (906)")},
     {PYXResult::DdnsDomainTaken,
-     T("The Domain name is already in use, please choose a different Domain name (907)")},
-    {PYXResult::DdnsUpdated, T("Domain name successfully updated (908)")},
-    {PYXResult::DdnsReplaced, T("Domain name replaced successfully (909)")},
-    {PYXResult::DdnsCreated, T("Domain name successfully created (910)")},
+     QT_TRANSLATE_NOOP("CNetDDNSConfig",
+                       "The Domain name is already in use, please choose a different Domain name (907)")},
+    {PYXResult::DdnsUpdated, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Domain name successfully updated (908)")},
+    {PYXResult::DdnsReplaced, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Domain name replaced successfully (909)")},
+    {PYXResult::DdnsCreated, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Domain name successfully created (910)")},
     {PYXResult::DdnsCreateFailed911,
-     T("Domain name creation failed, please try again later or contact support (911)")},
+     QT_TRANSLATE_NOOP("CNetDDNSConfig",
+                       "Domain name creation failed, please try again later or contact support (911)")},
     {PYXResult::DdnsServerDown,
-     T("Server is temporarily down, please try again later or contact support (912)")},
-    {PYXResult::DdnsConnecting, T("Connecting...")},
+     QT_TRANSLATE_NOOP("CNetDDNSConfig",
+                       "Server is temporarily down, please try again later or contact support (912)")},
+    {PYXResult::DdnsConnecting, QT_TRANSLATE_NOOP("CNetDDNSConfig", "Connecting...")},
 };
-
-#undef T
 
 } // namespace
 

@@ -1959,6 +1959,106 @@
         <source>Nothing was saved: the settings of this device were not read. Open the page again.</source>
         <translation>Nichts gespeichert: Die Einstellungen dieses Geräts wurden nicht gelesen. Öffnen Sie die Seite erneut.</translation>
     </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>SPVMN</source>
+        <translation>SPVMN</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Ausnahme</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>Bewegungserkennung</translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation>Kameraabdeckung</translation>
+    </message>
+    <message>
+        <source>Video Loss Detect</source>
+        <translation>Videoverlust</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>Auto Maintain</source>
+        <translation>Auto-Wartung</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>Konfig. exportieren</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>Konfig. importieren</translation>
+    </message>
+    <message>
+        <source>Video Intelligent Analyse</source>
+        <translation>Videoanalyse</translation>
+    </message>
 </context>
 <context>
     <name>CConfigShell</name>
@@ -2333,6 +2433,106 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>System Config</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>Encode Config</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Camera Param</source>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>Overlay</translation>
+    </message>
+    <message>
+        <source>PTZ Config</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>UART Config</source>
+        <translation>UART</translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Video Detect</source>
+        <translation>Video-Erkennung</translation>
+    </message>
+    <message>
+        <source>Smart alert</source>
+        <translation>Smart-Warnung</translation>
+    </message>
+    <message>
+        <source>Abnormality</source>
+        <translation>Ausnahmen</translation>
+    </message>
+    <message>
+        <source>Exception Handling</source>
+        <translation>Ausnahmebehandlung</translation>
+    </message>
+    <message>
+        <source>Intelligent Analyse</source>
+        <translation>Videoanalyse</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>Alarmeingang</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>Alarmausgang</translation>
+    </message>
+    <message>
+        <source>IntelligentAlarm</source>
+        <translation>Smart-Alarm</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>Festplatten</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>Snap Config</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>Digital Channel</source>
+        <translation>Digitalkanal</translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation>Kanalmodus</translation>
+    </message>
+    <message>
+        <source>Channel Status</source>
+        <translation>Kanalstatus</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
@@ -7146,6 +7346,66 @@
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
+    <message>
+        <source>Domain name successfully removed(601)</source>
+        <translation>Domainname entfernt (601)</translation>
+    </message>
+    <message>
+        <source>No record found(701)</source>
+        <translation>Kein Eintrag gefunden (701)</translation>
+    </message>
+    <message>
+        <source>Flood Detected 30 second block(803)</source>
+        <translation>Zu viele Anfragen, 30 Sekunden gesperrt (803)</translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain name (901)</source>
+        <translation>Bitte einen gültigen Domainnamen eingeben (901)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (902)</source>
+        <translation>Domainname nicht angelegt, bitte später erneut versuchen oder den Support kontaktieren (902)</translation>
+    </message>
+    <message>
+        <source>This device is not allowed to work with Tamrix DDNS – Free (903)</source>
+        <translation>Dieses Gerät darf nicht mit Tamrix DDNS – Free arbeiten (903)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (904)</source>
+        <translation>Domainname nicht angelegt, bitte später erneut versuchen oder den Support kontaktieren (904)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (905)</source>
+        <translation>Domainname nicht angelegt, bitte später erneut versuchen oder den Support kontaktieren (905)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (906)</source>
+        <translation>Domainname nicht angelegt, bitte später erneut versuchen oder den Support kontaktieren (906)</translation>
+    </message>
+    <message>
+        <source>The Domain name is already in use, please choose a different Domain name (907)</source>
+        <translation>Der Domainname ist vergeben, bitte einen anderen wählen (907)</translation>
+    </message>
+    <message>
+        <source>Domain name successfully updated (908)</source>
+        <translation>Domainname aktualisiert (908)</translation>
+    </message>
+    <message>
+        <source>Domain name replaced successfully (909)</source>
+        <translation>Domainname ersetzt (909)</translation>
+    </message>
+    <message>
+        <source>Domain name successfully created (910)</source>
+        <translation>Domainname angelegt (910)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (911)</source>
+        <translation>Domainname nicht angelegt, bitte später erneut versuchen oder den Support kontaktieren (911)</translation>
+    </message>
+    <message>
+        <source>Server is temporarily down, please try again later or contact support (912)</source>
+        <translation>Server vorübergehend nicht erreichbar, bitte später erneut versuchen oder den Support kontaktieren (912)</translation>
+    </message>
 </context>
 <context>
     <name>CNetDHCPConfig</name>
@@ -8239,6 +8499,114 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>IPV6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>IPFiliter</source>
+        <translation>IP-Filter</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>3G</source>
+        <translation>3G</translation>
+    </message>
+    <message>
+        <source>Alarm Center</source>
+        <translation>Alarmzentrale</translation>
+    </message>
+    <message>
+        <source>ARSP</source>
+        <translation>ARSP</translation>
+    </message>
+    <message>
+        <source>TransFunction</source>
+        <translation>Übertragung</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <source>UPNP</source>
+        <translation>UPnP</translation>
+    </message>
+    <message>
+        <source>Wifi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>Domain Server</source>
+        <translation>Domainserver</translation>
+    </message>
+    <message>
+        <source>God Eye</source>
+        <translation>God Eye</translation>
+    </message>
+    <message>
+        <source>Key Board</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>LocalSDKPlatForm</source>
+        <translation>SDK-Plattform</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>PhoneMultiMsg</source>
+        <translation>MMS</translation>
+    </message>
+    <message>
+        <source>SPVMN</source>
+        <translation>SPVMN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>PMS</source>
+        <translation>PMS</translation>
     </message>
 </context>
 <context>

@@ -1959,6 +1959,106 @@
         <source>Nothing was saved: the settings of this device were not read. Open the page again.</source>
         <translation>未保存：未读取到该设备的设置。请重新打开此页面。</translation>
     </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>云</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>SPVMN</source>
+        <translation>SPVMN</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>录像配置</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>编码</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>云台</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>摄像机</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Motion Detect</source>
+        <translation>移动侦测</translation>
+    </message>
+    <message>
+        <source>Camera Masking</source>
+        <translation>视频遮挡</translation>
+    </message>
+    <message>
+        <source>Video Loss Detect</source>
+        <translation>视频丢失</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>UART</source>
+        <translation>串口</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Auto Maintain</source>
+        <translation>自动维护</translation>
+    </message>
+    <message>
+        <source>Export Config</source>
+        <translation>导出配置</translation>
+    </message>
+    <message>
+        <source>Import Config</source>
+        <translation>导入配置</translation>
+    </message>
+    <message>
+        <source>Video Intelligent Analyse</source>
+        <translation>智能分析</translation>
+    </message>
 </context>
 <context>
     <name>CConfigShell</name>
@@ -2333,6 +2433,106 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>System Config</source>
+        <translation>系统配置</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Encode Config</source>
+        <translation>编码配置</translation>
+    </message>
+    <message>
+        <source>Camera Param</source>
+        <translation>摄像机参数</translation>
+    </message>
+    <message>
+        <source>Overlay</source>
+        <translation>叠加</translation>
+    </message>
+    <message>
+        <source>PTZ Config</source>
+        <translation>云台配置</translation>
+    </message>
+    <message>
+        <source>UART Config</source>
+        <translation>串口配置</translation>
+    </message>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+    <message>
+        <source>Video Detect</source>
+        <translation>视频检测</translation>
+    </message>
+    <message>
+        <source>Smart alert</source>
+        <translation>智能警戒</translation>
+    </message>
+    <message>
+        <source>Abnormality</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source>Exception Handling</source>
+        <translation>异常处理</translation>
+    </message>
+    <message>
+        <source>Intelligent Analyse</source>
+        <translation>智能分析</translation>
+    </message>
+    <message>
+        <source>Alarm Input</source>
+        <translation>报警输入</translation>
+    </message>
+    <message>
+        <source>Alarm Output</source>
+        <translation>报警输出</translation>
+    </message>
+    <message>
+        <source>IntelligentAlarm</source>
+        <translation>智能报警</translation>
+    </message>
+    <message>
+        <source>Disk Manager</source>
+        <translation>硬盘管理</translation>
+    </message>
+    <message>
+        <source>Record Config</source>
+        <translation>录像配置</translation>
+    </message>
+    <message>
+        <source>Snap Config</source>
+        <translation>抓图配置</translation>
+    </message>
+    <message>
+        <source>Digital Channel</source>
+        <translation>数字通道</translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation>通道模式</translation>
+    </message>
+    <message>
+        <source>Channel Status</source>
+        <translation>通道状态</translation>
+    </message>
+    <message>
+        <source>User Manager</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>恢复默认</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>更多</translation>
     </message>
 </context>
 <context>
@@ -7145,6 +7345,66 @@
         <source>Connected</source>
         <translation>已连接</translation>
     </message>
+    <message>
+        <source>Domain name successfully removed(601)</source>
+        <translation>域名删除成功(601)</translation>
+    </message>
+    <message>
+        <source>No record found(701)</source>
+        <translation>未找到记录(701)</translation>
+    </message>
+    <message>
+        <source>Flood Detected 30 second block(803)</source>
+        <translation>请求过于频繁，禁止30秒(803)</translation>
+    </message>
+    <message>
+        <source>Please enter a valid domain name (901)</source>
+        <translation>请输入有效的域名(901)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (902)</source>
+        <translation>域名创建失败，请稍后重试或联系技术支持(902)</translation>
+    </message>
+    <message>
+        <source>This device is not allowed to work with Tamrix DDNS – Free (903)</source>
+        <translation>该设备不允许使用Tamrix DDNS – Free(903)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (904)</source>
+        <translation>域名创建失败，请稍后重试或联系技术支持(904)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (905)</source>
+        <translation>域名创建失败，请稍后重试或联系技术支持(905)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (906)</source>
+        <translation>域名创建失败，请稍后重试或联系技术支持(906)</translation>
+    </message>
+    <message>
+        <source>The Domain name is already in use, please choose a different Domain name (907)</source>
+        <translation>域名已被使用，请选择其他域名(907)</translation>
+    </message>
+    <message>
+        <source>Domain name successfully updated (908)</source>
+        <translation>域名更新成功(908)</translation>
+    </message>
+    <message>
+        <source>Domain name replaced successfully (909)</source>
+        <translation>域名替换成功(909)</translation>
+    </message>
+    <message>
+        <source>Domain name successfully created (910)</source>
+        <translation>域名创建成功(910)</translation>
+    </message>
+    <message>
+        <source>Domain name creation failed, please try again later or contact support (911)</source>
+        <translation>域名创建失败，请稍后重试或联系技术支持(911)</translation>
+    </message>
+    <message>
+        <source>Server is temporarily down, please try again later or contact support (912)</source>
+        <translation>服务器暂时不可用，请稍后重试或联系技术支持(912)</translation>
+    </message>
 </context>
 <context>
     <name>CNetDHCPConfig</name>
@@ -8238,6 +8498,114 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>TCP/IP</source>
+        <translation>TCP/IP</translation>
+    </message>
+    <message>
+        <source>IPV6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <source>DAS</source>
+        <translation>DAS</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <translation>云</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>邮件</translation>
+    </message>
+    <message>
+        <source>FTP</source>
+        <translation>FTP</translation>
+    </message>
+    <message>
+        <source>DDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>PPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>RTSP</source>
+        <translation>RTSP</translation>
+    </message>
+    <message>
+        <source>IPFiliter</source>
+        <translation>IP过滤</translation>
+    </message>
+    <message>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>3G</source>
+        <translation>3G</translation>
+    </message>
+    <message>
+        <source>Alarm Center</source>
+        <translation>报警中心</translation>
+    </message>
+    <message>
+        <source>ARSP</source>
+        <translation>ARSP</translation>
+    </message>
+    <message>
+        <source>TransFunction</source>
+        <translation>透传功能</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <translation>手机监控</translation>
+    </message>
+    <message>
+        <source>UPNP</source>
+        <translation>UPnP</translation>
+    </message>
+    <message>
+        <source>Wifi</source>
+        <translation>WiFi</translation>
+    </message>
+    <message>
+        <source>Domain Server</source>
+        <translation>域名服务器</translation>
+    </message>
+    <message>
+        <source>God Eye</source>
+        <translation>God Eye</translation>
+    </message>
+    <message>
+        <source>Key Board</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>LocalSDKPlatForm</source>
+        <translation>SDK平台</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>PhoneMultiMsg</source>
+        <translation>彩信</translation>
+    </message>
+    <message>
+        <source>SPVMN</source>
+        <translation>SPVMN</translation>
+    </message>
+    <message>
+        <source>VPN</source>
+        <translation>VPN</translation>
+    </message>
+    <message>
+        <source>PMS</source>
+        <translation>PMS</translation>
     </message>
 </context>
 <context>

@@ -12486,7 +12486,7 @@ QSlider::handle:vertical
     <name>QObject</name>
     <message>
         <source>is running</source>
-        <translation>läuft</translation>
+        <translation>läuft bereits</translation>
     </message>
     <message>
         <source>OK</source>

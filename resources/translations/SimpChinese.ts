@@ -12485,7 +12485,7 @@ QSlider::handle:vertical
     <name>QObject</name>
     <message>
         <source>is running</source>
-        <translation>正在运行</translation>
+        <translation>已在运行</translation>
     </message>
     <message>
         <source>OK</source>

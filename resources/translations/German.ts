@@ -6619,6 +6619,13 @@
     </message>
 </context>
 <context>
+    <name>CMapPictures</name>
+    <message>
+        <source>The map pictures in use take more than %1 MB: this picture is not shown.</source>
+        <translation>Die verwendeten Kartenbilder belegen mehr als %1 MB: Dieses Bild wird nicht angezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>CMapScene</name>
     <message>
         <source>Load picture from %1 false!</source>

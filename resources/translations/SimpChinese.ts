@@ -6619,6 +6619,13 @@
     </message>
 </context>
 <context>
+    <name>CMapPictures</name>
+    <message>
+        <source>The map pictures in use take more than %1 MB: this picture is not shown.</source>
+        <translation>使用中的地图图片超过%1 MB：此图片不显示。</translation>
+    </message>
+</context>
+<context>
     <name>CMapScene</name>
     <message>
         <source>Load picture from %1 false!</source>

@@ -4215,6 +4215,10 @@
         <source>Invalid wifi drive</source>
         <translation>Ungültiger WLAN-Treiber</translation>
     </message>
+    <message>
+        <source>The stored record of this account is damaged; it was left as it is. Restore a backup or ask the administrator.</source>
+        <translation>Der gespeicherte Eintrag dieses Kontos ist beschädigt und wurde unverändert gelassen. Stellen Sie eine Sicherung wieder her oder fragen Sie den Administrator.</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -12510,6 +12514,10 @@ QSlider::handle:vertical
     <message>
         <source>The client log was damaged. It was kept as %1 and a new log was started.</source>
         <translation>Das Client-Protokoll war beschädigt. Es wurde als %1 aufbewahrt und ein neues Protokoll begonnen.</translation>
+    </message>
+    <message>
+        <source>The client log cannot be written (%1). Its entries are kept and written when it can be written again.</source>
+        <translation>Das Client-Protokoll kann nicht geschrieben werden (%1). Die Einträge bleiben erhalten und werden geschrieben, sobald es wieder möglich ist.</translation>
     </message>
 </context>
 <context>

@@ -4215,6 +4215,10 @@
         <source>Invalid wifi drive</source>
         <translation>无效的WiFi驱动</translation>
     </message>
+    <message>
+        <source>The stored record of this account is damaged; it was left as it is. Restore a backup or ask the administrator.</source>
+        <translation>该账户保存的记录已损坏，已保持原样。请恢复备份或联系管理员。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -12509,6 +12513,10 @@ QSlider::handle:vertical
     <message>
         <source>The client log was damaged. It was kept as %1 and a new log was started.</source>
         <translation>客户端日志已损坏，已另存为%1并开始新的日志。</translation>
+    </message>
+    <message>
+        <source>The client log cannot be written (%1). Its entries are kept and written when it can be written again.</source>
+        <translation>客户端日志无法写入（%1）。日志条目已保留，待可写入时再写入。</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>The data could not be restored; the old data is kept: %1</source>
         <translation>Die Daten konnten nicht wiederhergestellt werden; die alten Daten bleiben: %1</translation>
     </message>
+    <message>
+        <source>The backup is damaged and was refused; the old data is kept: %1</source>
+        <translation>Die Sicherung ist beschädigt und wurde abgelehnt; die alten Daten bleiben: %1</translation>
+    </message>
 </context>
 <context>
     <name>QuillonClass</name>

@@ -19,6 +19,10 @@
         <source>The data could not be restored; the old data is kept: %1</source>
         <translation>数据无法恢复，旧数据已保留：%1</translation>
     </message>
+    <message>
+        <source>The backup is damaged and was refused; the old data is kept: %1</source>
+        <translation>备份已损坏，已拒绝恢复，旧数据已保留：%1</translation>
+    </message>
 </context>
 <context>
     <name>QuillonClass</name>

@@ -8,6 +8,7 @@
 #include "mainwindow/functionid.h"
 #include "widgets/windowmask.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QGridLayout>
@@ -17,6 +18,7 @@
 #include <QMovie>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 // One tip for the whole program, so one drag offset.
@@ -83,6 +85,8 @@ CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget *parent)
     connect(manager, &CFuncWidgetManager::setAlarmTipWidget, this,
             &CDesktopInfoTipWidget::onSetAlarmTipWidget);
     connect(this, &CDesktopInfoTipWidget::setActionText, manager, &CFuncWidgetManager::onSetActionText);
+    // Windows shown and hidden anywhere in the program: a modal one puts the tip aside.
+    qApp->installEventFilter(this);
 }
 
 CDesktopInfoTipWidget::~CDesktopInfoTipWidget()
@@ -113,6 +117,7 @@ void CDesktopInfoTipWidget::onUpdateUnprocessedInfoNum(int, int unprocessed)
 
 void CDesktopInfoTipWidget::onSetAlarmTipWidget()
 {
+    m_hiddenForModal = false;
     if (m_shown) {
         emit setActionText(tr("Show alarm tip"));
         hide();
@@ -184,8 +189,32 @@ void CDesktopInfoTipWidget::placeNow()
     }
 }
 
+void CDesktopInfoTipWidget::followModalWindows()
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    const bool covered = modal && modal != this && modal->isVisible();
+    if (covered && isVisible()) {
+        m_hiddenForModal = true;
+        hide();
+    } else if (!covered && m_hiddenForModal) {
+        m_hiddenForModal = false;
+        // Not back over a window that is closing: it would keep the program from ending.
+        if (m_shown && (!m_mainWindow || m_mainWindow->isVisible()))
+            show();
+    }
+}
+
 bool CDesktopInfoTipWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched != this
+        && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
+        // The modal stack is settled once the show or hide is through.
+        if (event->type() == QEvent::Show && static_cast<QWidget *>(watched)->isModal() && isVisible()) {
+            m_hiddenForModal = true;
+            hide();
+        }
+        QTimer::singleShot(0, this, &CDesktopInfoTipWidget::followModalWindows);
+    }
     if (watched == m_mainWindow || watched == m_place) {
         switch (event->type()) {
         case QEvent::Move:

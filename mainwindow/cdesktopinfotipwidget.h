@@ -11,7 +11,8 @@ class QMovie;
 // A small always-on-top badge on the desktop with the number of unprocessed alarms and an
 // animated alarm picture that runs while the number is above zero. A double click opens
 // the alarm information page; the tip is dragged by the left button (its place is kept in
-// the settings) and hidden from its own context menu or from the tray menu.
+// the settings) and hidden from its own context menu or from the tray menu. While a modal
+// window of the program is up the tip steps aside, so nothing lies over the dimmed program.
 class CDesktopInfoTipWidget : public QWidget
 {
     Q_OBJECT
@@ -58,8 +59,10 @@ private:
     QPointer<QWidget> m_place;
     QPoint m_operatorPlace;
     bool m_hasOperatorPlace = false;
+    bool m_hiddenForModal = false;
 
     void placeNow();
+    void followModalWindows();
 };
 
 #endif // CDESKTOPINFOTIPWIDGET_H

@@ -2534,6 +2534,10 @@
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceEditDlg</name>
@@ -2633,6 +2637,10 @@
         <source>Device is exist!</source>
         <translation>Das Gerät existiert bereits!</translation>
     </message>
+    <message>
+        <source>Port: enter a number from %1 to %2.</source>
+        <translation>Port: Geben Sie eine Zahl von %1 bis %2 ein.</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>
@@ -2731,6 +2739,14 @@
     <message>
         <source>Device name can&apos;t contains </source>
         <translation>Der Gerätename darf nicht enthalten: </translation>
+    </message>
+    <message>
+        <source>%1: %2. Enter its user name and password with the Edit button of its row.</source>
+        <translation>%1: %2. Geben Sie Benutzername und Passwort mit der Schaltfläche „Bearbeiten“ in seiner Zeile ein.</translation>
+    </message>
+    <message>
+        <source>The search found no device that is not added yet.</source>
+        <translation>Die Suche hat kein Gerät gefunden, das noch nicht hinzugefügt ist.</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3478,10 @@
     <message>
         <source>Browse</source>
         <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>No map yet. Right-click here and choose &quot;Add Map&quot; to add a map picture.</source>
+        <translation>Noch keine Karte. Klicken Sie hier mit der rechten Maustaste und wählen Sie „Karte hinzufügen“, um ein Kartenbild hinzuzufügen.</translation>
     </message>
 </context>
 <context>
@@ -8632,6 +8652,13 @@
     </message>
 </context>
 <context>
+    <name>CNumberField</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein.</translation>
+    </message>
+</context>
+<context>
     <name>COtherToolFunctionConfig</name>
     <message>
         <source>COtherToolFunctionConfig</source>
@@ -9372,6 +9399,10 @@
     <message>
         <source>Read view info error</source>
         <translation>Ansicht konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The camera in the selected window has no PTZ.</source>
+        <translation>Die Kamera im gewählten Fenster hat keine PTZ-Steuerung.</translation>
     </message>
 </context>
 <context>

@@ -2534,6 +2534,10 @@
         <source>More</source>
         <translation>更多</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceEditDlg</name>
@@ -2633,6 +2637,10 @@
         <source>Device is exist!</source>
         <translation>设备已存在！</translation>
     </message>
+    <message>
+        <source>Port: enter a number from %1 to %2.</source>
+        <translation>端口：请输入 %1 到 %2 之间的数字。</translation>
+    </message>
 </context>
 <context>
     <name>CDeviceManagerWidget</name>
@@ -2731,6 +2739,14 @@
     <message>
         <source>Device name can&apos;t contains </source>
         <translation>设备名称不能包含 </translation>
+    </message>
+    <message>
+        <source>%1: %2. Enter its user name and password with the Edit button of its row.</source>
+        <translation>%1：%2。请用该设备所在行的“编辑”按钮输入用户名和密码。</translation>
+    </message>
+    <message>
+        <source>The search found no device that is not added yet.</source>
+        <translation>未搜索到尚未添加的设备。</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3478,10 @@
     <message>
         <source>Browse</source>
         <translation>浏览</translation>
+    </message>
+    <message>
+        <source>No map yet. Right-click here and choose &quot;Add Map&quot; to add a map picture.</source>
+        <translation>尚无地图。请在此处单击右键，选择“添加地图”来添加地图图片。</translation>
     </message>
 </context>
 <context>
@@ -8631,6 +8651,13 @@
     </message>
 </context>
 <context>
+    <name>CNumberField</name>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1必须是 %2 到 %3 之间的整数。</translation>
+    </message>
+</context>
+<context>
     <name>COtherToolFunctionConfig</name>
     <message>
         <source>COtherToolFunctionConfig</source>
@@ -9371,6 +9398,10 @@
     <message>
         <source>Read view info error</source>
         <translation>读取视图信息错误</translation>
+    </message>
+    <message>
+        <source>The camera in the selected window has no PTZ.</source>
+        <translation>所选窗口中的摄像机不支持云台。</translation>
     </message>
 </context>
 <context>

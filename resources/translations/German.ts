@@ -2488,11 +2488,11 @@
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation>Alarmeingang</translation>
+        <translation>Alarm-Eingang</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation>Alarmausgang</translation>
+        <translation>Alarm-Ausgang</translation>
     </message>
     <message>
         <source>IntelligentAlarm</source>
@@ -2508,7 +2508,7 @@
     </message>
     <message>
         <source>Snap Config</source>
-        <translation>Schnappschuss</translation>
+        <translation>Einzelbilder</translation>
     </message>
     <message>
         <source>Digital Channel</source>
@@ -4703,7 +4703,7 @@
     </message>
     <message>
         <source>Record Plan</source>
-        <translation>Aufnahmeplan</translation>
+        <translation>Aufnahme-Zeitplan</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -9104,11 +9104,11 @@
     </message>
     <message>
         <source>Begin</source>
-        <translation>Beginn</translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>End</source>
-        <translation>Ende</translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Search</source>
@@ -9640,7 +9640,7 @@
     </message>
     <message>
         <source>minute</source>
-        <translation>Minute</translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>All</source>
@@ -12350,7 +12350,7 @@
     </message>
     <message>
         <source>Record Plan</source>
-        <translation>Aufnahmeplan</translation>
+        <translation>Aufnahme-Zeitplan</translation>
     </message>
     <message>
         <source>No Power!</source>
@@ -12468,7 +12468,7 @@ QSlider::handle:vertical
     </message>
     <message>
         <source>Add Group</source>
-        <translation>Neue Gruppe</translation>
+        <translation>+ Gruppe</translation>
     </message>
     <message>
         <source>Remove</source>

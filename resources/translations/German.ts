@@ -4703,7 +4703,7 @@
     </message>
     <message>
         <source>Record Plan</source>
-        <translation>Aufnahme-Zeitplan</translation>
+        <translation>Aufnahmeplan</translation>
     </message>
     <message>
         <source>Recording</source>

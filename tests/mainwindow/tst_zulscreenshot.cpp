@@ -95,9 +95,10 @@ private slots:
         {
             const char *name;
             int function; // -1: the page shown at start
-        } pages[] = {{"home", -1},          {"devicemanager", 6}, {"deviceconfig", 13},
-                     {"playback", 7},       {"alarmconfig", 14},  {"map", 47},
-                     {"recordsettings", 8}, {"alarminfo", 12},    {"systemconfig", 11}};
+        } pages[] = {{"home", -1},         {"devicemanager", 6}, {"deviceconfig", 13},  {"playback", 7},
+                     {"alarmconfig", 14},  {"map", 47},          {"recordsettings", 8}, {"alarminfo", 12},
+                     {"systemconfig", 11}, {"log", 9},           {"tourconfig", 10},    {"usermanager", 15},
+                     {"backup", 43},       {"decoder", 44},      {"batchupgrade", 45},  {"recordplan", 46}};
         QStringList script;
         QStringList shots;
         for (const auto &page : pages) {

@@ -67,14 +67,20 @@ private slots:
     void fitTheirBoxes_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QString();
-        QTest::newRow("German") << QStringLiteral("German");
-        QTest::newRow("SimpChinese") << QStringLiteral("SimpChinese");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1366, 768), QSize(1280, 720)}) {
+            const QString at = QStringLiteral(" %1x%2").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(QStringLiteral("English") + at)) << QString() << size;
+            QTest::newRow(qPrintable(QStringLiteral("German") + at)) << QStringLiteral("German") << size;
+            QTest::newRow(qPrintable(QStringLiteral("SimpChinese") + at))
+                << QStringLiteral("SimpChinese") << size;
+        }
     }
 
     void fitTheirBoxes()
     {
         QFETCH(QString, language);
+        QFETCH(QSize, size);
         QTranslator translator;
         if (!language.isEmpty()) {
             QVERIFY(translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/")
@@ -82,7 +88,7 @@ private slots:
             QCoreApplication::installTranslator(&translator);
         }
         CZULMainWidget window(nullptr, Qt::FramelessWindowHint, false);
-        window.resize(1366, 768);
+        window.resize(size);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -138,14 +144,14 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 
-        if (!language.isEmpty()) {
+        if (!language.isEmpty() && size == QSize(1366, 768)) {
             window.onSelectedFuction(0);
             const QString shot =
                 QCoreApplication::applicationDirPath() + QStringLiteral("/zul_home_%1.png").arg(language);
             QVERIFY(window.grab().save(shot));
             qInfo("screenshot: %s", qPrintable(shot));
-            QCoreApplication::removeTranslator(&translator);
         }
+        QCoreApplication::removeTranslator(&translator);
     }
 };
 

@@ -71,12 +71,16 @@ private slots:
         window.resize(1080, 720);
         window.show();
         checkWindow(&window, QStringLiteral("home"));
-        // Enough pages that some go to the hidden-tabs menu.
+        // Every page as it opens; enough of them that some go to the hidden-tabs menu.
+        QList<int> pages;
         for (int number = FunctionDeviceManager; number <= FunctionUserManager; ++number)
-            window.onSelectedFuction(number);
+            pages << number;
         for (int number = FunctionBackup; number <= FunctionMap; ++number)
+            pages << number;
+        for (int number : std::as_const(pages)) {
             window.onSelectedFuction(number);
-        checkWindow(&window, QStringLiteral("pages"));
+            checkWindow(&window, QStringLiteral("page %1").arg(number));
+        }
 
         std::unique_ptr<QMenu> hidden(window.tabBar()->buildHiddenTabsMenu());
         checkMenu(hidden.get(), QStringLiteral("hidden tabs"));

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
@@ -172,6 +173,13 @@ private slots:
             Shown box;
             QTRY_VERIFY_WITH_TIMEOUT(lastShown(p.logLines(), n, &box), 60000);
             QCOMPARE(box.text, step.text);
+            // Kept next to the test program to be looked at.
+            const QString kept = QCoreApplication::applicationDirPath()
+                                 + QStringLiteral("/zul_question_%1_%2.png")
+                                       .arg(windowManager ? QStringLiteral("jwm") : QStringLiteral("plain"))
+                                       .arg(n);
+            QFile::remove(kept);
+            QVERIFY(QFile::copy(box.shot, kept));
             checkPixels(box);
             if (QTest::currentTestFailed())
                 return;

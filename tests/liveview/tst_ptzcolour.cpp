@@ -6,6 +6,9 @@
 #include "liveview/cptzbuttons.h"
 #include "liveview/cptzctrlpanel.h"
 #include "liveview/ctoolbuttonpainter.h"
+#include "core/capppaths.h"
+#include "core/skin.h"
+#include "tests/contrastcheck.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -62,6 +65,7 @@ private slots:
     void cruiseDialog_data();
     void cruiseDialog();
     void painterOption();
+    void readableInTheSkin(); // last: it applies the program's style sheet
 };
 
 void TestPtzColour::colourSlidersEmitTheFourValues()
@@ -313,6 +317,33 @@ void TestPtzColour::painterOption()
     QLabel label;
     QPaintEvent paint(QRect(0, 0, 1, 1));
     QVERIFY(!CToolButtonPainter::instance()->eventFilter(&label, &paint));
+}
+
+void TestPtzColour::readableInTheSkin()
+{
+    // The program folder's skin, read only.
+    CAppPaths::setProgramFolder(qEnvironmentVariable("ZUL_PROGRAM_DIR"));
+    loadSkin();
+    applySkinStyle(qApp);
+    CPtzCtrlPanel ptz(nullptr);
+    CColorControlWidget colour(nullptr);
+    const struct
+    {
+        QWidget *panel;
+        const char *name;
+    } panels[] = {{&ptz, "ptz"}, {&colour, "colour"}};
+    QStringList faults;
+    for (const auto &p : panels) {
+        p.panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.panel));
+        const QImage image = p.panel->grab().toImage();
+        const QString shot = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/liveview_%1.png").arg(QLatin1String(p.name));
+        QVERIFY(image.save(shot));
+        qInfo("screenshot: %s", qPrintable(shot));
+        faults << ContrastCheck::check(p.panel, QLatin1String(p.name), image);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestPtzColour)

@@ -11,7 +11,7 @@ QWidget#MainWidget_Frame {
     background-repeat: no-repeat;
 }
 
-QDialog, QFrame#CMessageBox {
+QDialog, QFrame#CMessageBox, QFrame#ColorControlWidget {
     background-color: #BoxDialogBack;
 }
 

@@ -49,7 +49,7 @@ private slots:
         p.fillUserAndBackup();
         QCOMPARE(p.runQuillon(p.arguments()), 0);
         QCOMPARE(treeOf(p.user()), p.restoredTree());
-        QVERIFY(p.zulStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000); // started detached: its record comes a little later
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
@@ -164,7 +164,7 @@ private slots:
         // Which file and why.
         const QString named = QStringLiteral("%1/%2: ").arg(p.backup(), file);
         QVERIFY2(output.contains(named.toUtf8()) && output.contains(reason.toUtf8()), output.constData());
-        QVERIFY(p.zulStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000); // started detached: its record comes a little later
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(p.runQuillon(p.arguments(), hooks), 1);
         QCOMPARE(treeOf(p.user()), before);
         // ZUL was stopped for the restore, so it is started again.
-        QVERIFY(p.zulStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000); // started detached: its record comes a little later
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 

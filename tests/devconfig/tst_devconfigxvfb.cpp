@@ -3,6 +3,7 @@
 // added by UUID, with pictures of the window saved next to the test.
 #include "tests/devconfig/devconfigfixture.h"
 
+#include "core/skin.h"
 #include "devconfig/framework/ccommandbar.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/cdigitalchannelconfig.h"
@@ -81,6 +82,8 @@ private slots:
     void initTestCase()
     {
         f.initLibrary();
+        // The pages as the program shows them: in the skin, whose colours are measured.
+        applySkinStyle(qApp);
         registerFunctionPages();
     }
 

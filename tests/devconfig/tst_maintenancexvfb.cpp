@@ -3,9 +3,11 @@
 // Lobby DVR, with pictures saved next to the test.
 #include "tests/devconfig/devconfigfixture.h"
 
+#include "core/skin.h"
 #include "devconfig/maintenance/cusermanagerconfig.h"
 #include "devconfig/maintenance/cusermanagersafequestion.h"
 #include "mainwindow/czulmainwidget.h"
+#include "tests/contrastcheck.h"
 #include "tests/xvfbserver.h"
 
 #include <QAbstractButton>
@@ -14,6 +16,7 @@
 #include <QTableView>
 
 #include <memory>
+#include <utility>
 
 class TestMaintenanceXvfb : public QObject
 {
@@ -45,13 +48,17 @@ class TestMaintenanceXvfb : public QObject
         qInfo("screenshot: %s", qPrintable(picture(name)));
     }
 
-    // Opens a dialog through the page, pictures it and cancels it.
-    static bool shootDialog(const char *name, const QString &file, const std::function<void()> &start)
+    QStringList m_contrastFaults;
+
+    // Opens a dialog through the page, pictures it, measures its contrast and cancels it.
+    bool shootDialog(const char *name, const QString &file, const std::function<void()> &start)
     {
-        WhenShown when(QStringLiteral("BoxDialog_") + QLatin1String(name), [&file](QWidget *d) {
+        WhenShown when(QStringLiteral("BoxDialog_") + QLatin1String(name), [this, &file](QWidget *d) {
             if (!QTest::qWaitForWindowExposed(d))
                 qWarning("the dialog was not exposed");
-            d->grab().save(picture(file));
+            const QImage image = d->grab().toImage();
+            image.save(picture(file));
+            m_contrastFaults << ContrastCheck::check(d, file, image);
             DevicesFixture::buttonByText(d, QStringLiteral("Cancel"))->click();
         });
         start();
@@ -62,6 +69,8 @@ private slots:
     void initTestCase()
     {
         f.initLibrary();
+        // In the skin, as the program shows them; the security questions are measured.
+        applySkinStyle(qApp);
         registerFunctionPages();
     }
 
@@ -74,7 +83,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        const QStringList faults = std::exchange(m_contrastFaults, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
     void accountPages()
@@ -106,8 +120,11 @@ private slots:
         CUserManagerSafeQuestion *questions = page->safeQuestionDialog();
         QVERIFY(questions && questions->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(questions));
-        questions->grab().save(picture(QStringLiteral("maintenance_questions.png")));
+        const QImage image = questions->grab().toImage();
+        image.save(picture(QStringLiteral("maintenance_questions.png")));
+        const QStringList faults = ContrastCheck::check(questions, QStringLiteral("questions"), image);
         questions->close();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void maintenancePages()

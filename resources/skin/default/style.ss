@@ -11,7 +11,7 @@ QWidget#MainWidget_Frame {
     background-repeat: no-repeat;
 }
 
-QDialog, QFrame#CMessageBox, QFrame#ColorControlWidget {
+QDialog, QFrame#CMessageBox, QFrame#ColorControlWidget, CUserManagerSafeQuestion {
     background-color: #BoxDialogBack;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
@@ -120,6 +121,17 @@ inline QStringList check(QWidget *window, const QString &where, QImage image = Q
                           .arg(c, 0, 'f', 2);
     }
     return faults;
+}
+
+// Saves a picture of the window next to the test program, as name, and returns the
+// faults measured on it.
+inline QStringList shoot(QWidget *window, const QString &name)
+{
+    const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    const QImage image = window->grab().toImage();
+    image.save(file);
+    qInfo("screenshot: %s", qPrintable(file));
+    return check(window, name, image);
 }
 
 } // namespace ContrastCheck

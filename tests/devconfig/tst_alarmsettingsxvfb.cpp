@@ -1,6 +1,8 @@
 // The alarm pages in ZUL's main window on a real X server: every page and dialog of the
 // alarm functions on the simulated fleet, the area dialogs over a fresh snapshot, with
 // pictures saved next to the test.
+#include "tests/contrastcheck.h"
+#include "core/skin.h"
 #include "tests/devconfig/alarmfixture.h"
 
 #include "devconfig/alarm/calarmioconfig.h"
@@ -11,6 +13,9 @@
 #include "mainwindow/czulmainwidget.h"
 #include "tests/xvfbserver.h"
 
+#include <utility>
+#include <QVBoxLayout>
+#include <QDialog>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTabWidget>
@@ -37,12 +42,10 @@ class TestAlarmSettingsXvfb : public QObject
         return screen;
     }
 
-    static void save(QWidget *w, const QString &name)
-    {
-        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-        w->grab().save(file);
-        qInfo("screenshot: %s", qPrintable(file));
-    }
+    // Contrast faults of the pictures taken, checked after each test.
+    inline static QStringList s_contrastFaults;
+
+    static void save(QWidget *w, const QString &name) { s_contrastFaults << ContrastCheck::shoot(w, name); }
 
     // Opens the period dialog of a page, saves its picture and confirms it.
     static void period(QWidget *page, const QString &name)
@@ -61,6 +64,8 @@ private slots:
     void initTestCase()
     {
         f.initLibrary();
+        // The pages as the program shows them, in the skin.
+        applySkinStyle(qApp);
         registerFunctionPages();
     }
 
@@ -73,7 +78,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        const QStringList faults = std::exchange(s_contrastFaults, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
     void alarmPagesOnTheFleet()
@@ -143,12 +153,15 @@ private slots:
         }
 
         // The alarm input and output tabs, opened by hand.
-        CAlarmIOConfig io;
-        io.resize(1000, 700);
-        io.show();
+        // On a dark surface, as the pages lie in the program.
+        QDialog host;
+        auto *io = new CAlarmIOConfig(&host);
+        (new QVBoxLayout(&host))->addWidget(io);
+        host.resize(1000, 700);
+        host.show();
         DevicesFixture::settle(300);
-        QCOMPARE(io.tabs()->count(), 2);
-        save(&io, QStringLiteral("alarm_io.png"));
+        QCOMPARE(io->tabs()->count(), 2);
+        save(&host, QStringLiteral("alarm_io.png"));
     }
 
     void cameraPages()

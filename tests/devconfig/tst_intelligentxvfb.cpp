@@ -1,6 +1,8 @@
 // The intelligent-alarm pages in ZUL's main window on a real X server: blur and face
 // detection on Gate IPC, plate detection on Plate Cam, the face area and the plate
 // dialog over a fresh snapshot, with pictures saved next to the test.
+#include "tests/contrastcheck.h"
+#include "core/skin.h"
 #include "tests/devconfig/devconfigfixture.h"
 
 #include "devconfig/intelligent/cfacedetectconfig.h"
@@ -12,6 +14,7 @@
 #include "mainwindow/czulmainwidget.h"
 #include "tests/xvfbserver.h"
 
+#include <utility>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,12 +48,10 @@ class TestIntelligentXvfb : public QObject
         return deviceHasAbility(ability) ? screen : nullptr;
     }
 
-    static void save(QWidget *w, const QString &name)
-    {
-        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-        w->grab().save(file);
-        qInfo("screenshot: %s", qPrintable(file));
-    }
+    // Contrast faults of the pictures taken, checked after each test.
+    inline static QStringList s_contrastFaults;
+
+    static void save(QWidget *w, const QString &name) { s_contrastFaults << ContrastCheck::shoot(w, name); }
 
     static void drag(QWidget *w, const QPoint &from, const QPoint &to)
     {
@@ -94,6 +95,8 @@ private slots:
     void initTestCase()
     {
         f.initLibrary();
+        // The pages as the program shows them, in the skin.
+        applySkinStyle(qApp);
         registerFunctionPages();
     }
 
@@ -106,7 +109,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        const QStringList faults = std::exchange(s_contrastFaults, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
     void cameraBlurAndFace()

@@ -1,6 +1,8 @@
 // The media and storage pages in ZUL's main window on a real X server: each page opened
 // from the function panel on a device of the fleet, its main flow run, the partition and
 // remote-preview dialogs shown, and one picture of each saved next to the test.
+#include "tests/contrastcheck.h"
+#include "core/skin.h"
 #include "tests/devconfig/mediafixture.h"
 
 #include "devconfig/framework/deviceconfigid.h"
@@ -15,6 +17,7 @@
 #include "mainwindow/czulmainwidget.h"
 #include "tests/xvfbserver.h"
 
+#include <utility>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimeEdit>
@@ -53,17 +56,17 @@ class TestMediaXvfb : public QObject
         return screen->stack()->currentWidget();
     }
 
-    void shoot(QWidget *what, const QString &name)
-    {
-        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-        what->grab().save(file);
-        qInfo("screenshot: %s", qPrintable(file));
-    }
+    // Contrast faults of the pictures taken, checked after each test.
+    inline static QStringList s_contrastFaults;
+
+    void shoot(QWidget *what, const QString &name) { s_contrastFaults << ContrastCheck::shoot(what, name); }
 
 private slots:
     void initTestCase()
     {
         f.initLibrary();
+        // The pages as the program shows them, in the skin.
+        applySkinStyle(qApp);
         registerFunctionPages();
     }
 
@@ -80,6 +83,8 @@ private slots:
     {
         DevicesFixture::settle(1000);
         window.reset();
+        const QStringList faults = std::exchange(s_contrastFaults, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
     void cleanupTestCase() { f.cleanupLibrary(); }
 

@@ -1,11 +1,14 @@
 // The network settings in ZUL's main window on a real X server: a device with every
 // network tab, each tab visited with its record read, and one picture per tab saved next
 // to the test; DDNS Apply and a Wi-Fi scan on the way.
+#include "tests/contrastcheck.h"
+#include "core/skin.h"
 #include "tests/devconfig/netpagesfixture.h"
 
 #include "mainwindow/czulmainwidget.h"
 #include "tests/xvfbserver.h"
 
+#include <utility>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -30,17 +33,17 @@ class TestNetworkXvfb : public QObject
     NetPagesFixture f;
     std::unique_ptr<CZULMainWidget> window;
 
-    void shoot(const QString &name)
-    {
-        const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-        window->grab().save(file);
-        qInfo("screenshot: %s", qPrintable(file));
-    }
+    // Contrast faults of the pictures taken, checked after each test.
+    inline static QStringList s_contrastFaults;
+
+    void shoot(const QString &name) { s_contrastFaults << ContrastCheck::shoot(window.get(), name); }
 
 private slots:
     void initTestCase()
     {
         f.initLibrary();
+        // The pages as the program shows them, in the skin.
+        applySkinStyle(qApp);
         registerFunctionPages();
         f.resetState();
         PYXSim_LoadFleet(kFleet);
@@ -51,6 +54,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
+    void cleanup()
+    {
+        const QStringList faults = std::exchange(s_contrastFaults, {});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
     void cleanupTestCase()
     {
         window.reset();

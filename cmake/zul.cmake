@@ -14,11 +14,14 @@ if(ZUL_LIBFUZZER)
 endif()
 
 # The compiler cache, when present, shared by every checkout: paths below the source folder
-# are hashed relative to it, and fresh checkouts' new files still hit.
+# are hashed relative to it, and fresh checkouts' new files still hit. A miss costs one
+# compile, not a preprocessing run and a compile (the compiler's dependency file names the
+# headers).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime ${CCACHE_PROGRAM})
+        CCACHE_DEPEND=1 CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE_PROGRAM})
     set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 
@@ -46,11 +49,76 @@ target_link_libraries(zul_qttest INTERFACE $<TARGET_FILE:Qt6::Test> Qt6::Core)
 
 # A library's files are compiled in batches (one compile parses Qt's headers once for the
 # whole batch, which is most of a file's compile time): names at file scope, anonymous
-# namespaces included, must differ across the files of a library.
+# namespaces included, must differ across the files of a library. A batch is a generated
+# file that includes its files by their path from the source folder, through a link in the
+# build folder, so it reads the same in every checkout and the compiler cache serves them all.
 option(ZUL_UNITY "Compile each library's files in batches" ON)
 set(ZUL_UNITY_BATCH 16 CACHE STRING "Files of a library compiled together")
+set(ZUL_TEST_BATCH 8 CACHE STRING "Test classes of a folder compiled together")
+set(ZUL_UNITY_ROOT ${CMAKE_BINARY_DIR}/unity_root)
+if(NOT EXISTS ${ZUL_UNITY_ROOT}/zulsrc)
+    file(MAKE_DIRECTORY ${ZUL_UNITY_ROOT})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR} ${ZUL_UNITY_ROOT}/zulsrc SYMBOLIC)
+endif()
+
+# zul_unity_batches(target size files prologue epilogue): compiles `files` (sources of the
+# target) in generated batches of `size`. Around each file's include the batch writes the
+# prologue and epilogue, in which @NAME@ is the file's name without extension.
+function(zul_unity_batches target size files prologue epilogue)
+    set(_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity)
+    set(_n 0)
+    set(_i 0)
+    set(_text "")
+    set(_batches "")
+    list(LENGTH files _count)
+    foreach(_f ${files})
+        file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_f})
+        get_filename_component(_name ${_f} NAME_WE)
+        string(REPLACE "@NAME@" "${_name}" _pro "${prologue}")
+        string(REPLACE "@NAME@" "${_name}" _epi "${epilogue}")
+        string(APPEND _text "${_pro}#include \"zulsrc/${_rel}\"\n${_epi}")
+        math(EXPR _i "${_i} + 1")
+        math(EXPR _left "${_count} - ${_i}")
+        math(EXPR _full "${_i} % ${size}")
+        if(_full EQUAL 0 OR _left EQUAL 0)
+            set(_out ${_dir}/unity_${_n}.cpp)
+            set(_old "")
+            if(EXISTS ${_out})
+                file(READ ${_out} _old)
+            endif()
+            set(_text "// Generated: one compile for these files.\n${_text}")
+            if(NOT _old STREQUAL _text)
+                file(WRITE ${_out} "${_text}")
+            endif()
+            list(APPEND _batches ${_out})
+            set(_text "")
+            math(EXPR _n "${_n} + 1")
+        endif()
+    endforeach()
+    set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+    set_source_files_properties(${_batches} TARGET_DIRECTORY ${target} PROPERTIES SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE ${_batches})
+    target_include_directories(${target} PRIVATE ${ZUL_UNITY_ROOT})
+endfunction()
+
 function(zul_unity target)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZUL_UNITY} UNITY_BUILD_BATCH_SIZE ${ZUL_UNITY_BATCH})
+    if(NOT ZUL_UNITY)
+        return()
+    endif()
+    get_target_property(_src ${target} SOURCES)
+    get_target_property(_dir ${target} SOURCE_DIR)
+    set(_files "")
+    foreach(_f ${_src})
+        if(_f MATCHES "\\.cpp$")
+            if(NOT IS_ABSOLUTE ${_f})
+                set(_f ${_dir}/${_f})
+            endif()
+            list(APPEND _files ${_f})
+        endif()
+    endforeach()
+    if(_files)
+        zul_unity_batches(${target} ${ZUL_UNITY_BATCH} "${_files}" "" "")
+    endif()
 endfunction()
 
 # zul_include_root(target): the target sees its own folder, and exposes it to the
@@ -119,7 +187,9 @@ function(zul_add_test_folder)
     set(ZUL_TEST_ROWS "")
     foreach(_t ${_tests})
         get_filename_component(_n ${_t} NAME_WE)
-        set_source_files_properties(${_t} PROPERTIES COMPILE_DEFINITIONS "main=zulTestMain_${_n}")
+        if(NOT ZUL_UNITY)
+            set_source_files_properties(${_t} PROPERTIES COMPILE_DEFINITIONS "main=zulTestMain_${_n}")
+        endif()
         string(APPEND ZUL_TEST_DECLARATIONS "int zulTestMain_${_n}(int, char **);\n")
         string(APPEND ZUL_TEST_ROWS "    {\"${_n}\", zulTestMain_${_n}},\n")
     endforeach()
@@ -131,6 +201,13 @@ function(zul_add_test_folder)
     zul_test_helpers(${_exe})
     zul_target_defaults(${_exe})
     target_compile_options(${_exe} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/testtimeouts.h)
+    # The classes are compiled in batches too (Qt Test's headers are most of a class's
+    # compile): file-scope names and macros must differ across a folder's classes. Only a
+    # call-like `main(` is renamed, so records' members named main keep their name.
+    if(ZUL_UNITY)
+        zul_unity_batches(${_exe} ${ZUL_TEST_BATCH} "${_tests}" "#define main(...) zulTestMain_@NAME@(__VA_ARGS__)\n"
+            "#undef main\n")
+    endif()
     foreach(_t ${_tests})
         get_filename_component(_n ${_t} NAME_WE)
         add_custom_target(${_n})

@@ -11,19 +11,50 @@
 #                                       the hostile-input tests (map and decoder scheme files,
 #                                       the store, plate lists), and runs those tests
 #                                       (LeakSanitizer included)
-# Only what the chosen part needs is built. FUZZ_JOBS sets the parallel builds (2).
+# Only what the chosen part needs is built. FUZZ_JOBS sets the parallel builds and how many
+# harnesses run at once (2).
 set -eu
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 cd "$(dirname "$0")/.."
 part=${1:-fuzz}
 seconds=${2:-30}
 dir=${SAN_BUILD_DIR:-build-san}
 jobs=${FUZZ_JOBS:-2}
-./scripts/install-deps.sh
-CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZUL_SANITIZE=ON -DZUL_LIBFUZZER=ON -DZUL_UNITY=OFF >/dev/null
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
+if [ "$part" = fuzz-one ]; then
+    # One harness ($2) for $3 seconds on a fresh copy of its corpus; the end of its log is
+    # shown, all of it when it stops on a finding.
+    f=$2
+    corpus="$dir/fuzz/corpus-${f#fuzz_}"
+    rm -rf "$corpus"
+    mkdir -p "$corpus"
+    cp tests/fuzz/corpus/"${f#fuzz_}"/* "$corpus"/
+    case "$f" in
+    fuzz_store) maxlen=32768 ;;
+    fuzz_projects) maxlen=8192 ;;
+    fuzz_configpages) maxlen=4096 ;;
+    *) maxlen=65536 ;;
+    esac
+    if (cd "$dir/fuzz" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ./"$f" -max_total_time="$3" \
+        -max_len="$maxlen" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "corpus-${f#fuzz_}" \
+        2>"$f.log"); then
+        echo "== $f: $3 s"
+        tail -n 12 "$dir/fuzz/$f.log"
+        exit 0
+    fi
+    echo "== $f: FAILED"
+    tail -n 80 "$dir/fuzz/$f.log"
+    exit 1
+fi
+./scripts/install-deps.sh
+# Line tables are enough for the reports' stack traces and compile in far less time than
+# full debug information.
+CC=clang CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+    -DZUL_SANITIZE=ON -DZUL_LIBFUZZER=ON -DZUL_UNITY=ON >/dev/null
 fuzzers="fuzz_settings fuzz_skin fuzz_version fuzz_previewxml fuzz_fleet fuzz_store fuzz_map fuzz_decoderxml \
 fuzz_platelist fuzz_projects"
 if [ "$part" = fuzz ] && [ $# -gt 2 ]; then
@@ -34,22 +65,8 @@ case "$part" in
 fuzz)
     # shellcheck disable=SC2086
     cmake --build "$dir" --parallel "$jobs" --target $fuzzers
-    for f in $fuzzers; do
-        corpus="$dir/fuzz/corpus-${f#fuzz_}"
-        rm -rf "$corpus"
-        mkdir -p "$corpus"
-        cp tests/fuzz/corpus/"${f#fuzz_}"/* "$corpus"/
-        case "$f" in
-        fuzz_store) maxlen=32768 ;;
-        fuzz_projects) maxlen=8192 ;;
-        fuzz_configpages) maxlen=4096 ;;
-        *) maxlen=65536 ;;
-        esac
-        echo "== $f: $seconds s"
-        (cd "$dir/fuzz" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ./"$f" -max_total_time="$seconds" \
-            -max_len="$maxlen" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "corpus-${f#fuzz_}" \
-            2>"$f.log" && tail -n 12 "$f.log") || { tail -n 80 "$dir/fuzz/$f.log"; exit 1; }
-    done
+    # shellcheck disable=SC2086
+    printf '%s\n' $fuzzers | xargs -P "$jobs" -I{} "$self" fuzz-one {} "$seconds"
     ;;
 tests)
     tests="tst_hostilefiles tst_bridgeconfig tst_bridgedevices tst_bridgedispatch tst_bridgemedia \

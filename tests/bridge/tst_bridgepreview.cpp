@@ -9,7 +9,7 @@ namespace {
 
 // Two recorders: one with 16 analog channels, one with 4 digital channels whose
 // second channel has a source that is offline.
-const char *kFleet = R"({"version": 1, "devices": [
+const char *kPreviewFleet = R"({"version": 1, "devices": [
   {"name": "Big DVR", "kind": "DVR", "ipv4": "192.0.2.31", "serial": "5A1D0000000000B1", "analog": 16},
   {"name": "Mix NVR", "kind": "NVR", "ipv4": "192.0.2.32", "serial": "5A1D0000000000B2", "analog": 0,
    "digital": 4, "decoder_sources": [{"channel": 1, "source": "Gone IPC", "source_channel": 0}]},
@@ -77,7 +77,7 @@ private:
 
 void TestBridgePreview::initTestCase()
 {
-    m_fixture.setUp(kFleet);
+    m_fixture.setUp(kPreviewFleet);
     m_big = m_fixture.addDevice("192.0.2.31", "Big");
     m_mix = m_fixture.addDevice("192.0.2.32", "Mix");
     QVERIFY(m_big > 0 && m_mix > 0);

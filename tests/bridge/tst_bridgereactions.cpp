@@ -6,10 +6,8 @@
 #include "bridge/calarmsoundplayer.h"
 #include "bridge/recordhelpers.h"
 
-namespace {
-
 // Chooses sounds without playing them; a started sound plays until finish().
-class FakePlayer : public CAlarmSoundPlayer
+class ReactionsSoundPlayer : public CAlarmSoundPlayer
 {
 public:
     QStringList log;
@@ -29,8 +27,6 @@ protected:
         playing.insert(slot);
     }
 };
-
-} // namespace
 
 class TestBridgeReactions : public QObject
 {
@@ -59,7 +55,7 @@ private:
     int alarmRows() const;
 
     OpsFixture m_fixture;
-    FakePlayer *m_player = nullptr;
+    ReactionsSoundPlayer *m_player = nullptr;
     long m_lobby = 0;
     QStringList m_logged; // client log entries handed over, as sub-type:device:channel
 };
@@ -86,7 +82,7 @@ void TestBridgeReactions::cleanupTestCase()
 void TestBridgeReactions::init()
 {
     CGlobalData::UnInstance();
-    m_player = new FakePlayer;
+    m_player = new ReactionsSoundPlayer;
     m_fixture.bridge->setAlarmSoundPlayer(m_player);
     PYXSim_ClearScripts();
     PYXSim_JournalClear();

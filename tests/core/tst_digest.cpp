@@ -10,17 +10,17 @@
 
 namespace {
 
-QByteArray hex(const char *text)
+QByteArray digestHex(const char *text)
 {
     return QByteArray::fromHex(text);
 }
 
-const uchar *bytes(const QByteArray &data)
+const uchar *digestBytes(const QByteArray &data)
 {
     return reinterpret_cast<const uchar *>(data.constData());
 }
 
-uchar *bytes(QByteArray &data)
+uchar *digestBytes(QByteArray &data)
 {
     return reinterpret_cast<uchar *>(data.data());
 }
@@ -28,7 +28,7 @@ uchar *bytes(QByteArray &data)
 QByteArray digestOf(const QByteArray &data)
 {
     QByteArray out(16, '\0');
-    md5Digest(bytes(out), bytes(data), int(data.size()));
+    md5Digest(digestBytes(out), digestBytes(data), int(data.size()));
     return out;
 }
 
@@ -51,7 +51,7 @@ QByteArray des(Des op, const QByteArray &in, const QByteArray &key, int length =
         length = int(in.size());
     QByteArray out((length + 7) / 8 * 8, '\0');
     const auto run = op == Des::Encrypt ? desEncrypt : desDecrypt;
-    if (!run(bytes(out), bytes(in), length, bytes(key), int(key.size())))
+    if (!run(digestBytes(out), digestBytes(in), length, digestBytes(key), int(key.size())))
         return QByteArray();
     return out;
 }
@@ -97,7 +97,7 @@ void TestDigest::rfc1321_data()
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
     for (const auto &row : rows)
-        QTest::newRow(row[0]) << QByteArray(row[0]) << hex(row[1]);
+        QTest::newRow(row[0]) << QByteArray(row[0]) << digestHex(row[1]);
 }
 
 void TestDigest::rfc1321()
@@ -170,17 +170,17 @@ void TestDigest::desKnownAnswers_data()
 {
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("cipher");
-    QTest::newRow("single") << hex("133457799BBCDFF1") << hex("D172A2135BDCCB97");
-    QTest::newRow("zero key") << hex("0000000000000000") << hex("556E9C9EDC1A6B04");
-    QTest::newRow("triple") << hex("0123456789ABCDEFFEDCBA9876543210") << hex("BFEB234C0F805810");
-    QTest::newRow("nine bytes") << hex("0123456789ABCDEF55") << hex("66F1DBE2EEC8C02F");
+    QTest::newRow("single") << digestHex("133457799BBCDFF1") << digestHex("D172A2135BDCCB97");
+    QTest::newRow("zero key") << digestHex("0000000000000000") << digestHex("556E9C9EDC1A6B04");
+    QTest::newRow("triple") << digestHex("0123456789ABCDEFFEDCBA9876543210") << digestHex("BFEB234C0F805810");
+    QTest::newRow("nine bytes") << digestHex("0123456789ABCDEF55") << digestHex("66F1DBE2EEC8C02F");
 }
 
 void TestDigest::desKnownAnswers()
 {
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, cipher);
-    const QByteArray plain = hex("0123456789ABCDEF");
+    const QByteArray plain = digestHex("0123456789ABCDEF");
     QCOMPARE(des(Des::Encrypt, plain, key), cipher);
     QCOMPARE(des(Des::Decrypt, cipher, key), plain);
 }
@@ -211,23 +211,24 @@ void TestDigest::desRoundTrip()
 
     // The same buffer may be input and output.
     QByteArray inPlace = plain;
-    QVERIFY(desEncrypt(bytes(inPlace), bytes(inPlace), int(inPlace.size()), bytes(key), int(key.size())));
+    QVERIFY(desEncrypt(digestBytes(inPlace), digestBytes(inPlace), int(inPlace.size()), digestBytes(key),
+                       int(key.size())));
     QCOMPARE(inPlace, cipher);
 }
 
 void TestDigest::desTripleKeyLayout()
 {
     const QByteArray plain = "8 bytes!";
-    const QByteArray nine = hex("0123456789ABCDEF55");
+    const QByteArray nine = digestHex("0123456789ABCDEF55");
     // K2 of a 9-byte key is its ninth byte followed by seven zeros.
     QCOMPARE(des(Des::Encrypt, plain, nine),
-             des(Des::Encrypt, plain, hex("0123456789ABCDEF5500000000000000")));
+             des(Des::Encrypt, plain, digestHex("0123456789ABCDEF5500000000000000")));
     QVERIFY(des(Des::Encrypt, plain, nine) != des(Des::Encrypt, plain, nine.left(8)));
     // Key bytes after the 16th are ignored.
-    const QByteArray sixteen = hex("0123456789ABCDEFFEDCBA9876543210");
+    const QByteArray sixteen = digestHex("0123456789ABCDEFFEDCBA9876543210");
     QCOMPARE(des(Des::Encrypt, plain, sixteen + "extra"), des(Des::Encrypt, plain, sixteen));
     // Triple DES with K2 == K1 reduces to single DES.
-    const QByteArray k1 = hex("133457799BBCDFF1");
+    const QByteArray k1 = digestHex("133457799BBCDFF1");
     QCOMPARE(des(Des::Encrypt, plain, k1 + k1), des(Des::Encrypt, plain, k1));
     // Complementing key and plain text complements the cipher text.
     QByteArray notPlain = plain, notKey = k1;
@@ -246,7 +247,7 @@ void TestDigest::desPartialBlock()
     const QByteArray key = "key";
     const QByteArray in = "0123456789ABCDEF";
     QByteArray out(24, 'x');
-    QVERIFY(desEncrypt(bytes(out), bytes(in), 9, bytes(key), 3));
+    QVERIFY(desEncrypt(digestBytes(out), digestBytes(in), 9, digestBytes(key), 3));
     QCOMPARE(out.left(16), des(Des::Encrypt, in, key));
     QCOMPARE(out.mid(16), QByteArray(8, 'x'));
 }
@@ -256,19 +257,19 @@ void TestDigest::desRefusals()
     const QByteArray key = "key";
     const QByteArray in(8, 'a');
     QByteArray out(8, 'x');
-    QVERIFY(!desEncrypt(bytes(out), bytes(in), 0, bytes(key), 3));
-    QVERIFY(!desEncrypt(bytes(out), bytes(in), -8, bytes(key), 3));
-    QVERIFY(!desEncrypt(bytes(out), bytes(in), 8, bytes(key), -1));
-    QVERIFY(!desDecrypt(bytes(out), bytes(in), 8, nullptr, 3));
-    QVERIFY(!desDecrypt(bytes(out), nullptr, 8, bytes(key), 3));
-    QVERIFY(!desDecrypt(nullptr, bytes(in), 8, bytes(key), 3));
+    QVERIFY(!desEncrypt(digestBytes(out), digestBytes(in), 0, digestBytes(key), 3));
+    QVERIFY(!desEncrypt(digestBytes(out), digestBytes(in), -8, digestBytes(key), 3));
+    QVERIFY(!desEncrypt(digestBytes(out), digestBytes(in), 8, digestBytes(key), -1));
+    QVERIFY(!desDecrypt(digestBytes(out), digestBytes(in), 8, nullptr, 3));
+    QVERIFY(!desDecrypt(digestBytes(out), nullptr, 8, digestBytes(key), 3));
+    QVERIFY(!desDecrypt(nullptr, digestBytes(in), 8, digestBytes(key), 3));
     QCOMPARE(out, QByteArray(8, 'x'));
 }
 
 void TestDigest::desConcurrentCalls()
 {
-    const QByteArray single = hex("133457799BBCDFF1");
-    const QByteArray triple = hex("0123456789ABCDEFFEDCBA9876543210");
+    const QByteArray single = digestHex("133457799BBCDFF1");
+    const QByteArray triple = digestHex("0123456789ABCDEFFEDCBA9876543210");
     const QByteArray plain = QByteArray("concurrent text!").repeated(8);
     const QByteArray expectSingle = des(Des::Encrypt, plain, single);
     const QByteArray expectTriple = des(Des::Encrypt, plain, triple);

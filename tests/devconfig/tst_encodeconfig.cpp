@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kFunction = 18;
+constexpr int kEncodeFunction = 18;
 
 struct Request
 {
@@ -60,7 +60,7 @@ private:
         CDeviceConfigWidget *screen = freshScreen({QLatin1String(device)});
         bind(screen, deviceId(device), channel);
         *screenOut = screen;
-        return qobject_cast<CEncodeConfig *>(open(screen, kFunction));
+        return qobject_cast<CEncodeConfig *>(open(screen, kEncodeFunction));
     }
     static QComboBox *box(CEncodeConfig *tabs, const char *name)
     {

@@ -36,7 +36,7 @@ namespace {
 
 constexpr int FunctionIntelligentAlarm = 27;
 
-QComboBox *list(QWidget *w, const char *name)
+QComboBox *comboNamed(QWidget *w, const char *name)
 {
     return w->findChild<QComboBox *>(QLatin1String(name));
 }
@@ -449,8 +449,8 @@ void TestIntelligentAlarm::areaDrags()
 void TestIntelligentAlarm::plateProvincesAndCities()
 {
     CLPRConfig dialog;
-    QComboBox *provinces = list(&dialog, "comboBoxProvinceName");
-    QComboBox *cities = list(&dialog, "comboBoxCityName");
+    QComboBox *provinces = comboNamed(&dialog, "comboBoxProvinceName");
+    QComboBox *cities = comboNamed(&dialog, "comboBoxCityName");
     auto *prefix = dialog.findChild<QLabel *>(QStringLiteral("labellabelLicensePlatePrefixShow"));
     QCOMPARE(provinces->currentText(), QStringLiteral("北京市_京"));
     QCOMPARE(cities->currentText(), QStringLiteral("北京市_A"));
@@ -545,7 +545,7 @@ void TestIntelligentAlarm::plateWidths()
     info.provinceIndex = 5;
     info.cityLetterIndex = 3;
     dialog.setLPRInfo(&info, QString());
-    list(&dialog, "comboBoxProvinceName")->setCurrentIndex(6);
+    comboNamed(&dialog, "comboBoxProvinceName")->setCurrentIndex(6);
     edit(&dialog, "lineEditMaxWidth")->setText(maxWidth);
     edit(&dialog, "lineEditMinWidth")->setText(minWidth);
     toast()->clear();
@@ -569,8 +569,8 @@ void TestIntelligentAlarm::plateDialogOkAndCancel()
     const QByteArray served(page->record(), page->recordSize());
     const auto open = [&](const char *button) {
         WhenShown edit(QStringLiteral("CLPRConfig"), [&](QWidget *dialog) {
-            list(dialog, "comboBoxProvinceName")->setCurrentIndex(2);
-            list(dialog, "comboBoxCityName")->setCurrentIndex(4);
+            comboNamed(dialog, "comboBoxProvinceName")->setCurrentIndex(2);
+            comboNamed(dialog, "comboBoxCityName")->setCurrentIndex(4);
             ::edit(dialog, "lineEditMaxWidth")->setText(QStringLiteral("200"));
             ::edit(dialog, "lineEditMinWidth")->setText(QStringLiteral("60"));
             drag(dialog->findChild<CPictureAreaLabel *>(QStringLiteral("labelPicture")), QPoint(100, 100),
@@ -623,9 +623,9 @@ void TestIntelligentAlarm::badInput()
     usable(served.alarmLink);
     auto *page = openTab(screen, QStringLiteral("Face Detect"), bytes(served), ConfigFaceDetect);
     QVERIFY(page);
-    QCOMPARE(list(page, "comboBoxRecordChannel")->count(), 128);
-    QCOMPARE(list(page, "comboBoxPTZActivitionChannel")->count(), 64);
-    QVERIFY(list(page, "comboBoxAlarmOutChannel")->isHidden());
+    QCOMPARE(comboNamed(page, "comboBoxRecordChannel")->count(), 128);
+    QCOMPARE(comboNamed(page, "comboBoxPTZActivitionChannel")->count(), 64);
+    QVERIFY(comboNamed(page, "comboBoxAlarmOutChannel")->isHidden());
     QByteArray sent = saved(page, [page] { page->onSaveConfig(); });
     QCOMPARE(differences(sent, bytes(served)), QList<int>());
 

@@ -36,7 +36,7 @@ void mouse(QWidget *w, QEvent::Type type, QPointF at, Qt::MouseButton button = Q
     QApplication::sendEvent(w, &e);
 }
 
-void drag(QWidget *w, QPointF from, QPointF to, Qt::MouseButton button = Qt::LeftButton)
+void dragOnSurface(QWidget *w, QPointF from, QPointF to, Qt::MouseButton button = Qt::LeftButton)
 {
     mouse(w, QEvent::MouseButtonPress, from, button);
     mouse(w, QEvent::MouseMove, to, button);
@@ -143,7 +143,7 @@ void TestRuleEditors::lineEndDragStoresGrid()
     QCOMPARE(surface.vertex(0), QPointF(0, 0));
     QCOMPARE(surface.vertex(1), QPointF(800, 450));
 
-    drag(&surface, {795, 445}, {400, 225});
+    dragOnSurface(&surface, {795, 445}, {400, 225});
     QCOMPARE(surface.vertex(1), QPointF(400, 225));
     const PYX_PeaLine &line = surface.lineData()->lines[0];
     QCOMPARE(QList<int>({line.x1, line.y1, line.x2, line.y2}), QList<int>({0, 0, 4096, 4096}));
@@ -222,15 +222,15 @@ void TestRuleEditors::dragsClampAndStopAtBorder()
     const QPointF v0 = surface.vertex(0);
 
     // A vertex dragged past the top-left corner stops at the clamp.
-    drag(&surface, v0, {-50, -50});
+    dragOnSurface(&surface, v0, {-50, -50});
     QCOMPARE(surface.vertex(0), QPointF(4, 4));
     QCOMPARE(surface.handle(0), QRectF(-11, -11, 30, 30));
-    drag(&surface, {4, 4}, v0);
+    dragOnSurface(&surface, {4, 4}, v0);
 
     // The whole square moves by the pointer's steps, and stops at the first vertex that
     // would leave the picture: the ones before it keep their new place.
     const QPointF inside = (surface.vertex(0) + surface.vertex(2)) / 2;
-    drag(&surface, inside, inside + QPointF(50, 20));
+    dragOnSurface(&surface, inside, inside + QPointF(50, 20));
     QCOMPARE(surface.vertex(0), v0 + QPointF(50, 20));
     const QPointF v1 = surface.vertex(1), v2 = surface.vertex(2);
     mouse(&surface, QEvent::MouseButtonPress, inside + QPointF(50, 20));
@@ -380,7 +380,7 @@ void TestRuleEditors::perimeterOkHandsBackDrawnKind()
     // Loaded top to bottom, the line runs the R action and is turned round.
     QCOMPARE(surface->vertex(0), QPointF(400, gy(7168)));
 
-    drag(surface, surface->vertex(1), {600, 400});
+    dragOnSurface(surface, surface->vertex(1), {600, 400});
     QSignalSpy ok(&editor, &CRegulationPainting::getStrRulePea);
     control(&editor, QStringLiteral("OK"))->click();
     QCOMPARE(ok.count(), 1);
@@ -511,7 +511,7 @@ void TestRuleEditors::objectCareOkWritesWindowOnly()
     editor.show();
     emit editor.updateCapturePic(m_picture);
     QTRY_COMPARE(editor.surface()->picturePath(), m_picture);
-    drag(editor.surface(), {200, 113}, {250, 150}); // vertex 0 on (2048, 2048)
+    dragOnSurface(editor.surface(), {200, 113}, {250, 150}); // vertex 0 on (2048, 2048)
     QSignalSpy ok(&editor, &CRegulationGoods::getStrPuleOSC);
     control(&editor, QStringLiteral("OK"))->click();
     QCOMPARE(ok.count(), 1);

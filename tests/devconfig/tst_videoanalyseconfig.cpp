@@ -55,7 +55,7 @@ PYX_VideoAnalyseInfo usableRecord(quint32 seed, int32_t algorithm)
     return r;
 }
 
-QByteArray bytesOf(const PYX_VideoAnalyseInfo &r)
+QByteArray analyseBytes(const PYX_VideoAnalyseInfo &r)
 {
     return AlarmFixture::bytes(r);
 }
@@ -156,7 +156,7 @@ void TestVideoAnalyseConfig::fleetRecordShownAndSavedUnchanged()
     PYX_VideoAnalyseInfo served = {};
     std::memcpy(&served, page->record(), sizeof(served));
     const QByteArray sent = apply(page);
-    QCOMPARE(sent, bytesOf(served));
+    QCOMPARE(sent, analyseBytes(served));
     DevicesFixture::settle(300);
     QVERIFY2(DevicesFixture::toastText().endsWith(QStringLiteral("Save Config Success")),
              qPrintable(DevicesFixture::toastText()));
@@ -168,11 +168,11 @@ void TestVideoAnalyseConfig::noiseSavedUnchanged()
     for (int32_t algorithm : {0, 1, 2, 4}) {
         const PYX_VideoAnalyseInfo r = usableRecord(quint32(70 + algorithm), algorithm);
         screen->onReturnMainPanel();
-        CVideoAnalyseConfig *page = openAnalyse(screen, bytesOf(r));
+        CVideoAnalyseConfig *page = openAnalyse(screen, analyseBytes(r));
         QVERIFY(page);
         QCOMPARE(std::memcmp(page->record(), &r, sizeof(r)), 0);
         const QByteArray sent = apply(page);
-        QCOMPARE(AlarmFixture::differences(sent, bytesOf(r)), QList<int>());
+        QCOMPARE(AlarmFixture::differences(sent, analyseBytes(r)), QList<int>());
     }
 }
 
@@ -220,7 +220,7 @@ void TestVideoAnalyseConfig::algorithmListByValue()
     r.peaSupport[0] = uint8_t(support[0]);
     r.oscSupport[0] = uint8_t(support[1]);
     r.avdSupport[0] = uint8_t(support[2]);
-    CVideoAnalyseConfig *page = openAnalyse(screen, bytesOf(r));
+    CVideoAnalyseConfig *page = openAnalyse(screen, analyseBytes(r));
     QVERIFY(page);
     QComboBox *algorithms = list(page, "comboBoxArithmetic");
     QCOMPARE(values(algorithms), listed);
@@ -281,7 +281,7 @@ void TestVideoAnalyseConfig::saveChecks()
 
     PYX_VideoAnalyseInfo r = usableRecord(11, 0);
     r.alarmOutCount = alarmOuts;
-    CVideoAnalyseConfig *page = openAnalyse(gateScreen(), bytesOf(r));
+    CVideoAnalyseConfig *page = openAnalyse(gateScreen(), analyseBytes(r));
     QVERIFY(page);
     page->findChild<QLineEdit *>(QStringLiteral("lineEditAlarmOutDelay"))->setText(alarmOutDelay);
     page->findChild<QLineEdit *>(QStringLiteral("lineEditRecordDelay"))->setText(recordDelay);
@@ -314,7 +314,7 @@ void TestVideoAnalyseConfig::badCountsAndChannels()
         r.channelCountA = c.channels;
         r.alarmOutCount = c.alarmOuts;
         std::memset(r.peaSupport, 1, sizeof(r.peaSupport));
-        CVideoAnalyseConfig *page = openAnalyse(gateScreen(c.channel), bytesOf(r));
+        CVideoAnalyseConfig *page = openAnalyse(gateScreen(c.channel), analyseBytes(r));
         QVERIFY(page);
         QCOMPARE(page->currentChannel(), c.channel);
         QVERIFY(list(page, "comboBoxRecordChannel")->count() <= 128);
@@ -332,7 +332,7 @@ void TestVideoAnalyseConfig::perimeterRuleOverItsSnapshot()
     r.pea.lineOn = 1;
     r.pea.line.lines[0] = {0, 0, 0, 4096, 1024, 4096, 7168};
     r.pea.line.lines[0].firstWord = 0;
-    CVideoAnalyseConfig *page = openAnalyse(gateScreen(), bytesOf(r));
+    CVideoAnalyseConfig *page = openAnalyse(gateScreen(), analyseBytes(r));
     QVERIFY(page);
     PYXSim_JournalClear();
     bool shown = false;
@@ -359,7 +359,7 @@ void TestVideoAnalyseConfig::perimeterRuleOverItsSnapshot()
     // Only the line's endpoints changed: the area and the rest of the record are as served.
     QList<int> allowed = span(r, r.pea.line.lines[0].x1) + span(r, r.pea.line.lines[0].y1)
                          + span(r, r.pea.line.lines[0].x2) + span(r, r.pea.line.lines[0].y2);
-    for (int at : AlarmFixture::differences(sent, bytesOf(r)))
+    for (int at : AlarmFixture::differences(sent, analyseBytes(r)))
         QVERIFY2(allowed.contains(at), qPrintable(QString::number(at)));
 }
 
@@ -371,7 +371,7 @@ void TestVideoAnalyseConfig::objectCareRuleOverItsSnapshot()
     r.osc.stolenOn = 0;
     r.osc.parkingOn = 1;
     r.osc.parking.vertexCount = 0;
-    CVideoAnalyseConfig *page = openAnalyse(gateScreen(), bytesOf(r));
+    CVideoAnalyseConfig *page = openAnalyse(gateScreen(), analyseBytes(r));
     QVERIFY(page);
     PYXSim_JournalClear();
     bool shown = false;
@@ -393,7 +393,7 @@ void TestVideoAnalyseConfig::objectCareRuleOverItsSnapshot()
     const auto *out = reinterpret_cast<const PYX_VideoAnalyseInfo *>(sent.constData());
     QCOMPARE(out->osc.parking.vertexCount, 4);
     QList<int> allowed = span(r, r.osc.parking.vertexCount) + span(r, r.osc.parking.vertices);
-    for (int at : AlarmFixture::differences(sent, bytesOf(r)))
+    for (int at : AlarmFixture::differences(sent, analyseBytes(r)))
         QVERIFY2(allowed.contains(at), qPrintable(QString::number(at)));
 }
 
@@ -402,7 +402,7 @@ void TestVideoAnalyseConfig::diagnosisRule()
     PYX_VideoAnalyseInfo r = usableRecord(25, 2);
     r.avd.sensitivity = 7;
     r.avd.sceneChangeDetect = 0;
-    CVideoAnalyseConfig *page = openAnalyse(gateScreen(), bytesOf(r));
+    CVideoAnalyseConfig *page = openAnalyse(gateScreen(), analyseBytes(r));
     QVERIFY(page);
     bool shown = false;
     WhenShown edit(QStringLiteral("BoxDialog_RegulationSettingDiagnosis"), [&](QWidget *dialog) {
@@ -418,7 +418,7 @@ void TestVideoAnalyseConfig::diagnosisRule()
     const auto *out = reinterpret_cast<const PYX_VideoAnalyseInfo *>(sent.constData());
     QCOMPARE(out->avd.sensitivity, 1);
     QCOMPARE(out->avd.sceneChangeDetect, 1);
-    QCOMPARE(AlarmFixture::differences(sent, bytesOf(r)),
+    QCOMPARE(AlarmFixture::differences(sent, analyseBytes(r)),
              span(r, r.avd.sensitivity).mid(0, 1) + span(r, r.avd.sceneChangeDetect).mid(0, 1));
 }
 
@@ -439,7 +439,7 @@ void TestVideoAnalyseConfig::domeRuleAndItsPresetMasks()
         r.bctPresets[ch].enable = 2;
     const int channel = 0;
     CDeviceConfigWidget *screen = gateScreen(channel);
-    CVideoAnalyseConfig *page = openAnalyse(screen, bytesOf(r));
+    CVideoAnalyseConfig *page = openAnalyse(screen, analyseBytes(r));
     QVERIFY(page);
     QCOMPARE(list(page, "comboBoxArithmetic")->currentData().toInt(), int(PYXAnalyse::DomeTracking));
     QVERIFY(page->findChild<QCheckBox *>("checkBoxEnableShowTraces")->isChecked());
@@ -481,7 +481,7 @@ void TestVideoAnalyseConfig::domeRuleAndItsPresetMasks()
     // Only the dialog's bytes of the rule block and this channel's entry may differ.
     const int block = int(offsetof(PYX_VideoAnalyseInfo, bct));
     const int entry = int(offsetof(PYX_VideoAnalyseInfo, bctPresets)) + channel * int(sizeof(PYX_BctPreset));
-    for (int at : AlarmFixture::differences(sent, bytesOf(r))) {
+    for (int at : AlarmFixture::differences(sent, analyseBytes(r))) {
         const bool inRule = at >= block + 4 && at < block + 324;
         const bool inEntry = at >= entry && at < entry + int(sizeof(PYX_BctPreset));
         QVERIFY2(inRule || inEntry, qPrintable(QString::number(at)));

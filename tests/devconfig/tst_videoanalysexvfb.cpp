@@ -25,7 +25,7 @@
 namespace {
 
 // Lets the library deliver the snapshot a rule dialog asked for.
-bool pictureArrives(CRuleShapeLabel *surface)
+bool xvfbPictureArrives(CRuleShapeLabel *surface)
 {
     for (int i = 0; i < 25 && surface->picturePath().isEmpty(); ++i)
         DevicesFixture::settle(200);
@@ -108,7 +108,7 @@ private slots:
 
         openRule(page, 0, QStringLiteral("BoxDialog_RregulationPainting"), [](QWidget *dialog) {
             auto *surface = dialog->findChild<CRegulationPaintMyLabel *>(QStringLiteral("labelVideo"));
-            QVERIFY(pictureArrives(surface));
+            QVERIFY(xvfbPictureArrives(surface));
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             save(dialog, QStringLiteral("analyse_perimeter_line.png"));
             dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonalertArea"))->click();
@@ -118,7 +118,7 @@ private slots:
         });
         openRule(page, 1, QStringLiteral("BoxDialog_RegulationGoods"), [](QWidget *dialog) {
             auto *surface = dialog->findChild<CRuleGoodsMyLabel *>(QStringLiteral("LabelVideoGoods"));
-            QVERIFY(pictureArrives(surface));
+            QVERIFY(xvfbPictureArrives(surface));
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             save(dialog, QStringLiteral("analyse_objectcare.png"));
             DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();

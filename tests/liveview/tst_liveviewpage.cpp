@@ -2,6 +2,7 @@
 // default fleet: Monitor(1) opens from the home page's entry, four double-clicks in the
 // device tree fill panes 0 to 3 with moving pictures, the channel whose region the
 // device reports shows its outline; a picture of the window is saved next to the test.
+#include "tests/liveview/liveviewfixture.h"
 #include "tests/mainwindow/mainwindowfixture.h"
 #include "tests/xvfbserver.h"
 
@@ -28,13 +29,6 @@
 #include <memory>
 
 namespace {
-
-int framesPainted(int wnd)
-{
-    int made = 0, count = 0, calls = 0;
-    PYXSim_WindowStats(wnd, &made, &count, &calls);
-    return count;
-}
 
 // Lets simulated time pass until done holds (the library paints and answers as it passes).
 bool runUntil(const std::function<bool()> &done, int steps = 400)

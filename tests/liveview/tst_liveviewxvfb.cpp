@@ -18,7 +18,7 @@ namespace {
 const char *const kChildVariable = "ZUL_LIVEVIEW_XVFB_CHILD";
 
 // A recorder with 64 small channels.
-const char *kFleet = R"({"version": 1, "devices": [
+const char *kXvfbFleet = R"({"version": 1, "devices": [
   {"name": "Depot NVR", "kind": "NVR", "digital": 64, "ipv4": "192.0.2.45", "serial": "5A1D0000000000E5",
    "streams": {"main": {"width": 320, "height": 180, "fps": 25, "kbps": 1024},
                "sub": {"width": 320, "height": 180, "fps": 25, "kbps": 1500}}}
@@ -44,7 +44,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-        m_fixture.setUp(kFleet);
+        m_fixture.setUp(kXvfbFleet);
         QVERIFY(m_fixture.login());
         m_nvr = m_fixture.addDevice("192.0.2.45", "Depot NVR");
         QVERIFY(m_nvr > 0);

@@ -27,7 +27,7 @@ QString downloadFolder()
     return QString::fromLocal8Bit(buffer);
 }
 
-PYX_RecordInfo deviceRecord(int device, int channel, int64_t begin, int64_t end)
+PYX_RecordInfo filesRecord(int device, int channel, int64_t begin, int64_t end)
 {
     PYX_RecordInfo r;
     std::memset(&r, 0, sizeof(r));
@@ -162,7 +162,7 @@ void TestPyxMediaFiles::downloadByFileStopsAndRefusesBusyChannel()
 {
     PYXSim_SetManualClock(1);
     PYXSim_SetDelay("StartDownloadRecordFile", 250);
-    const PYX_RecordInfo record = deviceRecord(m_dvr, 0, kT, kT + 120);
+    const PYX_RecordInfo record = filesRecord(m_dvr, 0, kT, kT + 120);
     const int handle = PYX_Client_StartDownloadRecordFile(&record, nullptr, nullptr);
     QVERIFY(handle >= 1000);
     advance(300);

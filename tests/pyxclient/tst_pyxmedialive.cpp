@@ -35,7 +35,7 @@ int framesMade(int wnd)
 }
 
 // Moves the manual clock on and lets the panes repaint.
-void advance(int ms)
+void advanceLive(int ms)
 {
     PYXSim_AdvanceClock(ms);
     PyxFixture::flush();
@@ -99,7 +99,7 @@ void TestPyxMediaLive::cleanup()
 int TestPyxMediaLive::start(int wnd, int device, int channel, int stream)
 {
     const int r = PYX_Client_StartPreview(device, wnd, channel, stream, 0);
-    advance(0);
+    advanceLive(0);
     return r;
 }
 
@@ -114,9 +114,9 @@ void TestPyxMediaLive::panesShowChangingFrames()
     QCOMPARE(size.n2, 160);
     QCOMPARE(size.n3, 96);
 
-    advance(100);
+    advanceLive(100);
     const QImage first = pyxGrab(m_pane.get());
-    advance(400);
+    advanceLive(400);
     const QImage second = pyxGrab(m_pane.get());
     QVERIFY(first != second);
     // The moving square and the clock change; the scene stays.
@@ -140,7 +140,7 @@ void TestPyxMediaLive::panesShowChangingFrames()
     QCOMPARE(status, 1);
     // The status block counts the stream as a connection.
     PYX_Client_GetOemDeviceStatusInfo(m_dome);
-    advance(200);
+    advanceLive(200);
     PYX_DeviceStatusBlock block;
     QCOMPARE(PYX_Client_GetDeviceStatusBlock(m_dome, &block, sizeof(block), 0), 1);
     QCOMPARE(block.connectionCount, 2);
@@ -159,36 +159,36 @@ void TestPyxMediaLive::renderingFollowsSwitchVisibilityAndWidget()
     QCOMPARE(pyxBind(64, other.get()), 1);
     QCOMPARE(start(0, m_dome, 0, 1), 1);
     QCOMPARE(start(64, m_dvr, 1, 0), 1);
-    advance(1000);
+    advanceLive(1000);
     QVERIFY(framesMade(0) >= 24);
 
     // Off for the first page: window 0 stops, window 64 (the end is exclusive) goes on.
     QCOMPARE(PYX_Client_SetPlayRenderStatus(0, 64, 0), 1);
     const int made0 = framesMade(0);
     const int made64 = framesMade(64);
-    advance(1000);
+    advanceLive(1000);
     QCOMPARE(framesMade(0), made0);
     QVERIFY(framesMade(64) >= made64 + 24);
     // The pane paints itself meanwhile.
     QCOMPARE(pyxGrab(m_pane.get()).pixelColor(80, 50), QColor(1, 2, 3));
     QCOMPARE(PYX_Client_SetPlayRenderStatus(0, -1, 1), 1);
-    advance(1000);
+    advanceLive(1000);
     QVERIFY(framesMade(0) >= made0 + 24);
     QVERIFY(pyxGrab(m_pane.get()).pixelColor(80, 50) != QColor(1, 2, 3));
 
     // A hidden widget gets no frames.
     other->hide();
     const int hidden = framesMade(64);
-    advance(1000);
+    advanceLive(1000);
     QCOMPARE(framesMade(64), hidden);
     other->show();
-    advance(1000);
+    advanceLive(1000);
     QVERIFY(framesMade(64) > hidden);
 
     // A destroyed widget is forgotten; its stream goes on without drawing.
     other.reset();
     const int gone = framesMade(64);
-    advance(1000);
+    advanceLive(1000);
     QCOMPARE(framesMade(64), gone);
     int status = -1;
     QCOMPARE(PYX_Client_GetPlayStatus(64, &status), 0);
@@ -200,17 +200,17 @@ void TestPyxMediaLive::renderingFollowsSwitchVisibilityAndWidget()
 void TestPyxMediaLive::ptzMovesAndPresetsRestore()
 {
     QCOMPARE(start(0, m_dome, 0, 0), 1);
-    advance(100);
+    advanceLive(100);
     const QImage home = pyxMiddle(pyxGrab(m_pane.get()));
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_SendPTZCommand(0, 17, 1, 1), 1); // store preset 1
     QCOMPARE(PYX_Client_SendPTZCommand(0, 3, 8, 0), 1);  // right
-    advance(500);
+    advanceLive(500);
     QCOMPARE(PYX_Client_SendPTZCommand(0, 3, 8, 1), 1); // stop
     QCOMPARE(PYX_Client_SendPTZCommand(0, 9, 4, 0), 1); // zoom in
-    advance(500);
+    advanceLive(500);
     QCOMPARE(PYX_Client_SendPTZCommand(0, 9, 4, 1), 1);
-    advance(200);
+    advanceLive(200);
     const QImage moved = pyxMiddle(pyxGrab(m_pane.get()));
     QVERIFY(moved != home);
     const QList<PyxEvent> ptz = PyxRecorder::instance().events(3, 18);
@@ -220,16 +220,16 @@ void TestPyxMediaLive::ptzMovesAndPresetsRestore()
     QCOMPARE(ptz.first().n1, long(m_dome));
 
     QCOMPARE(PYX_Client_SendPTZCommand(0, 19, 1, 1), 1); // go to preset 1
-    advance(200);
+    advanceLive(200);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), home);
     // A preset never stored leaves the view where it is.
     QCOMPARE(PYX_Client_SendPTZCommand(0, 2, 8, 0), 1);
-    advance(300);
+    advanceLive(300);
     QCOMPARE(PYX_Client_SendPTZCommand(0, 2, 8, 1), 1);
-    advance(200);
+    advanceLive(200);
     const QImage left = pyxMiddle(pyxGrab(m_pane.get()));
     QCOMPARE(PYX_Client_SendPTZCommand(0, 19, 1, 77), 1);
-    advance(200);
+    advanceLive(200);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), left);
 
     // A cruise visits its presets for their stay times, until stopped.
@@ -237,23 +237,23 @@ void TestPyxMediaLive::ptzMovesAndPresetsRestore()
     QCOMPARE(PYX_Client_SendPTZCommand(0, 26, 1, 1 | 1 << 8 | 1 << 16), 1);
     QCOMPARE(PYX_Client_SendPTZCommand(0, 26, 1, 1 | 2 << 8 | 1 << 16), 1);
     QCOMPARE(PYX_Client_SendPTZCommand(0, 28, 1, 1), 1);
-    advance(100);
+    advanceLive(100);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), home);
-    advance(1000);
+    advanceLive(1000);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), left);
-    advance(1000);
+    advanceLive(1000);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), home);
     QCOMPARE(PYX_Client_SendPTZCommand(0, 29, 1, 1), 1);
-    advance(1500);
+    advanceLive(1500);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), home);
     // A scan pans until stopped.
     QCOMPARE(PYX_Client_SendPTZCommand(0, 24, 4, 0), 1);
-    advance(500);
+    advanceLive(500);
     QVERIFY(pyxMiddle(pyxGrab(m_pane.get())) != home);
     QCOMPARE(PYX_Client_SendPTZCommand(0, 25, 4, 0), 1);
-    advance(200);
+    advanceLive(200);
     const QImage stopped = pyxMiddle(pyxGrab(m_pane.get()));
-    advance(500);
+    advanceLive(500);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), stopped);
 
     // Refusals: no PTZ, idle window, bad speed, command, preset.
@@ -270,32 +270,32 @@ void TestPyxMediaLive::ptzMovesAndPresetsRestore()
     QVERIFY(PYXSim_LoadFleet(pyxMediaFleet()) > 0);
     PYXSim_SetTimeScale(0);
     PYXSim_SetManualClock(1);
-    advance(4000);
+    advanceLive(4000);
     QCOMPARE(pyxBind(0, m_pane.get()), 1);
     QCOMPARE(start(0, m_dome, 0, 0), 1);
     QCOMPARE(PYX_Client_SendPTZCommand(0, 19, 1, 1), 1);
-    advance(200);
+    advanceLive(200);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), home);
 }
 
 void TestPyxMediaLive::ptzByChannelMovesTheChannelWhateverThePanes()
 {
     QCOMPARE(start(0, m_dome, 0, 0), 1);
-    advance(100);
+    advanceLive(100);
     const QImage home = pyxMiddle(pyxGrab(m_pane.get()));
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_SendPTZCommandByChannel(m_dome, 0, 17, 1, 3), 1); // store preset 3
     // The pane shows another device while the dome moves.
     QCOMPARE(start(0, m_dvr, 0, 0), 1);
     QCOMPARE(PYX_Client_SendPTZCommandByChannel(m_dome, 0, 3, 8, 0), 1);
-    advance(500);
+    advanceLive(500);
     QCOMPARE(PYX_Client_SendPTZCommandByChannel(m_dome, 0, 3, 8, 1), 1);
-    advance(200);
+    advanceLive(200);
     QCOMPARE(start(0, m_dome, 0, 0), 1);
-    advance(100);
+    advanceLive(100);
     QVERIFY(pyxMiddle(pyxGrab(m_pane.get())) != home);
     QCOMPARE(PYX_Client_SendPTZCommandByChannel(m_dome, 0, 19, 2, 3), 1); // go to preset 3
-    advance(200);
+    advanceLive(200);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), home);
     const QList<PyxEvent> ptz = PyxRecorder::instance().events(3, 18);
     QCOMPARE(ptz.size(), 4);
@@ -329,7 +329,7 @@ void TestPyxMediaLive::ptzByChannelMovesTheChannelWhateverThePanes()
 void TestPyxMediaLive::colourAndZoomChangeThePicture()
 {
     QCOMPARE(start(0, m_dvr, 0, 0), 1);
-    advance(100);
+    advanceLive(100);
     const QImage plain = pyxMiddle(pyxGrab(m_pane.get()));
     PyxRecorder::instance().clear();
     const int32_t warm[4] = {90, 70, 100, 40};
@@ -338,7 +338,7 @@ void TestPyxMediaLive::colourAndZoomChangeThePicture()
     QVERIFY(pyxMiddle(pyxGrab(m_pane.get())) != plain);
     QCOMPARE(PYX_Client_SetColorInfo(0, neutral), 1);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), plain);
-    advance(0);
+    advanceLive(0);
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/20", "3/20"}));
     QCOMPARE(PyxRecorder::instance().events(3, 20).first().n3, 0);
 
@@ -365,7 +365,7 @@ void TestPyxMediaLive::soundIsOneWindowAtATime()
     QCOMPARE(PYX_Client_CloseSound(1), 1);
     QCOMPARE(PYX_Client_CloseSound(1), 0);
     QCOMPARE(PYX_Client_OpenSound(2), 0);
-    advance(0);
+    advanceLive(0);
     const QList<PyxEvent> sound = PyxRecorder::instance().events(3, 19);
     QCOMPARE(sound.size(), 4);
     const int expected[4][3] = {{0, 1, 0}, {0, 0, 0}, {1, 1, 1}, {1, 0, 1}}; // window, on, D
@@ -388,7 +388,7 @@ void TestPyxMediaLive::lostAndReplacedStreams()
     // Simulated sub-connection drops of the playing channel (a fleet option).
     PyxRecorder::instance().clear();
     PYXSim_SetTimeScale(1);
-    advance(30000);
+    advanceLive(30000);
     PYXSim_SetTimeScale(0);
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"2/4"}));
     QCOMPARE(PyxRecorder::instance().events(2, 4).first().n2, 1);
@@ -396,7 +396,7 @@ void TestPyxMediaLive::lostAndReplacedStreams()
     // The device drops: 2/3 for the window, then 1/4; the pane says so.
     PyxRecorder::instance().clear();
     QCOMPARE(PYXSim_SetDeviceOnline("Store/DVR", 0), 1);
-    advance(0);
+    advanceLive(0);
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"2/3", "1/4"}));
     const PyxEvent lost = PyxRecorder::instance().events(2, 3).first();
     QCOMPARE(lost.n2, 1);
@@ -408,7 +408,7 @@ void TestPyxMediaLive::lostAndReplacedStreams()
     QCOMPARE(PYX_Client_GetWndChannelInfo(0, &device, &channel), 1);
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_StopPreviewByWnd(0), 1);
-    advance(0);
+    advanceLive(0);
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/1", "2/1"}));
     QCOMPARE(PYX_Client_GetWndChannelInfo(0, &device, &channel), 0);
 
@@ -416,7 +416,7 @@ void TestPyxMediaLive::lostAndReplacedStreams()
     QCOMPARE(start(0, m_dome, 0, 0), 1);
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_RemoveDevice(m_dome), 1);
-    advance(0);
+    advanceLive(0);
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/1", "2/1"}));
     QCOMPARE(PYX_Client_IsWindowPlaying(0), 0);
 }
@@ -429,7 +429,7 @@ void TestPyxMediaLive::capturesArePicturesOfTheStream()
     QCOMPARE(PYX_Client_CaptureByWnd(0, 0, named.toLocal8Bit().constData()), 1);
     QCOMPARE(PYX_Client_CaptureByWnd(0, 0, nullptr), 1);
     QCOMPARE(PYX_Client_CaptureByChannel(m_dvr, 0, 0, 0, 1), 1);
-    advance(200);
+    advanceLive(200);
     const QList<PyxEvent> shots = PyxRecorder::instance().events(3, 2);
     QCOMPARE(shots.size(), 3);
     QCOMPARE(QString::fromLocal8Bit(shots[0].data), named);
@@ -451,12 +451,12 @@ void TestPyxMediaLive::capturesArePicturesOfTheStream()
     QCOMPARE(PYX_Client_CaptureByWnd(1, 0, nullptr), -1);
     QCOMPARE(PYX_Client_CaptureByChannel(m_dvr, 2, 0, 0, 0), -1);
     PYXSim_SetDeviceOnline("Store/DVR", 0);
-    advance(0);
+    advanceLive(0);
     QCOMPARE(PYX_Client_CaptureByChannel(m_dvr, 0, 0, 0, 0), -3);
     // A window that lost its device cannot be captured: the event says so.
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_CaptureByWnd(0, 0, nullptr), 1);
-    advance(200);
+    advanceLive(200);
     QCOMPARE(PyxRecorder::instance().events(3, 2).size(), 1);
     QVERIFY(PyxRecorder::instance().events(3, 2).first().d == nullptr);
 }
@@ -483,7 +483,7 @@ void TestPyxMediaLive::toursAndViewProjects()
     QVERIFY(PYX_Client_AppendTourProject(&one) > twoId);
 
     QCOMPARE(PYX_Client_StartTour(0), 1);
-    advance(0);
+    advanceLive(0);
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/17", "3/0", "2/0", "3/7", "3/0", "2/0", "3/7"}));
     QCOMPARE(PyxRecorder::instance().events(3, 17).first().n3, 2);
     QCOMPARE(PYX_Client_IsTouring(), 1);
@@ -505,20 +505,20 @@ void TestPyxMediaLive::toursAndViewProjects()
 
     // After its stay the next project: one pane.
     PyxRecorder::instance().clear();
-    advance(2000);
+    advanceLive(2000);
     QCOMPARE(PyxRecorder::instance().keys(),
              QStringList({"3/17", "3/1", "2/1", "3/1", "2/1", "3/0", "2/0", "3/7"}));
     QCOMPARE(PyxRecorder::instance().events(3, 17).first().n3, 1);
     QCOMPARE(PYX_Client_IsWindowPlaying(1), 0);
     PyxRecorder::instance().clear();
-    advance(1000);
+    advanceLive(1000);
     QCOMPARE(PyxRecorder::instance().events(3, 17).first().n3, 2);
 
     QCOMPARE(PYX_Client_StopTour(), 1);
     QCOMPARE(PYX_Client_StopTour(), 0);
     QCOMPARE(PYX_Client_IsTouring(), 0);
     PyxRecorder::instance().clear();
-    advance(3000);
+    advanceLive(3000);
     QVERIFY(PyxRecorder::instance().events(3, 17).isEmpty());
     QCOMPARE(PYX_Client_IsWindowPlaying(0), 1);
 }

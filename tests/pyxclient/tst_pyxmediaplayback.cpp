@@ -35,14 +35,14 @@ QList<Position> takePositions()
     return out;
 }
 
-void advance(int ms)
+void advancePlayback(int ms)
 {
     PYXSim_AdvanceClock(ms);
     PyxFixture::flush();
     QCoreApplication::processEvents();
 }
 
-PYX_RecordInfo deviceRecord(int device, int channel, int64_t begin, int64_t end)
+PYX_RecordInfo playbackRecord(int device, int channel, int64_t begin, int64_t end)
 {
     PYX_RecordInfo r;
     std::memset(&r, 0, sizeof(r));
@@ -64,7 +64,7 @@ PYX_RecordInfo localRecord(const QString &path)
     return r;
 }
 
-constexpr int64_t kT = 1718100000; // a moment inside the devices' history
+constexpr int64_t kHistoryT = 1718100000; // a moment inside the devices' history
 
 } // namespace
 
@@ -98,7 +98,7 @@ void TestPyxMediaPlayback::init()
     QVERIFY(m_dvr > 0);
     m_pane.reset(pyxPane());
     QCOMPARE(pyxBind(256, m_pane.get(), 1), 1);
-    PYXSim_SetNow(kT + 86400);
+    PYXSim_SetNow(kHistoryT + 86400);
     PYXSim_SetManualClock(1);
     PyxRecorder::instance().clear();
     takePositions();
@@ -116,8 +116,8 @@ void TestPyxMediaPlayback::foundRecordsPlay()
 {
     auto search = [&] {
         PyxRecorder::instance().clear();
-        PYX_Client_QueryDeviceRecord(m_dvr, 1, kT, kT + 7200, 0, 7);
-        advance(300);
+        PYX_Client_QueryDeviceRecord(m_dvr, 1, kHistoryT, kHistoryT + 7200, 0, 7);
+        advancePlayback(300);
         QList<QByteArray> out;
         for (const PyxEvent &e : PyxRecorder::instance().events(1, 12))
             out.append(e.data);
@@ -130,7 +130,7 @@ void TestPyxMediaPlayback::foundRecordsPlay()
     PYX_RecordInfo r;
     std::memcpy(&r, found.first().constData(), sizeof(r));
     QCOMPARE(PYX_Client_PlaybackByFile(256, &r, 1, 0, onPosition, nullptr), 1);
-    advance(600);
+    advancePlayback(600);
     QCOMPARE(PyxRecorder::instance().keys().mid(found.size()), QStringList({"3/8", "3/15"}));
     const PyxEvent started = PyxRecorder::instance().events(3, 15).first();
     QCOMPARE(started.n1, long(m_dvr));
@@ -148,7 +148,7 @@ void TestPyxMediaPlayback::foundRecordsPlay()
     QCOMPARE(device, long(m_dvr));
     // The pane shows the recorded picture; frames change while it plays.
     const QImage a = pyxGrab(m_pane.get());
-    advance(400);
+    advancePlayback(400);
     QVERIFY(pyxGrab(m_pane.get()) != a);
     QVERIFY(a.pixelColor(96, 54) != QColor(1, 2, 3));
 }
@@ -156,27 +156,27 @@ void TestPyxMediaPlayback::foundRecordsPlay()
 void TestPyxMediaPlayback::deviceRecordsRunToTheEnd()
 {
     // Two files of 4 s with a gap of 6 s: a span of 14 s.
-    const PYX_RecordInfo files[2] = {deviceRecord(m_dvr, 0, kT, kT + 4),
-                                     deviceRecord(m_dvr, 0, kT + 10, kT + 14)};
+    const PYX_RecordInfo files[2] = {playbackRecord(m_dvr, 0, kHistoryT, kHistoryT + 4),
+                                     playbackRecord(m_dvr, 0, kHistoryT + 10, kHistoryT + 14)};
     QCOMPARE(PYX_Client_PlaybackByFile(256, files, 2, 0, onPosition, nullptr), 1);
-    advance(0);
+    advancePlayback(0);
     int second = 0;
     QCOMPARE(PYX_Client_GetPlaybackStatus(256, &second), 1);
     QCOMPARE(second, 3);
     QCOMPARE(PYX_Client_GetPlaySpeed(256), 1024);
-    advance(1000);
+    advancePlayback(1000);
     QList<Position> p = takePositions();
     QCOMPARE(p.size(), 2);
-    QCOMPARE(p.last().time, long(kT + 1));
+    QCOMPARE(p.last().time, long(kHistoryT + 1));
     QCOMPARE(p.last().position, 1000L * 1 / 14);
 
     // Pause: reports go on, time stands.
     QCOMPARE(PYX_Client_PasuePlayback(256), 1);
     QCOMPARE(PYX_Client_GetPlaybackStatus(256, &second), 2);
-    advance(1000);
+    advancePlayback(1000);
     p = takePositions();
     QCOMPARE(p.size(), 2);
-    QCOMPARE(p.last().time, long(kT + 1));
+    QCOMPARE(p.last().time, long(kHistoryT + 1));
     QCOMPARE(PYX_Client_PasuePlayback(256), 1);
 
     // Speeds 1/8 to 8, each change reported.
@@ -190,7 +190,7 @@ void TestPyxMediaPlayback::deviceRecordsRunToTheEnd()
         QCOMPARE(PYX_Client_SlowPlayback(256), 1);
     QCOMPARE(PYX_Client_SlowPlayback(256), 0);
     QCOMPARE(PYX_Client_GetPlaySpeed(256), 128);
-    advance(0);
+    advancePlayback(0);
     const QList<PyxEvent> speeds = PyxRecorder::instance().events(3, 16);
     QCOMPARE(speeds.size(), 9);
     QCOMPARE(speeds.first().n3, 2048);
@@ -208,18 +208,18 @@ void TestPyxMediaPlayback::deviceRecordsRunToTheEnd()
     QCOMPARE(PYX_Client_GetPlaybackStatus(256, &second), 2);
     QCOMPARE(PYX_Client_PlaybackPreFrame(256), 1);
     QCOMPARE(PYX_Client_PlaybackPreFrame(256), 1);
-    advance(0);
+    advancePlayback(0);
     p = takePositions();
     QCOMPARE(p.size(), 4);
-    QCOMPARE(p[0].time, long(kT + 10));
+    QCOMPARE(p[0].time, long(kHistoryT + 10));
     QCOMPARE(p[0].position, 1000L * 10 / 14);
     // One step back from the first frame of the second file is the last frame of the first.
-    QCOMPARE(p[3].time, long(kT + 3));
+    QCOMPARE(p[3].time, long(kHistoryT + 3));
 
     // Run to the end at 2x: one -1, then 3/9; the window holds the ended run.
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_PasuePlayback(256), 1);
-    advance(6000);
+    advancePlayback(6000);
     p = takePositions();
     QVERIFY(!p.isEmpty());
     QCOMPARE(p.last().position, -1L);
@@ -229,7 +229,7 @@ void TestPyxMediaPlayback::deviceRecordsRunToTheEnd()
     QCOMPARE(PYX_Client_GetPlaybackStatus(256, &second), 3);
     QCOMPARE(second, 3);
     QCOMPARE(PYX_Client_GetPlaySpeed(256), 0);
-    advance(2000);
+    advancePlayback(2000);
     QVERIFY(takePositions().isEmpty());
     QCOMPARE(PYX_Client_StopPlayback(256), 1);
     QCOMPARE(PYX_Client_GetPlaybackStatus(256, &second), 0);
@@ -237,12 +237,12 @@ void TestPyxMediaPlayback::deviceRecordsRunToTheEnd()
     QCOMPARE(PYX_Client_StopPlayback(256), 0);
 
     // A stop ends a running run the same way; refusals need no event.
-    QCOMPARE(PYX_Client_PlaybackByFile(256, files, 2, kT + 11, onPosition, nullptr), 1);
-    advance(600);
-    QCOMPARE(takePositions().first().time, long(kT + 11));
+    QCOMPARE(PYX_Client_PlaybackByFile(256, files, 2, kHistoryT + 11, onPosition, nullptr), 1);
+    advancePlayback(600);
+    QCOMPARE(takePositions().first().time, long(kHistoryT + 11));
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_StopPlayback(256), 1);
-    advance(0);
+    advancePlayback(0);
     QCOMPARE(takePositions().last().position, -1L);
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/9"}));
     QCOMPARE(PYX_Client_PlaybackByFile(255, files, 2, 0, onPosition, nullptr), -1);
@@ -251,7 +251,7 @@ void TestPyxMediaPlayback::deviceRecordsRunToTheEnd()
     unknown.deviceId = 4242;
     QCOMPARE(PYX_Client_PlaybackByFile(256, &unknown, 1, 0, onPosition, nullptr), -2);
     PYXSim_SetDeviceOnline("Store/DVR", 0);
-    advance(0);
+    advancePlayback(0);
     QCOMPARE(PYX_Client_PlaybackByFile(256, files, 2, 0, onPosition, nullptr), -3);
 }
 
@@ -275,7 +275,7 @@ void TestPyxMediaPlayback::realFilesPlay()
     QVERIFY(pyxWriteVideo(path, encoder.toLatin1().constData(), 176, 96, 20));
     const PYX_RecordInfo r = localRecord(path);
     QCOMPARE(PYX_Client_PlaybackByFile(256, &r, 1, 0, onPosition, nullptr), 1);
-    advance(0);
+    advancePlayback(0);
     QCOMPARE(PyxRecorder::instance().keys(), QStringList({"3/8", "3/15"}));
     const PyxEvent started = PyxRecorder::instance().events(3, 15).first();
     QCOMPARE(started.n1, 0L); // not a library file: no device
@@ -292,23 +292,23 @@ void TestPyxMediaPlayback::realFilesPlay()
     const QColor middle = first.pixelColor(first.width() / 2, first.height() / 2);
     QVERIFY(middle != QColor(1, 2, 3) && middle != QColor(30, 30, 30));
     QCOMPARE(PYX_Client_SeekPlayback(256, 900), 1);
-    advance(0);
+    advancePlayback(0);
     QVERIFY(pyxMiddle(pyxGrab(m_pane.get())) != first);
     QCOMPARE(PYX_Client_SeekPlayback(256, 0), 1);
-    advance(0);
+    advancePlayback(0);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), first);
     QCOMPARE(PYX_Client_PlaybackNextFrame(256), 1);
-    advance(0);
+    advancePlayback(0);
     QVERIFY(pyxMiddle(pyxGrab(m_pane.get())) != first);
     QCOMPARE(PYX_Client_PlaybackPreFrame(256), 1);
-    advance(0);
+    advancePlayback(0);
     QCOMPARE(pyxMiddle(pyxGrab(m_pane.get())), first);
 
     // 20 frames at 25 per second end within a second of play.
     QCOMPARE(PYX_Client_PasuePlayback(256), 1);
     takePositions();
     PyxRecorder::instance().clear();
-    advance(1200);
+    advancePlayback(1200);
     const QList<Position> p = takePositions();
     QVERIFY(!p.isEmpty());
     QCOMPARE(p.last().position, -1L);
@@ -342,7 +342,7 @@ void TestPyxMediaPlayback::unreadableFilesAreRefused()
     }
     const PYX_RecordInfo r = localRecord(path);
     QCOMPARE(PYX_Client_PlaybackByFile(256, &r, 1, 0, onPosition, nullptr), -25);
-    advance(0);
+    advancePlayback(0);
     QVERIFY(PyxRecorder::instance().events().isEmpty());
     QCOMPARE(PYX_Client_IsWindowPlaying(256), 0);
 }

@@ -28,7 +28,7 @@ struct Node
 };
 
 // The drag of the decoder tree, in the item-model format its view offers.
-QMimeData *dragOf(const QList<Node> &nodes)
+QMimeData *wallDragOf(const QList<Node> &nodes)
 {
     QStandardItemModel model;
     QModelIndexList indexes;
@@ -47,7 +47,7 @@ QMimeData *dragOf(const QList<Node> &nodes)
 // Drags the nodes over the wall and drops them at pos; whether the drop was taken.
 bool drop(QGraphicsScene &scene, const QList<Node> &nodes, QPointF pos)
 {
-    std::unique_ptr<QMimeData> mime(dragOf(nodes));
+    std::unique_ptr<QMimeData> mime(wallDragOf(nodes));
     for (QEvent::Type type : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDragMove}) {
         QGraphicsSceneDragDropEvent e(type);
         e.setScenePos(pos);
@@ -78,7 +78,7 @@ void mouse(QGraphicsScene &scene, QGraphicsItem *item, QEvent::Type type, QPoint
 }
 
 // Presses at from, moves in two steps to to and releases there.
-void dragItem(QGraphicsScene &scene, CDecoderItem *item, QPointF from, QPointF to)
+void dragWallItem(QGraphicsScene &scene, CDecoderItem *item, QPointF from, QPointF to)
 {
     mouse(scene, item, QEvent::GraphicsSceneMousePress, from);
     mouse(scene, item, QEvent::GraphicsSceneMouseMove, (from + to) / 2);
@@ -214,7 +214,7 @@ private slots:
         CDecoderItem *item = placed(start);
         const QPointF from = handle < 0 ? item->mapToScene(QPointF(50, 40))
                                         : handleAt(item, handle)->sceneBoundingRect().center();
-        dragItem(*m_scene, item, from, from + by);
+        dragWallItem(*m_scene, item, from, from + by);
         QCOMPARE(m_scheme->windows[0]->rect, after);
         QCOMPARE(item->pos(), QPointF(after.topLeft()));
         QCOMPARE(item->boundingRect().size(), QSizeF(after.size()));
@@ -227,7 +227,7 @@ private slots:
         m_scene->setEditable(false);
         QSignalSpy right(m_scene.get(), &QTVWallScene::rightClicked);
         QSignalSpy twice(m_scene.get(), &QTVWallScene::doubleClicked);
-        dragItem(*m_scene, item, QPointF(150, 140), QPointF(400, 400));
+        dragWallItem(*m_scene, item, QPointF(150, 140), QPointF(400, 400));
         QCOMPARE(m_scheme->windows[0]->rect, QRect(100, 100, 100, 80));
         mouse(*m_scene, item, QEvent::GraphicsSceneMousePress, QPointF(150, 140), Qt::RightButton);
         mouse(*m_scene, item, QEvent::GraphicsSceneMouseRelease, QPointF(150, 140), Qt::RightButton);

@@ -170,8 +170,11 @@ private slots:
                     return false;
             return true;
         }));
+        // The X server may show a painted frame a little later than the library counts it.
         for (int pane = 0; pane < 4; ++pane)
-            QVERIFY2(screen->grabWindow(surface(pane)->winId()).toImage() != before.at(pane),
+            QVERIFY2(runUntil([&] {
+                         return screen->grabWindow(surface(pane)->winId()).toImage() != before.at(pane);
+                     }),
                      qPrintable(QString::number(pane)));
 
         // The processor display shows this program's own figures at its first refresh.

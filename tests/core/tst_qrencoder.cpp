@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <cstring>
 #include <memory>
 
@@ -32,14 +34,6 @@ QByteArray text(int length)
     for (int i = 0; i < length; ++i)
         out.append(char(33 + (i * 31 + 7) % 94));
     return out;
-}
-
-QString segmentsOf(const CQREncoder &e)
-{
-    QStringList parts;
-    for (int i = 0; i < e.segmentCount(); ++i)
-        parts << QStringLiteral("%1:%2").arg(e.segmentMode(i)).arg(e.segmentLength(i));
-    return parts.join(QLatin1Char(' '));
 }
 
 // Format bits of the copy around the upper-left finder and of the split copy.
@@ -92,6 +86,75 @@ int versionCopy(const CQREncoder &e, bool second)
     return bits;
 }
 
+// Format information of each level (L, M, Q, H) and mask, as drawn.
+constexpr int kFormatBits[4][8] = {
+    {0x77C4, 0x72F3, 0x7DAA, 0x789D, 0x662F, 0x6318, 0x6C41, 0x6976},
+    {0x5412, 0x5125, 0x5E7C, 0x5B4B, 0x45F9, 0x40CE, 0x4F97, 0x4AA0},
+    {0x355F, 0x3068, 0x3F31, 0x3A06, 0x24B4, 0x2183, 0x2EDA, 0x2BED},
+    {0x1689, 0x13BE, 0x1CE7, 0x19D0, 0x0762, 0x0255, 0x0D0C, 0x083B},
+};
+
+// Codes the program shows (device serials of the simulated fleet, a cloud UUID and a device
+// id), at level M with the smallest version and the automatic mask, as the former hand-written
+// encoder drew them: one hexadecimal number a row, leftmost module highest.
+struct ShownCode
+{
+    const char *text;
+    int version;
+    int mask;
+    const char *rows;
+};
+const ShownCode kShownCodes[] = {
+    {"5A1D000000000010", 1, 0,
+     "01fc77f 0105541 017435d 017495d 017575d 0104a41 01fd57f 0000c00 "
+     "0154912 01ab2a9 01bc254 004a3a3 00ec25a 0001ca2 01fcd55 010442b "
+     "0175dd1 01746aa 0175655 01043a3 01fd251"},
+    {"5A1D000000000020", 1, 0,
+     "01fc07f 0105e41 017465d 017485d 0175b5d 0104e41 01fd57f 0000400 "
+     "0154512 00202a9 01f7654 007b7a3 01a625a 00018a2 01fcd55 01044eb "
+     "0175111 01746aa 0175e55 01047a3 01fd251"},
+    {"5A1D000000000031", 1, 0,
+     "01fca7f 0105341 0174d5d 017455d 0175b5d 0104e41 01fd57f 0000800 "
+     "0154112 0049aa9 017c254 01bbba3 011525a 0001ca2 01fc155 010486b "
+     "0175991 0174eea 0175e55 0104fa3 01fd651"},
+    {"5A1D000000000032", 1, 0,
+     "01fc07f 0105941 017465d 017475d 017575d 0104e41 01fd57f 0000800 "
+     "0154112 002b6a9 01b7a54 01d23a3 003fe5a 00014a2 01fc9d5 01040ab "
+     "0175551 0174eaa 0175a55 01043a3 01fda51"},
+    {"5A1D000000000040", 1, 0,
+     "01fc37f 0105a41 0174a5d 017425d 017575d 0104641 01fd57f 0000400 "
+     "0154912 00b1aa9 00c4e54 01f97a3 005525a 00018a2 01fc5d5 010402b "
+     "0175d51 01746aa 0175255 01047a3 01fd251"},
+    {"5A1D000000000050", 1, 0,
+     "01fc67f 0105041 017475d 0174c5d 0175f5d 0104241 01fd57f 0000c00 "
+     "0154512 000a6a9 00c7654 01337a3 014ee5a 00010a2 01fc9d5 01048eb "
+     "01755d1 01742aa 0175e55 01043a3 01fd651"},
+    {"5A1D000000000060", 1, 0,
+     "01fc27f 0105341 0174e5d 0174d5d 017535d 0104a41 01fd57f 0000000 "
+     "0154d12 01c8aa9 0145254 00897a3 017725a 00018a2 01fc5d5 010446b "
+     "0175511 01746aa 0175a55 01047a3 01fd251"},
+    {"5A1D000000000070", 1, 6,
+     "01fd47f 0105341 0175f5d 0174c5d 017515d 0104b41 01fd57f 0000f00 "
+     "013f997 0011d56 012c46c 0050a15 00764f0 0001bcf 01fddf6 0105754 "
+     "01753a9 0175b1c 0174cff 0104cce 01fd2b2"},
+    // The former encoder drew mask 3 here (penalty 1031 against 1035 for mask 6 by its
+    // weighing); libqrencode weighs the penalties its own way and takes mask 6. The segments
+    // and codewords are the same: the former encoder drew exactly these modules with mask 6.
+    {"5A1D000000000099", 1, 6,
+     "01fdb7f 0105341 017595d 017405d 017555d 0104f41 01fd57f 0000700 "
+     "013f597 00c8d56 01e446c 00f3215 00474f0 0001bcf 01fd976 0105754 "
+     "01757e9 0175f5c 01744ff 01044ce 01fdab2"},
+    {"SIM-UUID-0099", 1, 0,
+     "01fcd7f 0105f41 0174a5d 0174b5d 017575d 0104241 01fd57f 0000800 "
+     "0154112 0050aaf 01edad6 0041789 00d4e36 0001c16 01fcd5a 01048d3 "
+     "0175d6f 0174e9e 017564d 010438b 01fda4d"},
+    {"5A1D000000000099_000000000000", 2, 0,
+     "1fce57f 1050a41 174355d 1741a5d 175655d 104ea41 1fd557f 0002a00 "
+     "1549512 1719221 0d6c927 0b2d2ea 125f151 0f9faa9 117b554 089dea3 "
+     "17527f2 001e51a 1fcc955 104231b 175d1f5 174baea 1753415 104de6b "
+     "1fda495"},
+};
+
 } // namespace
 
 class TestQrEncoder : public QObject
@@ -104,18 +167,15 @@ private slots:
 
     void rejectsInvalidInput_data();
     void rejectsInvalidInput();
-    void segmentation_data();
-    void segmentation();
     void versionChoice_data();
     void versionChoice();
-    void formatInformation_data();
     void formatInformation();
     void versionInformation_data();
     void versionInformation();
-    void automaticMaskTakesLowestPenalty_data();
-    void automaticMaskTakesLowestPenalty();
     void decoderReadsSymbol_data();
     void decoderReadsSymbol();
+    void shownCodesAsBefore_data();
+    void shownCodesAsBefore();
 
 private:
     QByteArray decode(const CQREncoder &e, QString *error);
@@ -210,6 +270,7 @@ void TestQrEncoder::rejectsInvalidInput_data()
     QTest::newRow("version 41") << 1 << 41 << -1 << QByteArray("ABC") << 0;
     QTest::newRow("mask -2") << 1 << 0 << -2 << QByteArray("ABC") << 0;
     QTest::newRow("mask 8") << 1 << 0 << 8 << QByteArray("ABC") << 0;
+    QTest::newRow("fixed mask") << 1 << 0 << 0 << QByteArray("ABC") << 0;
     QTest::newRow("2957 bytes") << 0 << 0 << -1 << repeated("1", 2957) << 2957;
     QTest::newRow("2957 bytes zero-terminated") << 0 << 0 << -1 << repeated("1", 2957) << 0;
     QTest::newRow("2954 bytes at L") << 0 << 0 << -1 << text(2954) << 0;
@@ -229,7 +290,7 @@ void TestQrEncoder::rejectsInvalidInput()
     QCOMPARE(m_encoder->sideLength(), 0);
 
     // A failed call keeps the previous symbol intact.
-    QVERIFY(m_encoder->encodeData(CQREncoder::LevelQ, 2, false, 4, "KEEP", 0));
+    QVERIFY(m_encoder->encodeData(CQREncoder::LevelQ, 2, false, -1, "KEEP", 0));
     QByteArray before;
     for (int x = 0; x < CQREncoder::MaxSide; ++x)
         before.append(reinterpret_cast<const char *>(m_encoder->matrix()[x]), CQREncoder::MaxSide);
@@ -242,40 +303,6 @@ void TestQrEncoder::rejectsInvalidInput()
     QVERIFY(before == after);
 
     QVERIFY(!m_encoder->encodeData(1, 0, true, -1, nullptr, 5));
-}
-
-void TestQrEncoder::segmentation_data()
-{
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QString>("segments"); // mode:length, modes 0 numeric, 1 alnum, 2 byte, 3 Kanji
-    QTest::addColumn<int>("version");      // at level M
-
-    QTest::newRow("ten digits, six letters stay apart") << QByteArray("0123456789ABCDEF") << "0:10 1:6" << 1;
-    QTest::newRow("short digit run joins letters") << QByteArray("AB12CD") << "1:6" << 1;
-    QTest::newRow("long digit run stays numeric") << QByteArray("ABC0123456789DEF") << "1:3 0:10 1:3" << 1;
-    QTest::newRow("letter joins preceding bytes") << QByteArray("abC1234") << "2:3 0:4" << 1;
-    QTest::newRow("letter joins following bytes") << QByteArray("1234Cab") << "0:4 2:3" << 1;
-    QTest::newRow("digit between bytes") << QByteArray("ab1cd") << "2:5" << 1;
-    QTest::newRow("high bytes without Kanji pair") << QByteArray("\xA0\xA1\xFF\x80") << "2:4" << 1;
-    QTest::newRow("Kanji pairs") << kKanjiSjis << "3:4" << 1;
-    QTest::newRow("Kanji trail limits") << QByteArray("\x9F\xFC\xEB\xBF") << "3:4" << 1;
-    QTest::newRow("trail above 0xFC after 0x9F") << QByteArray("\x9F\xFD") << "2:2" << 1;
-    QTest::newRow("trail 0xC0 after 0xEB") << QByteArray("\xEB\xC0") << "2:2" << 1;
-    QTest::newRow("trail below 0x40") << QByteArray("\x81\x3F") << "2:2" << 1;
-    QTest::newRow("lead byte at the end") << QByteArray("\x93") << "2:1" << 1;
-    QTest::newRow("long Kanji text") << kKanjiSjis.repeated(40) << "3:160" << 8;
-}
-
-void TestQrEncoder::segmentation()
-{
-    QFETCH(QByteArray, input);
-    QFETCH(QString, segments);
-    QFETCH(int, version);
-
-    QVERIFY(m_encoder->encodeData(CQREncoder::LevelM, 0, true, -1, input.constData(), int(input.size())));
-    QCOMPARE(segmentsOf(*m_encoder), segments);
-    QCOMPARE(m_encoder->version(), version);
-    QCOMPARE(m_encoder->sideLength(), 4 * version + 17);
 }
 
 void TestQrEncoder::versionChoice_data()
@@ -302,6 +329,8 @@ void TestQrEncoder::versionChoice_data()
     QTest::newRow("requested 9, larger allowed") << threeHundred << 1 << 9 << true << 13;
     QTest::newRow("requested 9, larger not allowed") << threeHundred << 1 << 9 << false << 0;
 
+    // 80 Kanji fit version 8 at M only in Kanji mode (160 bytes would need version 9).
+    QTest::newRow("Kanji mode") << kKanjiSjis.repeated(40) << 1 << 0 << false << 8;
     QTest::newRow("full capacity at L") << text(2953) << 0 << 0 << false << 40;
     QTest::newRow("full capacity at H") << text(1273) << 3 << 0 << false << 40;
     QTest::newRow("longest numeric input at H") << repeated("0123456789", 2956) << 3 << 0 << false << 40;
@@ -333,35 +362,25 @@ void TestQrEncoder::versionChoice()
     }
 }
 
-void TestQrEncoder::formatInformation_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("mask");
-    QTest::addColumn<int>("bits");
-
-    QTest::newRow("L mask 0") << 0 << 0 << 0x77C4;
-    QTest::newRow("L mask 7") << 0 << 7 << 0x6976;
-    QTest::newRow("M mask 2") << 1 << 2 << 0x5E7C;
-    QTest::newRow("M mask 5") << 1 << 5 << 0x40CE;
-    QTest::newRow("Q mask 3") << 2 << 3 << 0x3A06;
-    QTest::newRow("Q mask 4") << 2 << 4 << 0x24B4;
-    QTest::newRow("H mask 1") << 3 << 1 << 0x13BE;
-    QTest::newRow("H mask 6") << 3 << 6 << 0x0D0C;
-}
-
 void TestQrEncoder::formatInformation()
 {
-    QFETCH(int, level);
-    QFETCH(int, mask);
-    QFETCH(int, bits);
-
-    QVERIFY(m_encoder->encodeData(level, 0, true, mask, "FORMAT 123", 0));
-    QCOMPARE(m_encoder->mask(), mask);
-    QCOMPARE(m_encoder->level(), level);
-    QCOMPARE(formatCopy(*m_encoder, false), bits);
-    QCOMPARE(formatCopy(*m_encoder, true), bits);
-    const int n = m_encoder->sideLength();
-    QCOMPARE(m_encoder->module(8, n - 8), 1); // dark module
+    // Both copies of the format information name the level and the mask the encoder reports.
+    bool drawn[4][8] = {};
+    for (int level = CQREncoder::LevelL; level <= CQREncoder::LevelH; ++level) {
+        for (int i = 0; i < 24; ++i) {
+            const QByteArray input = "FORMAT " + QByteArray::number(i * 7919);
+            QVERIFY(m_encoder->encodeData(level, 0, true, -1, input.constData(), 0));
+            QCOMPARE(m_encoder->level(), level);
+            const int mask = m_encoder->mask();
+            QVERIFY(mask >= 0 && mask < 8);
+            QCOMPARE(formatCopy(*m_encoder, false), kFormatBits[level][mask]);
+            QCOMPARE(formatCopy(*m_encoder, true), kFormatBits[level][mask]);
+            const int n = m_encoder->sideLength();
+            QCOMPARE(m_encoder->module(8, n - 8), 1); // dark module
+            drawn[level][mask] = true;
+        }
+        QVERIFY2(std::count(drawn[level], drawn[level] + 8, true) > 1, "one mask for every text");
+    }
 }
 
 void TestQrEncoder::versionInformation_data()
@@ -387,58 +406,11 @@ void TestQrEncoder::versionInformation()
     QCOMPARE(versionCopy(*m_encoder, true), bits);
 }
 
-void TestQrEncoder::automaticMaskTakesLowestPenalty_data()
-{
-    QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("tie");   // the lowest penalty is shared by two masks
-    QTest::addColumn<int>("lowest"); // that penalty, -1: not checked
-
-    QTest::newRow("tie of masks 2 and 3") << QByteArray("678") << 1 << 1 << true << 1017;
-    QTest::newRow("tie of masks 3 and 4") << QByteArray("912") << 1 << 1 << true << 1038;
-    QTest::newRow("text at Q") << QByteArray("Lowest penalty wins") << 2 << 0 << false << -1;
-    QTest::newRow("version 12 at H") << text(150) << 3 << 12 << false << -1;
-}
-
-void TestQrEncoder::automaticMaskTakesLowestPenalty()
-{
-    QFETCH(QByteArray, input);
-    QFETCH(int, level);
-    QFETCH(int, version);
-    QFETCH(bool, tie);
-    QFETCH(int, lowest);
-
-    int penalties[8];
-    for (int mask = 0; mask < 8; ++mask) {
-        QVERIFY(m_encoder->encodeData(level, version, true, mask, input.constData(), int(input.size())));
-        QCOMPARE(m_encoder->mask(), mask);
-        penalties[mask] = m_encoder->penalty();
-    }
-    int best = 0;
-    int sharing = 0;
-    for (int mask = 1; mask < 8; ++mask) {
-        if (penalties[mask] < penalties[best])
-            best = mask;
-    }
-    for (int mask = 0; mask < 8; ++mask)
-        sharing += penalties[mask] == penalties[best] ? 1 : 0;
-    if (tie)
-        QVERIFY2(sharing > 1 && best > 0, "fixture no longer gives a tie");
-    if (lowest >= 0)
-        QCOMPARE(penalties[best], lowest);
-
-    QVERIFY(m_encoder->encodeData(level, version, true, -1, input.constData(), int(input.size())));
-    QCOMPARE(m_encoder->mask(), best);
-    QCOMPARE(m_encoder->penalty(), penalties[best]);
-}
-
 void TestQrEncoder::decoderReadsSymbol_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("requested");
-    QTest::addColumn<int>("mask");
     QTest::addColumn<int>("version");       // expected, 0: not checked
     QTest::addColumn<QByteArray>("asText"); // zbar output without binary mode; empty: binary only
 
@@ -447,28 +419,26 @@ void TestQrEncoder::decoderReadsSymbol_data()
     const QByteArray high("\xA0\xA1\xFF\x80 ok");
     const QByteArray longText = text(2953);
 
-    QTest::newRow("numeric, version 1, L")
-        << QByteArray("01234567") << 0 << 0 << -1 << 1 << QByteArray("01234567");
+    QTest::newRow("numeric, version 1, L") << QByteArray("01234567") << 0 << 0 << 1 << QByteArray("01234567");
     QTest::newRow("numeric and letters, M")
-        << QByteArray("0123456789ABCDEF") << 1 << 0 << -1 << 1 << QByteArray("0123456789ABCDEF");
-    QTest::newRow("alphanumeric, Q, mask 0")
-        << QByteArray("HELLO WORLD $%*+-./:") << 2 << 0 << 0 << 0 << QByteArray("HELLO WORLD $%*+-./:");
-    QTest::newRow("high bytes, H, mask 1") << high << 3 << 0 << 1 << 0 << QByteArray();
-    QTest::newRow("Kanji, M") << kKanjiSjis << 1 << 0 << -1 << 1 << kKanjiUtf8;
-    QTest::newRow("Kanji run, H, mask 2")
-        << kKanjiSjis.repeated(60) << 3 << 0 << 2 << 0 << kKanjiUtf8.repeated(60);
-    QTest::newRow("mixed segments, Q, mask 3") << mixed << 2 << 0 << 3 << 0 << QByteArray();
-    QTest::newRow("version 10, L, mask 4")
-        << QByteArray("Version ten") << 0 << 10 << 4 << 10 << QByteArray("Version ten");
-    QTest::newRow("version 14, M, mask 5") << text(300) << 1 << 14 << 5 << 14 << text(300);
-    QTest::newRow("version 27, H, mask 6") << text(500) << 3 << 27 << 6 << 27 << text(500);
-    QTest::newRow("version 31, Q, mask 7") << text(1000) << 2 << 0 << 7 << 0 << text(1000);
+        << QByteArray("0123456789ABCDEF") << 1 << 0 << 1 << QByteArray("0123456789ABCDEF");
+    QTest::newRow("alphanumeric, Q") << QByteArray("HELLO WORLD $%*+-./:") << 2 << 0 << 0
+                                     << QByteArray("HELLO WORLD $%*+-./:");
+    QTest::newRow("high bytes, H") << high << 3 << 0 << 0 << QByteArray();
+    QTest::newRow("zero bytes, M") << QByteArray("ab\0\0cd", 6) << 1 << 0 << 1 << QByteArray();
+    QTest::newRow("Kanji, M") << kKanjiSjis << 1 << 0 << 1 << kKanjiUtf8;
+    QTest::newRow("Kanji run, H") << kKanjiSjis.repeated(60) << 3 << 0 << 0 << kKanjiUtf8.repeated(60);
+    QTest::newRow("mixed segments, Q") << mixed << 2 << 0 << 0 << QByteArray();
+    QTest::newRow("version 10, L") << QByteArray("Version ten") << 0 << 10 << 10 << QByteArray("Version ten");
+    QTest::newRow("version 14, M") << text(300) << 1 << 14 << 14 << text(300);
+    QTest::newRow("version 27, H") << text(500) << 3 << 27 << 27 << text(500);
+    QTest::newRow("version 31, Q") << text(1000) << 2 << 0 << 0 << text(1000);
     QTest::newRow("numeric, version 40, H")
-        << repeated("0123456789", 2956) << 3 << 0 << -1 << 40 << repeated("0123456789", 2956);
+        << repeated("0123456789", 2956) << 3 << 0 << 40 << repeated("0123456789", 2956);
     QTest::newRow("alphanumeric, M") << repeated("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", 1800) << 1
-                                     << 0 << -1 << 0
+                                     << 0 << 0
                                      << repeated("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:", 1800);
-    QTest::newRow("long byte text, version 40, L") << longText << 0 << 0 << -1 << 40 << longText;
+    QTest::newRow("long byte text, version 40, L") << longText << 0 << 0 << 40 << longText;
 }
 
 void TestQrEncoder::decoderReadsSymbol()
@@ -479,15 +449,12 @@ void TestQrEncoder::decoderReadsSymbol()
     QFETCH(QByteArray, input);
     QFETCH(int, level);
     QFETCH(int, requested);
-    QFETCH(int, mask);
     QFETCH(int, version);
     QFETCH(QByteArray, asText);
 
-    QVERIFY(m_encoder->encodeData(level, requested, true, mask, input.constData(), int(input.size())));
+    QVERIFY(m_encoder->encodeData(level, requested, true, -1, input.constData(), int(input.size())));
     if (version)
         QCOMPARE(m_encoder->version(), version);
-    if (mask >= 0)
-        QCOMPARE(m_encoder->mask(), mask);
 
     if (!m_binary && asText.isEmpty())
         QSKIP("zbarimg converts byte-mode data without binary output");
@@ -495,6 +462,52 @@ void TestQrEncoder::decoderReadsSymbol()
     const QByteArray decoded = decode(*m_encoder, &error);
     QVERIFY2(!decoded.isEmpty(), qPrintable(QStringLiteral("nothing decoded: ") + error));
     QCOMPARE(decoded, m_binary ? input : asText);
+}
+
+void TestQrEncoder::shownCodesAsBefore_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QList<quint32>>("rows");
+
+    for (const ShownCode &code : kShownCodes) {
+        QList<quint32> rows;
+        for (const QByteArray &row : QByteArray(code.rows).split(' '))
+            rows << row.toUInt(nullptr, 16);
+        QTest::newRow(code.text) << QByteArray(code.text) << code.version << code.mask << rows;
+    }
+}
+
+void TestQrEncoder::shownCodesAsBefore()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, version);
+    QFETCH(int, mask);
+    QFETCH(QList<quint32>, rows);
+
+    // The callers' call: level M, smallest version, automatic mask, zero-terminated text.
+    QVERIFY(m_encoder->encodeData(CQREncoder::LevelM, 0, true, -1, input.constData(), 0));
+    QCOMPARE(m_encoder->version(), version);
+    QCOMPARE(m_encoder->mask(), mask);
+    const int n = m_encoder->sideLength();
+    QCOMPARE(rows.size(), n);
+    for (int y = 0; y < n; ++y) {
+        quint32 row = 0;
+        for (int x = 0; x < n; ++x)
+            row = row << 1 | quint32(m_encoder->module(x, y));
+        QVERIFY2(row == rows[y], qPrintable(QStringLiteral("row %1: %2, before %3")
+                                                .arg(y)
+                                                .arg(row, 7, 16, QLatin1Char('0'))
+                                                .arg(rows[y], 7, 16, QLatin1Char('0'))));
+    }
+
+    if (m_zbar.isEmpty())
+        QSKIP("zbarimg not found; install zbar-tools to check symbols with a decoder");
+    QString error;
+    const QByteArray decoded = decode(*m_encoder, &error);
+    QVERIFY2(!decoded.isEmpty(), qPrintable(QStringLiteral("nothing decoded: ") + error));
+    QCOMPARE(decoded, input);
 }
 
 QTEST_GUILESS_MAIN(TestQrEncoder)

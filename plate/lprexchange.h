@@ -38,7 +38,8 @@ private:
 };
 
 // A record the library fills after a read: it may still write it after the page has
-// gone, so the memory is released a minute after the page, when the reply has long come.
+// gone, so the memory is released a minute after the page, when the reply has long come,
+// or when the application ends.
 template <typename T>
 class LprRecord
 {
@@ -50,8 +51,13 @@ public:
     ~LprRecord()
     {
         T *record = m_record;
-        if (QCoreApplication::instance())
-            QTimer::singleShot(60000, QCoreApplication::instance(), [record] { delete record; });
+        QObject *app = QCoreApplication::instance();
+        if (!app)
+            return;
+        // Released by the timer, or with the application when it ends first.
+        auto *keeper = new QObject(app);
+        QObject::connect(keeper, &QObject::destroyed, [record] { delete record; });
+        QTimer::singleShot(60000, keeper, [keeper] { delete keeper; });
     }
     LprRecord(const LprRecord &) = delete;
     LprRecord &operator=(const LprRecord &) = delete;

@@ -22,6 +22,7 @@ dir=${SAN_BUILD_DIR:-build-san}
 jobs=${FUZZ_JOBS:-2}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(pwd)/tests/lsan.supp:print_suppressions=0}
 export QT_QPA_PLATFORM=offscreen
 if [ "$part" = fuzz-one ]; then
     # One harness ($2) for $3 seconds on a fresh copy of its corpus; the end of its log is

@@ -32,9 +32,11 @@ class TestDeviceAddress : public QObject
 
     void search()
     {
+        QTRY_VERIFY(!CFuncWidgetManager::Instance()->searchDeviceThread()->isRunning());
         QSignalSpy done(CFuncWidgetManager::Instance()->searchDeviceThread(), &QThread::finished);
         DevicesFixture::buttonByText(page.get(), QStringLiteral("IPV4 Search"))->click();
-        QVERIFY(done.wait(60000));
+        // A short search may end before a wait would start; wait() only counts later ones.
+        QTRY_VERIFY(!done.isEmpty());
         QTRY_VERIFY(DevicesFixture::model(SearchList)->rowCount() > 0);
         QTRY_VERIFY(page->findChild<CLoadingTableView *>(QStringLiteral("SearchedDeviceTable"))->isEnabled());
     }

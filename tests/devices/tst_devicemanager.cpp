@@ -50,9 +50,11 @@ class TestDeviceManager : public QObject
     void search(const QString &buttonText, int expectedRows)
     {
         CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
+        QTRY_VERIFY(!thread->isRunning()); // a search still running would swallow the click
         QSignalSpy done(thread, &QThread::finished);
         button(buttonText)->click();
-        QVERIFY(done.wait(60000));
+        // A short search may end before a wait would start; wait() only counts later ones.
+        QTRY_VERIFY(!done.isEmpty());
         QTRY_COMPARE(DevicesFixture::model(SearchList)->rowCount(), expectedRows);
         QTRY_VERIFY(button(QStringLiteral("IPV4 Search"))->isEnabled());
     }

@@ -91,7 +91,8 @@ private slots:
         QTRY_VERIFY(thread->isFinished());
         QSignalSpy done(thread, &QThread::finished);
         QTest::mouseClick(button("IPV4 Search"), Qt::LeftButton);
-        QVERIFY(done.wait(60000));
+        // A short search may end before a wait would start; wait() only counts later ones.
+        QTRY_VERIFY(!done.isEmpty());
         QTRY_COMPARE(DevicesFixture::model(SearchList)->rowCount(), 7);
         QTRY_COMPARE(label("labelOnlineDevicesNum"), QStringLiteral("7"));
 
@@ -107,10 +108,11 @@ private slots:
         });
         QTest::mouseClick(button("Add"), Qt::LeftButton);
         QVERIFY(choose.done());
-        QCOMPARE(DevicesFixture::model(SearchList)->rowCount(), 4);
-        QCOMPARE(DevicesFixture::model(DeviceList)->rowCount(), 3);
-        QCOMPARE(label("labelOnlineDevicesNum"), QStringLiteral("4"));
-        QCOMPARE(label("labelAllDevicesNum"), QStringLiteral("3"));
+        // The lists follow the library's answers to the adds.
+        QTRY_COMPARE(DevicesFixture::model(SearchList)->rowCount(), 4);
+        QTRY_COMPARE(DevicesFixture::model(DeviceList)->rowCount(), 3);
+        QTRY_COMPARE(label("labelOnlineDevicesNum"), QStringLiteral("4"));
+        QTRY_COMPARE(label("labelAllDevicesNum"), QStringLiteral("3"));
 
         // Two connect; Yard NVR wants its password.
         DevicesFixture::settle(300);

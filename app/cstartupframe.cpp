@@ -22,6 +22,7 @@
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/clogindlg.h"
 #include "mainwindow/cmainviewhost.h"
+#include "mainwindow/cteststeps.h"
 #include "mainwindow/cmaintabbar.h"
 #include "mainwindow/czulmainwidget.h"
 #include "mainwindow/cwizarddlg.h"
@@ -52,6 +53,7 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -371,6 +373,14 @@ bool CStartupFrame::restartProgram(const QString &programFile)
 int CStartupFrame::run(int argc, char *argv[])
 {
     const CTestHooks hooks;
+    // The test script's steps, for those who write tests.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--test-steps") == 0) {
+            hooks.registerSteps();
+            std::fputs(CTestSteps::usage().toUtf8().constData(), stdout);
+            return 0;
+        }
+    }
     int loopResult = 0;
     std::unique_ptr<CSingleInstanceGuard> guard;
     QString programFile;

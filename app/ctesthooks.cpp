@@ -5,14 +5,14 @@
 #include "bridge/cmodelmanager.h"
 #include "bridge/csqllogmanager.h"
 #include "bridge/recordhelpers.h"
-#include "emap/cemapwidget.h"
+#include "emap/cemapteststeps.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/clogindlg.h"
 #include "mainwindow/cmaintabbar.h"
 #include "mainwindow/cwaitingwidget.h"
 #include "mainwindow/cwizarddlg.h"
-#include "mainwindow/functionid.h"
 #include "mainwindow/czulmainwidget.h"
+#include "mainwindow/cteststeps.h"
 #include "platform/cdrivelist.h"
 #include "widgets/ccheckcombox.h"
 #include "widgets/fancymessagebox.h"
@@ -208,6 +208,7 @@ void CTestHooks::runScript(CZULMainWidget *window) const
                                      .split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (commands.isEmpty())
         return;
+    registerSteps();
     auto pending = std::make_shared<QStringList>(commands);
     auto tries = std::make_shared<int>(0);
     QPointer<CZULMainWidget> target(window);
@@ -402,269 +403,418 @@ int journalLines(const QString &text)
     return found;
 }
 
-} // namespace
-
-// Long because it holds one branch per command of the script language.
-bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) const
+CZULMainWidget *mainWindowOf(const TestStepCall &call)
 {
-    const QString verb = command.section(QLatin1Char(' '), 0, 0);
-    const QString argument = command.section(QLatin1Char(' '), 1).trimmed();
-    const QString target = argument.section(QLatin1Char('='), 0, 0);
-    const QString value = argument.section(QLatin1Char('='), 1);
-    if (verb == QLatin1String("open")) {
-        window->onSelectedFuction(argument.toInt());
-    } else if (verb == QLatin1String("shown")) {
-        const int number = argument.toInt();
-        QWidget *page = CFuncWidgetManager::Instance()->builtPage(number);
-        log(QStringLiteral("page %1 %2")
-                .arg(number)
-                .arg(page && page->isVisible() ? QStringLiteral("shown") : QStringLiteral("not shown")));
-    } else if (verb == QLatin1String("toasts")) {
-        logToasts();
-    } else if (verb == QLatin1String("skin")) {
-        window->tabBar()->onSelectSkin(argument);
-    } else if (verb == QLatin1String("shot") || verb == QLatin1String("screen")) {
-        QPixmap picture;
-        const bool whole = verb == QLatin1String("screen");
-        if (QGuiApplication::platformName() == QLatin1String("xcb") && window->screen())
-            picture = window->screen()->grabWindow(whole ? 0 : window->winId());
-        if (picture.isNull())
-            picture = window->grab();
-        log(QStringLiteral("shot %1").arg(picture.save(argument, "PNG") ? QStringLiteral("saved")
-                                                                        : QStringLiteral("failed")));
-    } else if (verb == QLatin1String("wizard")) {
-        // The first-start wizard: add automatically, do not show it again, Ok.
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *wizard = qobject_cast<CWizardDlg *>(w);
-            if (!wizard || !wizard->isVisible())
-                continue;
-            wizard->radioButtonAutoAdd->setChecked(true);
-            wizard->checkBoxDontShow->setChecked(true);
-            QMetaObject::invokeMethod(wizard->toolButtonNext, &QAbstractButton::click, Qt::QueuedConnection);
+    return static_cast<CZULMainWidget *>(call.window);
+}
+
+// "shot FILE" (the main window) or "screen FILE" (the whole screen).
+bool savePicture(const TestStepCall &call, bool whole)
+{
+    QWidget *window = call.window;
+    QPixmap picture;
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && window->screen())
+        picture = window->screen()->grabWindow(whole ? 0 : window->winId());
+    if (picture.isNull())
+        picture = window->grab();
+    call.log(QStringLiteral("shot %1").arg(picture.save(call.argument, "PNG") ? QStringLiteral("saved")
+                                                                              : QStringLiteral("failed")));
+    return true;
+}
+
+// "choose NAME DATA|TEXT" and "check NAME 0|1" act on combo boxes and check boxes alike.
+bool chooseOrCheck(const TestStepCall &call)
+{
+    const QString name = call.word(0);
+    const QString choice = call.words(1);
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        for (QComboBox *combo : top->findChildren<QComboBox *>(name)) {
+            const int data = combo->findData(choice);
+            combo->setCurrentIndex(data >= 0 ? data : combo->findText(choice));
         }
-    } else if (verb == QLatin1String("close")) {
-        window->close();
-    } else if (verb == QLatin1String("click")) {
-        if (auto *button = findTarget<QAbstractButton>(argument, buttonText)) {
-            // After this step has returned: a click that runs a modal dialog must not
-            // hold up the next steps, which act inside it.
-            QTimer::singleShot(0, button, &QAbstractButton::click);
-            return true;
-        }
-        for (QTabBar *bar : window->findChildren<QTabBar *>()) {
-            for (int i = 0; bar->isVisible() && i < bar->count(); ++i) {
-                if (bar->tabText(i) == argument) {
-                    bar->setCurrentIndex(i);
-                    return true;
-                }
-            }
-        }
-        return false;
-    } else if (verb == QLatin1String("type")) {
-        auto *edit = findTarget<QLineEdit>(target);
-        if (!edit)
-            return false;
-        typeInto(edit, value);
-    } else if (verb == QLatin1String("date")) {
-        auto *edit = findTarget<QDateTimeEdit>(target);
-        if (!edit)
-            return false;
-        edit->setDateTime(QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    } else if (verb == QLatin1String("checkrow")) {
-        const QStringList parts = argument.split(QLatin1Char(' '));
-        auto *view = findTarget<QAbstractItemView>(parts.value(0));
-        auto *model = view ? qobject_cast<QStandardItemModel *>(view->model()) : nullptr;
-        QStandardItem *item = model ? model->item(parts.value(1).toInt(), 0) : nullptr;
-        if (!item)
-            return false;
-        item->setCheckState(parts.value(2) == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
-    } else if (verb == QLatin1String("wait")) {
-        QWidget *w = findTarget<QWidget>(argument, [](QWidget *x) {
-            auto *b = qobject_cast<QAbstractButton *>(x);
-            return b ? b->text() : QString();
-        });
-        return w && w->isEnabled();
-    } else if (verb == QLatin1String("waittoast")) {
-        FancyMessageBox *toast = FancyMessageBox::Instance();
-        return toast && toast->isVisible() && toast->text() == argument;
-    } else if (verb == QLatin1String("waitrows")) {
-        auto *view = findTarget<QAbstractItemView>(argument.section(QLatin1Char(' '), 0, 0));
-        return view && view->model()
-               && view->model()->rowCount() >= argument.section(QLatin1Char(' '), 1).toInt();
-    } else if (verb == QLatin1String("adddevice")) {
-        const long id = CGlobalLogic::Instance()->addDevice(
-            0, 0, argument.section(QLatin1Char(' '), 0, 0), 34567, QString(), QStringLiteral("admin"),
-            QString(), argument.section(QLatin1Char(' '), 1), 0, 0, 0, 0);
-        log(QStringLiteral("device %1").arg(id));
-    } else if (verb == QLatin1String("waitonline")) {
-        return firstOnlineDevice(argument) > 0;
-    } else if (verb == QLatin1String("waitfile")) {
-        return QFile::exists(argument);
-    } else if (verb == QLatin1String("field")) {
-        const QString name = argument.section(QLatin1Char(' '), 0, 0);
-        for (QWidget *top : QApplication::topLevelWidgets())
-            for (QLineEdit *edit : top->findChildren<QLineEdit *>(name))
-                edit->setText(argument.section(QLatin1Char(' '), 1));
-    } else if (verb == QLatin1String("press")) {
-        // The last visible button of that text (a page's, not the tab band's of the same
-        // name); clicked from the event loop, since it may open a modal box.
-        QAbstractButton *found = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
-                if (button->isVisible() && button->text() == argument)
-                    found = button;
-        if (found)
-            QMetaObject::invokeMethod(found, &QAbstractButton::click, Qt::QueuedConnection);
-        else
-            log(QStringLiteral("no button ") + argument);
-    } else if (verb == QLatin1String("choose") || verb == QLatin1String("check")) {
-        const QString name = argument.section(QLatin1Char(' '), 0, 0);
-        const QString choice = argument.section(QLatin1Char(' '), 1);
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (QComboBox *combo : top->findChildren<QComboBox *>(name)) {
-                const int data = combo->findData(choice);
-                combo->setCurrentIndex(data >= 0 ? data : combo->findText(choice));
-            }
-            for (QCheckBox *box : top->findChildren<QCheckBox *>(name))
-                box->setChecked(choice == QLatin1String("1"));
-        }
-    } else if (verb == QLatin1String("toast")) {
-        log(QStringLiteral("toast ") + FancyMessageBox::Instance()->text());
-    } else if (verb == QLatin1String("writelog")) {
-        const long device = firstOnlineDevice();
-        CGlobalLogic *bridge = CGlobalLogic::Instance();
-        for (int i = 0; i < argument.toInt(); ++i) {
-            if (i % 2 == 0)
-                bridge->writePtzLog(device, 1, 0, 0);
-            else
-                bridge->writeSoundLog(device, 0, (i / 2) % 2, 0);
-        }
-        log(QStringLiteral("written %1")
-                .arg(CSqlLogManager::Instance()->waitWritten(10000) ? argument : QStringLiteral("late")));
-    } else if (verb == QLatin1String("storm")) {
-        runStorm(argument.section(QLatin1Char(' '), 0, 0).toInt(),
-                 argument.section(QLatin1Char(' '), 1, 1).toULongLong());
-    } else if (verb == QLatin1String("dblclickitem")) {
-        return doubleClickItem(argument);
-    } else if (verb == QLatin1String("drop")) {
-        auto *area = findTarget<QAbstractScrollArea>(argument.section(QLatin1Char(' '), 0, 0));
-        QWidget *widget = area ? area->viewport() : nullptr;
-        if (!widget)
-            return false;
-        QMimeData mime;
-        mime.setData(argument.section(QLatin1Char(' '), 1, 1),
-                     argument.section(QLatin1Char(' '), 2).toLocal8Bit());
-        const QPoint at = widget->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        if (enter.isAccepted())
-            QCoreApplication::sendEvent(widget, &drop);
-        log(QStringLiteral("drop %1").arg(enter.isAccepted() ? QStringLiteral("taken")
-                                                             : QStringLiteral("refused")));
-    } else if (verb == QLatin1String("checkitem")) {
-        auto *combo = findTarget<CCheckCombox>(argument.section(QLatin1Char(' '), 0, 0));
-        const int item = combo ? combo->findText(argument.section(QLatin1Char(' '), 1)) : -1;
-        if (item < 0)
-            return false;
-        combo->toggleItem(item);
-    } else if (verb == QLatin1String("enabled")) {
-        QWidget *w = findTarget<QWidget>(argument);
-        log(QStringLiteral("enabled %1 %2").arg(argument).arg(w && w->isEnabled() ? 1 : 0));
-    } else if (verb == QLatin1String("play")) {
-        // A pane of its own for play window <wnd>, playing the channel of an online device.
-        const long device = firstOnlineDevice(argument.section(QLatin1Char(' '), 0, -3));
-        const int channel = argument.section(QLatin1Char(' '), -2, -2).toInt();
-        const int wnd = argument.section(QLatin1Char(' '), -1).toInt();
-        auto *pane = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
-        pane->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(window, &QObject::destroyed, pane, &QWidget::close);
-        // Beside the main window, so the page stays in its pictures.
-        pane->setGeometry(1040, 610, 320, 180);
-        pane->show();
-        CGlobalLogic *bridge = CGlobalLogic::Instance();
-        const int made = bridge->createPlayWindow(wnd, reinterpret_cast<void *>(pane->winId()), 0);
-        log(QStringLiteral("play %1 %2").arg(made).arg(bridge->startPreview(device, channel, wnd, 0)));
-    } else if (verb == QLatin1String("waitjournal")) {
-        if (journalLines(argument) == 0)
-            return false;
-        log(QStringLiteral("journal ") + argument);
-    } else if (verb == QLatin1String("logburst")) {
-        runLogBurst();
-    } else if (verb == QLatin1String("emap")) {
-        auto *page = qobject_cast<CEMapWidget *>(CFuncWidgetManager::Instance()->builtPage(FunctionMap));
-        if (!page)
-            return false;
-        const QString result = page->runTestStep(argument);
-        if (result.isNull())
-            return false;
-        if (!result.isEmpty())
-            log(result);
-    } else if (verb == QLatin1String("raisealarm")) {
-        // raisealarm <channel> <kind> <state> <fleet name>
-        const QStringList parts = argument.split(QLatin1Char(' '));
-        PYXSim_RaiseAlarm(argument.section(QLatin1Char(' '), 3).toUtf8().constData(), parts.value(0).toInt(),
-                          parts.value(1).toInt(), parts.value(2).toInt());
-    } else if (verb == QLatin1String("dblclick")) {
-        const QStringList parts = argument.split(QLatin1Char(' '));
-        auto *view = findTarget<QAbstractItemView>(parts.value(0));
-        const QModelIndex index = view && view->model()
-                                      ? view->model()->index(parts.value(1).toInt(), parts.value(2).toInt())
-                                      : QModelIndex();
-        if (!index.isValid())
-            return false;
-        doubleClickIndex(view, index);
-    } else if (verb == QLatin1String("waittrees")) {
-        // The plain and check trees hold that many channel nodes.
-        CModelManager *models = CModelManager::Instance();
-        const int wanted = argument.toInt();
-        if (channelNodes(models->getModel(PlainTree)) < wanted
-            || channelNodes(models->getModel(CheckTree)) < wanted)
-            return false;
-        log(QStringLiteral("trees %1").arg(wanted));
-    } else if (verb == QLatin1String("waitconnected") || verb == QLatin1String("devices")) {
-        // The added-device list: its rows, those that show a connection, and the
-        // channel nodes of the plain tree; "waitconnected <n>" waits for n connected.
-        CModelManager *models = CModelManager::Instance();
-        const QStandardItemModel *list = models->getModel(DeviceList);
-        int connected = 0;
-        for (int row = 0; row < list->rowCount(); ++row)
-            connected += list->item(row, 0) && list->item(row, 0)->data(StatusRole).toInt() > 0 ? 1 : 0;
-        if (verb == QLatin1String("waitconnected"))
-            return connected >= argument.toInt();
-        log(QStringLiteral("devices %1 connected %2 channels %3")
-                .arg(list->rowCount())
-                .arg(connected)
-                .arg(channelNodes(models->getModel(PlainTree))));
-        QStringList names;
-        for (int row = 0; row < list->rowCount(); ++row)
-            names << (list->item(row, 1) ? list->item(row, 1)->text() : QString());
-        names.sort();
-        log(QStringLiteral("names ") + names.join(QLatin1Char(',')));
-    } else if (verb == QLatin1String("treeitems")) {
-        // The device nodes (second level) of a tree view, sorted.
-        QStringList texts;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (auto *view : top->findChildren<QAbstractItemView *>(argument)) {
-                const QAbstractItemModel *model = view->model();
-                for (int g = 0; model && g < model->rowCount(); ++g) {
-                    const QModelIndex group = model->index(g, 0);
-                    for (int d = 0; d < model->rowCount(group); ++d)
-                        texts << model->index(d, 0, group).data().toString();
-                }
-            }
-        }
-        texts.sort();
-        log(QStringLiteral("tree %1 %2").arg(argument, texts.join(QLatin1Char(','))));
-    } else if (verb == QLatin1String("language")) {
-        log(QStringLiteral("sound folder ") + QDir(CGlobalData::Instance()->getSoundPath()).dirName());
-    } else if (verb == QLatin1String("waittext")) {
-        QWidget *w = findTarget<QWidget>(target);
-        auto *button = qobject_cast<QAbstractButton *>(w);
-        auto *label = qobject_cast<QLabel *>(w);
-        return (button && button->text() == value) || (label && label->text() == value);
+        for (QCheckBox *box : top->findChildren<QCheckBox *>(name))
+            box->setChecked(choice == QLatin1String("1"));
     }
     return true;
+}
+
+// Rows of the added-device list that show a connection.
+int connectedDevices()
+{
+    const QStandardItemModel *list = CModelManager::Instance()->getModel(DeviceList);
+    int connected = 0;
+    for (int row = 0; row < list->rowCount(); ++row)
+        connected += list->item(row, 0) && list->item(row, 0)->data(StatusRole).toInt() > 0 ? 1 : 0;
+    return connected;
+}
+
+} // namespace
+
+void CTestHooks::registerSteps() const
+{
+    CTestSteps::add({
+        {QStringLiteral("open"),
+         QStringLiteral("open NUMBER: opens that page through the window's entry point"),
+         [](const TestStepCall &c) {
+             mainWindowOf(c)->onSelectedFuction(c.argument.toInt());
+             return true;
+         }},
+        {QStringLiteral("shown"),
+         QStringLiteral("shown NUMBER: logs \"page NUMBER shown\" or \"page NUMBER not shown\""),
+         [](const TestStepCall &c) {
+             const int number = c.argument.toInt();
+             QWidget *page = CFuncWidgetManager::Instance()->builtPage(number);
+             c.log(
+                 QStringLiteral("page %1 %2")
+                     .arg(number)
+                     .arg(page && page->isVisible() ? QStringLiteral("shown") : QStringLiteral("not shown")));
+             return true;
+         }},
+        {QStringLiteral("skin"), QStringLiteral("skin NAME: chooses that skin as the skin menu does"),
+         [](const TestStepCall &c) {
+             mainWindowOf(c)->tabBar()->onSelectSkin(c.argument);
+             return true;
+         }},
+        {QStringLiteral("wizard"),
+         QStringLiteral("wizard: the first-start wizard adds automatically and is not shown again"),
+         [](const TestStepCall &) {
+             for (QWidget *w : QApplication::topLevelWidgets()) {
+                 auto *wizard = qobject_cast<CWizardDlg *>(w);
+                 if (!wizard || !wizard->isVisible())
+                     continue;
+                 wizard->radioButtonAutoAdd->setChecked(true);
+                 wizard->checkBoxDontShow->setChecked(true);
+                 QMetaObject::invokeMethod(wizard->toolButtonNext, &QAbstractButton::click,
+                                           Qt::QueuedConnection);
+             }
+             return true;
+         }},
+        {QStringLiteral("shot"),
+         QStringLiteral("shot FILE: saves a picture of the main window; logs \"shot saved|failed\""),
+         [](const TestStepCall &c) { return savePicture(c, false); }},
+        {QStringLiteral("screen"),
+         QStringLiteral("screen FILE: saves a picture of the whole screen, dialogs included; logs \"shot "
+                        "saved|failed\""),
+         [](const TestStepCall &c) { return savePicture(c, true); }},
+        {QStringLiteral("close"), QStringLiteral("close: closes the main window as its close button does"),
+         [](const TestStepCall &c) {
+             c.window->close();
+             return true;
+         }},
+        {QStringLiteral("toasts"),
+         QStringLiteral("toasts: from now on every toast goes to the run log as \"toast TEXT\""),
+         [this](const TestStepCall &) {
+             logToasts();
+             return true;
+         }},
+        {QStringLiteral("toast"), QStringLiteral("toast: logs \"toast TEXT\" of the toast shown"),
+         [](const TestStepCall &c) {
+             c.log(QStringLiteral("toast ") + FancyMessageBox::Instance()->text());
+             return true;
+         }},
+        {QStringLiteral("click"), QStringLiteral("click TARGET: clicks that button, check box or tab"),
+         [](const TestStepCall &c) {
+             if (auto *button = findTarget<QAbstractButton>(c.argument, buttonText)) {
+                 // After this step has returned: a click that runs a modal dialog must not
+                 // hold up the next steps, which act inside it.
+                 QTimer::singleShot(0, button, &QAbstractButton::click);
+                 return true;
+             }
+             for (QTabBar *bar : c.window->findChildren<QTabBar *>()) {
+                 for (int i = 0; bar->isVisible() && i < bar->count(); ++i) {
+                     if (bar->tabText(i) == c.argument) {
+                         bar->setCurrentIndex(i);
+                         return true;
+                     }
+                 }
+             }
+             return false;
+         }},
+        {QStringLiteral("type"),
+         QStringLiteral("type TARGET=TEXT: clears that line edit and types the text as keys"),
+         [](const TestStepCall &c) {
+             auto *edit = findTarget<QLineEdit>(c.target);
+             if (edit)
+                 typeInto(edit, c.value);
+             return edit != nullptr;
+         }},
+        {QStringLiteral("date"),
+         QStringLiteral("date TARGET=yyyy-MM-dd hh:mm:ss: sets that date and time edit"),
+         [](const TestStepCall &c) {
+             auto *edit = findTarget<QDateTimeEdit>(c.target);
+             if (edit)
+                 edit->setDateTime(QDateTime::fromString(c.value, QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+             return edit != nullptr;
+         }},
+        {QStringLiteral("checkrow"),
+         QStringLiteral("checkrow TARGET ROW 0|1: sets the check box of that table row"),
+         [](const TestStepCall &c) {
+             auto *view = findTarget<QAbstractItemView>(c.word(0));
+             auto *model = view ? qobject_cast<QStandardItemModel *>(view->model()) : nullptr;
+             QStandardItem *item = model ? model->item(c.word(1).toInt(), 0) : nullptr;
+             if (item)
+                 item->setCheckState(c.word(2) == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
+             return item != nullptr;
+         }},
+        {QStringLiteral("wait"),
+         QStringLiteral("wait TARGET: waits until that widget is visible and enabled"),
+         [](const TestStepCall &c) {
+             QWidget *w = findTarget<QWidget>(c.argument, [](QWidget *x) {
+                 auto *b = qobject_cast<QAbstractButton *>(x);
+                 return b ? b->text() : QString();
+             });
+             return w && w->isEnabled();
+         }},
+        {QStringLiteral("waitrows"), QStringLiteral("waitrows TARGET N: waits until that table holds N rows"),
+         [](const TestStepCall &c) {
+             auto *view = findTarget<QAbstractItemView>(c.word(0));
+             return view && view->model() && view->model()->rowCount() >= c.words(1).toInt();
+         }},
+        {QStringLiteral("waittoast"), QStringLiteral("waittoast TEXT: waits until the toast shows the text"),
+         [](const TestStepCall &c) {
+             FancyMessageBox *toast = FancyMessageBox::Instance();
+             return toast && toast->isVisible() && toast->text() == c.argument;
+         }},
+        {QStringLiteral("waittext"),
+         QStringLiteral("waittext TARGET=TEXT: waits until that button or label shows the text"),
+         [](const TestStepCall &c) {
+             QWidget *w = findTarget<QWidget>(c.target);
+             auto *button = qobject_cast<QAbstractButton *>(w);
+             auto *label = qobject_cast<QLabel *>(w);
+             return (button && button->text() == c.value) || (label && label->text() == c.value);
+         }},
+        {QStringLiteral("waitfile"), QStringLiteral("waitfile PATH: waits until the file exists"),
+         [](const TestStepCall &c) { return QFile::exists(c.argument); }},
+        {QStringLiteral("field"),
+         QStringLiteral(
+             "field NAME TEXT: sets the text of the line edits of that object name, enabled or not"),
+         [](const TestStepCall &c) {
+             for (QWidget *top : QApplication::topLevelWidgets())
+                 for (QLineEdit *edit : top->findChildren<QLineEdit *>(c.word(0)))
+                     edit->setText(c.words(1));
+             return true;
+         }},
+        {QStringLiteral("choose"),
+         QStringLiteral("choose NAME DATA|TEXT: selects that entry of the combo boxes of that object name"),
+         [](const TestStepCall &c) { return chooseOrCheck(c); }},
+        {QStringLiteral("check"), QStringLiteral("check NAME 0|1: sets the check boxes of that object name"),
+         [](const TestStepCall &c) { return chooseOrCheck(c); }},
+        {QStringLiteral("press"),
+         QStringLiteral(
+             "press TEXT: clicks the last visible button of that text; logs \"no button TEXT\" if none"),
+         [](const TestStepCall &c) {
+             // The last visible button of that text (a page's, not the tab band's of the same
+             // name); clicked from the event loop, since it may open a modal box.
+             QAbstractButton *found = nullptr;
+             for (QWidget *top : QApplication::topLevelWidgets())
+                 for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
+                     if (button->isVisible() && button->text() == c.argument)
+                         found = button;
+             if (found)
+                 QMetaObject::invokeMethod(found, &QAbstractButton::click, Qt::QueuedConnection);
+             else
+                 c.log(QStringLiteral("no button ") + c.argument);
+             return true;
+         }},
+        {QStringLiteral("dblclick"),
+         QStringLiteral("dblclick TARGET ROW COLUMN: double-clicks that cell of a table"),
+         [](const TestStepCall &c) {
+             auto *view = findTarget<QAbstractItemView>(c.word(0));
+             const QModelIndex index = view && view->model()
+                                           ? view->model()->index(c.word(1).toInt(), c.word(2).toInt())
+                                           : QModelIndex();
+             if (index.isValid())
+                 doubleClickIndex(view, index);
+             return index.isValid();
+         }},
+        {QStringLiteral("dblclickitem"),
+         QStringLiteral(
+             "dblclickitem TEXT: double-clicks the row of a visible item view that shows the text"),
+         [](const TestStepCall &c) { return doubleClickItem(c.argument); }},
+        {QStringLiteral("drop"),
+         QStringLiteral("drop AREA MIME DATA: drops the data onto that scroll area; logs \"drop taken\" or "
+                        "\"drop refused\""),
+         [](const TestStepCall &c) {
+             auto *area = findTarget<QAbstractScrollArea>(c.word(0));
+             QWidget *widget = area ? area->viewport() : nullptr;
+             if (!widget)
+                 return false;
+             QMimeData mime;
+             mime.setData(c.word(1), c.words(2).toLocal8Bit());
+             const QPoint at = widget->rect().center();
+             QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(widget, &enter);
+             QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             if (enter.isAccepted())
+                 QCoreApplication::sendEvent(widget, &drop);
+             c.log(QStringLiteral("drop %1").arg(enter.isAccepted() ? QStringLiteral("taken")
+                                                                    : QStringLiteral("refused")));
+             return true;
+         }},
+        {QStringLiteral("checkitem"),
+         QStringLiteral("checkitem COMBO TEXT: toggles the check mark of that item of a check combo box"),
+         [](const TestStepCall &c) {
+             auto *combo = findTarget<CCheckCombox>(c.word(0));
+             const int item = combo ? combo->findText(c.words(1)) : -1;
+             if (item >= 0)
+                 combo->toggleItem(item);
+             return item >= 0;
+         }},
+        {QStringLiteral("enabled"), QStringLiteral("enabled TARGET: logs \"enabled TARGET 1\" or 0"),
+         [](const TestStepCall &c) {
+             QWidget *w = findTarget<QWidget>(c.argument);
+             c.log(QStringLiteral("enabled %1 %2").arg(c.argument).arg(w && w->isEnabled() ? 1 : 0));
+             return true;
+         }},
+        {QStringLiteral("adddevice"),
+         QStringLiteral("adddevice ADDRESS NAME: adds a device by address; logs \"device ID\""),
+         [](const TestStepCall &c) {
+             const long id = CGlobalLogic::Instance()->addDevice(0, 0, c.word(0), 34567, QString(),
+                                                                 QStringLiteral("admin"), QString(),
+                                                                 c.words(1), 0, 0, 0, 0);
+             c.log(QStringLiteral("device %1").arg(id));
+             return true;
+         }},
+        {QStringLiteral("waitonline"), QStringLiteral("waitonline NAME: waits until that device is online"),
+         [](const TestStepCall &c) { return firstOnlineDevice(c.argument) > 0; }},
+        {QStringLiteral("waitconnected"),
+         QStringLiteral("waitconnected N: waits until N rows of the added-device list show a connection"),
+         [](const TestStepCall &c) { return connectedDevices() >= c.argument.toInt(); }},
+        {QStringLiteral("devices"),
+         QStringLiteral(
+             "devices: logs \"devices ROWS connected N channels CHANNEL NODES OF THE PLAIN TREE\" and "
+             "\"names NAMES\" (the rows' names, sorted, \",\"-separated)"),
+         [](const TestStepCall &c) {
+             CModelManager *models = CModelManager::Instance();
+             const QStandardItemModel *list = models->getModel(DeviceList);
+             c.log(QStringLiteral("devices %1 connected %2 channels %3")
+                       .arg(list->rowCount())
+                       .arg(connectedDevices())
+                       .arg(channelNodes(models->getModel(PlainTree))));
+             QStringList names;
+             for (int row = 0; row < list->rowCount(); ++row)
+                 names << (list->item(row, 1) ? list->item(row, 1)->text() : QString());
+             names.sort();
+             c.log(QStringLiteral("names ") + names.join(QLatin1Char(',')));
+             return true;
+         }},
+        {QStringLiteral("waittrees"),
+         QStringLiteral(
+             "waittrees N: waits until the plain and check trees hold N channel nodes; logs \"trees N\""),
+         [](const TestStepCall &c) {
+             CModelManager *models = CModelManager::Instance();
+             const int wanted = c.argument.toInt();
+             if (channelNodes(models->getModel(PlainTree)) < wanted
+                 || channelNodes(models->getModel(CheckTree)) < wanted)
+                 return false;
+             c.log(QStringLiteral("trees %1").arg(wanted));
+             return true;
+         }},
+        {QStringLiteral("treeitems"),
+         QStringLiteral("treeitems VIEW: logs \"tree VIEW TEXTS\" (the texts of its device nodes, sorted, "
+                        "\",\"-separated)"),
+         [](const TestStepCall &c) {
+             QStringList texts;
+             for (QWidget *top : QApplication::topLevelWidgets()) {
+                 for (auto *view : top->findChildren<QAbstractItemView *>(c.argument)) {
+                     const QAbstractItemModel *model = view->model();
+                     for (int g = 0; model && g < model->rowCount(); ++g) {
+                         const QModelIndex group = model->index(g, 0);
+                         for (int d = 0; d < model->rowCount(group); ++d)
+                             texts << model->index(d, 0, group).data().toString();
+                     }
+                 }
+             }
+             texts.sort();
+             c.log(QStringLiteral("tree %1 %2").arg(c.argument, texts.join(QLatin1Char(','))));
+             return true;
+         }},
+        {QStringLiteral("language"), QStringLiteral("language: logs \"sound folder NAME\""),
+         [](const TestStepCall &c) {
+             c.log(QStringLiteral("sound folder ") + QDir(CGlobalData::Instance()->getSoundPath()).dirName());
+             return true;
+         }},
+        {QStringLiteral("writelog"),
+         QStringLiteral(
+             "writelog N: writes N client log entries through the bridge for the first online device, "
+             "alternately PTZ and sound; logs \"written N\" or \"written late\""),
+         [](const TestStepCall &c) {
+             const long device = firstOnlineDevice();
+             CGlobalLogic *bridge = CGlobalLogic::Instance();
+             for (int i = 0; i < c.argument.toInt(); ++i) {
+                 if (i % 2 == 0)
+                     bridge->writePtzLog(device, 1, 0, 0);
+                 else
+                     bridge->writeSoundLog(device, 0, (i / 2) % 2, 0);
+             }
+             c.log(QStringLiteral("written %1")
+                       .arg(CSqlLogManager::Instance()->waitWritten(10000) ? c.argument
+                                                                           : QStringLiteral("late")));
+             return true;
+         }},
+        {QStringLiteral("storm"),
+         QStringLiteral(
+             "storm COUNT SEED: injects that many random library events from a worker thread while a timer "
+             "of the GUI thread measures its longest delay; logs \"storm COUNT refused N late MS\" once "
+             "every event was delivered"),
+         [this](const TestStepCall &c) {
+             runStorm(c.word(0).toInt(), c.word(1).toULongLong());
+             return true;
+         }},
+        {QStringLiteral("logburst"),
+         QStringLiteral(
+             "logburst: writes client log entries \"burst N\" from a worker thread without end; logs "
+             "\"committed N\" each time the writer reports the first N written"),
+         [this](const TestStepCall &) {
+             runLogBurst();
+             return true;
+         }},
+        {QStringLiteral("raisealarm"),
+         QStringLiteral("raisealarm CHANNEL KIND STATE FLEETNAME: the simulated device raises an alarm"),
+         [](const TestStepCall &c) {
+             PYXSim_RaiseAlarm(c.words(3).toUtf8().constData(), c.word(0).toInt(), c.word(1).toInt(),
+                               c.word(2).toInt());
+             return true;
+         }},
+        {QStringLiteral("play"),
+         QStringLiteral(
+             "play DEVICE CHANNEL WINDOW: a pane of its own playing that channel of that online device in "
+             "that play window; logs \"play CREATED STARTED\""),
+         [](const TestStepCall &c) {
+             const long device = firstOnlineDevice(c.words(0, -3));
+             const int channel = c.word(-2).toInt();
+             const int wnd = c.word(-1).toInt();
+             auto *pane = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+             pane->setAttribute(Qt::WA_DeleteOnClose);
+             QObject::connect(c.window, &QObject::destroyed, pane, &QWidget::close);
+             // Beside the main window, so the page stays in its pictures.
+             pane->setGeometry(1040, 610, 320, 180);
+             pane->show();
+             CGlobalLogic *bridge = CGlobalLogic::Instance();
+             const int made = bridge->createPlayWindow(wnd, reinterpret_cast<void *>(pane->winId()), 0);
+             c.log(QStringLiteral("play %1 %2").arg(made).arg(bridge->startPreview(device, channel, wnd, 0)));
+             return true;
+         }},
+        {QStringLiteral("waitjournal"),
+         QStringLiteral("waitjournal TEXT: waits for a line of the library's journal that contains the text; "
+                        "logs \"journal TEXT\""),
+         [](const TestStepCall &c) {
+             if (journalLines(c.argument) == 0)
+                 return false;
+             c.log(QStringLiteral("journal ") + c.argument);
+             return true;
+         }},
+    });
+    CEMapTestSteps::registerSteps();
+}
+
+bool CTestHooks::runCommand(CZULMainWidget *window, const QString &command) const
+{
+    TestStepCall call(command);
+    call.window = window;
+    call.log = [this](const QString &line) { log(line); };
+    const TestStep *step = CTestSteps::find(call.verb);
+    return !step || step->handler(call);
 }
 
 void CTestHooks::runStorm(int count, quint64 seed) const

@@ -59,10 +59,6 @@ public:
     // The drag data of the channel row last clicked, null when it is no channel.
     MyMimeData *channelDragData() const;
 
-    // Script steps of the test hooks (see app/ctesthooks.h); a null result asks to be
-    // run again later.
-    Q_INVOKABLE QString runTestStep(const QString &step);
-
 signals:
     void sig_emapAlarm(long lDevID, int nChannel, int nType, int Status);
     void sig_mapAlarmPreSet(bool, int);
@@ -87,6 +83,9 @@ public slots:
     void onDeviceRemoved(PYX_DeviceInfo device);
 
 private:
+    // The map's test script steps act on the page as an operator would.
+    friend class CEMapTestSteps;
+
     QStandardItemModel *mapModel() const;
     QStandardItem *makeRow(const TiXmlElement *element, bool topLevel) const;
     void selectRow(const QModelIndex &index);

@@ -1,5 +1,6 @@
 #include "emapfixture.h"
 
+#include "emap/cemapteststeps.h"
 #include "emap/cmappictures.h"
 
 #include <QCheckBox>
@@ -310,7 +311,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
         // As the channel tree's drag delivers it: the drag data of the channel row, dropped
         // on the view.
-        QCOMPARE(f.page->runTestStep(QStringLiteral("drop 0 -40 25 Hybrid DVR")),
+        QCOMPARE(CEMapTestSteps::run(f.page.get(), QStringLiteral("drop 0 -40 25 Hybrid DVR")),
                  QStringLiteral("emap dropped %1_0").arg(dvr));
         QVERIFY(f.view()->currentScene()->findItem(QStringLiteral("%1_0").arg(dvr)));
         QVERIFY(f.view()->dropChannel(QStringLiteral("%1_3").arg(dvr), QPoint(140, 85)));

@@ -35,8 +35,7 @@ enum class ConfigSaveRoute
 struct ConfigIdInfo
 {
     int id;
-    int size;              // the record size a page registers and every request passes
-    int reply;             // the reply length accepted; 0 = any length
+    bool anyLength;        // a reply of any length is passed on; otherwise only the whole record
     const char *getTitle;  // area title of the read-failure toast, or null
     const char *saveTitle; // area title of the save-result toast, or null
     ConfigReadRoute read;
@@ -50,6 +49,7 @@ class CConfigIdTable
 public:
     // Null for an id not in the table: such ids go to the pages unchecked, with no title.
     static const ConfigIdInfo *find(int id);
+    // The library's record size of the id: what a page registers and every request passes.
     static int recordSize(int id);
     // 0 when the reply of the id is passed on whatever its length.
     static int replyLength(int id);

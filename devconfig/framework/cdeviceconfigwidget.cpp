@@ -385,7 +385,7 @@ void CDeviceConfigWidget::onGetDeviceConfig(int configId, char *record, int size
     if (m_boundLoginId <= 0 || !record || size <= 0)
         return;
     int extra = -1;
-    if (configId == 50) {
+    if (configId == ConfigAlarmInput) {
         PYX_DeviceInfo info;
         CGlobalLogic::Instance()->getDeviceInfo(m_boundLoginId, &info);
         if (info.alarmInCount != 0)
@@ -466,7 +466,7 @@ void CDeviceConfigWidget::onDeviceConfigUpdate(long loginId, int channel, int co
     }
     if (!data)
         return;
-    const int expected = info ? info->reply : 0;
+    const int expected = CConfigIdTable::replyLength(configId);
     // A search in the older layout reports its length as -1.
     const bool olderSearch = route == ConfigReadRoute::RemoteSearch && length == -1;
     if ((expected != 0 && length != expected) || (length < 0 && !olderSearch)) {

@@ -8,6 +8,8 @@
 #include <QDebug>
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -36,9 +38,18 @@ const char *const kLanguages[] = {
     QT_TRANSLATE_NOOP("CSystemConfig", "Slovakia"),    QT_TRANSLATE_NOOP("CSystemConfig", "Dutch"),
 };
 
-constexpr int kLanguageSlots = 128;
-constexpr int kStandardSlots = 3;
-constexpr int kNameSize = 64;
+using SystemRecord = PYX_SystemConfigInfo;
+constexpr int kLanguageSlots = int(std::size(SystemRecord{}.languages));
+constexpr int kStandardSlots = int(std::size(SystemRecord{}.videoStandards));
+constexpr int kNameSize = int(sizeof(SystemRecord{}.languages[0]));
+static_assert(kLanguageSlots == 128 && kStandardSlots == 3 && kNameSize == 64);
+static_assert(sizeof(SystemRecord{}.videoStandards[0]) == kNameSize);
+// The bound offsets as they were written out before.
+static_assert(offsetof(SystemRecord, dstEnabled) == 8756 && offsetof(SystemRecord, dateFormat) == 8744
+              && offsetof(SystemRecord, standbyMinutes) == 8732
+              && offsetof(SystemRecord, videoStandards) == 8428
+              && offsetof(SystemRecord, dateSeparator) == 8748 && offsetof(SystemRecord, timeFormat) == 8752
+              && offsetof(SystemRecord, languages) == 232);
 
 } // namespace
 
@@ -73,26 +84,34 @@ CSystemConfig::CSystemConfig(QWidget *parent)
     using B = CFieldBinding;
     // A time zone that matches no row leaves the list where it is.
     addBinding({.mapping = B::ValueTable,
-                .offset = 220,
+                .offset = offsetof(SystemRecord, timeZone),
                 .widget = ui->comboBoxTimeZone,
                 .values = zoneValues,
                 .notFound = B::KeepRow});
-    addBinding({.mapping = B::Flag, .offset = 8756, .widget = ui->checkBoxDST});
-    addBinding({.mapping = B::Date, .offset = 8620, .widget = ui->dateEditDate});
-    addBinding({.mapping = B::Time, .offset = 8636, .widget = ui->timeEditTime});
-    addBinding({.mapping = B::Position, .offset = 8744, .widget = ui->comboBoxDateFormat});
-    addBinding({.mapping = B::Position, .offset = 8748, .widget = ui->comboBoxDateSeparator});
-    addBinding({.mapping = B::Position, .offset = 8752, .widget = ui->comboBoxTimeFormat});
-    addBinding({.mapping = B::Position, .offset = 8656, .widget = ui->comboBoxOprWhenDiskFull});
+    addBinding({.mapping = B::Flag, .offset = offsetof(SystemRecord, dstEnabled), .widget = ui->checkBoxDST});
+    addBinding({.mapping = B::Date, .offset = offsetof(SystemRecord, year), .widget = ui->dateEditDate});
+    addBinding({.mapping = B::Time, .offset = offsetof(SystemRecord, hour), .widget = ui->timeEditTime});
+    addBinding({.mapping = B::Position,
+                .offset = offsetof(SystemRecord, dateFormat),
+                .widget = ui->comboBoxDateFormat});
+    addBinding({.mapping = B::Position,
+                .offset = offsetof(SystemRecord, dateSeparator),
+                .widget = ui->comboBoxDateSeparator});
+    addBinding({.mapping = B::Position,
+                .offset = offsetof(SystemRecord, timeFormat),
+                .widget = ui->comboBoxTimeFormat});
+    addBinding({.mapping = B::Position,
+                .offset = offsetof(SystemRecord, diskFullAction),
+                .widget = ui->comboBoxOprWhenDiskFull});
     addBinding({.mapping = B::NamesList,
-                .offset = 8736,
+                .offset = offsetof(SystemRecord, videoStandard),
                 .widget = ui->comboBoxVideoStandard,
-                .countOffset = 8424,
-                .namesOffset = 8428,
+                .countOffset = offsetof(SystemRecord, videoStandardCount),
+                .namesOffset = offsetof(SystemRecord, videoStandards),
                 .nameSize = kNameSize,
                 .capacity = kStandardSlots});
     addBinding({.mapping = B::Number,
-                .offset = 8732,
+                .offset = offsetof(SystemRecord, standbyMinutes),
                 .widget = ui->lineEditStandbyTime,
                 .minimum = 0,
                 .maximum = 60});
@@ -117,7 +136,7 @@ void CSystemConfig::afterFill(bool)
     ui->comboBoxLanguage->clear();
     const int count = std::clamp(m_record->languageCount, 0, kLanguageSlots);
     for (int i = 0; i < count; ++i) {
-        const QString name = readText(228 + 4 + i * kNameSize, kNameSize);
+        const QString name = readText(int(offsetof(SystemRecord, languages)) + i * kNameSize, kNameSize);
         for (int n = 0; n < static_cast<int>(std::size(kLanguages)); ++n) {
             if (name == QLatin1String(kLanguages[n])) {
                 ui->comboBoxLanguage->addItem(tr(kLanguages[n]), n);

@@ -5,6 +5,7 @@
 #include "cpyxwindows.h"
 #include "pyxapi.h"
 
+#include <pyxclient/PYXEvents.h>
 #include <pyxclient/PYXSim.h>
 
 #include <cmath>
@@ -14,63 +15,71 @@ using namespace pyx;
 
 namespace {
 
-constexpr int kAnySub = -1;
-
 // Events whose D the receiver reads at a fixed size: a copied payload must hold it.
 struct PayloadSize
 {
-    int type;
-    int sub;
+    PYX_Event event;
     int bytes;
+    bool anySub = false; // every sub-type of the event's type
 };
 constexpr PayloadSize kPayloadSizes[] = {
-    {1, 10, int(sizeof(PYX_LogInfo))},
-    {1, 12, int(sizeof(PYX_RecordInfo))},
-    {3, 18, 4},
-    {3, 19, 4},
-    {3, 22, int(sizeof(PYX_ViewProjectInfo))},
-    {4, 1, 4},
-    {4, 2, int(sizeof(PYX_BitRateAnswer))},
-    {4, 3, int(sizeof(PYX_BitRateAnswer))},
-    {4, 4, int(sizeof(PYX_ChannelNameBlock))},
-    {4, 5, int(sizeof(PYX_DecoderStatusBlock))},
-    {4, 10, 4},
-    {8, kAnySub, 4},
+    {PYXEvent::DeviceLogEntry, int(sizeof(PYX_LogInfo))},
+    {PYXEvent::RecordFound, int(sizeof(PYX_RecordInfo))},
+    {PYXEvent::PtzCommandDone, 4},
+    {PYXEvent::SoundSwitched, 4},
+    {PYXEvent::ProjectRemoved, int(sizeof(PYX_ViewProjectInfo))},
+    {PYXEvent::ConfigSaved, 4},
+    {PYXEvent::QualifiedRates, int(sizeof(PYX_BitRateAnswer))},
+    {PYXEvent::EncodeBitRates, int(sizeof(PYX_BitRateAnswer))},
+    {PYXEvent::ChannelNames, int(sizeof(PYX_ChannelNameBlock))},
+    {PYXEvent::DecoderStatus, int(sizeof(PYX_DecoderStatusBlock))},
+    {PYXEvent::UpgradeProgress, 4},
+    {PYXEvent::alarm(0), 4, true},
 };
 
 // Events whose N4 or N5 is a pointer to a text: given only as a copied text (or 0).
 struct PointerArgs
 {
-    int type;
-    int sub;
+    PYX_Event event;
     bool n4;
     bool n5;
 };
 constexpr PointerArgs kPointerArgs[] = {
-    {3, 10, true, false},
-    {3, 11, true, false},
-    {3, 24, true, true},
+    {PYXEvent::FileDownloadProgress, true, false},
+    {PYXEvent::TimeDownloadProgress, true, false},
+    {PYXEvent::PlateRecognised, true, true},
 };
 
 // Whether an injected event fits what the event table says its receivers read.
 bool fitsEventTable(int type, int sub, const void *data, int dataSize, intptr_t n4, intptr_t n5,
                     const char *n4Text, const char *n5Text)
 {
+    const PYX_Event event{type, sub};
     if (dataSize >= 0 && data) {
         for (const PayloadSize &p : kPayloadSizes)
-            if (p.type == type && (p.sub == sub || p.sub == kAnySub) && dataSize < p.bytes)
+            if ((p.event == event || (p.anySub && p.event.type == type)) && dataSize < p.bytes)
                 return false;
         // A configuration reply's D holds the N4 bytes it reports.
-        if (type == 4 && sub == 0 && (n4 < 0 || n4 > dataSize))
+        if (event == PYXEvent::ConfigRead && (n4 < 0 || n4 > dataSize))
             return false;
     }
     for (const PointerArgs &p : kPointerArgs) {
-        if (p.type != type || p.sub != sub)
+        if (p.event != event)
             continue;
         if ((p.n4 && n4 != 0 && !n4Text) || (p.n5 && n5 != 0 && !n5Text))
             return false;
     }
     return true;
+}
+
+bool isAlarmKind(int kind)
+{
+    using namespace PYXEvent;
+    for (int k : {VideoLoss, ExternalInput, MotionDetect, VideoAnalysis, BlindDetect, DiskFull, DiskError,
+                  HumanDetect})
+        if (k == kind)
+            return true;
+    return false;
 }
 
 int injectEvent(int type, int sub, long n1, int n2, int n3, const void *data, int dataSize, intptr_t n4,
@@ -169,7 +178,7 @@ PYX_API int PYXSim_SetDeviceOnline(const char *fleetName, int online)
 
 PYX_API int PYXSim_RaiseAlarm(const char *fleetName, int channel, int kind, int state)
 {
-    if (!fleetName || !lib().isReady() || kind < 0 || kind > 8 || kind == 7 || (state != 0 && state != 1))
+    if (!fleetName || !lib().isReady() || !isAlarmKind(kind) || (state != 0 && state != 1))
         return PYXResult::InvalidParam;
     PyxGuard g(lib().mutex());
     const int index = lib().fleet().indexOf(QString::fromUtf8(argText(fleetName, 256)));

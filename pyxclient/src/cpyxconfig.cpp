@@ -11,6 +11,8 @@
 #include "cpyxlibrary.h"
 #include "pyxtext.h"
 
+#include <pyxclient/PYXMediaRecords.h>
+#include <pyxclient/PYXNetRecords.h>
 #include <pyxclient/PYXRecords.h>
 
 #include <QDataStream>
@@ -286,8 +288,9 @@ QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int chan
     if (id == PYXConfig::AlarmOut)
         pyxAlarmOutStatus(m_lib.devices().entryState(d.fleetIndex).alarmOutputs, r);
     if (id == PYXConfig::Overlay) {
-        for (int ch = 0; ch < 64; ++ch)
-            pyx::putBytes(r, 23056 + 64 * ch, channelName(e, ch), 64);
+        auto *o = as<PYX_OverlayConfigAll>(r);
+        for (int ch = 0; ch < int(std::size(o->channelNames)); ++ch)
+            pyx::copyText(o->channelNames[ch], sizeof(o->channelNames[ch]), channelName(e, ch));
         pyxmedia::refreshOverlay(r, m_lib.devices().deviceSeconds(d.fleetIndex));
     } else if (id == PYXConfig::SystemConfig) {
         const QDateTime t = QDateTime::fromSecsSinceEpoch(m_lib.devices().deviceSeconds(d.fleetIndex));
@@ -299,10 +302,11 @@ QByteArray CPyxConfig::currentRecord(PyxDevice &d, const FleetEntry &e, int chan
         s->minute = t.time().minute();
         s->second = t.time().second();
     } else if (id == PYXConfig::NetTcpIp || id == PYXConfig::NetRtsp) {
-        pyx::putU32(r, 72, ipWord(e.ipv4));
-        pyx::putU32(r, 76, ipWord(e.mask));
-        pyx::putU32(r, 80, ipWord(e.gateway));
-        pyx::putInt(r, 88, e.port);
+        auto *n = as<PYX_NetCommonInfo>(r);
+        n->ipAddress = ipWord(e.ipv4);
+        n->subnetMask = ipWord(e.mask);
+        n->gateway = ipWord(e.gateway);
+        n->tcpPort = e.port;
     }
     return r;
 }
@@ -393,10 +397,11 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
     switch (id) {
     case PYXConfig::NetTcpIp:
     case PYXConfig::NetRtsp: {
-        const QByteArray ip = pyx::ipv4Text(uint32_t(pyx::getInt(data, 72)));
-        const QByteArray mask = pyx::ipv4Text(uint32_t(pyx::getInt(data, 76)));
-        const QByteArray gateway = pyx::ipv4Text(uint32_t(pyx::getInt(data, 80)));
-        if (pyx::getInt(data, 88) != e.port)
+        const auto *n = as<PYX_NetCommonInfo>(data);
+        const QByteArray ip = pyx::ipv4Text(n->ipAddress);
+        const QByteArray mask = pyx::ipv4Text(n->subnetMask);
+        const QByteArray gateway = pyx::ipv4Text(n->gateway);
+        if (n->tcpPort != e.port)
             result = PYXResult::SuccessAfterReboot; // the port as well takes effect at the next reboot
         // The address as the device holds it (a device known by no IPv4 address holds 0.0.0.0):
         // an unchanged one is no change of address.
@@ -411,8 +416,8 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         break;
     }
     case PYXConfig::NetEmailTest: {
-        const bool ok = !pyx::fieldText(data.constData() + 4, 64).isEmpty() && pyx::getInt(data, 72) >= 1
-                        && pyx::getInt(data, 72) <= 65535;
+        const auto *m = as<PYX_NetEmailInfo>(data);
+        const bool ok = !pyx::fieldText(m->serverAddress).isEmpty() && m->port >= 1 && m->port <= 65535;
         log = false;
         return ok ? PYXResult::Success : PYXResult::ConnectServerError;
     }
@@ -420,7 +425,7 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
     case PYXConfig::NetPmsClear: {
         // The clear empties the PMS record's subscriber count.
         QByteArray pms = currentRecord(d, e, -1, PYXConfig::NetPms, sizeOf(PYXConfig::NetPms));
-        pyx::putInt(pms, 228, 0);
+        as<PYX_NetPMSInfo>(pms)->maxSub = 0;
         put(e.serial, -1, Config, PYXConfig::NetPms, pms);
         log = false;
         return PYXResult::Success;
@@ -438,7 +443,7 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         break;
     }
     case PYXConfig::RecordSchedule:
-        if (pyx::getInt(data, 16) < 1)
+        if (as<PYX_RecordConfig>(data)->recordLength < 1)
             return PYXResult::ConfigRefused;
         put(e.serial, keyChannel, Config, id, data);
         break;
@@ -461,8 +466,9 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         break;
     case PYXConfig::Overlay: {
         QByteArray names(4096, '\0');
-        for (int ch = 0; ch < 64; ++ch) {
-            const QByteArray n = pyx::fieldText(data.constData() + 23056 + 64 * ch, 64);
+        const auto *o = as<PYX_OverlayConfigAll>(data);
+        for (int ch = 0; ch < int(std::size(o->channelNames)); ++ch) {
+            const QByteArray n = pyx::fieldText(o->channelNames[ch]);
             if (n.size() > 31)
                 return PYXResult::ConfigRefused;
             pyx::copyText(names.data() + 64 * ch, 64, n);
@@ -483,9 +489,10 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         QByteArray before = get(e.serial, keyChannel, Config, id);
         if (before.size() != data.size())
             before = defaultRecord(d, e, channel, id, data.size());
-        const QByteArray oldName =
-            before.size() == data.size() ? pyx::fieldText(before.constData(), 32) : QByteArray();
-        if (pyx::fieldText(data.constData(), 32) != oldName)
+        const QByteArray oldName = before.size() == data.size()
+                                       ? pyx::fieldText(as<PYX_UartConfigInfo>(before)->function)
+                                       : QByteArray();
+        if (pyx::fieldText(as<PYX_UartConfigInfo>(data)->function) != oldName)
             result = PYXResult::SuccessAfterReboot;
         put(e.serial, keyChannel, Config, id, data);
         break;
@@ -501,8 +508,8 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         QByteArray before = get(e.serial, keyChannel, Config, id);
         if (before.size() != data.size())
             before = defaultRecord(d, e, channel, id, data.size());
-        const int oldMode = before.size() == data.size() ? pyx::getInt(before, 2184) : 0;
-        if (pyx::getInt(data, 2184) != oldMode)
+        const int oldMode = before.size() == data.size() ? as<PYX_ChannelModeInfo>(before)->currentMode : 0;
+        if (as<PYX_ChannelModeInfo>(data)->currentMode != oldMode)
             result = PYXResult::SuccessAfterReboot;
         put(e.serial, keyChannel, Config, id, data);
         break;
@@ -519,7 +526,7 @@ int CPyxConfig::store(PyxDevice &d, const FleetEntry &e, int channel, int keyCha
         PyxEntryState &st = m_lib.devices().entryState(d.fleetIndex);
         while (st.alarmOutputs.size() < e.alarmOut)
             st.alarmOutputs.append(0);
-        st.alarmOutputs[0] = pyx::getInt(data, 12);
+        st.alarmOutputs[0] = as<PYX_AlarmOutBlock>(data)->state;
         m_lib.deviceLog().add(e, 4, (st.alarmOutputs[0] ? 0 : 1) * 12 + 2, "1", 0);
         log = false;
         return PYXResult::Success;

@@ -12,6 +12,8 @@
 #include "cpyxlibrary.h"
 #include "pyxtext.h"
 
+#include <pyxclient/PYXMediaRecords.h>
+#include <pyxclient/PYXNetRecords.h>
 #include <pyxclient/PYXRecords.h>
 
 #include <QDateTime>
@@ -81,12 +83,13 @@ void fillVersion(const FillArgs &a, QByteArray &r)
 void fillNetCommon(const FillArgs &a, QByteArray &r)
 {
     const FleetEntry &e = a.e;
-    pyx::putU32(r, 72, ipWord(e.ipv4));
-    pyx::putU32(r, 76, ipWord(e.mask));
-    pyx::putU32(r, 80, ipWord(e.gateway));
-    pyx::putInt(r, 84, e.httpPort);
-    pyx::putInt(r, 88, e.port);
-    pyx::putBytes(r, 117, e.mac, 20);
+    auto *n = as<PYX_NetCommonInfo>(r);
+    n->ipAddress = ipWord(e.ipv4);
+    n->subnetMask = ipWord(e.mask);
+    n->gateway = ipWord(e.gateway);
+    n->httpPort = e.httpPort;
+    n->tcpPort = e.port;
+    pyx::copyText(n->macAddress, 20, e.mac); // the device fills 20 of the field's bytes
 }
 
 void fillWifi(const FillArgs &a, QByteArray &r)
@@ -97,23 +100,25 @@ void fillWifi(const FillArgs &a, QByteArray &r)
 void fillIpv6(const FillArgs &a, QByteArray &r)
 {
     const FleetEntry &e = a.e;
-    pyx::putBytes(r, 33, e.ipv6, 64);
-    pyx::putBytes(r, 97, e.ipv6Gateway, 64);
-    pyx::putInt(r, 164, e.ipv6.isEmpty() ? 0 : 64);
+    auto *v = as<PYX_NetIPv6Info>(r);
+    pyx::copyText(v->ipv6Address, sizeof(v->ipv6Address), e.ipv6);
+    pyx::copyText(v->ipv6Gateway, sizeof(v->ipv6Gateway), e.ipv6Gateway);
+    v->prefixLength = e.ipv6.isEmpty() ? 0 : 64;
 }
 
 void fillDisks(const FillArgs &a, QByteArray &r)
 {
     const FleetEntry &e = a.e;
-    r[1] = 1;
-    pyx::putInt(r, 4, int32_t(qMin<qsizetype>(e.disks.size(), 8)));
-    for (int i = 0; i < e.disks.size() && i < 8; ++i) {
-        const int base = 8 + 648 * i;
-        pyx::putInt(r, base, i);
-        pyx::putInt(r, base + 4, 1);
-        pyx::putInt(r, base + 8, 0);
-        pyx::putInt(r, base + 16, e.disks[i].totalMB);
-        pyx::putInt(r, base + 20, e.disks[i].freeMB);
+    auto *s = as<PYX_StorageInfo>(r);
+    s->operations = 1;
+    s->diskCount = int32_t(qMin<qsizetype>(e.disks.size(), PYX_MaxDisks));
+    for (int i = 0; i < s->diskCount; ++i) {
+        PYX_DiskInfo &disk = s->disks[i];
+        disk.number = i;
+        disk.partitionCount = 1;
+        disk.partitions[0].type = 0;
+        disk.partitions[0].totalMB = e.disks[i].totalMB;
+        disk.partitions[0].freeMB = e.disks[i].freeMB;
     }
 }
 
@@ -202,22 +207,26 @@ void fillDefaults(const FillArgs &, QByteArray &r)
 void fillEncode(const FillArgs &a, QByteArray &r)
 {
     const FleetEntry &e = a.e;
-    pyx::putInt(r, 16, e.analog);
-    pyx::putInt(r, 20, e.digital > 0 ? 1 : 0);
+    auto *c = as<PYX_EncodeConfigAll>(r);
+    c->analogCount = e.analog;
+    c->digitalInUse = e.digital > 0 ? 1 : 0;
 }
 
 void fillOverlay(const FillArgs &a, QByteArray &r)
 {
     const FleetEntry &e = a.e;
-    pyx::putInt(r, 8, e.analog);
-    pyx::putInt(r, 12, e.digital);
+    auto *o = as<PYX_OverlayConfigAll>(r);
+    o->analogChannelCount = e.analog;
+    o->digitalChannelCount = e.digital;
 }
 
 void fillCamera(const FillArgs &a, QByteArray &r)
 {
     const FleetEntry &e = a.e;
     const int channel = a.channel;
-    r[4] = (channel >= 0 ? e.isFisheye(channel) : !e.fisheyeChannels.isEmpty()) ? 1 : 0;
+    constexpr int kFisheyeCapability = 4;
+    as<PYX_CameraParamAll>(r)->capabilities[kFisheyeCapability] =
+        (channel >= 0 ? e.isFisheye(channel) : !e.fisheyeChannels.isEmpty()) ? 1 : 0;
 }
 
 void fillCounts(const FillArgs &a, QByteArray &r)
@@ -308,8 +317,9 @@ void fillDecoder(const FillArgs &a, QByteArray &r)
 
 void fillLogStorage(const FillArgs &, QByteArray &r)
 {
-    r[0] = 1;
-    r[1] = 1;
+    auto *s = as<PYX_LogStorageInfo>(r);
+    s->memory = 1;
+    s->flash = 1;
 }
 
 void fillDdnsStatus(const FillArgs &a, QByteArray &r)
@@ -318,8 +328,9 @@ void fillDdnsStatus(const FillArgs &a, QByteArray &r)
     // The state holds the registered domain (empty: none).
     const QByteArray state = a.config.get(e.serial, -1, CPyxConfig::State, PYXConfig::NetDdnsStatus);
     const bool connected = !state.isEmpty();
-    pyx::putBytes(r, 0, connected ? state : QByteArray("Disconnected"), 32);
-    pyx::putInt(r, 32, connected ? 1 : 0);
+    auto *s = as<PYX_NetDDNSStatus>(r);
+    pyx::copyText(s->statusText, sizeof(s->statusText), connected ? state : QByteArray("Disconnected"));
+    s->connected = connected ? 1 : 0;
 }
 
 void fillQuestions(const FillArgs &, QByteArray &r)

@@ -284,18 +284,19 @@ int CPyxConfig::writeDdns(const FleetEntry &e, int channel, const QByteArray &da
     const QByteArray before = get(e.serial, -1, Config, PYXConfig::NetDdns);
     int result = PYXResult::DdnsUpdated;
     bool enabled = false;
-    for (int i = 0; i < 5; ++i) {
-        const int base = 324 + 336 * i;
-        const QByteArray old =
-            before.size() == data.size() ? pyx::fieldText(before.constData() + base + 66, 64) : QByteArray();
-        if (!data.at(base)) {
+    const bool hadBefore = before.size() == data.size();
+    const PYX_NetDDNSEntry *oldEntries = hadBefore ? as<PYX_NetDDNSInfo>(before)->entries : nullptr;
+    const PYX_NetDDNSInfo *info = as<PYX_NetDDNSInfo>(data);
+    const PYX_NetDDNSEntry *entries = info->entries;
+    for (int i = 0; i < int(std::size(info->entries)); ++i) {
+        const QByteArray old = hadBefore ? pyx::fieldText(oldEntries[i].domain) : QByteArray();
+        if (!entries[i].enable) {
             // An entry that had a domain and is switched off gives its domain up.
-            if (before.size() == data.size() && before.at(base) && !old.isEmpty()
-                && result == PYXResult::DdnsUpdated)
+            if (hadBefore && oldEntries[i].enable && !old.isEmpty() && result == PYXResult::DdnsUpdated)
                 result = PYXResult::DdnsRemoved;
             continue;
         }
-        const QByteArray domain = pyx::fieldText(data.constData() + base + 66, 64).toLower();
+        const QByteArray domain = pyx::fieldText(entries[i].domain).toLower();
         if (domain.isEmpty())
             return PYXResult::DdnsNoDomain;
         if (m_lib.fleet().ddnsTaken().contains(domain))

@@ -137,7 +137,7 @@ void CModelManager::onDeviceConnected(long deviceId)
         emit getChannelName(deviceId, CRequestBlocks::allocate(sizeof(PYX_ChannelNameBlock)));
         requestDecoderStatus(deviceId);
     }
-    if (isCloudVendor(device.vendor))
+    if (PYXVendor::isOwnVendor(device.vendor))
         CGlobalLogic::Instance()->getOemDeviceStatusInfo(deviceId);
 }
 

@@ -185,7 +185,8 @@ void CModelManager::writeStatusCells(QStandardItem *row0, const PYX_DeviceInfo &
 QList<QStandardItem *> CModelManager::makeDeviceListRow(const PYX_DeviceInfo &device)
 {
     const QString name = localText(device.name);
-    const QString cloud = isCloudVendor(device.vendor) ? latinText(device.serial) : tr("Not Available");
+    const QString cloud =
+        PYXVendor::isOwnVendor(device.vendor) ? latinText(device.serial) : tr("Not Available");
     const StatusCells cells = statusCells(device);
     const QString notConnected = tr("Not Connected");
 
@@ -324,7 +325,7 @@ void CModelManager::onUpdateDeviceInfo(const PYX_DeviceInfo &device)
     QStandardItemModel *list = m_models[DeviceList];
     if (QStandardItem *item = findDeviceItem(DeviceList, id)) {
         const int row = item->row();
-        const bool showSerial = isCloudVendor(device.vendor) && device.serial[0] != '\0';
+        const bool showSerial = PYXVendor::isOwnVendor(device.vendor) && device.serial[0] != '\0';
         setCell(list, row, DlName, name, true);
         setCell(list, row, DlCloud, showSerial ? latinText(device.serial) : tr("Not Available"), true);
         setCell(list, row, DlAddress, addressText(device), true);

@@ -46,7 +46,7 @@ const VendorEntry *findVendor(int code)
 
 bool hasCloudId(int vendor)
 {
-    return isCloudVendor(vendor) || vendor == 5;
+    return PYXVendor::isOwnVendor(vendor) || vendor == 5;
 }
 
 QStandardItem *centredItem(const QString &text, bool editable)
@@ -151,7 +151,7 @@ void CModelManager::onDeviceSearched(const PYX_LanDeviceInfo &info, int ipv6)
     const QString mask = v6 ? latinText(info.ipv6Prefix) : latinText(info.mask);
     const QString gateway = v6 ? latinText(info.ipv6Gateway) : latinText(info.gateway);
     const QString mac = latinText(info.mac);
-    const bool editableAddress = isCloudVendor(info.vendor);
+    const bool editableAddress = PYXVendor::isOwnVendor(info.vendor);
 
     auto *check = new QStandardItem;
     check->setData(QString(), Qt::EditRole);

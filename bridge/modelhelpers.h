@@ -4,6 +4,8 @@
 // Small helpers of the shared models: texts out of fixed record fields and the
 // device facts the trees ask for.
 
+#include "bridge/pyxvendor.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -40,12 +42,6 @@ inline QString localText(const char *field, std::size_t capacity)
 
 constexpr int kIpcType = 2;
 constexpr int kDecoderType = 3;
-
-// Vendors of the own protocol family: a cloud id and an editable address.
-inline bool isCloudVendor(int vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9 || vendor == 10;
-}
 
 } // namespace modelhelpers
 

@@ -9,6 +9,8 @@
 #include "widgets/fancymessagebox.h"
 #include "widgets/cnumberfield.h"
 
+#include "bridge/pyxvendor.h"
+
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -379,8 +381,7 @@ void CDeviceEditDlg::fillFromDevice()
             m_ui->comboBoxDeviceType->setCurrentIndex(typeIndex);
         onVendorChanged(m_ui->comboBoxVendor->currentIndex());
     }
-    m_ui->LoginType->setEnabled(device.vendor == 0 || device.vendor == 8 || device.vendor == 9
-                                || device.vendor == 10);
+    m_ui->LoginType->setEnabled(PYXVendor::isOwnVendor(device.vendor));
     const int groupIndex = m_ui->Group->findData(static_cast<qlonglong>(device.groupId));
     if (groupIndex >= 0)
         m_ui->Group->setCurrentIndex(groupIndex);

@@ -15,6 +15,8 @@
 #include "widgets/citemoperationwidget.h"
 #include "widgets/fancymessagebox.h"
 
+#include "bridge/pyxvendor.h"
+
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -36,11 +38,6 @@ enum AddedColumn
 
 constexpr int kOldButtonSize = 20;
 constexpr int kNewButtonSize = 22;
-
-bool isOwnProtocol(int vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9 || vendor == 10;
-}
 
 QWidget *blank(int size)
 {
@@ -116,7 +113,7 @@ void CDeviceManagerWidget::addRowWidgets(int row, bool atConstruction)
 
     PYX_DeviceInfo device;
     const bool read = CGlobalLogic::Instance()->getDeviceInfo(id, &device) > 0;
-    const bool own = read && isOwnProtocol(device.vendor);
+    const bool own = read && PYXVendor::isOwnVendor(device.vendor);
     if (own && (device.loginType == 0 || device.loginType == -1)) {
         QToolButton *qr = rowButton("DimenCodeImageButton", "DimenCodeImage.png", tr("DimenCode"), size);
         QToolButton *ip = rowButton("ModifyIpButton", "modifyip.png", tr("Modify IP"), size);
@@ -190,7 +187,7 @@ void CDeviceManagerWidget::onModifyIP(int deviceId)
     device.vendor = 0;
     device.mac[0] = '\0';
     CGlobalLogic::Instance()->getDeviceInfo(deviceId, &device);
-    if (!isOwnProtocol(device.vendor)) {
+    if (!PYXVendor::isOwnVendor(device.vendor)) {
         FancyMessageBox::showMessage(tr("This device isn't support Modify IP!"));
         return;
     }

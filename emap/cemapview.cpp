@@ -11,6 +11,8 @@
 #include "widgets/fancymessagebox.h"
 #include "emap/emaplog.h"
 
+#include "bridge/pyxvendor.h"
+
 #include <QAction>
 #include <QDebug>
 #include <QDropEvent>
@@ -35,11 +37,6 @@ constexpr int kStartStep = 50;
 constexpr int kMoveStep = 50;
 constexpr int kAlarmBegins = 1;
 constexpr int kAllAlarmsGone = -1;
-
-bool isPreviewVendor(int vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9 || vendor == 10;
-}
 
 QPoint pictureCentre(const QPixmap *picture)
 {
@@ -665,7 +662,7 @@ int CEMapView::on_emapAlarm(QString sId, int nType, int Status, int nVendorType,
             }
             centerOn(label->pos());
         }
-        if (isVisible() && bShowView && isPreviewVendor(nVendorType)) {
+        if (isVisible() && bShowView && PYXVendor::isOwnVendor(nVendorType)) {
             m_menuPos = mapFromScene(label->pos());
             onItemDeviceAlarmInfoStatus(sId, true);
         }

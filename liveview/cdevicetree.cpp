@@ -7,6 +7,8 @@
 #include "liveview/cdevicetreeview.h"
 #include "widgets/filterwidget.h"
 
+#include "bridge/pyxvendor.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
@@ -77,7 +79,7 @@ bool ipcService(const NodeFacts &f)
 }
 bool deviceTalk(const NodeFacts &f)
 {
-    return vendorIn(f, {0, 8, 9, 10});
+    return f.state && PYXVendor::isOwnVendor(f.state->vendor);
 }
 bool talking(const NodeFacts &f)
 {

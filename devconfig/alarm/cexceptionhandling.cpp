@@ -35,7 +35,6 @@ const EventRow kEvents[] = {
     {CExceptionHandling::NetworkAbort, 6, QT_TRANSLATE_NOOP("CExceptionHandling", "Network Abort")},
 };
 
-constexpr int kAbilityAutoReboot = 164;
 constexpr int kMaxChannels = 128;
 
 void storeFlag(uint8_t &flag, bool on)
@@ -137,7 +136,7 @@ void CExceptionHandling::onEventSelected(int index)
             w->setVisible(shown);
     };
     show(limitRow, event == StorageLowSpace);
-    ui->checkBoxAutoReboot->setVisible(event == StorageFailure && deviceHasAbility(kAbilityAutoReboot));
+    ui->checkBoxAutoReboot->setVisible(event == StorageFailure && deviceHasAbility(Ability::AutoReboot));
     if (event == StorageLowSpace)
         ui->lineEditLowerLimit->setText(QString::number(m_record->storageLowSpace.lowerLimit));
     if (event == StorageFailure)

@@ -18,11 +18,6 @@
 
 namespace {
 
-// Ability bytes the page reads.
-constexpr int kAbilityHumanoid = 34;
-constexpr int kAbilityAlarmSound = 184;
-constexpr int kAbilityAlarmLights = 185;
-
 } // namespace
 
 CVDMotionDetect::CVDMotionDetect(QWidget *parent)
@@ -78,15 +73,15 @@ void CVDMotionDetect::afterFill(bool ok)
     LinkRows rows = detectRows(m_record->header);
     if (g_bindDeviceType != 2) {
         ui->labelShowMessage->setText(tr("Show Message"));
-    } else if (deviceHasAbility(kAbilityAlarmLights)) {
+    } else if (deviceHasAbility(Ability::AlarmLights)) {
         ui->labelShowMessage->setText(tr("Alarm Lights"));
     } else {
         rows.showMessage = false;
     }
-    rows.alarmSound = deviceHasAbility(kAbilityAlarmSound);
+    rows.alarmSound = deviceHasAbility(Ability::AlarmSound);
     fillDetection(ok, m_record->enable, ui->checkBoxEnable, rows);
 
-    const bool humanoid = deviceHasAbility(kAbilityHumanoid);
+    const bool humanoid = deviceHasAbility(Ability::Humanoid);
     ui->checkBoxHumanoidDetect->setVisible(humanoid);
     onUpdateHumanoidDetectCheckState(humanoid && m_record->humanoidDetect != 0);
     const int *masks = reinterpret_cast<const int *>(m_record->regionMask);

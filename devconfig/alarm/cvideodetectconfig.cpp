@@ -12,11 +12,6 @@
 
 namespace {
 
-// Ability bytes of the three tabs.
-constexpr int kAbilityMotion = 13;
-constexpr int kAbilityBlind = 14;
-constexpr int kAbilityLoss = 15;
-
 } // namespace
 
 CVideoDetectConfig::CVideoDetectConfig(QWidget *parent)
@@ -33,7 +28,7 @@ void CVideoDetectConfig::showEvent(QShowEvent *event)
     if (event->type() != QEvent::Show)
         return;
     m_tabs->clear();
-    if (deviceHasAbility(kAbilityMotion)) {
+    if (deviceHasAbility(Ability::MotionDetect)) {
         if (!m_motion) {
             m_motion = new CVDMotionDetect(this);
             connect(m_motion, &CVDMotionDetect::catchPicture, this, &CVideoDetectConfig::catchPicture);
@@ -42,12 +37,12 @@ void CVideoDetectConfig::showEvent(QShowEvent *event)
         }
         m_tabs->addTab(m_motion, tr("Motion Detect"));
     }
-    if (deviceHasAbility(kAbilityBlind)) {
+    if (deviceHasAbility(Ability::CameraMasking)) {
         if (!m_blind)
             m_blind = new CVDBlindDetect(this);
         m_tabs->addTab(m_blind, tr("Camera Masking"));
     }
-    if (deviceHasAbility(kAbilityLoss)) {
+    if (deviceHasAbility(Ability::VideoLoss)) {
         if (!m_loss)
             m_loss = new CVDVideoLoss(this);
         m_tabs->addTab(m_loss, tr("Video Loss"));

@@ -10,7 +10,8 @@ int g_bindAlarmOutputs = 0;
 char g_bindSerial[64] = {};
 char *g_deviceAbility = nullptr;
 
-bool deviceHasAbility(int n)
+bool deviceHasAbility(Ability ability)
 {
-    return g_deviceAbility && n >= 0 && n < 200 && g_deviceAbility[n] != 0;
+    const int n = int(ability);
+    return g_deviceAbility && n >= 0 && n < PYX_AbilityBytes && g_deviceAbility[n] != 0;
 }

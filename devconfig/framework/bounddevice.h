@@ -1,6 +1,8 @@
 #ifndef BOUNDDEVICE_H
 #define BOUNDDEVICE_H
 
+#include "bridge/pyxabilities.h"
+
 // The device and channel the configuration screen is bound to, written by the function
 // panel when it binds, read by every configuration page (GUI thread only).
 extern long g_bindLoginId;
@@ -14,7 +16,7 @@ extern char g_bindSerial[64];
 // The bound device's 200 ability bytes: the function panel's record.
 extern char *g_deviceAbility;
 
-// Byte n of the ability record is set (false while no record exists or n is outside it).
-bool deviceHasAbility(int n);
+// The ability byte is set (false while no record exists).
+bool deviceHasAbility(Ability ability);
 
 #endif // BOUNDDEVICE_H

@@ -5,7 +5,10 @@
 #include "core/skin.h"
 #include "devconfig/framework/bounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devfunction.h"
 #include "widgets/cbuttonpanel.h"
+
+#include "bridge/pyxvendor.h"
 
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -13,6 +16,9 @@
 #include <cstring>
 
 namespace {
+
+using A = Ability;
+using F = DevFn::Function;
 
 // What the button rules look at.
 struct Facts
@@ -27,8 +33,12 @@ struct Facts
     bool U;         // the bound channel is unavailable
     bool E;         // encoding is offered
     const char *ab; // the ability record
-    bool has(int n) const { return ab && ab[n] != 0; }
-    bool V() const { return has(13) || has(14) || has(15) || has(23); }
+    bool has(Ability a) const { return ab && ab[int(a)] != 0; }
+    bool V() const
+    {
+        return has(Ability::MotionDetect) || has(Ability::CameraMasking) || has(Ability::VideoLoss)
+               || has(Ability::VideoAnalyse);
+    }
 };
 
 enum RuleKind
@@ -39,72 +49,91 @@ enum RuleKind
 
 struct Rule
 {
-    int function;
+    DevFn::Function function;
     RuleKind kind;
     bool (*shown)(const Facts &);
 };
 
 // Rules at binding, with the ability record and counts of the previous binding.
 const Rule kBindingRules[] = {
-    {17, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {18, Set, [](const Facts &f) { return f.I || (f.B && (f.has(143) || f.ch < f.A)); }},
-    {19, Set, [](const Facts &f) { return f.B && f.A != 0 && f.has(98); }},
-    {20, Set, [](const Facts &f) { return f.I || (f.has(154) && f.D != 0); }},
-    {31, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {32, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {22, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {21, Set, [](const Facts &f) { return f.has(99) && (!f.B || f.I); }},
-    {23, Set, [](const Facts &f) { return !f.has(34) && (f.B || f.I); }},
-    {49, Set, [](const Facts &f) { return f.has(34) && (f.B || f.I); }},
-    {25, Set,
+    {F::Network, Set, [](const Facts &f) { return !f.B || f.I; }},
+    {F::EncodeConfig, Set,
+     [](const Facts &f) { return f.I || (f.B && (f.has(A::DigitalEncode) || f.ch < f.A)); }},
+    {F::PtzConfig, Set, [](const Facts &f) { return f.B && f.A != 0 && f.has(A::Ptz); }},
+    {F::CameraParam, Set, [](const Facts &f) { return f.I || (f.has(A::DigitalCameraParam) && f.D != 0); }},
+    {F::SystemConfig, Set, [](const Facts &f) { return !f.B || f.I; }},
+    {F::VersionInfo, Set, [](const Facts &f) { return !f.B || f.I; }},
+    {F::Abnormality, Set, [](const Facts &f) { return !f.B || f.I; }},
+    {F::UartConfig, Set, [](const Facts &f) { return f.has(A::Uart) && (!f.B || f.I); }},
+    {F::VideoDetect, Set, [](const Facts &f) { return !f.has(A::Humanoid) && (f.B || f.I); }},
+    {F::SmartAlert, Set, [](const Facts &f) { return f.has(A::Humanoid) && (f.B || f.I); }},
+    {F::AlarmInput, Set,
      [](const Facts &f) {
-         return (f.has(16) || f.has(17)) && (f.B || f.I) && (f.ch < f.AI || (f.ch > f.AI && f.ch >= f.A));
+         return (f.has(A::AlarmInOut) || f.has(A::AlarmInput)) && (f.B || f.I)
+                && (f.ch < f.AI || (f.ch > f.AI && f.ch >= f.A));
      }},
-    {26, Set, [](const Facts &f) { return f.has(16) && (!f.B || f.I) && f.AO > 0; }},
-    {24, Set, [](const Facts &f) { return f.has(16) && f.B && f.AO > 0; }},
-    {27, Set, [](const Facts &f) { return (f.B || f.I) && (f.has(31) || f.has(174) || f.has(177)); }},
-    {28, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {29, Set, [](const Facts &f) { return f.B || f.I; }},
-    {30, Set, [](const Facts &f) { return f.B || f.I || !f.has(172); }},
-    {50, Set, [](const Facts &f) { return f.B || f.I || f.has(172); }},
-    {38, Set, [](const Facts &f) { return !f.I; }},
-    {39, Set, [](const Facts &f) { return !f.I; }},
-    {40, Set, [](const Facts &f) { return !f.I; }},
-    {34, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {35, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {36, Set, [](const Facts &f) { return !f.B || f.I; }},
+    {F::AlarmOutput, Set, [](const Facts &f) { return f.has(A::AlarmInOut) && (!f.B || f.I) && f.AO > 0; }},
+    {F::IntelligentAnalyse, Set, [](const Facts &f) { return f.has(A::AlarmInOut) && f.B && f.AO > 0; }},
+    {F::IntelligentAlarm, Set,
+     [](const Facts &f) {
+         return (f.B || f.I) && (f.has(A::BlurDetect) || f.has(A::PlateDetect) || f.has(A::FaceDetect));
+     }},
+    {F::DiskManager, Set, [](const Facts &f) { return !f.B || f.I; }},
+    {F::RecordConfig, Set, [](const Facts &f) { return f.B || f.I; }},
+    {F::SnapConfig, Set, [](const Facts &f) { return f.B || f.I || !f.has(A::SnapSchedule); }},
+    {F::SnapSchedule, Set, [](const Facts &f) { return f.B || f.I || f.has(A::SnapSchedule); }},
+    {F::DigitalChannel, Set, [](const Facts &f) { return !f.I; }},
+    {F::ChannelMode, Set, [](const Facts &f) { return !f.I; }},
+    {F::ChannelStatus, Set, [](const Facts &f) { return !f.I; }},
+    {F::UserManager, Set, [](const Facts &f) { return !f.B || f.I; }},
+    {F::Default, Set, [](const Facts &f) { return !f.B || f.I; }},
+    {F::More, Set, [](const Facts &f) { return !f.B || f.I; }},
 };
 
 // Rules at the ability reply, in order; a later row wins.
 const Rule kReplyRules[] = {
-    {19, Set, [](const Facts &f) { return f.B && f.A != 0 && f.has(98) && !f.U; }},
-    {49, Set, [](const Facts &f) { return f.has(34) && (f.B || f.I) && f.V() && !f.U; }},
-    {23, Set, [](const Facts &f) { return !f.has(34) && (f.B || f.I) && f.V() && !f.U; }},
-    {24, Set, [](const Facts &f) { return (f.has(29) || f.has(23)) && f.B && f.AO >= 0; }},
-    {25, Set,
+    {F::PtzConfig, Set, [](const Facts &f) { return f.B && f.A != 0 && f.has(A::Ptz) && !f.U; }},
+    {F::SmartAlert, Set, [](const Facts &f) { return f.has(A::Humanoid) && (f.B || f.I) && f.V() && !f.U; }},
+    {F::VideoDetect, Set,
+     [](const Facts &f) { return !f.has(A::Humanoid) && (f.B || f.I) && f.V() && !f.U; }},
+    {F::IntelligentAnalyse, Set,
      [](const Facts &f) {
-         return (f.has(16) || f.has(17)) && (f.B || f.I) && (f.ch < f.AI || f.ch >= f.A) && !f.U;
+         return (f.has(A::IntelligentAnalyse) || f.has(A::VideoAnalyse)) && f.B && f.AO >= 0;
      }},
-    {26, Set, [](const Facts &f) { return f.has(16) && (!f.B || f.I) && f.AO > 0 && !f.U; }},
-    {27, Set, [](const Facts &f) { return (f.B || f.I) && (f.has(31) || f.has(174) || f.has(177)); }},
-    {21, Set, [](const Facts &f) { return f.has(99) && (!f.B || f.I); }},
-    {41, Set, [](const Facts &f) { return !f.U; }},
-    {18, Set, [](const Facts &f) { return f.E && !f.U; }},
-    {23, HideUnless, [](const Facts &f) { return f.E; }},
-    {49, HideUnless, [](const Facts &f) { return f.E; }},
-    {25, HideUnless, [](const Facts &f) { return f.E; }},
-    {19, HideUnless, [](const Facts &f) { return f.E; }},
-    {26, HideUnless, [](const Facts &f) { return f.E; }},
-    {30, Set, [](const Facts &f) { return f.has(2) && f.A != 0 && f.B && !f.U && !f.has(172); }},
-    {50, Set, [](const Facts &f) { return f.B && !f.U && f.has(172); }},
-    {20, Set, [](const Facts &f) { return f.B && !f.U && (f.I || (f.has(154) && f.D != 0 && f.ch >= f.A)); }},
-    {29, Set, [](const Facts &f) { return f.B || f.I; }},
-    {38, Set, [](const Facts &f) { return !f.I && ((!f.B && f.D > 0) || (f.B && f.ch >= f.A)); }},
-    {39, Set, [](const Facts &f) { return !f.B && !f.I && !f.U; }},
-    {40, Set, [](const Facts &f) { return (!f.B && f.D > 0) || (f.B && f.ch >= f.A); }},
-    {34, Set, [](const Facts &f) { return (!f.B || f.I) && !f.U; }},
-    {35, Set, [](const Facts &f) { return (!f.B || f.I) && !f.U; }},
-    {36, Set, [](const Facts &f) { return (!f.B || f.I) && !f.U; }},
+    {F::AlarmInput, Set,
+     [](const Facts &f) {
+         return (f.has(A::AlarmInOut) || f.has(A::AlarmInput)) && (f.B || f.I) && (f.ch < f.AI || f.ch >= f.A)
+                && !f.U;
+     }},
+    {F::AlarmOutput, Set,
+     [](const Facts &f) { return f.has(A::AlarmInOut) && (!f.B || f.I) && f.AO > 0 && !f.U; }},
+    {F::IntelligentAlarm, Set,
+     [](const Facts &f) {
+         return (f.B || f.I) && (f.has(A::BlurDetect) || f.has(A::PlateDetect) || f.has(A::FaceDetect));
+     }},
+    {F::UartConfig, Set, [](const Facts &f) { return f.has(A::Uart) && (!f.B || f.I); }},
+    {F::Overlay, Set, [](const Facts &f) { return !f.U; }},
+    {F::EncodeConfig, Set, [](const Facts &f) { return f.E && !f.U; }},
+    {F::VideoDetect, HideUnless, [](const Facts &f) { return f.E; }},
+    {F::SmartAlert, HideUnless, [](const Facts &f) { return f.E; }},
+    {F::AlarmInput, HideUnless, [](const Facts &f) { return f.E; }},
+    {F::PtzConfig, HideUnless, [](const Facts &f) { return f.E; }},
+    {F::AlarmOutput, HideUnless, [](const Facts &f) { return f.E; }},
+    {F::SnapConfig, Set,
+     [](const Facts &f) { return f.has(A::Snapshot) && f.A != 0 && f.B && !f.U && !f.has(A::SnapSchedule); }},
+    {F::SnapSchedule, Set, [](const Facts &f) { return f.B && !f.U && f.has(A::SnapSchedule); }},
+    {F::CameraParam, Set,
+     [](const Facts &f) {
+         return f.B && !f.U && (f.I || (f.has(A::DigitalCameraParam) && f.D != 0 && f.ch >= f.A));
+     }},
+    {F::RecordConfig, Set, [](const Facts &f) { return f.B || f.I; }},
+    {F::DigitalChannel, Set,
+     [](const Facts &f) { return !f.I && ((!f.B && f.D > 0) || (f.B && f.ch >= f.A)); }},
+    {F::ChannelMode, Set, [](const Facts &f) { return !f.B && !f.I && !f.U; }},
+    {F::ChannelStatus, Set, [](const Facts &f) { return (!f.B && f.D > 0) || (f.B && f.ch >= f.A); }},
+    {F::UserManager, Set, [](const Facts &f) { return (!f.B || f.I) && !f.U; }},
+    {F::Default, Set, [](const Facts &f) { return (!f.B || f.I) && !f.U; }},
+    {F::More, Set, [](const Facts &f) { return (!f.B || f.I) && !f.U; }},
 };
 
 struct GroupTitle
@@ -113,16 +142,11 @@ struct GroupTitle
     const char *title;
 };
 const GroupTitle kGroups[] = {
-    {3, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "General Config")},
-    {4, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Config")},
-    {5, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Storage Config")},
-    {6, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Tool")},
+    {DevFn::GeneralGroup, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "General Config")},
+    {DevFn::AlarmGroup, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Alarm Config")},
+    {DevFn::StorageGroup, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "Storage Config")},
+    {DevFn::ToolGroup, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Tool")},
 };
-
-bool ownVendor(int vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9 || vendor == 10;
-}
 
 } // namespace
 
@@ -130,7 +154,7 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent)
     : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigPanel"));
-    initConfig(ConfigAbility, reinterpret_cast<void **>(&g_deviceAbility), 200);
+    initConfig(ConfigAbility, reinterpret_cast<void **>(&g_deviceAbility), PYX_AbilityBytes);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     for (int i = 0; i < 4; ++i) {
@@ -147,7 +171,8 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent)
 
 CButtonPanel *CDeviceConfigPanel::group(int group) const
 {
-    return group >= 3 && group <= 6 ? m_groups[group - 3] : nullptr;
+    return group >= DevFn::GeneralGroup && group <= DevFn::ToolGroup ? m_groups[group - DevFn::GeneralGroup]
+                                                                     : nullptr;
 }
 
 int CDeviceConfigPanel::addFunctionButton(int groupId, const QString &text, const QString &hoverText,
@@ -204,10 +229,10 @@ void CDeviceConfigPanel::onBindDeviceChannel(long deviceId, int channel)
         return;
     PYX_DeviceInfo info;
     CGlobalLogic::Instance()->getDeviceInfo(deviceId, &info);
-    if (!ownVendor(info.vendor))
+    if (!PYXVendor::isOwnVendor(info.vendor))
         setGroupsEnabled(false);
     // The ability record and counts are still the previous binding's until the reply.
-    QByteArray abilities(g_deviceAbility ? g_deviceAbility : "", g_deviceAbility ? 200 : 0);
+    QByteArray abilities(g_deviceAbility ? g_deviceAbility : "", g_deviceAbility ? PYX_AbilityBytes : 0);
     Facts facts{channel >= 0,
                 info.deviceType == 2,
                 g_bindAnalogChannels,
@@ -231,7 +256,7 @@ void CDeviceConfigPanel::onBindDeviceChannel(long deviceId, int channel)
     g_bindDeviceType = info.deviceType;
     std::memset(g_bindSerial, 0, sizeof(g_bindSerial));
     std::memcpy(g_bindSerial, info.serial, sizeof(g_bindSerial));
-    emit getConfig(ConfigAbility, g_deviceAbility, 200);
+    emit getConfig(ConfigAbility, g_deviceAbility, PYX_AbilityBytes);
 }
 
 void CDeviceConfigPanel::onUpdateConfig(int configId, long loginId, int channel, char *data, int ok)
@@ -241,7 +266,7 @@ void CDeviceConfigPanel::onUpdateConfig(int configId, long loginId, int channel,
     const bool bound = channel >= 0;
     const bool unavailable =
         channel != -1 && CModelManager::Instance()->isChannelAvailable(loginId, channel) == 0;
-    const QByteArray abilities(g_deviceAbility, 200);
+    const QByteArray abilities(g_deviceAbility, PYX_AbilityBytes);
     Facts facts{bound,
                 g_bindDeviceType == 2,
                 g_bindAnalogChannels,
@@ -252,7 +277,7 @@ void CDeviceConfigPanel::onUpdateConfig(int configId, long loginId, int channel,
                 unavailable,
                 false,
                 abilities.constData()};
-    facts.E = facts.I || (bound && ((facts.has(143) && !unavailable) || channel < facts.A));
+    facts.E = facts.I || (bound && ((facts.has(A::DigitalEncode) && !unavailable) || channel < facts.A));
     auto show = [this](int function, bool shown) { setFunctionShown(function, shown); };
     auto hide = [this](int function) { setFunctionShown(function, false); };
     applyRules(std::begin(kReplyRules), std::end(kReplyRules), facts, show, hide);

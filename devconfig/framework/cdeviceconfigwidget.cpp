@@ -6,11 +6,14 @@
 #include "core/skin.h"
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/cdeviceconfigpanel.h"
+#include "devconfig/framework/devfunction.h"
 #include "mainwindow/cdevicetreeport.h"
 #include "mainwindow/cliveviewparts.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 #include "devconfig/framework/devconfiglog.h"
+
+#include "bridge/pyxvendor.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -39,102 +42,103 @@ QHash<QString, CDeviceConfigWidget::PageMaker> &pageMakers()
 struct HubPage
 {
     const char *className;
-    int functions[2];
+    DevFn::Function functions[2];
 };
 const HubPage kPages[] = {
-    {"CNetworkConfig", {17, 0}},
-    {"CEncodeConfig", {18, 0}},
-    {"COutputModeConfig", {41, 0}},
-    {"CCameraParamConfig", {20, 0}},
-    {"CPTZConfig", {19, 0}},
-    {"CSystemVersion", {32, 0}},
-    {"cuartconfig", {21, 0}},
-    {"CSystemConfig", {31, 0}},
-    {"CExceptionHandling", {22, 0}},
-    {"CVideoDetectConfig", {23, 49}},
-    {"CAlarmInputConfig", {25, 0}},
-    {"CAlarmOutputConfig", {26, 0}},
-    {"CVideoAnalyseConfig", {24, 0}},
-    {"CIntelligentAlarmConfig", {27, 0}},
-    {"CDiskConfig", {28, 0}},
-    {"CRecordConfig", {29, 0}},
-    {"CSnapConfig", {30, 0}},
-    {"CSnapScheduleConfig", {50, 0}},
-    {"CUserManagerConfig", {34, 0}},
-    {"CResumeDefaultConfig", {35, 0}},
-    {"COtherToolFunctionConfig", {36, 0}},
-    {"CDigitalChannelConfig", {38, 0}},
-    {"CDigitalChannelStatusConfig", {40, 0}},
-    {"CChannelModeConfig", {39, 0}},
+    {"CNetworkConfig", {DevFn::Network, DevFn::NoFunction}},
+    {"CEncodeConfig", {DevFn::EncodeConfig, DevFn::NoFunction}},
+    {"COutputModeConfig", {DevFn::Overlay, DevFn::NoFunction}},
+    {"CCameraParamConfig", {DevFn::CameraParam, DevFn::NoFunction}},
+    {"CPTZConfig", {DevFn::PtzConfig, DevFn::NoFunction}},
+    {"CSystemVersion", {DevFn::VersionInfo, DevFn::NoFunction}},
+    {"cuartconfig", {DevFn::UartConfig, DevFn::NoFunction}},
+    {"CSystemConfig", {DevFn::SystemConfig, DevFn::NoFunction}},
+    {"CExceptionHandling", {DevFn::Abnormality, DevFn::NoFunction}},
+    {"CVideoDetectConfig", {DevFn::VideoDetect, DevFn::SmartAlert}},
+    {"CAlarmInputConfig", {DevFn::AlarmInput, DevFn::NoFunction}},
+    {"CAlarmOutputConfig", {DevFn::AlarmOutput, DevFn::NoFunction}},
+    {"CVideoAnalyseConfig", {DevFn::IntelligentAnalyse, DevFn::NoFunction}},
+    {"CIntelligentAlarmConfig", {DevFn::IntelligentAlarm, DevFn::NoFunction}},
+    {"CDiskConfig", {DevFn::DiskManager, DevFn::NoFunction}},
+    {"CRecordConfig", {DevFn::RecordConfig, DevFn::NoFunction}},
+    {"CSnapConfig", {DevFn::SnapConfig, DevFn::NoFunction}},
+    {"CSnapScheduleConfig", {DevFn::SnapSchedule, DevFn::NoFunction}},
+    {"CUserManagerConfig", {DevFn::UserManager, DevFn::NoFunction}},
+    {"CResumeDefaultConfig", {DevFn::Default, DevFn::NoFunction}},
+    {"COtherToolFunctionConfig", {DevFn::More, DevFn::NoFunction}},
+    {"CDigitalChannelConfig", {DevFn::DigitalChannel, DevFn::NoFunction}},
+    {"CDigitalChannelStatusConfig", {DevFn::ChannelStatus, DevFn::NoFunction}},
+    {"CChannelModeConfig", {DevFn::ChannelMode, DevFn::NoFunction}},
 };
 
 // The function buttons of the panel, in order.
 struct FunctionButton
 {
-    int group;
-    int function;
+    DevFn::Group group;
+    DevFn::Function function;
     const char *text;
     const char *hover;
     const char *icon;
     const char *image;
 };
 const FunctionButton kButtons[] = {
-    {3, 31, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "System Config"),
+    {DevFn::GeneralGroup, DevFn::SystemConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "System Config"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "System Config"), "/buttons/SystemConfig.png", "SystemConfig"},
-    {3, 17, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Network"),
+    {DevFn::GeneralGroup, DevFn::Network, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Network"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Network"), "/buttons/Network.png", "Network"},
-    {3, 18, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Encode Config"),
+    {DevFn::GeneralGroup, DevFn::EncodeConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Encode Config"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Encode Config"), "/buttons/EncodeConfig.png", "EncodeConfig"},
-    {3, 20, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Camera Param"),
+    {DevFn::GeneralGroup, DevFn::CameraParam, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Camera Param"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Camera Param"), "/buttons/CameraParam.png", "CameraParam"},
-    {3, 41, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Overlay"),
+    {DevFn::GeneralGroup, DevFn::Overlay, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Overlay"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Overlay"), "/buttons/OutputMode.png", "OutputMode"},
-    {3, 19, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "PTZ Config"),
+    {DevFn::GeneralGroup, DevFn::PtzConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "PTZ Config"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "PTZ Config"), "/buttons/PTZConfig.png", "PTZConfig"},
-    {3, 21, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "UART Config"),
+    {DevFn::GeneralGroup, DevFn::UartConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "UART Config"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "UART Config"), "/buttons/Network.png", "Network"},
-    {3, 32, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Version Info"),
+    {DevFn::GeneralGroup, DevFn::VersionInfo, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Version Info"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Version Info"), "/buttons/VersionInfo.png", "VersionInfo"},
-    {4, 23, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Video Detect"),
+    {DevFn::AlarmGroup, DevFn::VideoDetect, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Video Detect"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Video Detect"), "/buttons/VideoDetect.png", "VideoDetect"},
-    {4, 49, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Smart alert"),
+    {DevFn::AlarmGroup, DevFn::SmartAlert, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Smart alert"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Smart alert"), "/buttons/VideoDetect.png", "VideoDetect"},
-    {4, 22, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Abnormality"),
+    {DevFn::AlarmGroup, DevFn::Abnormality, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Abnormality"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Exception Handling"), "/buttons/ExceptionHandling.png",
      "ExceptionHandling"},
-    {4, 24, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Intelligent Analyse"),
+    {DevFn::AlarmGroup, DevFn::IntelligentAnalyse,
+     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Intelligent Analyse"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Intelligent Analyse"), "/buttons/AlarmInfoVideoAnalyse.png",
      "AlarmInfoVideoAnalyse"},
-    {4, 25, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Input"),
+    {DevFn::AlarmGroup, DevFn::AlarmInput, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Input"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Input"), "/buttons/AlarmIn.png", "AlarmIn"},
-    {4, 26, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Output"),
+    {DevFn::AlarmGroup, DevFn::AlarmOutput, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Output"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Output"), "/buttons/AlarmOut.png", "AlarmOut"},
-    {4, 27, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "IntelligentAlarm"),
+    {DevFn::AlarmGroup, DevFn::IntelligentAlarm, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "IntelligentAlarm"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "IntelligentAlarm"), "/buttons/LicensePlateRecognition.png",
      "IntelligentAlarm"},
-    {5, 28, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Disk Manager"),
+    {DevFn::StorageGroup, DevFn::DiskManager, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Disk Manager"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Disk Manager"), "/buttons/DiskManager.png", "DiskManager"},
-    {5, 29, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Record Config"),
+    {DevFn::StorageGroup, DevFn::RecordConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Record Config"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Record Config"), "/buttons/RecordSettings.png",
      "RecordSettings"},
-    {5, 30, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
+    {DevFn::StorageGroup, DevFn::SnapConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"), "/buttons/Pictures.png", "Pictures"},
-    {5, 50, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
+    {DevFn::StorageGroup, DevFn::SnapSchedule, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"), "/buttons/Pictures.png", "Pictures"},
-    {6, 38, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Digital Channel"),
+    {DevFn::ToolGroup, DevFn::DigitalChannel, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Digital Channel"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Digital Channel"), "/buttons/DigitalChannel.png",
      "DigitalChannel"},
-    {6, 39, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Mode"),
+    {DevFn::ToolGroup, DevFn::ChannelMode, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Mode"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Mode"), "/buttons/ChannelMode.png", "ChannelMode"},
-    {6, 40, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Status"),
+    {DevFn::ToolGroup, DevFn::ChannelStatus, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Status"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Status"), "/buttons/ChannelStatus.png",
      "ChannelStatus"},
-    {6, 34, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "User Manager"),
+    {DevFn::ToolGroup, DevFn::UserManager, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "User Manager"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "User Manager"), "/buttons/DeviceUserManager.png",
      "DeviceUserManager"},
-    {6, 35, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Default"),
+    {DevFn::ToolGroup, DevFn::Default, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Default"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Default"), "/buttons/Default.png", "Default"},
-    {6, 36, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "More"),
+    {DevFn::ToolGroup, DevFn::More, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "More"),
      QT_TRANSLATE_NOOP("CDeviceConfigWidget", "More"), "/buttons/MoreFunction.png", "MoreFunction"},
 };
 
@@ -585,8 +589,7 @@ void CDeviceConfigWidget::onBindDeviceChannel(long deviceId, int channel)
         m_boundChannel = channel;
         PYX_DeviceInfo info;
         const bool known = channel != -1 && CGlobalLogic::Instance()->getDeviceInfo(deviceId, &info) > 0;
-        const bool ownVendor = info.vendor == 0 || info.vendor == 8 || info.vendor == 9 || info.vendor == 10;
-        if (!known || !ownVendor) {
+        if (!known || !PYXVendor::isOwnVendor(info.vendor)) {
             onReturnMainPanel();
         } else {
             if (info.analogCount + info.digitalCount > 2 && channel >= 0)

@@ -13,11 +13,6 @@
 
 namespace {
 
-// Ability bytes of the three tabs.
-constexpr int kAbilityBlur = 31;
-constexpr int kAbilityPlate = 174;
-constexpr int kAbilityFace = 177;
-
 } // namespace
 
 CIntelligentAlarmConfig::CIntelligentAlarmConfig(QWidget *parent)
@@ -34,12 +29,12 @@ void CIntelligentAlarmConfig::showEvent(QShowEvent *event)
     if (event->type() != QEvent::Show)
         return;
     m_tabs->clear();
-    if (deviceHasAbility(kAbilityBlur)) {
+    if (deviceHasAbility(Ability::BlurDetect)) {
         if (!m_blur)
             m_blur = new CBlurCheckAlarmConfig(this);
         m_tabs->addTab(m_blur, tr("Blur Detect"));
     }
-    if (deviceHasAbility(kAbilityPlate)) {
+    if (deviceHasAbility(Ability::PlateDetect)) {
         if (!m_plate) {
             m_plate = new CLPRDetectConfig(this);
             connect(m_plate, &CLPRDetectConfig::catchPicture, this, &CIntelligentAlarmConfig::catchPicture);
@@ -48,7 +43,7 @@ void CIntelligentAlarmConfig::showEvent(QShowEvent *event)
         }
         m_tabs->addTab(m_plate, tr("Plate Detect"));
     }
-    if (deviceHasAbility(kAbilityFace)) {
+    if (deviceHasAbility(Ability::FaceDetect)) {
         if (!m_face) {
             m_face = new CFaceDetectConfig(this);
             connect(m_face, &CFaceDetectConfig::catchPicture, this, &CIntelligentAlarmConfig::catchPicture);

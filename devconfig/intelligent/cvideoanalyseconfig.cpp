@@ -33,7 +33,6 @@ const AlgorithmItem kAlgorithms[] = {
     {QT_TRANSLATE_NOOP("CVideoAnalyseConfig", "Dome Camera"), PYXAnalyse::DomeTracking},
 };
 
-constexpr int kDomeAbility = 179;
 constexpr int kCameraType = 2;
 
 bool isDome(int value)
@@ -126,7 +125,7 @@ void CVideoAnalyseConfig::afterFill(bool ok)
     QComboBox *list = ui->comboBoxArithmetic;
     list->clear();
     const bool offered[] = {supports(r.peaSupport), supports(r.oscSupport), supports(r.avdSupport),
-                            deviceHasAbility(kDomeAbility)};
+                            deviceHasAbility(Ability::Dome)};
     for (int i = 0; i < int(std::size(kAlgorithms)); ++i) {
         if (offered[i])
             list->addItem(pageText(kAlgorithms[i].text), int(kAlgorithms[i].value));

@@ -27,13 +27,6 @@
 
 #include <cstring>
 
-namespace {
-
-// The ability byte of devices that keep security questions.
-constexpr int kAbilitySafeQuestion = 173;
-
-} // namespace
-
 CUserManagerConfig::CUserManagerConfig(QWidget *parent)
     : CConfigPageBase(parent)
     , ui(std::make_unique<Ui::CUserManagerConfig>())
@@ -123,7 +116,7 @@ void CUserManagerConfig::onUpdateConfig(int configId, long loginId, int channel,
 {
     if (!isOwnReply(configId, loginId, channel))
         return;
-    ui->btnSafeQuestion->setVisible(deviceHasAbility(kAbilitySafeQuestion));
+    ui->btnSafeQuestion->setVisible(deviceHasAbility(Ability::SafeQuestion));
     setChildrenEnabled(ok != 0);
     m_loginId = loginId;
     m_channel = channel;

@@ -45,8 +45,6 @@ constexpr int kMaxQuestions = 7;
 constexpr int kQuestionSize = 256;
 constexpr int kAnswerSize = 256;
 constexpr int kContactSize = 64;
-// The ability byte of devices that reset a password by a verification code.
-constexpr int kAbilityVerifyCode = 196;
 constexpr int kPhoneDigits = 11;
 
 } // namespace
@@ -126,7 +124,7 @@ void CUserManagerSafeQuestion::onUpdateConfig(int configId, long loginId, int ch
         return;
     m_loginId = loginId;
     m_channel = channel;
-    m_verifyCodeSupported = deviceHasAbility(kAbilityVerifyCode);
+    m_verifyCodeSupported = deviceHasAbility(Ability::VerifyCode);
     setVerifyCodeMode(m_verifyCodeSupported);
     const int count = std::clamp(readInt(QuestionCount), 0, kMaxQuestions);
     for (const Question &q : {question(1), question(2)}) {

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -27,22 +28,23 @@ constexpr int kVideoTable = offsetof(PYX_CameraParamAll, video);
 constexpr int kExposureLowest = 100;    // µs
 constexpr int kExposureHighest = 80000; // µs
 
-// Day/night modes: value, text, and what offers it (0 always, 1..7 capability byte,
-// 1000 + n ability byte n).
+// Day/night modes: value, text, and what offers it: a capability byte of the camera record
+// (1..7), an ability byte of the device, or nothing (always offered).
 struct DayNightMode
 {
     int value;
     const char *text;
-    int offeredBy;
+    int capability; // -1: none
+    std::optional<Ability> ability;
 };
 constexpr DayNightMode kDayNight[] = {
-    {0, QT_TRANSLATE_NOOP("CCameraParamConfig", "StarlightInfrared"), -1},
-    {1, QT_TRANSLATE_NOOP("CCameraParamConfig", "WiteFullColor"), -1},
-    {2, QT_TRANSLATE_NOOP("CCameraParamConfig", "BlackWhite"), -1},
-    {3, QT_TRANSLATE_NOOP("CCameraParamConfig", "Smart alert"), 5},
-    {4, QT_TRANSLATE_NOOP("CCameraParamConfig", "IntelligentVariableLight"), 6},
-    {5, QT_TRANSLATE_NOOP("CCameraParamConfig", "IntelligentInfrared"), 6},
-    {6, QT_TRANSLATE_NOOP("CCameraParamConfig", "Plate Detect"), 1174},
+    {0, QT_TRANSLATE_NOOP("CCameraParamConfig", "StarlightInfrared"), -1, std::nullopt},
+    {1, QT_TRANSLATE_NOOP("CCameraParamConfig", "WiteFullColor"), -1, std::nullopt},
+    {2, QT_TRANSLATE_NOOP("CCameraParamConfig", "BlackWhite"), -1, std::nullopt},
+    {3, QT_TRANSLATE_NOOP("CCameraParamConfig", "Smart alert"), 5, std::nullopt},
+    {4, QT_TRANSLATE_NOOP("CCameraParamConfig", "IntelligentVariableLight"), 6, std::nullopt},
+    {5, QT_TRANSLATE_NOOP("CCameraParamConfig", "IntelligentInfrared"), 6, std::nullopt},
+    {6, QT_TRANSLATE_NOOP("CCameraParamConfig", "Plate Detect"), -1, Ability::PlateDetect},
 };
 
 // Fisheye scenes by mounting.
@@ -259,9 +261,8 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
     ui->comboBoxDayNightMode->blockSignals(true);
     ui->comboBoxDayNightMode->clear();
     for (const DayNightMode &m : kDayNight) {
-        const bool offered = m.offeredBy < 0
-                             || (m.offeredBy >= 1000 ? deviceHasAbility(m.offeredBy - 1000)
-                                                     : r.capabilities[m.offeredBy] != 0);
+        const bool offered = m.ability ? deviceHasAbility(*m.ability)
+                                       : (m.capability < 0 || r.capabilities[m.capability] != 0);
         if (offered)
             ui->comboBoxDayNightMode->addItem(tr(m.text), m.value);
     }
@@ -293,8 +294,8 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
     ui->lineEditAGCUpper->setEnabled(ok && ui->comboBoxAGC->currentIndex() == 1);
     ui->lineEditWideDynamicUpper->setEnabled(ok && ui->comboBoxWideDynamic->currentIndex() == 1);
 
-    showRow(m_modeRow, deviceHasAbility(170));
-    if (deviceHasAbility(170))
+    showRow(m_modeRow, deviceHasAbility(Ability::CameraParamMode));
+    if (deviceHasAbility(Ability::CameraParamMode))
         ui->comboBoxParamMode->setCurrentIndex(video.paramMode >= 0 && video.paramMode < 4 ? video.paramMode
                                                                                            : -1);
 
@@ -386,7 +387,7 @@ void CCameraParamConfig::beforeSave()
         image.dayNightMode = ui->comboBoxDayNightMode->currentData().toInt();
         r.smartAlert[channel()] = image.dayNightMode == 3 ? 1 : 0;
     }
-    if (deviceHasAbility(170) && changed(extra, ui->comboBoxParamMode)
+    if (deviceHasAbility(Ability::CameraParamMode) && changed(extra, ui->comboBoxParamMode)
         && ui->comboBoxParamMode->currentIndex() >= 0)
         video.paramMode = ui->comboBoxParamMode->currentIndex();
     if (changed(extra + 5, ui->comboBoxExposureMode) && ui->comboBoxExposureMode->currentIndex() >= 0)
@@ -400,6 +401,6 @@ void CCameraParamConfig::beforeSave()
     if (r.capabilities[4] && changed(extra + 4, ui->comboBoxFisheyeSecene)
         && ui->comboBoxFisheyeSecene->currentIndex() >= 0)
         r.fisheyeScene = ui->comboBoxFisheyeSecene->currentData().toInt();
-    if (deviceHasAbility(188) && changed(extra + 3, ui->SoftPhotoAdjustSlider))
+    if (deviceHasAbility(Ability::SoftPhotoAdjust) && changed(extra + 3, ui->SoftPhotoAdjustSlider))
         video.dayNightLevel = ui->SoftPhotoAdjustSlider->value();
 }

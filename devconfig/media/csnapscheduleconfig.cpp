@@ -109,8 +109,8 @@ void CSnapScheduleConfig::onUpdateConfig(int configId, long loginId, int channel
         return;
     CConfigPageBase::onUpdateConfig(configId, loginId, channel, data, ok);
     ui->timeEdit->setTime(QTime::currentTime());
-    ui->checkBoxBreviary->setVisible(deviceHasAbility(175));
-    if (deviceHasAbility(175))
+    ui->checkBoxBreviary->setVisible(deviceHasAbility(Ability::SnapBreviary));
+    if (deviceHasAbility(Ability::SnapBreviary))
         ui->checkBoxBreviary->setChecked(m_record->breviary != 0);
     const PYX_SnapScheduleChannel *s = channelRecord();
     if (!s) {

@@ -11,10 +11,6 @@
 
 #include <QShowEvent>
 
-namespace {
-constexpr int kAbilityTls = 95;
-}
-
 CNetEmailConfig::CNetEmailConfig(QWidget *parent)
     : CConfigPageBase(parent)
     , ui(std::make_unique<Ui::CNetEmailConfig>())
@@ -52,7 +48,7 @@ void CNetEmailConfig::showEvent(QShowEvent *event)
     // The modes the bound device offers are listed before its record arrives.
     ui->comboBoxSSL->clear();
     ui->comboBoxSSL->addItems({tr("NONE"), tr("SSL")});
-    if (deviceHasAbility(kAbilityTls))
+    if (deviceHasAbility(Ability::EmailTls))
         ui->comboBoxSSL->addItem(tr("TSL"));
     CConfigPageBase::showEvent(event);
 }

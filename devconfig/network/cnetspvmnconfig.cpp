@@ -10,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kSipAbility = 88;
 constexpr int kSpvmnEntries = 64;
 constexpr int kIdSize = 64;
 } // namespace
@@ -114,7 +113,7 @@ void CNetSPVMNConfig::storeSelection(Entries &e)
 void CNetSPVMNConfig::afterFill(bool)
 {
     onCheckEnabledChanged(ui->checkBoxEnable->checkState());
-    const bool sip = deviceHasAbility(kSipAbility);
+    const bool sip = deviceHasAbility(Ability::SpvmnSip);
     ui->labelSip->setVisible(sip);
     ui->lineEditSip->setVisible(sip);
     const bool alarms = g_bindAlarmInputs != 0;

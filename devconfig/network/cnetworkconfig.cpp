@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr int kAlways = -1;
+constexpr Ability kAlways = Ability(-1); // a tab every device has
 
 template <typename Page>
 CConfigPageBase *make(QWidget *parent)
@@ -60,7 +60,7 @@ struct Relay
 struct TabRow
 {
     const char *title;
-    int abilityByte;
+    Ability ability;
     const char *className;
     CConfigPageBase *(*make)(QWidget *parent);
     Relay relays[2];
@@ -69,72 +69,100 @@ struct TabRow
 // The tabs in the order they are added.
 const TabRow kTabs[] = {
     {QT_TRANSLATE_NOOP("CNetworkConfig", "TCP/IP"), kAlways, "CNetTCPIPConfig", make<CNetTCPIPConfig>, {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "IPV6"), 85, "CNetIpv6Config", make<CNetIpv6Config>, {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "DAS"), 62, "CNetDASConfig", make<CNetDASConfig>, {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "Cloud"), 65, "CNetRVCloudConfig", make<CNetRVCloudConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "IPV6"), Ability::Ipv6, "CNetIpv6Config", make<CNetIpv6Config>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "DAS"), Ability::Das, "CNetDASConfig", make<CNetDASConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "Cloud"),
+     Ability::Cloud,
+     "CNetRVCloudConfig",
+     make<CNetRVCloudConfig>,
+     {}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "Email"),
-     43,
+     Ability::Email,
      "CNetEmailConfig",
      make<CNetEmailConfig>,
      {{SIGNAL(updateNetEmailTestResult(long, int, int)), SLOT(onUpdateNetEmailTestResult(long, int, int)),
        false}}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "FTP"), 52, "CNetFTPConfig", make<CNetFTPConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "FTP"), Ability::Ftp, "CNetFTPConfig", make<CNetFTPConfig>, {}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "DDNS"),
-     42,
+     Ability::Ddns,
      "CNetDDNSConfig",
      make<CNetDDNSConfig>,
      {{SIGNAL(updateDDNSStatus(long, int, int, char *, int)),
        SLOT(onUpdateConfigByType(long, int, int, char *, int)), false}}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "PPPoE"), 46, "CNetPPOEConfig", make<CNetPPOEConfig>, {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "RTSP"), 59, "CNetRTSPConfig", make<CNetRTSPConfig>, {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "IPFiliter"), 40, "CNetIPFiliter", make<CNetIPFiliter>, {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "NTP"), 45, "CNetNTPConfig", make<CNetNTPConfig>, {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "3G"), 49, "CNet3GConfig", make<CNet3GConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "PPPoE"),
+     Ability::Pppoe,
+     "CNetPPOEConfig",
+     make<CNetPPOEConfig>,
+     {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "RTSP"), Ability::Rtsp, "CNetRTSPConfig", make<CNetRTSPConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "IPFiliter"),
+     Ability::IpFilter,
+     "CNetIPFiliter",
+     make<CNetIPFiliter>,
+     {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "NTP"), Ability::Ntp, "CNetNTPConfig", make<CNetNTPConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "3G"), Ability::Net3G, "CNet3GConfig", make<CNet3GConfig>, {}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "Alarm Center"),
-     54,
+     Ability::AlarmCenter,
      "CNetAlarmCenterConfig",
      make<CNetAlarmCenterConfig>,
      {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "ARSP"), 48, "CNetARSPConfig", make<CNetARSPConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "ARSP"), Ability::Arsp, "CNetARSPConfig", make<CNetARSPConfig>, {}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "TransFunction"),
-     150,
+     Ability::TransFunction,
      "CNetSerialTransConfig",
      make<CNetSerialTransConfig>,
      {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "Mobile"), 50, "CNetMobileConfig", make<CNetMobileConfig>, {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "UPNP"), 51, "CNetUPNPConfig", make<CNetUPNPConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "Mobile"),
+     Ability::Mobile,
+     "CNetMobileConfig",
+     make<CNetMobileConfig>,
+     {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "UPNP"), Ability::Upnp, "CNetUPNPConfig", make<CNetUPNPConfig>, {}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "Wifi"),
-     53,
+     Ability::Wifi,
      "CNetWifiConfig",
      make<CNetWifiConfig>,
      {{SIGNAL(emitSearchWifiDevices(char *)), SIGNAL(emitSearchWifiDevices(char *)), true},
       {SIGNAL(getSeviceWifiDevices(char *)), SLOT(ongetSeviceWifiDevices(char *)), false}}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "Domain Server"),
-     72,
+     Ability::DomainServer,
      "CNetDomainServerSetConfig",
      make<CNetDomainServerSetConfig>,
      {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "God Eye"), 64, "CNetGodEyeConfig", make<CNetGodEyeConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "God Eye"),
+     Ability::GodEye,
+     "CNetGodEyeConfig",
+     make<CNetGodEyeConfig>,
+     {}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "Key Board"),
-     67,
+     Ability::KeyBoard,
      "CNetKeyBoardConfig",
      make<CNetKeyBoardConfig>,
      {}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "LocalSDKPlatForm"),
-     63,
+     Ability::LocalSdkPlatform,
      "CNetLocalSDKPlatformConfig",
      make<CNetLocalSDKPlatformConfig>,
      {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "Phone"), 60, "CNetPhoneConfig", make<CNetPhoneConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "Phone"),
+     Ability::Phone,
+     "CNetPhoneConfig",
+     make<CNetPhoneConfig>,
+     {}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "PhoneMultiMsg"),
-     61,
+     Ability::PhoneMultiMsg,
      "CNetPhoneMultiMediaMsgConfig",
      make<CNetPhoneMultiMediaMsgConfig>,
      {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "SPVMN"), 68, "CNetSPVMNConfig", make<CNetSPVMNConfig>, {}},
-    {QT_TRANSLATE_NOOP("CNetworkConfig", "VPN"), 66, "CNetVPNConfig", make<CNetVPNConfig>, {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "SPVMN"),
+     Ability::Spvmn,
+     "CNetSPVMNConfig",
+     make<CNetSPVMNConfig>,
+     {}},
+    {QT_TRANSLATE_NOOP("CNetworkConfig", "VPN"), Ability::Vpn, "CNetVPNConfig", make<CNetVPNConfig>, {}},
     {QT_TRANSLATE_NOOP("CNetworkConfig", "PMS"),
-     69,
+     Ability::Pms,
      "CNetPMSConfig",
      make<CNetPMSConfig>,
      {{SIGNAL(emitclearPhoneInfoNum(int, char *, int)), SIGNAL(emitclearPhoneInfoNum(int, char *, int)),
@@ -211,7 +239,7 @@ QList<int> CNetworkConfig::shownRows() const
     QList<int> rows;
     for (size_t i = 0; i < std::size(kTabs); ++i) {
         const TabRow &row = kTabs[i];
-        if (row.make && (row.abilityByte == kAlways || deviceHasAbility(row.abilityByte)))
+        if (row.make && (row.ability == kAlways || deviceHasAbility(row.ability)))
             rows << static_cast<int>(i);
     }
     return rows;

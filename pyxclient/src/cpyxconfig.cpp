@@ -249,7 +249,7 @@ int CPyxConfig::check(PyxDevice &d, int channel, int id, bool forWrite) const
             return PYXResult::NotSupported;
         break;
     case PYXConfig::LogStorage:
-        if (!e->abilities.at(195))
+        if (!e->hasAbility(Ability::LogStorage))
             return PYXResult::NotSupported;
         break;
     case PYXConfig::ManualAlarmOut:

@@ -49,7 +49,7 @@ int localUtcOffsetMinutes(int64_t t)
 void fillAbility(const FillArgs &a, QByteArray &r)
 {
     const FleetEntry &e = a.e;
-    r = e.abilities.left(200).leftJustified(200, '\0');
+    r = e.abilities.left(PYX_AbilityBytes).leftJustified(PYX_AbilityBytes, '\0');
 }
 
 void fillVersion(const FillArgs &a, QByteArray &r)

@@ -65,9 +65,9 @@ QByteArray CPyxConfig::remoteSearch(const FleetEntry &recorder, int size, int ex
             continue;
         if (c.kind != FleetKind::IPC && c.kind != FleetKind::Plate)
             continue;
-        int kind = ownFamily(c.vendor) ? 0 : 1;
+        int kind = PYXVendor::isOwnVendor(c.vendor) ? 0 : 1;
         if (counted) {
-            if (extra == 129 && !ownFamily(c.vendor))
+            if (extra == 129 && !PYXVendor::isOwnVendor(c.vendor))
                 continue;
             if (extra == 65534) {
                 if (!c.onvif)

@@ -84,7 +84,7 @@ void pyxFillAnalysisRecord(const FleetEntry &e, QByteArray &record)
     v->channelCountA = e.analog;
     v->channelCountB = e.digital;
     v->alarmOutCount = e.alarmOut;
-    if (e.abilities.size() > 179 && e.abilities.at(179)) {
+    if (e.hasAbility(Ability::Dome)) {
         const int channels = std::clamp(e.channelCount(), 0, PYXAnalyse::SupportChannels);
         std::fill_n(v->peaSupport, channels, 1);
         std::fill_n(v->oscSupport, channels, 1);

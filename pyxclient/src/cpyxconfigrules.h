@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <pyxclient/PYXVendor.h>
+
 #include <cstdint>
 
 namespace pyxconfig {
@@ -89,11 +91,6 @@ inline uint32_t ipWord(const QByteArray &text)
     uint32_t v = 0;
     pyx::parseIPv4(text, &v);
     return v;
-}
-
-inline bool ownFamily(int vendor)
-{
-    return vendor == 0 || vendor == 8 || vendor == 9 || vendor == 10;
 }
 
 } // namespace pyxconfig

@@ -10,6 +10,8 @@
 #include "cpyxrecordhistory.h"
 #include "pyxtext.h"
 
+#include <pyxclient/PYXVendor.h>
+
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -251,9 +253,8 @@ bool CPyxDevices::isOnline(long id)
 
 bool CPyxDevices::vendorFits(int vendor, const FleetEntry &e)
 {
-    auto ownFamily = [](int v) { return v == 0 || v == 8 || v == 9 || v == 10; };
-    if (ownFamily(vendor))
-        return ownFamily(e.vendor);
+    if (PYXVendor::isOwnVendor(vendor))
+        return PYXVendor::isOwnVendor(e.vendor);
     if (vendor == 1)
         return e.onvif;
     return vendor == e.vendor;

@@ -71,11 +71,43 @@ const KindName kKinds[] = {
 };
 
 // Ability bytes set for every kind, and what each kind adds.
-const int kAbilityNetwork[] = {40, 42, 43, 45, 46, 48, 49, 50, 51, 52, 53, 54, 59,
-                               60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 72, 85, 150};
-const int kAbilityOptions[] = {88, 95, 164, 170, 175, 184, 185, 188, 194, 196, 173};
-const int kAbilityRecorder[] = {2, 13, 14, 15, 16, 17, 23, 29, 98, 99, 143, 154, 172, 195};
-const int kAbilityCamera[] = {13, 14, 15, 16, 17, 23, 29, 31, 34, 177, 179};
+using A = Ability;
+const Ability kAbilityNetwork[] = {A::IpFilter,
+                                   A::Ddns,
+                                   A::Email,
+                                   A::Ntp,
+                                   A::Pppoe,
+                                   A::Arsp,
+                                   A::Net3G,
+                                   A::Mobile,
+                                   A::Upnp,
+                                   A::Ftp,
+                                   A::Wifi,
+                                   A::AlarmCenter,
+                                   A::Rtsp,
+                                   A::Phone,
+                                   A::PhoneMultiMsg,
+                                   A::Das,
+                                   A::LocalSdkPlatform,
+                                   A::GodEye,
+                                   A::Cloud,
+                                   A::Vpn,
+                                   A::KeyBoard,
+                                   A::Spvmn,
+                                   A::Pms,
+                                   A::DomainServer,
+                                   A::Ipv6,
+                                   A::TransFunction};
+const Ability kAbilityOptions[] = {A::SpvmnSip,     A::EmailTls,   A::AutoReboot,  A::CameraParamMode,
+                                   A::SnapBreviary, A::AlarmSound, A::AlarmLights, A::SoftPhotoAdjust,
+                                   A::H265X,        A::VerifyCode, A::SafeQuestion};
+const Ability kAbilityRecorder[] = {A::Snapshot,     A::MotionDetect, A::CameraMasking, A::VideoLoss,
+                                    A::AlarmInOut,   A::AlarmInput,   A::VideoAnalyse,  A::IntelligentAnalyse,
+                                    A::Ptz,          A::Uart,         A::DigitalEncode, A::DigitalCameraParam,
+                                    A::SnapSchedule, A::LogStorage};
+const Ability kAbilityCamera[] = {
+    A::MotionDetect,       A::CameraMasking, A::VideoLoss, A::AlarmInOut, A::AlarmInput, A::VideoAnalyse,
+    A::IntelligentAnalyse, A::BlurDetect,    A::Humanoid,  A::FaceDetect, A::Dome};
 
 bool inDocRange4(const QByteArray &ip)
 {
@@ -162,10 +194,10 @@ void CPyxFleet::loadDefault()
 
 QByteArray CPyxFleet::defaultAbilities(FleetKind kind)
 {
-    QByteArray a(200, '\0');
-    auto set = [&](const int *list, size_t n) {
+    QByteArray a(PYX_AbilityBytes, '\0');
+    auto set = [&](const Ability *list, size_t n) {
         for (size_t i = 0; i < n; ++i)
-            a[list[i]] = 1;
+            a[int(list[i])] = 1;
     };
     set(kAbilityNetwork, std::size(kAbilityNetwork));
     if (kind == FleetKind::Lighting)
@@ -174,11 +206,11 @@ QByteArray CPyxFleet::defaultAbilities(FleetKind kind)
     if (kind == FleetKind::DVR || kind == FleetKind::NVR)
         set(kAbilityRecorder, std::size(kAbilityRecorder));
     if (kind == FleetKind::DVR)
-        a[172] = 0; // a DVR's snapshots follow the week schedule, not timed uploads
+        a[int(Ability::SnapSchedule)] = 0; // a DVR's snapshots follow the week schedule, not timed uploads
     if (kind == FleetKind::IPC)
         set(kAbilityCamera, std::size(kAbilityCamera));
     if (kind == FleetKind::Plate)
-        a[174] = 1;
+        a[int(Ability::PlateDetect)] = 1;
     return a;
 }
 
@@ -458,7 +490,7 @@ bool parseAbilities(const QJsonObject &d, FleetEntry &e, const QString &where, Q
     } else {
         e.abilities = CPyxFleet::defaultAbilities(e.kind);
         if (e.kind == FleetKind::IPC && !e.ptzChannels.isEmpty())
-            e.abilities[98] = 1;
+            e.abilities[int(Ability::Ptz)] = 1;
     }
     return true;
 }

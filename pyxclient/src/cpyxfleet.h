@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <pyxclient/PYXAbilities.h>
+
 enum class FleetKind
 {
     DVR,
@@ -71,6 +73,7 @@ struct FleetEntry
     int alarmIn = 0;
     int alarmOut = 0;
     QByteArray abilities; // 200 bytes
+    bool hasAbility(Ability a) const { return int(a) < abilities.size() && abilities.at(int(a)) != 0; }
     bool online = true;
     bool lan = true;
     bool dhcp = true;

@@ -32,9 +32,9 @@ public:
         // From no binding, so that the screen takes the device as a new one.
         screen->onBindDeviceChannel(0, 0);
         bind(screen, device, channel);
-        for (int i = 0; i < 50 && !deviceHasAbility(13); ++i)
+        for (int i = 0; i < 50 && !deviceHasAbility(Ability::MotionDetect); ++i)
             settle(100);
-        QVERIFY(deviceHasAbility(13));
+        QVERIFY(deviceHasAbility(Ability::MotionDetect));
     }
 
     template <typename Record>

@@ -152,7 +152,7 @@ void TestAlarmSettings::detectionTabsFollowTheAbilities()
 
     // A device whose abilities name motion and video loss only.
     bindReady(screen, deviceId("Gate IPC"), 0);
-    g_deviceAbility[14] = 0;
+    g_deviceAbility[int(Ability::CameraMasking)] = 0;
     container = qobject_cast<CVideoDetectConfig *>(open(screen, FunctionVideoDetect));
     QVERIFY(container);
     QCOMPARE(container->tabs()->count(), 2);

@@ -4,6 +4,7 @@
 
 #include "bridge/itemroles.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devfunction.h"
 
 namespace {
 
@@ -78,15 +79,34 @@ void TestFunctionPanel::shownAfterReply_data()
     QTest::addColumn<int>("available"); // -1: as the tree has it
     QTest::addColumn<QList<int>>("shown");
     QTest::newRow("DVR, whole device, no abilities")
-        << "Zero DVR" << -1 << -1 << QList<int>{31, 17, 41, 32, 22, 28, 39, 34, 35, 36};
+        << "Zero DVR" << -1 << -1
+        << QList<int>{DevFn::SystemConfig, DevFn::Network,     DevFn::Overlay,     DevFn::VersionInfo,
+                      DevFn::Abnormality,  DevFn::DiskManager, DevFn::ChannelMode, DevFn::UserManager,
+                      DevFn::Default,      DevFn::More};
     QTest::newRow("DVR with digital channels, whole device")
-        << "Mixed DVR" << -1 << -1 << QList<int>{31, 17, 41, 32, 22, 28, 38, 39, 40, 34, 35, 36};
-    QTest::newRow("unavailable digital channel") << "Mixed DVR" << 3 << 0 << QList<int>{29, 38, 40};
+        << "Mixed DVR" << -1 << -1
+        << QList<int>{DevFn::SystemConfig,  DevFn::Network,     DevFn::Overlay,        DevFn::VersionInfo,
+                      DevFn::Abnormality,   DevFn::DiskManager, DevFn::DigitalChannel, DevFn::ChannelMode,
+                      DevFn::ChannelStatus, DevFn::UserManager, DevFn::Default,        DevFn::More};
+    QTest::newRow("unavailable digital channel")
+        << "Mixed DVR" << 3 << 0
+        << QList<int>{DevFn::RecordConfig, DevFn::DigitalChannel, DevFn::ChannelStatus};
     QTest::newRow("available digital channel")
-        << "Mixed DVR" << 3 << 1 << QList<int>{18, 20, 41, 19, 23, 25, 29, 30, 38, 40};
-    QTest::newRow("analog channel") << "Mixed DVR" << 0 << -1 << QList<int>{18, 41, 19, 23, 25, 29, 30};
+        << "Mixed DVR" << 3 << 1
+        << QList<int>{DevFn::EncodeConfig,   DevFn::CameraParam,  DevFn::Overlay,      DevFn::PtzConfig,
+                      DevFn::VideoDetect,    DevFn::AlarmInput,   DevFn::RecordConfig, DevFn::SnapConfig,
+                      DevFn::DigitalChannel, DevFn::ChannelStatus};
+    QTest::newRow("analog channel") << "Mixed DVR" << 0 << -1
+                                    << QList<int>{DevFn::EncodeConfig, DevFn::Overlay,    DevFn::PtzConfig,
+                                                  DevFn::VideoDetect,  DevFn::AlarmInput, DevFn::RecordConfig,
+                                                  DevFn::SnapConfig};
     QTest::newRow("IPC") << "Cam" << 0 << -1
-                         << QList<int>{31, 17, 18, 20, 41, 19, 32, 49, 22, 25, 26, 27, 28, 29, 34, 35, 36};
+                         << QList<int>{DevFn::SystemConfig, DevFn::Network,      DevFn::EncodeConfig,
+                                       DevFn::CameraParam,  DevFn::Overlay,      DevFn::PtzConfig,
+                                       DevFn::VersionInfo,  DevFn::SmartAlert,   DevFn::Abnormality,
+                                       DevFn::AlarmInput,   DevFn::AlarmOutput,  DevFn::IntelligentAlarm,
+                                       DevFn::DiskManager,  DevFn::RecordConfig, DevFn::UserManager,
+                                       DevFn::Default,      DevFn::More};
 }
 
 void TestFunctionPanel::shownAfterReply()
@@ -106,7 +126,7 @@ void TestFunctionPanel::shownAfterReply()
     }
     bind(screen, id, channel);
     QCOMPARE(shownFunctions(screen->panel()), shown);
-    QVERIFY(screen->panel()->group(3)->isEnabled());
+    QVERIFY(screen->panel()->group(DevFn::GeneralGroup)->isEnabled());
     QCOMPARE(g_bindLoginId, id);
     QCOMPARE(g_bindChannel, channel);
 }
@@ -121,23 +141,23 @@ void TestFunctionPanel::alarmInputDiffersAtBindingAndReply()
     PYXSim_SetDelay("GetDeviceConfig", 100000);
     screen->onBindDeviceChannel(id, 3);
     screen->panel()->onBindDeviceChannel(id, 3);
-    QVERIFY(!shownFunctions(screen->panel()).contains(25));
+    QVERIFY(!shownFunctions(screen->panel()).contains(DevFn::AlarmInput));
     PYXSim_SetDelay("GetDeviceConfig", -1);
     settle(100000);
-    QVERIFY(shownFunctions(screen->panel()).contains(25));
+    QVERIFY(shownFunctions(screen->panel()).contains(DevFn::AlarmInput));
 }
 
 void TestFunctionPanel::foreignVendorAndUnconnectedDisableEverything()
 {
     CDeviceConfigWidget *screen = fleetScreen();
     bind(screen, deviceId("Foreign DVR"), -1);
-    for (int group = 3; group <= 6; ++group)
+    for (int group = DevFn::GeneralGroup; group <= DevFn::ToolGroup; ++group)
         QVERIFY(!screen->panel()->group(group)->isEnabled());
     bind(screen, deviceId("Zero DVR"), -1);
-    QVERIFY(screen->panel()->group(6)->isEnabled());
+    QVERIFY(screen->panel()->group(DevFn::ToolGroup)->isEnabled());
     PYXSim_JournalClear();
     bind(screen, 0, -1);
-    for (int group = 3; group <= 6; ++group)
+    for (int group = DevFn::GeneralGroup; group <= DevFn::ToolGroup; ++group)
         QVERIFY(!screen->panel()->group(group)->isEnabled());
     QCOMPARE(PYXSim_JournalFind("GetDeviceConfig", 0), -1);
     QCOMPARE(g_bindLoginId, deviceId("Zero DVR")); // left as it was
@@ -148,20 +168,23 @@ void TestFunctionPanel::disconnectAndReconnectRebind()
     CDeviceConfigWidget *screen = fleetScreen();
     const long id = deviceId("Zero DVR");
     bind(screen, id, -1);
-    open(screen, 31);
+    open(screen, DevFn::SystemConfig);
     SignalNames names(screen);
     QCOMPARE(PYXSim_SetDeviceOnline("Zero DVR", 0), 1);
     settle(100);
     QCOMPARE(screen->boundLoginId(), 0L);
     QCOMPARE(screen->stack()->currentWidget(), static_cast<QWidget *>(screen->panel()));
-    QVERIFY(!screen->panel()->group(3)->isEnabled());
+    QVERIFY(!screen->panel()->group(DevFn::GeneralGroup)->isEnabled());
     QCOMPARE(PYXSim_SetDeviceOnline("Zero DVR", 1), 1);
     settle(1000); // logged in again: the screen binds and asks for the abilities
     settle(200);
     QCOMPARE(screen->boundLoginId(), id);
     QCOMPARE(screen->boundChannel(), -1);
-    QVERIFY(screen->panel()->group(3)->isEnabled());
-    QCOMPARE(shownFunctions(screen->panel()), (QList<int>{31, 17, 41, 32, 22, 28, 39, 34, 35, 36}));
+    QVERIFY(screen->panel()->group(DevFn::GeneralGroup)->isEnabled());
+    QCOMPARE(shownFunctions(screen->panel()),
+             (QList<int>{DevFn::SystemConfig, DevFn::Network, DevFn::Overlay, DevFn::VersionInfo,
+                         DevFn::Abnormality, DevFn::DiskManager, DevFn::ChannelMode, DevFn::UserManager,
+                         DevFn::Default, DevFn::More}));
     QVERIFY(names.hits.contains(QStringLiteral("deviceChanged")));
 }
 
@@ -174,7 +197,7 @@ void TestFunctionPanel::selectDeviceBindsThroughTheTree()
     settle(200);
     QCOMPARE(screen->boundLoginId(), id);
     QCOMPARE(screen->boundChannel(), 0); // an IP camera binds its channel 0
-    QVERIFY(shownFunctions(screen->panel()).contains(19));
+    QVERIFY(shownFunctions(screen->panel()).contains(DevFn::PtzConfig));
     QVERIFY(names.hits.contains(QStringLiteral("deviceChanged")));
 }
 

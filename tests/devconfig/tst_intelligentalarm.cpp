@@ -117,9 +117,9 @@ void TestIntelligentAlarm::bindWith(CDeviceConfigWidget *screen, long device, in
 {
     screen->onBindDeviceChannel(0, 0);
     bind(screen, device, channel);
-    for (int i = 0; i < 50 && !deviceHasAbility(ability); ++i)
+    for (int i = 0; i < 50 && !deviceHasAbility(Ability(ability)); ++i)
         settle(100);
-    QVERIFY(deviceHasAbility(ability));
+    QVERIFY(deviceHasAbility(Ability(ability)));
 }
 
 CConfigPageBase *TestIntelligentAlarm::openTab(CDeviceConfigWidget *screen, const QString &title,

@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kRecordSize = 4016;
-constexpr int kVerifyCodeAbility = 196;
+constexpr int kVerifyCodeAbility = int(Ability::VerifyCode);
 
 // Offsets of the security question record.
 enum

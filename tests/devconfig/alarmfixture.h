@@ -4,6 +4,7 @@
 #define ALARMFIXTURE_H
 
 #include "tests/devconfig/devconfigfixture.h"
+#include "devconfig/framework/devfunction.h"
 
 #include "devconfig/alarm/cvideodetectconfig.h"
 #include "devconfig/framework/deviceconfigid.h"
@@ -19,11 +20,11 @@ class AlarmFixture : public DevConfigFixture
 {
 public:
     // Function buttons of the alarm pages.
-    static constexpr int FunctionException = 22;
-    static constexpr int FunctionVideoDetect = 23;
-    static constexpr int FunctionSmartAlert = 49;
-    static constexpr int FunctionAlarmInput = 25;
-    static constexpr int FunctionAlarmOutput = 26;
+    static constexpr int FunctionException = DevFn::Abnormality;
+    static constexpr int FunctionVideoDetect = DevFn::VideoDetect;
+    static constexpr int FunctionSmartAlert = DevFn::SmartAlert;
+    static constexpr int FunctionAlarmInput = DevFn::AlarmInput;
+    static constexpr int FunctionAlarmOutput = DevFn::AlarmOutput;
 
     // Binds and lets the ability reply of the new binding come (the default devices all
     // offer motion detection).

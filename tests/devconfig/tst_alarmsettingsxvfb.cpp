@@ -2,6 +2,7 @@
 // alarm functions on the simulated fleet, the area dialogs over a fresh snapshot, with
 // pictures saved next to the test.
 #include "tests/contrastcheck.h"
+#include "devconfig/framework/devfunction.h"
 #include "core/skin.h"
 #include "tests/devconfig/alarmfixture.h"
 
@@ -95,7 +96,8 @@ private slots:
         AlarmFixture::bindReady(screen, lobby, 0);
 
         // Video detection: the three tabs, the motion area over a snapshot, both dialogs.
-        auto *container = qobject_cast<CVideoDetectConfig *>(DevConfigFixture::open(screen, 23));
+        auto *container =
+            qobject_cast<CVideoDetectConfig *>(DevConfigFixture::open(screen, DevFn::VideoDetect));
         QVERIFY(container);
         QCOMPARE(container->tabs()->count(), 3);
         save(window.get(), QStringLiteral("alarm_motion.png"));
@@ -140,7 +142,8 @@ private slots:
             const char *picture;
         };
         for (const Page &p :
-             {Page{25, "alarm_input.png"}, Page{26, "alarm_output.png"}, Page{22, "alarm_exception.png"}}) {
+             {Page{DevFn::AlarmInput, "alarm_input.png"}, Page{DevFn::AlarmOutput, "alarm_output.png"},
+              Page{DevFn::Abnormality, "alarm_exception.png"}}) {
             screen->onReturnMainPanel();
             QWidget *page = DevConfigFixture::open(screen, p.function);
             QVERIFY(page);
@@ -171,14 +174,15 @@ private slots:
         CDeviceConfigWidget *screen = openScreen(gate);
         QVERIFY(screen);
         AlarmFixture::bindReady(screen, gate, 0);
-        auto *container = qobject_cast<CVideoDetectConfig *>(DevConfigFixture::open(screen, 49));
+        auto *container =
+            qobject_cast<CVideoDetectConfig *>(DevConfigFixture::open(screen, DevFn::SmartAlert));
         QVERIFY(container);
         QVERIFY(!container->motionPage()
                      ->findChild<QCheckBox *>(QStringLiteral("checkBoxHumanoidDetect"))
                      ->isHidden());
         save(window.get(), QStringLiteral("alarm_motion_camera.png"));
         screen->onReturnMainPanel();
-        DevConfigFixture::open(screen, 22);
+        DevConfigFixture::open(screen, DevFn::Abnormality);
         save(window.get(), QStringLiteral("alarm_exception_camera.png"));
     }
 };

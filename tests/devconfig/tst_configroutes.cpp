@@ -1,6 +1,7 @@
 // The configuration screen's roads for records: every read reply and save result, as the
 // library reports it, reaches the signals its id names, and nothing else.
 #include "tests/devconfig/devconfigfixture.h"
+#include "devconfig/framework/devfunction.h"
 
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/deviceconfigid.h"
@@ -183,7 +184,7 @@ void TestConfigRoutes::wrongLengthReplyIsAFailedRead()
 {
     CDeviceConfigWidget *screen = freshScreen({QStringLiteral("Lobby DVR")});
     bind(screen, deviceId("Lobby DVR"), -1);
-    auto *page = qobject_cast<CSystemConfig *>(open(screen, 31));
+    auto *page = qobject_cast<CSystemConfig *>(open(screen, DevFn::SystemConfig));
     QVERIFY(page);
     const QByteArray before(page->record(), page->recordSize());
     QVERIFY(before.count('\0') < before.size()); // a good read came
@@ -191,7 +192,7 @@ void TestConfigRoutes::wrongLengthReplyIsAFailedRead()
     QCOMPARE(PYXSim_ScriptReply("GetDeviceConfig", ConfigSystem, 1, shortReply.constData(), 8811, 1), 1);
     screen->onReturnMainPanel();
     toast()->clear();
-    open(screen, 31);
+    open(screen, DevFn::SystemConfig);
     QCOMPARE(QByteArray(page->record(), page->recordSize()), before);
     QVERIFY2(toastText().contains(QStringLiteral("8811")) && toastText().contains(QStringLiteral("8812")),
              qPrintable(toastText()));
@@ -212,11 +213,11 @@ void TestConfigRoutes::failedReadToastsOnShownPage()
     QCOMPARE(PYXSim_ScriptReply("GetDeviceConfig", ConfigChannelMode, -4, nullptr, 0, 1), 1);
     QCOMPARE(PYXSim_ScriptReply("GetDeviceConfig", ConfigSystem, -3, nullptr, 0, 1), 1);
     toast()->clear();
-    open(screen, 39);
+    open(screen, DevFn::ChannelMode);
     // An id without a title starts with the blank before "Get Config".
     QCOMPARE(toastText(), QStringLiteral(" Get Config Timeout"));
     screen->onReturnMainPanel();
-    open(screen, 31);
+    open(screen, DevFn::SystemConfig);
     QCOMPARE(toastText(), QStringLiteral("System Get Config Offline"));
 }
 
@@ -226,7 +227,7 @@ void TestConfigRoutes::pageReadsOncePerShow()
     bind(screen, deviceId("Lobby DVR"), -1);
     for (int round = 0; round < 3; ++round) {
         PYXSim_JournalClear();
-        auto *page = qobject_cast<CConfigPageBase *>(open(screen, 31));
+        auto *page = qobject_cast<CConfigPageBase *>(open(screen, DevFn::SystemConfig));
         QVERIFY(page);
         QCOMPARE(PYXSim_JournalFind("GetDeviceConfig", 0) >= 0, true);
         QCOMPARE(PYXSim_JournalFind("GetDeviceConfig", PYXSim_JournalFind("GetDeviceConfig", 0) + 1), -1);
@@ -244,7 +245,7 @@ void TestConfigRoutes::requestsNeedABoundDevice()
 {
     CDeviceConfigWidget *screen = freshScreen({QStringLiteral("Lobby DVR")});
     PYXSim_JournalClear();
-    auto *page = qobject_cast<CConfigPageBase *>(open(screen, 31));
+    auto *page = qobject_cast<CConfigPageBase *>(open(screen, DevFn::SystemConfig));
     QCOMPARE(PYXSim_JournalFind("GetDeviceConfig", 0), -1);
     QVERIFY(!page->isEnabled());
     QCOMPARE(screen->pendingReads(), 0);

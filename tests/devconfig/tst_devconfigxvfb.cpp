@@ -2,6 +2,7 @@
 // page's main flow on Lobby DVR and the device information of a recorder and of a camera
 // added by UUID, with pictures of the window saved next to the test.
 #include "tests/devconfig/devconfigfixture.h"
+#include "devconfig/framework/devfunction.h"
 
 #include "core/skin.h"
 #include "devconfig/framework/ccommandbar.h"
@@ -117,7 +118,7 @@ private slots:
 
         // One read per show.
         PYXSim_JournalClear();
-        functionButton(screen, 3, 31)->click();
+        functionButton(screen, DevFn::GeneralGroup, DevFn::SystemConfig)->click();
         DevicesFixture::settle(300);
         auto *page = qobject_cast<CSystemConfig *>(screen->stack()->currentWidget());
         QVERIFY(page);
@@ -157,7 +158,7 @@ private slots:
 
         // Stored: the next show reads it back.
         screen->onReturnMainPanel();
-        functionButton(screen, 3, 31)->click();
+        functionButton(screen, DevFn::GeneralGroup, DevFn::SystemConfig)->click();
         DevicesFixture::settle(300);
         QCOMPARE(zone->currentText(), QStringLiteral("[UTC+05:45]"));
 
@@ -185,7 +186,7 @@ private slots:
                                                       QStringLiteral("Yard NVR"), QStringLiteral("sim1234"));
         CDeviceConfigWidget *screen = openScreen(nvr);
         QVERIFY(screen);
-        functionButton(screen, 6, 38)->click();
+        functionButton(screen, DevFn::ToolGroup, DevFn::DigitalChannel)->click();
         DevicesFixture::settle(300);
         auto *page = qobject_cast<CDigitalChannelConfig *>(screen->stack()->currentWidget());
         QVERIFY(page);
@@ -265,7 +266,7 @@ private slots:
 
         // The channel status shows every channel's connection.
         screen->onReturnMainPanel();
-        screen->onFunctionSelected(40);
+        screen->onFunctionSelected(DevFn::ChannelStatus);
         DevicesFixture::settle(300);
         auto *status = screen->stack()->currentWidget()->findChild<QTableView *>(
             QStringLiteral("tableViewDigitalChannelStatus"));
@@ -318,7 +319,7 @@ private slots:
         const long lobby =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
         CDeviceConfigWidget *screen = openScreen(lobby);
-        functionButton(screen, 3, 32)->click();
+        functionButton(screen, DevFn::GeneralGroup, DevFn::VersionInfo)->click();
         DevicesFixture::settle(300);
         auto *page = qobject_cast<CSystemVersion *>(screen->stack()->currentWidget());
         QVERIFY(page);
@@ -339,7 +340,7 @@ private slots:
         screen->selectDevice(cam);
         DevicesFixture::settle(300);
         QCOMPARE(screen->boundLoginId(), long(cam));
-        screen->onFunctionSelected(32);
+        screen->onFunctionSelected(DevFn::VersionInfo);
         DevicesFixture::settle(300);
         auto *qr = page->findChild<QLabel *>(QStringLiteral("labelSnQRCode"));
         QVERIFY(!qr->isHidden());

@@ -3,6 +3,7 @@
 // drawn over a snapshot, the plate prefix and widths, bad input, and the dome order's route
 // to the bound channel.
 #include "tests/devconfig/alarmfixture.h"
+#include "devconfig/framework/devfunction.h"
 
 #include "bridge/pyxintelligentrecords.h"
 #include "devconfig/intelligent/cblurcheckalarmconfig.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-constexpr int FunctionIntelligentAlarm = 27;
+constexpr int FunctionIntelligentAlarm = DevFn::IntelligentAlarm;
 
 QComboBox *comboNamed(QWidget *w, const char *name)
 {

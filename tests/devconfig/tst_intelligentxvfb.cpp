@@ -2,6 +2,7 @@
 // detection on Gate IPC, plate detection on Plate Cam, the face area and the plate
 // dialog over a fresh snapshot, with pictures saved next to the test.
 #include "tests/contrastcheck.h"
+#include "devconfig/framework/devfunction.h"
 #include "core/skin.h"
 #include "tests/devconfig/devconfigfixture.h"
 
@@ -123,7 +124,8 @@ private slots:
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
         CDeviceConfigWidget *screen = openScreen(gate, 31);
         QVERIFY(screen);
-        auto *container = qobject_cast<CIntelligentAlarmConfig *>(DevConfigFixture::open(screen, 27));
+        auto *container =
+            qobject_cast<CIntelligentAlarmConfig *>(DevConfigFixture::open(screen, DevFn::IntelligentAlarm));
         QVERIFY(container);
         QCOMPARE(container->tabs()->count(), 2);
         save(window.get(), QStringLiteral("intelligent_blur.png"));
@@ -142,7 +144,8 @@ private slots:
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.40"), QStringLiteral("Plate Cam"));
         CDeviceConfigWidget *screen = openScreen(plate, 174);
         QVERIFY(screen);
-        auto *container = qobject_cast<CIntelligentAlarmConfig *>(DevConfigFixture::open(screen, 27));
+        auto *container =
+            qobject_cast<CIntelligentAlarmConfig *>(DevConfigFixture::open(screen, DevFn::IntelligentAlarm));
         QVERIFY(container);
         QCOMPARE(container->tabs()->count(), 1);
         save(window.get(), QStringLiteral("intelligent_plate.png"));

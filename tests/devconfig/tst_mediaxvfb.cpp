@@ -2,6 +2,7 @@
 // from the function panel on a device of the fleet, its main flow run, the partition and
 // remote-preview dialogs shown, and one picture of each saved next to the test.
 #include "tests/contrastcheck.h"
+#include "devconfig/framework/devfunction.h"
 #include "core/skin.h"
 #include "tests/devconfig/mediafixture.h"
 
@@ -99,7 +100,7 @@ private slots:
         QVERIFY(!shown.contains(50));
 
         // Recording schedule: a section edited on "All days" and applied.
-        QWidget *record = press(screen, 29);
+        QWidget *record = press(screen, DevFn::RecordConfig);
         QVERIFY(record);
         record->findChild<QTimeEdit *>(QStringLiteral("timeEditBeginTime2"))->setTime(QTime(1, 0));
         record->findChild<QTimeEdit *>(QStringLiteral("timeEditEndTime2"))->setTime(QTime(2, 30));
@@ -109,7 +110,7 @@ private slots:
         shoot(window.get(), QStringLiteral("media_record.png"));
         screen->onReturnMainPanel();
 
-        QWidget *snap = press(screen, 30);
+        QWidget *snap = press(screen, DevFn::SnapConfig);
         QVERIFY(snap);
         snap->findChild<QLineEdit *>(QStringLiteral("lineEditPreRecord"))->setText(QStringLiteral("3"));
         DevicesFixture::buttonByText(snap, QStringLiteral("Apply"))->click();
@@ -119,7 +120,7 @@ private slots:
         screen->onReturnMainPanel();
 
         // Overlay: the title tag moved, the names edited in the editor.
-        auto *overlay = qobject_cast<COutputModeConfig *>(press(screen, 41));
+        auto *overlay = qobject_cast<COutputModeConfig *>(press(screen, DevFn::Overlay));
         QVERIFY(overlay);
         DevicesFixture::settle(300); // the snapshot
         overlay->tag(0)->move(overlay->tag(0)->pos() + QPoint(60, 40));
@@ -137,7 +138,7 @@ private slots:
         shoot(window.get(), QStringLiteral("media_overlay.png"));
         screen->onReturnMainPanel();
 
-        auto *encode = qobject_cast<CEncodeConfig *>(press(screen, 18));
+        auto *encode = qobject_cast<CEncodeConfig *>(press(screen, DevFn::EncodeConfig));
         QVERIFY(encode);
         encode->mediaPage()
             ->findChild<QComboBox *>(QStringLiteral("comboBoxQualityMain"))
@@ -151,7 +152,7 @@ private slots:
 
         // Disks: a partition through the dialog, confirmed; the device restarts.
         DevConfigFixture::bind(screen, lobby, -1);
-        auto *disks = qobject_cast<CDiskConfig *>(press(screen, 28));
+        auto *disks = qobject_cast<CDiskConfig *>(press(screen, DevFn::DiskManager));
         QVERIFY(disks);
         QCOMPARE(disks->diskModel()->rowCount(), 3);
         shoot(window.get(), QStringLiteral("media_disks.png"));
@@ -177,7 +178,7 @@ private slots:
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
         CDeviceConfigWidget *screen = openScreen(gate, 0);
         QVERIFY(screen);
-        QWidget *camera = press(screen, 20);
+        QWidget *camera = press(screen, DevFn::CameraParam);
         QVERIFY(camera);
         camera->findChild<QComboBox *>(QStringLiteral("comboBoxSceneMode"))->setCurrentIndex(2);
         DevicesFixture::buttonByText(camera, QStringLiteral("Apply"))->click();
@@ -186,7 +187,7 @@ private slots:
         shoot(window.get(), QStringLiteral("media_camera.png"));
         screen->onReturnMainPanel();
 
-        auto *encode = qobject_cast<CEncodeConfig *>(press(screen, 18));
+        auto *encode = qobject_cast<CEncodeConfig *>(press(screen, DevFn::EncodeConfig));
         QVERIFY(encode);
         WhenShown preview(QStringLiteral("BoxDialog_CMultiChannelConfig"), [this](QWidget *w) {
             shoot(w, QStringLiteral("media_preview.png"));
@@ -203,7 +204,7 @@ private slots:
                                                        QStringLiteral("Yard NVR"), QStringLiteral("sim1234"));
         CDeviceConfigWidget *screen = openScreen(yard, 3);
         QVERIFY(screen);
-        QWidget *timed = press(screen, 50);
+        QWidget *timed = press(screen, DevFn::SnapSchedule);
         QVERIFY(timed);
         DevicesFixture::buttonByText(timed, QStringLiteral("Uploading"))->click();
         for (const QTime &t : {QTime(8, 0), QTime(12, 30), QTime(18, 45)}) {

@@ -1,6 +1,7 @@
 // The system, PTZ, UART and channel mode pages: what they show of a record, and that a
 // save sends back every byte the operator did not change.
 #include "tests/devconfig/devconfigfixture.h"
+#include "devconfig/framework/devfunction.h"
 
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/cchannelmodeconfig.h"
@@ -221,7 +222,7 @@ void TestSystemPages::systemRowsSurviveASave()
         settle(1000);
         QCOMPARE(toastText(), QStringLiteral("System Save Config Success"));
         screen->onReturnMainPanel();
-        open(screen, 31);
+        open(screen, DevFn::SystemConfig);
         QCOMPARE(zone->currentText(), QLatin1String(text));
         QCOMPARE(language->currentText(), QStringLiteral("English"));
         language->setCurrentText(QStringLiteral("Dutch"));
@@ -322,7 +323,7 @@ void TestSystemPages::dstSettingFollowsTheFlag()
     QVERIFY(!setting->isEnabled());
     screen->onReturnMainPanel();
     PYXSim_ScriptReply("GetDeviceConfig", ConfigSystem, -3, nullptr, 0, 1);
-    open(screen, 31);
+    open(screen, DevFn::SystemConfig);
     QVERIFY(setting->isEnabled());
     QVERIFY(!dst->isEnabled());
     // Cancel in the dialog still leaves the device's year in both rules.
@@ -396,7 +397,7 @@ void TestSystemPages::refusedSaveKeepsTheOperatorOnThePage()
     CDeviceConfigWidget *screen = freshScreen({QStringLiteral("Lobby DVR")});
     bind(screen, deviceId("Lobby DVR"), -1);
     PYXSim_ScriptReply("GetDeviceConfig", ConfigUart, -4, nullptr, 0, 1);
-    auto *page = qobject_cast<CConfigPageBase *>(open(screen, 21));
+    auto *page = qobject_cast<CConfigPageBase *>(open(screen, DevFn::UartConfig));
     PYXSim_JournalClear();
     page->onOK();
     settle();
@@ -482,7 +483,7 @@ void TestSystemPages::channelStatusTable()
     // A failed read empties the table.
     screen->onReturnMainPanel();
     PYXSim_ScriptReply("GetDeviceConfig", ConfigChannelStatus, -3, nullptr, 0, 1);
-    open(screen, 40);
+    open(screen, DevFn::ChannelStatus);
     QCOMPARE(model->rowCount(), 0);
 }
 

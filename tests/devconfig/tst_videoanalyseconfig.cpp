@@ -2,6 +2,7 @@
 // the linkage rows and checks, the rule dialogs over the snapshot they asked for, and
 // saves that change only what was edited.
 #include "tests/devconfig/alarmfixture.h"
+#include "devconfig/framework/devfunction.h"
 
 #include "devconfig/framework/ccommandbar.h"
 #include "devconfig/intelligent/cdomecamerapresetpoint.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr int FunctionAnalyse = 24;
+constexpr int FunctionAnalyse = DevFn::IntelligentAnalyse;
 
 // A record of noise that the page shows and saves unchanged: counts, flags and delays
 // within what the page reads, every algorithm offered on channel 0.

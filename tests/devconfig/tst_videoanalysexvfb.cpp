@@ -2,6 +2,7 @@
 // each rule dialog over the channel's fresh snapshot (the dome's masks over its watch
 // preset's), and a save; pictures are saved next to the test.
 #include "tests/devconfig/alarmfixture.h"
+#include "devconfig/framework/devfunction.h"
 
 #include "devconfig/framework/calarmperiod.h"
 #include "devconfig/intelligent/cdomecamerapresetpoint.h"
@@ -101,7 +102,8 @@ private slots:
         CDeviceConfigWidget *screen = openScreen(gate);
         QVERIFY(screen);
         AlarmFixture::bindReady(screen, gate, 0);
-        auto *page = qobject_cast<CVideoAnalyseConfig *>(DevConfigFixture::open(screen, 24));
+        auto *page =
+            qobject_cast<CVideoAnalyseConfig *>(DevConfigFixture::open(screen, DevFn::IntelligentAnalyse));
         QVERIFY(page);
         QVERIFY(page->isEnabled());
         save(window.get(), QStringLiteral("analyse_page.png"));

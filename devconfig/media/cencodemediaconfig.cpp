@@ -124,9 +124,9 @@ int CEncodeMediaConfig::offeredAt(const int32_t *offered, int position) const
     return -1;
 }
 
-void CEncodeMediaConfig::select(QComboBox *box, int index)
+void CEncodeMediaConfig::select(QComboBox *box, qint64 index)
 {
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+    box->setCurrentIndex(index >= 0 && index < box->count() ? static_cast<int>(index) : -1);
 }
 
 void CEncodeMediaConfig::fillFrameRates(QComboBox *box, int count)
@@ -177,14 +177,14 @@ void CEncodeMediaConfig::onUpdateConfig(int configId, long loginId, int channel,
             if (k == f.resolution)
                 b.resolution->setCurrentIndex(b.resolution->count() - 1);
         }
-        select(b.quality, f.quality - 1);
+        select(b.quality, qint64(f.quality) - 1);
         const int rates = std::clamp(frameMax[s], 0, 120);
         fillFrameRates(b.fps, rates);
-        select(b.fps, f.frameRate < rates ? f.frameRate - 1 : rates - 1);
+        select(b.fps, f.frameRate < rates ? qint64(f.frameRate) - 1 : rates - 1);
         select(b.control, f.bitRateControl);
         b.bitRate->setEnabled(ok && b.control->currentIndex() == 0);
         b.quality->setEnabled(ok && b.control->currentIndex() != 0);
-        select(b.iFrame, f.iFrameInterval - 1);
+        select(b.iFrame, qint64(f.iFrameInterval) - 1);
         // Until the library answers, the bit-rate list holds the stream's own rate.
         b.bitRate->clear();
         b.bitRate->addItem(QString::number(f.bitRate));
@@ -608,9 +608,9 @@ void CEncodeMediaConfig::rebuildExtraStream()
     e.extra.bitRateControl = kept.bitRateControl;
     select(m_boxes[kExtra].control, kept.bitRateControl);
     e.extra.quality = kept.quality;
-    select(m_boxes[kExtra].quality, kept.quality - 1);
+    select(m_boxes[kExtra].quality, qint64(kept.quality) - 1);
     e.extra.iFrameInterval = kept.iFrameInterval;
-    select(m_boxes[kExtra].iFrame, kept.iFrameInterval - 1);
+    select(m_boxes[kExtra].iFrame, qint64(kept.iFrameInterval) - 1);
     m_ready = true;
 }
 

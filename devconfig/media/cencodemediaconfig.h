@@ -87,7 +87,8 @@ private:
     void applySmartLock(int s, int index);
     void rebuildExtraStream();
     void fillFrameRates(QComboBox *box, int count);
-    void select(QComboBox *box, int index);
+    // Selects the row, or none for an index outside the list (reckoned wide: indexes come from the device).
+    void select(QComboBox *box, qint64 index);
 
     std::unique_ptr<Ui::CEncodeMediaConfig> ui;
     PYX_EncodeConfigAll *m_record = nullptr;

@@ -207,13 +207,14 @@ void COutputModeConfig::onUpdateConfig(int configId, long loginId, int channel, 
     ui->toolButtonChannelNameSetting->hide();
     // Every reply starts the name check afresh: no channel shows another's name.
     m_lastGoodName.clear();
-    if (!ui->lineEditChannelName->isHidden()) {
+    // Shown from an earlier reply, the controls of a channel the record has no entry for stay unfilled.
+    if (channelValid() && !ui->lineEditChannelName->isHidden()) {
         ui->lineEditChannelName->setText(fieldText(r.channelNames[m_channel], 64));
         m_nameFilled = ui->lineEditChannelName->text();
     }
     const QCheckBox *titleBoxes[2] = {ui->checkBoxEnableChannel, ui->checkBoxEnableTime};
     for (int kind = 0; kind < 2; ++kind) {
-        if (!titleBoxes[kind]->isHidden()) {
+        if (channelValid() && !titleBoxes[kind]->isHidden()) {
             const PYX_OverlayArea &area = kind == 0 ? entry().channelTitle : entry().timeTitle;
             const_cast<QCheckBox *>(titleBoxes[kind])->setChecked(area.enabled != 0);
             placeOverlayTag(kind);
@@ -226,7 +227,7 @@ void COutputModeConfig::onUpdateConfig(int configId, long loginId, int channel, 
     ui->checkBoxRecordStatus->setChecked(r.recordStatus != 0);
     ui->checkBoxAlarmStatus->setChecked(r.alarmStatus != 0);
     ui->checkBoxAntiShake->setChecked(r.antiShake != 0);
-    if (!ui->toolButtonAddReginMask->isHidden()) {
+    if (channelValid() && !ui->toolButtonAddReginMask->isHidden()) {
         bool any = false;
         for (const PYX_OverlayArea &m : entry().masks)
             any = any || m.enabled;

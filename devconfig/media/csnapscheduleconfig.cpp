@@ -121,7 +121,9 @@ void CSnapScheduleConfig::onUpdateConfig(int configId, long loginId, int channel
     const int mode = s->mode;
     m_modes->button(mode == 0 || mode == 1 ? mode : 2)->setChecked(true);
     on_groupButton_clicked(mode);
-    const int minimum = 4 * (g_bindAnalogChannels + g_bindDigitalChannels);
+    // Four seconds a channel, reckoned wide from the device's counts.
+    const int minimum = static_cast<int>(
+        std::clamp<qint64>(4 * (qint64(g_bindAnalogChannels) + g_bindDigitalChannels), 0, MaxInterval));
     const int values[3] = {s->emailInterval, s->ftpInterval, s->storageInterval};
     for (int i = 0; i < 3; ++i) {
         m_intervals[i]->setMinimum(std::min(minimum, MaxInterval));

@@ -123,7 +123,9 @@ void CNetSPVMNConfig::afterFill(bool)
         w->setVisible(alarms);
     // The server serial number shows the device number's field; the device number is saved.
     ui->lineEditSerSerialNo->setText(ui->lineEditDevNo->text());
-    rebuild(m_channels, g_bindAnalogChannels + g_bindDigitalChannels);
+    // The device's counts are summed wide: each may be anything it sent.
+    rebuild(m_channels, static_cast<int>(std::clamp<qint64>(
+                            qint64(g_bindAnalogChannels) + g_bindDigitalChannels, 0, kSpvmnEntries)));
     rebuild(m_alarms, g_bindAlarmInputs);
 }
 

@@ -138,7 +138,7 @@ void CDigitalChannelConfig::afterFill(bool ok)
         const QSignalBlocker blockMode(ui->comboBoxMode);
         ui->comboBoxChannel->clear();
         for (int i = 0; i < n; ++i)
-            ui->comboBoxChannel->addItem(QString::number(m_record->firstChannel + i + 1), i);
+            ui->comboBoxChannel->addItem(QString::number(qint64(m_record->firstChannel) + i + 1), i);
         if (n != 1)
             ui->comboBoxChannel->addItem(tr("All"), n);
         ui->comboBoxMode->clear();
@@ -165,9 +165,10 @@ void CDigitalChannelConfig::afterFill(bool ok)
         ui->comboBoxChannel->setEnabled(true);
         ui->comboBoxChannel->setCurrentIndex(n == 1 ? 0 : n);
     } else {
-        const int row = g_bindChannel - m_record->firstChannel;
+        const qint64 row =
+            qint64(g_bindChannel) - m_record->firstChannel; // the device's first channel may be anything
         ui->comboBoxChannel->setEnabled(false);
-        ui->comboBoxChannel->setCurrentIndex(row >= 0 && row < n ? row : -1);
+        ui->comboBoxChannel->setCurrentIndex(row >= 0 && row < n ? static_cast<int>(row) : -1);
     }
 }
 
@@ -219,7 +220,7 @@ void CDigitalChannelConfig::setRow(int row, const PYX_DigitalNetConfig &config, 
     m_model->setItem(row, 1, remotefields::centredItem(remotefields::fieldText(config.name)));
     m_model->setItem(row, 2, remotefields::centredItem(type));
     m_model->setItem(row, 3, remotefields::centredItem(remotefields::fieldText(config.address)));
-    m_model->setItem(row, 4, remotefields::centredItem(QString::number(config.remoteChannel + 1)));
+    m_model->setItem(row, 4, remotefields::centredItem(QString::number(qint64(config.remoteChannel) + 1)));
 }
 
 bool CDigitalChannelConfig::rowChecked(int row) const

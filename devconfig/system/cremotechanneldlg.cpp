@@ -248,7 +248,7 @@ void CRemoteChannelDlg::onUpdateDeviceCofnig(long, int, int, char *data, int)
     ui->lineEditPassword->setText(remotefields::fieldText(m_config.password));
     ui->lineEditIPAddress->setText(remotefields::fieldText(m_config.address));
     ui->lineEditPortNum->setText(QString::number(m_config.port));
-    ui->lineEditRemoteChannel->setText(QString::number(m_config.remoteChannel + 1));
+    ui->lineEditRemoteChannel->setText(QString::number(qint64(m_config.remoteChannel) + 1));
     ui->comboBoxDevType->setCurrentIndex(
         m_config.deviceType < ui->comboBoxDevType->count() ? m_config.deviceType : -1);
     ui->comboBoxStream->setCurrentIndex(m_config.stream < ui->comboBoxStream->count() ? m_config.stream : -1);

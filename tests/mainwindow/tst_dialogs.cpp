@@ -42,11 +42,19 @@ class TestDialogs : public QObject
             return -1;
         // The found devices reach the list queued after the search ends.
         QStandardItemModel *list = CModelManager::Instance()->getModel(SearchList);
-        QElapsedTimer timer;
+        // They come one event each: the count is taken once it has held for half a second.
+        QElapsedTimer timer, still;
         timer.start();
-        while (list->rowCount() == 0 && timer.elapsed() < 60000)
+        still.start();
+        int rows = list->rowCount();
+        while (timer.elapsed() < 60000 && (rows == 0 || still.elapsed() < 500)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return list->rowCount();
+            if (list->rowCount() != rows) {
+                rows = list->rowCount();
+                still.restart();
+            }
+        }
+        return rows;
     }
 
     static QString userSetting(const QString &key)

@@ -3,7 +3,7 @@
 #include "ui_calarminputconfig.h"
 
 #include "devconfig/framework/calarmperiod.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 
 #include <QCheckBox>
@@ -55,7 +55,7 @@ PYX_AlarmInEntry *CAlarmInputConfig::ipcEntry() const
 void CAlarmInputConfig::afterFill(bool ok)
 {
     qDebug("update AlarmInputConfig");
-    const int channel = g_bindChannel;
+    const int channel = boundDevice().channel();
     _hasLocalAlarm = false;
     _hasIpcAlarm = false;
     // Any count a device reports: an index outside the entries has none.
@@ -79,7 +79,7 @@ void CAlarmInputConfig::afterFill(bool ok)
         ui->comboBoxAlarmType->setCurrentIndex(ui->comboBoxAlarmType->count() > 0 ? 0 : -1);
     }
     if (_hasLocalAlarm) {
-        m_showMessage = g_bindDeviceType != 2;
+        m_showMessage = boundDevice().deviceType() != 2;
         showEntry(&m_record->localAlarmIn, 0);
     } else if (_hasIpcAlarm) {
         showEntry(ipcEntry(), 1);

@@ -2,7 +2,7 @@
 
 #include "ui_calarmoutputconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 
 #include <QButtonGroup>
@@ -62,7 +62,7 @@ void CAlarmOutputConfig::afterFill(bool ok)
 {
     qDebug("update AlarmOutputConfig");
     const int shown = shownOutputs();
-    const bool all = g_bindAlarmOutputs > 1 && shown > 1;
+    const bool all = boundDevice().alarmOutputs() > 1 && shown > 1;
     ui->labelAll->setVisible(all);
     for (QRadioButton *b : m_all)
         b->setVisible(all);

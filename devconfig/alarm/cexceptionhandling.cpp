@@ -2,7 +2,7 @@
 
 #include "ui_cexceptionhandling.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "widgets/cnumberfield.h"
 
@@ -136,7 +136,8 @@ void CExceptionHandling::onEventSelected(int index)
             w->setVisible(shown);
     };
     show(limitRow, event == StorageLowSpace);
-    ui->checkBoxAutoReboot->setVisible(event == StorageFailure && deviceHasAbility(Ability::AutoReboot));
+    ui->checkBoxAutoReboot->setVisible(event == StorageFailure
+                                       && boundDevice().hasAbility(Ability::AutoReboot));
     if (event == StorageLowSpace)
         ui->lineEditLowerLimit->setText(QString::number(m_record->storageLowSpace.lowerLimit));
     if (event == StorageFailure)
@@ -150,7 +151,7 @@ void CExceptionHandling::onEventSelected(int index)
         const QSignalBlocker block(ui->comboBoxRecordChannel);
         ui->comboBoxRecordChannel->clear();
         const uint8_t *set = m_record->networkAbort.link.recordChannels;
-        for (int i = 0; i < std::clamp(g_bindAnalogChannels, 0, kMaxChannels); ++i)
+        for (int i = 0; i < std::clamp(boundDevice().analogChannels(), 0, kMaxChannels); ++i)
             ui->comboBoxRecordChannel->addItem(channelText(i, set[i] != 0), set[i] != 0);
         ui->comboBoxRecordChannel->setCurrentIndex(ui->comboBoxRecordChannel->count() > 0 ? 0 : -1);
         onSelectRecordChannel(ui->comboBoxRecordChannel->currentIndex());
@@ -211,7 +212,7 @@ void CExceptionHandling::beforeSave()
     // While the record row is hidden its channels go back as the device sent them.
     if (event == NetworkAbort && recordRowOffered()) {
         uint8_t *set = m_record->networkAbort.link.recordChannels;
-        const int count = std::clamp(g_bindAnalogChannels, 0, kMaxChannels);
+        const int count = std::clamp(boundDevice().analogChannels(), 0, kMaxChannels);
         bool changed = false;
         for (int i = 0; i < count && i < ui->comboBoxRecordChannel->count(); ++i)
             changed = changed || ui->comboBoxRecordChannel->itemData(i).toBool() != (set[i] != 0);

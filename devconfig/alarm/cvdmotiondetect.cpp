@@ -4,7 +4,7 @@
 
 #include "devconfig/alarm/careaselect.h"
 #include "devconfig/alarm/cdqareaselect.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 
 #include <QCheckBox>
@@ -71,17 +71,17 @@ void CVDMotionDetect::afterFill(bool ok)
 {
     ui->toolButtonRegionSetting->setEnabled(hasGrid());
     LinkRows rows = detectRows(m_record->header);
-    if (g_bindDeviceType != 2) {
+    if (boundDevice().deviceType() != 2) {
         ui->labelShowMessage->setText(tr("Show Message"));
-    } else if (deviceHasAbility(Ability::AlarmLights)) {
+    } else if (boundDevice().hasAbility(Ability::AlarmLights)) {
         ui->labelShowMessage->setText(tr("Alarm Lights"));
     } else {
         rows.showMessage = false;
     }
-    rows.alarmSound = deviceHasAbility(Ability::AlarmSound);
+    rows.alarmSound = boundDevice().hasAbility(Ability::AlarmSound);
     fillDetection(ok, m_record->enable, ui->checkBoxEnable, rows);
 
-    const bool humanoid = deviceHasAbility(Ability::Humanoid);
+    const bool humanoid = boundDevice().hasAbility(Ability::Humanoid);
     ui->checkBoxHumanoidDetect->setVisible(humanoid);
     onUpdateHumanoidDetectCheckState(humanoid && m_record->humanoidDetect != 0);
     const int *masks = reinterpret_cast<const int *>(m_record->regionMask);

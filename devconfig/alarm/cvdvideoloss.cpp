@@ -2,7 +2,7 @@
 
 #include "ui_cvdvideoloss.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 
 #include <QCheckBox>
@@ -32,7 +32,7 @@ PYX_AlarmLinkInfo *CVDVideoLoss::linkBlock()
 void CVDVideoLoss::afterFill(bool ok)
 {
     LinkRows rows = detectRows(m_record->header);
-    rows.showMessage = g_bindDeviceType != 2; // not on a camera
+    rows.showMessage = boundDevice().deviceType() != 2; // not on a camera
     fillDetection(ok, m_record->enable, ui->checkBoxEnable, rows);
 }
 

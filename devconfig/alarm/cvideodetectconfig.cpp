@@ -3,7 +3,7 @@
 #include "devconfig/alarm/cvdblinddetect.h"
 #include "devconfig/alarm/cvdmotiondetect.h"
 #include "devconfig/alarm/cvdvideoloss.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/ctabcontainer.h"
 
 #include <QGridLayout>
@@ -28,7 +28,7 @@ void CVideoDetectConfig::showEvent(QShowEvent *event)
     if (event->type() != QEvent::Show)
         return;
     m_tabs->clear();
-    if (deviceHasAbility(Ability::MotionDetect)) {
+    if (CBoundDevice::of(this).hasAbility(Ability::MotionDetect)) {
         if (!m_motion) {
             m_motion = new CVDMotionDetect(this);
             connect(m_motion, &CVDMotionDetect::catchPicture, this, &CVideoDetectConfig::catchPicture);
@@ -37,12 +37,12 @@ void CVideoDetectConfig::showEvent(QShowEvent *event)
         }
         m_tabs->addTab(m_motion, tr("Motion Detect"));
     }
-    if (deviceHasAbility(Ability::CameraMasking)) {
+    if (CBoundDevice::of(this).hasAbility(Ability::CameraMasking)) {
         if (!m_blind)
             m_blind = new CVDBlindDetect(this);
         m_tabs->addTab(m_blind, tr("Camera Masking"));
     }
-    if (deviceHasAbility(Ability::VideoLoss)) {
+    if (CBoundDevice::of(this).hasAbility(Ability::VideoLoss)) {
         if (!m_loss)
             m_loss = new CVDVideoLoss(this);
         m_tabs->addTab(m_loss, tr("Video Loss"));

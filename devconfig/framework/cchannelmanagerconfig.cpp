@@ -1,6 +1,6 @@
 #include "devconfig/framework/cchannelmanagerconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/ctabcontainer.h"
 
@@ -59,9 +59,10 @@ void CChannelManagerConfig::showEvent(QShowEvent *event)
     if (event->type() != QEvent::Show)
         return;
     m_tabs->clear();
-    const bool digital = g_bindDigitalChannels >= 1;
-    m_digital->setVisible(g_bindDeviceType == 3 && digital);
-    if (g_bindDeviceType == 3 && digital)
+    const CBoundDevice &bound = CBoundDevice::of(this);
+    const bool digital = bound.digitalChannels() >= 1;
+    m_digital->setVisible(bound.deviceType() == 3 && digital);
+    if (bound.deviceType() == 3 && digital)
         m_tabs->addTab(m_digital, tr("Digital Channel"));
     m_status->setVisible(digital);
     if (digital)

@@ -1,7 +1,7 @@
 #include "devconfig/framework/cconfigpagebase.h"
 
 #include "bridge/cgloballogic.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/ccommandbar.h"
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
@@ -35,10 +35,12 @@ CConfigPageBase::CConfigPageBase(QWidget *parent)
 
 CConfigPageBase::~CConfigPageBase()
 {
-    // The function panel's record is the program-wide ability record.
-    if (g_deviceAbility == m_record)
-        g_deviceAbility = nullptr;
     delete[] m_record;
+}
+
+const CBoundDevice &CConfigPageBase::boundDevice() const
+{
+    return CBoundDevice::of(this);
 }
 
 void CConfigPageBase::initConfig(int configId, void **record, int size)
@@ -130,7 +132,7 @@ int CConfigPageBase::channelEntry() const
 {
     if (m_entryCount <= 0)
         return 0;
-    return std::clamp(g_bindChannel, 0, m_entryCount - 1);
+    return std::clamp(boundDevice().channel(), 0, m_entryCount - 1);
 }
 
 int CConfigPageBase::readInt(int offset, int width) const
@@ -216,12 +218,14 @@ int CConfigPageBase::fieldOffset(const CFieldBinding &b) const
 
 bool CConfigPageBase::isOwnReply(int configId, long loginId, int channel) const
 {
-    return configId == m_configId && loginId == g_bindLoginId && channel == g_bindChannel;
+    const CBoundDevice &bound = boundDevice();
+    return configId == m_configId && loginId == bound.loginId() && channel == bound.channel();
 }
 
 bool CConfigPageBase::readUsable() const
 {
-    return m_readState == ReadGood && m_readLoginId == g_bindLoginId && m_readChannel == g_bindChannel;
+    const CBoundDevice &bound = boundDevice();
+    return m_readState == ReadGood && m_readLoginId == bound.loginId() && m_readChannel == bound.channel();
 }
 
 void CConfigPageBase::setControlsEnabled(bool enabled)
@@ -263,8 +267,8 @@ void CConfigPageBase::showEvent(QShowEvent *event)
     if (!m_record)
         return;
     m_readState = ReadPending;
-    m_readLoginId = g_bindLoginId;
-    m_readChannel = g_bindChannel;
+    m_readLoginId = boundDevice().loginId();
+    m_readChannel = boundDevice().channel();
     emit getConfig(m_configId, m_record, m_recordSize);
 }
 

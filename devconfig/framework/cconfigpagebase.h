@@ -10,6 +10,7 @@
 
 #include <limits>
 
+class CBoundDevice;
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
@@ -92,6 +93,9 @@ public:
     {
         initConfig(configId, reinterpret_cast<void **>(record), static_cast<int>(sizeof(Record)));
     }
+
+    // The device and channel the page works for (see CBoundDevice::of()).
+    const CBoundDevice &boundDevice() const;
 
     int configId() const { return m_configId; }
     char *record() const { return m_record; }

@@ -3,7 +3,7 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "core/skin.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/framework/devfunction.h"
 #include "widgets/cbuttonpanel.h"
@@ -12,8 +12,6 @@
 
 #include <QPixmap>
 #include <QVBoxLayout>
-
-#include <cstring>
 
 namespace {
 
@@ -154,7 +152,11 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent)
     : CConfigPageBase(parent)
 {
     setObjectName(QStringLiteral("DeviceConfigPanel"));
-    initConfig(ConfigAbility, reinterpret_cast<void **>(&g_deviceAbility), PYX_AbilityBytes);
+    char *abilities = nullptr;
+    initConfig(ConfigAbility, reinterpret_cast<void **>(&abilities), PYX_AbilityBytes);
+    // The panel's record is the bound device's ability record.
+    if (CBoundDevice *bound = CBoundDevice::find(this))
+        bound->setAbilities(abilities);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(10);
     for (int i = 0; i < 4; ++i) {
@@ -167,6 +169,13 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent)
         connect(panel, &CButtonPanel::btnClicked, this, &CDeviceConfigPanel::functionSelected);
         m_groups[i] = panel;
     }
+}
+
+CDeviceConfigPanel::~CDeviceConfigPanel()
+{
+    CBoundDevice *bound = CBoundDevice::find(this);
+    if (bound && bound->abilities() == record())
+        bound->setAbilities(nullptr);
 }
 
 CButtonPanel *CDeviceConfigPanel::group(int group) const
@@ -232,13 +241,15 @@ void CDeviceConfigPanel::onBindDeviceChannel(long deviceId, int channel)
     if (!PYXVendor::isOwnVendor(info.vendor))
         setGroupsEnabled(false);
     // The ability record and counts are still the previous binding's until the reply.
-    QByteArray abilities(g_deviceAbility ? g_deviceAbility : "", g_deviceAbility ? PYX_AbilityBytes : 0);
+    const CBoundDevice &previous = CBoundDevice::of(this);
+    const char *held = previous.abilities();
+    QByteArray abilities(held ? held : "", held ? PYX_AbilityBytes : 0);
     Facts facts{channel >= 0,
                 info.deviceType == 2,
-                g_bindAnalogChannels,
-                g_bindDigitalChannels,
-                g_bindAlarmInputs,
-                g_bindAlarmOutputs,
+                previous.analogChannels(),
+                previous.digitalChannels(),
+                previous.alarmInputs(),
+                previous.alarmOutputs(),
                 channel,
                 false,
                 false,
@@ -247,16 +258,9 @@ void CDeviceConfigPanel::onBindDeviceChannel(long deviceId, int channel)
     auto hide = [this](int function) { setFunctionShown(function, false); };
     applyRules(std::begin(kBindingRules), std::end(kBindingRules), facts, show, hide);
 
-    g_bindLoginId = deviceId;
-    g_bindChannel = channel;
-    g_bindAlarmOutputs = info.alarmOutCount;
-    g_bindAnalogChannels = info.analogCount;
-    g_bindDigitalChannels = info.digitalCount;
-    g_bindAlarmInputs = info.alarmInCount;
-    g_bindDeviceType = info.deviceType;
-    std::memset(g_bindSerial, 0, sizeof(g_bindSerial));
-    std::memcpy(g_bindSerial, info.serial, sizeof(g_bindSerial));
-    emit getConfig(ConfigAbility, g_deviceAbility, PYX_AbilityBytes);
+    if (CBoundDevice *bound = CBoundDevice::find(this))
+        bound->bind(deviceId, channel, info);
+    emit getConfig(ConfigAbility, record(), PYX_AbilityBytes);
 }
 
 void CDeviceConfigPanel::onUpdateConfig(int configId, long loginId, int channel, char *data, int ok)
@@ -266,13 +270,14 @@ void CDeviceConfigPanel::onUpdateConfig(int configId, long loginId, int channel,
     const bool bound = channel >= 0;
     const bool unavailable =
         channel != -1 && CModelManager::Instance()->isChannelAvailable(loginId, channel) == 0;
-    const QByteArray abilities(g_deviceAbility, PYX_AbilityBytes);
+    const CBoundDevice &device = boundDevice();
+    const QByteArray abilities(record(), PYX_AbilityBytes);
     Facts facts{bound,
-                g_bindDeviceType == 2,
-                g_bindAnalogChannels,
-                g_bindDigitalChannels,
-                g_bindAlarmInputs,
-                g_bindAlarmOutputs,
+                device.deviceType() == 2,
+                device.analogChannels(),
+                device.digitalChannels(),
+                device.alarmInputs(),
+                device.alarmOutputs(),
                 channel,
                 unavailable,
                 false,

@@ -15,6 +15,7 @@ class CDeviceConfigPanel : public CConfigPageBase
     Q_OBJECT
 public:
     explicit CDeviceConfigPanel(QWidget *parent = nullptr);
+    ~CDeviceConfigPanel() override;
 
     int addFunctionButton(int group, const QString &text, const QString &hoverText, const QIcon &icon,
                           int function, const QString &imageName);

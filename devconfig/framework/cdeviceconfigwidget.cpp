@@ -4,6 +4,7 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "core/skin.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/cdeviceconfigpanel.h"
 #include "devconfig/framework/devfunction.h"
@@ -251,6 +252,8 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
     : CDropWidget(parent)
 {
     setObjectName(QStringLiteral("MainWidget_CDeviceConfigWidget"));
+    m_boundDevice = new CBoundDevice(this);
+    m_boundDevice->handTo(this);
     auto *box = new QHBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(10);
@@ -415,6 +418,37 @@ void CDeviceConfigWidget::onGetDeviceConfig(int configId, char *record, int size
         char empty[1] = {0};
         emit updateConfig(configId, m_boundLoginId, m_boundChannel, empty, 0);
     }
+}
+
+CDeviceConfigWidget *CDeviceConfigWidget::of(const QObject *object)
+{
+    for (const QObject *o = object; o; o = o->parent()) {
+        if (auto *screen = qobject_cast<CDeviceConfigWidget *>(const_cast<QObject *>(o)))
+            return screen;
+    }
+    return nullptr;
+}
+
+int CDeviceConfigWidget::askDeviceConfig(int configId, void *buffer, int size, int extra)
+{
+    return askDeviceConfigOf(m_boundDevice->loginId(), m_boundDevice->channel(), configId, buffer, size,
+                             extra);
+}
+
+int CDeviceConfigWidget::sendDeviceConfig(int configId, void *record, int size)
+{
+    return sendDeviceConfigTo(m_boundDevice->loginId(), m_boundDevice->channel(), configId, record, size);
+}
+
+int CDeviceConfigWidget::askDeviceConfigOf(long loginId, int channel, int configId, void *buffer, int size,
+                                           int extra)
+{
+    return CGlobalLogic::Instance()->getDeviceConfig(loginId, channel, configId, buffer, size, extra);
+}
+
+int CDeviceConfigWidget::sendDeviceConfigTo(long loginId, int channel, int configId, void *record, int size)
+{
+    return CGlobalLogic::Instance()->setDeviceConfig(loginId, channel, configId, record, size);
 }
 
 int CDeviceConfigWidget::onSaveDeviceConfig(int configId, char *record, int size)

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+class CBoundDevice;
 class CDeviceConfigPanel;
 class CDeviceTreePort;
 class QStackedLayout;
@@ -36,6 +37,20 @@ public:
     ~CDeviceConfigWidget() override;
 
     Q_INVOKABLE void selectDevice(long deviceId);
+
+    // The screen an object of it works in (the nearest ancestor), or null.
+    static CDeviceConfigWidget *of(const QObject *object);
+    // The device and channel the pages work for, handed to everything in the screen.
+    CBoundDevice *boundDevice() const { return m_boundDevice; }
+    // Requests a page answers itself (a test, an export, a search...), for the bound device
+    // and channel; the replies come back through the screen's signals. The library's result
+    // (<= 0: refused at once, no reply comes).
+    int askDeviceConfig(int configId, void *buffer, int size, int extra = -1);
+    int sendDeviceConfig(int configId, void *record, int size);
+    // The same for the device and channel a page names: the one an earlier answer came
+    // from, or another channel of the bound device.
+    int askDeviceConfigOf(long loginId, int channel, int configId, void *buffer, int size, int extra = -1);
+    int sendDeviceConfigTo(long loginId, int channel, int configId, void *record, int size);
 
     long boundLoginId() const { return m_boundLoginId; }
     int boundChannel() const { return m_boundChannel; }
@@ -122,6 +137,7 @@ private:
     QToolButton *m_back = nullptr;
     CDeviceTreePort *m_tree = nullptr;
     CDeviceConfigPanel *m_panel = nullptr;
+    CBoundDevice *m_boundDevice = nullptr;
     QMap<QString, QWidget *> m_pages;
     QHash<int, QWidget *> m_functionPages;
     long m_boundLoginId = 0;

@@ -2,7 +2,7 @@
 
 #include "ui_cfacedetectconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/intelligent/cfacedetectselectareaconfig.h"
 
@@ -50,7 +50,7 @@ PYX_AlarmLinkInfo *CFaceDetectConfig::linkBlock()
 void CFaceDetectConfig::afterFill(bool ok)
 {
     LinkRows rows = detectRows(m_record->header);
-    rows.showMessage = g_bindDeviceType != 2; // not on a camera
+    rows.showMessage = boundDevice().deviceType() != 2; // not on a camera
     fillDetection(ok, m_record->enable, ui->checkBoxEnable, rows);
     m_areaDialog->setDetectArea(&m_record->area, QString());
 }

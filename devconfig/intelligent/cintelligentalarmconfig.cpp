@@ -1,6 +1,6 @@
 #include "devconfig/intelligent/cintelligentalarmconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cconfigpagebase.h"
 #include "devconfig/framework/ctabcontainer.h"
 #include "devconfig/intelligent/cblurcheckalarmconfig.h"
@@ -29,12 +29,12 @@ void CIntelligentAlarmConfig::showEvent(QShowEvent *event)
     if (event->type() != QEvent::Show)
         return;
     m_tabs->clear();
-    if (deviceHasAbility(Ability::BlurDetect)) {
+    if (CBoundDevice::of(this).hasAbility(Ability::BlurDetect)) {
         if (!m_blur)
             m_blur = new CBlurCheckAlarmConfig(this);
         m_tabs->addTab(m_blur, tr("Blur Detect"));
     }
-    if (deviceHasAbility(Ability::PlateDetect)) {
+    if (CBoundDevice::of(this).hasAbility(Ability::PlateDetect)) {
         if (!m_plate) {
             m_plate = new CLPRDetectConfig(this);
             connect(m_plate, &CLPRDetectConfig::catchPicture, this, &CIntelligentAlarmConfig::catchPicture);
@@ -43,7 +43,7 @@ void CIntelligentAlarmConfig::showEvent(QShowEvent *event)
         }
         m_tabs->addTab(m_plate, tr("Plate Detect"));
     }
-    if (deviceHasAbility(Ability::FaceDetect)) {
+    if (CBoundDevice::of(this).hasAbility(Ability::FaceDetect)) {
         if (!m_face) {
             m_face = new CFaceDetectConfig(this);
             connect(m_face, &CFaceDetectConfig::catchPicture, this, &CIntelligentAlarmConfig::catchPicture);

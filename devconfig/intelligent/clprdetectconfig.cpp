@@ -2,7 +2,7 @@
 
 #include "ui_clprdetectconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/intelligent/clprconfig.h"
 
@@ -49,7 +49,7 @@ PYX_AlarmLinkInfo *CLPRDetectConfig::linkBlock()
 void CLPRDetectConfig::afterFill(bool ok)
 {
     LinkRows rows = detectRows(m_record->header);
-    rows.showMessage = g_bindDeviceType != 2; // not on a camera
+    rows.showMessage = boundDevice().deviceType() != 2; // not on a camera
     fillDetection(ok, m_record->enable, ui->checkBoxEnable, rows);
     m_lprDialog->setLPRInfo(&m_record->lprInfo, QString());
 }

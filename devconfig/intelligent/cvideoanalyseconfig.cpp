@@ -2,7 +2,7 @@
 
 #include "ui_cvideoanalyseconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/intelligent/cregulationdiagnosis.h"
 #include "devconfig/intelligent/cregulationdomecamera.h"
@@ -119,13 +119,13 @@ int CVideoAnalyseConfig::algorithmAt(int index) const
 void CVideoAnalyseConfig::afterFill(bool ok)
 {
     PYX_VideoAnalyseInfo &r = *m_record;
-    m_channel = g_bindChannel;
+    m_channel = boundDevice().channel();
     setChildrenEnabled(ok, {ui->toolButtonCancel});
 
     QComboBox *list = ui->comboBoxArithmetic;
     list->clear();
     const bool offered[] = {supports(r.peaSupport), supports(r.oscSupport), supports(r.avdSupport),
-                            deviceHasAbility(Ability::Dome)};
+                            boundDevice().hasAbility(Ability::Dome)};
     for (int i = 0; i < int(std::size(kAlgorithms)); ++i) {
         if (offered[i])
             list->addItem(pageText(kAlgorithms[i].text), int(kAlgorithms[i].value));
@@ -142,7 +142,7 @@ void CVideoAnalyseConfig::afterFill(bool ok)
     rows.writeLog = r.writeLogSupported != 0;
     rows.phoneReport = r.phoneReportSupported != 0;
     rows.ftp = r.ftpSupported != 0;
-    rows.showMessage = g_bindDeviceType != kCameraType;
+    rows.showMessage = boundDevice().deviceType() != kCameraType;
     rows.channels = qint64(r.channelCountA) + qint64(r.channelCountB);
     rows.alarmOuts = r.alarmOutCount;
     loadLink(rows);
@@ -167,7 +167,7 @@ void CVideoAnalyseConfig::afterFill(bool ok)
     case PYXAnalyse::Diagnosis: m_diagnosis->setStrRuleAVD(&r.avd); break;
     case PYXAnalyse::DomeTracking:
         ui->checkBoxEnableShowTraces->setChecked(r.bct.ruleEnable != 0);
-        m_dome->setDomeTrackInfo(&r.bct, int(g_bindLoginId), presetEntry());
+        m_dome->setDomeTrackInfo(&r.bct, int(boundDevice().loginId()), presetEntry());
         break;
     default: break;
     }

@@ -1,6 +1,6 @@
 #include "devconfig/maintenance/caccountdialog.h"
 
-#include "bridge/cgloballogic.h"
+#include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/maintenance/caccountrules.h"
 #include "devconfig/maintenance/rightvocabulary.h"
 #include "widgets/fancymessagebox.h"
@@ -103,8 +103,9 @@ void CAccountDialog::send()
 {
     if (m_operation.empty())
         return;
-    CGlobalLogic::Instance()->setDeviceConfig(m_loginId, m_channel, m_operationId, m_operation.data(),
-                                              static_cast<int>(m_operation.size()));
+    if (CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this))
+        screen->sendDeviceConfigTo(m_loginId, m_channel, m_operationId, m_operation.data(),
+                                   static_cast<int>(m_operation.size()));
 }
 
 bool CAccountDialog::showAnswer(int result)

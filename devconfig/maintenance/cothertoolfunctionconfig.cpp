@@ -1,7 +1,8 @@
 #include "devconfig/maintenance/cothertoolfunctionconfig.h"
 
 #include "bridge/cgloballogic.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cdeviceconfigwidget.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/maintenance/caccountrules.h"
@@ -293,11 +294,11 @@ void COtherToolFunctionConfig::onBtnExportConfig()
         return;
     m_exportDir = folder;
     std::fill(m_configFileBuffer.begin(), m_configFileBuffer.end(), '\0');
-    m_exportLoginId = g_bindLoginId;
-    m_exportChannel = g_bindChannel;
+    m_exportLoginId = boundDevice().loginId();
+    m_exportChannel = boundDevice().channel();
     m_exportPending = true;
-    CGlobalLogic::Instance()->getDeviceConfig(g_bindLoginId, g_bindChannel, ConfigExportImport,
-                                              m_configFileBuffer.data(), kConfigFileSize, -1);
+    if (CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this))
+        screen->askDeviceConfig(ConfigExportImport, m_configFileBuffer.data(), kConfigFileSize);
 }
 
 bool COtherToolFunctionConfig::writeConfigFile(const QString &path, const char *data, int length)
@@ -316,7 +317,9 @@ bool COtherToolFunctionConfig::writeConfigFile(const QString &path, const char *
 void COtherToolFunctionConfig::onUpdateExportDeviceConfig(long loginId, int channel, int configId, char *data,
                                                           int result)
 {
-    if (result <= 0 || configId != ConfigExportImport || loginId != g_bindLoginId || channel != g_bindChannel)
+    const CBoundDevice &bound = boundDevice();
+    if (result <= 0 || configId != ConfigExportImport || loginId != bound.loginId()
+        || channel != bound.channel())
         return;
     if (!m_exportPending || loginId != m_exportLoginId || channel != m_exportChannel || !data)
         return;
@@ -354,11 +357,12 @@ void COtherToolFunctionConfig::onBtnImportConfig()
     }
     const int32_t length = static_cast<int32_t>(read);
     std::memcpy(m_configFileBuffer.data() + DataLength, &length, sizeof(length));
-    m_importLoginId = g_bindLoginId;
-    m_importChannel = g_bindChannel;
+    m_importLoginId = boundDevice().loginId();
+    m_importChannel = boundDevice().channel();
     m_importPending = true;
-    const int sent = CGlobalLogic::Instance()->setDeviceConfig(
-        g_bindLoginId, g_bindChannel, ConfigExportImport, m_configFileBuffer.data(), kConfigFileSize);
+    CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this);
+    const int sent =
+        screen ? screen->sendDeviceConfig(ConfigExportImport, m_configFileBuffer.data(), kConfigFileSize) : 0;
     // A call the library refuses at once brings no answer: it fails as a refused answer does.
     if (sent <= 0) {
         m_importPending = false;

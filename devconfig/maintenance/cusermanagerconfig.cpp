@@ -1,7 +1,7 @@
 #include "devconfig/maintenance/cusermanagerconfig.h"
 
 #include "bridge/cgloballogic.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/ccommandbar.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/deviceconfigid.h"
@@ -116,7 +116,7 @@ void CUserManagerConfig::onUpdateConfig(int configId, long loginId, int channel,
 {
     if (!isOwnReply(configId, loginId, channel))
         return;
-    ui->btnSafeQuestion->setVisible(deviceHasAbility(Ability::SafeQuestion));
+    ui->btnSafeQuestion->setVisible(boundDevice().hasAbility(Ability::SafeQuestion));
     setChildrenEnabled(ok != 0);
     m_loginId = loginId;
     m_channel = channel;
@@ -176,8 +176,9 @@ void CUserManagerConfig::onUpdateUserManagerInfo(long, int, int, char *data, int
 
 void CUserManagerConfig::onRefrush()
 {
-    CGlobalLogic::Instance()->getDeviceConfig(m_loginId, m_channel, ConfigUserRefresh, m_record,
-                                              sizeof(PYX_AccountManageInfo), -1);
+    if (CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this))
+        screen->askDeviceConfigOf(m_loginId, m_channel, ConfigUserRefresh, m_record,
+                                  sizeof(PYX_AccountManageInfo));
 }
 
 void CUserManagerConfig::onAddUser()
@@ -283,14 +284,17 @@ void CUserManagerConfig::onDeleteUser()
     if (!m_deleteUserRecord)
         m_deleteUserRecord = std::make_unique<PYX_AccountUserInfo>();
     *m_deleteUserRecord = m_record->users[u];
-    CGlobalLogic::Instance()->setDeviceConfig(m_loginId, m_channel, ConfigDeleteUser,
-                                              m_deleteUserRecord.get(), sizeof(PYX_AccountUserInfo));
+    if (CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this))
+        screen->sendDeviceConfigTo(m_loginId, m_channel, ConfigDeleteUser, m_deleteUserRecord.get(),
+                                   sizeof(PYX_AccountUserInfo));
 }
 
 void CUserManagerConfig::on_btnSafeQuestion_clicked()
 {
     if (!m_safeQuestion) {
         m_safeQuestion = std::make_unique<CUserManagerSafeQuestion>();
+        // A window of its own: it works for the page's device.
+        CBoundDevice::pass(this, m_safeQuestion.get());
         if (auto *hub = qobject_cast<CDeviceConfigWidget *>(
                 CFuncWidgetManager::Instance()->getFunctionWidget(FunctionDeviceConfig)))
             connect(hub, &CDeviceConfigWidget::deviceChanged, m_safeQuestion.get(),

@@ -3,7 +3,7 @@
 #include "core/cmainini.h"
 #include "core/digest.h"
 #include "core/skin.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/maintenance/caccountrules.h"
 #include "ui_cusermanagersafequestion.h"
@@ -124,7 +124,7 @@ void CUserManagerSafeQuestion::onUpdateConfig(int configId, long loginId, int ch
         return;
     m_loginId = loginId;
     m_channel = channel;
-    m_verifyCodeSupported = deviceHasAbility(Ability::VerifyCode);
+    m_verifyCodeSupported = boundDevice().hasAbility(Ability::VerifyCode);
     setVerifyCodeMode(m_verifyCodeSupported);
     const int count = std::clamp(readInt(QuestionCount), 0, kMaxQuestions);
     for (const Question &q : {question(1), question(2)}) {
@@ -205,7 +205,8 @@ void CUserManagerSafeQuestion::onSaveConfig()
         return;
     }
     // Only a record read from the device this window is tied to goes back.
-    if (readState() != ReadGood || m_loginId != g_bindLoginId || m_channel != g_bindChannel) {
+    const CBoundDevice &bound = boundDevice();
+    if (readState() != ReadGood || m_loginId != bound.loginId() || m_channel != bound.channel()) {
         FancyMessageBox::showMessage(
             tr("Nothing was saved: the settings of this device were not read. Open the page again."));
         return;
@@ -249,8 +250,8 @@ void CUserManagerSafeQuestion::clearAnswers()
 
 void CUserManagerSafeQuestion::showEvent(QShowEvent *event)
 {
-    m_loginId = g_bindLoginId;
-    m_channel = g_bindChannel;
+    m_loginId = boundDevice().loginId();
+    m_channel = boundDevice().channel();
     CConfigPageBase::showEvent(event);
 }
 

@@ -1,6 +1,6 @@
 #include "devconfig/media/ccameraparamconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/pageform.h"
 
@@ -159,7 +159,8 @@ QString CCameraParamConfig::shutterText(quint32 microseconds)
 
 int CCameraParamConfig::channel() const
 {
-    return g_bindChannel >= 0 && g_bindChannel < 64 ? g_bindChannel : -1;
+    const int channel = boundDevice().channel();
+    return channel >= 0 && channel < 64 ? channel : -1;
 }
 
 int CCameraParamConfig::imageBase() const
@@ -261,7 +262,7 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
     ui->comboBoxDayNightMode->blockSignals(true);
     ui->comboBoxDayNightMode->clear();
     for (const DayNightMode &m : kDayNight) {
-        const bool offered = m.ability ? deviceHasAbility(*m.ability)
+        const bool offered = m.ability ? boundDevice().hasAbility(*m.ability)
                                        : (m.capability < 0 || r.capabilities[m.capability] != 0);
         if (offered)
             ui->comboBoxDayNightMode->addItem(tr(m.text), m.value);
@@ -294,8 +295,8 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
     ui->lineEditAGCUpper->setEnabled(ok && ui->comboBoxAGC->currentIndex() == 1);
     ui->lineEditWideDynamicUpper->setEnabled(ok && ui->comboBoxWideDynamic->currentIndex() == 1);
 
-    showRow(m_modeRow, deviceHasAbility(Ability::CameraParamMode));
-    if (deviceHasAbility(Ability::CameraParamMode))
+    showRow(m_modeRow, boundDevice().hasAbility(Ability::CameraParamMode));
+    if (boundDevice().hasAbility(Ability::CameraParamMode))
         ui->comboBoxParamMode->setCurrentIndex(video.paramMode >= 0 && video.paramMode < 4 ? video.paramMode
                                                                                            : -1);
 
@@ -387,7 +388,7 @@ void CCameraParamConfig::beforeSave()
         image.dayNightMode = ui->comboBoxDayNightMode->currentData().toInt();
         r.smartAlert[channel()] = image.dayNightMode == 3 ? 1 : 0;
     }
-    if (deviceHasAbility(Ability::CameraParamMode) && changed(extra, ui->comboBoxParamMode)
+    if (boundDevice().hasAbility(Ability::CameraParamMode) && changed(extra, ui->comboBoxParamMode)
         && ui->comboBoxParamMode->currentIndex() >= 0)
         video.paramMode = ui->comboBoxParamMode->currentIndex();
     if (changed(extra + 5, ui->comboBoxExposureMode) && ui->comboBoxExposureMode->currentIndex() >= 0)
@@ -401,6 +402,6 @@ void CCameraParamConfig::beforeSave()
     if (r.capabilities[4] && changed(extra + 4, ui->comboBoxFisheyeSecene)
         && ui->comboBoxFisheyeSecene->currentIndex() >= 0)
         r.fisheyeScene = ui->comboBoxFisheyeSecene->currentData().toInt();
-    if (deviceHasAbility(Ability::SoftPhotoAdjust) && changed(extra + 3, ui->SoftPhotoAdjustSlider))
+    if (boundDevice().hasAbility(Ability::SoftPhotoAdjust) && changed(extra + 3, ui->SoftPhotoAdjustSlider))
         video.dayNightLevel = ui->SoftPhotoAdjustSlider->value();
 }

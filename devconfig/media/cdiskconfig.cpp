@@ -1,7 +1,7 @@
 #include "devconfig/media/cdiskconfig.h"
 
 #include "bridge/cgloballogic.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/cdiskpartitionwidget.h"
 #include "widgets/cmessagebox.h"
@@ -309,7 +309,7 @@ void CDiskConfig::onClickedBtnPartitionDisk()
 
 void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long loginId, int, int configId, int result)
 {
-    if (loginId != g_bindLoginId || configId != ConfigDisk || m_operationsSent <= 0)
+    if (loginId != boundDevice().loginId() || configId != ConfigDisk || m_operationsSent <= 0)
         return;
     --m_operationsSent;
     if (result >= 1) {

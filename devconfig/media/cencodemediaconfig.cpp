@@ -1,6 +1,6 @@
 #include "devconfig/media/cencodemediaconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/cmultichannelconfig.h"
 
@@ -152,7 +152,7 @@ void CEncodeMediaConfig::onUpdateConfig(int configId, long loginId, int channel,
     ui->labelRemote->setVisible(r.remotePreview != 0);
     ui->btnSet->setVisible(r.remotePreview != 0);
     m_boxes[kMain].video->setEnabled(false);
-    m_h265x = deviceHasAbility(Ability::H265X);
+    m_h265x = boundDevice().hasAbility(Ability::H265X);
     m_standard = videoStandard(r, channel);
     m_channel = channel;
     std::memcpy(&m_entryCopy, entry(), sizeof(m_entryCopy));
@@ -200,7 +200,7 @@ void CEncodeMediaConfig::onUpdateConfig(int configId, long loginId, int channel,
     // Profile.
     ui->comboBoxStaticEncodeMain->clear();
     m_profileShown = false;
-    if (g_bindDeviceType == 2) {
+    if (boundDevice().deviceType() == 2) {
         if (r.profileOnIpc) {
             ui->comboBoxStaticEncodeMain->addItem(tr("baseline"), 51);
             ui->comboBoxStaticEncodeMain->addItem(tr("main profile"), 41);
@@ -276,7 +276,7 @@ void CEncodeMediaConfig::onChangeCurrentIndexCompressionMain(int index)
     if (index < 0 || !m_ready)
         return;
     const int v = m_boxes[kMain].compression->itemData(index).toInt();
-    m_h265x = deviceHasAbility(Ability::H265X);
+    m_h265x = boundDevice().hasAbility(Ability::H265X);
     m_record->h265 = m_record->h265Copy = v == CompressionH265 ? 1 : 0;
     // The smart lists follow the compression and keep the chosen modes where they can.
     const bool perStream = m_record->smartPerStream != 0;

@@ -1,7 +1,7 @@
 #include "devconfig/media/coutputmodeconfig.h"
 
 #include "bridge/cgloballogic.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/cchannelnameset.h"
 #include "devconfig/media/coverplayosdwidget.h"

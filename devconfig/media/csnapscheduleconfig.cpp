@@ -1,6 +1,6 @@
 #include "devconfig/media/csnapscheduleconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/pageform.h"
 #include "widgets/fancymessagebox.h"
@@ -89,9 +89,10 @@ CSnapScheduleConfig::~CSnapScheduleConfig() = default;
 PYX_SnapScheduleChannel *CSnapScheduleConfig::channelRecord() const
 {
     // Channel entries 0 to 63; the whole device has none.
-    if (g_bindChannel < 0 || g_bindChannel >= 64)
+    const int channel = boundDevice().channel();
+    if (channel < 0 || channel >= 64)
         return nullptr;
-    return &m_record->channels[g_bindChannel];
+    return &m_record->channels[channel];
 }
 
 void CSnapScheduleConfig::on_groupButton_clicked(int id)
@@ -109,8 +110,9 @@ void CSnapScheduleConfig::onUpdateConfig(int configId, long loginId, int channel
         return;
     CConfigPageBase::onUpdateConfig(configId, loginId, channel, data, ok);
     ui->timeEdit->setTime(QTime::currentTime());
-    ui->checkBoxBreviary->setVisible(deviceHasAbility(Ability::SnapBreviary));
-    if (deviceHasAbility(Ability::SnapBreviary))
+    const bool breviary = boundDevice().hasAbility(Ability::SnapBreviary);
+    ui->checkBoxBreviary->setVisible(breviary);
+    if (breviary)
         ui->checkBoxBreviary->setChecked(m_record->breviary != 0);
     const PYX_SnapScheduleChannel *s = channelRecord();
     if (!s) {
@@ -122,8 +124,8 @@ void CSnapScheduleConfig::onUpdateConfig(int configId, long loginId, int channel
     m_modes->button(mode == 0 || mode == 1 ? mode : 2)->setChecked(true);
     on_groupButton_clicked(mode);
     // Four seconds a channel, reckoned wide from the device's counts.
-    const int minimum = static_cast<int>(
-        std::clamp<qint64>(4 * (qint64(g_bindAnalogChannels) + g_bindDigitalChannels), 0, MaxInterval));
+    const int minimum = static_cast<int>(std::clamp<qint64>(
+        4 * (qint64(boundDevice().analogChannels()) + boundDevice().digitalChannels()), 0, MaxInterval));
     const int values[3] = {s->emailInterval, s->ftpInterval, s->storageInterval};
     for (int i = 0; i < 3; ++i) {
         m_intervals[i]->setMinimum(std::min(minimum, MaxInterval));

@@ -1,7 +1,7 @@
 #include "devconfig/network/cnetddnsconfig.h"
 
-#include "bridge/cgloballogic.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
+#include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetddnsconfig.h"
@@ -105,8 +105,8 @@ int CNetDDNSConfig::channelEntry() const
 
 void CNetDDNSConfig::afterFill(bool)
 {
-    m_loginId = g_bindLoginId;
-    m_channel = g_bindChannel;
+    m_loginId = boundDevice().loginId();
+    m_channel = boundDevice().channel();
     const QSignalBlocker block(ui->comboBoxDDNSType);
     ui->comboBoxDDNSType->clear();
     const int count = std::clamp(m_record->providerCount, 0, kSlots);
@@ -173,8 +173,8 @@ void CNetDDNSConfig::onBtnApply()
     m_applyLoginId = m_loginId;
     m_applyChannel = m_channel;
     m_applying = true;
-    CGlobalLogic::Instance()->setDeviceConfig(m_loginId, m_channel, ConfigDdnsApply,
-                                              reinterpret_cast<char *>(m_record), sizeof(PYX_NetDDNSInfo));
+    if (CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this))
+        screen->sendDeviceConfig(ConfigDdnsApply, m_record, sizeof(PYX_NetDDNSInfo));
     FancyMessageBox::showMessage(tr("Connecting..."));
     emit showLoading();
 }
@@ -197,9 +197,9 @@ void CNetDDNSConfig::onUpdateConfigByType(long loginId, int channel, int type, c
         FancyMessageBox::showMessage(tr(text));
         m_savedDomain = ui->lineEditDomain->text();
         // The library writes the status into the record's status block.
-        CGlobalLogic::Instance()->getDeviceConfig(m_applyLoginId, m_applyChannel, ConfigDdnsStatus,
-                                                  reinterpret_cast<char *>(&m_record->status),
-                                                  sizeof(PYX_NetDDNSStatus), -1);
+        if (CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this))
+            screen->askDeviceConfigOf(m_applyLoginId, m_applyChannel, ConfigDdnsStatus, &m_record->status,
+                                      sizeof(PYX_NetDDNSStatus));
         return;
     }
     if (type != ConfigDdnsStatus || loginId != m_loginId || channel != m_channel)

@@ -1,7 +1,7 @@
 #include "devconfig/network/cnetemailconfig.h"
 
-#include "bridge/cgloballogic.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
+#include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetemailconfig.h"
@@ -48,15 +48,15 @@ void CNetEmailConfig::showEvent(QShowEvent *event)
     // The modes the bound device offers are listed before its record arrives.
     ui->comboBoxSSL->clear();
     ui->comboBoxSSL->addItems({tr("NONE"), tr("SSL")});
-    if (deviceHasAbility(Ability::EmailTls))
+    if (boundDevice().hasAbility(Ability::EmailTls))
         ui->comboBoxSSL->addItem(tr("TSL"));
     CConfigPageBase::showEvent(event);
 }
 
 void CNetEmailConfig::afterFill(bool)
 {
-    m_loginId = g_bindLoginId;
-    m_channel = g_bindChannel;
+    m_loginId = boundDevice().loginId();
+    m_channel = boundDevice().channel();
     if (ui->lineEditRecipient->text() == QLatin1String("none"))
         setShownText(ui->lineEditRecipient, QString());
     const bool on = m_record->enable != 0;
@@ -110,8 +110,8 @@ void CNetEmailConfig::onbtnTest()
     storeBindings();
     ui->pushButtonTest->setEnabled(false);
     ui->labelStatus->setText(tr("Checking..."));
-    CGlobalLogic::Instance()->setDeviceConfig(m_loginId, m_channel, ConfigEmailTest,
-                                              reinterpret_cast<char *>(m_record), sizeof(PYX_NetEmailInfo));
+    if (CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this))
+        screen->sendDeviceConfig(ConfigEmailTest, m_record, sizeof(PYX_NetEmailInfo));
 }
 
 void CNetEmailConfig::onUpdateNetEmailTestResult(long loginId, int channel, int result)

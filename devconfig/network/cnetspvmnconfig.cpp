@@ -1,6 +1,6 @@
 #include "devconfig/network/cnetspvmnconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetspvmnconfig.h"
@@ -113,10 +113,10 @@ void CNetSPVMNConfig::storeSelection(Entries &e)
 void CNetSPVMNConfig::afterFill(bool)
 {
     onCheckEnabledChanged(ui->checkBoxEnable->checkState());
-    const bool sip = deviceHasAbility(Ability::SpvmnSip);
+    const bool sip = boundDevice().hasAbility(Ability::SpvmnSip);
     ui->labelSip->setVisible(sip);
     ui->lineEditSip->setVisible(sip);
-    const bool alarms = g_bindAlarmInputs != 0;
+    const bool alarms = boundDevice().alarmInputs() != 0;
     for (QWidget *w : std::initializer_list<QWidget *>{ui->labelAlarm, ui->comboBoxAlarm,
                                                        ui->labelAlarmSerialNo, ui->lineEditAlarmSerialNo,
                                                        ui->labelAlarmLevel, ui->lineEditAlarmLevel})
@@ -124,9 +124,10 @@ void CNetSPVMNConfig::afterFill(bool)
     // The server serial number shows the device number's field; the device number is saved.
     ui->lineEditSerSerialNo->setText(ui->lineEditDevNo->text());
     // The device's counts are summed wide: each may be anything it sent.
-    rebuild(m_channels, static_cast<int>(std::clamp<qint64>(
-                            qint64(g_bindAnalogChannels) + g_bindDigitalChannels, 0, kSpvmnEntries)));
-    rebuild(m_alarms, g_bindAlarmInputs);
+    rebuild(m_channels,
+            static_cast<int>(std::clamp<qint64>(
+                qint64(boundDevice().analogChannels()) + boundDevice().digitalChannels(), 0, kSpvmnEntries)));
+    rebuild(m_alarms, boundDevice().alarmInputs());
 }
 
 void CNetSPVMNConfig::beforeSave()

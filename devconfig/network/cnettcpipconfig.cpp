@@ -1,6 +1,6 @@
 #include "devconfig/network/cnettcpipconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "widgets/cnumberfield.h"
@@ -53,7 +53,7 @@ void CNetTCPIPConfig::showEvent(QShowEvent *event)
     // The policy list depends on the bound device's kind; it is ready before the reply.
     ui->comboBoxTransPolicy->clear();
     ui->comboBoxTransPolicy->addItems({tr("Adaptive"), tr("QualityPre"), tr("FluencyPre")});
-    if (g_bindDeviceType == kDeviceTypeIpc)
+    if (boundDevice().deviceType() == kDeviceTypeIpc)
         ui->comboBoxTransPolicy->addItem(tr("TransMission"));
     CConfigPageBase::showEvent(event);
 }

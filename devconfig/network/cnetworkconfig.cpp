@@ -1,6 +1,6 @@
 #include "devconfig/network/cnetworkconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/ccommandbar.h"
 #include "devconfig/network/cnet3gconfig.h"
 #include "devconfig/network/cnetddnsconfig.h"
@@ -239,7 +239,7 @@ QList<int> CNetworkConfig::shownRows() const
     QList<int> rows;
     for (size_t i = 0; i < std::size(kTabs); ++i) {
         const TabRow &row = kTabs[i];
-        if (row.make && (row.ability == kAlways || deviceHasAbility(row.ability)))
+        if (row.make && (row.ability == kAlways || CBoundDevice::of(this).hasAbility(row.ability)))
             rows << static_cast<int>(i);
     }
     return rows;

@@ -1,6 +1,6 @@
 #include "devconfig/system/cdigitalchannelconfig.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/framework/devconfiglog.h"
 #include "devconfig/system/cremotechanneldlg.h"
@@ -131,7 +131,7 @@ void CDigitalChannelConfig::afterFill(bool ok)
     m_loaded = false;
     m_syncLocked = m_record->headerFlags[0] != 0;
     m_timeModes = m_record->headerFlags[1] != 0;
-    m_deviceId = g_bindLoginId;
+    m_deviceId = boundDevice().loginId();
     const int n = channelCount();
     {
         const QSignalBlocker blockChannel(ui->comboBoxChannel);
@@ -160,13 +160,13 @@ void CDigitalChannelConfig::afterFill(bool ok)
         ui->comboBoxChannel->setCurrentIndex(-1);
     }
     m_loaded = true;
-    if (g_bindChannel < 0) {
+    if (boundDevice().channel() < 0) {
         // The whole device: "All", or the only channel when there is just one.
         ui->comboBoxChannel->setEnabled(true);
         ui->comboBoxChannel->setCurrentIndex(n == 1 ? 0 : n);
     } else {
-        const qint64 row =
-            qint64(g_bindChannel) - m_record->firstChannel; // the device's first channel may be anything
+        const qint64 row = qint64(boundDevice().channel())
+                           - m_record->firstChannel; // the device's first channel may be anything
         ui->comboBoxChannel->setEnabled(false);
         ui->comboBoxChannel->setCurrentIndex(row >= 0 && row < n ? static_cast<int>(row) : -1);
     }

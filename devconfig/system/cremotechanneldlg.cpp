@@ -2,6 +2,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "core/cmainini.h"
+#include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/cremotenetsetdlg.h"
 #include "devconfig/system/remotefields.h"
@@ -141,8 +142,9 @@ void CRemoteChannelDlg::setNetConfig(const PYX_DigitalNetConfig *config, int ind
     m_previousRow = -1;
     // A search of an earlier run that never answered does not block this one.
     m_searching = false;
-    CGlobalLogic::Instance()->getDeviceConfig(m_loginId, -1, ConfigRemoteChannel, m_remoteRequest.get(),
-                                              static_cast<int>(sizeof(PYX_DigRemoteChannelConfig)), -1);
+    if (CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this))
+        screen->askDeviceConfigOf(m_loginId, -1, ConfigRemoteChannel, m_remoteRequest.get(),
+                                  static_cast<int>(sizeof(PYX_DigRemoteChannelConfig)));
 }
 
 char *CRemoteChannelDlg::getNetConfig(char *out) const
@@ -306,6 +308,7 @@ void CRemoteChannelDlg::onbtnSearch()
     if (m_searching)
         return;
     int result = 0;
+    CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this);
     if (m_counted) {
         int code = 0;
         switch (ui->comboBoxProtocol1->currentData().toInt()) {
@@ -318,17 +321,17 @@ void CRemoteChannelDlg::onbtnSearch()
         emit searchStateChanged(true);
         clearFound();
         *m_searchRequest = PYX_DigRemoteSearchList{};
-        result = CGlobalLogic::Instance()->getDeviceConfig(
-            m_loginId, -1, ConfigRemoteSearch, m_searchRequest.get(),
-            static_cast<int>(sizeof(PYX_DigRemoteSearchList)), code);
+        if (screen)
+            result = screen->askDeviceConfigOf(m_loginId, -1, ConfigRemoteSearch, m_searchRequest.get(),
+                                               static_cast<int>(sizeof(PYX_DigRemoteSearchList)), code);
     } else {
         emit searchStateChanged(true);
         clearFound();
         *m_oldRequest = PYX_DigRemoteSearchListOld{};
         // Asked on channel -1 like the counted search, so the screen passes the reply on.
-        result = CGlobalLogic::Instance()->getDeviceConfig(
-            m_loginId, -1, ConfigRemoteSearch, m_oldRequest.get(),
-            static_cast<int>(sizeof(PYX_DigRemoteSearchListOld)), -1);
+        if (screen)
+            result = screen->askDeviceConfigOf(m_loginId, -1, ConfigRemoteSearch, m_oldRequest.get(),
+                                               static_cast<int>(sizeof(PYX_DigRemoteSearchListOld)));
     }
     if (result > 0) {
         m_searching = true;
@@ -484,8 +487,9 @@ void CRemoteChannelDlg::onbtnSetNetConfig()
         return;
     m_modify = m_netSet->record();
     m_netSet->wipeRecordPassword();
-    CGlobalLogic::Instance()->setDeviceConfig(m_loginId, m_channel, ConfigRemoteAddress, &m_modify,
-                                              static_cast<int>(sizeof(m_modify)));
+    if (CDeviceConfigWidget *screen = CDeviceConfigWidget::of(this))
+        screen->sendDeviceConfigTo(m_loginId, m_channel, ConfigRemoteAddress, &m_modify,
+                                   static_cast<int>(sizeof(m_modify)));
     // The library has taken its copy: the password is not kept.
     std::memset(m_modify.password, 0, sizeof(m_modify.password));
 }

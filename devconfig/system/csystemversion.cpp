@@ -3,7 +3,7 @@
 #include "bridge/cgloballogic.h"
 #include "core/cqrencoder.h"
 #include "core/skin.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "ui_csystemversion.h"
 #include "devconfig/framework/devconfiglog.h"
@@ -110,7 +110,7 @@ QImage CSystemVersion::makeQrImage(const char *text)
 void CSystemVersion::afterFill(bool)
 {
     PYX_DeviceInfo device;
-    const bool known = CGlobalLogic::Instance()->getDeviceInfo(g_bindLoginId, &device) > 0;
+    const bool known = CGlobalLogic::Instance()->getDeviceInfo(boundDevice().loginId(), &device) > 0;
     const int kind = known && device.loginType == kUuidLoginType ? kUuidLoginType : -1;
     applyDeviceKind(kind);
     qCDebug(lcDevConfig) << "Update System Version";
@@ -128,7 +128,7 @@ void CSystemVersion::afterFill(bool)
         ui->labelExtraChannel->setText(QString::number(v.extraChannels));
         const bool cloud = v.cloudText2[0] != 0 && v.cloudFlag != 0;
         ui->labelCloudID->setText(cloud ? recordText(v.cloudId, sizeof(v.cloudId))
-                                        : recordText(g_bindSerial, sizeof(g_bindSerial)));
+                                        : recordText(boundDevice().serial(), CBoundDevice::SerialBytes));
     } else {
         const QString model = recordText(v.model, sizeof(v.model));
         if (v.buildValid >= 1) {

@@ -115,6 +115,17 @@ private slots:
     void everyDialogField();
     void standbyTimeRefusedAndKept();
     void hiddenFieldKeepsTheValueRead();
+
+private:
+    // The pages are made on their own, bound to channel 0 of device 1.
+    void handBound(QObject *page)
+    {
+        m_bound.setLoginId(1);
+        m_bound.setChannel(0);
+        m_bound.handTo(page);
+    }
+
+    CBoundDevice m_bound;
 };
 
 // A refused save: nothing sent, the field focused, its message shown, no edit changed.
@@ -134,18 +145,17 @@ private slots:
 
 void TestNumberFields::everyPageField()
 {
-    g_bindLoginId = 1;
-    g_bindChannel = 0;
     int walked = 0;
     for (const configpages::Maker &make : configpages::makers()) {
         std::unique_ptr<CConfigPageBase> page(make());
         if (!page->record())
             continue;
+        handBound(page.get());
         page->resize(1000, 700);
         page->show();
         page->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(page.get()));
-        page->onUpdateConfig(page->configId(), g_bindLoginId, g_bindChannel, page->record(), 1);
+        page->onUpdateConfig(page->configId(), m_bound.loginId(), m_bound.channel(), page->record(), 1);
         // Every declared field, brought into reach of the operator in turn.
         QList<QLineEdit *> edits;
         for (QLineEdit *e : page->findChildren<QLineEdit *>()) {
@@ -258,13 +268,12 @@ void TestNumberFields::everyDialogField()
 // 60 is sent as 60.
 void TestNumberFields::standbyTimeRefusedAndKept()
 {
-    g_bindLoginId = 1;
-    g_bindChannel = 0;
     CSystemConfig page;
+    handBound(&page);
     page.show();
     page.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&page));
-    page.onUpdateConfig(page.configId(), g_bindLoginId, g_bindChannel, page.record(), 1);
+    page.onUpdateConfig(page.configId(), m_bound.loginId(), m_bound.channel(), page.record(), 1);
     auto *standby = page.findChild<QLineEdit *>(QStringLiteral("lineEditStandbyTime"));
     QSignalSpy saved(&page, &CConfigPageBase::saveConfig);
     for (const QString &text : {QStringLiteral("61"), QStringLiteral("-1"), QString()}) {
@@ -287,12 +296,11 @@ void TestNumberFields::standbyTimeRefusedAndKept()
 // A number field the page hides keeps what the device sent, whatever it is.
 void TestNumberFields::hiddenFieldKeepsTheValueRead()
 {
-    g_bindLoginId = 1;
-    g_bindChannel = 0;
     CSystemConfig page;
+    handBound(&page);
     const qint32 stored = 99999;
     std::memcpy(page.record() + 8732, &stored, 4);
-    page.onUpdateConfig(page.configId(), g_bindLoginId, g_bindChannel, page.record(), 1);
+    page.onUpdateConfig(page.configId(), m_bound.loginId(), m_bound.channel(), page.record(), 1);
     auto *standby = page.findChild<QLineEdit *>(QStringLiteral("lineEditStandbyTime"));
     QCOMPARE(standby->text(), QStringLiteral("99999"));
     standby->hide();

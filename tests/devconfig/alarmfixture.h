@@ -33,9 +33,9 @@ public:
         // From no binding, so that the screen takes the device as a new one.
         screen->onBindDeviceChannel(0, 0);
         bind(screen, device, channel);
-        for (int i = 0; i < 50 && !deviceHasAbility(Ability::MotionDetect); ++i)
+        for (int i = 0; i < 50 && !screen->boundDevice()->hasAbility(Ability::MotionDetect); ++i)
             settle(100);
-        QVERIFY(deviceHasAbility(Ability::MotionDetect));
+        QVERIFY(screen->boundDevice()->hasAbility(Ability::MotionDetect));
     }
 
     template <typename Record>

@@ -7,7 +7,7 @@
 #include "tests/mainwindow/devicesfixture.h"
 
 #include "app/pageregistry.h"
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cconfigpagebase.h"
 #include "devconfig/framework/cdeviceconfigpanel.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"

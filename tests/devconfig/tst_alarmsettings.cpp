@@ -152,7 +152,7 @@ void TestAlarmSettings::detectionTabsFollowTheAbilities()
 
     // A device whose abilities name motion and video loss only.
     bindReady(screen, deviceId("Gate IPC"), 0);
-    g_deviceAbility[int(Ability::CameraMasking)] = 0;
+    screen->panel()->record()[int(Ability::CameraMasking)] = 0;
     container = qobject_cast<CVideoDetectConfig *>(open(screen, FunctionVideoDetect));
     QVERIFY(container);
     QCOMPARE(container->tabs()->count(), 2);
@@ -379,7 +379,7 @@ void TestAlarmSettings::exceptionEvents()
     QVERIFY(!check(page, "checkBoxAutoReboot")->isHidden()); // ability 164
     events->setCurrentIndex(4);
     QComboBox *records = list(page, "comboBoxRecordChannel");
-    QCOMPARE(records->count(), g_bindAnalogChannels);
+    QCOMPARE(records->count(), screen->boundDevice()->analogChannels());
     QCOMPARE(records->itemText(0), QStringLiteral("Channel1 Enable"));
     QCOMPARE(records->itemText(1), QStringLiteral("Channel2"));
     records->setCurrentIndex(1);

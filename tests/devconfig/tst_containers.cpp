@@ -43,9 +43,11 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, digital);
         QFETCH(QStringList, tabs);
-        g_bindDeviceType = type;
-        g_bindDigitalChannels = digital;
+        CBoundDevice device;
+        device.setDeviceType(type);
+        device.setCounts(0, digital, 0, 0);
         CChannelManagerConfig container;
+        device.handTo(&container);
         container.show();
         QCOMPARE(tabTexts(container.tabs()), tabs);
         QCOMPARE(container.tabs()->currentIndex(), 0);

@@ -127,8 +127,8 @@ void TestFunctionPanel::shownAfterReply()
     bind(screen, id, channel);
     QCOMPARE(shownFunctions(screen->panel()), shown);
     QVERIFY(screen->panel()->group(DevFn::GeneralGroup)->isEnabled());
-    QCOMPARE(g_bindLoginId, id);
-    QCOMPARE(g_bindChannel, channel);
+    QCOMPARE(screen->boundDevice()->loginId(), id);
+    QCOMPARE(screen->boundDevice()->channel(), channel);
 }
 
 void TestFunctionPanel::alarmInputDiffersAtBindingAndReply()
@@ -160,7 +160,7 @@ void TestFunctionPanel::foreignVendorAndUnconnectedDisableEverything()
     for (int group = DevFn::GeneralGroup; group <= DevFn::ToolGroup; ++group)
         QVERIFY(!screen->panel()->group(group)->isEnabled());
     QCOMPARE(PYXSim_JournalFind("GetDeviceConfig", 0), -1);
-    QCOMPARE(g_bindLoginId, deviceId("Zero DVR")); // left as it was
+    QCOMPARE(screen->boundDevice()->loginId(), deviceId("Zero DVR")); // left as it was
 }
 
 void TestFunctionPanel::disconnectAndReconnectRebind()

@@ -118,9 +118,9 @@ void TestIntelligentAlarm::bindWith(CDeviceConfigWidget *screen, long device, in
 {
     screen->onBindDeviceChannel(0, 0);
     bind(screen, device, channel);
-    for (int i = 0; i < 50 && !deviceHasAbility(Ability(ability)); ++i)
+    for (int i = 0; i < 50 && !screen->boundDevice()->hasAbility(Ability(ability)); ++i)
         settle(100);
-    QVERIFY(deviceHasAbility(Ability(ability)));
+    QVERIFY(screen->boundDevice()->hasAbility(Ability(ability)));
 }
 
 CConfigPageBase *TestIntelligentAlarm::openTab(CDeviceConfigWidget *screen, const QString &title,
@@ -178,7 +178,7 @@ void TestIntelligentAlarm::tabsFollowTheAbilities()
     CDeviceConfigWidget *screen = freshScreen({device});
     bindWith(screen, deviceId(device.toLatin1().constData()), 0, ability);
     if (extra)
-        g_deviceAbility[extra] = 1;
+        screen->panel()->record()[extra] = 1;
     auto *c = qobject_cast<CIntelligentAlarmConfig *>(open(screen, FunctionIntelligentAlarm));
     QVERIFY(c);
     QStringList shown;

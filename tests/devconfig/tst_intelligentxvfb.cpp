@@ -44,9 +44,9 @@ class TestIntelligentXvfb : public QObject
         DevicesFixture::settle(300);
         screen->onBindDeviceChannel(0, 0);
         DevConfigFixture::bind(screen, device, 0);
-        for (int i = 0; i < 50 && !deviceHasAbility(Ability(ability)); ++i)
+        for (int i = 0; i < 50 && !screen->boundDevice()->hasAbility(Ability(ability)); ++i)
             DevicesFixture::settle(100);
-        return deviceHasAbility(Ability(ability)) ? screen : nullptr;
+        return screen->boundDevice()->hasAbility(Ability(ability)) ? screen : nullptr;
     }
 
     // Contrast faults of the pictures taken, checked after each test.

@@ -961,6 +961,7 @@ void TestNetworkPages::p2pUidPageShowsAndKeepsItsRecord()
     bind(screen, deviceId("Lobby DVR"), -1);
     // No tab holds the page: a harness shows it as its owner would.
     CNetTutkConfig page;
+    screen->boundDevice()->handTo(&page);
     PYXSim_JournalClear();
     page.show();
     settle(300);

@@ -115,13 +115,13 @@ private:
         PYXSim_ScriptReply("GetDeviceConfig", ConfigAbility, 1, ability.constData(), 200, 1);
         bind(screen, lobby, -1);
         // The record the device reported, as a device with or without the feature has it.
-        if (g_deviceAbility)
-            g_deviceAbility[kVerifyCodeAbility] = verifyCode ? 1 : 0;
+        screen->panel()->record()[kVerifyCodeAbility] = verifyCode ? 1 : 0;
         CMainIni::setLocalLanguage(language);
         for (const auto &earlier : m_windows)
             earlier->hide();
         m_windows.push_back(std::make_unique<CUserManagerSafeQuestion>());
         CUserManagerSafeQuestion *window = m_windows.back().get();
+        screen->boundDevice()->handTo(window);
         PYXSim_ScriptReply("GetDeviceConfig", ConfigSafeQuestion, 1, record.constData(), int(record.size()),
                            1);
         window->show();

@@ -5,7 +5,7 @@
 // values, one per 32-bit word) and over the ability bytes.
 #include "fuzzcommon.h"
 
-#include "devconfig/framework/bounddevice.h"
+#include "devconfig/framework/cbounddevice.h"
 #include "tests/devconfig/configpagelist.h"
 
 #include <QApplication>
@@ -33,6 +33,13 @@ std::vector<CConfigPageBase *> &pages()
 
 char g_ability[200];
 
+// The device every page works for.
+CBoundDevice &bound()
+{
+    static CBoundDevice device;
+    return device;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -45,9 +52,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     fuzz::programFolder(argc, *argv);
     for (const configpages::Maker &make : configpages::makers()) {
         CConfigPageBase *page = make();
-        if (page->record() && page->recordSize() > 0)
+        if (page->record() && page->recordSize() > 0) {
+            bound().handTo(page);
             pages().push_back(page);
-        else
+        } else
             delete page;
     }
     // A dialog a page opens on Apply is answered at once (its own event loop runs this).
@@ -60,8 +68,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         }
     });
     closer->start();
-    g_bindLoginId = 1;
-    g_deviceAbility = g_ability;
+    bound().setLoginId(1);
+    bound().setAbilities(g_ability);
     return 0;
 }
 
@@ -70,12 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 5 || pages().empty())
         return 0;
     CConfigPageBase *page = pages()[data[0] % pages().size()];
-    g_bindChannel = kChannels[data[1] % std::size(kChannels)];
-    g_bindDeviceType = data[2] % 4;
-    g_bindAnalogChannels = kEdges[data[3] % std::size(kEdges)];
-    g_bindDigitalChannels = kEdges[(data[3] >> 4) % std::size(kEdges)];
-    g_bindAlarmInputs = kEdges[data[2] % std::size(kEdges)];
-    g_bindAlarmOutputs = kEdges[(data[2] >> 3) % std::size(kEdges)];
+    CBoundDevice &device = bound();
+    device.setChannel(kChannels[data[1] % std::size(kChannels)]);
+    device.setDeviceType(data[2] % 4);
+    device.setCounts(kEdges[data[3] % std::size(kEdges)], kEdges[(data[3] >> 4) % std::size(kEdges)],
+                     kEdges[data[2] % std::size(kEdges)], kEdges[(data[2] >> 3) % std::size(kEdges)]);
     const bool edges = data[4] & 1;
     const uint8_t *body = data + 5;
     const size_t n = size - 5;
@@ -96,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (size_t i = 0; i < sizeof g_ability; ++i)
         g_ability[i] = n ? char(body[(i * 7) % n]) : '\1';
 
-    page->onUpdateConfig(page->configId(), g_bindLoginId, g_bindChannel, record, 1);
+    page->onUpdateConfig(page->configId(), device.loginId(), device.channel(), record, 1);
     page->onApply();
     QCoreApplication::processEvents();
     return 0;

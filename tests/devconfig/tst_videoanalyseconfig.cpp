@@ -72,7 +72,7 @@ QList<int> span(const PYX_VideoAnalyseInfo &r, const T &field)
     return at;
 }
 
-void mouse(QWidget *w, QEvent::Type type, QPointF at)
+void sendMouse(QWidget *w, QEvent::Type type, QPointF at)
 {
     QMouseEvent e(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                   type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -342,9 +342,9 @@ void TestVideoAnalyseConfig::perimeterRuleOverItsSnapshot()
         auto *surface = qobject_cast<CRegulationPaintMyLabel *>(dialog->findChild<QLabel *>("labelVideo"));
         QVERIFY(pictureArrives(surface));       // the snapshot asked for
         const QPointF end = surface->vertex(0); // turned round on load: the lower end
-        mouse(surface, QEvent::MouseButtonPress, end);
-        mouse(surface, QEvent::MouseMove, {600, 400});
-        mouse(surface, QEvent::MouseButtonRelease, {600, 400});
+        sendMouse(surface, QEvent::MouseButtonPress, end);
+        sendMouse(surface, QEvent::MouseMove, {600, 400});
+        sendMouse(surface, QEvent::MouseButtonRelease, {600, 400});
         DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
     });
     page->findChild<QToolButton *>(QStringLiteral("toolButtonRegulationSetting"))->click();

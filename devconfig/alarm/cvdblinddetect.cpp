@@ -20,8 +20,7 @@ CVDBlindDetect::CVDBlindDetect(QWidget *parent)
     initRecord(ConfigBlindDetect, &m_record);
     fillSensitivity(ui->comboBoxSensitivity);
     // Levels 1 to 6; a level outside them leaves the list empty and is saved as read.
-    addBinding({CFieldBinding::Position, offsetof(PYX_BlindDetectConfig, sensitivity), 4,
-                ui->comboBoxSensitivity, 1});
+    bind(&PYX_BlindDetectConfig::sensitivity, ui->comboBoxSensitivity, {.k = 1});
     setupLinkControls(ui->toolButtonPeriodSetting, LinkOptions());
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CVDBlindDetect::onEnableCheckStatusChanged);
     ui->toolButtonPeriodSetting->setObjectName(QStringLiteral("NormalControlButton"));

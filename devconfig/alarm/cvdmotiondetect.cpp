@@ -28,8 +28,7 @@ CVDMotionDetect::CVDMotionDetect(QWidget *parent)
     ui->setupUi(this);
     initRecord(ConfigMotionDetect, &m_record);
     fillSensitivity(ui->comboBoxSensitivity);
-    addBinding({CFieldBinding::Position, offsetof(PYX_MotionDetectConfig, sensitivity), 4,
-                ui->comboBoxSensitivity, 1});
+    bind(&PYX_MotionDetectConfig::sensitivity, ui->comboBoxSensitivity, {.k = 1});
     m_dqArea = new CDQAreaSelect(this);
     m_dqArea->hide();
     m_area = new CAreaSelect(this);

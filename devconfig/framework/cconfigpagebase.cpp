@@ -6,6 +6,7 @@
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devconfiglog.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/functionid.h"
 #include "widgets/cmyipaddredit.h"
@@ -89,9 +90,155 @@ int CFieldBinding::highest() const
     return static_cast<int>(std::min<qint64>(maximum, slot));
 }
 
+namespace {
+
+// The widget kinds each mapping shows its field in.
+bool widgetFits(CFieldBinding::Mapping mapping, const QWidget *widget)
+{
+    switch (mapping) {
+    case CFieldBinding::Position:
+    case CFieldBinding::ItemData:
+    case CFieldBinding::ValueTable:
+    case CFieldBinding::NamesList:
+    case CFieldBinding::NamesText: return qobject_cast<const QComboBox *>(widget);
+    case CFieldBinding::Text: return qobject_cast<const QLineEdit *>(widget);
+    case CFieldBinding::Date:
+    case CFieldBinding::Time: return qobject_cast<const QDateTimeEdit *>(widget);
+    case CFieldBinding::Flag: return qobject_cast<const QAbstractButton *>(widget);
+    case CFieldBinding::Number:
+        return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QSpinBox *>(widget);
+    case CFieldBinding::Ipv4:
+    case CFieldBinding::AddressText:
+        return qobject_cast<const CMyIpAddrEdit *>(widget) || qobject_cast<const QLineEdit *>(widget);
+    }
+    return false;
+}
+
+bool isTextMapping(CFieldBinding::Mapping mapping)
+{
+    return mapping == CFieldBinding::Text || mapping == CFieldBinding::NamesText
+           || mapping == CFieldBinding::AddressText;
+}
+
+// The bytes a field takes from its offset.
+int fieldBytes(const CFieldBinding &b)
+{
+    return b.mapping == CFieldBinding::Date || b.mapping == CFieldBinding::Time ? 12 : b.width;
+}
+
+} // namespace
+
+QString CConfigPageBase::bindingFault(const CFieldBinding &b) const
+{
+    if (!b.widget)
+        return QStringLiteral("no widget");
+    if (!widgetFits(b.mapping, b.widget))
+        return QStringLiteral("mapping %1 does not fit a %2")
+            .arg(b.mapping)
+            .arg(b.widget->metaObject()->className());
+    if (!isTextMapping(b.mapping) && b.width != 1 && b.width != 2 && b.width != 4)
+        return QStringLiteral("an integer of %1 bytes").arg(b.width);
+    if ((b.mapping == CFieldBinding::Date || b.mapping == CFieldBinding::Time
+         || b.mapping == CFieldBinding::Ipv4)
+        && b.width != 4)
+        return QStringLiteral("mapping %1 needs 32-bit integers").arg(b.mapping);
+    if (b.width <= 0 || b.offset < 0)
+        return QStringLiteral("an empty field");
+    const int entries = b.perChannel ? std::max(0, m_entryCount - 1) * m_entryStride : 0;
+    if (b.offset + entries + fieldBytes(b) > m_recordSize)
+        return QStringLiteral("the field ends past the record's %1 bytes").arg(m_recordSize);
+    if (b.mapping == CFieldBinding::ValueTable && b.values.isEmpty())
+        return QStringLiteral("a value table without values");
+    if ((b.mapping == CFieldBinding::NamesList || b.mapping == CFieldBinding::NamesText)
+        && (b.nameSize <= 0 || b.capacity <= 0 || b.countOffset < 0 || b.countOffset + 4 > m_recordSize
+            || b.namesOffset < 0 || b.namesOffset + b.capacity * b.nameSize > m_recordSize))
+        return QStringLiteral("the names lie outside the record");
+    return QString();
+}
+
+void CConfigPageBase::bind(const CRecordField &field, QWidget *widget, const CBindOptions &options)
+{
+    CFieldBinding b;
+    b.offset = field.offset;
+    b.width = field.width;
+    b.widget = widget;
+    b.k = options.k;
+    b.values = options.values;
+    b.notFound = options.notFound;
+    b.minimum = options.minimum;
+    b.maximum = options.maximum;
+    b.zeroIncomplete = options.zeroIncomplete;
+    b.perChannel = field.stride > 0;
+    const bool hasNames = options.names.capacity > 0;
+    const bool address = options.address || qobject_cast<CMyIpAddrEdit *>(widget);
+    if (hasNames) {
+        b.countOffset = options.names.countOffset;
+        b.namesOffset = options.names.namesOffset;
+        b.nameSize = options.names.nameSize;
+        b.capacity = options.names.capacity;
+    }
+    QString fault;
+    if (!m_recordType || !field.record || *field.record != *m_recordType
+        || (hasNames && (!options.names.record || *options.names.record != *m_recordType)))
+        fault = QStringLiteral("a member of another record");
+    else if (b.perChannel && (field.stride != m_entryStride || field.count != m_entryCount))
+        fault = QStringLiteral("entries other than the page's channel entries");
+    if (field.kind == CRecordField::Chars) {
+        b.codec = options.codec;
+        b.terminated = options.terminated;
+        b.mapping = qobject_cast<QComboBox *>(widget) ? CFieldBinding::NamesText
+                    : address                         ? CFieldBinding::AddressText
+                                                      : CFieldBinding::Text;
+        if (b.mapping == CFieldBinding::NamesText && !hasNames)
+            fault = QStringLiteral("a names list without names");
+    } else {
+        b.codec = hasNames ? options.codec : QByteArray();
+        if (qobject_cast<QComboBox *>(widget))
+            b.mapping = hasNames                    ? CFieldBinding::NamesList
+                        : !options.values.isEmpty() ? CFieldBinding::ValueTable
+                        : options.itemData          ? CFieldBinding::ItemData
+                                                    : CFieldBinding::Position;
+        else if (qobject_cast<QAbstractButton *>(widget))
+            b.mapping = CFieldBinding::Flag;
+        else if (qobject_cast<QTimeEdit *>(widget))
+            b.mapping = CFieldBinding::Time;
+        else if (qobject_cast<QDateTimeEdit *>(widget))
+            b.mapping = CFieldBinding::Date;
+        else if (address)
+            b.mapping = CFieldBinding::Ipv4;
+        else
+            b.mapping = CFieldBinding::Number;
+        b.unsignedValue = field.unsignedValue && b.mapping == CFieldBinding::Number;
+    }
+    if (!fault.isEmpty()) {
+        refuseBinding(b, fault);
+        return;
+    }
+    addBinding(b);
+}
+
+void CConfigPageBase::refuseBinding(const CFieldBinding &b, const QString &fault)
+{
+    const QString text = QStringLiteral("%1: the binding of %2 at %3 is refused: %4")
+                             .arg(QLatin1String(metaObject()->className()),
+                                  b.widget ? b.widget->objectName() : QStringLiteral("no widget"))
+                             .arg(b.offset)
+                             .arg(fault);
+    qCCritical(lcDevConfig).noquote() << text;
+    m_bindingFaults << text;
+}
+
 void CConfigPageBase::addBinding(const CFieldBinding &binding)
 {
+    if (const QString fault = bindingFault(binding); !fault.isEmpty()) {
+        refuseBinding(binding, fault);
+        return;
+    }
     m_bindings.append(binding);
+    // The edit takes no more characters than the field has room for.
+    if (auto *line = qobject_cast<QLineEdit *>(binding.widget);
+        line && binding.mapping == CFieldBinding::Text)
+        line->setMaxLength(std::max(1, binding.terminated ? binding.width - 1 : binding.width));
     if (binding.mapping != CFieldBinding::Number)
         return;
     // The range declared here is the edit's validator and the check at Apply and OK.
@@ -369,6 +516,14 @@ void CConfigPageBase::storeBindings()
         saveBinding(b);
     }
     beforeSave();
+}
+
+void CConfigPageBase::storeFields(std::initializer_list<const QWidget *> widgets)
+{
+    for (const CFieldBinding &b : std::as_const(m_bindings)) {
+        if (std::find(widgets.begin(), widgets.end(), b.widget) != widgets.end())
+            saveBinding(b);
+    }
 }
 
 void CConfigPageBase::setShownText(QLineEdit *edit, const QString &text)

@@ -8,7 +8,13 @@
 #include <QList>
 #include <QPointer>
 
+#include <QStringList>
+
+#include <cstddef>
+#include <initializer_list>
 #include <limits>
+#include <type_traits>
+#include <typeinfo>
 
 class CBoundDevice;
 class QAbstractButton;
@@ -34,6 +40,11 @@ struct CFieldBinding
         Ipv4,        // IPv4 address edit: four bytes in network order; written only when complete
         AddressText, // IPv4 address edit over a text slot: a blank or unchanged edit keeps the text
     };
+
+    // Text codes: UTF-8; Latin-1; none (reads Latin-1, writes the local 8-bit code).
+    static inline const QByteArray Utf8 = QByteArrayLiteral("UTF-8");
+    static inline const QByteArray Latin1 = QByteArrayLiteral("ISO-8859-1");
+    static inline const QByteArray LocalCodec = QByteArray();
 
     Mapping mapping = Position;
     int offset = 0;
@@ -67,6 +78,51 @@ struct CFieldBinding
     int highest() const;
 };
 
+// Where a field lies in a record: deduced from a struct member by CConfigPageBase::recordField().
+struct CRecordField
+{
+    enum Kind
+    {
+        Integer, // a 1, 2 or 4 byte integer
+        Chars,   // a char array: a text slot
+    };
+    Kind kind = Integer;
+    int offset = 0;
+    int width = 4;
+    bool unsignedValue = false;
+    const std::type_info *record = nullptr; // the struct the offset is counted in
+    // A field of an array of entries, one per channel: the entries' size and number.
+    int stride = 0;
+    int count = 0;
+};
+
+// The names a list is rebuilt from: a count and an array of name slots of the record.
+struct CRecordNames
+{
+    int countOffset = 0;
+    int namesOffset = 0;
+    int nameSize = 0;
+    int capacity = 0;
+    const std::type_info *record = nullptr;
+};
+
+// How a typed binding shows its field, beyond what the member and the widget tell.
+struct CBindOptions
+{
+    int k = 0;               // combo box: value = position + k
+    QList<int> values = {};  // combo box: value = values[position]
+    bool itemData = false;   // combo box: value = item data of the current row
+    CRecordNames names = {}; // combo box rebuilt from the record's names
+    int notFound = -1;       // see CFieldBinding::notFound
+    // Number: the accepted range.
+    int minimum = std::numeric_limits<int>::min();
+    int maximum = std::numeric_limits<int>::max();
+    bool address = false; // a dotted IPv4 address (an address edit is one)
+    QByteArray codec = CFieldBinding::Utf8;
+    bool terminated = true;      // Text: the slot keeps a terminating zero
+    bool zeroIncomplete = false; // Ipv4: an incomplete address is written as 0.0.0.0
+};
+
 // Base of every device configuration page. A page declares its id, its record and its
 // bindings; the base asks for the record whenever the page is shown, fills the widgets
 // from a good reply, writes them back, checks and sends the record on Apply and OK, and
@@ -91,7 +147,10 @@ public:
     template <typename Record>
     void initRecord(int configId, Record **record)
     {
+        const bool fresh = !m_record;
         initConfig(configId, reinterpret_cast<void **>(record), static_cast<int>(sizeof(Record)));
+        if (fresh && m_record)
+            m_recordType = &typeid(Record);
     }
 
     // The device and channel the page works for (see CBoundDevice::of()).
@@ -110,11 +169,66 @@ public:
     static quint32 ipv4FromText(const QString &text, bool *ok);
     bool fillChannelMask(char *mask, QComboBox *box);
 
-    // Declarations of a page.
+    // Declarations of a page. A binding takes its offset, width and mapping from the
+    // record member and the widget: an integer shows in a check box (Flag), a combo box
+    // (Position, or as the options tell), a line edit or spin box (Number), a date or time
+    // edit (the member starts a year, month, day or hour, minute, second triple) or an
+    // address edit (Ipv4); a char array in a line edit (Text), an address edit (AddressText)
+    // or a combo box with names (NamesText).
+    template <typename Record, typename T>
+    static CRecordField recordField(T Record::*member)
+    {
+        CRecordField f = fieldType<T>();
+        f.offset = memberOffset(member);
+        f.record = &typeid(Record);
+        return f;
+    }
+    // A member of the entries of the bound channel (or of the entry the page picks).
+    template <typename Record, typename Entry, std::size_t N, typename T>
+    static CRecordField recordField(Entry (Record::*entries)[N], T Entry::*member)
+    {
+        CRecordField f = fieldType<T>();
+        f.offset = memberOffset(entries) + memberOffset(member);
+        f.record = &typeid(Record);
+        f.stride = static_cast<int>(sizeof(Entry));
+        f.count = static_cast<int>(N);
+        return f;
+    }
+    template <typename Record, typename C, std::size_t N, std::size_t Size>
+    static CRecordNames names(C Record::*count, char (Record::*nameSlots)[N][Size])
+    {
+        static_assert(std::is_integral_v<C> && sizeof(C) == 4, "a names count is a 32-bit integer");
+        return {memberOffset(count), memberOffset(nameSlots), static_cast<int>(Size), static_cast<int>(N),
+                &typeid(Record)};
+    }
+    template <typename Record, typename T>
+    void bind(T Record::*member, QWidget *widget, const CBindOptions &options = {})
+    {
+        bind(recordField(member), widget, options);
+    }
+    template <typename Record, typename Entry, std::size_t N, typename T>
+    void bind(Entry (Record::*entries)[N], T Entry::*member, QWidget *widget,
+              const CBindOptions &options = {})
+    {
+        bind(recordField(entries, member), widget, options);
+    }
+    void bind(const CRecordField &field, QWidget *widget, const CBindOptions &options = {});
+    // Adds a binding that fits its widget and the record; a misfit is refused and logged.
     void addBinding(const CFieldBinding &binding);
+    // Why a binding does not fit its widget or the record (empty when it fits).
+    QString bindingFault(const CFieldBinding &binding) const;
+    // The bindings refused at construction, one text each.
+    const QStringList &bindingFaults() const { return m_bindingFaults; }
     // Fields marked perChannel lie in entries of `stride` bytes from their offset, one per
     // channel; the bound channel picks the entry, clamped to the `count` entries.
     void setChannelEntries(int stride, int count);
+    template <typename Record, typename Entry, std::size_t N>
+    void setChannelEntries(Entry (Record::*)[N])
+    {
+        setChannelEntries(static_cast<int>(sizeof(Entry)), static_cast<int>(N));
+    }
+    // Where a binding's field lies in the record now (per-channel fields in the current entry).
+    int fieldOffset(const CFieldBinding &b) const;
     // Apply and OK save; Cancel returns to the panel and stays usable after a failed read.
     void setButtons(QAbstractButton *apply, QAbstractButton *ok, QAbstractButton *cancel);
     // The entry the per-channel fields use: the bound channel's unless a page picks another.
@@ -163,6 +277,9 @@ protected:
     void storeBindings();
     // Whether every address text the operator edited is a complete address.
     bool addressTextsComplete() const;
+    // Writes the bound fields of these widgets into the record (for a page that sends them
+    // under another id).
+    void storeFields(std::initializer_list<const QWidget *> widgets);
     // Shows a text in a bound edit as the value read (a save keeps the field's bytes
     // unless the operator changes it).
     void setShownText(QLineEdit *edit, const QString &text);
@@ -170,13 +287,41 @@ protected:
 
 private:
     static QString addressEditText(const QWidget *widget);
+    void refuseBinding(const CFieldBinding &b, const QString &fault);
     void fillBinding(const CFieldBinding &b);
     // The value a Number binding holds in the record.
     int numberRead(const CFieldBinding &b) const;
     void saveBinding(const CFieldBinding &b);
-    int fieldOffset(const CFieldBinding &b) const;
+    template <typename T>
+    static CRecordField fieldType()
+    {
+        CRecordField f;
+        if constexpr (std::is_array_v<T>) {
+            static_assert(std::is_same_v<std::remove_extent_t<T>, char> && std::rank_v<T> == 1,
+                          "a text field is a char array");
+            f.kind = CRecordField::Chars;
+            f.width = static_cast<int>(std::extent_v<T>);
+        } else {
+            static_assert(std::is_integral_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4),
+                          "an integer field is 1, 2 or 4 bytes");
+            f.width = static_cast<int>(sizeof(T));
+            f.unsignedValue = std::is_unsigned_v<T>;
+        }
+        return f;
+    }
+    // The offset of a member, taken on a zeroed record of the type.
+    template <typename Record, typename T>
+    static int memberOffset(T Record::*member)
+    {
+        static_assert(std::is_standard_layout_v<Record>, "a record is a plain struct");
+        static Record probe{};
+        return static_cast<int>(reinterpret_cast<const char *>(&(probe.*member))
+                                - reinterpret_cast<const char *>(&probe));
+    }
 
     int m_configId = 0;
+    const std::type_info *m_recordType = nullptr;
+    QStringList m_bindingFaults;
     char *m_record = nullptr;
     int m_recordSize = 0;
     QList<CFieldBinding> m_bindings;

@@ -22,14 +22,8 @@ CBlurCheckAlarmConfig::CBlurCheckAlarmConfig(QWidget *parent)
     ui->comboBoxChannel->hide();
     initRecord(ConfigBlurDetect, &m_record);
     // Shown and sent as decimal integers.
-    addBinding({.mapping = CFieldBinding::Number,
-                .offset = offsetof(PYX_BlurCheckConfig, checkFrequency),
-                .widget = ui->lineEditCheckFrequency});
-    addBinding({.mapping = CFieldBinding::Number,
-                .offset = offsetof(PYX_BlurCheckConfig, level),
-                .widget = ui->lineEditLevel,
-                .minimum = 1,
-                .maximum = 6});
+    bind(&PYX_BlurCheckConfig::checkFrequency, ui->lineEditCheckFrequency);
+    bind(&PYX_BlurCheckConfig::level, ui->lineEditLevel, {.minimum = 1, .maximum = 6});
     setupLinkControls(ui->toolButtoPeriodSetting, LinkOptions());
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this,
             &CBlurCheckAlarmConfig::onEnableCheckStatusChanged);

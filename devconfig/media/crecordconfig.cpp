@@ -19,29 +19,12 @@ CRecordConfig::CRecordConfig(QWidget *parent)
     ui->setupUi(this);
     initSchedule();
 
-    using B = CFieldBinding;
-    addBinding({.mapping = B::Flag,
-                .offset = offsetof(PYX_RecordConfig, redundancy),
-                .width = 1,
-                .widget = ui->checkBoxEnableReduce});
-    addBinding({.mapping = B::Flag,
-                .offset = offsetof(PYX_RecordConfig, sdRecord),
-                .width = 1,
-                .widget = ui->checkBoxEnableSD});
-    addBinding({.mapping = B::Flag,
-                .offset = offsetof(PYX_RecordConfig, usbRecord),
-                .width = 1,
-                .widget = ui->checkBoxEnableUSB});
-    addBinding({.mapping = B::Number,
-                .offset = offsetof(PYX_RecordConfig, recordLength),
-                .widget = ui->lineEditRecordLen,
-                .minimum = 0,
-                .maximum = 120});
-    addBinding({.mapping = B::Number,
-                .offset = offsetof(PYX_RecordConfig, preRecord),
-                .widget = ui->lineEditPreRecord,
-                .minimum = 0,
-                .maximum = 30});
+    using R = PYX_RecordConfig;
+    bind(&R::redundancy, ui->checkBoxEnableReduce);
+    bind(&R::sdRecord, ui->checkBoxEnableSD);
+    bind(&R::usbRecord, ui->checkBoxEnableUSB);
+    bind(&R::recordLength, ui->lineEditRecordLen, {.minimum = 0, .maximum = 120});
+    bind(&R::preRecord, ui->lineEditPreRecord, {.minimum = 0, .maximum = 30});
 }
 
 CRecordConfig::~CRecordConfig() = default;

@@ -22,11 +22,7 @@ CSnapConfig::CSnapConfig(QWidget *parent)
     ui->toolButtonSnapSetting->hide();
 
     connect(ui->lineEditPreRecord, &QLineEdit::textChanged, this, &CSnapConfig::onPrePictureChanged);
-    addBinding({.mapping = CFieldBinding::Number,
-                .offset = offsetof(PYX_SnapConfig, preSnapCount),
-                .widget = ui->lineEditPreRecord,
-                .minimum = 1,
-                .maximum = 3});
+    bind(&PYX_SnapConfig::preSnapCount, ui->lineEditPreRecord, {.minimum = 1, .maximum = 3});
 }
 
 CSnapConfig::~CSnapConfig() = default;

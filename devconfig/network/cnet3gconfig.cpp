@@ -18,14 +18,13 @@ CNet3GConfig::CNet3GConfig(QWidget *parent)
     ui->comboBoxWirelessType->addItems(
         {tr("AUTO"), tr("TD-SCDMA"), tr("WCDMA"), tr("CDMA1X"), tr("GPRS"), tr("EVDO")});
     using G = PYX_Net3GInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(G, enable), ui->checkBoxEnableWireless));
-    addBinding(position(NET_OFFSET(G, wirelessType), ui->comboBoxWirelessType));
-    addBinding(text(NET_OFFSET(G, wirelessAP), 64, ui->lineEditWirelessAP));
-    addBinding(text(NET_OFFSET(G, dialNum), 64, ui->lineEditWirelessDialNum));
-    addBinding(text(NET_OFFSET(G, userName), 64, ui->lineEditUserName));
-    addBinding(text(NET_OFFSET(G, password), 64, ui->lineEditPassWord));
-    addBinding(ipv4(NET_OFFSET(G, ipAddress), ui->lineEditIPAddress, true));
+    bind(&G::enable, ui->checkBoxEnableWireless);
+    bind(&G::wirelessType, ui->comboBoxWirelessType);
+    bind(&G::wirelessAP, ui->lineEditWirelessAP);
+    bind(&G::dialNum, ui->lineEditWirelessDialNum);
+    bind(&G::userName, ui->lineEditUserName);
+    bind(&G::password, ui->lineEditPassWord);
+    bind(&G::ipAddress, ui->lineEditIPAddress, {.address = true, .zeroIncomplete = true});
     connect(ui->checkBoxEnableWireless, &QCheckBox::stateChanged, this, &CNet3GConfig::onstateChanged);
 }
 

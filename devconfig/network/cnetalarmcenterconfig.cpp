@@ -8,10 +8,6 @@
 
 #include <QRegularExpressionValidator>
 
-namespace {
-constexpr int kEntries = 5;
-}
-
 CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget *parent)
     : CNetEntryListPage(parent)
     , ui(std::make_unique<Ui::CNetAlarmCenterConfig>())
@@ -24,26 +20,16 @@ CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget *parent)
     ui->lineEditServerName->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(part)), this));
     ui->lineEditServerName->setInputMask(QStringLiteral("000.000.000.000"));
+    using R = PYX_NetAlarmCenterInfo;
     using E = PYX_NetAlarmCenterEntry;
-    using namespace NetField;
-    QList<CFieldBinding> fields = {flag(NET_OFFSET(E, enable), ui->checkBoxEnableAlarmCenter),
-                                   addressText(NET_OFFSET(E, serverAddress), 68, ui->lineEditServerName),
-                                   number(NET_OFFSET(E, port), ui->lineEditFtpHostPort, 1, 65535),
-                                   flag(NET_OFFSET(E, alarmReport), ui->checkBoxEnableAlarmReport),
-                                   flag(NET_OFFSET(E, logReport), ui->checkBoxEnableLogReport)};
-    for (CFieldBinding &b : fields) {
-        b.perChannel = true;
-        addBinding(b);
-    }
+    setEntryList(ui->comboBoxProtoType, &R::entries, &E::typeName, QStringLiteral("NONE"));
+    bind(&R::entries, &E::enable, ui->checkBoxEnableAlarmCenter);
+    bind(&R::entries, &E::serverAddress, ui->lineEditServerName, {.address = true});
+    bind(&R::entries, &E::port, ui->lineEditFtpHostPort, {.minimum = 1, .maximum = 65535});
+    bind(&R::entries, &E::alarmReport, ui->checkBoxEnableAlarmReport);
+    bind(&R::entries, &E::logReport, ui->checkBoxEnableLogReport);
     connect(ui->checkBoxEnableAlarmCenter, &QCheckBox::stateChanged, this,
             &CNetAlarmCenterConfig::onstateChanged);
-    setEntryList({ui->comboBoxProtoType,
-                  int(sizeof(E)),
-                  kEntries,
-                  NET_OFFSET(E, typeName),
-                  67,
-                  QStringLiteral("NONE"),
-                  {}});
     connect(ui->comboBoxProtoType, &QComboBox::currentIndexChanged, this,
             &CNetAlarmCenterConfig::updateChangedType);
 }

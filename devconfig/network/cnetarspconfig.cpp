@@ -6,10 +6,6 @@
 
 #include "bridge/pyxnetrecords.h"
 
-namespace {
-constexpr int kArspEntries = 5;
-}
-
 CNetARSPConfig::CNetARSPConfig(QWidget *parent)
     : CNetEntryListPage(parent)
     , ui(std::make_unique<Ui::CNetARSPConfig>())
@@ -21,26 +17,17 @@ CNetARSPConfig::CNetARSPConfig(QWidget *parent)
     ui->labelDomainName->hide();
     ui->lineEditDomainName->hide();
     ui->labelArspTip->hide();
+    using R = PYX_NetARSPInfo;
     using E = PYX_NetARSPEntry;
-    using namespace NetField;
-    QList<CFieldBinding> fields = {flag(NET_OFFSET(E, enable), ui->checkBoxEnableDDNS),
-                                   addressText(NET_OFFSET(E, serverAddress), 68, ui->lineEditHostIP),
-                                   number(NET_OFFSET(E, port), ui->lineEditHostPort, 1, 65535),
-                                   number(NET_OFFSET(E, updateInterval), ui->lineEditUpdateInterval),
-                                   text(NET_OFFSET(E, userName), 64, ui->lineEditFtpUser),
-                                   text(NET_OFFSET(E, password), 72, ui->lineEditPassWord)};
-    for (CFieldBinding &b : fields) {
-        b.perChannel = true;
-        addBinding(b);
-    }
+    setEntryList(ui->comboBoxDDNSType, &R::entries, &E::typeName, QStringLiteral("None"),
+                 {{QStringLiteral("NanRui"), QStringLiteral("IPServer")}});
+    bind(&R::entries, &E::enable, ui->checkBoxEnableDDNS);
+    bind(&R::entries, &E::serverAddress, ui->lineEditHostIP, {.address = true});
+    bind(&R::entries, &E::port, ui->lineEditHostPort, {.minimum = 1, .maximum = 65535});
+    bind(&R::entries, &E::updateInterval, ui->lineEditUpdateInterval);
+    bind(&R::entries, &E::userName, ui->lineEditFtpUser);
+    bind(&R::entries, &E::password, ui->lineEditPassWord);
     connect(ui->checkBoxEnableDDNS, &QCheckBox::stateChanged, this, &CNetARSPConfig::onstateChanged);
-    setEntryList({ui->comboBoxDDNSType,
-                  int(sizeof(E)),
-                  kArspEntries,
-                  NET_OFFSET(E, typeName),
-                  67,
-                  QStringLiteral("None"),
-                  {{QStringLiteral("NanRui"), QStringLiteral("IPServer")}}});
     connect(ui->comboBoxDDNSType, &QComboBox::currentIndexChanged, this, &CNetARSPConfig::onchangedDDNSType);
 }
 

@@ -15,13 +15,12 @@ CNetDASConfig::CNetDASConfig(QWidget *parent)
     initRecord(ConfigDas, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using R = PYX_NetDASInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
-    addBinding(text(NET_OFFSET(R, serialNumber), 64, ui->lineEditSerialNO, Utf8, false));
-    addBinding(text(NET_OFFSET(R, serverAddress), 64, ui->lineEditServerAddr, Utf8, false));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditServerPort, 0, 65535));
-    addBinding(text(NET_OFFSET(R, userName), 64, ui->lineEditUserName, Utf8, false));
-    addBinding(text(NET_OFFSET(R, password), 64, ui->lineEditPassword, Utf8, false));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::serialNumber, ui->lineEditSerialNO, {.terminated = false});
+    bind(&R::serverAddress, ui->lineEditServerAddr, {.terminated = false});
+    bind(&R::port, ui->lineEditServerPort, {.minimum = 0, .maximum = 65535});
+    bind(&R::userName, ui->lineEditUserName, {.terminated = false});
+    bind(&R::password, ui->lineEditPassword, {.terminated = false});
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetDASConfig::onCheckEnabledChanged);
 }
 

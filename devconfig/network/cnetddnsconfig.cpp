@@ -69,20 +69,13 @@ CNetDDNSConfig::CNetDDNSConfig(QWidget *parent)
     initRecord(ConfigDdns, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     // The fields of the chosen provider's entry; texts fill their 64 bytes.
+    using R = PYX_NetDDNSInfo;
     using E = PYX_NetDDNSEntry;
-    const int entries = NET_OFFSET(PYX_NetDDNSInfo, entries);
-    setChannelEntries(sizeof(E), kSlots);
-    QList<CFieldBinding> fields = {
-        NetField::flag(entries + NET_OFFSET(E, enable), ui->checkBoxEnable),
-        NetField::text(entries + NET_OFFSET(E, domain), 64, ui->lineEditDomain, NetField::Utf8, false),
-        NetField::text(entries + NET_OFFSET(E, userName), 64, ui->lineEditUserName, NetField::Utf8, false),
-        NetField::text(entries + NET_OFFSET(E, password), 64, ui->lineEditPassword, NetField::Utf8, false)};
-    for (CFieldBinding &b : fields) {
-        b.perChannel = true;
-        addBinding(b);
-    }
-    for (QLineEdit *e : {ui->lineEditDomain, ui->lineEditUserName, ui->lineEditPassword})
-        e->setMaxLength(64);
+    setChannelEntries(&R::entries);
+    bind(&R::entries, &E::enable, ui->checkBoxEnable);
+    bind(&R::entries, &E::domain, ui->lineEditDomain, {.terminated = false});
+    bind(&R::entries, &E::userName, ui->lineEditUserName, {.terminated = false});
+    bind(&R::entries, &E::password, ui->lineEditPassword, {.terminated = false});
     connect(ui->comboBoxDDNSType, &QComboBox::currentIndexChanged, this, &CNetDDNSConfig::onSelectDDNS);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetDDNSConfig::onCheckEnabledChanged);
     connect(ui->toolButtonApply, &QToolButton::clicked, this, &CNetDDNSConfig::onBtnApply);
@@ -148,8 +141,6 @@ void CNetDDNSConfig::onCheckEnabledChanged(int state)
 
 void CNetDDNSConfig::onBtnApply()
 {
-    // Apply is shown while the device lists no provider: the service's own entry is the first.
-    const int entry = std::max(0, selectedEntry());
     if (!readUsable()) {
         FancyMessageBox::showMessage(
             tr("Nothing was saved: the settings of this device were not read. Open the page again."));
@@ -165,11 +156,9 @@ void CNetDDNSConfig::onBtnApply()
                                         "characters. No special characters are allowed)"));
         return;
     }
-    PYX_NetDDNSEntry &e = m_record->entries[entry];
-    e.enable = ui->checkBoxEnable->isChecked() ? 1 : 0;
-    writeBoundedText(NET_OFFSET(PYX_NetDDNSInfo, entries) + entry * int(sizeof(PYX_NetDDNSEntry))
-                         + NET_OFFSET(PYX_NetDDNSEntry, domain),
-                     64, ui->lineEditDomain->text(), NetField::Utf8, false);
+    // Apply is shown while the device lists no provider: the service's own entry is the first,
+    // the entry the bindings write then.
+    storeFields({ui->checkBoxEnable, ui->lineEditDomain});
     m_applyLoginId = m_loginId;
     m_applyChannel = m_channel;
     m_applying = true;

@@ -15,12 +15,11 @@ CNetDomainServerSetConfig::CNetDomainServerSetConfig(QWidget *parent)
     initRecord(ConfigDomainServer, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using R = PYX_NetDomainServerInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
-    addBinding(text(NET_OFFSET(R, serverName), 64, ui->lineEditServerName));
-    addBinding(number(NET_OFFSET(R, serverPort), ui->lineEditHostPort));
-    addBinding(text(NET_OFFSET(R, userName), 64, ui->lineEditUserName));
-    addBinding(text(NET_OFFSET(R, password), 64, ui->lineEditPassword));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::serverName, ui->lineEditServerName);
+    bind(&R::serverPort, ui->lineEditHostPort);
+    bind(&R::userName, ui->lineEditUserName);
+    bind(&R::password, ui->lineEditPassword);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetDomainServerSetConfig::onStateChanged);
 }
 

@@ -25,15 +25,15 @@ CNetEmailConfig::CNetEmailConfig(QWidget *parent)
     setButtons(nullptr, nullptr, nullptr);
     using E = PYX_NetEmailInfo;
     using namespace NetField;
-    addBinding(flag(NET_OFFSET(E, enable), ui->checkBoxEnable));
-    addBinding(text(NET_OFFSET(E, serverAddress), 64, ui->lineEditSMTPServerAddr, Utf8, false));
-    addBinding(number(NET_OFFSET(E, port), ui->lineEditSMTPPort, 0, 65535));
-    addBinding(text(NET_OFFSET(E, userName), 64, ui->lineEditUserName, Utf8, false));
-    addBinding(text(NET_OFFSET(E, password), 64, ui->lineEditPassword, Utf8, false));
-    addBinding(position(NET_OFFSET(E, sslMode), ui->comboBoxSSL, 1));
-    addBinding(text(NET_OFFSET(E, sender), 64, ui->lineEditSender, Utf8, false));
-    addBinding(text(NET_OFFSET(E, recipient), 320, ui->lineEditRecipient, Utf8, false));
-    addBinding(text(NET_OFFSET(E, subject), 64, ui->lineEditSubject, Utf8, false));
+    bind(&E::enable, ui->checkBoxEnable);
+    bind(&E::serverAddress, ui->lineEditSMTPServerAddr, {.terminated = false});
+    bind(&E::port, ui->lineEditSMTPPort, {.minimum = 0, .maximum = 65535});
+    bind(&E::userName, ui->lineEditUserName, {.terminated = false});
+    bind(&E::password, ui->lineEditPassword, {.terminated = false});
+    bind(&E::sslMode, ui->comboBoxSSL);
+    bind(&E::sender, ui->lineEditSender, {.terminated = false});
+    bind(&E::recipient, ui->lineEditRecipient, {.terminated = false});
+    bind(&E::subject, ui->lineEditSubject, {.terminated = false});
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetEmailConfig::onCheckEnabledChanged);
     connect(ui->comboBoxSSL, &QComboBox::currentIndexChanged, this, &CNetEmailConfig::onSSLCurrentChanged);
     connect(ui->checkBoxSafeConnection, &QCheckBox::stateChanged, this,

@@ -1,7 +1,5 @@
 #include "devconfig/network/cnetentrylistpage.h"
 
-#include "devconfig/network/netfields.h"
-
 #include <QComboBox>
 #include <QCoreApplication>
 
@@ -9,31 +7,25 @@
 
 int CNetEntryListPage::channelEntry() const
 {
-    QComboBox *list = m_entries.list;
+    QComboBox *list = m_list;
     if (!list || m_shown < 0 || m_shown >= list->count())
         return 0;
-    return std::clamp(list->itemData(m_shown).toInt(), 0, m_entries.count - 1);
-}
-
-void CNetEntryListPage::setEntryList(const EntryList &entries)
-{
-    m_entries = entries;
-    setChannelEntries(entries.stride, entries.count);
+    return std::clamp(list->itemData(m_shown).toInt(), 0, m_name.count - 1);
 }
 
 void CNetEntryListPage::afterFill(bool)
 {
     {
         // Rebuilding the list moves no edit into the new record.
-        const QSignalBlocker block(m_entries.list);
-        m_entries.list->clear();
-        for (int i = 0; i < m_entries.count; ++i) {
+        const QSignalBlocker block(m_list);
+        m_list->clear();
+        for (int i = 0; i < m_name.count; ++i) {
             const QString name =
-                readText(i * m_entries.stride + m_entries.nameOffset, m_entries.nameWidth, NetField::Utf8);
-            if (name != m_entries.skipped)
-                m_entries.list->addItem(m_entries.renamed.value(name, name), i);
+                readText(m_name.offset + i * m_name.stride, m_name.width, CFieldBinding::Utf8);
+            if (name != m_skipped)
+                m_list->addItem(m_renamed.value(name, name), i);
         }
-        m_entries.list->setCurrentIndex(0);
+        m_list->setCurrentIndex(0);
     }
     m_shown = 0;
     refillBindings();

@@ -21,17 +21,19 @@ public:
     int channelEntry() const override;
 
 protected:
-    struct EntryList
+    // The record's entries, each with its type name: the list shows the names but the
+    // `skipped` one, some under another text, and binds the record's entries as the
+    // channel entries.
+    template <typename Record, typename Entry, std::size_t N, std::size_t Size>
+    void setEntryList(QComboBox *list, Entry (Record::*entries)[N], char (Entry::*name)[Size],
+                      const QString &skipped, const QHash<QString, QString> &renamed = {})
     {
-        QComboBox *list = nullptr;
-        int stride = 0;
-        int count = 0;
-        int nameOffset = 0; // the type name within an entry
-        int nameWidth = 0;
-        QString skipped;                      // the name of an unused entry
-        QHash<QString, QString> renamed = {}; // names shown under another text
-    };
-    void setEntryList(const EntryList &entries);
+        setChannelEntries(entries);
+        m_list = list;
+        m_name = recordField(entries, name);
+        m_skipped = skipped;
+        m_renamed = renamed;
+    }
     // Shows the entry of a list row (the list's change slot calls it), keeping the edits of
     // the entry shown before.
     void showEntry(int row);
@@ -42,7 +44,10 @@ protected:
     QString validate() override;
 
 private:
-    EntryList m_entries;
+    QPointer<QComboBox> m_list;
+    CRecordField m_name; // the type name of the first entry
+    QString m_skipped;
+    QHash<QString, QString> m_renamed;
     int m_shown = 0;
 };
 

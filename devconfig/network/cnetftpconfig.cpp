@@ -15,15 +15,14 @@ CNetFTPConfig::CNetFTPConfig(QWidget *parent)
     initRecord(ConfigFtp, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using F = PYX_NetFTPInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(F, enable), ui->checkBoxEnable));
-    addBinding(flag(NET_OFFSET(F, anonymous), ui->checkBoxAnonymous));
-    addBinding(text(NET_OFFSET(F, serverAddress), 64, ui->lineEditServerAddr, Utf8, false));
-    addBinding(number(NET_OFFSET(F, port), ui->lineEditServerPort, 1, 65535));
-    addBinding(text(NET_OFFSET(F, userName), 64, ui->lineEditUserName, Utf8, false));
-    addBinding(text(NET_OFFSET(F, password), 64, ui->lineEditPassword, Utf8, false));
-    addBinding(number(NET_OFFSET(F, maxFileLength), ui->lineEditMaxFileLen, 1, 65535));
-    addBinding(text(NET_OFFSET(F, remotePath), 260, ui->lineEditRemotePath, Utf8, false));
+    bind(&F::enable, ui->checkBoxEnable);
+    bind(&F::anonymous, ui->checkBoxAnonymous);
+    bind(&F::serverAddress, ui->lineEditServerAddr, {.terminated = false});
+    bind(&F::port, ui->lineEditServerPort, {.minimum = 1, .maximum = 65535});
+    bind(&F::userName, ui->lineEditUserName, {.terminated = false});
+    bind(&F::password, ui->lineEditPassword, {.terminated = false});
+    bind(&F::maxFileLength, ui->lineEditMaxFileLen, {.minimum = 1, .maximum = 65535});
+    bind(&F::remotePath, ui->lineEditRemotePath, {.terminated = false});
     ui->lineEditMaxFileLen->setMaxLength(5);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetFTPConfig::onCheckEnabledChanged);
     connect(ui->checkBoxAnonymous, &QCheckBox::stateChanged, this,

@@ -15,12 +15,11 @@ CNetGodEyeConfig::CNetGodEyeConfig(QWidget *parent)
     initRecord(ConfigGodEye, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using R = PYX_NetGodEyeInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
-    addBinding(text(NET_OFFSET(R, mainAddress), 64, ui->lineEditMainAddress));
-    addBinding(number(NET_OFFSET(R, mainPort), ui->lineEditMainPort));
-    addBinding(text(NET_OFFSET(R, extraAddress), 64, ui->lineEditExtraAddress));
-    addBinding(number(NET_OFFSET(R, extraPort), ui->lineEditExtraPort));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::mainAddress, ui->lineEditMainAddress);
+    bind(&R::mainPort, ui->lineEditMainPort);
+    bind(&R::extraAddress, ui->lineEditExtraAddress);
+    bind(&R::extraPort, ui->lineEditExtraPort);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetGodEyeConfig::onStateChanged);
 }
 

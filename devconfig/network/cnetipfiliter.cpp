@@ -40,7 +40,7 @@ CNetIPFiliter::CNetIPFiliter(QWidget *parent)
     NetTable::setup(ui->tableViewIPAddressList, m_ipModel, {tr("No."), tr("IP")}, {40, 200});
     ui->toolButtonAddIPAddress->setObjectName(QStringLiteral("NormalFunctionToolButton"));
     ui->toolButtonDeleteIPaddress->setObjectName(QStringLiteral("NormalFunctionToolButton"));
-    addBinding(NetField::flag(NET_OFFSET(PYX_NetIPFiliterInfo, enable), ui->checkBoxEnableIPFiliter));
+    bind(&PYX_NetIPFiliterInfo::enable, ui->checkBoxEnableIPFiliter);
     connect(ui->toolButtonAddIPAddress, &QToolButton::clicked, this, &CNetIPFiliter::onAddIPAddress);
     connect(ui->toolButtonDeleteIPaddress, &QToolButton::clicked, this, &CNetIPFiliter::onDeleteIPAddress);
     connect(ui->checkBoxEnableIPFiliter, &QCheckBox::stateChanged, this, &CNetIPFiliter::onstateChanged);

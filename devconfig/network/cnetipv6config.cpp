@@ -16,9 +16,9 @@ CNetIpv6Config::CNetIpv6Config(QWidget *parent)
     initRecord(ConfigIpv6, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using R = PYX_NetIPv6Info;
-    addBinding(NetField::text(NET_OFFSET(R, ipv6Address), 64, ui->lineEditIpv6Address));
-    addBinding(NetField::text(NET_OFFSET(R, ipv6Gateway), 64, ui->lineEditDefaultGateWay));
-    addBinding(NetField::number(NET_OFFSET(R, prefixLength), ui->lineEditEffctive));
+    bind(&R::ipv6Address, ui->lineEditIpv6Address);
+    bind(&R::ipv6Gateway, ui->lineEditDefaultGateWay);
+    bind(&R::prefixLength, ui->lineEditEffctive);
 }
 
 CNetIpv6Config::~CNetIpv6Config() = default;

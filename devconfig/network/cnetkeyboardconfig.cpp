@@ -15,14 +15,12 @@ CNetKeyBoardConfig::CNetKeyBoardConfig(QWidget *parent)
     initRecord(ConfigKeyBoard, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using R = PYX_NetKeyBoardInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBox));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort));
-    addBinding(number(NET_OFFSET(R, address), ui->lineEditAddress));
-    addBinding(names(NET_OFFSET(R, transferProtocol), 7, ui->comboBoxTransferPro,
-                     NET_OFFSET(R, transferProtocolCount), NET_OFFSET(R, transferProtocols), 32, 32));
-    addBinding(names(NET_OFFSET(R, protocol), 32, ui->comboBoxProtocol, NET_OFFSET(R, protocolCount),
-                     NET_OFFSET(R, protocols), 32, 32));
+    bind(&R::enable, ui->checkBox);
+    bind(&R::port, ui->lineEditHostPort);
+    bind(&R::address, ui->lineEditAddress);
+    bind(&R::transferProtocol, ui->comboBoxTransferPro,
+         {.names = names(&R::transferProtocolCount, &R::transferProtocols)});
+    bind(&R::protocol, ui->comboBoxProtocol, {.names = names(&R::protocolCount, &R::protocols)});
     connect(ui->checkBox, &QCheckBox::stateChanged, this, &CNetKeyBoardConfig::onStateChanged);
 }
 

@@ -23,15 +23,14 @@ CNetLocalSDKPlatformConfig::CNetLocalSDKPlatformConfig(QWidget *parent)
     ui->comboBoxNetISP->addItems({tr("ISP_AUTO"), tr("ISP_TELCOM"), tr("ISP_UNIONCOM"), tr("ISP_CNC"),
                                   tr("ISP_MOBILE"), tr("ISP_USER")});
     using R = PYX_NetLocalSDKPlatformInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable, 4));
-    addBinding(position(NET_OFFSET(R, isp), ui->comboBoxNetISP));
-    addBinding(text(NET_OFFSET(R, netService), 32, ui->lineEditNetService));
-    addBinding(text(NET_OFFSET(R, id), 32, ui->lineEditID));
-    addBinding(text(NET_OFFSET(R, userName), 32, ui->lineEditUserName));
-    addBinding(text(NET_OFFSET(R, password), 32, ui->lineEditPassWord));
-    addBinding(ipv4(NET_OFFSET(R, ipAddress), ui->lineEditIPAddress, true));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::isp, ui->comboBoxNetISP);
+    bind(&R::netService, ui->lineEditNetService);
+    bind(&R::id, ui->lineEditID);
+    bind(&R::userName, ui->lineEditUserName);
+    bind(&R::password, ui->lineEditPassWord);
+    bind(&R::ipAddress, ui->lineEditIPAddress, {.address = true, .zeroIncomplete = true});
+    bind(&R::port, ui->lineEditHostPort);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetLocalSDKPlatformConfig::onStateChanged);
 }
 

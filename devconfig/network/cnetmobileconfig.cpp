@@ -15,9 +15,8 @@ CNetMobileConfig::CNetMobileConfig(QWidget *parent)
     initRecord(ConfigMobile, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using R = PYX_NetMobileInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnableMobile));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort, 1, 65535));
+    bind(&R::enable, ui->checkBoxEnableMobile);
+    bind(&R::port, ui->lineEditHostPort, {.minimum = 1, .maximum = 65535});
     connect(ui->checkBoxEnableMobile, &QCheckBox::stateChanged, this, &CNetMobileConfig::onstateChanged);
 }
 

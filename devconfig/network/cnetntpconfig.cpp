@@ -42,12 +42,11 @@ CNetNTPConfig::CNetNTPConfig(QWidget *parent)
     m_servers->addButton(ui->radioButtonCustom, 0);
     m_servers->addButton(ui->radioButtonAuto, 1);
     using R = PYX_NetNTPInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnableNtp));
-    addBinding(addressText(NET_OFFSET(R, serverAddress), 68, ui->lineEditHostIP));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort, 1, 65535));
-    addBinding(number(NET_OFFSET(R, updateInterval), ui->lineEditUpdateInterval, 1, 99999));
-    addBinding(position(NET_OFFSET(R, timeZone), ui->comboBoxTimeZone));
+    bind(&R::enable, ui->checkBoxEnableNtp);
+    bind(&R::serverAddress, ui->lineEditHostIP, {.address = true});
+    bind(&R::port, ui->lineEditHostPort, {.minimum = 1, .maximum = 65535});
+    bind(&R::updateInterval, ui->lineEditUpdateInterval, {.minimum = 1, .maximum = 99999});
+    bind(&R::timeZone, ui->comboBoxTimeZone);
     connect(ui->checkBoxEnableNtp, &QCheckBox::stateChanged, this, &CNetNTPConfig::onstateChanged);
     connect(m_servers, &QButtonGroup::idClicked, this, &CNetNTPConfig::on_radioButton_clicked);
 }

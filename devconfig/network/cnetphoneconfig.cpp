@@ -15,12 +15,11 @@ CNetPhoneConfig::CNetPhoneConfig(QWidget *parent)
     initRecord(ConfigPhone, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using R = PYX_NetPhoneInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
-    addBinding(text(NET_OFFSET(R, phoneNumber1), 16, ui->lineEditPhoneNum1, Utf8, false));
-    addBinding(text(NET_OFFSET(R, phoneNumber2), 16, ui->lineEditPhoneNum2, Utf8, false));
-    addBinding(text(NET_OFFSET(R, phoneNumber3), 16, ui->lineEditPhoneNum3, Utf8, false));
-    addBinding(number(NET_OFFSET(R, sendTimes), ui->lineEditSendTimes));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::phoneNumber1, ui->lineEditPhoneNum1, {.terminated = false});
+    bind(&R::phoneNumber2, ui->lineEditPhoneNum2, {.terminated = false});
+    bind(&R::phoneNumber3, ui->lineEditPhoneNum3, {.terminated = false});
+    bind(&R::sendTimes, ui->lineEditSendTimes);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetPhoneConfig::onStateChanged);
 }
 

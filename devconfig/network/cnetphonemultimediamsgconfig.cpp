@@ -15,15 +15,14 @@ CNetPhoneMultiMediaMsgConfig::CNetPhoneMultiMediaMsgConfig(QWidget *parent)
     initRecord(ConfigPhoneMultiMsg, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using R = PYX_NetPhoneMultiMediaMsgInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
-    addBinding(text(NET_OFFSET(R, phoneNumber1), 16, ui->lineEditPhoneNum1, Utf8, false));
-    addBinding(text(NET_OFFSET(R, phoneNumber2), 16, ui->lineEditPhoneNum2, Utf8, false));
-    addBinding(text(NET_OFFSET(R, phoneNumber3), 16, ui->lineEditPhoneNum3, Utf8, false));
-    addBinding(text(NET_OFFSET(R, gatewayDomain), 43, ui->lineEditGateWayDomain, Utf8, false));
-    addBinding(number(NET_OFFSET(R, gatewayPort), ui->lineEditGateWayPort));
-    addBinding(text(NET_OFFSET(R, mmscDomain), 40, ui->lineEditMmscDomain, Utf8, false));
-    addBinding(number(NET_OFFSET(R, mmscPort), ui->lineEditMmscPort));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::phoneNumber1, ui->lineEditPhoneNum1, {.terminated = false});
+    bind(&R::phoneNumber2, ui->lineEditPhoneNum2, {.terminated = false});
+    bind(&R::phoneNumber3, ui->lineEditPhoneNum3, {.terminated = false});
+    bind(&R::gatewayDomain, ui->lineEditGateWayDomain, {.terminated = false});
+    bind(&R::gatewayPort, ui->lineEditGateWayPort);
+    bind(&R::mmscDomain, ui->lineEditMmscDomain, {.terminated = false});
+    bind(&R::mmscPort, ui->lineEditMmscPort);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this,
             &CNetPhoneMultiMediaMsgConfig::onStateChanged);
 }

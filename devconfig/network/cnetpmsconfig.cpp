@@ -19,10 +19,9 @@ CNetPMSConfig::CNetPMSConfig(QWidget *parent)
                                                        ui->lineEditServerName, ui->toolButtonClear})
         w->hide();
     using R = PYX_NetPMSInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
-    addBinding(text(NET_OFFSET(R, serverAddress), 67, ui->lineEditServerName, Latin1));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditHostPort, 1, 65535));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::serverAddress, ui->lineEditServerName, {.codec = CFieldBinding::Latin1});
+    bind(&R::port, ui->lineEditHostPort, {.minimum = 1, .maximum = 65535});
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetPMSConfig::onstateChanged);
 }
 

@@ -15,11 +15,10 @@ CNetPPOEConfig::CNetPPOEConfig(QWidget *parent)
     initRecord(ConfigPppoe, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using P = PYX_NetPPOEInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(P, enable), ui->checkBoxEnable));
-    addBinding(text(NET_OFFSET(P, userName), 64, ui->lineEditUserName, Utf8, false));
-    addBinding(text(NET_OFFSET(P, password), 64, ui->lineEditPassword, Utf8, false));
-    addBinding(ipv4(NET_OFFSET(P, ipAddress), ui->lineEditIP, true));
+    bind(&P::enable, ui->checkBoxEnable);
+    bind(&P::userName, ui->lineEditUserName, {.terminated = false});
+    bind(&P::password, ui->lineEditPassword, {.terminated = false});
+    bind(&P::ipAddress, ui->lineEditIP, {.address = true, .zeroIncomplete = true});
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetPPOEConfig::onCheckEnabledChanged);
 }
 

@@ -14,8 +14,8 @@ CNetRTSPConfig::CNetRTSPConfig(QWidget *parent)
     ui->setupUi(this);
     initRecord(ConfigRtsp, &m_record);
     setButtons(nullptr, nullptr, nullptr);
-    addBinding(NetField::flag(NET_OFFSET(PYX_NetCommonInfo, rtspEnable), ui->checkBoxEnable));
-    addBinding(NetField::number(NET_OFFSET(PYX_NetCommonInfo, rtspPort), ui->lineEditPort, 1, 65535));
+    bind(&PYX_NetCommonInfo::rtspEnable, ui->checkBoxEnable);
+    bind(&PYX_NetCommonInfo::rtspPort, ui->lineEditPort, {.minimum = 1, .maximum = 65535});
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetRTSPConfig::onCheckEnabledChanged);
     connect(ui->lineEditPort, &QLineEdit::cursorPositionChanged, this, &CNetRTSPConfig::onPortChanged);
 }

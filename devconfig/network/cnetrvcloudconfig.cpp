@@ -21,9 +21,8 @@ CNetRVCloudConfig::CNetRVCloudConfig(QWidget *parent)
              ui->labelAndroidAPPQRCode, ui->labelSnQRCode, ui->checkBoxIGMP, ui->checkBoxSNMP})
         w->hide();
     using R = PYX_NetCloudInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnabe));
-    addBinding(number(NET_OFFSET(R, mtu), ui->lineEditMTU, 0, 65535));
+    bind(&R::enable, ui->checkBoxEnabe);
+    bind(&R::mtu, ui->lineEditMTU, {.minimum = 0, .maximum = 65535});
     connect(ui->checkBoxEnabe, &QCheckBox::stateChanged, this, &CNetRVCloudConfig::onCheckEnabledChanged);
 }
 

@@ -17,12 +17,11 @@ CNetSerialTransConfig::CNetSerialTransConfig(QWidget *parent)
     ui->comboBoxFunc->addItems({tr("RS485"), tr("RS232")});
     ui->comboBoxType->addItems({tr("TCP"), tr("UDP")});
     using R = PYX_NetSerialTransInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
-    addBinding(position(NET_OFFSET(R, serialType), ui->comboBoxFunc));
-    addBinding(position(NET_OFFSET(R, protocol), ui->comboBoxType));
-    addBinding(text(NET_OFFSET(R, serverName), 64, ui->lineEditName, Utf8, false));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditPort, 1, 65535));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::serialType, ui->comboBoxFunc);
+    bind(&R::protocol, ui->comboBoxType);
+    bind(&R::serverName, ui->lineEditName, {.terminated = false});
+    bind(&R::port, ui->lineEditPort, {.minimum = 1, .maximum = 65535});
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this,
             &CNetSerialTransConfig::onCheckEnabledChanged);
 }

@@ -26,18 +26,18 @@ CNetTCPIPConfig::CNetTCPIPConfig(QWidget *parent)
 
     using namespace NetField;
     using R = PYX_NetCommonInfo;
-    addBinding(flag(NET_OFFSET(R, dhcpEnable), ui->checkBoxEnableDHCP));
-    addBinding(flag(NET_OFFSET(R, adapEnable), ui->checkBoxEnableADAP));
-    addBinding(flag(NET_OFFSET(R, onvifProtectEnable), ui->checkBoxEnableOnvifProtect));
-    addBinding(flag(NET_OFFSET(R, highSpeedDownload), ui->checkBoxEnableHSD));
-    addBinding(ipv4(NET_OFFSET(R, ipAddress), ui->lineEditIP));
-    addBinding(ipv4(NET_OFFSET(R, subnetMask), ui->lineEditSubmask));
-    addBinding(ipv4(NET_OFFSET(R, gateway), ui->lineEditGateway));
-    addBinding(ipv4(NET_OFFSET(R, primaryDns), ui->lineEditPrimaryDNS));
-    addBinding(ipv4(NET_OFFSET(R, secondaryDns), ui->lineEditSecDNS));
-    addBinding(number(NET_OFFSET(R, tcpPort), ui->lineEditTCPPort, 0, 65535));
-    addBinding(number(NET_OFFSET(R, httpPort), ui->lineEditHttpPort, 0, 65535));
-    addBinding(position(NET_OFFSET(R, transferPolicy), ui->comboBoxTransPolicy));
+    bind(&R::dhcpEnable, ui->checkBoxEnableDHCP);
+    bind(&R::adapEnable, ui->checkBoxEnableADAP);
+    bind(&R::onvifProtectEnable, ui->checkBoxEnableOnvifProtect);
+    bind(&R::highSpeedDownload, ui->checkBoxEnableHSD);
+    bind(&R::ipAddress, ui->lineEditIP, {.address = true});
+    bind(&R::subnetMask, ui->lineEditSubmask, {.address = true});
+    bind(&R::gateway, ui->lineEditGateway, {.address = true});
+    bind(&R::primaryDns, ui->lineEditPrimaryDNS, {.address = true});
+    bind(&R::secondaryDns, ui->lineEditSecDNS, {.address = true});
+    bind(&R::tcpPort, ui->lineEditTCPPort, {.minimum = 0, .maximum = 65535});
+    bind(&R::httpPort, ui->lineEditHttpPort, {.minimum = 0, .maximum = 65535});
+    bind(&R::transferPolicy, ui->comboBoxTransPolicy);
 
     connect(ui->checkBoxEnableDHCP, &QCheckBox::stateChanged, this, &CNetTCPIPConfig::onEnableDHCP);
     connect(ui->checkBoxEnableADAP, &QCheckBox::stateChanged, this, &CNetTCPIPConfig::onEnableADAP);

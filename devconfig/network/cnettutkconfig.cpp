@@ -18,9 +18,8 @@ CNetTutkConfig::CNetTutkConfig(QWidget *parent)
     ui->checkBoxEnable->hide();
     ui->lineEditTUTKUUID->setEnabled(false);
     using R = PYX_NetTutkInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable, 4));
-    addBinding(text(NET_OFFSET(R, uid), 320, ui->lineEditTUTKUUID));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::uid, ui->lineEditTUTKUUID);
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetTutkConfig::onStateChanged);
 }
 

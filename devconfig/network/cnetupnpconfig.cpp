@@ -20,7 +20,7 @@ CNetUPNPConfig::CNetUPNPConfig(QWidget *parent)
         CNumberField::declare(e, 1, 65535);
         e->setEnabled(false);
     }
-    addBinding(NetField::flag(NET_OFFSET(PYX_NetUPnPInfo, enable), ui->checkBoxEnableUPNP));
+    bind(&PYX_NetUPnPInfo::enable, ui->checkBoxEnableUPNP);
 }
 
 CNetUPNPConfig::~CNetUPNPConfig() = default;

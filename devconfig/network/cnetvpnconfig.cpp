@@ -17,15 +17,14 @@ CNetVPNConfig::CNetVPNConfig(QWidget *parent)
     initRecord(ConfigVpn, &m_record);
     setButtons(nullptr, nullptr, nullptr);
     using R = PYX_NetVPNInfo;
-    using namespace NetField;
-    addBinding(flag(NET_OFFSET(R, enable), ui->checkBoxEnable));
-    addBinding(text(NET_OFFSET(R, userName), 64, ui->lineEditUserName));
-    addBinding(text(NET_OFFSET(R, password), 64, ui->lineEditPassword));
+    bind(&R::enable, ui->checkBoxEnable);
+    bind(&R::userName, ui->lineEditUserName);
+    bind(&R::password, ui->lineEditPassword);
     // Both forms of the server are bound; the one the device does not use stays hidden with
     // the value read, so it goes back unchanged.
-    addBinding(text(NET_OFFSET(R, serverName), 64, ui->lineEditServerName));
-    addBinding(number(NET_OFFSET(R, port), ui->lineEditPort));
-    addBinding(ipv4(NET_OFFSET(R, serverIP), ui->lineEditHostIP, true));
+    bind(&R::serverName, ui->lineEditServerName);
+    bind(&R::port, ui->lineEditPort);
+    bind(&R::serverIP, ui->lineEditHostIP, {.address = true, .zeroIncomplete = true});
     connect(ui->checkBoxEnable, &QCheckBox::stateChanged, this, &CNetVPNConfig::onStateChanged);
 }
 

@@ -60,12 +60,12 @@ CNetWifiConfig::CNetWifiConfig(QWidget *parent)
 
     using W = PYX_NetWifiInfo;
     using namespace NetField;
-    addBinding(flag(NET_OFFSET(W, enable), ui->checkBoxEnableWifi));
-    addBinding(text(NET_OFFSET(W, ssid), 36, ui->lineEditSSID));
-    addBinding(text(NET_OFFSET(W, key), 128, ui->lineEditPPPoEPassWord));
-    addBinding(ipv4(NET_OFFSET(W, ipAddress), ui->lineEditIPAddress, true));
-    addBinding(ipv4(NET_OFFSET(W, subnetMask), ui->lineEditNetMask, true));
-    addBinding(ipv4(NET_OFFSET(W, gateway), ui->lineEditDefaultGateWay, true));
+    bind(&W::enable, ui->checkBoxEnableWifi);
+    bind(&W::ssid, ui->lineEditSSID);
+    bind(&W::key, ui->lineEditPPPoEPassWord);
+    bind(&W::ipAddress, ui->lineEditIPAddress, {.address = true, .zeroIncomplete = true});
+    bind(&W::subnetMask, ui->lineEditNetMask, {.address = true, .zeroIncomplete = true});
+    bind(&W::gateway, ui->lineEditDefaultGateWay, {.address = true, .zeroIncomplete = true});
     // A network name from the device or a scan may fill all 36 bytes.
     ui->lineEditSSID->setMaxLength(36);
 

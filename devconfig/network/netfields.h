@@ -15,29 +15,11 @@ class QStandardItem;
 class QStandardItemModel;
 class QTableView;
 
-// Declarations of the network pages' fields: small makers over CFieldBinding.
+// The text codes the network pages read their records in.
 namespace NetField {
 
-inline const QByteArray Utf8 = QByteArrayLiteral("UTF-8");
-inline const QByteArray Latin1 = QByteArrayLiteral("ISO-8859-1");
-
-CFieldBinding flag(int offset, QWidget *box, int width = 1);
-CFieldBinding number(int offset, QWidget *edit, int width = 4, bool unsignedValue = false);
-// A number accepted from `minimum` to `maximum` (the edit's validator and the save's check).
-CFieldBinding number(int offset, QWidget *edit, int minimum, int maximum, int width = 4,
-                     bool unsignedValue = false);
-// A NUL-terminated text of `width` bytes in the local 8-bit code (UTF-8) unless told.
-CFieldBinding text(int offset, int width, QWidget *edit, const QByteArray &codec = Utf8,
-                   bool terminated = true);
-// An incomplete address is written as 0.0.0.0 when `zeroIncomplete`, else not at all.
-CFieldBinding ipv4(int offset, QWidget *edit, bool zeroIncomplete = false);
-CFieldBinding position(int offset, QWidget *combo, int width = 4, int k = 0);
-// A dotted address held as text: a blank or unchanged edit keeps the stored text.
-CFieldBinding addressText(int offset, int width, QWidget *edit);
-// A list of the names the record offers (count clamped to `capacity`); the field holds the
-// chosen name, NUL-terminated. A name the list lacks selects nothing and is kept.
-CFieldBinding names(int offset, int width, QWidget *combo, int countOffset, int namesOffset, int nameSize,
-                    int capacity);
+inline const QByteArray &Utf8 = CFieldBinding::Utf8;
+inline const QByteArray &Latin1 = CFieldBinding::Latin1;
 
 } // namespace NetField
 

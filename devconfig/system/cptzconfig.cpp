@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kChannels = 64;
-
 // An address on the line stays within 1 to 255.
 void keepAddressInRange(QLineEdit *edit, const QString &text)
 {
@@ -24,17 +22,20 @@ void keepAddressInRange(QLineEdit *edit, const QString &text)
         edit->setText(QStringLiteral("1"));
 }
 
-SerialFieldOffsets portOffsets(int entries, int countOffset)
+using R = PYX_PTZConfigInfo;
+using E = PYX_PTZSerialInfo;
+
+// The line settings of one of the two ports, per channel.
+SerialFields portFields(decltype(R::ptz) R::*ports, const CRecordNames &protocols)
 {
-    return {entries + static_cast<int>(offsetof(PYX_PTZSerialInfo, protocol)),
-            countOffset,
-            countOffset + 4,
+    using P = CConfigPageBase;
+    return {P::recordField(ports, &E::protocol),
+            protocols,
             0,
-            entries + static_cast<int>(offsetof(PYX_PTZSerialInfo, dataBits)),
-            entries + static_cast<int>(offsetof(PYX_PTZSerialInfo, stopBits)),
-            entries + static_cast<int>(offsetof(PYX_PTZSerialInfo, parity)),
-            entries + static_cast<int>(offsetof(PYX_PTZSerialInfo, baudRate)),
-            true};
+            P::recordField(ports, &E::dataBits),
+            P::recordField(ports, &E::stopBits),
+            P::recordField(ports, &E::parity),
+            P::recordField(ports, &E::baudRate)};
 }
 
 } // namespace
@@ -50,25 +51,15 @@ CPTZConfig::CPTZConfig(QWidget *parent)
     ui->lineEditAddress485->setMaxLength(4);
     ui->lineEditAddress->setContextMenuPolicy(Qt::NoContextMenu);
 
-    setChannelEntries(static_cast<int>(sizeof(PYX_PTZSerialInfo)), kChannels);
-    const int ptz = static_cast<int>(offsetof(PYX_PTZConfigInfo, ptz));
-    const int rs485 = static_cast<int>(offsetof(PYX_PTZConfigInfo, rs485));
-    bindSerialFields(this, portOffsets(ptz, offsetof(PYX_PTZConfigInfo, ptzProtocolCount)),
+    setChannelEntries(&R::ptz);
+    bindSerialFields(this, portFields(&R::ptz, names(&R::ptzProtocolCount, &R::ptzProtocols)),
                      {ui->comboBoxProtocol, ui->comboBoxBaudRate, ui->comboBoxDataBits, ui->comboBoxStopBits,
                       ui->comboBoxPartity});
-    bindSerialFields(this, portOffsets(rs485, offsetof(PYX_PTZConfigInfo, rs485ProtocolCount)),
+    bindSerialFields(this, portFields(&R::rs485, names(&R::rs485ProtocolCount, &R::rs485Protocols)),
                      {ui->comboBoxProtocol485, ui->comboBoxBaudRate485, ui->comboBoxDataBits485,
                       ui->comboBoxStopBits485, ui->comboBoxPartity485});
-    using B = CFieldBinding;
-    const int address = static_cast<int>(offsetof(PYX_PTZSerialInfo, address));
-    for (const auto &[offset, edit] :
-         {std::pair{ptz + address, ui->lineEditAddress}, std::pair{rs485 + address, ui->lineEditAddress485}})
-        addBinding({.mapping = B::Number,
-                    .offset = offset,
-                    .widget = edit,
-                    .perChannel = true,
-                    .minimum = 0,
-                    .maximum = 255});
+    bind(&R::ptz, &E::address, ui->lineEditAddress, {.minimum = 0, .maximum = 255});
+    bind(&R::rs485, &E::address, ui->lineEditAddress485, {.minimum = 0, .maximum = 255});
 
     setButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     connect(ui->lineEditAddress, &QLineEdit::textChanged, this, &CPTZConfig::onAddressChanged);

@@ -81,40 +81,19 @@ CSystemConfig::CSystemConfig(QWidget *parent)
     ui->comboBoxTimeFormat->addItems({tr("24H"), tr("12H")});
     ui->comboBoxOprWhenDiskFull->addItems({tr("StopRecord"), tr("OverWrite")});
 
-    using B = CFieldBinding;
+    using R = SystemRecord;
     // A time zone that matches no row leaves the list where it is.
-    addBinding({.mapping = B::ValueTable,
-                .offset = offsetof(SystemRecord, timeZone),
-                .widget = ui->comboBoxTimeZone,
-                .values = zoneValues,
-                .notFound = B::KeepRow});
-    addBinding({.mapping = B::Flag, .offset = offsetof(SystemRecord, dstEnabled), .widget = ui->checkBoxDST});
-    addBinding({.mapping = B::Date, .offset = offsetof(SystemRecord, year), .widget = ui->dateEditDate});
-    addBinding({.mapping = B::Time, .offset = offsetof(SystemRecord, hour), .widget = ui->timeEditTime});
-    addBinding({.mapping = B::Position,
-                .offset = offsetof(SystemRecord, dateFormat),
-                .widget = ui->comboBoxDateFormat});
-    addBinding({.mapping = B::Position,
-                .offset = offsetof(SystemRecord, dateSeparator),
-                .widget = ui->comboBoxDateSeparator});
-    addBinding({.mapping = B::Position,
-                .offset = offsetof(SystemRecord, timeFormat),
-                .widget = ui->comboBoxTimeFormat});
-    addBinding({.mapping = B::Position,
-                .offset = offsetof(SystemRecord, diskFullAction),
-                .widget = ui->comboBoxOprWhenDiskFull});
-    addBinding({.mapping = B::NamesList,
-                .offset = offsetof(SystemRecord, videoStandard),
-                .widget = ui->comboBoxVideoStandard,
-                .countOffset = offsetof(SystemRecord, videoStandardCount),
-                .namesOffset = offsetof(SystemRecord, videoStandards),
-                .nameSize = kNameSize,
-                .capacity = kStandardSlots});
-    addBinding({.mapping = B::Number,
-                .offset = offsetof(SystemRecord, standbyMinutes),
-                .widget = ui->lineEditStandbyTime,
-                .minimum = 0,
-                .maximum = 60});
+    bind(&R::timeZone, ui->comboBoxTimeZone, {.values = zoneValues, .notFound = CFieldBinding::KeepRow});
+    bind(&R::dstEnabled, ui->checkBoxDST);
+    bind(&R::year, ui->dateEditDate);
+    bind(&R::hour, ui->timeEditTime);
+    bind(&R::dateFormat, ui->comboBoxDateFormat);
+    bind(&R::dateSeparator, ui->comboBoxDateSeparator);
+    bind(&R::timeFormat, ui->comboBoxTimeFormat);
+    bind(&R::diskFullAction, ui->comboBoxOprWhenDiskFull);
+    bind(&R::videoStandard, ui->comboBoxVideoStandard,
+         {.names = names(&R::videoStandardCount, &R::videoStandards), .codec = CFieldBinding::LocalCodec});
+    bind(&R::standbyMinutes, ui->lineEditStandbyTime, {.minimum = 0, .maximum = 60});
 
     setButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     ui->toolButtonDSTSetting->setObjectName(QStringLiteral("NormalControlButton"));

@@ -15,14 +15,11 @@ cuartconfig::cuartconfig(QWidget *parent)
     initRecord(ConfigUart, &m_record);
     ui->setupUi(this);
     ui->comboBoxFunction->addItems({tr("None"), tr("GPS"), tr("General"), tr("Ranging"), tr("Transparent")});
+    using R = PYX_UartConfigInfo;
     bindSerialFields(this,
-                     {static_cast<int>(offsetof(PYX_UartConfigInfo, function)),
-                      static_cast<int>(offsetof(PYX_UartConfigInfo, functionCount)),
-                      static_cast<int>(offsetof(PYX_UartConfigInfo, functions)), -1,
-                      static_cast<int>(offsetof(PYX_UartConfigInfo, dataBits)),
-                      static_cast<int>(offsetof(PYX_UartConfigInfo, stopBits)),
-                      static_cast<int>(offsetof(PYX_UartConfigInfo, parity)),
-                      static_cast<int>(offsetof(PYX_UartConfigInfo, baudRate)), false},
+                     {recordField(&R::function), names(&R::functionCount, &R::functions), -1,
+                      recordField(&R::dataBits), recordField(&R::stopBits), recordField(&R::parity),
+                      recordField(&R::baudRate)},
                      {ui->comboBoxFunction, ui->comboBoxBaudRate, ui->comboBoxDataBits, ui->comboBoxStopBits,
                       ui->comboBoxPartity});
     setButtons(ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);

@@ -10,12 +10,10 @@ const char *const kParities[] = {
     QT_TRANSLATE_NOOP("CPTZConfig", "None"), QT_TRANSLATE_NOOP("CPTZConfig", "Odd"),
     QT_TRANSLATE_NOOP("CPTZConfig", "Even"), QT_TRANSLATE_NOOP("CPTZConfig", "Mark"),
     QT_TRANSLATE_NOOP("CPTZConfig", "Space")};
-constexpr int kSerialNameSize = 32;
-constexpr int kNameSlots = 100;
 
 } // namespace
 
-void bindSerialFields(CConfigPageBase *page, const SerialFieldOffsets &at, const SerialFieldWidgets &w)
+void bindSerialFields(CConfigPageBase *page, const SerialFields &fields, const SerialFieldWidgets &w)
 {
     const char *context = page->metaObject()->className();
     for (int rate : kBaudRates)
@@ -26,26 +24,13 @@ void bindSerialFields(CConfigPageBase *page, const SerialFieldOffsets &at, const
     for (const char *parity : kParities)
         w.parity->addItem(QCoreApplication::translate(context, parity));
 
-    using B = CFieldBinding;
-    const bool ch = at.perChannel;
-    page->addBinding({.mapping = B::NamesText,
-                      .offset = at.protocol,
-                      .width = kSerialNameSize,
-                      .widget = w.protocol,
-                      .countOffset = at.countOffset,
-                      .namesOffset = at.namesOffset,
-                      .nameSize = kSerialNameSize,
-                      .capacity = kNameSlots,
-                      .notFound = at.notFound,
-                      .perChannel = ch});
-    page->addBinding({.mapping = B::ValueTable,
-                      .offset = at.baudRate,
-                      .widget = w.baudRate,
-                      .values = kBaudRates,
-                      .perChannel = ch});
-    page->addBinding(
-        {.mapping = B::Position, .offset = at.dataBits, .widget = w.dataBits, .k = 5, .perChannel = ch});
-    page->addBinding(
-        {.mapping = B::Position, .offset = at.stopBits, .widget = w.stopBits, .k = 1, .perChannel = ch});
-    page->addBinding({.mapping = B::Position, .offset = at.parity, .widget = w.parity, .perChannel = ch});
+    page->bind(fields.protocol, w.protocol,
+               {.names = fields.protocols,
+                .notFound = fields.notFound,
+                .codec = CFieldBinding::LocalCodec,
+                .terminated = false});
+    page->bind(fields.baudRate, w.baudRate, {.values = kBaudRates});
+    page->bind(fields.dataBits, w.dataBits, {.k = 5});
+    page->bind(fields.stopBits, w.stopBits, {.k = 1});
+    page->bind(fields.parity, w.parity);
 }

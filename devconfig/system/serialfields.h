@@ -7,17 +7,15 @@ class QComboBox;
 class QWidget;
 
 // The line settings shared by the PTZ and UART pages.
-struct SerialFieldOffsets
+struct SerialFields
 {
-    int protocol;    // the chosen name's slot
-    int countOffset; // the number of names offered
-    int namesOffset; // the first name
-    int notFound;    // the row shown when the chosen name is not offered
-    int dataBits;
-    int stopBits;
-    int parity;
-    int baudRate;
-    bool perChannel;
+    CRecordField protocol;  // the chosen name's slot
+    CRecordNames protocols; // the names offered
+    int notFound;           // the row shown when the chosen name is not offered
+    CRecordField dataBits;
+    CRecordField stopBits;
+    CRecordField parity;
+    CRecordField baudRate;
 };
 
 struct SerialFieldWidgets
@@ -30,6 +28,6 @@ struct SerialFieldWidgets
 };
 
 // Adds the fixed items of the line-setting lists and binds them to the record.
-void bindSerialFields(CConfigPageBase *page, const SerialFieldOffsets &at, const SerialFieldWidgets &w);
+void bindSerialFields(CConfigPageBase *page, const SerialFields &fields, const SerialFieldWidgets &w);
 
 #endif // SERIALFIELDS_H

@@ -326,43 +326,43 @@ void TestNetworkPages::unchangedApplySendsTheRecordRead_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<int>("configId");
     QTest::addColumn<QByteArray>("served"); // empty: the library's default record
-    QTest::addColumn<QList<int>>("flags");  // flag offsets; a negative one is a 32-bit flag at -offset - 1
+    // Flag offsets the page writes itself, beside its bound flags; a negative one is a
+    // 32-bit flag at -offset - 1.
+    QTest::addColumn<QList<int>>("flags");
     struct Row
     {
         const char *tab;
         int id;
-        QList<int> flags;
+        QList<int> flags = {};
     };
-    const QList<int> tcpFlags = {offsetof(R, dhcpEnable), offsetof(R, adapEnable),
-                                 offsetof(R, onvifProtectEnable), offsetof(R, highSpeedDownload)};
     const Row rows[] = {
-        {"TCP/IP", ConfigTcpIp, tcpFlags},
-        {"IPV6", ConfigIpv6, {}},
-        {"DAS", ConfigDas, {0}},
-        {"Cloud", ConfigCloud, {0}},
-        {"Email", ConfigEmail, {0}},
-        {"FTP", ConfigFtp, {0, offsetof(PYX_NetFTPInfo, anonymous)}},
-        {"DDNS", ConfigDdns, {offsetof(PYX_NetDDNSInfo, entries)}},
-        {"PPPoE", ConfigPppoe, {0}},
-        {"RTSP", ConfigRtsp, {offsetof(R, rtspEnable)}},
-        {"IPFiliter", ConfigIpFilter, {0}},
-        {"NTP", ConfigNtp, {0}},
-        {"3G", Config3G, {0}},
-        {"Alarm Center", ConfigAlarmCenter, {276, 276 + 272, 276 + 273}},
-        {"ARSP", ConfigArsp, {344}},
-        {"TransFunction", ConfigSerialTrans, {0}},
-        {"Mobile", ConfigMobile, {0}},
-        {"UPNP", ConfigUpnp, {0}},
-        {"Wifi", ConfigWifi, {offsetof(PYX_NetWifiInfo, dhcpEnable), offsetof(PYX_NetWifiInfo, enable)}},
-        {"Domain Server", ConfigDomainServer, {0}},
-        {"God Eye", ConfigGodEye, {0}},
-        {"Key Board", ConfigKeyBoard, {0}},
-        {"LocalSDKPlatForm", ConfigLocalSdkPlatform, {-1}},
-        {"Phone", ConfigPhone, {0}},
-        {"PhoneMultiMsg", ConfigPhoneMultiMsg, {0}},
-        {"SPVMN", ConfigSpvmn, {0}},
-        {"VPN", ConfigVpn, {offsetof(PYX_NetVPNInfo, enable)}},
-        {"PMS", ConfigPms, {offsetof(PYX_NetPMSInfo, enable)}},
+        {"TCP/IP", ConfigTcpIp},
+        {"IPV6", ConfigIpv6},
+        {"DAS", ConfigDas},
+        {"Cloud", ConfigCloud},
+        {"Email", ConfigEmail},
+        {"FTP", ConfigFtp},
+        {"DDNS", ConfigDdns},
+        {"PPPoE", ConfigPppoe},
+        {"RTSP", ConfigRtsp},
+        {"IPFiliter", ConfigIpFilter},
+        {"NTP", ConfigNtp},
+        {"3G", Config3G},
+        {"Alarm Center", ConfigAlarmCenter},
+        {"ARSP", ConfigArsp},
+        {"TransFunction", ConfigSerialTrans},
+        {"Mobile", ConfigMobile},
+        {"UPNP", ConfigUpnp},
+        {"Wifi", ConfigWifi, {offsetof(PYX_NetWifiInfo, dhcpEnable)}},
+        {"Domain Server", ConfigDomainServer},
+        {"God Eye", ConfigGodEye},
+        {"Key Board", ConfigKeyBoard},
+        {"LocalSDKPlatForm", ConfigLocalSdkPlatform},
+        {"Phone", ConfigPhone},
+        {"PhoneMultiMsg", ConfigPhoneMultiMsg},
+        {"SPVMN", ConfigSpvmn},
+        {"VPN", ConfigVpn},
+        {"PMS", ConfigPms},
     };
     for (const Row &row : rows) {
         // The library's defaults hold flags as 0 or 1 already.
@@ -409,6 +409,11 @@ void TestNetworkPages::unchangedApplySendsTheRecordRead()
     PYXSim_JournalClear();
     const QByteArray sent = saved(page, [net] { net->onApply(); });
     QCOMPARE(journalCalls("SetDeviceConfig").size(), 1);
+    // The page's bound flags, in the entry it shows.
+    for (const CFieldBinding &b : page->bindings()) {
+        if (b.mapping == CFieldBinding::Flag)
+            flags << (b.width == 4 ? -page->fieldOffset(b) - 1 : page->fieldOffset(b));
+    }
     const QByteArray expected = normalised(read, flags);
     QCOMPARE(sent.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {

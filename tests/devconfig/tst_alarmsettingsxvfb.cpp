@@ -1,7 +1,6 @@
 // The alarm pages in ZUL's main window on a real X server: every page and dialog of the
 // alarm functions on the simulated fleet, the area dialogs over a fresh snapshot, with
 // pictures saved next to the test.
-#include "tests/contrastcheck.h"
 #include "devconfig/framework/devfunction.h"
 #include "core/skin.h"
 #include "tests/devconfig/alarmfixture.h"
@@ -11,8 +10,7 @@
 #include "devconfig/alarm/careaselect.h"
 #include "devconfig/alarm/cdqareaselect.h"
 #include "devconfig/alarm/cvdmotiondetect.h"
-#include "mainwindow/czulmainwidget.h"
-#include "tests/xvfbserver.h"
+#include "tests/devconfig/xvfbmainwindow.h"
 
 #include <utility>
 #include <QVBoxLayout>
@@ -29,24 +27,9 @@ class TestAlarmSettingsXvfb : public QObject
     Q_OBJECT
 
     AlarmFixture f;
-    std::unique_ptr<CZULMainWidget> window;
+    XvfbMainWindow window;
 
-    CDeviceConfigWidget *openScreen(long device)
-    {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            return nullptr;
-        window->onConfig(device);
-        auto *screen = qobject_cast<CDeviceConfigWidget *>(
-            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
-        DevicesFixture::settle(300);
-        return screen;
-    }
-
-    // Contrast faults of the pictures taken, checked after each test.
-    inline static QStringList s_contrastFaults;
-
-    static void save(QWidget *w, const QString &name) { s_contrastFaults << ContrastCheck::shoot(w, name); }
+    static void save(QWidget *w, const QString &name) { XvfbMainWindow::shoot(w, name); }
 
     // Opens the period dialog of a page, saves its picture and confirms it.
     static void period(QWidget *page, const QString &name)
@@ -66,24 +49,19 @@ private slots:
     {
         f.initLibrary();
         // The pages as the program shows them, in the skin.
-        applySkinStyle(qApp);
-        registerFunctionPages();
+        XvfbMainWindow::registerPages();
     }
 
     void init()
     {
         f.resetState();
-        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        window->setGeometry(0, 0, 1280, 760);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window.open());
     }
 
     void cleanup()
     {
-        window.reset();
-        const QStringList faults = std::exchange(s_contrastFaults, {});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        window.close();
+        XvfbMainWindow::checkContrast();
     }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
@@ -91,7 +69,7 @@ private slots:
     {
         const long lobby =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
-        CDeviceConfigWidget *screen = openScreen(lobby);
+        CDeviceConfigWidget *screen = window.openScreen(lobby);
         QVERIFY(screen);
         AlarmFixture::bindReady(screen, lobby, 0);
 
@@ -171,7 +149,7 @@ private slots:
     {
         const long gate =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
-        CDeviceConfigWidget *screen = openScreen(gate);
+        CDeviceConfigWidget *screen = window.openScreen(gate);
         QVERIFY(screen);
         AlarmFixture::bindReady(screen, gate, 0);
         auto *container =
@@ -189,18 +167,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (!XvfbServer::installed()) {
-        qWarning("Xvfb is not installed: nothing to test");
-        return 0;
-    }
-    XvfbServer xvfb;
-    if (!xvfb.start())
-        qFatal("Xvfb did not start");
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestAlarmSettingsXvfb test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOnXvfb<TestAlarmSettingsXvfb>(argc, argv);
 }
 
 #include "tst_alarmsettingsxvfb.moc"

@@ -10,9 +10,8 @@
 #include "devconfig/system/cdigitalchannelconfig.h"
 #include "devconfig/system/csystemconfig.h"
 #include "devconfig/system/csystemversion.h"
-#include "mainwindow/czulmainwidget.h"
 #include "tests/contrastcheck.h"
-#include "tests/xvfbserver.h"
+#include "tests/devconfig/xvfbmainwindow.h"
 #include "widgets/cmyipaddredit.h"
 
 #include <pyxclient/PYXRecords.h>
@@ -35,27 +34,12 @@ class TestDevConfigXvfb : public QObject
     Q_OBJECT
 
     DevConfigFixture f;
-    std::unique_ptr<CZULMainWidget> window;
-
-    CDeviceConfigWidget *openScreen(long device)
-    {
-        // The bridge's "configure this device" reaches only the active main window.
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            return nullptr;
-        window->onConfig(device);
-        auto *screen = qobject_cast<CDeviceConfigWidget *>(
-            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
-        DevicesFixture::settle(300);
-        return screen;
-    }
+    XvfbMainWindow window;
 
     static QAbstractButton *functionButton(CDeviceConfigWidget *screen, int group, int function)
     {
         return screen->panel()->group(group)->buttonGroup()->button(function);
     }
-
-    QStringList m_contrastFaults;
 
     // Saves a picture of the window and measures the contrast of its texts and pictures.
     QString shoot(const QString &name)
@@ -63,7 +47,7 @@ class TestDevConfigXvfb : public QObject
         const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
         const QImage image = window->grab().toImage();
         image.save(file);
-        m_contrastFaults << ContrastCheck::check(window.get(), name, image);
+        XvfbMainWindow::addContrastFaults(ContrastCheck::check(window.get(), name, image));
         qInfo("screenshot: %s", qPrintable(file));
         return file;
     }
@@ -84,24 +68,19 @@ private slots:
     {
         f.initLibrary();
         // The pages as the program shows them: in the skin, whose colours are measured.
-        applySkinStyle(qApp);
-        registerFunctionPages();
+        XvfbMainWindow::registerPages();
     }
 
     void init()
     {
         f.resetState();
-        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        window->setGeometry(0, 0, 1280, 760);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window.open());
     }
 
     void cleanup()
     {
-        window.reset();
-        const QStringList faults = std::exchange(m_contrastFaults, {});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        window.close();
+        XvfbMainWindow::checkContrast();
     }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
@@ -109,7 +88,7 @@ private slots:
     {
         const long lobby =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
-        CDeviceConfigWidget *screen = openScreen(lobby);
+        CDeviceConfigWidget *screen = window.openScreen(lobby);
         QVERIFY(screen);
         QCOMPARE(screen->boundLoginId(), lobby);
         QCOMPARE(DevConfigFixture::shownFunctions(screen->panel()),
@@ -184,7 +163,7 @@ private slots:
     {
         const long nvr = DevicesFixture::addByAddress(QStringLiteral("192.0.2.20"),
                                                       QStringLiteral("Yard NVR"), QStringLiteral("sim1234"));
-        CDeviceConfigWidget *screen = openScreen(nvr);
+        CDeviceConfigWidget *screen = window.openScreen(nvr);
         QVERIFY(screen);
         functionButton(screen, DevFn::ToolGroup, DevFn::DigitalChannel)->click();
         DevicesFixture::settle(300);
@@ -282,7 +261,7 @@ private slots:
     {
         const long lobby =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
-        CDeviceConfigWidget *screen = openScreen(lobby);
+        CDeviceConfigWidget *screen = window.openScreen(lobby);
         QVERIFY(screen);
         QVERIFY(!screen->backButton()->isVisible());
         QMap<QString, int> corners;
@@ -318,7 +297,7 @@ private slots:
     {
         const long lobby =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
-        CDeviceConfigWidget *screen = openScreen(lobby);
+        CDeviceConfigWidget *screen = window.openScreen(lobby);
         functionButton(screen, DevFn::GeneralGroup, DevFn::VersionInfo)->click();
         DevicesFixture::settle(300);
         auto *page = qobject_cast<CSystemVersion *>(screen->stack()->currentWidget());
@@ -368,18 +347,7 @@ private slots:
 // The test runs on its own X server: it is started before the application.
 int main(int argc, char *argv[])
 {
-    if (!XvfbServer::installed()) {
-        qWarning("Xvfb is not installed: nothing to test");
-        return 0;
-    }
-    XvfbServer xvfb;
-    if (!xvfb.start())
-        qFatal("Xvfb did not start");
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestDevConfigXvfb test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOnXvfb<TestDevConfigXvfb>(argc, argv);
 }
 
 #include "tst_devconfigxvfb.moc"

@@ -1,7 +1,6 @@
 // The intelligent-alarm pages in ZUL's main window on a real X server: blur and face
 // detection on Gate IPC, plate detection on Plate Cam, the face area and the plate
 // dialog over a fresh snapshot, with pictures saved next to the test.
-#include "tests/contrastcheck.h"
 #include "devconfig/framework/devfunction.h"
 #include "core/skin.h"
 #include "tests/devconfig/devconfigfixture.h"
@@ -12,8 +11,7 @@
 #include "devconfig/intelligent/clprdetectconfig.h"
 #include "devconfig/intelligent/cpicturearealabel.h"
 #include "devconfig/intelligent/cregulationdomecamera.h"
-#include "mainwindow/czulmainwidget.h"
-#include "tests/xvfbserver.h"
+#include "tests/devconfig/xvfbmainwindow.h"
 
 #include <utility>
 #include <QComboBox>
@@ -31,17 +29,13 @@ class TestIntelligentXvfb : public QObject
     Q_OBJECT
 
     DevConfigFixture f;
-    std::unique_ptr<CZULMainWidget> window;
+    XvfbMainWindow window;
 
     CDeviceConfigWidget *openScreen(long device, int ability)
     {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        CDeviceConfigWidget *screen = window.openScreen(device);
+        if (!screen)
             return nullptr;
-        window->onConfig(device);
-        auto *screen = qobject_cast<CDeviceConfigWidget *>(
-            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
-        DevicesFixture::settle(300);
         screen->onBindDeviceChannel(0, 0);
         DevConfigFixture::bind(screen, device, 0);
         for (int i = 0; i < 50 && !screen->boundDevice()->hasAbility(Ability(ability)); ++i)
@@ -49,10 +43,7 @@ class TestIntelligentXvfb : public QObject
         return screen->boundDevice()->hasAbility(Ability(ability)) ? screen : nullptr;
     }
 
-    // Contrast faults of the pictures taken, checked after each test.
-    inline static QStringList s_contrastFaults;
-
-    static void save(QWidget *w, const QString &name) { s_contrastFaults << ContrastCheck::shoot(w, name); }
+    static void save(QWidget *w, const QString &name) { XvfbMainWindow::shoot(w, name); }
 
     static void drag(QWidget *w, const QPoint &from, const QPoint &to)
     {
@@ -97,24 +88,19 @@ private slots:
     {
         f.initLibrary();
         // The pages as the program shows them, in the skin.
-        applySkinStyle(qApp);
-        registerFunctionPages();
+        XvfbMainWindow::registerPages();
     }
 
     void init()
     {
         f.resetState();
-        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        window->setGeometry(0, 0, 1280, 760);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window.open());
     }
 
     void cleanup()
     {
-        window.reset();
-        const QStringList faults = std::exchange(s_contrastFaults, {});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        window.close();
+        XvfbMainWindow::checkContrast();
     }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
@@ -209,18 +195,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (!XvfbServer::installed()) {
-        qWarning("Xvfb is not installed: nothing to test");
-        return 0;
-    }
-    XvfbServer xvfb;
-    if (!xvfb.start())
-        qFatal("Xvfb did not start");
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestIntelligentXvfb test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOnXvfb<TestIntelligentXvfb>(argc, argv);
 }
 
 #include "tst_intelligentxvfb.moc"

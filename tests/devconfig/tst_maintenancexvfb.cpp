@@ -6,9 +6,8 @@
 #include "core/skin.h"
 #include "devconfig/maintenance/cusermanagerconfig.h"
 #include "devconfig/maintenance/cusermanagersafequestion.h"
-#include "mainwindow/czulmainwidget.h"
 #include "tests/contrastcheck.h"
-#include "tests/xvfbserver.h"
+#include "tests/devconfig/xvfbmainwindow.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -23,19 +22,7 @@ class TestMaintenanceXvfb : public QObject
     Q_OBJECT
 
     DevConfigFixture f;
-    std::unique_ptr<CZULMainWidget> window;
-
-    CDeviceConfigWidget *openScreen(long device)
-    {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            return nullptr;
-        window->onConfig(device);
-        auto *screen = qobject_cast<CDeviceConfigWidget *>(
-            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
-        DevicesFixture::settle(300);
-        return screen;
-    }
+    XvfbMainWindow window;
 
     static QString picture(const QString &name)
     {
@@ -48,17 +35,15 @@ class TestMaintenanceXvfb : public QObject
         qInfo("screenshot: %s", qPrintable(picture(name)));
     }
 
-    QStringList m_contrastFaults;
-
     // Opens a dialog through the page, pictures it, measures its contrast and cancels it.
     bool shootDialog(const char *name, const QString &file, const std::function<void()> &start)
     {
-        WhenShown when(QStringLiteral("BoxDialog_") + QLatin1String(name), [this, &file](QWidget *d) {
+        WhenShown when(QStringLiteral("BoxDialog_") + QLatin1String(name), [&file](QWidget *d) {
             if (!QTest::qWaitForWindowExposed(d))
                 qWarning("the dialog was not exposed");
             const QImage image = d->grab().toImage();
             image.save(picture(file));
-            m_contrastFaults << ContrastCheck::check(d, file, image);
+            XvfbMainWindow::addContrastFaults(ContrastCheck::check(d, file, image));
             DevicesFixture::buttonByText(d, QStringLiteral("Cancel"))->click();
         });
         start();
@@ -70,24 +55,19 @@ private slots:
     {
         f.initLibrary();
         // In the skin, as the program shows them; the security questions are measured.
-        applySkinStyle(qApp);
-        registerFunctionPages();
+        XvfbMainWindow::registerPages();
     }
 
     void init()
     {
         f.resetState();
-        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        window->setGeometry(0, 0, 1280, 760);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window.open());
     }
 
     void cleanup()
     {
-        window.reset();
-        const QStringList faults = std::exchange(m_contrastFaults, {});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        window.close();
+        XvfbMainWindow::checkContrast();
     }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
@@ -95,7 +75,7 @@ private slots:
     {
         const long lobby =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
-        CDeviceConfigWidget *screen = openScreen(lobby);
+        CDeviceConfigWidget *screen = window.openScreen(lobby);
         QVERIFY(screen);
         screen->panel()->group(6)->buttonGroup()->button(34)->click();
         DevicesFixture::settle(300);
@@ -131,7 +111,7 @@ private slots:
     {
         const long lobby =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
-        CDeviceConfigWidget *screen = openScreen(lobby);
+        CDeviceConfigWidget *screen = window.openScreen(lobby);
         QVERIFY(screen);
         screen->panel()->group(6)->buttonGroup()->button(36)->click();
         DevicesFixture::settle(300);
@@ -142,7 +122,7 @@ private slots:
         // Recorders offer no "Default" function: a camera does.
         const long gate =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
-        QCOMPARE(openScreen(gate), screen);
+        QCOMPARE(window.openScreen(gate), screen);
         QAbstractButton *resume = screen->panel()->group(6)->buttonGroup()->button(35);
         QVERIFY(resume->isEnabled());
         resume->click();
@@ -156,18 +136,7 @@ private slots:
 // The test runs on its own X server: it is started before the application.
 int main(int argc, char *argv[])
 {
-    if (!XvfbServer::installed()) {
-        qWarning("Xvfb is not installed: nothing to test");
-        return 0;
-    }
-    XvfbServer xvfb;
-    if (!xvfb.start())
-        qFatal("Xvfb did not start");
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestMaintenanceXvfb test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOnXvfb<TestMaintenanceXvfb>(argc, argv);
 }
 
 #include "tst_maintenancexvfb.moc"

@@ -1,7 +1,6 @@
 // The media and storage pages in ZUL's main window on a real X server: each page opened
 // from the function panel on a device of the fleet, its main flow run, the partition and
 // remote-preview dialogs shown, and one picture of each saved next to the test.
-#include "tests/contrastcheck.h"
 #include "devconfig/framework/devfunction.h"
 #include "core/skin.h"
 #include "tests/devconfig/mediafixture.h"
@@ -15,8 +14,7 @@
 #include "devconfig/media/cmultichannelconfig.h"
 #include "devconfig/media/coutputmodeconfig.h"
 #include "devconfig/media/coverplayosdwidget.h"
-#include "mainwindow/czulmainwidget.h"
-#include "tests/xvfbserver.h"
+#include "tests/devconfig/xvfbmainwindow.h"
 
 #include <utility>
 #include <QComboBox>
@@ -30,17 +28,11 @@ class TestMediaXvfb : public QObject
     Q_OBJECT
 
     MediaFixture f;
-    std::unique_ptr<CZULMainWidget> window;
+    XvfbMainWindow window;
 
     CDeviceConfigWidget *openScreen(long device, int channel)
     {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            return nullptr;
-        window->onConfig(device);
-        auto *screen = qobject_cast<CDeviceConfigWidget *>(
-            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
-        DevicesFixture::settle(300);
+        CDeviceConfigWidget *screen = window.openScreen(device);
         if (screen)
             DevConfigFixture::bind(screen, device, channel);
         return screen;
@@ -57,35 +49,27 @@ class TestMediaXvfb : public QObject
         return screen->stack()->currentWidget();
     }
 
-    // Contrast faults of the pictures taken, checked after each test.
-    inline static QStringList s_contrastFaults;
-
-    void shoot(QWidget *what, const QString &name) { s_contrastFaults << ContrastCheck::shoot(what, name); }
+    void shoot(QWidget *what, const QString &name) { XvfbMainWindow::shoot(what, name); }
 
 private slots:
     void initTestCase()
     {
         f.initLibrary();
         // The pages as the program shows them, in the skin.
-        applySkinStyle(qApp);
-        registerFunctionPages();
+        XvfbMainWindow::registerPages();
     }
 
     void init()
     {
         f.resetState();
-        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        window->setGeometry(0, 0, 1280, 800);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window.open(1280, 800));
     }
 
     void cleanup()
     {
         DevicesFixture::settle(1000);
-        window.reset();
-        const QStringList faults = std::exchange(s_contrastFaults, {});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        window.close();
+        XvfbMainWindow::checkContrast();
     }
     void cleanupTestCase() { f.cleanupLibrary(); }
 

@@ -1,12 +1,10 @@
 // The network settings in ZUL's main window on a real X server: a device with every
 // network tab, each tab visited with its record read, and one picture per tab saved next
 // to the test; DDNS Apply and a Wi-Fi scan on the way.
-#include "tests/contrastcheck.h"
 #include "core/skin.h"
 #include "tests/devconfig/netpagesfixture.h"
 
-#include "mainwindow/czulmainwidget.h"
-#include "tests/xvfbserver.h"
+#include "tests/devconfig/xvfbmainwindow.h"
 
 #include <utility>
 #include <QCheckBox>
@@ -31,37 +29,26 @@ class TestNetworkXvfb : public QObject
     Q_OBJECT
 
     NetPagesFixture f;
-    std::unique_ptr<CZULMainWidget> window;
+    XvfbMainWindow window;
 
-    // Contrast faults of the pictures taken, checked after each test.
-    inline static QStringList s_contrastFaults;
-
-    void shoot(const QString &name) { s_contrastFaults << ContrastCheck::shoot(window.get(), name); }
+    void shoot(const QString &name) { XvfbMainWindow::shoot(window.get(), name); }
 
 private slots:
     void initTestCase()
     {
         f.initLibrary();
         // The pages as the program shows them, in the skin.
-        applySkinStyle(qApp);
-        registerFunctionPages();
+        XvfbMainWindow::registerPages();
         f.resetState();
         PYXSim_LoadFleet(kFleet);
         DevicesFixture::settle();
-        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        window->setGeometry(0, 0, 1280, 760);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window.open());
     }
 
-    void cleanup()
-    {
-        const QStringList faults = std::exchange(s_contrastFaults, {});
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    }
+    void cleanup() { XvfbMainWindow::checkContrast(); }
     void cleanupTestCase()
     {
-        window.reset();
+        window.close();
         f.cleanupLibrary();
     }
 
@@ -70,12 +57,7 @@ private slots:
         const long device =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.15"), QStringLiteral("Net DVR"));
         QVERIFY(device > 0);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        window->onConfig(device);
-        DevicesFixture::settle(300);
-        auto *screen = qobject_cast<CDeviceConfigWidget *>(
-            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
+        CDeviceConfigWidget *screen = window.openScreen(device);
         QVERIFY(screen);
         QAbstractButton *network =
             screen->panel()->group(3)->buttonGroup()->button(NetPagesFixture::NetworkFunction);

@@ -12,8 +12,7 @@
 #include "devconfig/intelligent/crulegoodsmylabel.h"
 #include "devconfig/intelligent/cregulationpaintmylabel.h"
 #include "devconfig/intelligent/cvideoanalyseconfig.h"
-#include "mainwindow/czulmainwidget.h"
-#include "tests/xvfbserver.h"
+#include "tests/devconfig/xvfbmainwindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -40,19 +39,7 @@ class TestVideoAnalyseXvfb : public QObject
     Q_OBJECT
 
     AlarmFixture f;
-    std::unique_ptr<CZULMainWidget> window;
-
-    CDeviceConfigWidget *openScreen(long device)
-    {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            return nullptr;
-        window->onConfig(device);
-        auto *screen = qobject_cast<CDeviceConfigWidget *>(
-            CFuncWidgetManager::Instance()->builtPage(FunctionDeviceConfig));
-        DevicesFixture::settle(300);
-        return screen;
-    }
+    XvfbMainWindow window;
 
     static void save(QWidget *w, const QString &name)
     {
@@ -80,26 +67,23 @@ private slots:
     void initTestCase()
     {
         f.initLibrary();
-        registerFunctionPages();
+        XvfbMainWindow::registerPages(false);
     }
 
     void init()
     {
         f.resetState();
-        window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        window->setGeometry(0, 0, 1280, 760);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window.open());
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup() { window.close(); }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
     void analysisPageAndRuleDialogs()
     {
         const long gate =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.31"), QStringLiteral("Gate IPC"));
-        CDeviceConfigWidget *screen = openScreen(gate);
+        CDeviceConfigWidget *screen = window.openScreen(gate);
         QVERIFY(screen);
         AlarmFixture::bindReady(screen, gate, 0);
         auto *page =
@@ -170,18 +154,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (!XvfbServer::installed()) {
-        qWarning("Xvfb is not installed: nothing to test");
-        return 0;
-    }
-    XvfbServer xvfb;
-    if (!xvfb.start())
-        qFatal("Xvfb did not start");
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestVideoAnalyseXvfb test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOnXvfb<TestVideoAnalyseXvfb>(argc, argv);
 }
 
 #include "tst_videoanalysexvfb.moc"

@@ -318,6 +318,11 @@ QString CConfigPageBase::readText(int offset, int width, const QByteArray &codec
     return decoder.isValid() ? decoder.decode(bytes) : QString::fromLatin1(bytes);
 }
 
+QString CConfigPageBase::readField(const CRecordField &field, const QByteArray &codec) const
+{
+    return readText(field.offset, field.width, codec);
+}
+
 void CConfigPageBase::writeText(int offset, int width, const QString &text, const QByteArray &codec)
 {
     if (!m_record || offset < 0 || width <= 0 || offset + width > m_recordSize)

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
-
 #include <QStringList>
 
 #include <cstddef>
@@ -238,6 +237,8 @@ public:
     int readInt(int offset, int width = 4) const;
     void writeInt(int offset, int value, int width = 4);
     QString readText(int offset, int width, const QByteArray &codec = QByteArray()) const;
+    // The text of a char-array field of the record.
+    QString readField(const CRecordField &field, const QByteArray &codec = QByteArray()) const;
     void writeText(int offset, int width, const QString &text, const QByteArray &codec = QByteArray());
     // As writeText, with room for `width - 1` bytes and a terminator when `terminated`; a
     // text too long is cut at a character boundary.
@@ -309,14 +310,21 @@ private:
         }
         return f;
     }
-    // The offset of a member, taken on a zeroed record of the type.
+    // A zeroed record of the type, one for all its members.
+    template <typename Record>
+    static const Record &probe()
+    {
+        static_assert(std::is_standard_layout_v<Record>, "a record is a plain struct");
+        static Record zeroed{};
+        return zeroed;
+    }
+    // The offset of a member, taken on the zeroed record.
     template <typename Record, typename T>
     static int memberOffset(T Record::*member)
     {
-        static_assert(std::is_standard_layout_v<Record>, "a record is a plain struct");
-        static Record probe{};
-        return static_cast<int>(reinterpret_cast<const char *>(&(probe.*member))
-                                - reinterpret_cast<const char *>(&probe));
+        const Record &r = probe<Record>();
+        return static_cast<int>(reinterpret_cast<const char *>(&(r.*member))
+                                - reinterpret_cast<const char *>(&r));
     }
 
     int m_configId = 0;

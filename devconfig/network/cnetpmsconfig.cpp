@@ -30,7 +30,7 @@ CNetPMSConfig::~CNetPMSConfig() = default;
 void CNetPMSConfig::afterFill(bool)
 {
     // Shown only; the box ID goes back as the device sent it.
-    ui->labelBoxID->setText(readText(NET_OFFSET(PYX_NetPMSInfo, boxId), 152, NetField::Latin1));
+    ui->labelBoxID->setText(readField(recordField(&PYX_NetPMSInfo::boxId), NetField::Latin1));
 }
 
 void CNetPMSConfig::onstateChanged(int) {}

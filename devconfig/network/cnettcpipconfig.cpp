@@ -71,7 +71,7 @@ void CNetTCPIPConfig::afterFill(bool)
     ui->lineEditOnvifPort->setVisible(onvif);
     if (onvif)
         ui->lineEditOnvifPort->setText(QString::number(m_record->onvifPort));
-    ui->lineEditMAC->setText(readText(NET_OFFSET(PYX_NetCommonInfo, macAddress), 35, NetField::Latin1));
+    ui->lineEditMAC->setText(readField(recordField(&PYX_NetCommonInfo::macAddress), NetField::Latin1));
     updateAddressEdits();
 }
 

@@ -110,7 +110,7 @@ void CNetWifiConfig::showRecordNetwork()
     const bool wep = encryption == "WEP";
     showKeyType(wep, wep ? std::clamp(m_record->keyType, kKeyHex, kKeyAscii) : kKeyAscii);
     ui->comboBoxEncrypType->setCurrentIndex(0);
-    ui->lineEditSSID->setText(readText(NET_OFFSET(PYX_NetWifiInfo, ssid), 36, NetField::Utf8));
+    ui->lineEditSSID->setText(readField(recordField(&PYX_NetWifiInfo::ssid), NetField::Utf8));
 }
 
 void CNetWifiConfig::beforeSave()

@@ -205,3 +205,34 @@ function(zul_add_test_folder)
         zul_test_properties(${_n})
     endforeach()
 endfunction()
+
+# moc through a cache shared by every checkout (scripts/moc-cache, beside the compiler
+# cache): a fresh checkout's build otherwise runs moc on every header again, the larger
+# part of a build whose compiles the compiler cache serves.
+option(ZUL_MOC_CACHE "Run moc through scripts/moc-cache" ON)
+function(zul_moc_cache_targets dir)
+    get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_t IN LISTS _targets)
+        get_target_property(_automoc ${_t} AUTOMOC)
+        if(_automoc)
+            set_target_properties(${_t} PROPERTIES AUTOMOC_EXECUTABLE ${CMAKE_SOURCE_DIR}/scripts/moc-cache)
+        endif()
+    endforeach()
+    get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(_d IN LISTS _subdirs)
+        zul_moc_cache_targets(${_d})
+    endforeach()
+endfunction()
+function(zul_use_moc_cache)
+    if(NOT ZUL_MOC_CACHE)
+        return()
+    endif()
+    # moc, the source and build folders as CMake and the file system name them, the build
+    # folder seen from the source folder.
+    file(REAL_PATH ${CMAKE_SOURCE_DIR} _src)
+    file(REAL_PATH ${CMAKE_BINARY_DIR} _bin)
+    file(RELATIVE_PATH _rel ${_src} ${_bin})
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/moc-cache.conf CONTENT
+"$<TARGET_FILE:Qt6::moc>\n${CMAKE_SOURCE_DIR}\n${CMAKE_BINARY_DIR}\n${_src}\n${_bin}\n${_rel}\n")
+    zul_moc_cache_targets(${CMAKE_SOURCE_DIR})
+endfunction()

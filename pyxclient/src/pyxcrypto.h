@@ -1,4 +1,4 @@
-// Password digests for client users: SHA-256, HMAC-SHA256 and PBKDF2.
+// Password digests for client users: SHA-256, HMAC-SHA256 and PBKDF2 (libcrypto's).
 #ifndef PYXCRYPTO_H
 #define PYXCRYPTO_H
 

@@ -1,8 +1,8 @@
 #ifndef DEVCONFIGPAGES_H
 #define DEVCONFIGPAGES_H
 
-// Hands the device configuration screen the makers of its pages, and the page factory
-// the maker of the screen (function page 13).
+// Hands the page factory the maker of the device configuration screen (function page 13),
+// whose pages register themselves.
 void registerDeviceConfigPages();
 
 #endif // DEVCONFIGPAGES_H

@@ -1,5 +1,6 @@
 #include "devconfig/alarm/calarminputconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_calarminputconfig.h"
 
 #include "devconfig/framework/calarmperiod.h"
@@ -158,3 +159,29 @@ QString CAlarmInputConfig::validate()
         return tr("Nothing was saved: this channel has no alarm input.");
     return CAlarmLinkPage::validate();
 }
+
+namespace {
+
+const CPageRegistry::Registration kAlarmInputConfigPage(CPageRegistry::describe<CAlarmInputConfig>(
+    110, {
+             {.function = DevFn::AlarmInput,
+              .group = DevFn::AlarmGroup,
+              .order = 130,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Input"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Input"),
+              .icon = "/buttons/AlarmIn.png",
+              .image = "AlarmIn",
+              .atBinding =
+                  [](const CPanelFacts &f) {
+                      return (f.has(Ability::AlarmInOut) || f.has(Ability::AlarmInput)) && f.channelWide()
+                             && (f.channel < f.alarmIn || (f.channel > f.alarmIn && f.channel >= f.analog));
+                  },
+              .atReply =
+                  [](const CPanelFacts &f) {
+                      return (f.has(Ability::AlarmInOut) || f.has(Ability::AlarmInput)) && f.channelWide()
+                             && (f.channel < f.alarmIn || f.channel >= f.analog) && !f.unavailable
+                             && f.encode;
+                  }},
+         }));
+
+} // namespace

@@ -13,7 +13,12 @@ CAlarmIOConfig::CAlarmIOConfig(QWidget *parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmIOConfig"));
     new QGridLayout(this);
-    m_tabs = CTabContainer::build(this);
+    m_tabs = CTabContainer::frame(
+        this, "CAlarmIOConfig", [this] { onApply(); }, [this] { onOk(); },
+        [this] {
+            onCancel();
+            emit returnToMainPanel();
+        });
 }
 
 void CAlarmIOConfig::showEvent(QShowEvent *event)
@@ -33,7 +38,8 @@ void CAlarmIOConfig::showEvent(QShowEvent *event)
 
 void CAlarmIOConfig::onApply()
 {
-    CTabContainer::applyCurrent(m_tabs);
+    if (auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget()))
+        page->onSaveConfig();
 }
 
 void CAlarmIOConfig::onOk()

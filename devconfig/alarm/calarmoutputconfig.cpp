@@ -1,5 +1,6 @@
 #include "devconfig/alarm/calarmoutputconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_calarmoutputconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
@@ -160,3 +161,27 @@ void CAlarmOutputConfig::onCloseBtnToggled(bool)
 {
     buttonToggled(2);
 }
+
+namespace {
+
+const CPageRegistry::Registration kAlarmOutputConfigPage(CPageRegistry::describe<CAlarmOutputConfig>(
+    120, {
+             {.function = DevFn::AlarmOutput,
+              .group = DevFn::AlarmGroup,
+              .order = 140,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Output"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Output"),
+              .icon = "/buttons/AlarmOut.png",
+              .image = "AlarmOut",
+              .atBinding =
+                  [](const CPanelFacts &f) {
+                      return f.has(Ability::AlarmInOut) && f.deviceWide() && f.alarmOut > 0;
+                  },
+              .atReply =
+                  [](const CPanelFacts &f) {
+                      return f.has(Ability::AlarmInOut) && f.deviceWide() && f.alarmOut > 0 && !f.unavailable
+                             && f.encode;
+                  }},
+         }));
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "devconfig/alarm/cexceptionhandling.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_cexceptionhandling.h"
 
 #include "devconfig/framework/cbounddevice.h"
@@ -223,3 +224,20 @@ void CExceptionHandling::beforeSave()
         }
     }
 }
+
+namespace {
+
+const CPageRegistry::Registration kExceptionHandlingPage(CPageRegistry::describe<CExceptionHandling>(
+    90, {
+            {.function = DevFn::Abnormality,
+             .group = DevFn::AlarmGroup,
+             .order = 110,
+             .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Abnormality"),
+             .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Exception Handling"),
+             .icon = "/buttons/ExceptionHandling.png",
+             .image = "ExceptionHandling",
+             .atBinding = [](const CPanelFacts &f) { return f.deviceWide(); },
+             .atReply = nullptr},
+        }));
+
+} // namespace

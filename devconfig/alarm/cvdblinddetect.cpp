@@ -1,5 +1,7 @@
 #include "devconfig/alarm/cvdblinddetect.h"
 
+#include "devconfig/alarm/cvideodetectconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_cvdblinddetect.h"
 
 #include "devconfig/framework/cbounddevice.h"
@@ -49,3 +51,11 @@ void CVDBlindDetect::onEnableCheckStatusChanged(int state)
 {
     setChildrenEnabled(state == Qt::Checked, {ui->checkBoxEnable});
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kVDBlindDetectTab(CPageRegistry::describeTab<CVDBlindDetect, CVideoDetectConfig>(
+        20, QT_TRANSLATE_NOOP("CVideoDetectConfig", "Camera Masking"), Ability::CameraMasking));
+
+} // namespace

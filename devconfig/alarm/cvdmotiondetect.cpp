@@ -1,5 +1,7 @@
 #include "devconfig/alarm/cvdmotiondetect.h"
 
+#include "devconfig/alarm/cvideodetectconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_cvdmotiondetect.h"
 
 #include "devconfig/alarm/careaselect.h"
@@ -137,3 +139,11 @@ void CVDMotionDetect::onUpdateCapturePic(const QString &path)
     dialog->setBackgroundImage(path);
     dialog->exec();
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kVDMotionDetectTab(CPageRegistry::describeTab<CVDMotionDetect, CVideoDetectConfig>(
+        10, QT_TRANSLATE_NOOP("CVideoDetectConfig", "Motion Detect"), Ability::MotionDetect));
+
+} // namespace

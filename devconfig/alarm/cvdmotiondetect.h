@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include "devconfig/framework/icapturepicturepage.h"
 
 class CAreaSelect;
 class CDQAreaSelect;
@@ -17,7 +18,7 @@ class CVDMotionDetect;
 // The motion-detection alarm of the bound channel: on or off, sensitivity, the watched
 // cells (marked over a fresh snapshot in one of two area dialogs), interval, humanoid
 // detection, week schedule and linkage.
-class CVDMotionDetect : public CAlarmLinkPage
+class CVDMotionDetect : public CAlarmLinkPage, public ICapturePicturePage
 {
     Q_OBJECT
 public:
@@ -32,7 +33,7 @@ signals:
 
 public slots:
     void onBtnRegionSetting();
-    void onUpdateCapturePic(const QString &path);
+    void onUpdateCapturePic(const QString &path) override;
     void onUpdateHumanoidDetectCheckState(bool on);
     void onEnableCheckStatusChanged(int state) override;
 

@@ -1,5 +1,7 @@
 #include "devconfig/alarm/cvdvideoloss.h"
 
+#include "devconfig/alarm/cvideodetectconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_cvdvideoloss.h"
 
 #include "devconfig/framework/cbounddevice.h"
@@ -45,3 +47,11 @@ void CVDVideoLoss::onEnableCheckStatusChanged(int state)
 {
     setChildrenEnabled(state == Qt::Checked, {ui->checkBoxEnable});
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kVDVideoLossTab(CPageRegistry::describeTab<CVDVideoLoss, CVideoDetectConfig>(
+        30, QT_TRANSLATE_NOOP("CVideoDetectConfig", "Video Loss"), Ability::VideoLoss));
+
+} // namespace

@@ -3,65 +3,58 @@
 #include "devconfig/alarm/cvdblinddetect.h"
 #include "devconfig/alarm/cvdmotiondetect.h"
 #include "devconfig/alarm/cvdvideoloss.h"
-#include "devconfig/framework/cbounddevice.h"
-#include "devconfig/framework/ctabcontainer.h"
+#include "devconfig/framework/cpageregistry.h"
 
-#include <QGridLayout>
-#include <QShowEvent>
-#include <QTabWidget>
+CVideoDetectConfig::CVideoDetectConfig(QWidget *parent)
+    : CTabContainer(staticMetaObject.className(), parent)
+{
+}
+
+CVDMotionDetect *CVideoDetectConfig::motionPage() const
+{
+    return qobject_cast<CVDMotionDetect *>(page("CVDMotionDetect"));
+}
+
+CVDBlindDetect *CVideoDetectConfig::blindPage() const
+{
+    return qobject_cast<CVDBlindDetect *>(page("CVDBlindDetect"));
+}
+
+CVDVideoLoss *CVideoDetectConfig::videoLossPage() const
+{
+    return qobject_cast<CVDVideoLoss *>(page("CVDVideoLoss"));
+}
 
 namespace {
 
+const CPageRegistry::Registration kVideoDetectConfigPage(CPageRegistry::describe<CVideoDetectConfig>(
+    100, {
+             {.function = DevFn::VideoDetect,
+              .group = DevFn::AlarmGroup,
+              .order = 90,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Video Detect"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Video Detect"),
+              .icon = "/buttons/VideoDetect.png",
+              .image = "VideoDetect",
+              .atBinding = [](const CPanelFacts &f) { return !f.has(Ability::Humanoid) && f.channelWide(); },
+              .atReply =
+                  [](const CPanelFacts &f) {
+                      return !f.has(Ability::Humanoid) && f.channelWide() && f.detects() && !f.unavailable
+                             && f.encode;
+                  }},
+             {.function = DevFn::SmartAlert,
+              .group = DevFn::AlarmGroup,
+              .order = 100,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Smart alert"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Smart alert"),
+              .icon = "/buttons/VideoDetect.png",
+              .image = "VideoDetect",
+              .atBinding = [](const CPanelFacts &f) { return f.has(Ability::Humanoid) && f.channelWide(); },
+              .atReply =
+                  [](const CPanelFacts &f) {
+                      return f.has(Ability::Humanoid) && f.channelWide() && f.detects() && !f.unavailable
+                             && f.encode;
+                  }},
+         }));
+
 } // namespace
-
-CVideoDetectConfig::CVideoDetectConfig(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("DeviceConfigWidget_CVideoDetectConfig"));
-    new QGridLayout(this);
-    m_tabs = CTabContainer::build(this);
-}
-
-void CVideoDetectConfig::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (event->type() != QEvent::Show)
-        return;
-    m_tabs->clear();
-    if (CBoundDevice::of(this).hasAbility(Ability::MotionDetect)) {
-        if (!m_motion) {
-            m_motion = new CVDMotionDetect(this);
-            connect(m_motion, &CVDMotionDetect::catchPicture, this, &CVideoDetectConfig::catchPicture);
-            connect(this, &CVideoDetectConfig::updateCapturePic, m_motion,
-                    &CVDMotionDetect::onUpdateCapturePic);
-        }
-        m_tabs->addTab(m_motion, tr("Motion Detect"));
-    }
-    if (CBoundDevice::of(this).hasAbility(Ability::CameraMasking)) {
-        if (!m_blind)
-            m_blind = new CVDBlindDetect(this);
-        m_tabs->addTab(m_blind, tr("Camera Masking"));
-    }
-    if (CBoundDevice::of(this).hasAbility(Ability::VideoLoss)) {
-        if (!m_loss)
-            m_loss = new CVDVideoLoss(this);
-        m_tabs->addTab(m_loss, tr("Video Loss"));
-    }
-    m_tabs->setCurrentIndex(0);
-}
-
-void CVideoDetectConfig::onApply()
-{
-    CTabContainer::applyCurrent(m_tabs);
-}
-
-void CVideoDetectConfig::onOk()
-{
-    onApply();
-    // A refused save keeps the operator on the page with the edits and the reason.
-    auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget());
-    if (!page || !page->saveRefused())
-        emit returnToMainPanel();
-}
-
-void CVideoDetectConfig::onCancel() {}

@@ -2,6 +2,8 @@
 
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
+#include "devconfig/framework/cpageregistry.h"
+#include "devconfig/framework/iremotechannelpage.h"
 #include "devconfig/framework/ctabcontainer.h"
 
 #include <QGridLayout>
@@ -13,23 +15,29 @@ CChannelManagerConfig::CChannelManagerConfig(QWidget *parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CChannelManagerConfig"));
     new QGridLayout(this);
-    m_digital = CDeviceConfigWidget::makePage(QStringLiteral("CDigitalChannelConfig"), this);
-    m_status = CDeviceConfigWidget::makePage(QStringLiteral("CDigitalChannelStatusConfig"), this);
-    m_mode = CDeviceConfigWidget::makePage(QStringLiteral("CChannelModeConfig"), this);
-    for (const char *relay : {SIGNAL(updateDigRemoteChannelConfig(long, int, int, char *, int)),
-                              SIGNAL(updateDigRemoteChannelSearchDevice(long, int, int, char *, int, int)),
-                              SIGNAL(updateDigitalChannelModifyDeviceIP(long, int, int, int))}) {
-        const QByteArray signal = QMetaObject::normalizedSignature(relay + 1);
-        if (m_digital->metaObject()->indexOfSignal(signal.constData()) >= 0)
-            connect(this, relay, m_digital, relay);
-    }
-    m_tabs = CTabContainer::build(this);
+    m_digital = CPageRegistry::make(QStringLiteral("CDigitalChannelConfig"), this);
+    m_status = CPageRegistry::make(QStringLiteral("CDigitalChannelStatusConfig"), this);
+    m_mode = CPageRegistry::make(QStringLiteral("CChannelModeConfig"), this);
+    using Self = CChannelManagerConfig;
+    CPageRegistry::relay(this, &Self::updateDigRemoteChannelConfig, m_digital,
+                         &IRemoteChannelPage::onUpdateDigRemoteChannelConfig);
+    CPageRegistry::relay(this, &Self::updateDigRemoteChannelSearchDevice, m_digital,
+                         &IRemoteChannelPage::onUpdateDigRemoteChannelSearchDevice);
+    CPageRegistry::relay(this, &Self::updateDigitalChannelModifyDeviceIP, m_digital,
+                         &IRemoteChannelPage::onUpdateDigitalChannelModifyDeviceIP);
+    m_tabs = CTabContainer::frame(
+        this, "CChannelManagerConfig", [this] { onApply(); }, [this] { onOk(); },
+        [this] {
+            onCancel();
+            emit returnToMainPanel();
+        });
     connect(m_tabs, &QTabWidget::currentChanged, this, &CChannelManagerConfig::onTabChanged);
 }
 
 void CChannelManagerConfig::onApply()
 {
-    CTabContainer::applyCurrent(m_tabs);
+    if (auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget()))
+        page->onSaveConfig();
 }
 
 void CChannelManagerConfig::onOk()

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-void CConfigShell::build(QWidget *page)
+QAbstractButton *CConfigShell::build(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
     auto *note =
@@ -19,5 +19,5 @@ void CConfigShell::build(QWidget *page)
     cancel->setMinimumSize(80, 35);
     grid->setColumnStretch(0, 1);
     grid->addWidget(cancel, 1, 1);
-    QObject::connect(cancel, SIGNAL(clicked()), page, SIGNAL(returnToMainPanel()));
+    return cancel;
 }

@@ -1,14 +1,15 @@
 #ifndef CCONFIGSHELL_H
 #define CCONFIGSHELL_H
 
+class QAbstractButton;
 class QWidget;
 
-// The content of a page that is not built yet: a note and a Cancel button that returns
-// to the function panel (through the page's returnToMainPanel signal).
+// The content of a page that is not built yet: a note and a Cancel button, which the page
+// links to its return to the function panel.
 class CConfigShell
 {
 public:
-    static void build(QWidget *page);
+    static QAbstractButton *build(QWidget *page);
 };
 
 #endif // CCONFIGSHELL_H

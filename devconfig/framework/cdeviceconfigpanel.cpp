@@ -6,6 +6,7 @@
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/framework/devfunction.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "widgets/cbuttonpanel.h"
 
 #include "bridge/pyxvendor.h"
@@ -14,125 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-using A = Ability;
-using F = DevFn::Function;
-
-// What the button rules look at.
-struct Facts
-{
-    bool B;         // a channel is bound
-    bool I;         // the device is an IPC
-    int A;          // analog channels
-    int D;          // digital channels
-    int AI;         // alarm inputs
-    int AO;         // alarm outputs
-    int ch;         // the bound channel
-    bool U;         // the bound channel is unavailable
-    bool E;         // encoding is offered
-    const char *ab; // the ability record
-    bool has(Ability a) const { return ab && ab[int(a)] != 0; }
-    bool V() const
-    {
-        return has(Ability::MotionDetect) || has(Ability::CameraMasking) || has(Ability::VideoLoss)
-               || has(Ability::VideoAnalyse);
-    }
-};
-
-enum RuleKind
-{
-    Set,        // shown exactly when the condition holds
-    HideUnless, // hidden when the condition fails, else left as it is
-};
-
-struct Rule
-{
-    DevFn::Function function;
-    RuleKind kind;
-    bool (*shown)(const Facts &);
-};
-
-// Rules at binding, with the ability record and counts of the previous binding.
-const Rule kBindingRules[] = {
-    {F::Network, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {F::EncodeConfig, Set,
-     [](const Facts &f) { return f.I || (f.B && (f.has(A::DigitalEncode) || f.ch < f.A)); }},
-    {F::PtzConfig, Set, [](const Facts &f) { return f.B && f.A != 0 && f.has(A::Ptz); }},
-    {F::CameraParam, Set, [](const Facts &f) { return f.I || (f.has(A::DigitalCameraParam) && f.D != 0); }},
-    {F::SystemConfig, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {F::VersionInfo, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {F::Abnormality, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {F::UartConfig, Set, [](const Facts &f) { return f.has(A::Uart) && (!f.B || f.I); }},
-    {F::VideoDetect, Set, [](const Facts &f) { return !f.has(A::Humanoid) && (f.B || f.I); }},
-    {F::SmartAlert, Set, [](const Facts &f) { return f.has(A::Humanoid) && (f.B || f.I); }},
-    {F::AlarmInput, Set,
-     [](const Facts &f) {
-         return (f.has(A::AlarmInOut) || f.has(A::AlarmInput)) && (f.B || f.I)
-                && (f.ch < f.AI || (f.ch > f.AI && f.ch >= f.A));
-     }},
-    {F::AlarmOutput, Set, [](const Facts &f) { return f.has(A::AlarmInOut) && (!f.B || f.I) && f.AO > 0; }},
-    {F::IntelligentAnalyse, Set, [](const Facts &f) { return f.has(A::AlarmInOut) && f.B && f.AO > 0; }},
-    {F::IntelligentAlarm, Set,
-     [](const Facts &f) {
-         return (f.B || f.I) && (f.has(A::BlurDetect) || f.has(A::PlateDetect) || f.has(A::FaceDetect));
-     }},
-    {F::DiskManager, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {F::RecordConfig, Set, [](const Facts &f) { return f.B || f.I; }},
-    {F::SnapConfig, Set, [](const Facts &f) { return f.B || f.I || !f.has(A::SnapSchedule); }},
-    {F::SnapSchedule, Set, [](const Facts &f) { return f.B || f.I || f.has(A::SnapSchedule); }},
-    {F::DigitalChannel, Set, [](const Facts &f) { return !f.I; }},
-    {F::ChannelMode, Set, [](const Facts &f) { return !f.I; }},
-    {F::ChannelStatus, Set, [](const Facts &f) { return !f.I; }},
-    {F::UserManager, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {F::Default, Set, [](const Facts &f) { return !f.B || f.I; }},
-    {F::More, Set, [](const Facts &f) { return !f.B || f.I; }},
-};
-
-// Rules at the ability reply, in order; a later row wins.
-const Rule kReplyRules[] = {
-    {F::PtzConfig, Set, [](const Facts &f) { return f.B && f.A != 0 && f.has(A::Ptz) && !f.U; }},
-    {F::SmartAlert, Set, [](const Facts &f) { return f.has(A::Humanoid) && (f.B || f.I) && f.V() && !f.U; }},
-    {F::VideoDetect, Set,
-     [](const Facts &f) { return !f.has(A::Humanoid) && (f.B || f.I) && f.V() && !f.U; }},
-    {F::IntelligentAnalyse, Set,
-     [](const Facts &f) {
-         return (f.has(A::IntelligentAnalyse) || f.has(A::VideoAnalyse)) && f.B && f.AO >= 0;
-     }},
-    {F::AlarmInput, Set,
-     [](const Facts &f) {
-         return (f.has(A::AlarmInOut) || f.has(A::AlarmInput)) && (f.B || f.I) && (f.ch < f.AI || f.ch >= f.A)
-                && !f.U;
-     }},
-    {F::AlarmOutput, Set,
-     [](const Facts &f) { return f.has(A::AlarmInOut) && (!f.B || f.I) && f.AO > 0 && !f.U; }},
-    {F::IntelligentAlarm, Set,
-     [](const Facts &f) {
-         return (f.B || f.I) && (f.has(A::BlurDetect) || f.has(A::PlateDetect) || f.has(A::FaceDetect));
-     }},
-    {F::UartConfig, Set, [](const Facts &f) { return f.has(A::Uart) && (!f.B || f.I); }},
-    {F::Overlay, Set, [](const Facts &f) { return !f.U; }},
-    {F::EncodeConfig, Set, [](const Facts &f) { return f.E && !f.U; }},
-    {F::VideoDetect, HideUnless, [](const Facts &f) { return f.E; }},
-    {F::SmartAlert, HideUnless, [](const Facts &f) { return f.E; }},
-    {F::AlarmInput, HideUnless, [](const Facts &f) { return f.E; }},
-    {F::PtzConfig, HideUnless, [](const Facts &f) { return f.E; }},
-    {F::AlarmOutput, HideUnless, [](const Facts &f) { return f.E; }},
-    {F::SnapConfig, Set,
-     [](const Facts &f) { return f.has(A::Snapshot) && f.A != 0 && f.B && !f.U && !f.has(A::SnapSchedule); }},
-    {F::SnapSchedule, Set, [](const Facts &f) { return f.B && !f.U && f.has(A::SnapSchedule); }},
-    {F::CameraParam, Set,
-     [](const Facts &f) {
-         return f.B && !f.U && (f.I || (f.has(A::DigitalCameraParam) && f.D != 0 && f.ch >= f.A));
-     }},
-    {F::RecordConfig, Set, [](const Facts &f) { return f.B || f.I; }},
-    {F::DigitalChannel, Set,
-     [](const Facts &f) { return !f.I && ((!f.B && f.D > 0) || (f.B && f.ch >= f.A)); }},
-    {F::ChannelMode, Set, [](const Facts &f) { return !f.B && !f.I && !f.U; }},
-    {F::ChannelStatus, Set, [](const Facts &f) { return (!f.B && f.D > 0) || (f.B && f.ch >= f.A); }},
-    {F::UserManager, Set, [](const Facts &f) { return (!f.B || f.I) && !f.U; }},
-    {F::Default, Set, [](const Facts &f) { return (!f.B || f.I) && !f.U; }},
-    {F::More, Set, [](const Facts &f) { return (!f.B || f.I) && !f.U; }},
-};
 
 struct GroupTitle
 {
@@ -214,21 +96,16 @@ void CDeviceConfigPanel::setGroupsEnabled(bool enabled)
         panel->setEnabled(enabled);
 }
 
-namespace {
-
-void applyRules(const Rule *begin, const Rule *end, const Facts &facts,
-                const std::function<void(int, bool)> &show, const std::function<void(int)> &hide)
+void CDeviceConfigPanel::applyRules(CPageDescriptor::Rule CPageDescriptor::Button::*rule,
+                                    const CPanelFacts &facts)
 {
-    for (const Rule *r = begin; r != end; ++r) {
-        const bool shown = r->shown(facts);
-        if (r->kind == Set)
-            show(r->function, shown);
-        else if (!shown)
-            hide(r->function);
+    for (const CPageDescriptor *page : CPageRegistry::pages()) {
+        for (const CPageDescriptor::Button &button : page->buttons) {
+            if (const CPageDescriptor::Rule shown = button.*rule)
+                setFunctionShown(button.function, shown(facts));
+        }
     }
 }
-
-} // namespace
 
 void CDeviceConfigPanel::onBindDeviceChannel(long deviceId, int channel)
 {
@@ -244,19 +121,16 @@ void CDeviceConfigPanel::onBindDeviceChannel(long deviceId, int channel)
     const CBoundDevice &previous = CBoundDevice::of(this);
     const char *held = previous.abilities();
     QByteArray abilities(held ? held : "", held ? PYX_AbilityBytes : 0);
-    Facts facts{channel >= 0,
-                info.deviceType == 2,
-                previous.analogChannels(),
-                previous.digitalChannels(),
-                previous.alarmInputs(),
-                previous.alarmOutputs(),
-                channel,
-                false,
-                false,
-                abilities.isEmpty() ? nullptr : abilities.constData()};
-    auto show = [this](int function, bool shown) { setFunctionShown(function, shown); };
-    auto hide = [this](int function) { setFunctionShown(function, false); };
-    applyRules(std::begin(kBindingRules), std::end(kBindingRules), facts, show, hide);
+    CPanelFacts facts;
+    facts.bound = channel >= 0;
+    facts.ipc = info.deviceType == 2;
+    facts.analog = previous.analogChannels();
+    facts.digital = previous.digitalChannels();
+    facts.alarmIn = previous.alarmInputs();
+    facts.alarmOut = previous.alarmOutputs();
+    facts.channel = channel;
+    facts.abilities = abilities.isEmpty() ? nullptr : abilities.constData();
+    applyRules(&CPageDescriptor::Button::atBinding, facts);
 
     if (CBoundDevice *bound = CBoundDevice::find(this))
         bound->bind(deviceId, channel, info);
@@ -272,20 +146,20 @@ void CDeviceConfigPanel::onUpdateConfig(int configId, long loginId, int channel,
         channel != -1 && CModelManager::Instance()->isChannelAvailable(loginId, channel) == 0;
     const CBoundDevice &device = boundDevice();
     const QByteArray abilities(record(), PYX_AbilityBytes);
-    Facts facts{bound,
-                device.deviceType() == 2,
-                device.analogChannels(),
-                device.digitalChannels(),
-                device.alarmInputs(),
-                device.alarmOutputs(),
-                channel,
-                unavailable,
-                false,
-                abilities.constData()};
-    facts.E = facts.I || (bound && ((facts.has(A::DigitalEncode) && !unavailable) || channel < facts.A));
-    auto show = [this](int function, bool shown) { setFunctionShown(function, shown); };
-    auto hide = [this](int function) { setFunctionShown(function, false); };
-    applyRules(std::begin(kReplyRules), std::end(kReplyRules), facts, show, hide);
+    CPanelFacts facts;
+    facts.bound = bound;
+    facts.ipc = device.deviceType() == 2;
+    facts.analog = device.analogChannels();
+    facts.digital = device.digitalChannels();
+    facts.alarmIn = device.alarmInputs();
+    facts.alarmOut = device.alarmOutputs();
+    facts.channel = channel;
+    facts.unavailable = unavailable;
+    facts.abilities = abilities.constData();
+    facts.encode =
+        facts.ipc
+        || (bound && ((facts.has(Ability::DigitalEncode) && !unavailable) || channel < facts.analog));
+    applyRules(&CPageDescriptor::Button::atReply, facts);
     CConfigPageBase::onUpdateConfig(configId, loginId, channel, data, ok);
 }
 

@@ -2,6 +2,7 @@
 #define CDEVICECONFIGPANEL_H
 
 #include "devconfig/framework/cconfigpagebase.h"
+#include "devconfig/framework/cpagedescriptor.h"
 
 #include <QHash>
 #include <QIcon>
@@ -36,6 +37,8 @@ public slots:
 private:
     void setGroupsEnabled(bool enabled);
     void setFunctionShown(int function, bool shown);
+    // Shows or hides every button by its rule of the moment (buttons without one stay).
+    void applyRules(CPageDescriptor::Rule CPageDescriptor::Button::*rule, const CPanelFacts &facts);
 
     CButtonPanel *m_groups[4] = {};
     QHash<int, int> m_groupOfFunction;

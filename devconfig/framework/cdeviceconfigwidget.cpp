@@ -7,6 +7,13 @@
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/cdeviceconfigpanel.h"
+#include "devconfig/framework/cpageregistry.h"
+#include "devconfig/framework/ctabcontainer.h"
+#include "devconfig/framework/iddnsstatuspage.h"
+#include "devconfig/framework/ideviceboundpage.h"
+#include "devconfig/framework/iemailtestpage.h"
+#include "devconfig/framework/iremotechannelpage.h"
+#include "devconfig/framework/iusermanagerpage.h"
 #include "devconfig/framework/devfunction.h"
 #include "mainwindow/cdevicetreeport.h"
 #include "mainwindow/cliveviewparts.h"
@@ -30,223 +37,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-QHash<QString, CDeviceConfigWidget::PageMaker> &pageMakers()
-{
-    static QHash<QString, CDeviceConfigWidget::PageMaker> makers;
-    return makers;
-}
-
-// The pages in creation order, and the function numbers that show each.
-struct HubPage
-{
-    const char *className;
-    DevFn::Function functions[2];
-};
-const HubPage kPages[] = {
-    {"CNetworkConfig", {DevFn::Network, DevFn::NoFunction}},
-    {"CEncodeConfig", {DevFn::EncodeConfig, DevFn::NoFunction}},
-    {"COutputModeConfig", {DevFn::Overlay, DevFn::NoFunction}},
-    {"CCameraParamConfig", {DevFn::CameraParam, DevFn::NoFunction}},
-    {"CPTZConfig", {DevFn::PtzConfig, DevFn::NoFunction}},
-    {"CSystemVersion", {DevFn::VersionInfo, DevFn::NoFunction}},
-    {"cuartconfig", {DevFn::UartConfig, DevFn::NoFunction}},
-    {"CSystemConfig", {DevFn::SystemConfig, DevFn::NoFunction}},
-    {"CExceptionHandling", {DevFn::Abnormality, DevFn::NoFunction}},
-    {"CVideoDetectConfig", {DevFn::VideoDetect, DevFn::SmartAlert}},
-    {"CAlarmInputConfig", {DevFn::AlarmInput, DevFn::NoFunction}},
-    {"CAlarmOutputConfig", {DevFn::AlarmOutput, DevFn::NoFunction}},
-    {"CVideoAnalyseConfig", {DevFn::IntelligentAnalyse, DevFn::NoFunction}},
-    {"CIntelligentAlarmConfig", {DevFn::IntelligentAlarm, DevFn::NoFunction}},
-    {"CDiskConfig", {DevFn::DiskManager, DevFn::NoFunction}},
-    {"CRecordConfig", {DevFn::RecordConfig, DevFn::NoFunction}},
-    {"CSnapConfig", {DevFn::SnapConfig, DevFn::NoFunction}},
-    {"CSnapScheduleConfig", {DevFn::SnapSchedule, DevFn::NoFunction}},
-    {"CUserManagerConfig", {DevFn::UserManager, DevFn::NoFunction}},
-    {"CResumeDefaultConfig", {DevFn::Default, DevFn::NoFunction}},
-    {"COtherToolFunctionConfig", {DevFn::More, DevFn::NoFunction}},
-    {"CDigitalChannelConfig", {DevFn::DigitalChannel, DevFn::NoFunction}},
-    {"CDigitalChannelStatusConfig", {DevFn::ChannelStatus, DevFn::NoFunction}},
-    {"CChannelModeConfig", {DevFn::ChannelMode, DevFn::NoFunction}},
-};
-
-// The function buttons of the panel, in order.
-struct FunctionButton
-{
-    DevFn::Group group;
-    DevFn::Function function;
-    const char *text;
-    const char *hover;
-    const char *icon;
-    const char *image;
-};
-const FunctionButton kButtons[] = {
-    {DevFn::GeneralGroup, DevFn::SystemConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "System Config"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "System Config"), "/buttons/SystemConfig.png", "SystemConfig"},
-    {DevFn::GeneralGroup, DevFn::Network, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Network"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Network"), "/buttons/Network.png", "Network"},
-    {DevFn::GeneralGroup, DevFn::EncodeConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Encode Config"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Encode Config"), "/buttons/EncodeConfig.png", "EncodeConfig"},
-    {DevFn::GeneralGroup, DevFn::CameraParam, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Camera Param"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Camera Param"), "/buttons/CameraParam.png", "CameraParam"},
-    {DevFn::GeneralGroup, DevFn::Overlay, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Overlay"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Overlay"), "/buttons/OutputMode.png", "OutputMode"},
-    {DevFn::GeneralGroup, DevFn::PtzConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "PTZ Config"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "PTZ Config"), "/buttons/PTZConfig.png", "PTZConfig"},
-    {DevFn::GeneralGroup, DevFn::UartConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "UART Config"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "UART Config"), "/buttons/Network.png", "Network"},
-    {DevFn::GeneralGroup, DevFn::VersionInfo, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Version Info"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Version Info"), "/buttons/VersionInfo.png", "VersionInfo"},
-    {DevFn::AlarmGroup, DevFn::VideoDetect, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Video Detect"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Video Detect"), "/buttons/VideoDetect.png", "VideoDetect"},
-    {DevFn::AlarmGroup, DevFn::SmartAlert, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Smart alert"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Smart alert"), "/buttons/VideoDetect.png", "VideoDetect"},
-    {DevFn::AlarmGroup, DevFn::Abnormality, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Abnormality"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Exception Handling"), "/buttons/ExceptionHandling.png",
-     "ExceptionHandling"},
-    {DevFn::AlarmGroup, DevFn::IntelligentAnalyse,
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Intelligent Analyse"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Intelligent Analyse"), "/buttons/AlarmInfoVideoAnalyse.png",
-     "AlarmInfoVideoAnalyse"},
-    {DevFn::AlarmGroup, DevFn::AlarmInput, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Input"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Input"), "/buttons/AlarmIn.png", "AlarmIn"},
-    {DevFn::AlarmGroup, DevFn::AlarmOutput, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Output"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Alarm Output"), "/buttons/AlarmOut.png", "AlarmOut"},
-    {DevFn::AlarmGroup, DevFn::IntelligentAlarm, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "IntelligentAlarm"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "IntelligentAlarm"), "/buttons/LicensePlateRecognition.png",
-     "IntelligentAlarm"},
-    {DevFn::StorageGroup, DevFn::DiskManager, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Disk Manager"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Disk Manager"), "/buttons/DiskManager.png", "DiskManager"},
-    {DevFn::StorageGroup, DevFn::RecordConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Record Config"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Record Config"), "/buttons/RecordSettings.png",
-     "RecordSettings"},
-    {DevFn::StorageGroup, DevFn::SnapConfig, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"), "/buttons/Pictures.png", "Pictures"},
-    {DevFn::StorageGroup, DevFn::SnapSchedule, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"), "/buttons/Pictures.png", "Pictures"},
-    {DevFn::ToolGroup, DevFn::DigitalChannel, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Digital Channel"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Digital Channel"), "/buttons/DigitalChannel.png",
-     "DigitalChannel"},
-    {DevFn::ToolGroup, DevFn::ChannelMode, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Mode"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Mode"), "/buttons/ChannelMode.png", "ChannelMode"},
-    {DevFn::ToolGroup, DevFn::ChannelStatus, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Status"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Status"), "/buttons/ChannelStatus.png",
-     "ChannelStatus"},
-    {DevFn::ToolGroup, DevFn::UserManager, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "User Manager"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "User Manager"), "/buttons/DeviceUserManager.png",
-     "DeviceUserManager"},
-    {DevFn::ToolGroup, DevFn::Default, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Default"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Default"), "/buttons/Default.png", "Default"},
-    {DevFn::ToolGroup, DevFn::More, QT_TRANSLATE_NOOP("CDeviceConfigWidget", "More"),
-     QT_TRANSLATE_NOOP("CDeviceConfigWidget", "More"), "/buttons/MoreFunction.png", "MoreFunction"},
-};
-
-// The links between the hub and its pages, by signature: a page's signal to a hub slot,
-// or a hub signal to a page's signal or slot. A page without the named method is skipped.
-struct Wire
-{
-    const char *pageClass; // null: every page
-    bool fromPage;
-    const char *pageMethod; // SIGNAL() or SLOT() text of the page's side
-    const char *hubMethod;  // SIGNAL() or SLOT() text of the hub's side
-};
-const Wire kWires[] = {
-    {nullptr, true, SIGNAL(returnToMainPanel()), SLOT(onReturnMainPanel())},
-    {"CVideoAnalyseConfig", true, SIGNAL(ptzControllOrder(int, int, int, int, int)),
-     SLOT(onPtzControllOrder(int, int, int, int, int))},
-    {"CVideoAnalyseConfig", true, SIGNAL(catchRulePicture(int)), SLOT(onCatchRulePicture(int))},
-    {"CVideoAnalyseConfig", false, SIGNAL(updateRuleCapturePic(QString, int)),
-     SIGNAL(updateRuleCapturePic(QString, int))},
-    {"CDiskConfig", true, SIGNAL(getConfigByRefush(int, char *, int)),
-     SLOT(onGetDeviceConfig(int, char *, int))},
-    {"CDiskConfig", false, SLOT(onUpdateSaveOpertionStorageInfoResult(long, int, int, int)),
-     SIGNAL(updateSaveOpertionStorageInfoResult(long, int, int, int))},
-    {"CIntelligentAlarmConfig", true, SIGNAL(catchPicture()), SLOT(onCatchPicture())},
-    {"CIntelligentAlarmConfig", false, SIGNAL(updateCapturePic(QString)), SIGNAL(updateCapturePic(QString))},
-    {"CVideoDetectConfig", true, SIGNAL(catchPicture()), SLOT(onCatchPicture())},
-    {"CVideoDetectConfig", false, SIGNAL(updateCapturePic(QString)), SIGNAL(updateCapturePic(QString))},
-    {"CNetworkConfig", false, SIGNAL(getSeviceWifiDevices(char *)), SIGNAL(getSeviceWifiDevices(char *))},
-    {"CNetworkConfig", false, SIGNAL(updateNetPMSClearPhoneInfoNum(int)),
-     SIGNAL(updateNetPMSClearPhoneInfoNum(int))},
-    {"CNetworkConfig", false, SIGNAL(updateDDNSStatus(long, int, int, char *, int)),
-     SIGNAL(updateDDNSStatus(long, int, int, char *, int))},
-    {"CNetworkConfig", false, SIGNAL(updateNetEmailTestResult(long, int, int)),
-     SIGNAL(updateNetEmailTestResult(long, int, int))},
-    {"CNetworkConfig", true, SIGNAL(emitSearchWifiDevices(char *)), SLOT(onSearchWifiDevices(char *))},
-    {"CNetworkConfig", true, SIGNAL(emitclearPhoneInfoNum(int, char *, int)),
-     SLOT(onClearPboneInfoNum(int, char *, int))},
-    {"CEncodeConfig", false, SIGNAL(updateEncodeBitRateValue(int, char *, int)),
-     SIGNAL(updateEncodeBitRateValue(int, char *, int))},
-    {"CEncodeConfig", false, SIGNAL(updateQualifiedRate(int, char *)),
-     SIGNAL(updateQualifiedRate(int, char *))},
-    {"CEncodeConfig", true, SIGNAL(getCodeStearmValue(char *, int, int, int *)),
-     SLOT(ongetCodeStearmValue(char *, int, int, int *))},
-    {"CEncodeConfig", true, SIGNAL(getCodeStreamValueByFrameChanged(char *, int, char *, int, int *)),
-     SLOT(ongetCodeStearmValueByFrameChanged(char *, int, char *, int, int *))},
-    {"CEncodeConfig", true, SIGNAL(saveConfig(int, char *, int)), SLOT(onSaveDeviceConfig(int, char *, int))},
-    {"CUserManagerConfig", false, SLOT(onUpdateUserManagerResult(long, int, int, int)),
-     SIGNAL(updateUserManagerResult(long, int, int, int))},
-    {"CUserManagerConfig", false, SLOT(onUpdateUserManagerInfo(long, int, int, char *, int)),
-     SIGNAL(updateUserManagerInfo(long, int, int, char *, int))},
-    {"COtherToolFunctionConfig", false, SLOT(onUpdateExportDeviceConfig(long, int, int, char *, int)),
-     SIGNAL(updateDeviceExportConfig(long, int, int, char *, int))},
-    {"COtherToolFunctionConfig", false, SLOT(onUpdateDeviceImportConfigResult(long, int, int, int)),
-     SIGNAL(updateDeviceImportConfigResult(long, int, int, int))},
-    {"COtherToolFunctionConfig", true, SIGNAL(startUpgrade(char *, int, int)),
-     SLOT(onStartUpgrade(char *, int, int))},
-    {"CDigitalChannelConfig", false, SIGNAL(updateDigRemoteChannelConfig(long, int, int, char *, int)),
-     SIGNAL(updateDigRemoteChannelConfig(long, int, int, char *, int))},
-    {"CDigitalChannelConfig", false,
-     SIGNAL(updateDigRemoteChannelSearchDevice(long, int, int, char *, int, int)),
-     SIGNAL(updateDigRemoteChannelSearchDevice(long, int, int, char *, int, int))},
-    {"CDigitalChannelConfig", false, SIGNAL(updateDigitalChannelModifyDeviceIP(long, int, int, int)),
-     SIGNAL(updateDigitalChannelModifyDeviceIP(long, int, int, int))},
-};
-
-// Links made right after the overlay page is created.
-const Wire kOverlayWires[] = {
-    {"COutputModeConfig", true, SIGNAL(capture()), SLOT(onCatchPicture())},
-    {"COutputModeConfig", true, SIGNAL(saveConfig(int, char *, int)),
-     SLOT(onSaveDeviceConfig(int, char *, int))},
-    {"COutputModeConfig", false, SLOT(onUpdateCapturePic(QString)), SIGNAL(updateCapturePic(QString))},
-};
-
-bool hasMethod(const QObject *object, const char *method)
-{
-    // SIGNAL() and SLOT() texts start with a code digit.
-    const QByteArray normalized = QMetaObject::normalizedSignature(method + 1);
-    return object->metaObject()->indexOfMethod(normalized.constData()) >= 0;
-}
-
-void wire(QObject *page, QObject *hub, const Wire &w)
-{
-    if (!hasMethod(page, w.pageMethod))
-        return;
-    // UniqueConnection: the page base links saveConfig on every show as well.
-    if (w.fromPage)
-        QObject::connect(page, w.pageMethod, hub, w.hubMethod, Qt::UniqueConnection);
-    else
-        QObject::connect(hub, w.hubMethod, page, w.pageMethod, Qt::UniqueConnection);
-}
-
-} // namespace
-
-void CDeviceConfigWidget::setPageMaker(const QString &className, PageMaker maker)
-{
-    pageMakers().insert(className, std::move(maker));
-}
-
-QWidget *CDeviceConfigWidget::makePage(const QString &className, QWidget *parent)
-{
-    const auto it = pageMakers().constFind(className);
-    if (it != pageMakers().constEnd() && *it)
-        return (*it)(parent);
-    auto *placeholder = new QWidget(parent);
-    placeholder->setObjectName(QStringLiteral("DeviceConfigWidget_") + className);
-    return placeholder;
-}
 
 CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
     : CDropWidget(parent)
@@ -289,10 +79,19 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
     m_stack->addWidget(m_panel);
     m_back->hide();
     buildPages();
-    for (const FunctionButton &b : kButtons) {
-        m_panel->addFunctionButton(b.group, tr(b.text), tr(b.hover),
-                                   QIcon(skinPath() + QLatin1String(b.icon)), b.function,
-                                   QLatin1String(b.image));
+    QList<const CPageDescriptor::Button *> buttons;
+    for (const CPageDescriptor *page : CPageRegistry::pages()) {
+        for (const CPageDescriptor::Button &b : page->buttons)
+            buttons << &b;
+    }
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](const CPageDescriptor::Button *a, const CPageDescriptor::Button *b) {
+                         return a->order < b->order;
+                     });
+    for (const CPageDescriptor::Button *b : std::as_const(buttons)) {
+        m_panel->addFunctionButton(b->group, tr(b->text), tr(b->hover),
+                                   QIcon(skinPath() + QLatin1String(b->icon)), b->function,
+                                   QLatin1String(b->image));
     }
     wirePages();
 }
@@ -317,19 +116,52 @@ CDeviceConfigWidget::~CDeviceConfigWidget()
 
 void CDeviceConfigWidget::buildPages()
 {
-    for (const HubPage &p : kPages) {
-        const QString name = QLatin1String(p.className);
-        QWidget *page = makePage(name, this);
-        m_pages.insert(name, page);
+    for (const CPageDescriptor *d : CPageRegistry::pages()) {
+        QWidget *page = d->make(this);
+        m_pages.insert(QLatin1String(d->className), page);
         m_stack->addWidget(page);
-        for (int function : p.functions) {
-            if (function)
-                m_functionPages.insert(function, page);
-        }
-        if (name == QLatin1String("COutputModeConfig")) {
-            for (const Wire &w : kOverlayWires)
-                wire(page, this, w);
-        }
+        for (const CPageDescriptor::Button &b : d->buttons)
+            m_functionPages.insert(b.function, page);
+        linkPage(page, d->link);
+    }
+}
+
+void CDeviceConfigWidget::linkPage(QWidget *page, void (*link)(QWidget *, CDeviceConfigWidget *))
+{
+    if (link)
+        link(page, this);
+    using Hub = CDeviceConfigWidget;
+    CPageRegistry::relay(this, &Hub::updateCapturePic, page, &ICapturePicturePage::onUpdateCapturePic);
+    CPageRegistry::relay(this, &Hub::updateRuleCapturePic, page, &IRulePicturePage::onUpdateRuleCapturePic);
+    CPageRegistry::relay(this, &Hub::updateSaveOpertionStorageInfoResult, page,
+                         &IStorageResultPage::onUpdateSaveOpertionStorageInfoResult);
+    CPageRegistry::relay(this, &Hub::getSeviceWifiDevices, page, &IWifiSearchPage::ongetSeviceWifiDevices);
+    CPageRegistry::relay(this, &Hub::updateNetPMSClearPhoneInfoNum, page,
+                         &IPhoneInfoPage::onUpdateNetPMSClearPhoneInfoNum);
+    CPageRegistry::relay(this, &Hub::updateNetEmailTestResult, page,
+                         &IEmailTestPage::onUpdateNetEmailTestResult);
+    CPageRegistry::relay(this, &Hub::updateDDNSStatus, page, &IDdnsStatusPage::onUpdateConfigByType);
+    CPageRegistry::relay(this, &Hub::updateEncodeBitRateValue, page,
+                         &IBitRatePage::onUpdateEncodeBitRateValue);
+    CPageRegistry::relay(this, &Hub::updateQualifiedRate, page, &IBitRatePage::onUpdateQualifiedRate);
+    CPageRegistry::relay(this, &Hub::updateUserManagerResult, page,
+                         &IUserManagerPage::onUpdateUserManagerResult);
+    CPageRegistry::relay(this, &Hub::updateUserManagerInfo, page, &IUserManagerPage::onUpdateUserManagerInfo);
+    CPageRegistry::relay(this, &Hub::updateDeviceExportConfig, page,
+                         &IConfigTransferPage::onUpdateExportDeviceConfig);
+    CPageRegistry::relay(this, &Hub::updateDeviceImportConfigResult, page,
+                         &IConfigTransferPage::onUpdateDeviceImportConfigResult);
+    CPageRegistry::relay(this, &Hub::updateDigRemoteChannelConfig, page,
+                         &IRemoteChannelPage::onUpdateDigRemoteChannelConfig);
+    CPageRegistry::relay(this, &Hub::updateDigRemoteChannelSearchDevice, page,
+                         &IRemoteChannelPage::onUpdateDigRemoteChannelSearchDevice);
+    CPageRegistry::relay(this, &Hub::updateDigitalChannelModifyDeviceIP, page,
+                         &IRemoteChannelPage::onUpdateDigitalChannelModifyDeviceIP);
+    CPageRegistry::relay(this, &Hub::deviceChanged, page, &IDeviceBoundPage::onDeviceChanged);
+    // The tabs of a container are linked as their container makes them.
+    if (auto *container = qobject_cast<CTabContainer *>(page)) {
+        connect(container, &CTabContainer::tabMade, this,
+                [this](QWidget *tab, const CTabDescriptor *d) { linkPage(tab, d->link); });
     }
 }
 
@@ -343,12 +175,6 @@ void CDeviceConfigWidget::wirePages()
     CGlobalLogic *logic = CGlobalLogic::Instance();
     connect(logic, &CGlobalLogic::updateDeviceUpgradeProgress, m_panel,
             &CDeviceConfigPanel::onUpdateDeviceUpgradeProgress);
-    for (auto it = m_pages.constBegin(); it != m_pages.constEnd(); ++it) {
-        for (const Wire &w : kWires) {
-            if (!w.pageClass || it.key() == QLatin1String(w.pageClass))
-                wire(it.value(), this, w);
-        }
-    }
     connect(logic, &CGlobalLogic::deviceConfigUpdated, this, &CDeviceConfigWidget::onDeviceConfigUpdate);
     connect(logic, &CGlobalLogic::deviceConfigSaved, this, &CDeviceConfigWidget::onDeviceConfigSaved);
     connect(logic, &CGlobalLogic::deviceConfigGetEncodeBitRateValue, this,

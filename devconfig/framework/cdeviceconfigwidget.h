@@ -27,12 +27,6 @@ class CDeviceConfigWidget : public CDropWidget
 {
     Q_OBJECT
 public:
-    // Builds a page by class name; app registers one for every page class.
-    using PageMaker = std::function<QWidget *(QWidget *parent)>;
-    static void setPageMaker(const QString &className, PageMaker maker);
-    // The page of a class (a plain named widget when no maker is registered).
-    static QWidget *makePage(const QString &className, QWidget *parent);
-
     explicit CDeviceConfigWidget(QWidget *parent = nullptr);
     ~CDeviceConfigWidget() override;
 
@@ -129,6 +123,8 @@ private:
 
     void buildPages();
     void wirePages();
+    // Links a page or tab: its requests to the hub, and the hub's signals its interfaces take.
+    void linkPage(QWidget *page, void (*link)(QWidget *, CDeviceConfigWidget *));
     bool isPageVisible(const char *className) const;
     void askRestart(long loginId);
     void retire(std::unique_ptr<char[]> buffer);

@@ -1,9 +1,11 @@
 #include "devconfig/framework/ctoolmanagerconfig.h"
 
-#include "devconfig/framework/cdeviceconfigwidget.h"
+#include "devconfig/framework/cpageregistry.h"
+#include "devconfig/framework/iusermanagerpage.h"
 #include "devconfig/framework/ctabcontainer.h"
 
 #include <QGridLayout>
+#include <QMetaMethod>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -12,36 +14,31 @@ CToolManagerConfig::CToolManagerConfig(QWidget *parent)
 {
     setObjectName(QStringLiteral("DeviceConfigWidget_CToolManagerConfig"));
     new QGridLayout(this);
-    QWidget *resume = CDeviceConfigWidget::makePage(QStringLiteral("CResumeDefaultConfig"), this);
-    QWidget *users = CDeviceConfigWidget::makePage(QStringLiteral("CUserManagerConfig"), this);
-    QWidget *other = CDeviceConfigWidget::makePage(QStringLiteral("COtherToolFunctionConfig"), this);
-    struct Relay
-    {
-        QObject *from;
-        const char *signal;
-        QObject *to;
-        const char *method;
-    };
-    const Relay relays[] = {
-        {this, SIGNAL(updateUserManagerResult(long, int, int, int)), users,
-         SLOT(onUpdateUserManagerResult(long, int, int, int))},
-        {this, SIGNAL(updateUserManagerInfo(long, int, int, char *, int)), users,
-         SLOT(onUpdateUserManagerInfo(long, int, int, char *, int))},
-        {this, SIGNAL(updateDeviceExportConfig(long, int, int, char *, int)), other,
-         SLOT(onUpdateExportDeviceConfig(long, int, int, char *, int))},
-        {other, SIGNAL(startUpgrade(char *, int, int)), this, SIGNAL(startUpgrade(char *, int, int))},
-        {other, SIGNAL(returnToMainPanel()), this, SIGNAL(returnToMainPanel())},
-        {this, SIGNAL(updateDeviceImportConfigResult(long, int, int, int)), other,
-         SLOT(onUpdateDeviceImportConfigResult(long, int, int, int))},
-    };
-    for (const Relay &r : relays) {
-        const QByteArray method = QMetaObject::normalizedSignature(r.method + 1);
-        const QByteArray signal = QMetaObject::normalizedSignature(r.signal + 1);
-        if (r.from->metaObject()->indexOfSignal(signal.constData()) >= 0
-            && r.to->metaObject()->indexOfMethod(method.constData()) >= 0)
-            connect(r.from, r.signal, r.to, r.method);
-    }
-    m_tabs = CTabContainer::build(this);
+    QWidget *resume = CPageRegistry::make(QStringLiteral("CResumeDefaultConfig"), this);
+    QWidget *users = CPageRegistry::make(QStringLiteral("CUserManagerConfig"), this);
+    QWidget *other = CPageRegistry::make(QStringLiteral("COtherToolFunctionConfig"), this);
+    using Self = CToolManagerConfig;
+    CPageRegistry::relay(this, &Self::updateUserManagerResult, users,
+                         &IUserManagerPage::onUpdateUserManagerResult);
+    CPageRegistry::relay(this, &Self::updateUserManagerInfo, users,
+                         &IUserManagerPage::onUpdateUserManagerInfo);
+    CPageRegistry::relay(this, &Self::updateDeviceExportConfig, other,
+                         &IConfigTransferPage::onUpdateExportDeviceConfig);
+    CPageRegistry::relay(this, &Self::updateDeviceImportConfigResult, other,
+                         &IConfigTransferPage::onUpdateDeviceImportConfigResult);
+    // The other-function page's upgrade request: its signal of the same signature.
+    const QMetaMethod upgrade = QMetaMethod::fromSignal(&Self::startUpgrade);
+    const int asked = other->metaObject()->indexOfSignal(upgrade.methodSignature().constData());
+    if (asked >= 0)
+        connect(other, other->metaObject()->method(asked), this, upgrade);
+    if (auto *page = qobject_cast<CConfigPageBase *>(other))
+        connect(page, &CConfigPageBase::returnToMainPanel, this, &Self::returnToMainPanel);
+    m_tabs = CTabContainer::frame(
+        this, "CToolManagerConfig", [this] { onApply(); }, [this] { onOk(); },
+        [this] {
+            onCancel();
+            emit returnToMainPanel();
+        });
     m_tabs->addTab(resume, tr("Resume Default"));
     m_tabs->addTab(users, tr("User Manager"));
     m_tabs->addTab(other, tr("Other Function"));
@@ -50,7 +47,8 @@ CToolManagerConfig::CToolManagerConfig(QWidget *parent)
 
 void CToolManagerConfig::onApply()
 {
-    CTabContainer::applyCurrent(m_tabs);
+    if (auto *page = qobject_cast<CConfigPageBase *>(m_tabs->currentWidget()))
+        page->onSaveConfig();
 }
 
 void CToolManagerConfig::onOk()

@@ -1,5 +1,7 @@
 #include "devconfig/intelligent/cblurcheckalarmconfig.h"
 
+#include "devconfig/intelligent/cintelligentalarmconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_cblurcheckalarmconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
@@ -66,3 +68,11 @@ void CBlurCheckAlarmConfig::onStateChanged(int state)
 {
     ui->lineEditCheckFrequency->setEnabled(state != 0);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kBlurCheckAlarmConfigTab(CPageRegistry::describeTab<CBlurCheckAlarmConfig, CIntelligentAlarmConfig>(
+        10, QT_TRANSLATE_NOOP("CIntelligentAlarmConfig", "Blur Detect"), Ability::BlurDetect));
+
+} // namespace

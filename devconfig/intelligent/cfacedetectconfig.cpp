@@ -1,5 +1,7 @@
 #include "devconfig/intelligent/cfacedetectconfig.h"
 
+#include "devconfig/intelligent/cintelligentalarmconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_cfacedetectconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
@@ -76,3 +78,11 @@ void CFaceDetectConfig::openOver(const QString &path)
     m_areaDialog->setDetectArea(&m_record->area, path);
     m_areaDialog->exec();
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kFaceDetectConfigTab(CPageRegistry::describeTab<CFaceDetectConfig, CIntelligentAlarmConfig>(
+        30, QT_TRANSLATE_NOOP("CIntelligentAlarmConfig", "Face Detect"), Ability::FaceDetect));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/intelligent/clprdetectconfig.h"
 
+#include "devconfig/intelligent/cintelligentalarmconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_clprdetectconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
@@ -75,3 +77,11 @@ void CLPRDetectConfig::openOver(const QString &path)
     m_lprDialog->setLPRInfo(&m_record->lprInfo, path);
     m_lprDialog->exec();
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kLPRDetectConfigTab(CPageRegistry::describeTab<CLPRDetectConfig, CIntelligentAlarmConfig>(
+        20, QT_TRANSLATE_NOOP("CIntelligentAlarmConfig", "Plate Detect"), Ability::PlateDetect));
+
+} // namespace

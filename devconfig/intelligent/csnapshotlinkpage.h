@@ -4,13 +4,14 @@
 #include "devconfig/framework/calarmlinkpage.h"
 
 #include <QString>
+#include "devconfig/framework/icapturepicturepage.h"
 
 class QDialog;
 
 // A linkage page with a dialog that opens over a fresh snapshot of the bound channel: its
 // button asks for the picture, and only the answer to that request, reaching the page
 // while it shows and the dialog is closed, opens the dialog.
-class CSnapshotLinkPage : public CAlarmLinkPage
+class CSnapshotLinkPage : public CAlarmLinkPage, public ICapturePicturePage
 {
     Q_OBJECT
 public:
@@ -21,7 +22,7 @@ signals:
 
 public slots:
     void onBtnLprInfoSetting();
-    void onUpdateCapturePic(const QString &path);
+    void onUpdateCapturePic(const QString &path) override;
 
 protected:
     virtual QDialog *snapshotDialog() const = 0;

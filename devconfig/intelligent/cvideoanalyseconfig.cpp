@@ -1,5 +1,6 @@
 #include "devconfig/intelligent/cvideoanalyseconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "ui_cvideoanalyseconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
@@ -344,3 +345,26 @@ void CVideoAnalyseConfig::onGetStrRulwBCT()
     if (PYX_BctPreset *entry = presetEntry())
         *entry = m_dome->maskInfo();
 }
+
+namespace {
+
+const CPageRegistry::Registration kVideoAnalyseConfigPage(CPageRegistry::describe<CVideoAnalyseConfig>(
+    130,
+    {
+        {.function = DevFn::IntelligentAnalyse,
+         .group = DevFn::AlarmGroup,
+         .order = 120,
+         .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Intelligent Analyse"),
+         .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Intelligent Analyse"),
+         .icon = "/buttons/AlarmInfoVideoAnalyse.png",
+         .image = "AlarmInfoVideoAnalyse",
+         .atBinding =
+             [](const CPanelFacts &f) { return f.has(Ability::AlarmInOut) && f.bound && f.alarmOut > 0; },
+         .atReply =
+             [](const CPanelFacts &f) {
+                 return (f.has(Ability::IntelligentAnalyse) || f.has(Ability::VideoAnalyse)) && f.bound
+                        && f.alarmOut >= 0;
+             }},
+    }));
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include "devconfig/framework/irulepicturepage.h"
 
 namespace Ui {
 class CVideoAnalyseConfig;
@@ -19,7 +20,7 @@ class CRegulationdiagnosis;
 
 // The video analysis of the bound channel: on or off, the algorithm, its rule (edited in
 // the rule dialogs over a fresh snapshot) and what an analysis alarm sets off.
-class CVideoAnalyseConfig : public CAlarmLinkPage
+class CVideoAnalyseConfig : public CAlarmLinkPage, public IRulePicturePage
 {
     Q_OBJECT
 public:
@@ -51,6 +52,10 @@ signals:
     void ptzControllOrder(int command, int value, int target, int speed, int kind);
 
 public slots:
+    void onUpdateRuleCapturePic(const QString &path, int kind) override
+    {
+        emit updateRuleCapturePic(path, kind);
+    }
     void onEnableCheckStatusChanged(int state) override;
     void onFunctionChoice();
     void onArithmethisChoice(int index);

@@ -1,5 +1,6 @@
 #include "devconfig/maintenance/cothertoolfunctionconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/cbounddevice.h"
@@ -389,3 +390,21 @@ void COtherToolFunctionConfig::onUpdateDeviceImportConfigResult(long loginId, in
     }
     FancyMessageBox::showMessage(tr("Import Config Failed!"));
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kOtherToolFunctionConfigPage(CPageRegistry::describe<COtherToolFunctionConfig>(
+        210, {
+                 {.function = DevFn::More,
+                  .group = DevFn::ToolGroup,
+                  .order = 250,
+                  .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "More"),
+                  .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "More"),
+                  .icon = "/buttons/MoreFunction.png",
+                  .image = "MoreFunction",
+                  .atBinding = [](const CPanelFacts &f) { return f.deviceWide(); },
+                  .atReply = [](const CPanelFacts &f) { return f.deviceWide() && !f.unavailable; }},
+             }));
+
+} // namespace

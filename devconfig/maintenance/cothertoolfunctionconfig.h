@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <vector>
+#include "devconfig/framework/iconfigtransferpage.h"
 
 namespace Ui {
 class COtherToolFunctionConfig;
@@ -17,7 +18,7 @@ class QDateTime;
 // Maintenance of the bound device: firmware upgrade from a file or to the online
 // version, automatic reboot, deletion and upgrade, and the device's whole configuration
 // exported to a file and imported from one.
-class COtherToolFunctionConfig : public CConfigPageBase
+class COtherToolFunctionConfig : public CConfigPageBase, public IConfigTransferPage
 {
     Q_OBJECT
 public:
@@ -40,8 +41,8 @@ public slots:
     void onDaysAgoChanged(const QString &text);
     void onBtnImportConfig();
     void onBtnExportConfig();
-    void onUpdateExportDeviceConfig(long loginId, int channel, int configId, char *data, int result);
-    void onUpdateDeviceImportConfigResult(long loginId, int channel, int configId, int result);
+    void onUpdateExportDeviceConfig(long loginId, int channel, int configId, char *data, int result) override;
+    void onUpdateDeviceImportConfigResult(long loginId, int channel, int configId, int result) override;
     void onBtnLocalUpgradeBrowse();
     void onBtnLocalUpgradeUpgrade();
     void onBtnOnlineUpgradeUpgrade();

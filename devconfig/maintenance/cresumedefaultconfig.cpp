@@ -1,5 +1,6 @@
 #include "devconfig/maintenance/cresumedefaultconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/maintenance/caccountrules.h"
@@ -92,3 +93,20 @@ void CResumeDefaultConfig::beforeSave()
     for (const Category &c : categories())
         writeInt(c.byte, c.box->isChecked() ? 1 : 0, 1);
 }
+
+namespace {
+
+const CPageRegistry::Registration kResumeDefaultConfigPage(CPageRegistry::describe<CResumeDefaultConfig>(
+    200, {
+             {.function = DevFn::Default,
+              .group = DevFn::ToolGroup,
+              .order = 240,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Default"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Default"),
+              .icon = "/buttons/Default.png",
+              .image = "Default",
+              .atBinding = [](const CPanelFacts &f) { return f.deviceWide(); },
+              .atReply = [](const CPanelFacts &f) { return f.deviceWide() && !f.unavailable; }},
+         }));
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "devconfig/maintenance/cusermanagerconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/ccommandbar.h"
@@ -303,3 +304,20 @@ void CUserManagerConfig::on_btnSafeQuestion_clicked()
     m_safeQuestion->show();
     m_safeQuestion->raise();
 }
+
+namespace {
+
+const CPageRegistry::Registration kUserManagerConfigPage(CPageRegistry::describe<CUserManagerConfig>(
+    190, {
+             {.function = DevFn::UserManager,
+              .group = DevFn::ToolGroup,
+              .order = 230,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "User Manager"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "User Manager"),
+              .icon = "/buttons/DeviceUserManager.png",
+              .image = "DeviceUserManager",
+              .atBinding = [](const CPanelFacts &f) { return f.deviceWide(); },
+              .atReply = [](const CPanelFacts &f) { return f.deviceWide() && !f.unavailable; }},
+         }));
+
+} // namespace

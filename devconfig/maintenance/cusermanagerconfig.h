@@ -7,6 +7,7 @@
 #include "bridge/pyxmetatypes.h"
 
 #include <memory>
+#include "devconfig/framework/iusermanagerpage.h"
 
 namespace Ui {
 class CUserManagerConfig;
@@ -22,7 +23,7 @@ class QStandardItemModel;
 // The users and groups of the bound device. The page never saves its own record: each
 // change is one operation sent by a dialog (or, for deleting a user, by the page); the
 // page relays the device's answers and reads the table again after every success.
-class CUserManagerConfig : public CConfigPageBase
+class CUserManagerConfig : public CConfigPageBase, public IUserManagerPage
 {
     Q_OBJECT
 public:
@@ -43,8 +44,8 @@ signals:
 public slots:
     void onUpdateConfig(int configId, long loginId, int channel, char *data, int ok) override;
     void onSaveConfig() override;
-    void onUpdateUserManagerResult(long loginId, int channel, int configId, int result);
-    void onUpdateUserManagerInfo(long loginId, int channel, int configId, char *data, int result);
+    void onUpdateUserManagerResult(long loginId, int channel, int configId, int result) override;
+    void onUpdateUserManagerInfo(long loginId, int channel, int configId, char *data, int result) override;
     void onAddUser();
     void onAddGroup();
     void onModifyUser();

@@ -1,6 +1,7 @@
 #include "devconfig/media/ccameraparamconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/pageform.h"
 
@@ -405,3 +406,29 @@ void CCameraParamConfig::beforeSave()
     if (boundDevice().hasAbility(Ability::SoftPhotoAdjust) && changed(extra + 3, ui->SoftPhotoAdjustSlider))
         video.dayNightLevel = ui->SoftPhotoAdjustSlider->value();
 }
+
+namespace {
+
+const CPageRegistry::Registration kCameraParamConfigPage(CPageRegistry::describe<CCameraParamConfig>(
+    40, {
+            {.function = DevFn::CameraParam,
+             .group = DevFn::GeneralGroup,
+             .order = 40,
+             .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Camera Param"),
+             .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Camera Param"),
+             .icon = "/buttons/CameraParam.png",
+             .image = "CameraParam",
+             .atBinding =
+                 [](const CPanelFacts &f) {
+                     return f.ipc || (f.has(Ability::DigitalCameraParam) && f.digital != 0);
+                 },
+             .atReply =
+                 [](const CPanelFacts &f) {
+                     return f.bound && !f.unavailable
+                            && (f.ipc
+                                || (f.has(Ability::DigitalCameraParam) && f.digital != 0
+                                    && f.channel >= f.analog));
+                 }},
+        }));
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "devconfig/media/cdiskconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
@@ -330,3 +331,20 @@ void CDiskConfig::onUpdateSaveOpertionStorageInfoResult(long loginId, int, int c
         FancyMessageBox::showMessage(tr("Save config failed!"));
     }
 }
+
+namespace {
+
+const CPageRegistry::Registration kDiskConfigPage(CPageRegistry::describe<CDiskConfig>(
+    150, {
+             {.function = DevFn::DiskManager,
+              .group = DevFn::StorageGroup,
+              .order = 160,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Disk Manager"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Disk Manager"),
+              .icon = "/buttons/DiskManager.png",
+              .image = "DiskManager",
+              .atBinding = [](const CPanelFacts &f) { return f.deviceWide(); },
+              .atReply = nullptr},
+         }));
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <QModelIndex>
 
 #include <memory>
+#include "devconfig/framework/istorageresultpage.h"
 
 class QResizeEvent;
 class QStandardItemModel;
@@ -20,7 +21,7 @@ class CDiskConfig;
 // The bound device's disks and partitions, and the operations on one of them: set its
 // use, format, recover, partition. Every operation is a save of the whole record with
 // its operation block filled in, after a question.
-class CDiskConfig : public CConfigPageBase
+class CDiskConfig : public CConfigPageBase, public IStorageResultPage
 {
     Q_OBJECT
 public:
@@ -44,7 +45,7 @@ public slots:
     void onClickedBtnFormatDisk();
     void onClickedBtnRecoverDisk();
     void onClickedBtnPartitionDisk();
-    void onUpdateSaveOpertionStorageInfoResult(long loginId, int channel, int configId, int result);
+    void onUpdateSaveOpertionStorageInfoResult(long loginId, int channel, int configId, int result) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -1,5 +1,6 @@
 #include "devconfig/media/cencodeconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/ccommandbar.h"
 #include "devconfig/media/cencodemediaconfig.h"
 #include "devconfig/media/cencodesnapshotconfig.h"
@@ -80,3 +81,23 @@ void CEncodeConfig::onConcel()
 }
 
 void CEncodeConfig::tabCurrentChanged(int) {}
+
+namespace {
+
+const CPageRegistry::Registration kEncodeConfigPage(CPageRegistry::describe<CEncodeConfig>(
+    20, {
+            {.function = DevFn::EncodeConfig,
+             .group = DevFn::GeneralGroup,
+             .order = 30,
+             .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Encode Config"),
+             .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Encode Config"),
+             .icon = "/buttons/EncodeConfig.png",
+             .image = "EncodeConfig",
+             .atBinding =
+                 [](const CPanelFacts &f) {
+                     return f.ipc || (f.bound && (f.has(Ability::DigitalEncode) || f.channel < f.analog));
+                 },
+             .atReply = [](const CPanelFacts &f) { return f.encode && !f.unavailable; }},
+        }));
+
+} // namespace

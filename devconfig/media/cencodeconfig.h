@@ -2,6 +2,8 @@
 #define CENCODECONFIG_H
 
 #include <QWidget>
+#include "devconfig/framework/ibitratepage.h"
+#include "devconfig/framework/ihubsavingpage.h"
 
 class CEncodeMediaConfig;
 class CEncodeSnapShotConfig;
@@ -10,7 +12,7 @@ class QTabWidget;
 
 // The "Encode Config" function: the media encode page as the only tab, Apply, OK and
 // Cancel under it, and the relays between its pages and the screen's hub.
-class CEncodeConfig : public QWidget
+class CEncodeConfig : public QWidget, public IBitRatePage, public IHubSavingPage
 {
     Q_OBJECT
 public:
@@ -35,6 +37,11 @@ signals:
     void updateCapturePic(const QString &path);
 
 public slots:
+    void onUpdateEncodeBitRateValue(int stream, char *values, int current) override
+    {
+        emit updateEncodeBitRateValue(stream, values, current);
+    }
+    void onUpdateQualifiedRate(int stream, char *rates) override { emit updateQualifiedRate(stream, rates); }
     void onApply();
     void onOk();
     void onConcel();

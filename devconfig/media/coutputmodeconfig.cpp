@@ -1,5 +1,6 @@
 #include "devconfig/media/coutputmodeconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
@@ -72,8 +73,6 @@ COutputModeConfig::COutputModeConfig(QWidget *parent)
     connect(ui->lineEditChannelName, &QLineEdit::textChanged, this, &COutputModeConfig::onChannelNameChanged);
     connect(ui->horizontalSliderTransparency, &QSlider::valueChanged, this,
             &COutputModeConfig::onSliderValueChanged);
-    if (parent && parent->metaObject()->indexOfSignal("deviceChanged(long,int)") >= 0)
-        connect(parent, SIGNAL(deviceChanged(long, int)), this, SLOT(onDeviceChanged(long, int)));
     connect(ui->toolButtonChannelNameSetting, &QToolButton::clicked, this,
             &COutputModeConfig::onChannelNameSetting);
     ui->toolButtonChannelNameSetting->setObjectName(QStringLiteral("NormalControlButton"));
@@ -129,7 +128,7 @@ QRect COutputModeConfig::pictureRect() const
 void COutputModeConfig::showEvent(QShowEvent *event)
 {
     if (event->type() == QEvent::Show)
-        emit capture();
+        emit catchPicture();
     CConfigPageBase::showEvent(event);
 }
 
@@ -464,3 +463,20 @@ void COutputModeConfig::beforeSave()
     if (channelValid() && !ui->toolButtonAddReginMask->isHidden())
         saveRegionMasks();
 }
+
+namespace {
+
+const CPageRegistry::Registration kOutputModeConfigPage(CPageRegistry::describe<COutputModeConfig>(
+    30, {
+            {.function = DevFn::Overlay,
+             .group = DevFn::GeneralGroup,
+             .order = 50,
+             .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Overlay"),
+             .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Overlay"),
+             .icon = "/buttons/OutputMode.png",
+             .image = "OutputMode",
+             .atBinding = nullptr,
+             .atReply = [](const CPanelFacts &f) { return !f.unavailable; }},
+        }));
+
+} // namespace

@@ -9,6 +9,9 @@
 #include <QString>
 
 #include <memory>
+#include "devconfig/framework/icapturepicturepage.h"
+#include "devconfig/framework/ideviceboundpage.h"
+#include "devconfig/framework/ihubsavingpage.h"
 
 class COverplayOSDWidget;
 class CRegionalCoverageWidget;
@@ -19,7 +22,10 @@ class CEncodeOverlayConfig;
 // The overlay of the bound channel over a snapshot: the channel-title and date-and-time
 // tags, up to four region masks, the channel name; for the whole device the transparency
 // and the status options.
-class COutputModeConfig : public CConfigPageBase
+class COutputModeConfig : public CConfigPageBase,
+                          public ICapturePicturePage,
+                          public IDeviceBoundPage,
+                          public IHubSavingPage
 {
     Q_OBJECT
 public:
@@ -37,13 +43,13 @@ public:
     CRegionalCoverageWidget *mask(int i) const { return m_masks[i]; }
 
 signals:
-    void capture();
+    void catchPicture();
     void saveBuf(int configId, char *record, int size);
 
 public slots:
     void onUpdateConfig(int configId, long loginId, int channel, char *data, int ok) override;
-    void onUpdateCapturePic(const QString &path);
-    void onDeviceChanged(long loginId, int channel);
+    void onUpdateCapturePic(const QString &path) override;
+    void onDeviceChanged(long loginId, int channel) override;
     void onChannelNameChanged(const QString &text);
     void onChannelStateChanegd(int state);
     void onTimeStateChanged(int state);

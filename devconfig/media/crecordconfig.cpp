@@ -1,5 +1,6 @@
 #include "devconfig/media/crecordconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/cweeksectiongrid.h"
 
@@ -46,3 +47,20 @@ QString CRecordConfig::validate()
         return tr("record length can't equal zero");
     return CSchedulePageBase::validate();
 }
+
+namespace {
+
+const CPageRegistry::Registration kRecordConfigPage(CPageRegistry::describe<CRecordConfig>(
+    160, {
+             {.function = DevFn::RecordConfig,
+              .group = DevFn::StorageGroup,
+              .order = 170,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Record Config"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Record Config"),
+              .icon = "/buttons/RecordSettings.png",
+              .image = "RecordSettings",
+              .atBinding = [](const CPanelFacts &f) { return f.channelWide(); },
+              .atReply = [](const CPanelFacts &f) { return f.channelWide(); }},
+         }));
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "devconfig/media/csnapconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 
 #include "ui_csnapconfig.h"
@@ -35,3 +36,25 @@ void CSnapConfig::onPrePictureChanged(const QString &text)
     else if (count < 1)
         ui->lineEditPreRecord->setText(QStringLiteral("1"));
 }
+
+namespace {
+
+const CPageRegistry::Registration kSnapConfigPage(CPageRegistry::describe<CSnapConfig>(
+    170,
+    {
+        {.function = DevFn::SnapConfig,
+         .group = DevFn::StorageGroup,
+         .order = 180,
+         .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
+         .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
+         .icon = "/buttons/Pictures.png",
+         .image = "Pictures",
+         .atBinding = [](const CPanelFacts &f) { return f.channelWide() || !f.has(Ability::SnapSchedule); },
+         .atReply =
+             [](const CPanelFacts &f) {
+                 return f.has(Ability::Snapshot) && f.analog != 0 && f.bound && !f.unavailable
+                        && !f.has(Ability::SnapSchedule);
+             }},
+    }));
+
+} // namespace

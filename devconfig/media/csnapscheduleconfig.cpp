@@ -1,6 +1,7 @@
 #include "devconfig/media/csnapscheduleconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/pageform.h"
 #include "widgets/fancymessagebox.h"
@@ -227,3 +228,22 @@ void CSnapScheduleConfig::beforeSave()
         p.storage = m_model->item(r, ColumnStorage) ? 1 : 0;
     }
 }
+
+namespace {
+
+const CPageRegistry::Registration kSnapScheduleConfigPage(CPageRegistry::describe<CSnapScheduleConfig>(
+    180,
+    {
+        {.function = DevFn::SnapSchedule,
+         .group = DevFn::StorageGroup,
+         .order = 190,
+         .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
+         .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Snap Config"),
+         .icon = "/buttons/Pictures.png",
+         .image = "Pictures",
+         .atBinding = [](const CPanelFacts &f) { return f.channelWide() || f.has(Ability::SnapSchedule); },
+         .atReply =
+             [](const CPanelFacts &f) { return f.bound && !f.unavailable && f.has(Ability::SnapSchedule); }},
+    }));
+
+} // namespace

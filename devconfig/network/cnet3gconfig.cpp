@@ -1,5 +1,7 @@
 #include "devconfig/network/cnet3gconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnet3gconfig.h"
@@ -44,3 +46,10 @@ void CNet3GConfig::onstateChanged(int state)
                                                        ui->lineEditPassWord, ui->lineEditIPAddress})
         w->setEnabled(state != Qt::Unchecked);
 }
+
+namespace {
+
+const CPageRegistry::Registration kNet3GConfigTab(CPageRegistry::describeTab<CNet3GConfig, CNetworkConfig>(
+    120, QT_TRANSLATE_NOOP("CNetworkConfig", "3G"), Ability::Net3G));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetalarmcenterconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetalarmcenterconfig.h"
@@ -53,3 +55,11 @@ void CNetAlarmCenterConfig::onstateChanged(int state)
                                           ui->checkBoxEnableAlarmReport, ui->checkBoxEnableLogReport})
         w->setEnabled(state != Qt::Unchecked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetAlarmCenterConfigTab(CPageRegistry::describeTab<CNetAlarmCenterConfig, CNetworkConfig>(
+        130, QT_TRANSLATE_NOOP("CNetworkConfig", "Alarm Center"), Ability::AlarmCenter));
+
+} // namespace

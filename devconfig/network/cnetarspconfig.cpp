@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetarspconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetarspconfig.h"
@@ -52,3 +54,11 @@ void CNetARSPConfig::onstateChanged(int state)
                                                        ui->lineEditPassWord})
         w->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetARSPConfigTab(CPageRegistry::describeTab<CNetARSPConfig, CNetworkConfig>(
+        140, QT_TRANSLATE_NOOP("CNetworkConfig", "ARSP"), Ability::Arsp));
+
+} // namespace

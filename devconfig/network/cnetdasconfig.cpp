@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetdasconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetdasconfig.h"
@@ -39,3 +41,10 @@ void CNetDASConfig::onCheckEnabledChanged(int state)
                                           ui->lineEditServerPort, ui->lineEditUserName, ui->lineEditPassword})
         w->setEnabled(state != Qt::Unchecked);
 }
+
+namespace {
+
+const CPageRegistry::Registration kNetDASConfigTab(CPageRegistry::describeTab<CNetDASConfig, CNetworkConfig>(
+    30, QT_TRANSLATE_NOOP("CNetworkConfig", "DAS"), Ability::Das));
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetddnsconfig.h"
@@ -201,3 +203,11 @@ void CNetDDNSConfig::onUpdateConfigByType(long loginId, int channel, int type, c
 }
 
 #undef T
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetDDNSConfigTab(CPageRegistry::describeTab<CNetDDNSConfig, CNetworkConfig>(
+        70, QT_TRANSLATE_NOOP("CNetworkConfig", "DDNS"), Ability::Ddns));
+
+} // namespace

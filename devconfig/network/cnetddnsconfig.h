@@ -4,6 +4,7 @@
 #include "devconfig/framework/cconfigpagebase.h"
 
 #include <memory>
+#include "devconfig/framework/iddnsstatuspage.h"
 
 struct PYX_NetDDNSInfo;
 
@@ -13,7 +14,7 @@ class CNETDDNSConfig;
 
 // Dynamic-DNS providers of a device, one entry each (id 8); Apply registers the domain
 // with the service (id 10) and asks for the registration status (id 9).
-class CNetDDNSConfig : public CConfigPageBase
+class CNetDDNSConfig : public CConfigPageBase, public IDdnsStatusPage
 {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public slots:
     void onSelectDDNS(int index);
     void onCheckEnabledChanged(int state);
     void onBtnApply();
-    void onUpdateConfigByType(long loginId, int channel, int type, char *data, int result);
+    void onUpdateConfigByType(long loginId, int channel, int type, char *data, int result) override;
 
 protected:
     void afterFill(bool ok) override;

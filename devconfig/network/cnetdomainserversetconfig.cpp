@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetdomainserversetconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetdomainserversetconfig.h"
@@ -37,3 +39,11 @@ void CNetDomainServerSetConfig::onStateChanged(int state)
                                                        ui->lineEditUserName, ui->lineEditPassword})
         w->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetDomainServerSetConfigTab(CPageRegistry::describeTab<CNetDomainServerSetConfig, CNetworkConfig>(
+        190, QT_TRANSLATE_NOOP("CNetworkConfig", "Domain Server"), Ability::DomainServer));
+
+} // namespace

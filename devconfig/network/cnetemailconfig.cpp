@@ -2,6 +2,8 @@
 
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetemailconfig.h"
@@ -123,3 +125,11 @@ void CNetEmailConfig::onUpdateNetEmailTestResult(long loginId, int channel, int 
         ui->labelStatus->setText(result == PYXResult::Success ? tr("Test Success!")
                                                               : tr("Connect Server Failed!"));
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetEmailConfigTab(CPageRegistry::describeTab<CNetEmailConfig, CNetworkConfig>(
+        50, QT_TRANSLATE_NOOP("CNetworkConfig", "Email"), Ability::Email));
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "devconfig/framework/cconfigpagebase.h"
 
 #include <memory>
+#include "devconfig/framework/iemailtestpage.h"
 
 struct PYX_NetEmailInfo;
 
@@ -13,7 +14,7 @@ class CNetEmailConfig;
 
 // The device's mail account for alarm e-mails (id 5); Test has the device try the
 // settings shown (id 6).
-class CNetEmailConfig : public CConfigPageBase
+class CNetEmailConfig : public CConfigPageBase, public IEmailTestPage
 {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ public slots:
     void onCheckEnabledChanged(int state);
     void onbtnTest();
     void onSSLCurrentChanged(int index);
-    void onUpdateNetEmailTestResult(long loginId, int channel, int result);
+    void onUpdateNetEmailTestResult(long loginId, int channel, int result) override;
     void onCheckSafeConnectionEnabledChanged(int state);
 
 protected:

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetftpconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetftpconfig.h"
@@ -59,3 +61,10 @@ void CNetFTPConfig::onServerPortChanged(int, int)
 {
     NetCheck::clampPortText(ui->lineEditServerPort);
 }
+
+namespace {
+
+const CPageRegistry::Registration kNetFTPConfigTab(CPageRegistry::describeTab<CNetFTPConfig, CNetworkConfig>(
+    60, QT_TRANSLATE_NOOP("CNetworkConfig", "FTP"), Ability::Ftp));
+
+} // namespace

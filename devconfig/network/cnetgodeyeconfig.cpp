@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetgodeyeconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetgodeyeconfig.h"
@@ -37,3 +39,11 @@ void CNetGodEyeConfig::onStateChanged(int state)
                                                        ui->lineEditExtraAddress, ui->lineEditExtraPort})
         w->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetGodEyeConfigTab(CPageRegistry::describeTab<CNetGodEyeConfig, CNetworkConfig>(
+        200, QT_TRANSLATE_NOOP("CNetworkConfig", "God Eye"), Ability::GodEye));
+
+} // namespace

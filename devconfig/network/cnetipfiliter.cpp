@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetipfiliter.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetipfiliter.h"
@@ -155,3 +157,10 @@ void CNetIPFiliter::onstateChanged(int state)
              ui->toolButtonDeleteIPaddress, ui->tableViewIPAddressList})
         w->setEnabled(state != 0);
 }
+
+namespace {
+
+const CPageRegistry::Registration kNetIPFiliterTab(CPageRegistry::describeTab<CNetIPFiliter, CNetworkConfig>(
+    100, QT_TRANSLATE_NOOP("CNetworkConfig", "IPFiliter"), Ability::IpFilter));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetipv6config.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
@@ -38,3 +40,11 @@ QString CNetIpv6Config::validate()
         return tr("Set prefix error");
     return QString();
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetIpv6ConfigTab(CPageRegistry::describeTab<CNetIpv6Config, CNetworkConfig>(
+        20, QT_TRANSLATE_NOOP("CNetworkConfig", "IPV6"), Ability::Ipv6));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetkeyboardconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetkeyboardconfig.h"
@@ -38,3 +40,11 @@ void CNetKeyBoardConfig::onStateChanged(int state)
                                                        ui->lineEditAddress, ui->lineEditHostPort})
         w->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetKeyBoardConfigTab(CPageRegistry::describeTab<CNetKeyBoardConfig, CNetworkConfig>(
+        210, QT_TRANSLATE_NOOP("CNetworkConfig", "Key Board"), Ability::KeyBoard));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetlocalsdkplatformconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetlocalsdkplatformconfig.h"
@@ -51,3 +53,11 @@ void CNetLocalSDKPlatformConfig::onStateChanged(int state)
              ui->radioButtonPlaybackTCP, ui->radioButtonPlaybackUDP})
         w->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetLocalSDKPlatformConfigTab(CPageRegistry::describeTab<CNetLocalSDKPlatformConfig, CNetworkConfig>(
+        220, QT_TRANSLATE_NOOP("CNetworkConfig", "LocalSDKPlatForm"), Ability::LocalSdkPlatform));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetmobileconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetmobileconfig.h"
@@ -32,3 +34,11 @@ void CNetMobileConfig::onstateChanged(int state)
 {
     ui->lineEditHostPort->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetMobileConfigTab(CPageRegistry::describeTab<CNetMobileConfig, CNetworkConfig>(
+        160, QT_TRANSLATE_NOOP("CNetworkConfig", "Mobile"), Ability::Mobile));
+
+} // namespace

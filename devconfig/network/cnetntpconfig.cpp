@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetntpconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetntpconfig.h"
@@ -92,3 +94,10 @@ void CNetNTPConfig::on_radioButton_clicked(int id)
     showServer(id == 0);
     ui->comboBoxTimeZone->setCurrentIndex(id == 0 ? kCustomServer : kAutoServer);
 }
+
+namespace {
+
+const CPageRegistry::Registration kNetNTPConfigTab(CPageRegistry::describeTab<CNetNTPConfig, CNetworkConfig>(
+    110, QT_TRANSLATE_NOOP("CNetworkConfig", "NTP"), Ability::Ntp));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetphoneconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetphoneconfig.h"
@@ -37,3 +39,11 @@ void CNetPhoneConfig::onStateChanged(int state)
                                                        ui->lineEditPhoneNum3, ui->lineEditSendTimes})
         w->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetPhoneConfigTab(CPageRegistry::describeTab<CNetPhoneConfig, CNetworkConfig>(
+        230, QT_TRANSLATE_NOOP("CNetworkConfig", "Phone"), Ability::Phone));
+
+} // namespace

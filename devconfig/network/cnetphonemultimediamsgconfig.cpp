@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetphonemultimediamsgconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetphonemultimediamsgconfig.h"
@@ -42,3 +44,11 @@ void CNetPhoneMultiMediaMsgConfig::onStateChanged(int state)
              ui->lineEditGateWayPort, ui->lineEditMmscDomain, ui->lineEditMmscPort})
         w->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetPhoneMultiMediaMsgConfigTab(CPageRegistry::describeTab<CNetPhoneMultiMediaMsgConfig, CNetworkConfig>(
+        240, QT_TRANSLATE_NOOP("CNetworkConfig", "PhoneMultiMsg"), Ability::PhoneMultiMsg));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetpmsconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetpmsconfig.h"
@@ -48,3 +50,10 @@ void CNetPMSConfig::onUpdateNetPMSClearPhoneInfoNum(int result)
     m_record->maxSub = 0;
     ui->labelMaxSub->setText(QStringLiteral("%1 %2").arg(tr("MaxSub")).arg(0));
 }
+
+namespace {
+
+const CPageRegistry::Registration kNetPMSConfigTab(CPageRegistry::describeTab<CNetPMSConfig, CNetworkConfig>(
+    270, QT_TRANSLATE_NOOP("CNetworkConfig", "PMS"), Ability::Pms));
+
+} // namespace

@@ -4,6 +4,7 @@
 #include "devconfig/framework/cconfigpagebase.h"
 
 #include <memory>
+#include "devconfig/framework/iphoneinfopage.h"
 
 struct PYX_NetPMSInfo;
 
@@ -13,7 +14,7 @@ class CNetPMSConfig;
 
 // The PMS service switch (id 24); the server fields are kept as the device sent them. A
 // clear request (id 25) empties the phone information.
-class CNetPMSConfig : public CConfigPageBase
+class CNetPMSConfig : public CConfigPageBase, public IPhoneInfoPage
 {
     Q_OBJECT
 public:
@@ -26,7 +27,7 @@ signals:
 public slots:
     void onstateChanged(int state);
     void onbtnClear();
-    void onUpdateNetPMSClearPhoneInfoNum(int result);
+    void onUpdateNetPMSClearPhoneInfoNum(int result) override;
 
 protected:
     void afterFill(bool ok) override;

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetppoeconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetppoeconfig.h"
@@ -38,3 +40,11 @@ void CNetPPOEConfig::onCheckEnabledChanged(int state)
     ui->lineEditPassword->setEnabled(state != 0);
     ui->lineEditIP->setEnabled(false);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetPPOEConfigTab(CPageRegistry::describeTab<CNetPPOEConfig, CNetworkConfig>(
+        80, QT_TRANSLATE_NOOP("CNetworkConfig", "PPPoE"), Ability::Pppoe));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetrtspconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetrtspconfig.h"
@@ -42,3 +44,11 @@ void CNetRTSPConfig::onPortChanged(int, int)
 {
     NetCheck::clampPortText(ui->lineEditPort);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetRTSPConfigTab(CPageRegistry::describeTab<CNetRTSPConfig, CNetworkConfig>(
+        90, QT_TRANSLATE_NOOP("CNetworkConfig", "RTSP"), Ability::Rtsp));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetrvcloudconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetrvcloudconfig.h"
@@ -38,3 +40,11 @@ void CNetRVCloudConfig::onCheckEnabledChanged(int state)
 {
     ui->lineEditMTU->setEnabled(state != Qt::Unchecked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetRVCloudConfigTab(CPageRegistry::describeTab<CNetRVCloudConfig, CNetworkConfig>(
+        40, QT_TRANSLATE_NOOP("CNetworkConfig", "Cloud"), Ability::Cloud));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetserialtransconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetserialtransconfig.h"
@@ -41,3 +43,11 @@ void CNetSerialTransConfig::onCheckEnabledChanged(int state)
                                           ui->label_3, ui->lineEditName, ui->label_4, ui->lineEditPort})
         w->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetSerialTransConfigTab(CPageRegistry::describeTab<CNetSerialTransConfig, CNetworkConfig>(
+        150, QT_TRANSLATE_NOOP("CNetworkConfig", "TransFunction"), Ability::TransFunction));
+
+} // namespace

@@ -1,6 +1,8 @@
 #include "devconfig/network/cnetspvmnconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetspvmnconfig.h"
@@ -153,3 +155,11 @@ void CNetSPVMNConfig::onChangeCurrentIndexAlarm(int index)
 {
     select(m_alarms, index);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetSPVMNConfigTab(CPageRegistry::describeTab<CNetSPVMNConfig, CNetworkConfig>(
+        250, QT_TRANSLATE_NOOP("CNetworkConfig", "SPVMN"), Ability::Spvmn));
+
+} // namespace

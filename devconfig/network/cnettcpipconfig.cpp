@@ -1,6 +1,8 @@
 #include "devconfig/network/cnettcpipconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "widgets/cnumberfield.h"
@@ -139,3 +141,11 @@ void CNetTCPIPConfig::onOnvifPortChanged(const QString &)
 {
     NetCheck::clampPortText(ui->lineEditOnvifPort);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetTCPIPConfigTab(CPageRegistry::describeTab<CNetTCPIPConfig, CNetworkConfig>(
+        10, QT_TRANSLATE_NOOP("CNetworkConfig", "TCP/IP"), CTabDescriptor::Always));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetupnpconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "widgets/cnumberfield.h"
@@ -35,3 +37,11 @@ void CNetUPNPConfig::afterFill(bool)
     for (QLineEdit *e : {ui->lineEditHttpPort, ui->lineEditTcpPort, ui->lineEditMobilePort})
         e->setEnabled(false);
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetUPNPConfigTab(CPageRegistry::describeTab<CNetUPNPConfig, CNetworkConfig>(
+        170, QT_TRANSLATE_NOOP("CNetworkConfig", "UPNP"), Ability::Upnp));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetvpnconfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetvpnconfig.h"
@@ -51,3 +53,10 @@ void CNetVPNConfig::onStateChanged(int state)
          std::initializer_list<QWidget *>{ui->lineEditUserName, ui->lineEditPassword, ui->lineEditHostIP})
         w->setEnabled(state == Qt::Checked);
 }
+
+namespace {
+
+const CPageRegistry::Registration kNetVPNConfigTab(CPageRegistry::describeTab<CNetVPNConfig, CNetworkConfig>(
+    260, QT_TRANSLATE_NOOP("CNetworkConfig", "VPN"), Ability::Vpn));
+
+} // namespace

@@ -1,5 +1,7 @@
 #include "devconfig/network/cnetwificonfig.h"
 
+#include "devconfig/network/cnetworkconfig.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/netfields.h"
 #include "ui_cnetwificonfig.h"
@@ -214,3 +216,11 @@ void CNetWifiConfig::onClickedRow(const QModelIndex &index)
         ui->comboBoxKeyType->setCurrentIndex(kKeyHex);
     ui->lineEditSSID->setText(QString::fromLatin1(field(ap.ssid)));
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kNetWifiConfigTab(CPageRegistry::describeTab<CNetWifiConfig, CNetworkConfig>(
+        180, QT_TRANSLATE_NOOP("CNetworkConfig", "Wifi"), Ability::Wifi));
+
+} // namespace

@@ -6,6 +6,7 @@
 #include <QModelIndex>
 
 #include <memory>
+#include "devconfig/framework/iwifisearchpage.h"
 
 struct PYX_NetWifiAPList;
 struct PYX_NetWifiInfo;
@@ -17,7 +18,7 @@ class CNetWifiConfig;
 
 // The device's wireless client settings (id 21), with a scan for access points whose
 // list (id 22) fills a table; a clicked access point is written by the next save.
-class CNetWifiConfig : public CConfigPageBase
+class CNetWifiConfig : public CConfigPageBase, public IWifiSearchPage
 {
     Q_OBJECT
 public:
@@ -32,7 +33,7 @@ public slots:
     void onstateChangedDHCP(int state);
     void onIndexChangedKeyType(int index);
     void onbtnSearch();
-    void ongetSeviceWifiDevices(char *data);
+    void ongetSeviceWifiDevices(char *data) override;
     void onClickedRow(const QModelIndex &index);
 
 protected:

@@ -1,5 +1,6 @@
 #include "devconfig/system/cchannelmodeconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "ui_cchannelmodeconfig.h"
 #include "devconfig/framework/devconfiglog.h"
@@ -213,3 +214,20 @@ void CChannelModeConfig::beforeSave()
         }
     }
 }
+
+namespace {
+
+const CPageRegistry::Registration kChannelModeConfigPage(CPageRegistry::describe<CChannelModeConfig>(
+    240, {
+             {.function = DevFn::ChannelMode,
+              .group = DevFn::ToolGroup,
+              .order = 210,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Mode"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Mode"),
+              .icon = "/buttons/ChannelMode.png",
+              .image = "ChannelMode",
+              .atBinding = [](const CPanelFacts &f) { return !f.ipc; },
+              .atReply = [](const CPanelFacts &f) { return !f.bound && !f.ipc && !f.unavailable; }},
+         }));
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "devconfig/system/cdigitalchannelconfig.h"
 
 #include "devconfig/framework/cbounddevice.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/framework/devconfiglog.h"
 #include "devconfig/system/cremotechanneldlg.h"
@@ -514,3 +515,23 @@ void CDigitalChannelConfig::beforeSave()
         m_record->timeMode[i] = m_record->timeMode[0];
     }
 }
+
+namespace {
+
+const CPageRegistry::Registration kDigitalChannelConfigPage(CPageRegistry::describe<CDigitalChannelConfig>(
+    220, {
+             {.function = DevFn::DigitalChannel,
+              .group = DevFn::ToolGroup,
+              .order = 200,
+              .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Digital Channel"),
+              .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Digital Channel"),
+              .icon = "/buttons/DigitalChannel.png",
+              .image = "DigitalChannel",
+              .atBinding = [](const CPanelFacts &f) { return !f.ipc; },
+              .atReply =
+                  [](const CPanelFacts &f) {
+                      return !f.ipc && ((!f.bound && f.digital > 0) || (f.bound && f.channel >= f.analog));
+                  }},
+         }));
+
+} // namespace

@@ -8,6 +8,7 @@
 #include <QModelIndex>
 
 #include <memory>
+#include "devconfig/framework/iremotechannelpage.h"
 
 class CRemoteChannelDlg;
 class QStandardItemModel;
@@ -20,7 +21,7 @@ class CDigitalChannelConfig;
 // priority, single or multi-link mode with its tour time, and up to 32 remote
 // configurations edited in the remote channel dialog. "All" edits channel 0 and saves
 // it to every channel.
-class CDigitalChannelConfig : public CConfigPageBase
+class CDigitalChannelConfig : public CConfigPageBase, public IRemoteChannelPage
 {
     Q_OBJECT
 public:
@@ -40,6 +41,20 @@ signals:
     void updateDigitalChannelModifyDeviceIP(long loginId, int channel, int configId, int result);
 
 public slots:
+    void onUpdateDigRemoteChannelConfig(long loginId, int channel, int configId, char *data,
+                                        int result) override
+    {
+        emit updateDigRemoteChannelConfig(loginId, channel, configId, data, result);
+    }
+    void onUpdateDigRemoteChannelSearchDevice(long loginId, int channel, int configId, char *data, int result,
+                                              int length) override
+    {
+        emit updateDigRemoteChannelSearchDevice(loginId, channel, configId, data, result, length);
+    }
+    void onUpdateDigitalChannelModifyDeviceIP(long loginId, int channel, int configId, int result) override
+    {
+        emit updateDigitalChannelModifyDeviceIP(loginId, channel, configId, result);
+    }
     void setLoaded(bool loaded);
     void onChangedChannel(int index);
     void onChangedMode(int index);

@@ -1,5 +1,6 @@
 #include "devconfig/system/cdigitalchannelstatusconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "ui_cdigitalchannelstatusconfig.h"
 #include "devconfig/framework/devconfiglog.h"
@@ -100,3 +101,24 @@ void CDigitalChannelStatusConfig::afterFill(bool ok)
         m_model->appendRow(row);
     }
 }
+
+namespace {
+
+const CPageRegistry::Registration
+    kDigitalChannelStatusConfigPage(CPageRegistry::describe<CDigitalChannelStatusConfig>(
+        230, {
+                 {.function = DevFn::ChannelStatus,
+                  .group = DevFn::ToolGroup,
+                  .order = 220,
+                  .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Status"),
+                  .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Channel Status"),
+                  .icon = "/buttons/ChannelStatus.png",
+                  .image = "ChannelStatus",
+                  .atBinding = [](const CPanelFacts &f) { return !f.ipc; },
+                  .atReply =
+                      [](const CPanelFacts &f) {
+                          return (!f.bound && f.digital > 0) || (f.bound && f.channel >= f.analog);
+                      }},
+             }));
+
+} // namespace

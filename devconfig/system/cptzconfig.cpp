@@ -1,5 +1,6 @@
 #include "devconfig/system/cptzconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/serialfields.h"
 #include "ui_cptzconfig.h"
@@ -82,3 +83,24 @@ void CPTZConfig::onAddress485Changed(const QString &text)
 {
     keepAddressInRange(ui->lineEditAddress485, text);
 }
+
+namespace {
+
+const CPageRegistry::Registration kPTZConfigPage(CPageRegistry::describe<CPTZConfig>(
+    50,
+    {
+        {.function = DevFn::PtzConfig,
+         .group = DevFn::GeneralGroup,
+         .order = 60,
+         .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "PTZ Config"),
+         .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "PTZ Config"),
+         .icon = "/buttons/PTZConfig.png",
+         .image = "PTZConfig",
+         .atBinding = [](const CPanelFacts &f) { return f.bound && f.analog != 0 && f.has(Ability::Ptz); },
+         .atReply =
+             [](const CPanelFacts &f) {
+                 return f.bound && f.analog != 0 && f.has(Ability::Ptz) && !f.unavailable && f.encode;
+             }},
+    }));
+
+} // namespace

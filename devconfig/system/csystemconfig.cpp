@@ -1,5 +1,6 @@
 #include "devconfig/system/csystemconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/cdstsettingdlg.h"
 #include "ui_csystemconfig.h"
@@ -150,3 +151,20 @@ void CSystemConfig::onBtnDstSetting()
         dialog.getDSTRules(&m_record->dstBegin, &m_record->dstEnd);
     }
 }
+
+namespace {
+
+const CPageRegistry::Registration kSystemConfigPage(CPageRegistry::describe<CSystemConfig>(
+    80, {
+            {.function = DevFn::SystemConfig,
+             .group = DevFn::GeneralGroup,
+             .order = 10,
+             .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "System Config"),
+             .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "System Config"),
+             .icon = "/buttons/SystemConfig.png",
+             .image = "SystemConfig",
+             .atBinding = [](const CPanelFacts &f) { return f.deviceWide(); },
+             .atReply = nullptr},
+        }));
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "devconfig/system/csystemversion.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "core/cqrencoder.h"
 #include "core/skin.h"
@@ -164,3 +165,20 @@ void CSystemVersion::afterFill(bool)
     ui->labelNatStatus->setText(
         QStringLiteral("%1/%2").arg(recordText(v.natText, sizeof(v.natText)), status));
 }
+
+namespace {
+
+const CPageRegistry::Registration kSystemVersionPage(CPageRegistry::describe<CSystemVersion>(
+    60, {
+            {.function = DevFn::VersionInfo,
+             .group = DevFn::GeneralGroup,
+             .order = 80,
+             .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Version Info"),
+             .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "Version Info"),
+             .icon = "/buttons/VersionInfo.png",
+             .image = "VersionInfo",
+             .atBinding = [](const CPanelFacts &f) { return f.deviceWide(); },
+             .atReply = nullptr},
+        }));
+
+} // namespace

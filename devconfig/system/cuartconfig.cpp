@@ -1,5 +1,6 @@
 #include "devconfig/system/cuartconfig.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/serialfields.h"
 #include "ui_cuartconfig.h"
@@ -33,3 +34,20 @@ void cuartconfig::showEvent(QShowEvent *event)
 {
     CConfigPageBase::showEvent(event);
 }
+
+namespace {
+
+const CPageRegistry::Registration kCuartconfigPage(CPageRegistry::describe<cuartconfig>(
+    70, {
+            {.function = DevFn::UartConfig,
+             .group = DevFn::GeneralGroup,
+             .order = 70,
+             .text = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "UART Config"),
+             .hover = QT_TRANSLATE_NOOP("CDeviceConfigWidget", "UART Config"),
+             .icon = "/buttons/Network.png",
+             .image = "Network",
+             .atBinding = [](const CPanelFacts &f) { return f.has(Ability::Uart) && f.deviceWide(); },
+             .atReply = [](const CPanelFacts &f) { return f.has(Ability::Uart) && f.deviceWide(); }},
+        }));
+
+} // namespace

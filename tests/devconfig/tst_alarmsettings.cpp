@@ -207,8 +207,7 @@ void TestAlarmSettings::motionAreaOverASnapshot()
     QVERIFY(shown);
     QVERIFY(PYXSim_JournalFind("CaptureByChannel", 0) >= 0);
     // A second answer nobody asked for opens nothing.
-    emit qobject_cast<CVideoDetectConfig *>(screen->stack()->currentWidget())
-        ->updateCapturePic(QStringLiteral("x"));
+    emit screen->updateCapturePic(QStringLiteral("x"));
     QVERIFY(!motion->areaDialog()->isVisible());
 
     auto *container = qobject_cast<CVideoDetectConfig *>(screen->stack()->currentWidget());

@@ -2,7 +2,12 @@
 // device's kind and counts, the bound channel, its availability and the ability bytes.
 #include "tests/devconfig/devconfigfixture.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
 #include "bridge/itemroles.h"
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/framework/devfunction.h"
 
@@ -59,8 +64,30 @@ private slots:
     void foreignVendorAndUnconnectedDisableEverything();
     void disconnectAndReconnectRebind();
     void selectDeviceBindsThroughTheTree();
+    void everyRegistrationInTheSourcesIsRegistered();
+    void theScreenHoldsEveryPageUnderItsFunctions();
 
 private:
+    // "Class" of each page and "Container/Class" of each tab registered in the sources.
+    static void sourceRegistrations(QStringList *pages, QStringList *tabs)
+    {
+        const QString root = qEnvironmentVariable("ZUL_SOURCE_DIR");
+        QVERIFY2(!root.isEmpty(), "ZUL_SOURCE_DIR is not set");
+        static const QRegularExpression page(QStringLiteral(R"(describe<(\w+)>\()"));
+        static const QRegularExpression tab(QStringLiteral(R"(describeTab<(\w+),\s*(\w+)>\()"));
+        QDirIterator it(root + QStringLiteral("/devconfig"), {QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QRegularExpressionMatch &m : page.globalMatch(text))
+                *pages << m.captured(1);
+            for (const QRegularExpressionMatch &m : tab.globalMatch(text))
+                *tabs << m.captured(2) + QLatin1Char('/') + m.captured(1);
+        }
+    }
+
     CDeviceConfigWidget *fleetScreen()
     {
         CDeviceConfigWidget *screen = freshScreen();
@@ -199,6 +226,62 @@ void TestFunctionPanel::selectDeviceBindsThroughTheTree()
     QCOMPARE(screen->boundChannel(), 0); // an IP camera binds its channel 0
     QVERIFY(shownFunctions(screen->panel()).contains(DevFn::PtzConfig));
     QVERIFY(names.hits.contains(QStringLiteral("deviceChanged")));
+}
+
+// The screen is built from the registrations in the pages' own sources: every one written
+// there is in the registry (a page library the linker dropped, or a registration lost,
+// would silently take its page off the screen).
+void TestFunctionPanel::everyRegistrationInTheSourcesIsRegistered()
+{
+    QStringList written;
+    QStringList writtenTabs;
+    sourceRegistrations(&written, &writtenTabs);
+    QVERIFY(written.size() >= 24);
+    QVERIFY(writtenTabs.size() >= 33);
+    QStringList registered;
+    QStringList registeredTabs;
+    QStringList containers;
+    for (const CPageDescriptor *p : CPageRegistry::pages())
+        registered << QLatin1String(p->className);
+    for (const QString &container : std::as_const(registered)) {
+        for (const CTabDescriptor *t : CPageRegistry::tabs(container)) {
+            registeredTabs << container + QLatin1Char('/') + QLatin1String(t->className);
+            containers << container;
+        }
+    }
+    written.sort();
+    writtenTabs.sort();
+    registered.sort();
+    registeredTabs.sort();
+    QCOMPARE(registered, written);
+    QCOMPARE(registeredTabs, writtenTabs);
+    containers.removeDuplicates();
+    containers.sort();
+    QCOMPARE(containers,
+             (QStringList{QStringLiteral("CIntelligentAlarmConfig"), QStringLiteral("CNetworkConfig"),
+                          QStringLiteral("CVideoDetectConfig")}));
+}
+
+void TestFunctionPanel::theScreenHoldsEveryPageUnderItsFunctions()
+{
+    CDeviceConfigWidget *screen = freshScreen();
+    const QList<const CPageDescriptor *> pages = CPageRegistry::pages();
+    QSet<int> functions;
+    int index = 1; // the function panel comes first
+    for (const CPageDescriptor *p : pages) {
+        QWidget *page = screen->page(QLatin1String(p->className));
+        QVERIFY2(page, p->className);
+        QCOMPARE(page->metaObject()->className(), p->className);
+        QCOMPARE(screen->stack()->indexOf(page), index++);
+        QVERIFY(!p->buttons.empty());
+        for (const CPageDescriptor::Button &b : p->buttons) {
+            QVERIFY2(!functions.contains(b.function), p->className);
+            functions << b.function;
+            QCOMPARE(screen->pageOfFunction(b.function), page);
+            QVERIFY(screen->panel()->group(b.group)->buttonGroup()->button(b.function));
+        }
+    }
+    QCOMPARE(screen->stack()->count(), index);
 }
 
 QTEST_MAIN(TestFunctionPanel)

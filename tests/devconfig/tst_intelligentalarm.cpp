@@ -368,7 +368,7 @@ void TestIntelligentAlarm::faceAreaOverASnapshot()
         QVERIFY(at >= int(offsetof(PYX_FaceDetectConfig, area))
                 && at < int(offsetof(PYX_FaceDetectConfig, alarmLink)));
     // An answer nobody asked for opens nothing.
-    emit container(screen)->updateCapturePic(picture());
+    emit screen->updateCapturePic(picture());
     QVERIFY(!face->areaDialog()->isVisible());
     settle(300);
 }

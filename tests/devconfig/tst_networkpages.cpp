@@ -3,6 +3,7 @@
 // of DDNS apply and of an address change.
 #include "tests/devconfig/netpagesfixture.h"
 
+#include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/network/cnetpmsconfig.h"
 #include "devconfig/network/cnettutkconfig.h"
@@ -37,37 +38,18 @@ const char kNetDvr[] = "192.0.2.15";
 // Every tab but TCP/IP, by ability byte, in the container's order.
 struct Tab
 {
-    const char *title;
+    QString title;
     int byte;
 };
-const Tab kTabs[] = {
-    {"IPV6", 85},
-    {"DAS", 62},
-    {"Cloud", 65},
-    {"Email", 43},
-    {"FTP", 52},
-    {"DDNS", 42},
-    {"PPPoE", 46},
-    {"RTSP", 59},
-    {"IPFiliter", 40},
-    {"NTP", 45},
-    {"3G", 49},
-    {"Alarm Center", 54},
-    {"ARSP", 48},
-    {"TransFunction", 150},
-    {"Mobile", 50},
-    {"UPNP", 51},
-    {"Wifi", 53},
-    {"Domain Server", 72},
-    {"God Eye", 64},
-    {"Key Board", 67},
-    {"LocalSDKPlatForm", 63},
-    {"Phone", 60},
-    {"PhoneMultiMsg", 61},
-    {"SPVMN", 68},
-    {"VPN", 66},
-    {"PMS", 69},
-};
+QList<Tab> optionalTabs()
+{
+    QList<Tab> tabs;
+    for (const CTabDescriptor *t : CPageRegistry::tabs(QStringLiteral("CNetworkConfig"))) {
+        if (t->ability != CTabDescriptor::Always)
+            tabs << Tab{QString::fromLatin1(t->title), int(t->ability)};
+    }
+    return tabs;
+}
 
 using R = PYX_NetCommonInfo;
 
@@ -242,7 +224,7 @@ private:
     static QList<int> allBytes()
     {
         QList<int> all;
-        for (const Tab &t : kTabs)
+        for (const Tab &t : optionalTabs())
             all << t.byte;
         return all;
     }
@@ -255,12 +237,14 @@ void TestNetworkPages::tabsFollowTheAbilityRecord_data()
     QTest::addColumn<QList<int>>("abilities");
     QTest::addColumn<QStringList>("titles");
     QTest::newRow("none") << QList<int>() << QStringList{QStringLiteral("TCP/IP")};
-    for (const Tab &t : kTabs)
-        QTest::newRow(t.title) << QList<int>{t.byte}
-                               << QStringList{QStringLiteral("TCP/IP"), QLatin1String(t.title)};
+    const QList<Tab> tabs = optionalTabs();
+    QCOMPARE(tabs.size(), 26);
+    for (const Tab &t : tabs)
+        QTest::newRow(qPrintable(t.title))
+            << QList<int>{t.byte} << QStringList{QStringLiteral("TCP/IP"), t.title};
     QStringList all{QStringLiteral("TCP/IP")};
-    for (const Tab &t : kTabs)
-        all << QLatin1String(t.title);
+    for (const Tab &t : tabs)
+        all << t.title;
     QTest::newRow("all") << allBytes() << all;
 }
 

@@ -212,7 +212,9 @@ int main(int argc, char **argv)
     CMainIni::reset();
     const QString icons = dir.filePath(QStringLiteral("skin/default/icons"));
     QDir().mkpath(icons);
-    const QString source = QStringLiteral(ZUL_SOURCE_DIR "/resources/skin/default/icons");
+    // The icons of the program folder beside this benchmark's folder in the build.
+    const QString source =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/skin/default/icons");
     for (const QString &name : QDir(source).entryList({QStringLiteral("*.png")}, QDir::Files))
         QFile::copy(source + QLatin1Char('/') + name, icons + QLatin1Char('/') + name);
     loadSkin();

@@ -156,6 +156,9 @@ function(zul_test_properties name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUL_PROGRAM_DIR=${ZUL_PROGRAM_DIR};ZUL_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
         TIMEOUT 600)
+    if(DEFINED ZUL_TEST_COST_${name})
+        set_tests_properties(${name} PROPERTIES COST ${ZUL_TEST_COST_${name}})
+    endif()
 endfunction()
 
 # Every tests/<folder>/tst_<name>.cpp is one test class, linked to LIBS. A folder's classes

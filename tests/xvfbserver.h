@@ -32,6 +32,15 @@ public:
         return int(colours.size());
     }
 
+    // The process id in a display's lock file (0 when there is none).
+    static qint64 lockOwner(int n)
+    {
+        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
+        if (!lock.open(QIODevice::ReadOnly))
+            return 0;
+        return lock.readAll().trimmed().toLongLong();
+    }
+
     // Starts Xvfb on the first display number without a socket or lock file.
     bool start(const QString &screen = QStringLiteral("1366x800x24"))
     {
@@ -49,7 +58,11 @@ public:
             while (!QFile::exists(socket) && m_process.state() == QProcess::Running
                    && timer.elapsed() < 60000)
                 m_process.waitForFinished(50);
-            if (QFile::exists(socket) && m_process.state() == QProcess::Running) {
+            // The server is ours only when the display's lock names it: a server another test
+            // started on the same number at the same moment has the socket too, and ours
+            // may not have noticed yet that it lost.
+            if (QFile::exists(socket) && m_process.state() == QProcess::Running
+                && lockOwner(n) == m_process.processId()) {
                 m_display = QStringLiteral(":%1").arg(n);
                 return true;
             }

@@ -3,7 +3,6 @@
 #include "devices/cdevicemanagerwidget.h"
 #include "devices/cmodifydeviceip.h"
 #include "devices/cmodifyipwidget.h"
-#include "mainwindow/csearchdevicethread.h"
 #include "widgets/cloadingtableview.h"
 #include "widgets/cmyipaddredit.h"
 
@@ -32,11 +31,7 @@ class TestDeviceAddress : public QObject
 
     void search()
     {
-        QTRY_VERIFY(!CFuncWidgetManager::Instance()->searchDeviceThread()->isRunning());
-        QSignalSpy done(CFuncWidgetManager::Instance()->searchDeviceThread(), &QThread::finished);
-        DevicesFixture::buttonByText(page.get(), QStringLiteral("IPV4 Search"))->click();
-        // A short search may end before a wait would start; wait() only counts later ones.
-        QTRY_VERIFY(!done.isEmpty());
+        DevicesFixture::search(DevicesFixture::buttonByText(page.get(), QStringLiteral("IPV4 Search")));
         QTRY_VERIFY(DevicesFixture::model(SearchList)->rowCount() > 0);
         QTRY_VERIFY(page->findChild<CLoadingTableView *>(QStringLiteral("SearchedDeviceTable"))->isEnabled());
     }

@@ -3,7 +3,6 @@
 #include "core/cinifile.h"
 #include "core/cmainini.h"
 #include "devices/cdevicemanagerwidget.h"
-#include "mainwindow/csearchdevicethread.h"
 #include "mainwindow/cwizarddlg.h"
 #include "widgets/cloadingtableview.h"
 
@@ -11,7 +10,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 
 #include <memory>
 
@@ -49,12 +47,7 @@ class TestDeviceManager : public QObject
     // Runs a search from the page's button and waits until its rows are in.
     void search(const QString &buttonText, int expectedRows)
     {
-        CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
-        QTRY_VERIFY(!thread->isRunning()); // a search still running would swallow the click
-        QSignalSpy done(thread, &QThread::finished);
-        button(buttonText)->click();
-        // A short search may end before a wait would start; wait() only counts later ones.
-        QTRY_VERIFY(!done.isEmpty());
+        DevicesFixture::search(button(buttonText));
         QTRY_COMPARE(DevicesFixture::model(SearchList)->rowCount(), expectedRows);
         QTRY_VERIFY(button(QStringLiteral("IPV4 Search"))->isEnabled());
     }

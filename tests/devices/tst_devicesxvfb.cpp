@@ -3,7 +3,6 @@
 #include "core/skin.h"
 #include "devices/cbatchupgradewidget.h"
 #include "devices/cdevicemanagerwidget.h"
-#include "mainwindow/csearchdevicethread.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/czulmainwidget.h"
 #include "mainwindow/functionid.h"
@@ -13,7 +12,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 
 #include <memory>
 
@@ -87,12 +85,8 @@ private slots:
         QVERIFY(addGroup.done());
 
         // Search IPv4, once the window's own search at start has ended.
-        CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
-        QTRY_VERIFY(thread->isFinished());
-        QSignalSpy done(thread, &QThread::finished);
-        QTest::mouseClick(button("IPV4 Search"), Qt::LeftButton);
-        // A short search may end before a wait would start; wait() only counts later ones.
-        QTRY_VERIFY(!done.isEmpty());
+        QTRY_VERIFY(CFuncWidgetManager::Instance()->searchDeviceThread()->isFinished());
+        DevicesFixture::search(button("IPV4 Search"));
         QTRY_COMPARE(DevicesFixture::model(SearchList)->rowCount(), 7);
         QTRY_COMPARE(label("labelOnlineDevicesNum"), QStringLiteral("7"));
 

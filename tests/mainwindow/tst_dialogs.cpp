@@ -38,23 +38,12 @@ class TestDialogs : public QObject
         CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
         QSignalSpy ended(thread, &CSearchDeviceThread::searchEnded);
         CFuncWidgetManager::Instance()->startSearchDevice(4000, 0);
-        if (!ended.wait(60000))
+        // A short search may end before a wait would start; wait() only counts later ones.
+        if (!QTest::qWaitFor([&] { return !ended.isEmpty(); }, 60000))
             return -1;
-        // The found devices reach the list queued after the search ends.
-        QStandardItemModel *list = CModelManager::Instance()->getModel(SearchList);
-        // They come one event each: the count is taken once it has held for half a second.
-        QElapsedTimer timer, still;
-        timer.start();
-        still.start();
-        int rows = list->rowCount();
-        while (timer.elapsed() < 60000 && (rows == 0 || still.elapsed() < 500)) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (list->rowCount() != rows) {
-                rows = list->rowCount();
-                still.restart();
-            }
-        }
-        return rows;
+        // The found devices reach the list queued, posted before the search's end.
+        QCoreApplication::sendPostedEvents();
+        return CModelManager::Instance()->getModel(SearchList)->rowCount();
     }
 
     static QString userSetting(const QString &key)

@@ -445,7 +445,7 @@ private slots:
         });
         QSignalSpy finished(worker, &QThread::finished);
         worker->start();
-        QVERIFY(finished.wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000); // it may end before a wait() would start
         delete worker;
         // One more frame from this thread: everything fed before it has been shown.
         std::vector<PYX_AIFaceInfo_CV_Face> last(kMaxFrameFaces);

@@ -54,7 +54,7 @@ void TestMyThread::withoutFunctionEndsAtOnce()
     CMyThread thread;
     QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    QVERIFY(finished.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000); // the thread may end before a wait() would start
     QVERIFY(thread.wait(60000));
     QVERIFY(thread.isFinished());
 }
@@ -68,7 +68,7 @@ void TestMyThread::runsFunctionOnWorkerOncePerStart()
     QSignalSpy finished(&thread, &QThread::finished);
 
     thread.start();
-    QVERIFY(finished.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000); // the thread may end before a wait() would start
     QVERIFY(thread.wait(60000));
     QCOMPARE(probe.calls.load(), 1);
     QVERIFY(probe.onWorker.load());
@@ -94,7 +94,7 @@ void TestMyThread::sleepPausesOnlyTheWorker()
 
     QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    QVERIFY(finished.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 60000); // the thread may end before a wait() would start
     ticker.stop();
     QVERIFY(thread.wait(60000));
 

@@ -265,7 +265,8 @@ private slots:
         QSignalSpy states(thread, &CSearchDeviceThread::searchStateChanged);
         QSignalSpy ended(thread, &CSearchDeviceThread::searchEnded);
         QCOMPARE(m->startSearchDevice(4000, 0), 1);
-        QVERIFY(ended.wait(60000));
+        // A short search may end before a wait() would start.
+        QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 60000);
         QCOMPARE(thread->timeout(), 4000);
         QCOMPARE(states.count(), 2);
         QCOMPARE(states.at(0).first().toBool(), true);

@@ -153,7 +153,7 @@ private slots:
         CLinkProjectConfig dialog;
         dialog.loadProject(-1);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
         QCOMPARE(dialog.project().name, QStringLiteral("Project 1"));
         QCOMPARE(dialog.wndCount(), 4);
         for (int i = 0; i < CLinkProjectConfig::MaxWnd; ++i)
@@ -464,7 +464,7 @@ private slots:
     {
         auto *tip = new CAIFaceTipWidget(0, 0);
         tip->show();
-        QVERIFY(QTest::qWaitForWindowExposed(tip));
+        QVERIFY(QTest::qWaitForWindowExposed(tip, ZUL_TRY_TIMEOUT));
         tip->fadeTimer()->stop();
         QEvent leave(QEvent::Leave); // the fade starts over
         QCoreApplication::sendEvent(tip, &leave);

@@ -50,7 +50,7 @@ private slots:
         if (set)
             tile.setProjectInfo(2, project);
         tile.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tile));
+        QVERIFY(QTest::qWaitForWindowExposed(&tile, ZUL_TRY_TIMEOUT));
         QCOMPARE(tile.findChild<QLabel *>()->text(), title);
         auto *picture = tile.findChild<CTourNodeWnd *>();
         QCOMPARE(picture->wndNum(), panes);

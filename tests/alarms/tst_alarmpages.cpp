@@ -70,7 +70,7 @@ private slots:
         QVERIFY(page);
         page->resize(1310, 700);
         page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QVERIFY(QTest::qWaitForWindowExposed(page, ZUL_TRY_TIMEOUT));
         QCOMPARE(counter(page)->text(), QStringLiteral("0/0"));
         QVERIFY(f.addLobbyDvr() > 0);
 
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(counter(&page)->text(), QStringLiteral("2/2"));
         page.resize(1310, 600);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, ZUL_TRY_TIMEOUT));
         auto *table = page.findChild<QTableView *>();
         QList<int> widths;
         for (int c = 0; c < 6; ++c)

@@ -154,7 +154,7 @@ void TestNumberFields::everyPageField()
         page->resize(1000, 700);
         page->show();
         page->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        QVERIFY(QTest::qWaitForWindowActive(page.get(), ZUL_TRY_TIMEOUT));
         page->onUpdateConfig(page->configId(), m_bound.loginId(), m_bound.channel(), page->record(), 1);
         // Every declared field, brought into reach of the operator in turn.
         QList<QLineEdit *> edits;
@@ -224,7 +224,7 @@ void TestNumberFields::everyDialogField()
         std::unique_ptr<QWidget> dialog(d.make());
         dialog->show();
         dialog->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get(), ZUL_TRY_TIMEOUT));
         QAbstractButton *ok = buttonByText(dialog.get(), QLatin1String(d.ok));
         QVERIFY2(ok, d.ok);
         const QList<QLineEdit *> edits = numberEdits(dialog.get());
@@ -255,7 +255,7 @@ void TestNumberFields::everyDialogField()
                 if (!dialog->isVisible()) {
                     dialog->show();
                     dialog->activateWindow();
-                    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+                    QVERIFY(QTest::qWaitForWindowActive(dialog.get(), ZUL_TRY_TIMEOUT));
                 }
             }
         }
@@ -272,7 +272,7 @@ void TestNumberFields::standbyTimeRefusedAndKept()
     handBound(&page);
     page.show();
     page.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QVERIFY(QTest::qWaitForWindowActive(&page, ZUL_TRY_TIMEOUT));
     page.onUpdateConfig(page.configId(), m_bound.loginId(), m_bound.channel(), page.record(), 1);
     auto *standby = page.findChild<QLineEdit *>(QStringLiteral("lineEditStandbyTime"));
     QSignalSpy saved(&page, &CConfigPageBase::saveConfig);

@@ -237,7 +237,7 @@ void TestDomeRule::masksOverASnapshot()
     off.maskState[0] = 1;
     dialog.setMaskInfo(&off);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
     emit dialog.updateCapturePic(picture());
     auto *check = dialog.findChild<QCheckBox *>(QStringLiteral("checkBoxEnable"));
     auto *add = dialog.findChild<QToolButton *>(QStringLiteral("toolButtonAddReginMask"));

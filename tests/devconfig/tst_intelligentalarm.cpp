@@ -410,7 +410,7 @@ void TestIntelligentAlarm::areaDrags()
     else
         face.setDetectArea(&before, picture());
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
     auto *label = dialog->findChild<CPictureAreaLabel *>(plate ? QStringLiteral("labelPicture")
                                                                : QStringLiteral("labelArea"));
     QVERIFY(label);
@@ -647,7 +647,7 @@ void TestIntelligentAlarm::badInput()
     const PYX_PictureArea none = {};
     dialog.setDetectArea(&none, bad.fileName());
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
     auto *label = dialog.findChild<CPictureAreaLabel *>(QStringLiteral("labelArea"));
     QVERIFY(label->width() > 100 && label->height() > 100);
     drag(label, QPoint(10, 10), QPoint(60, 60));

@@ -170,7 +170,7 @@ private slots:
         mask.maskArea[0] = {1024, 1024, 2048, 2048};
         dialog.setDomeTrackInfo(&rule, 0, &mask);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
         save(&dialog, QStringLiteral("dome_preset.png"));
         dialog.findChild<QComboBox *>(QStringLiteral("comboBoxType"))->setCurrentIndex(1);
         DevicesFixture::settle(100);

@@ -39,7 +39,7 @@ class TestMaintenanceXvfb : public QObject
     bool shootDialog(const char *name, const QString &file, const std::function<void()> &start)
     {
         WhenShown when(QStringLiteral("BoxDialog_") + QLatin1String(name), [&file](QWidget *d) {
-            if (!QTest::qWaitForWindowExposed(d))
+            if (!QTest::qWaitForWindowExposed(d, ZUL_TRY_TIMEOUT))
                 qWarning("the dialog was not exposed");
             const QImage image = d->grab().toImage();
             image.save(picture(file));
@@ -99,7 +99,7 @@ private slots:
         DevicesFixture::settle(300);
         CUserManagerSafeQuestion *questions = page->safeQuestionDialog();
         QVERIFY(questions && questions->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(questions));
+        QVERIFY(QTest::qWaitForWindowExposed(questions, ZUL_TRY_TIMEOUT));
         const QImage image = questions->grab().toImage();
         image.save(picture(QStringLiteral("maintenance_questions.png")));
         const QStringList faults = ContrastCheck::check(questions, QStringLiteral("questions"), image);

@@ -95,7 +95,7 @@ private slots:
         openRule(page, 0, QStringLiteral("BoxDialog_RregulationPainting"), [](QWidget *dialog) {
             auto *surface = dialog->findChild<CRegulationPaintMyLabel *>(QStringLiteral("labelVideo"));
             QVERIFY(xvfbPictureArrives(surface));
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
             save(dialog, QStringLiteral("analyse_perimeter_line.png"));
             dialog->findChild<QRadioButton *>(QStringLiteral("radioButtonalertArea"))->click();
             dialog->findChild<QToolButton *>(QStringLiteral("toolButton_7"))->click(); // six sides
@@ -105,12 +105,12 @@ private slots:
         openRule(page, 1, QStringLiteral("BoxDialog_RegulationGoods"), [](QWidget *dialog) {
             auto *surface = dialog->findChild<CRuleGoodsMyLabel *>(QStringLiteral("LabelVideoGoods"));
             QVERIFY(xvfbPictureArrives(surface));
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
             save(dialog, QStringLiteral("analyse_objectcare.png"));
             DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
         });
         openRule(page, 2, QStringLiteral("BoxDialog_RegulationSettingDiagnosis"), [](QWidget *dialog) {
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
             save(dialog, QStringLiteral("analyse_diagnosis.png"));
             DevicesFixture::buttonByText(dialog, QStringLiteral("OK"))->click();
         });
@@ -124,7 +124,7 @@ private slots:
         // Last: the dome rule turns the linkage rows off.
         const QString maskName = page->domeDialog()->maskDialog()->objectName();
         openRule(page, 4, page->domeDialog()->objectName(), [&maskName](QWidget *dialog) {
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
             save(dialog, QStringLiteral("analyse_dome_cruise.png"));
             dialog->findChild<QComboBox *>(QStringLiteral("comboBoxType"))->setCurrentIndex(0);
             save(dialog, QStringLiteral("analyse_dome_preset.png"));
@@ -134,7 +134,7 @@ private slots:
                 for (int i = 0; i < 25 && pic->pixmap().isNull(); ++i)
                     DevicesFixture::settle(200);
                 pictured = !pic->pixmap().isNull();
-                QVERIFY(QTest::qWaitForWindowExposed(w));
+                QVERIFY(QTest::qWaitForWindowExposed(w, ZUL_TRY_TIMEOUT));
                 save(w, QStringLiteral("analyse_dome_masks.png"));
                 w->findChild<QPushButton *>(QStringLiteral("NormalControlButton"))->click();
             });

@@ -37,7 +37,7 @@ public:
         m_window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
         m_window->setGeometry(0, 0, width, height);
         m_window->show();
-        return QTest::qWaitForWindowExposed(m_window.get());
+        return QTest::qWaitForWindowExposed(m_window.get(), ZUL_TRY_TIMEOUT);
     }
     void close() { m_window.reset(); }
     CZULMainWidget *get() const { return m_window.get(); }
@@ -48,7 +48,7 @@ public:
     CDeviceConfigWidget *openScreen(long device)
     {
         m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get()))
+        if (!QTest::qWaitForWindowActive(m_window.get(), ZUL_TRY_TIMEOUT))
             return nullptr;
         m_window->onConfig(device);
         auto *screen = qobject_cast<CDeviceConfigWidget *>(

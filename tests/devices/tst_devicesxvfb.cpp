@@ -58,7 +58,7 @@ private slots:
         window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
         window->setGeometry(0, 0, 1280, 760);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), ZUL_TRY_TIMEOUT));
     }
 
     void cleanup() { window.reset(); }

@@ -53,7 +53,7 @@ class TestMapAlarms : public QObject
         QVERIFY(f.connectDevice(dvr));
         f.open();
         f.page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), ZUL_TRY_TIMEOUT));
         f.addMap(QStringLiteral("North"));
         f.addMap(QStringLiteral("South"));
         f.view()->setEditMode(true);

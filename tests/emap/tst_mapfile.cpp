@@ -308,7 +308,7 @@ private slots:
         const long dvr = f.addDevice("192.0.2.11", "Hybrid DVR");
         QVERIFY(f.connectDevice(dvr));
         f.page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), ZUL_TRY_TIMEOUT));
         // As the channel tree's drag delivers it: the drag data of the channel row, dropped
         // on the view.
         QCOMPARE(CEMapTestSteps::run(f.page.get(), QStringLiteral("drop 0 -40 25 Hybrid DVR")),

@@ -40,7 +40,7 @@ private slots:
         f.setUp();
         f.open();
         f.page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), ZUL_TRY_TIMEOUT));
     }
     void cleanup() { f.tearDown(); }
 

@@ -40,7 +40,7 @@ public:
         panel = std::make_unique<CDeviceTreeWidget>(nullptr, mode);
         panel->resize(320, 640);
         panel->show();
-        if (!QTest::qWaitForWindowExposed(panel.get()))
+        if (!QTest::qWaitForWindowExposed(panel.get(), ZUL_TRY_TIMEOUT))
             return nullptr;
         recorder = std::make_unique<SignalRecorder>(panel.get());
         return panel.get();

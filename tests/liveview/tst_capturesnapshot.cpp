@@ -40,7 +40,7 @@ void TestCaptureSnapshot::initTestCase()
     m_pane = std::make_unique<QWidget>();
     m_pane->resize(320, 180);
     m_pane->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pane.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_pane.get(), ZUL_TRY_TIMEOUT));
     QCOMPARE(bridge->createPlayWindow(0, reinterpret_cast<void *>(m_pane->winId()), 0), 1);
     QVERIFY(bridge->setCapturePath(f.programFolder() + QStringLiteral("/shots")) > 0);
     QVERIFY(bridge->startPreview(m_gate, 0, 0, 0) > 0);

@@ -173,7 +173,7 @@ void TestLiveViewDialogs::capturePictureScaledToLabelWidth()
     CCaptureDialog dialog;
     QCOMPARE(dialog.setCaptureInfo(m_device, 0, 0, writePicture(QStringLiteral("big.png"), 704, 576)), 0);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
     auto *picture = dialog.findChild<QLabel *>(QStringLiteral("Picture"));
     QCOMPARE(picture->size(), QSize(471, 385));
     QCOMPARE(picture->pixmap().size(), QSize(471, 385));

@@ -99,7 +99,7 @@ private slots:
         window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
         window->setGeometry(0, 0, 1366, 800);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), ZUL_TRY_TIMEOUT));
         window->homeWidget()->onFuctionSelected(FunctionMonitor); // the home page's Monitor entry
         auto *page =
             qobject_cast<CRealPlayWidget *>(CFuncWidgetManager::Instance()->builtPage(FunctionMonitor1));
@@ -191,7 +191,7 @@ private slots:
 
         // The tree's "Config" on the recorder opens the device configuration page.
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), ZUL_TRY_TIMEOUT));
         QTimer pick;
         connect(&pick, &QTimer::timeout, this, [&pick] {
             auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());

@@ -62,7 +62,7 @@ private slots:
         grid->setGeometry(page.rect());
         connect(m_fixture.bridge, &CGlobalLogic::showVideoRsp, grid, &CDisplayWidget::onOpenVideo);
         page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(QTest::qWaitForWindowExposed(&page, ZUL_TRY_TIMEOUT));
         for (int n : {6, 13, 20, 64}) {
             grid->setWindowMode(n);
             for (int i = 0; i < n; ++i)

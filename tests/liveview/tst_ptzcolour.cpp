@@ -335,7 +335,7 @@ void TestPtzColour::readableInTheSkin()
     QStringList faults;
     for (const auto &p : panels) {
         p.panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(p.panel));
+        QVERIFY(QTest::qWaitForWindowExposed(p.panel, ZUL_TRY_TIMEOUT));
         const QImage image = p.panel->grab().toImage();
         const QString shot = QCoreApplication::applicationDirPath()
                              + QStringLiteral("/liveview_%1.png").arg(QLatin1String(p.name));

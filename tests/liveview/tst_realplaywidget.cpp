@@ -165,7 +165,7 @@ std::unique_ptr<CRealPlayWidget> TestRealPlayWidget::newPage(int firstWndNo)
     auto page = std::make_unique<CRealPlayWidget>(nullptr, firstWndNo);
     page->resize(1100, 760);
     page->show();
-    if (!QTest::qWaitForWindowExposed(page.get()))
+    if (!QTest::qWaitForWindowExposed(page.get(), ZUL_TRY_TIMEOUT))
         return nullptr;
     return page;
 }

@@ -90,7 +90,7 @@ private slots:
         CZULMainWidget window(nullptr, Qt::FramelessWindowHint, false);
         window.resize(size);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, ZUL_TRY_TIMEOUT));
 
         QStringList faults;
         QList<int> functions;

@@ -29,7 +29,7 @@ class TestContrast : public QObject
     {
         if (!window->isVisible())
             window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, ZUL_TRY_TIMEOUT));
         m_faults << ContrastCheck::check(window, where);
     }
 
@@ -38,7 +38,7 @@ class TestContrast : public QObject
         QVERIFY(menu);
         QVERIFY(!menu->actions().isEmpty());
         menu->popup(QPoint(200, 200));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, ZUL_TRY_TIMEOUT));
         const QImage image = menu->grab().toImage();
         for (QAction *action : menu->actions()) {
             if (action->isSeparator() || !action->isEnabled() || !action->isVisible())

@@ -219,7 +219,7 @@ private slots:
                            QStringLiteral("Please wait for the program to automatically add nearby devices, "
                                           "which may take a while on a large network"));
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, ZUL_TRY_TIMEOUT));
         const QLabel *label = box.contentLabel();
         QVERIFY(label->heightForWidth(label->width()) > label->fontMetrics().lineSpacing());
         QVERIFY2(

@@ -351,7 +351,7 @@ private slots:
             CMainIni::setLoginInfo(remembered, QString(), 0);
             CLoginDlg dialog;
             dialog.show();
-            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            QVERIFY(QTest::qWaitForWindowActive(&dialog, ZUL_TRY_TIMEOUT));
             QLineEdit *expected = remembered.isEmpty() ? userField(dialog) : passwordField(dialog);
             QTRY_COMPARE(QApplication::focusWidget(), expected);
             userField(dialog)->setFocus();

@@ -41,7 +41,7 @@ class TestMainWindow : public QObject
         w = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
         w->setGeometry(0, 0, 1080, 720);
         w->show();
-        if (!QTest::qWaitForWindowExposed(w.get()))
+        if (!QTest::qWaitForWindowExposed(w.get(), ZUL_TRY_TIMEOUT))
             return nullptr;
         return w.get();
     }
@@ -242,7 +242,7 @@ private slots:
         CDesktopInfoTipWidget tip;
         tip.placeFor(window);
         tip.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+        QVERIFY(QTest::qWaitForWindowExposed(&tip, ZUL_TRY_TIMEOUT));
         auto coveredControls = [&] {
             QStringList covered;
             const QRect area = tip.frameGeometry();

@@ -53,7 +53,7 @@ private slots:
         window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
         window->setGeometry(0, 0, 1366, 800);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), ZUL_TRY_TIMEOUT));
     }
 
     void cleanup() { window.reset(); }

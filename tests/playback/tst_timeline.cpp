@@ -78,7 +78,7 @@ void TestTimeLine::dragOrClick()
     CTimePanel panel;
     panel.resize(1000, 200);
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, ZUL_TRY_TIMEOUT));
     QWidget *target = onRow ? static_cast<QWidget *>(panel.rowWidget(2)) : panel.axle();
     QSignalSpy seek(&panel, &CTimePanel::currentTimeChanged);
     const QPoint start(400, 5);
@@ -124,7 +124,7 @@ void TestTimeLine::labelsAndClear()
     // A row painted without a current time draws its cursor (no crash, nothing kept).
     panel.resize(800, 200);
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, ZUL_TRY_TIMEOUT));
     panel.rowWidget(0)->repaint();
     QVERIFY(!panel.rowWidget(0)->currentTime().isValid());
 }

@@ -67,7 +67,7 @@ private slots:
         CCheckCombox box;
         box.resize(200, 30);
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, ZUL_TRY_TIMEOUT));
         // With no item nothing changes and nothing opens.
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(2, 15));
         box.addCheckItem(QStringLiteral("a"), false, 1, 0);

@@ -77,7 +77,7 @@ private slots:
         m_page = std::make_unique<CKalendoDeviceSetWidget>();
         m_page->resize(1000, 600);
         m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get(), ZUL_TRY_TIMEOUT));
     }
     void cleanup() { m_page.reset(); }
 

@@ -85,7 +85,7 @@ class TestKalendoTimeSet : public QObject
         m_page = std::make_unique<CKalendoTimeSetWidget>();
         m_page->resize(900, 500);
         m_page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_page.get(), ZUL_TRY_TIMEOUT));
     }
 
     void runJob(const char *buttonText, const QString &toast)

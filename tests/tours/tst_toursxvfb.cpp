@@ -76,7 +76,7 @@ class TestToursXvfb : public QObject
         window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
         window->setGeometry(0, 0, 1280, 760);
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), ZUL_TRY_TIMEOUT));
     }
     static QString shoot(QWidget *w, const QString &name)
     {
@@ -132,7 +132,7 @@ private slots:
 
         // Add: three channels, then a second project from the saved view.
         page->findChild<QToolButton *>(QStringLiteral("AddTourNodeButton"))->click();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
         emit dialog->deviceTree()->realPlay(m_dvr, 0, 0, 0);
         emit dialog->deviceTree()->realPlay(m_ipc, 0, 1, 0);
         emit dialog->deviceTree()->realPlay(m_dvr, 2, 0, 0);
@@ -224,7 +224,7 @@ private slots:
         // Display box: Gate IPC dropped on a digital output, which is then previewed.
         page->onShowDecoderDisplay(m_decoder);
         CDecoderDisplayBox *box = page->displayBox();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box, ZUL_TRY_TIMEOUT));
         QWidget *surface = QWidget::find(WId(box->videoArea()->GetWndHandle(5)));
         QVERIFY(surface);
         {

@@ -133,7 +133,7 @@ private slots:
         m_view->resize(1040, 540);
         m_view->fitInView(m_scene->sceneRect());
         m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get(), ZUL_TRY_TIMEOUT));
     }
 
     void cleanup()

@@ -148,7 +148,7 @@ void TestButtonPanel::mouseClicks()
     CButtonPanel panel;
     panel.addButton(QStringLiteral("Cam"), {}, {}, id, QSize(100, 100), QStringLiteral("Cam"));
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, ZUL_TRY_TIMEOUT));
     QSignalSpy spy(&panel, &CButtonPanel::btnClicked);
     QAbstractButton *button = panel.buttonGroup()->button(id);
     const auto which = Qt::MouseButton(mouseButton);
@@ -165,7 +165,7 @@ void TestButtonPanel::keyboardClickEmitsOnce()
     CButtonPanel panel;
     panel.addButton(QStringLiteral("Cam"), {}, {}, 33, QSize(100, 100), QStringLiteral("Cam"));
     panel.show();
-    QVERIFY(QTest::qWaitForWindowActive(&panel));
+    QVERIFY(QTest::qWaitForWindowActive(&panel, ZUL_TRY_TIMEOUT));
     QSignalSpy spy(&panel, &CButtonPanel::btnClicked);
     QAbstractButton *button = panel.buttonGroup()->button(33);
     button->setFocus();
@@ -200,7 +200,7 @@ void TestButtonPanel::wholeTileClicks()
     CButtonPanel panel;
     panel.addButton(text, {}, {}, 77, QSize(100, 100), QStringLiteral("Cam"));
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, ZUL_TRY_TIMEOUT));
     auto *button = qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(77));
     const QLabel *caption = button->captionLabel();
     const QRect textRect =
@@ -244,7 +244,7 @@ void TestButtonPanel::hidingAndCaptionPlacement()
     panel.addButton(QStringLiteral("Cam"), {}, {}, 51, QSize(100, 100), QStringLiteral("Cam"));
     panel.addButton(QStringLiteral("Door"), {}, {}, 52, QSize(100, 100), QStringLiteral("Door"));
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, ZUL_TRY_TIMEOUT));
 
     auto *door = qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(52));
     QLabel *caption = door->captionLabel();

@@ -61,7 +61,7 @@ void TestDrawerBox::init()
     m_head2 = m_box->addItem(QStringLiteral("Cameras"), m_page2);
     m_box->resize(200, 300);
     m_box->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_box));
+    QVERIFY(QTest::qWaitForWindowActive(m_box, ZUL_TRY_TIMEOUT));
 }
 
 void TestDrawerBox::cleanup()

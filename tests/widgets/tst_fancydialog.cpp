@@ -24,7 +24,7 @@ private slots:
         CFancyDialog d;
         d.move(60, 40);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, ZUL_TRY_TIMEOUT));
         CWindow *panel = d.panel();
         QVERIFY(panel->isVisible());
         QVERIFY(panel->isWindow());
@@ -52,7 +52,7 @@ private slots:
         CFancyDialog d;
         d.setGeometry(50, 40, 800, 600);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, ZUL_TRY_TIMEOUT));
         QCOMPARE(d.panel()->pos(), QPoint(250, 190));
         d.panel()->resize(401, 300);
         d.resize(900, 601);
@@ -71,7 +71,7 @@ private slots:
         button->setGeometry(150, 200, 100, 30);
         d.move(100, 100);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(d.panel()));
+        QVERIFY(QTest::qWaitForWindowExposed(d.panel(), ZUL_TRY_TIMEOUT));
         const QPoint start = d.panel()->pos();
 
         drag(button, QPoint(10, 10), QPoint(50, 50));

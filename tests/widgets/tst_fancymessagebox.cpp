@@ -151,7 +151,7 @@ void TestFancyMessageBox::centredOverTheRaisingWindow()
     window.setGeometry(300, 200, 420, 260);
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, ZUL_TRY_TIMEOUT));
     FancyMessageBox::showMessage("User Not Exist");
     QVERIFY(qAbs(toast->geometry().center().x() - window.frameGeometry().center().x()) <= 1);
     QVERIFY(qAbs(toast->geometry().center().y() - window.frameGeometry().center().y()) <= 1);
@@ -166,7 +166,7 @@ void TestFancyMessageBox::endsWithItsWindow()
     page->setGeometry(300, 200, 420, 260);
     page->show();
     page->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(page));
+    QVERIFY(QTest::qWaitForWindowActive(page, ZUL_TRY_TIMEOUT));
     FancyMessageBox::showMessage("Save Success");
     FancyMessageBox *toast = FancyMessageBox::Instance();
     QPropertyAnimation *fade = fadeOf(toast);

@@ -140,7 +140,7 @@ void TestFilters::checkAreaTogglesOnce()
     view.setModel(&model);
     view.resize(250, 200);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, ZUL_TRY_TIMEOUT));
 
     QSignalSpy changed(&view, &CMyFilterTreeView::checkChanged);
     const QModelIndex first = view.model()->index(0, 0);
@@ -169,7 +169,7 @@ void TestFilters::pressesReportItems()
     view.setModel(makeTree(&view));
     view.resize(250, 300);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, ZUL_TRY_TIMEOUT));
 
     QSignalSpy left(&view, &CMyFilterTreeView::leftClicked);
     QSignalSpy right(&view, &CMyFilterTreeView::rightClicked);
@@ -198,7 +198,7 @@ void TestFilters::clearButtonFades()
     FilterWidget filter(nullptr, true);
     filter.resize(200, 25);
     filter.show();
-    QVERIFY(QTest::qWaitForWindowActive(&filter));
+    QVERIFY(QTest::qWaitForWindowActive(&filter, ZUL_TRY_TIMEOUT));
     IconButton *button = filter.clearButton();
     QCOMPARE(button->fader(), 0.0f);
     QCOMPARE(filter.lineEdit()->placeholderText(), QStringLiteral("Filter"));
@@ -238,7 +238,7 @@ void TestFilters::clearButtonResetsText()
     QCOMPARE(filter.lineEdit()->height(), 25);
     filter.resize(220, 25);
     filter.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&filter));
+    QVERIFY(QTest::qWaitForWindowExposed(&filter, ZUL_TRY_TIMEOUT));
     QSignalSpy changed(&filter, &FilterWidget::filterChanged);
 
     filter.setText(QStringLiteral("cam"));

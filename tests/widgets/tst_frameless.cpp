@@ -89,7 +89,7 @@ private slots:
         w.resize(600, 400);
         QCOMPARE(w.edgeZoneAt(pos), zone);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, ZUL_TRY_TIMEOUT));
         hover(&w, pos);
         QCOMPARE(w.edgeZone(), zone);
         QCOMPARE(int(w.cursor().shape()), cursor);
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(w.minimumDragSize(), QSize(1000, 600));
         w.setGeometry(100, 50, 1200, 800);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, ZUL_TRY_TIMEOUT));
         const QRect before = w.geometry();
 
         drag(&w, start, steps);
@@ -147,7 +147,7 @@ private slots:
         CZULMainBackWidget w(nullptr, Qt::FramelessWindowHint);
         w.setGeometry(100, 50, 1200, 800);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, ZUL_TRY_TIMEOUT));
         const QRect before = w.geometry();
         drag(&w, QPoint(1198, 400), Steps{{60, 0}}, Qt::RightButton);
         QCOMPARE(w.geometry(), before);
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(w->geometry(), QRect(10, 10, 100, 100));
         w->move(40, 30);
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, ZUL_TRY_TIMEOUT));
 
         drag(w, start, steps, Qt::MouseButton(button));
         QCOMPARE(w->geometry(), expected);
@@ -235,7 +235,7 @@ private slots:
         auto *without = new CFramelessWidget(QRect(0, 0, 400, 300), &parent, false);
         QVERIFY(!without->closeButton());
         parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QVERIFY(QTest::qWaitForWindowExposed(&parent, ZUL_TRY_TIMEOUT));
 
         without->resize(60, 60); // no button to move
         with->setGeometry(50, 40, 80, 70);

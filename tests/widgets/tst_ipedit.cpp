@@ -28,7 +28,7 @@ void TestIpEdit::showActive(CMyIpAddrEdit &edit)
 {
     edit.resize(203, 24);
     edit.show();
-    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    QVERIFY(QTest::qWaitForWindowActive(&edit, ZUL_TRY_TIMEOUT));
 }
 
 void TestIpEdit::textRoundTrip_data()
@@ -201,7 +201,7 @@ void TestIpEdit::layout()
     CMyIpAddrEdit edit;
     edit.resize(203, 24);
     edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QVERIFY(QTest::qWaitForWindowExposed(&edit, ZUL_TRY_TIMEOUT));
     const int widths[] = {50, 50, 50, 53};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(edit.part(i)->geometry(), QRect(i * 50, 0, widths[i], 24));

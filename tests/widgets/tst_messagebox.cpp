@@ -303,11 +303,11 @@ void TestMessageBox::coveredWindowShowsDimmed()
     window.setStyleSheet(QStringLiteral("background-color: #ffffff;"));
     window.setAttribute(Qt::WA_StyledBackground);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, ZUL_TRY_TIMEOUT));
     CMessageBox box(QMessageBox::Question, "Prompt", "Delete the user?", QDialogButtonBox::NoButton, &window);
     box.addButton("Yes", QDialogButtonBox::ActionRole);
     box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QVERIFY(QTest::qWaitForWindowExposed(&box, ZUL_TRY_TIMEOUT));
     const QImage image = box.grab().toImage();
     // A corner, away from the panel: white under the dimming colour at one half.
     const QColor corner = image.pixelColor(5, 5);

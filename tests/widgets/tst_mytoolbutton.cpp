@@ -139,7 +139,7 @@ void TestMyToolButton::statesShowTheirBand()
     QCOMPARE(imageColour(button), QColor(Qt::red));
 
     button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QVERIFY(QTest::qWaitForWindowExposed(&button, ZUL_TRY_TIMEOUT));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(&button, &enter);
     QCOMPARE(imageColour(button), QColor(Qt::blue));

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(p.page->animationLabel()->objectName(), QStringLiteral("PageDisabledForwordPic"));
         QCOMPARE(p.page->animationLabel()->size(), QSize(124, 124));
         p.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window, ZUL_TRY_TIMEOUT));
         QVERIFY(!p.page->overlay()->isVisible());
 
         QSignalSpy shown(p.page, &CLoadingWidget::showLoading);
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(!p.page->animationLabel()->movie());
         QCOMPARE(p.page->animationLabel()->size(), QSize(124, 124));
         p.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window, ZUL_TRY_TIMEOUT));
         p.page->setEnabled(false);
         QVERIFY(p.page->overlay()->isVisible());
         QCOMPARE(p.page->overlay()->geometry(), p.page->rect());
@@ -143,7 +143,7 @@ private slots:
             [](long id) { return id == 7 ? QStringLiteral("192.168.1.64") : QString(); });
         Page p;
         p.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window, ZUL_TRY_TIMEOUT));
         p.page->setEnabled(pageEnabled);
         QLabel *caption = p.page->upgradeCaption();
         QProgressBar *bar = p.page->upgradeProgress();

@@ -55,7 +55,7 @@ void TestTables::frozenColumnFollowsTable()
     table.resize(400, 300);
     table.setFreezeModel(model, true);
     table.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QVERIFY(QTest::qWaitForWindowExposed(&table, ZUL_TRY_TIMEOUT));
 
     QTableView *frozen = table.frozenView();
     QVERIFY(frozen);
@@ -97,7 +97,7 @@ void TestTables::headerClickSortsBothViews()
     table.resize(600, 300);
     table.setFreezeModel(model, true);
     table.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QVERIFY(QTest::qWaitForWindowExposed(&table, ZUL_TRY_TIMEOUT));
 
     QHeaderView *header = table.horizontalHeader();
     const int x = header->sectionViewportPosition(3) + header->sectionSize(3) / 2;
@@ -124,7 +124,7 @@ void TestTables::scrollingKeepsFrozenColumnVisible()
     for (int c = 0; c < 8; ++c)
         table.setColumnWidth(c, 100);
     table.show();
-    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QVERIFY(QTest::qWaitForWindowActive(&table, ZUL_TRY_TIMEOUT));
 
     QScrollBar *h = table.horizontalScrollBar();
     // A column-0 request never scrolls sideways.
@@ -149,7 +149,7 @@ void TestTables::insertedRowsKeepRowHeights()
     auto *model = makeModel(3, 3, &table);
     table.setFreezeModel(model, true);
     table.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QVERIFY(QTest::qWaitForWindowExposed(&table, ZUL_TRY_TIMEOUT));
 
     model->insertRows(1, 4);
     QCOMPARE(model->rowCount(), 7);
@@ -180,7 +180,7 @@ void TestTables::loadingOverlayFollowsEnabledState()
 
     table.setEnabled(false);
     table.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QVERIFY(QTest::qWaitForWindowExposed(&table, ZUL_TRY_TIMEOUT));
     QVERIFY(shown.count() >= 1);
     QVERIFY(table.loadingOverlay()->isVisible());
     QCOMPARE(table.loadingOverlay()->size(), table.size());

@@ -90,7 +90,7 @@ private slots:
     {
         Panel p(QRect(100, 100, 400, 300));
         p.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window, ZUL_TRY_TIMEOUT));
 
         QCOMPARE(p.bar->objectName(), QStringLiteral("DlgTitleBar"));
         QCOMPARE(p.bar->minButton()->objectName(), QStringLiteral("SysMin"));
@@ -121,7 +121,7 @@ private slots:
         writeConfig("[GUI]\nhasframe=true\n");
         Panel p(QRect(100, 100, 400, 300));
         p.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window, ZUL_TRY_TIMEOUT));
         QVERIFY(!p.bar->minButton()->isVisible());
         QVERIFY(!p.bar->maxButton()->isVisible());
         QVERIFY(!p.bar->closeButton()->isVisible());
@@ -137,7 +137,7 @@ private slots:
     {
         Panel p(QRect(100, 100, 400, 300));
         p.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window, ZUL_TRY_TIMEOUT));
 
         QTest::mouseClick(p.bar->maxButton(), Qt::LeftButton);
         QVERIFY(p.bar->isMaximized());
@@ -173,7 +173,7 @@ private slots:
         if (minHidden)
             p.bar->setMinButtonHidden(true);
         p.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window, ZUL_TRY_TIMEOUT));
 
         dclick(p.bar, QPoint(50, 10), Qt::MouseButton(button));
         QCOMPARE(p.bar->isMaximized(), maximised);
@@ -204,7 +204,7 @@ private slots:
 
         Panel p(QRect(100, 100, 400, 300));
         p.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window, ZUL_TRY_TIMEOUT));
         drag(p.bar, QPoint(50, 10), delta, Qt::MouseButton(button));
         QCOMPARE(p.window.pos(), expected);
         QCOMPARE(p.window.size(), QSize(400, 300));
@@ -214,7 +214,7 @@ private slots:
     {
         Panel p(QRect(100, 100, 400, 300));
         p.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window, ZUL_TRY_TIMEOUT));
         p.bar->onMaxNormal();
         QVERIFY(p.bar->isMaximized());
 
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(leader.bar->follower(), follower.bar);
         leader.window.show();
         follower.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&leader.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&leader.window, ZUL_TRY_TIMEOUT));
 
         drag(leader.bar, QPoint(20, 10), QPoint(30, 40));
         QCOMPARE(leader.window.pos(), QPoint(130, 140));
@@ -264,7 +264,7 @@ private slots:
         QVERIFY(!(d.windowFlags() & Qt::WindowContextHelpButtonHint));
         d.resize(300, 200);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, ZUL_TRY_TIMEOUT));
 
         QCOMPARE(d.closeButton()->objectName(), QStringLiteral("SysClose"));
         QCOMPARE(d.closeButton()->geometry(), QRect(275, 30, 20, 20));
@@ -295,7 +295,7 @@ private slots:
         BoxDialog d;
         d.setGeometry(200, 150, 300, 200);
         d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(QTest::qWaitForWindowExposed(&d, ZUL_TRY_TIMEOUT));
 
         drag(d.label, QPoint(10, 10), QPoint(40, 40));
         QCOMPARE(d.pos(), QPoint(200, 150));

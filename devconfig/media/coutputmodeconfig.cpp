@@ -245,7 +245,8 @@ void COutputModeConfig::onUpdateConfig(int configId, long loginId, int channel, 
 
 void COutputModeConfig::sizeTag(COverplayOSDWidget *tag)
 {
-    const int w = tag->fontMetrics().horizontalAdvance(tag->innerLabel()->text());
+    // Measured in the font the tag draws its text in, not the widget's own.
+    const int w = tag->textWidth();
     tag->resize(w / 8 * 8 + 8, kTagHeight);
 }
 

@@ -3,6 +3,7 @@
 #include "core/cmainini.h"
 
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -41,13 +42,23 @@ void COverplayOSDWidget::setOverlayText(const QRect &area, const QString &text)
     update();
 }
 
+QFont COverplayOSDWidget::textFont() const
+{
+    QFont font(QStringLiteral("Microsoft-YaHei"));
+    font.setPointSize(m_fontSize);
+    return font;
+}
+
+int COverplayOSDWidget::textWidth() const
+{
+    return QFontMetrics(textFont()).horizontalAdvance(m_text);
+}
+
 void COverplayOSDWidget::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setPen(Qt::black);
-    QFont font(QStringLiteral("Microsoft-YaHei"));
-    font.setPointSize(m_fontSize);
-    painter.setFont(font);
+    painter.setFont(textFont());
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_text);
     painter.end();
     QWidget::paintEvent(event);

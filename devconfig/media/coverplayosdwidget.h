@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
@@ -20,6 +21,9 @@ public:
     QPoint anchor() const { return m_anchor; }
     QLabel *innerLabel() const { return m_label; }
     QString text() const { return m_text; }
+    // The font the text is drawn in, and the text's width in it.
+    QFont textFont() const;
+    int textWidth() const;
     int kind() const { return m_kind; }
 
 protected:

@@ -47,6 +47,7 @@ private slots:
     void dateTimeText_data();
     void dateTimeText();
     void movedTagsAndMasksSaveNewUnits();
+    void tagsAreAsWideAsTheirText();
     void namesBecomeTheDevicesNames();
     void nameCheckKeepsTheChannelsOwnName();
     void editorRefusesLongNames();
@@ -142,6 +143,24 @@ void TestOutputModeConfig::movedTagsAndMasksSaveNewUnits()
     const int second = offsetof(PYX_OverlayConfigAll, channels) + sizeof(PYX_OverlayChannelInfo);
     QCOMPARE(sent.first().mid(second, 63 * int(sizeof(PYX_OverlayChannelInfo))),
              served.mid(second, 63 * int(sizeof(PYX_OverlayChannelInfo))));
+}
+
+void TestOutputModeConfig::tagsAreAsWideAsTheirText()
+{
+    CDeviceConfigWidget *screen = nullptr;
+    COutputModeConfig *page = openOverlay(&screen, 0);
+    QVERIFY(page);
+    // Wide letters: the tag is sized in the font its text is drawn in, so no letter is cut
+    // (nor left out of the title picture the device gets, a picture of the tag).
+    child<QLineEdit>(page, "lineEditChannelName")->setText(QString(20, QLatin1Char('W')));
+    for (int kind : {0, 1}) {
+        COverplayOSDWidget *tag = page->tag(kind);
+        QVERIFY(tag);
+        QVERIFY2(tag->width() > tag->textWidth(), qPrintable(QStringLiteral("%1: %2 px for %3 px of text")
+                                                                 .arg(tag->text())
+                                                                 .arg(tag->width())
+                                                                 .arg(tag->textWidth())));
+    }
 }
 
 void TestOutputModeConfig::namesBecomeTheDevicesNames()

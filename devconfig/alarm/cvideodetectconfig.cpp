@@ -12,17 +12,17 @@ CVideoDetectConfig::CVideoDetectConfig(QWidget *parent)
 
 CVDMotionDetect *CVideoDetectConfig::motionPage() const
 {
-    return qobject_cast<CVDMotionDetect *>(page("CVDMotionDetect"));
+    return tabPage<CVDMotionDetect>();
 }
 
 CVDBlindDetect *CVideoDetectConfig::blindPage() const
 {
-    return qobject_cast<CVDBlindDetect *>(page("CVDBlindDetect"));
+    return tabPage<CVDBlindDetect>();
 }
 
 CVDVideoLoss *CVideoDetectConfig::videoLossPage() const
 {
-    return qobject_cast<CVDVideoLoss *>(page("CVDVideoLoss"));
+    return tabPage<CVDVideoLoss>();
 }
 
 namespace {

@@ -23,10 +23,14 @@ public:
     CTabContainer(const char *name, QWidget *parent);
     ~CTabContainer() override;
 
-    QTabWidget *tabWidget() const { return m_tabs; }
     QTabWidget *tabs() const { return m_tabs; }
     // The page of a tab's class, or null while it was never made.
     CConfigPageBase *page(const char *className) const;
+    template <class Page>
+    Page *tabPage() const
+    {
+        return qobject_cast<Page *>(page(Page::staticMetaObject.className()));
+    }
 
     // Lays out a tab widget over Apply, OK and Cancel on `container` (whose layout is a
     // grid or none); the buttons, translated in `context`, call the three functions.

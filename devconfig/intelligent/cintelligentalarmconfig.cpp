@@ -12,17 +12,17 @@ CIntelligentAlarmConfig::CIntelligentAlarmConfig(QWidget *parent)
 
 CBlurCheckAlarmConfig *CIntelligentAlarmConfig::blurPage() const
 {
-    return qobject_cast<CBlurCheckAlarmConfig *>(page("CBlurCheckAlarmConfig"));
+    return tabPage<CBlurCheckAlarmConfig>();
 }
 
 CLPRDetectConfig *CIntelligentAlarmConfig::platePage() const
 {
-    return qobject_cast<CLPRDetectConfig *>(page("CLPRDetectConfig"));
+    return tabPage<CLPRDetectConfig>();
 }
 
 CFaceDetectConfig *CIntelligentAlarmConfig::facePage() const
 {
-    return qobject_cast<CFaceDetectConfig *>(page("CFaceDetectConfig"));
+    return tabPage<CFaceDetectConfig>();
 }
 
 namespace {

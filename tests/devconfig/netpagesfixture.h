@@ -43,19 +43,19 @@ public:
     static QStringList tabTitles(CNetworkConfig *net)
     {
         QStringList titles;
-        for (int i = 0; i < net->tabWidget()->count(); ++i)
-            titles << net->tabWidget()->tabText(i);
+        for (int i = 0; i < net->tabs()->count(); ++i)
+            titles << net->tabs()->tabText(i);
         return titles;
     }
 
     // Makes a tab current and lets its read reply come.
     static CConfigPageBase *showTab(CNetworkConfig *net, const QString &title)
     {
-        for (int i = 0; i < net->tabWidget()->count(); ++i) {
-            if (net->tabWidget()->tabText(i) == title) {
-                net->tabWidget()->setCurrentIndex(i);
+        for (int i = 0; i < net->tabs()->count(); ++i) {
+            if (net->tabs()->tabText(i) == title) {
+                net->tabs()->setCurrentIndex(i);
                 settle(200);
-                return qobject_cast<CConfigPageBase *>(net->tabWidget()->widget(i));
+                return qobject_cast<CConfigPageBase *>(net->tabs()->widget(i));
             }
         }
         return nullptr;

@@ -257,7 +257,7 @@ void TestNetworkPages::tabsFollowTheAbilityRecord()
     QVERIFY(net);
     QCOMPARE(tabTitles(net), titles);
     // The TCP/IP tab is current, and only its record was read on the show.
-    QCOMPARE(net->tabWidget()->currentIndex(), 0);
+    QCOMPARE(net->tabs()->currentIndex(), 0);
     QStringList netReads;
     for (const QString &line : journalCalls("GetDeviceConfig")) {
         if (!line.contains(QStringLiteral(", 0, ptr")))
@@ -373,7 +373,7 @@ void TestNetworkPages::unchangedApplySendsTheRecordRead()
                      });
     // The TCP/IP tab is current after the show: leave it, so that showing it reads again.
     if (tab == QLatin1String("TCP/IP")) {
-        net->tabWidget()->setCurrentIndex(1);
+        net->tabs()->setCurrentIndex(1);
         settle(200);
     }
     if (!served.isEmpty())

@@ -7,12 +7,9 @@
 #include "tests/mainwindow/mainwindowfixture.h"
 
 #include "bridge/itemroles.h"
-#include "mainwindow/cfuncwidgetmanager.h"
-#include "mainwindow/csearchdevicethread.h"
 
 #include <QDialog>
 #include <QLineEdit>
-#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QToolButton>
 
@@ -60,20 +57,10 @@ public:
 
     static QStandardItemModel *model(int id) { return CModelManager::Instance()->getModel(id); }
 
-    // Runs a search from a page's button and returns once all of it has reached the
-    // lists. The search thread's signals reach the models queued: an earlier search's
-    // rows still on their way would be cleared by this one's start, so both are
-    // delivered before the caller looks at the rows.
+    // Runs a search from a page's button; see runSearch().
     static void search(QAbstractButton *button)
     {
-        CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
-        QTRY_VERIFY(!thread->isRunning()); // a search still running would swallow the click
-        QCoreApplication::sendPostedEvents();
-        QSignalSpy done(thread, &QThread::finished);
-        button->click();
-        // A short search may end before a wait would start; wait() only counts later ones.
-        QTRY_VERIFY(!done.isEmpty());
-        QCoreApplication::sendPostedEvents();
+        QVERIFY(runSearch([button] { button->click(); }));
     }
 
     // Row of a model whose column-0 item carries the value in the role, or -1.

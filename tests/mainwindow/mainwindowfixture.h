@@ -11,6 +11,7 @@
 #include "core/cmainini.h"
 #include "core/skin.h"
 #include "mainwindow/cfuncwidgetmanager.h"
+#include "mainwindow/csearchdevicethread.h"
 #include "widgets/fancymessagebox.h"
 
 #include <pyxclient/PYXSim.h>
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -140,6 +142,25 @@ public:
     }
 
     static FancyMessageBox *toast() { return FancyMessageBox::Instance(); }
+
+    // Starts a LAN search and returns once all of it has reached the lists (false when it
+    // did not end within a minute). The search thread's signals reach the models queued:
+    // an earlier search's rows still on their way would be cleared by this one's start,
+    // so both are delivered before the caller looks at the rows.
+    static bool runSearch(const std::function<void()> &start)
+    {
+        CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
+        // A search still running would swallow the start.
+        if (!QTest::qWaitFor([thread] { return !thread->isRunning(); }, 60000))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        QSignalSpy done(thread, &QThread::finished);
+        start();
+        // A short search may end before a wait would start; wait() only counts later ones.
+        const bool ended = QTest::qWaitFor([&done] { return !done.isEmpty(); }, 60000);
+        QCoreApplication::sendPostedEvents();
+        return ended;
+    }
 
     // Lines of the library's journal with calls of one entry point.
     static QStringList calls(const QString &function)

@@ -3,7 +3,6 @@
 #include "core/cinifile.h"
 #include "mainwindow/caboutdialog.h"
 #include "mainwindow/cmycloudwidget.h"
-#include "mainwindow/csearchdevicethread.h"
 #include "mainwindow/cwaitingwidget.h"
 #include "mainwindow/cwizarddlg.h"
 #include "mainwindow/functionid.h"
@@ -35,14 +34,8 @@ class TestDialogs : public QObject
     // Fills the LAN search list with the fleet's devices.
     static int searchLan()
     {
-        CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
-        QSignalSpy ended(thread, &CSearchDeviceThread::searchEnded);
-        CFuncWidgetManager::Instance()->startSearchDevice(4000, 0);
-        // A short search may end before a wait would start; wait() only counts later ones.
-        if (!QTest::qWaitFor([&] { return !ended.isEmpty(); }, 60000))
+        if (!MainWindowFixture::runSearch([] { CFuncWidgetManager::Instance()->startSearchDevice(4000, 0); }))
             return -1;
-        // The found devices reach the list queued, posted before the search's end.
-        QCoreApplication::sendPostedEvents();
         return CModelManager::Instance()->getModel(SearchList)->rowCount();
     }
 

@@ -6,7 +6,7 @@
 #include "app/ctesthooks.h"
 #include "mainwindow/cteststeps.h"
 
-// The test script's steps: one table, printed by `zul --test-steps` and quoted by the README.
+// The test script's steps: one table, printed by `zul --test-steps` and quoted by docs/test-hooks.md.
 class TestTestSteps : public QObject
 {
     Q_OBJECT
@@ -81,7 +81,7 @@ private slots:
         const QString printed = QString::fromUtf8(zul.readAllStandardOutput());
         QCOMPARE(printed, CTestSteps::usage());
 
-        QFile readme(qEnvironmentVariable("ZUL_SOURCE_DIR") + QStringLiteral("/README.md"));
+        QFile readme(qEnvironmentVariable("ZUL_SOURCE_DIR") + QStringLiteral("/docs/test-hooks.md"));
         QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString text = QString::fromUtf8(readme.readAll());
         const QString opening = QStringLiteral("`zul --test-steps` prints the steps");

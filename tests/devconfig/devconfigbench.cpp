@@ -1,5 +1,5 @@
 // First opening of the device configuration screen and the binding of a 64-channel
-// recorder: wall time and resident memory (run by hand; figures go to the README).
+// recorder: wall time and resident memory (run by hand; figures go to docs/performance.md).
 #include "tests/devconfig/devconfigfixture.h"
 
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-// What a run of zul writes into its program folder: only the files the README names,
+// What a run of zul writes into its program folder: only the files docs/program-folder.md names,
 // and the remembered login, the logs and the user's settings private to the user.
 class TestZulFiles : public QObject
 {
@@ -61,7 +61,7 @@ private slots:
         if (QFile::exists(user + QStringLiteral("/config.ini")))
             QCOMPARE(modeOf(user + QStringLiteral("/config.ini")), file);
 
-        // Everything new is on the README's list of what zul writes (the run log is the test's).
+        // Everything new is on docs/program-folder.md's list of what zul writes (the run log is the test's).
         static const QRegularExpression named(
             QStringLiteral("^(config\\.ini|run\\.log"
                            "|data/users/admin/(config\\.ini|logs\\.db(-journal)?|preview\\.xml)"

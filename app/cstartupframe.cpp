@@ -177,13 +177,24 @@ void startBridge(QApplication &app)
                                          "was started.")
                                  .arg(QDir::toNativeSeparators(badFile)));
                      });
-    // So is the first write failure of the run; the entries are kept.
+    // So is the first write failure of the run; the entries are kept (in memory up to a bound).
     QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::writeFailed, &app,
                      [](const QString &error) {
                          FancyMessageBox::showMessage(
                              QObject::tr("The client log cannot be written (%1). Its entries are kept "
                                          "and written when it can be written again.")
                                  .arg(error));
+                     });
+    // Entries beyond what memory keeps while neither file can be written are lost: how
+    // many, and why.
+    QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::entriesLost, &app,
+                     [](qint64 count, const QString &error) {
+                         FancyMessageBox::showMessage(
+                             QObject::tr("The client log could not be written (%1) and keeps at most %2 "
+                                         "entries in memory: %3 entries were lost.")
+                                 .arg(error)
+                                 .arg(CSqlLogManager::QueueLimit)
+                                 .arg(count));
                      });
     CAppVersionInfo::setUpdateChecker(&checkForUpdate);
     // Upgrade panels of the pages name the device by its address.

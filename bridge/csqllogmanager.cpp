@@ -19,6 +19,11 @@
 #include <iterator>
 #include <cstring>
 
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 CSqlLogManager *CSqlLogManager::s_instance = nullptr;
@@ -37,13 +42,117 @@ constexpr int kLogMaxKeepDays = 100 * 366;
 // record holds, so rows with huge texts (a damaged or foreign file) stay cheap.
 const char *const kRecordColumns =
     "id,substr(time,1,32),DeviceID,ChannelID,LogType,SubLogType,substr(Info,1,256),Status";
-constexpr qint64 kSideLineBytes = 1024; // longest line of the side file read back
+constexpr qint64 kSideLineBytes = 1024;       // longest line of the side file read back
+constexpr int kImportBatch = 1024;            // side-file entries held at once by the import
+constexpr int kSideChunkBytes = 64 * 1024;    // side-file text written at once
+constexpr qint64 kLossTellMs = 5 * 60 * 1000; // pause between reports of lost entries
+// Free space below which a failed write is put down to a full disk.
+constexpr qint64 kFullBelowBytes = 64 * 1024;
+// The companions SQLite opens beside a database file.
+const char *const kCompanions[] = {"-journal", "-wal", "-shm"};
 
 // SQLite's primary result codes the operator is told in words.
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFull = 13;
 constexpr int kSqliteNotADatabase = 26;
+
+// The reasons the operator is told, by the system's error numbers.
+constexpr int kNotRegular = -1; // the path is no regular file
+
+struct Reason
+{
+    int error;
+    const char *text;
+};
+
+const Reason kReasons[] = {
+    {ENOSPC, "disk full"}, {EDQUOT, "disk full"}, {EROFS, "read-only"},
+    {EACCES, "read-only"}, {EPERM, "read-only"},  {kNotRegular, "not a regular file"},
+};
+
+QString reasonText(int error)
+{
+    for (const Reason &r : kReasons)
+        if (r.error == error)
+            return QLatin1String(r.text);
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool isRegularOrAbsent(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+// The database file or the first of its companions that exists and is no regular
+// file (SQLite would block on a pipe); "" when there is none.
+QString notRegularPart(const QString &file)
+{
+    if (!isRegularOrAbsent(file))
+        return file;
+    for (const char *companion : kCompanions)
+        if (!isRegularOrAbsent(file + QLatin1String(companion)))
+            return file + QLatin1String(companion);
+    return QString();
+}
+
+// Opens path only when it is a regular file: the type is checked before the
+// opening and again on what was opened, which never blocks (a pipe or device
+// would). The descriptor, or -1 with *error set to errno or kNotRegular.
+int openRegularFile(const QString &path, int flags, int *error)
+{
+    if (!isRegularOrAbsent(path)) {
+        *error = kNotRegular;
+        return -1;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        *error = errno;
+        return -1;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = kNotRegular;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Whether the file system of folder has (next to) no space left.
+bool isFull(const QString &folder)
+{
+    struct statvfs fs
+    {
+    };
+    return ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0
+           && qint64(fs.f_bavail) * qint64(fs.f_frsize) < kFullBelowBytes;
+}
+
+// Writes all of text; false with errno set otherwise.
+bool writeAll(int fd, const QByteArray &text)
+{
+    qsizetype done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
 
 QMutex s_instanceMutex;
 
@@ -216,7 +325,7 @@ public:
     {
         static std::atomic<int> counter{0};
         m_name = QStringLiteral("logs-read-%1").arg(counter.fetch_add(1));
-        if (file.isEmpty() || !QFileInfo::exists(file))
+        if (file.isEmpty() || !QFileInfo::exists(file) || !notRegularPart(file).isEmpty())
             return;
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         m_db.setDatabaseName(file);
@@ -371,6 +480,45 @@ bool pageRows(const QSqlDatabase &db, const Filter &f, QList<PYX_LogInfo> *rows)
     return true;
 }
 
+// Inserts the entries in the transaction open on db; false with the error at the
+// first refused one. Entries of neither table are dropped.
+bool insertRows(const QSqlDatabase &db, const QList<PYX_LogInfo> &batch, QSqlError *error)
+{
+    QSqlQuery inserts[2] = {QSqlQuery(db), QSqlQuery(db)};
+    bool prepared[2] = {false, false};
+    for (const PYX_LogInfo &e : batch) {
+        const Table *table = tableOf(e.logKind);
+        if (!table)
+            continue;
+        QSqlQuery &q = inserts[e.logKind];
+        if (!prepared[e.logKind] && !(prepared[e.logKind] = q.prepare(QLatin1String(table->insert)))) {
+            *error = q.lastError();
+            return false;
+        }
+        const bool alarm = e.logKind == 1;
+        QByteArray info;
+        if (!alarm) {
+            char cut[kInfoBytes + 1];
+            copyRecordText(cut, sizeof(cut),
+                           QByteArray(e.info, static_cast<int>(strnlen(e.info, sizeof(e.info)))), kInfoBytes);
+            info = QByteArray(cut);
+        }
+        q.bindValue(QStringLiteral(":time"), timeText(e));
+        q.bindValue(QStringLiteral(":DeviceID"), e.deviceId);
+        q.bindValue(QStringLiteral(":ChannelID"), e.channel);
+        q.bindValue(QStringLiteral(":LogType"), e.logKind);
+        q.bindValue(QStringLiteral(":SubLogType"), e.subType);
+        q.bindValue(QStringLiteral(":DeviceName"), QVariant(QMetaType::fromType<QString>()));
+        q.bindValue(QStringLiteral(":Info"), alarm ? QStringLiteral("") : QString::fromLocal8Bit(info));
+        q.bindValue(QStringLiteral(":Status"), alarm ? e.state : 0);
+        if (!q.exec()) {
+            *error = q.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- life
@@ -450,8 +598,12 @@ void CSqlLogManager::stop()
 int CSqlLogManager::addLog(PYX_LogInfo entry)
 {
     QMutexLocker lock(&m_mutex);
-    if (m_ended)
+    if (m_ended || m_closing)
         return -1;
+    if (m_sideFailing && m_queue.size() >= size_t(QueueLimit)) {
+        ++m_lost;
+        return -1;
+    }
     m_queue.push_back(entry);
     ++m_queued;
     m_wake.wakeOne();
@@ -500,6 +652,10 @@ int CSqlLogManager::openDatabase()
     const QString file = databaseFile();
     if (file.isEmpty())
         return -2;
+    if (const QString odd = notRegularPart(file); !odd.isEmpty()) {
+        reportFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(odd), reasonText(kNotRegular)));
+        return -2;
+    }
     // The log is the user's own: a private folder and file, tightened when they exist.
     CAppPaths::makePrivateFolder(QFileInfo(file).absolutePath());
     CAppPaths::makePrivateFile(file);
@@ -529,10 +685,17 @@ int CSqlLogManager::openDatabase()
             }
         }
         // Each fails harmlessly when its table exists; a file written before
-        // the time indexes gains them here.
+        // the time indexes gains them here. A table that cannot be made is the
+        // failure to tell (a full disk, say), not the inserts that would miss it.
         for (const Table &t : kTables) {
             QSqlQuery q(db);
-            q.exec(QLatin1String(t.create));
+            if (!q.exec(QLatin1String(t.create)) && !db.tables().contains(QLatin1String(t.name))) {
+                const QSqlError error = q.lastError();
+                q = QSqlQuery();
+                db.close();
+                reportFailure(failureText(file, sqliteCode(error), error.text()));
+                return -2;
+            }
             q.exec(QLatin1String(t.createIndex));
         }
     }
@@ -549,69 +712,159 @@ QString CSqlLogManager::sideFile(const QString &file)
     return file + QStringLiteral(".unwritten");
 }
 
-bool CSqlLogManager::appendToSideFile(const QString &file, const std::deque<PYX_LogInfo> &entries)
+bool CSqlLogManager::appendToSideFile(const QString &file, size_t count, QString *reason)
 {
-    if (entries.empty())
+    if (count == 0)
         return true;
     const QString side = sideFile(file);
-    QFile out(side);
-    if (!CAppPaths::makePrivateFile(side) || !out.open(QIODevice::WriteOnly | QIODevice::Append))
+    int error = 0;
+    const int fd = openRegularFile(side, O_WRONLY | O_APPEND | O_CREAT, &error);
+    if (fd < 0) {
+        if (error == kNotRegular)
+            warnNotRegular(side);
+        *reason = reasonText(error);
         return false;
-    QByteArray text;
-    for (const PYX_LogInfo &e : entries)
-        text += sideLine(e);
-    return out.write(text) == text.size() && out.flush() && ::fsync(out.handle()) == 0;
+    }
+    struct stat st
+    {
+    };
+    bool ok = ::fstat(fd, &st) == 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    const off_t before = st.st_size;
+    // A chunk at a time, formatted under the lock: only this thread takes entries
+    // from the front, so the first count stay where they are.
+    for (size_t i = 0; ok && i < count;) {
+        QByteArray text;
+        {
+            QMutexLocker lock(&m_mutex);
+            for (; i < count && text.size() < kSideChunkBytes; ++i)
+                text += sideLine(m_queue[i]);
+        }
+        ok = writeAll(fd, text);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (!ok) {
+        *reason = reasonText(errno);
+        // All or none: entries half written would come back twice. A file this
+        // call made goes again.
+        if (before == 0)
+            ::unlink(QFile::encodeName(side).constData());
+        else if (::ftruncate(fd, before) != 0 || ::fsync(fd) != 0)
+            qCWarning(lcBridge).noquote()
+                << "client log:" << side << "could not be cut back to" << qint64(before) << "bytes";
+    }
+    ::close(fd);
+    return ok;
 }
 
 void CSqlLogManager::importSideFile(const QString &file)
 {
-    QFile in(sideFile(file));
-    if (!in.exists() || !in.open(QIODevice::ReadOnly))
+    const QString side = sideFile(file);
+    int error = 0;
+    const int fd = openRegularFile(side, O_RDONLY, &error);
+    if (fd < 0) {
+        if (error == kNotRegular)
+            warnNotRegular(side);
+        else if (error != ENOENT)
+            qCWarning(lcBridge).noquote() << "client log:" << side << "cannot be read:" << reasonText(error);
         return;
-    QList<PYX_LogInfo> entries;
+    }
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return;
+    }
+    // One transaction for the whole file, fed in batches: the file is imported
+    // whole or not at all, and memory holds one batch whatever its size.
+    QSqlDatabase db = QSqlDatabase::database(kWriterConnection, false);
+    QSqlError sqlError;
+    bool ok = db.transaction();
+    if (!ok)
+        sqlError = db.lastError();
+    qint64 imported = 0;
     int skipped = 0;
-    while (!in.atEnd()) {
+    QList<PYX_LogInfo> entries;
+    entries.reserve(kImportBatch);
+    while (ok && !in.atEnd()) {
         const QByteArray line = in.readLine(kSideLineBytes);
         PYX_LogInfo e;
         if (fromSideLine(line, &e))
             entries << e;
         else if (!line.trimmed().isEmpty())
             ++skipped;
+        if (entries.size() == kImportBatch || (in.atEnd() && !entries.isEmpty())) {
+            ok = insertRows(db, entries, &sqlError);
+            imported += entries.size();
+            entries.clear();
+        }
     }
-    QSqlError error;
-    if (!writeBatch(entries, &error)) {
+    if (ok && !db.commit()) {
+        sqlError = db.lastError();
+        ok = false;
+    }
+    if (!ok) {
+        db.rollback();
         // Kept for the next opening; said once while the writes fail.
         QMutexLocker lock(&m_mutex);
         if (!m_failing)
-            qCWarning(lcBridge).noquote()
-                << "client log:" << in.fileName() << "not imported:" << error.text();
+            qCWarning(lcBridge).noquote() << "client log:" << side << "not imported:" << sqlError.text();
         return;
     }
-    in.remove();
-    qCInfo(lcBridge).noquote() << "client log:" << entries.size() << "entries imported from" << in.fileName()
+    in.close();
+    QFile::remove(side);
+    qCInfo(lcBridge).noquote() << "client log:" << imported << "entries imported from" << side
                                << (skipped ? QStringLiteral("(%1 unreadable lines)").arg(skipped)
                                            : QString());
 }
 
-void CSqlLogManager::spill(size_t limit)
+void CSqlLogManager::warnNotRegular(const QString &path)
 {
-    std::deque<PYX_LogInfo> beyond;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_notRegularTold.contains(path))
+            return;
+        m_notRegularTold << path;
+    }
+    qCWarning(lcBridge).noquote() << "client log:" << QDir::toNativeSeparators(path)
+                                  << "is not a regular file and is left alone";
+}
+
+void CSqlLogManager::spill(size_t keep)
+{
+    size_t older = 0;
     QString file;
     {
         QMutexLocker lock(&m_mutex);
         // Before the user's file is known the entries wait in memory.
-        if (m_queue.size() <= limit || m_file.isEmpty())
+        if (m_queue.size() <= keep || m_file.isEmpty())
             return;
-        beyond.assign(m_queue.begin() + static_cast<std::ptrdiff_t>(limit), m_queue.end());
-        m_queue.resize(limit);
-        m_done += beyond.size();
-        m_written.wakeAll();
+        older = m_queue.size() - keep;
         file = m_file;
     }
-    if (appendToSideFile(file, beyond))
+    QString reason;
+    if (appendToSideFile(file, older, &reason)) {
+        QMutexLocker lock(&m_mutex);
+        m_sideFailing = false;
+        m_queue.erase(m_queue.begin(), m_queue.begin() + static_cast<std::ptrdiff_t>(older));
+        m_done += older;
+        m_written.wakeAll();
         return;
-    qCWarning(lcBridge).noquote() << "client log:" << beyond.size() << "entries could not be written to"
-                                  << sideFile(file) << "and are lost";
+    }
+    // Neither file can be written: the entries wait in memory, up to the bound.
+    QMutexLocker lock(&m_mutex);
+    if (!m_sideFailing)
+        qCWarning(lcBridge).noquote()
+            << QStringLiteral("client log: %1 cannot be written (%2); up to %3 entries "
+                              "wait in memory")
+                   .arg(QDir::toNativeSeparators(sideFile(file)), reason)
+                   .arg(QueueLimit);
+    m_sideFailing = true;
+    if (m_queue.size() <= size_t(QueueLimit))
+        return;
+    const size_t beyond = m_queue.size() - size_t(QueueLimit);
+    m_queue.resize(size_t(QueueLimit));
+    m_lost += qint64(beyond);
+    m_done += beyond;
+    m_written.wakeAll();
 }
 
 void CSqlLogManager::closeDatabase()
@@ -655,49 +908,10 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QSqlError *erro
         *error = db.lastError();
         return false;
     }
-    bool ok = true;
-    {
-        QSqlQuery inserts[2] = {QSqlQuery(db), QSqlQuery(db)};
-        bool prepared[2] = {false, false};
-        for (const PYX_LogInfo &e : batch) {
-            const Table *table = tableOf(e.logKind);
-            if (!table)
-                continue; // neither an operation nor an alarm: dropped
-            QSqlQuery &q = inserts[e.logKind];
-            if (!prepared[e.logKind] && !(prepared[e.logKind] = q.prepare(QLatin1String(table->insert)))) {
-                *error = q.lastError();
-                ok = false;
-                break;
-            }
-            const bool alarm = e.logKind == 1;
-            QByteArray info;
-            if (!alarm) {
-                char cut[kInfoBytes + 1];
-                copyRecordText(cut, sizeof(cut),
-                               QByteArray(e.info, static_cast<int>(strnlen(e.info, sizeof(e.info)))),
-                               kInfoBytes);
-                info = QByteArray(cut);
-            }
-            q.bindValue(QStringLiteral(":time"), timeText(e));
-            q.bindValue(QStringLiteral(":DeviceID"), e.deviceId);
-            q.bindValue(QStringLiteral(":ChannelID"), e.channel);
-            q.bindValue(QStringLiteral(":LogType"), e.logKind);
-            q.bindValue(QStringLiteral(":SubLogType"), e.subType);
-            q.bindValue(QStringLiteral(":DeviceName"), QVariant(QMetaType::fromType<QString>()));
-            q.bindValue(QStringLiteral(":Info"), alarm ? QStringLiteral("") : QString::fromLocal8Bit(info));
-            q.bindValue(QStringLiteral(":Status"), alarm ? e.state : 0);
-            if (!q.exec()) {
-                *error = q.lastError();
-                ok = false;
-                break;
-            }
-        }
-    }
-    if (ok && db.commit())
+    if (insertRows(db, batch, error) && db.commit())
         return true;
-    if (ok) {
+    if (error->type() == QSqlError::NoError)
         *error = db.lastError();
-    }
     db.rollback();
     return false;
 }
@@ -713,6 +927,8 @@ QString CSqlLogManager::failureText(const QString &file, int sqliteCode, const Q
              || (QFileInfo::exists(file) && ::access(QFile::encodeName(file).constData(), W_OK) != 0)
              || ::access(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK) != 0)
         reason = QStringLiteral("read-only");
+    else if (isFull(QFileInfo(file).absolutePath()))
+        reason = QStringLiteral("disk full");
     else
         reason = sqliteText;
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), reason);
@@ -726,6 +942,7 @@ void CSqlLogManager::reportFailure(const QString &error)
         if (m_failing)
             return;
         m_failing = true;
+        m_failure = error;
         tell = !m_told;
         m_told = true;
     }
@@ -779,6 +996,7 @@ void CSqlLogManager::run()
                 batch.append(m_queue[static_cast<size_t>(i)]);
         }
         pause = Pause::UntilWork;
+        tellLosses();
         bool purge = false;
         {
             QMutexLocker lock(&m_mutex);
@@ -796,10 +1014,11 @@ void CSqlLogManager::run()
                 m_purgesDone = purges; // nothing to purge without a database
                 m_written.wakeAll();
             }
-            spill(QueueLimit);
+            spill(SpillLimit);
             if (stopping)
                 break;
-            pause = Pause::UntilNewEntry; // opened when the next entry or the user's file comes
+            // Tried again each second once the file is known; before, when it comes.
+            pause = databaseFile().isEmpty() ? Pause::UntilNewEntry : Pause::Retry;
             continue;
         }
 
@@ -819,6 +1038,7 @@ void CSqlLogManager::run()
                 m_queue.pop_front();
             m_done += static_cast<quint64>(batch.size());
             m_failing = false;
+            m_sideFailing = false;
             m_written.wakeAll();
             stopAttempts = 0;
             continue;
@@ -837,28 +1057,58 @@ void CSqlLogManager::run()
         }
         reportFailure(failureText(databaseFile(), sqliteCode(error), error.text()));
         closeDatabase();
-        // What waits beyond the bound goes to the side file.
-        spill(QueueLimit);
+        // The older entries go to the side file.
+        spill(SpillLimit);
         if (stopping && ++stopAttempts >= kStopAttempts)
             break;
         pause = stopping ? Pause::UntilWork : Pause::Retry;
     }
 
     closeDatabase();
-    QMutexLocker lock(&m_mutex);
-    if (!m_queue.empty()) {
-        // Kept in the side file for the next start; only when that fails are they lost.
-        if (m_file.isEmpty() || !appendToSideFile(m_file, m_queue))
-            qCWarning(lcBridge).noquote()
-                << "client log:" << m_queue.size() << "entries could not be written";
-        else
-            qCWarning(lcBridge).noquote()
-                << "client log:" << m_queue.size() << "entries kept in" << sideFile(m_file);
+    size_t rest = 0;
+    QString file;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_closing = true; // nothing more is queued
+        rest = m_queue.size();
+        file = m_file;
     }
-    m_done += static_cast<quint64>(m_queue.size());
+    if (rest > 0) {
+        // Kept in the side file for the next start; only when that fails are they lost.
+        QString reason = QStringLiteral("nobody logged in");
+        if (!file.isEmpty() && appendToSideFile(file, rest, &reason)) {
+            qCWarning(lcBridge).noquote() << "client log:" << rest << "entries kept in" << sideFile(file);
+        } else {
+            QMutexLocker lock(&m_mutex);
+            m_lost += qint64(rest);
+            m_failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sideFile(file)), reason);
+        }
+    }
+    tellLosses();
+    QMutexLocker lock(&m_mutex);
     m_queue.clear();
+    m_done += static_cast<quint64>(rest);
     m_ended = true;
     m_written.wakeAll();
+}
+
+void CSqlLogManager::tellLosses()
+{
+    qint64 lost = 0;
+    QString error;
+    {
+        QMutexLocker lock(&m_mutex);
+        // The first loss of a stretch is told at once, later ones every few minutes,
+        // the rest when the stretch ends (a write succeeded, or the writer ends).
+        if (m_lost == 0 || (m_failing && !m_closing && !m_nextLossTell.hasExpired()))
+            return;
+        lost = m_lost;
+        m_lost = 0;
+        m_nextLossTell = m_failing ? QDeadlineTimer(kLossTellMs) : QDeadlineTimer();
+        error = m_failure;
+    }
+    qCWarning(lcBridge).noquote() << QStringLiteral("client log: %1 entries lost (%2)").arg(lost).arg(error);
+    emit entriesLost(lost, error);
 }
 
 // ---------------------------------------------------------------- searches

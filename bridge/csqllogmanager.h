@@ -4,8 +4,10 @@
 #include "pyxmetatypes.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QSqlError>
 #include <QList>
+#include <QStringList>
 #include <QMutex>
 #include <QRecursiveMutex>
 #include <QString>
@@ -21,13 +23,17 @@
 // entries that come before the database is open wait in the queue, a failed
 // write is retried on a reopened connection each second (the first failure of
 // a run is told once by writeFailed), and stopping writes what is still
-// queued. Entries that cannot be written wait in the queue up to QueueLimit;
-// those beyond it, and those still unwritten at the end, go to the side file
-// "logs.db.unwritten" (owner-only, one entry a line), which the next opening
-// of the database imports. A file that SQLite finds is no database, or
-// damaged, is renamed "logs.db.bad-<date and time>" (never deleted), a new
-// file takes its place and the entries go there; databaseSetAside tells it
-// once per file. The database file is owner-only from its creation.
+// queued. While the database cannot be written, the newest SpillLimit entries
+// wait in the queue and the older ones go to the side file "logs.db.unwritten"
+// (owner-only, one entry a line), which the next opening of the database
+// imports, so the order of the entries is kept. When the side file cannot be
+// written either, the entries wait in memory up to QueueLimit; only newer ones
+// are lost, and entriesLost tells how many. What is unwritten at the end goes
+// to the side file. A file that SQLite finds is no database, or damaged, is
+// renamed "logs.db.bad-<date and time>" (never deleted), a new file takes its
+// place and the entries go there; databaseSetAside tells it once per file.
+// The database file is owner-only from its creation. A database or side file
+// that is no regular file (a pipe, a device, a folder) is never opened.
 //
 // Searches, the export walk and the purge run in the calling thread, each on
 // a connection of its own, and deliver their rows by signals before they
@@ -37,8 +43,11 @@ class CSqlLogManager : public QThread
     Q_OBJECT
 
 public:
-    // Entries kept in memory while the database cannot be written.
-    static constexpr int QueueLimit = 10000;
+    // Entries kept in memory while the database cannot be written and the side
+    // file can; the older ones go to the side file.
+    static constexpr int SpillLimit = 10000;
+    // Entries kept in memory while neither can be written; newer ones are lost.
+    static constexpr int QueueLimit = 100000;
 
     static CSqlLogManager *Instance();
     static void UnInstance();
@@ -53,7 +62,9 @@ public:
     // The name is made safe and stays inside its folder.
     static QString userLogFolder(const QString &user, int loginType);
 
-    // Queues one entry; 1, or -1 once the writer has ended.
+    // Queues one entry; 1, or -1 once the writer has ended or when the entry is
+    // lost (neither the database nor the side file can be written and QueueLimit
+    // entries wait).
     int addLog(PYX_LogInfo entry);
 
     // One page of a search (direction 0 first, 1 previous, 2 next page).
@@ -98,6 +109,12 @@ signals:
     // The damaged database was moved to badFile and a new one started (emitted
     // on the writer's thread).
     void databaseSetAside(const QString &badFile);
+    // Entries were lost because neither the database nor the side file could be
+    // written and QueueLimit entries waited: count since the last report, error as
+    // for writeFailed. Told at the first loss, then at most every few minutes while
+    // entries are lost, and for the rest once the database is written again
+    // (emitted on the writer's thread).
+    void entriesLost(qint64 count, const QString &error);
 
 protected:
     void run() override;
@@ -112,16 +129,23 @@ private:
     void setAside(const QString &file);
     void stop();
     void reportFailure(const QString &error);
+    // Tells the entries lost since the last report when it is time to.
+    void tellLosses();
     // The text of a failed write of the database file.
     static QString failureText(const QString &file, int sqliteCode, const QString &sqliteText);
     // The side file of a database file.
     static QString sideFile(const QString &file);
-    // Appends entries to the side file; false when it cannot be written.
-    static bool appendToSideFile(const QString &file, const std::deque<PYX_LogInfo> &entries);
-    // Writes the entries of the side file into the open database and removes it.
+    // Appends the first count entries of the queue to the side file, all or none;
+    // false with the reason when it cannot be written.
+    bool appendToSideFile(const QString &file, size_t count, QString *reason);
+    // Writes the entries of the side file into the open database, in batches
+    // of one transaction, and removes it.
     void importSideFile(const QString &file);
-    // Moves what lies beyond limit from the queue to the side file.
-    void spill(size_t limit);
+    // Moves the oldest entries beyond the newest keep from the queue to the side
+    // file; when that fails, drops what lies beyond QueueLimit.
+    void spill(size_t keep);
+    // Warns once a run that path is no regular file and is left alone.
+    void warnNotRegular(const QString &path);
 
     static CSqlLogManager *s_instance;
     static QString s_fileOverride;
@@ -146,7 +170,13 @@ private:
     bool m_ended = false;
     bool m_open = false;
     bool m_failing = false;
-    bool m_told = false; // the operator heard of a failure in this run
+    bool m_told = false;        // the operator heard of a failure in this run
+    QString m_failure;          // the last failure's text
+    bool m_sideFailing = false; // the side file could not be written either
+    bool m_closing = false;     // the writer has taken the last entries
+    qint64 m_lost = 0;          // entries lost since the last report
+    QDeadlineTimer m_nextLossTell;
+    QStringList m_notRegularTold;
     QString m_file;
     int m_fileGiven = 0; // times a file was handed over
     int m_keepDays = 30;

@@ -5,6 +5,10 @@
 // Usage: logbench [rows] [insertRows]
 //   rows        rows in the table that is searched (default 1000000)
 //   insertRows  entries of the sustained-insert run (default 200000)
+// logbench --import lines: the opening of a log whose side file holds that many
+//   valid lines; its time and the process's peak memory.
+// logbench --queue: the memory of QueueLimit entries waiting while nothing can be
+//   written.
 #include "bridge/csqllogmanager.h"
 
 #include <QCoreApplication>
@@ -209,11 +213,84 @@ double shellFullWalk(const QString &file)
     return bestShellTime(out);
 }
 
+// A figure of /proc/self/status ("VmRSS", "VmHWM") in MB.
+double statusMb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
+}
+
+// Opens a log whose side file holds lines entries (written a batch at a time).
+int importRun(int lines)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("logs.db"));
+    {
+        QFile side(file + QStringLiteral(".unwritten"));
+        if (!side.open(QIODevice::WriteOnly))
+            return 1;
+        const QDateTime base = QDateTime::currentDateTime().addDays(-1);
+        QByteArray text;
+        for (int i = 0; i < lines; ++i) {
+            const QDateTime t = base.addSecs(i % 86400);
+            text += QString::asprintf("%d-%d-%dT%d:%d:%d\t0\t5\t%d\t%d\t0\t", t.date().year(),
+                                      t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+                                      t.time().second(), 1 + i % 16, i % 8)
+                        .toLatin1();
+            text += "Stream%20Type%3AMain%20Stream\n";
+            if (text.size() > (1 << 20) || i + 1 == lines) {
+                side.write(text);
+                text.clear();
+            }
+        }
+        std::printf("side file: %d lines, %.1f MB\n", lines, side.size() / 1e6);
+    }
+    const double before = statusMb("VmHWM");
+    CSqlLogManager::setDatabaseFile(file);
+    QElapsedTimer timer;
+    timer.start();
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    log->addLog(entry(0, QDateTime::currentDateTime()));
+    log->waitWritten(3600000);
+    const qint64 ms = timer.elapsed();
+    CSqlLogManager::UnInstance();
+    std::printf("import: %.1f s; peak memory %.0f MB (%.0f MB before the opening)\n", ms / 1000.0,
+                statusMb("VmHWM"), before);
+    return QFile::exists(file + QStringLiteral(".unwritten")) ? 1 : 0;
+}
+
+// QueueLimit entries waiting for a user: the memory they take.
+int queueRun()
+{
+    CSqlLogManager::setDatabaseFile(QString());
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    const double before = statusMb("VmRSS");
+    const QDateTime at = QDateTime::currentDateTime();
+    for (int i = 0; i < CSqlLogManager::QueueLimit; ++i)
+        log->addLog(entry(i, at));
+    const double after = statusMb("VmRSS");
+    std::printf("queue: %d entries of %zu bytes waiting take %.1f MB (%.0f bytes an entry)\n",
+                CSqlLogManager::QueueLimit, sizeof(PYX_LogInfo), after - before,
+                (after - before) * 1024 * 1024 / CSqlLogManager::QueueLimit);
+    CSqlLogManager::UnInstance();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--import") == 0)
+        return importRun(qMax(1, atoi(argv[2])));
+    if (argc > 1 && qstrcmp(argv[1], "--queue") == 0)
+        return queueRun();
     const int rows = argc > 1 ? qMax(1, atoi(argv[1])) : 1000000;
     const int insertRows = argc > 2 ? qMax(1, atoi(argv[2])) : 200000;
     if (sqlite3().isEmpty())

@@ -12550,6 +12550,10 @@ QSlider::handle:vertical
         <source>The client log cannot be written (%1). Its entries are kept and written when it can be written again.</source>
         <translation>Das Client-Protokoll kann nicht geschrieben werden (%1). Die Einträge bleiben erhalten und werden geschrieben, sobald es wieder möglich ist.</translation>
     </message>
+    <message>
+        <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %3 entries were lost.</source>
+        <translation>Das Client-Protokoll konnte nicht geschrieben werden (%1) und hält höchstens %2 Einträge im Speicher: %3 Einträge gingen verloren.</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

@@ -12549,6 +12549,10 @@ QSlider::handle:vertical
         <source>The client log cannot be written (%1). Its entries are kept and written when it can be written again.</source>
         <translation>客户端日志无法写入（%1）。日志条目已保留，待可写入时再写入。</translation>
     </message>
+    <message>
+        <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %3 entries were lost.</source>
+        <translation>客户端日志无法写入（%1），内存中最多保留%2条日志条目：已丢失%3条日志条目。</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

@@ -14,8 +14,10 @@
 #include <QProcess>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <ctime>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -78,6 +80,72 @@ struct Mount
     }
 };
 
+// The log's folder made full: a tmpfs of a few MB filled by a file where the test may
+// mount one, else a limit on the size of the files this process writes (writes that
+// would grow a file fail, as on a full disk).
+class FullDisk
+{
+public:
+    // A file system of size ("4m"); false when neither is possible.
+    bool prepare(const QString &folder, const QString &size)
+    {
+        m_filler = folder + QStringLiteral("/filler");
+        m_real = m_mount.tmpfs(folder, size);
+        return m_real || ::getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+    }
+    // Whether the reasons told are those of a real full disk.
+    bool real() const { return m_real; }
+    bool fill()
+    {
+        if (!m_real) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit one = m_saved;
+            one.rlim_cur = 1;
+            return (m_limited = ::setrlimit(RLIMIT_FSIZE, &one) == 0);
+        }
+        QFile f(m_filler);
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'f');
+        while (f.write(block) == block.size() && f.flush()) {
+        }
+        return true;
+    }
+    bool free()
+    {
+        if (m_limited)
+            m_limited = ::setrlimit(RLIMIT_FSIZE, &m_saved) != 0;
+        return !m_limited && (!m_real || QFile::remove(m_filler));
+    }
+    ~FullDisk() { free(); }
+
+private:
+    Mount m_mount;
+    QString m_filler;
+    bool m_real = false;
+    bool m_limited = false;
+    rlimit m_saved{};
+};
+
+// The losses told by a manager, counted on its thread.
+struct Losses
+{
+    std::atomic<qint64> count{0};
+    QStringList errors;
+    QMutex mutex;
+    void listen(CSqlLogManager *log, QObject *context)
+    {
+        QObject::connect(
+            log, &CSqlLogManager::entriesLost, context,
+            [this](qint64 n, const QString &error) {
+                QMutexLocker lock(&mutex);
+                count += n;
+                errors << error;
+            },
+            Qt::DirectConnection);
+    }
+};
+
 int modeOf(const QString &path)
 {
     struct stat st
@@ -121,6 +189,12 @@ private slots:
     void unwritableLogKeepsEveryEntryAndTellsOnce_data();
     void unwritableLogKeepsEveryEntryAndTellsOnce();
     void unwrittenEntriesGoToTheSideFileAndComeBack();
+    void fullDiskKeepsEveryEntry_data();
+    void fullDiskKeepsEveryEntry();
+    void entriesBeyondTheBoundAreCountedAndTold();
+    void sideFileIsImportedInBatches();
+    void filesThatAreNoRegularFileAreLeftAlone_data();
+    void filesThatAreNoRegularFileAreLeftAlone();
     void newDatabaseIsOwnerOnly();
     void userFolders_data();
     void userFolders();
@@ -571,7 +645,7 @@ void TestSqlLog::unwrittenEntriesGoToTheSideFileAndComeBack()
             QSKIP("this test may not mount a file system");
         CSqlLogManager *log = CSqlLogManager::Instance();
         QSignalSpy told(log, &CSqlLogManager::writeFailed);
-        const int count = CSqlLogManager::QueueLimit + 500;
+        const int count = CSqlLogManager::SpillLimit + 500;
         for (int i = 0; i < count; ++i)
             log->addLog(entry(i % 2, 4, kBase.addSecs(i), 3, 1, "tab\tand\nnewline %41"));
         // The entries beyond the bound leave memory at the next failed write.
@@ -592,12 +666,19 @@ void TestSqlLog::unwrittenEntriesGoToTheSideFileAndComeBack()
                  .first()
                  .first()
                  .toInt(),
-             (CSqlLogManager::QueueLimit + 500) / 2);
+             (CSqlLogManager::SpillLimit + 500) / 2);
     QCOMPARE(rows(QStringLiteral("select count(*) from alarmLogInfo where SubLogType = 4"))
                  .first()
                  .first()
                  .toInt(),
-             (CSqlLogManager::QueueLimit + 500) / 2);
+             (CSqlLogManager::SpillLimit + 500) / 2);
+    // In the order they came: the older ones reached the side file first.
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo a join operateLogInfo b on b.id > a.id "
+                                 "where a.SubLogType = 4 and b.SubLogType = 4 and b.time < a.time"))
+                 .first()
+                 .first()
+                 .toInt(),
+             0);
     QCOMPARE(rows(QStringLiteral("select distinct Info from operateLogInfo where SubLogType = 4")),
              (QList<QVariantList>{{QStringLiteral("tab\tand\nnewline %41")}}));
     QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType in (1, 5)"))
@@ -605,6 +686,181 @@ void TestSqlLog::unwrittenEntriesGoToTheSideFileAndComeBack()
                  .first()
                  .toInt(),
              2);
+}
+
+void TestSqlLog::fullDiskKeepsEveryEntry_data()
+{
+    QTest::addColumn<bool>("fromTheStart");
+    QTest::newRow("filled after login") << false;
+    QTest::newRow("full from the start") << true;
+}
+
+// The log's folder full while 21,000 entries come (more than go to the side file, which
+// cannot be written either): the operator is told the real reason once, nothing is lost,
+// and every entry is written once there is space again.
+void TestSqlLog::fullDiskKeepsEveryEntry()
+{
+    QFETCH(bool, fromTheStart);
+    FullDisk disk;
+    if (!disk.prepare(QFileInfo(m_file).path(), QStringLiteral("4m")))
+        QSKIP("neither a file system nor a file size limit of its own");
+    int total = 0;
+    if (fromTheStart)
+        QVERIFY(disk.fill());
+    else
+        ++total, fill({entry(0, 1, kBase)});
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QSignalSpy told(log, &CSqlLogManager::writeFailed);
+    Losses losses;
+    losses.listen(log, this);
+    if (!fromTheStart)
+        QVERIFY(disk.fill());
+    for (int i = 0; i < 20000; ++i, ++total)
+        QCOMPARE(log->addLog(entry(i % 2, 2, kBase.addSecs(total), 3, 1, "kept while full")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
+    for (int i = 0; i < 1000; ++i, ++total)
+        QCOMPARE(log->addLog(entry(0, 3, kBase.addSecs(total))), 1);
+    QVERIFY(!log->waitWritten(1500));
+    QVERIFY(disk.free());
+    for (int i = 0; i < 100; ++i, ++total)
+        QCOMPARE(log->addLog(entry(1, 4, kBase.addSecs(total))), 1);
+    QVERIFY(log->waitWritten(60000));
+    CSqlLogManager::UnInstance(); // the file is closed before the mount goes
+    if (disk.real())
+        QCOMPARE(told.first().first().toString(), m_file + QStringLiteral(": disk full"));
+    QCOMPARE(losses.count.load(), 0);
+    QCOMPARE(rows(QStringLiteral("select (select count(*) from operateLogInfo) + (select count(*) from "
+                                 "alarmLogInfo)"))
+                 .first()
+                 .first()
+                 .toInt(),
+             total);
+}
+
+// Past the bound of entries kept in memory the newer entries are lost: exactly those,
+// counted and told with the reason, and the ones kept are written later.
+void TestSqlLog::entriesBeyondTheBoundAreCountedAndTold()
+{
+    FullDisk disk;
+    // Room for the entries kept once the filler goes.
+    if (!disk.prepare(QFileInfo(m_file).path(), QStringLiteral("64m")))
+        QSKIP("neither a file system nor a file size limit of its own");
+    fill({entry(0, 1, kBase)});
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QSignalSpy told(log, &CSqlLogManager::writeFailed);
+    Losses losses;
+    losses.listen(log, this);
+    QVERIFY(disk.fill());
+    log->addLog(entry(0, 2, kBase));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
+    constexpr int kBeyond = 500;
+    for (int i = 1; i < CSqlLogManager::QueueLimit + kBeyond; ++i)
+        log->addLog(entry(0, 2, kBase.addSecs(i)));
+    QTRY_VERIFY_WITH_TIMEOUT(losses.count.load() > 0, 30000);
+    QVERIFY(losses.count.load() <= kBeyond);
+    QVERIFY(disk.free());
+    QVERIFY(log->waitWritten(120000));
+    // The rest is told once the log is written again.
+    QTRY_COMPARE_WITH_TIMEOUT(losses.count.load(), qint64(kBeyond), 30000);
+    CSqlLogManager::UnInstance();
+    const QString reason = told.first().first().toString();
+    for (const QString &error : std::as_const(losses.errors))
+        QCOMPARE(error, reason);
+    if (disk.real())
+        QCOMPARE(reason, m_file + QStringLiteral(": disk full"));
+    QCOMPARE(rows(QStringLiteral("select count(*), max(time) from operateLogInfo where SubLogType = 2")),
+             (QList<QVariantList>{
+                 {CSqlLogManager::QueueLimit, kBase.addSecs(CSqlLogManager::QueueLimit - 1)
+                                                  .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))}}));
+}
+
+// A side file of many batches, with lines that cannot be read among them: every valid
+// line becomes a row, in the file's order, and the file goes.
+void TestSqlLog::sideFileIsImportedInBatches()
+{
+    constexpr int kLines = 5000;
+    const QString side = m_file + QStringLiteral(".unwritten");
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+    {
+        QFile f(side);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        for (int i = 0; i < kLines; ++i) {
+            const QDateTime t = kBase.addSecs(i);
+            f.write(QString::asprintf("%d-%d-%dT%d:%d:%d\t%d\t7\t%d\t1\t0\tline%%20%d\n", t.date().year(),
+                                      t.date().month(), t.date().day(), t.time().hour(), t.time().minute(),
+                                      t.time().second(), i % 2, i, i)
+                        .toLatin1());
+            if (i % 1000 == 0)
+                f.write("not a line\n" + QByteArray(5000, 'x') + "\n");
+        }
+    }
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("%1 entries imported").arg(kLines)));
+    fill({entry(0, 1, kBase.addDays(1))});
+    QVERIFY(!QFileInfo::exists(side));
+    QCOMPARE(rows(QStringLiteral("select count(*), min(DeviceID), max(DeviceID) from operateLogInfo where "
+                                 "SubLogType = 7 and Info = 'line ' || DeviceID")),
+             (QList<QVariantList>{{kLines / 2, 0, kLines - 2}}));
+    QCOMPARE(rows(QStringLiteral("select count(*) from alarmLogInfo where SubLogType = 7")),
+             (QList<QVariantList>{{kLines / 2}}));
+    QCOMPARE(
+        rows(QStringLiteral("select count(*) from operateLogInfo a join operateLogInfo b on b.id = a.id + 1 "
+                            "where a.SubLogType = 7 and b.SubLogType = 7 and b.DeviceID < a.DeviceID")),
+        (QList<QVariantList>{{0}}));
+}
+
+void TestSqlLog::filesThatAreNoRegularFileAreLeftAlone_data()
+{
+    QTest::addColumn<QStringList>("pipes");
+    QTest::newRow("side file") << QStringList{QStringLiteral(".unwritten")};
+    QTest::newRow("database") << QStringList{QString()};
+    QTest::newRow("journal") << QStringList{QStringLiteral("-journal")};
+    QTest::newRow("database and side file") << QStringList{QString(), QStringLiteral(".unwritten")};
+}
+
+// A pipe where the log or its side file lies is never opened (which would block the
+// writer, and the program's end with it): a warning names it, the entries go where they
+// can, and the manager ends.
+void TestSqlLog::filesThatAreNoRegularFileAreLeftAlone()
+{
+    QFETCH(QStringList, pipes);
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+    for (const QString &suffix : pipes) {
+        QVERIFY(::mkfifo(QFile::encodeName(m_file + suffix).constData(), 0600) == 0);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QRegularExpression::escape(m_file + suffix)
+                                                + QStringLiteral("(:| is) not a regular file")));
+    }
+    const bool sidePipe = pipes.contains(QStringLiteral(".unwritten"));
+    const bool writable = pipes.size() == 1 && sidePipe;
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QSignalSpy told(log, &CSqlLogManager::writeFailed);
+    Losses losses;
+    losses.listen(log, this);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(log->addLog(entry(0, 5, kBase.addSecs(i))), 1);
+    if (writable) {
+        QVERIFY(log->waitWritten(20000));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(sidePipe ? QStringLiteral("10 entries lost")
+                                                         : QStringLiteral("10 entries kept in")));
+    }
+    CSqlLogManager::UnInstance();
+    for (const QString &suffix : pipes) {
+        struct stat st
+        {
+        };
+        QVERIFY(::stat(QFile::encodeName(m_file + suffix).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
+    QCOMPARE(losses.count.load(), writable || !sidePipe ? 0 : 10);
+    if (writable) {
+        QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")), (QList<QVariantList>{{10}}));
+    } else if (!sidePipe) {
+        QFile side(m_file + QStringLiteral(".unwritten"));
+        QVERIFY(side.open(QIODevice::ReadOnly));
+        QCOMPARE(side.readAll().count('\n'), 10);
+    }
 }
 
 void TestSqlLog::newDatabaseIsOwnerOnly()

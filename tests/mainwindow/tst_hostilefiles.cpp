@@ -9,9 +9,11 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 // The zul program on hostile files and event storms: extreme numbers in both settings
-// files, files beyond the readers' bounds, a storm of random library events, and a
-// kill during a burst of client log writes.
+// files, files beyond the readers' bounds, pipes in the client log's place, a storm of
+// random library events, and a kill during a burst of client log writes.
 class TestHostileFiles : public QObject
 {
     Q_OBJECT
@@ -115,6 +117,38 @@ private slots:
         QVERIFY(bad.open(QIODevice::ReadOnly));
         QCOMPARE(bad.size(), qint64(big.size()));
         QVERIFY(QFileInfo(p.folder(QStringLiteral("config.ini"))).size() < 64 * 1024);
+    }
+
+    void pipeInTheLogsPlace_data()
+    {
+        QTest::addColumn<QString>("pipe");
+        QTest::newRow("side file") << QStringLiteral("logs.db.unwritten");
+        QTest::newRow("database") << QStringLiteral("logs.db");
+    }
+
+    // A pipe where the client log or its side file lies is left alone: zul starts, logs
+    // the login where it can, closes and ends.
+    void pipeInTheLogsPlace()
+    {
+        QFETCH(QString, pipe);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        const QString user = p.folder(QStringLiteral("data/users/admin/"));
+        QVERIFY(QDir().mkpath(user));
+        QCOMPARE(::mkfifo(QFile::encodeName(user + pipe).constData(), 0600), 0);
+        const QStringList lines = run(p);
+        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY(QFileInfo(user + pipe).isFile() == false && QFileInfo::exists(user + pipe));
+        if (pipe == QLatin1String("logs.db")) {
+            QFile side(user + QStringLiteral("logs.db.unwritten"));
+            QVERIFY(side.open(QIODevice::ReadOnly));
+            QVERIFY(side.readAll().count('\n') > 0);
+        } else {
+            const QList<QVariantList> logged = query(user + QStringLiteral("logs.db"),
+                                                     QStringLiteral("SELECT count(*) FROM operateLogInfo"));
+            QVERIFY(!logged.isEmpty() && logged.first().first().toInt() > 0);
+        }
     }
 
     // Random events of every kind, with null, short and long data: the GUI thread

@@ -705,10 +705,12 @@ void TestSqlLog::fullDiskKeepsEveryEntry()
     if (!disk.prepare(QFileInfo(m_file).path(), QStringLiteral("4m")))
         QSKIP("neither a file system nor a file size limit of its own");
     int total = 0;
-    if (fromTheStart)
+    if (fromTheStart) {
         QVERIFY(disk.fill());
-    else
-        ++total, fill({entry(0, 1, kBase)});
+    } else {
+        fill({entry(0, 1, kBase)});
+        ++total;
+    }
     CSqlLogManager *log = CSqlLogManager::Instance();
     QSignalSpy told(log, &CSqlLogManager::writeFailed);
     Losses losses;
@@ -720,6 +722,7 @@ void TestSqlLog::fullDiskKeepsEveryEntry()
     QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
     for (int i = 0; i < 1000; ++i, ++total)
         QCOMPARE(log->addLog(entry(0, 3, kBase.addSecs(total))), 1);
+    // Nothing is written while the disk is full (the side file is tried and fails too).
     QVERIFY(!log->waitWritten(1500));
     QVERIFY(disk.free());
     for (int i = 0; i < 100; ++i, ++total)

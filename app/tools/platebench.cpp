@@ -9,6 +9,7 @@
 #include "plate/clprledscreenlabel.h"
 #include "plate/clprledshowconfigwidget.h"
 #include "plate/lprrecords.h"
+#include "pyxclient/tools/benchtimes.h"
 #include "widgets/fancymessagebox.h"
 
 #include <pyxclient/PYXSim.h>
@@ -20,16 +21,8 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
 
 long addDevice(const char *address, const char *name)
 {
@@ -118,12 +111,11 @@ int main(int argc, char **argv)
     // Each alone, then both.
     const auto measure = [seconds, bridge](const char *what) {
         QSignalSpy polls(bridge, &CGlobalLogic::deviceConfigUpdated);
-        const double cpu0 = threadCpuMs();
+        const double cpu0 = threadSeconds();
         QElapsedTimer wall;
         wall.start();
-        while (wall.elapsed() < seconds * 1000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
-        const double cpu = threadCpuMs() - cpu0;
+        runFor(seconds * 1000);
+        const double cpu = (threadSeconds() - cpu0) * 1000;
         int sensorReplies = 0;
         for (const QList<QVariant> &args : polls)
             sensorReplies += args.at(2).toInt() == PYXConfig::LightingSensors ? 1 : 0;

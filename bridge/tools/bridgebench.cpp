@@ -7,6 +7,7 @@
 //
 // Usage: bridgebench [events]
 #include "bridge/cgloballogic.h"
+#include "pyxclient/tools/benchtimes.h"
 
 #include <pyxclient/PYXSim.h>
 
@@ -20,6 +21,8 @@
 
 namespace {
 
+constexpr int kLimitMs = 120000;
+
 double run(CGlobalLogic *bridge, int events, const std::function<void(int)> &produce)
 {
     int received = 0;
@@ -27,8 +30,7 @@ double run(CGlobalLogic *bridge, int events, const std::function<void(int)> &pro
     QElapsedTimer timer;
     timer.start();
     std::thread producer(produce, events);
-    while (received < events && timer.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    runUntil([&] { return received >= events; }, kLimitMs);
     const qint64 ms = qMax<qint64>(timer.elapsed(), 1);
     producer.join();
     QObject::disconnect(c);

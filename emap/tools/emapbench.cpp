@@ -9,6 +9,7 @@
 #include "emap/cemapview.h"
 #include "emap/cemapwidget.h"
 #include "emap/cmapscene.h"
+#include "pyxclient/tools/benchtimes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,30 +19,12 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QTimer>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
 namespace {
 constexpr int kMaps = 25;
 constexpr int kCamerasPerMap = 20;
-
-double threadCpuMs()
-{
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_utime.tv_sec * 1000.0 + usage.ru_utime.tv_usec / 1000.0 + usage.ru_stime.tv_sec * 1000.0
-           + usage.ru_stime.tv_usec / 1000.0;
-}
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 QString writeFleetOfMaps(const QString &userFolder)
 {
@@ -118,9 +101,9 @@ int main(int argc, char **argv)
     const qint64 alarmMs = timer.elapsed();
     runFor(500);
     const int ticks = 10;
-    const double cpuBefore = threadCpuMs();
+    const double cpuBefore = threadSeconds();
     runFor(ticks * 400);
-    const double perTick = (threadCpuMs() - cpuBefore) / ticks;
+    const double perTick = (threadSeconds() - cpuBefore) * 1000 / ticks;
 
     std::printf("page load to the first shown map: %lld ms\n", static_cast<long long>(loadMs));
     std::printf("map switch: %lld ms\n", static_cast<long long>(switchMs));

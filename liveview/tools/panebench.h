@@ -12,19 +12,10 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdio>
-
-inline void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The program and library folders in temp, the rate text on, and a fleet of one 64-channel
 // recorder at time scale 0; the bridge and the library are started.

@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kPanes = 64;
+// How long a double-click may take to move the current pane on.
+constexpr int kMoveLimitMs = 5000;
 
 void doubleClick(QAbstractItemView *view, const QModelIndex &index)
 {
@@ -93,10 +95,8 @@ int main(int argc, char **argv)
         const int before = page.currentWnd();
         doubleClick(tree, device->child(i)->index());
         // The region reply moves the current pane on.
-        for (int k = 0; k < 500 && page.currentWnd() == before; ++k) {
-            PYXSim_Flush(5000);
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+        PYXSim_Flush(5000);
+        runUntil([&page, before] { return page.currentWnd() != before; }, kMoveLimitMs);
     }
     runFor(500);
     int open = 0, outlined = 0;

@@ -9,11 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
@@ -31,13 +29,6 @@ int PYX_CALLTYPE onDraw(int, QPainter *p, void *, int, int, int frameRate, int b
     p->drawRect(20, 20, 60, 40);
     p->drawText(QPointF(0, 12), QStringLiteral("%1 fps %2 Kb/s").arg(frameRate).arg(bitRate));
     return 1;
-}
-
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -26,33 +25,8 @@
 
 namespace {
 
-void runFor(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Processor seconds of the threads of this process with that name.
-double namedThreadSeconds(const QByteArray &name)
-{
-    double total = 0;
-    const long ticks = sysconf(_SC_CLK_TCK);
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != name)
-            continue;
-        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 12)
-            total += double(fields[11].toLongLong() + fields[12].toLongLong()) / double(ticks);
-    }
-    return total;
-}
+// An Apply that has not ended by then is taken as ended.
+constexpr int kApplyLimitMs = 60000;
 
 } // namespace
 
@@ -94,8 +68,7 @@ int main(int argc, char **argv)
         beat.start();
         heartbeat.start();
         apply->click();
-        while (!page.isEnabled() || page.isBusy())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        runUntil([&page] { return page.isEnabled() && !page.isBusy(); }, kApplyLimitMs);
         heartbeat.stop();
         total += wall.elapsed();
         worst = std::max(worst, longest);

@@ -1,0 +1,23 @@
+# Benchmarks and tools wait in an event loop that sleeps. processEvents() with a time
+# limit drops WaitForMoreEvents and returns at once when nothing is pending, so a loop
+# around it spins and a benchmark measures its own waiting.
+#
+#   cmake -DROOT=<tree> -P check-waits.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB_RECURSE _files RELATIVE ${ROOT}
+    ${ROOT}/*/tools/*.cpp ${ROOT}/*/tools/*.h ${ROOT}/tests/*bench*.cpp ${ROOT}/tests/*bench*.h)
+list(FILTER _files EXCLUDE REGEX "^build")
+set(_bad "")
+foreach(_f ${_files})
+    file(STRINGS ${ROOT}/${_f} _lines REGEX "processEvents\\([^)]*,")
+    if(_lines)
+        string(APPEND _bad "  ${_f}\n")
+    endif()
+endforeach()
+if(_bad)
+    message(FATAL_ERROR "Waits that spin (runFor() and runUntil() of pyxclient/tools/benchtimes.h sleep):\n${_bad}")
+endif()
+list(LENGTH _files _n)
+message(STATUS "${_n} files, every wait sleeps")

@@ -24,6 +24,9 @@
 
 namespace {
 
+// The most rows a camera takes in one list.
+constexpr int kPlates = 10000;
+
 long addDevice(const char *address, const char *name)
 {
     const long id = CGlobalLogic::Instance()->addDevice(0, 0, QLatin1String(address), 34567, QString(),
@@ -69,23 +72,23 @@ int main(int argc, char **argv)
     const long cam = addDevice("192.0.2.40", "Plate Cam");
     const long lights = addDevice("192.0.2.60", "Light Controller");
 
-    // A list of 100,000 plates.
+    // A list as long as a camera takes.
     const QString list = dir.filePath(QStringLiteral("big.csv"));
     {
         QFile file(list);
         file.open(QIODevice::WriteOnly);
         QByteArray csv("Plate,BeginDate,EndDate\n");
-        for (int i = 0; i < 100000; ++i)
+        for (int i = 0; i < kPlates; ++i)
             csv += QByteArray("SIM-") + QByteArray::number(i) + ",2026-01-01,2026-12-31\n";
         file.write(csv);
     }
     int result = 0;
     const double importMs =
         listRequest(cam, lprListCode(LPRList_White, LPRListOperation_Import), list, &result);
-    std::printf("import of 100,000 plates            %8.1f ms (result %d)\n", importMs, result);
+    std::printf("import of %d plates              %8.1f ms (result %d)\n", kPlates, importMs, result);
     const double exportMs = listRequest(cam, lprListCode(LPRList_White, LPRListOperation_Export),
                                         dir.filePath(QStringLiteral("out.csv")), &result);
-    std::printf("export of 100,000 plates            %8.1f ms (result %d)\n", exportMs, result);
+    std::printf("export of %d plates              %8.1f ms (result %d)\n", kPlates, exportMs, result);
 
     // The lighting page polling its controller beside the LED tab's two scrolling previews.
     CBallastConfigWidget lighting;

@@ -23,11 +23,40 @@ QString strictUtf8(const QByteArray &bytes)
     return decoder.hasError() ? QString() : text;
 }
 
-// Characters a spreadsheet skips before it looks for a formula: blanks (the no-break
-// space too) and format characters (byte order mark, zero-width space and joiners).
-bool invisibleOrBlank(QChar c)
+// Characters that show nothing where a cell begins: blanks (the no-break space too),
+// format and non-spacing characters (byte order mark, zero-width space, joiners, tags,
+// variation selectors), and the fillers below, which are letters that draw as blanks.
+struct CodeRange
 {
-    return c.isSpace() || c.category() == QChar::Other_Format;
+    char32_t first;
+    char32_t last;
+};
+constexpr CodeRange kBlankLetters[] = {
+    {0x115F, 0x1160}, // Hangul choseong and jungseong fillers
+    {0x17B4, 0x17B5}, // Khmer inherent vowels
+    {0x2800, 0x2800}, // Braille pattern blank
+    {0x3164, 0x3164}, // Hangul filler
+    {0xFFA0, 0xFFA0}, // halfwidth Hangul filler
+};
+
+bool invisibleOrBlank(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    if (QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Mark_NonSpacing)
+        return true;
+    for (const CodeRange &r : kBlankLetters)
+        if (c >= r.first && c <= r.last)
+            return true;
+    return false;
+}
+
+// Whether a spreadsheet may read the character as the start of a formula: = + - @ and
+// their fullwidth, small, raised and lowered forms (folded by compatibility), and the
+// minus sign.
+bool startsFormula(char32_t c)
+{
+    const QString folded = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KC);
+    return !folded.isEmpty() && QStringView(u"=+-@\u2212").contains(folded.front());
 }
 
 // The plate cut after its last whole UTF-8 character within the limit.
@@ -58,10 +87,10 @@ bool CPyxPlateList::safePlate(const QByteArray &plate)
     const QString text = strictUtf8(plate);
     if (text.isNull())
         return false;
-    for (const QChar c : text) {
+    for (const char32_t c : text.toUcs4()) {
         if (invisibleOrBlank(c))
             continue;
-        return !QStringView(u"=+-@").contains(c);
+        return !startsFormula(c);
     }
     return false; // empty, or nothing visible
 }

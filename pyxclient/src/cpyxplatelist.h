@@ -35,8 +35,9 @@ public:
     static QByteArray write(const QList<Entry> &entries);
 
     // Whether a plate can be kept: valid UTF-8, no control character or quote, and
-    // nothing an exported cell could turn into a formula (=, +, - or @ first, also
-    // after leading blanks and invisible characters).
+    // nothing an exported cell could turn into a formula (=, +, - or @ first, in any
+    // of their widths, or the minus sign; also after leading blanks and invisible
+    // characters).
     static bool safePlate(const QByteArray &plate);
 
 private:

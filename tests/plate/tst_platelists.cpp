@@ -66,9 +66,15 @@ private slots:
     {
         CLPRBlackWhiteListImportOrExportWidget tab;
         tab.setDeviceChannel(m_cam, 0);
+        // A Hangul syllable, fullwidth letters and a minus sign inside a plate are kept.
         const QByteArray list("Plate,BeginDate,EndDate\nSIM-1234,2026-01-01,2026-12-31\n"
                               "\xE4\xBA\xAC"
-                              "A12345,2026-02-01,2027-01-31\n");
+                              "A12345,2026-02-01,2027-01-31\n"
+                              "\xED\x95\x9C"
+                              "12\xE2\x88\x92"
+                              "34,2026-03-01,2027-02-28\n"
+                              "\xEF\xBC\xA1\xEF\xBC\xA2\xEF\xBC\x8D"
+                              "1,2026-03-01,2027-02-28\n");
         tab.findChild<QLineEdit *>(QStringLiteral("lineEditImportPathWhite"))
             ->setText(writeFile("in.csv", list));
         QVERIFY(press(tab, "toolButtonImportWhite"));
@@ -104,6 +110,35 @@ private slots:
         QTest::newRow("ideographic space before @")
             << head + "\xE3\x80\x80@A1" + dates << "row 2: plate refused";
         QTest::newRow("invisible only") << head + "\xE2\x80\x8B" + dates << "row 2: plate refused";
+        // The wide, small and raised forms of = + - @, the minus sign, and letters or
+        // marks that draw nothing before them.
+        const struct
+        {
+            const char *name;
+            const char *plate;
+        } formulaForms[] = {
+            {"fullwidth =", "\xEF\xBC\x9DSUM(1)"},
+            {"fullwidth +", "\xEF\xBC\x8BSUM(1)"},
+            {"fullwidth -", "\xEF\xBC\x8DSUM(1)"},
+            {"fullwidth @", "\xEF\xBC\xA0SUM(1)"},
+            {"minus sign", "\xE2\x88\x92SUM(1)"},
+            {"small =", "\xEF\xB9\xA6SUM(1)"},
+            {"superscript +", "\xE2\x81\xBASUM(1)"},
+            {"double =", "\xE2\xA9\xB5SUM(1)"},
+            {"Hangul filler before =", "\xE3\x85\xA4=1"},
+            {"halfwidth Hangul filler before =", "\xEF\xBE\xA0=1"},
+            {"Hangul choseong filler before =", "\xE1\x85\x9F=1"},
+            {"Hangul jungseong filler before =", "\xE1\x85\xA0=1"},
+            {"Braille blank before +", "\xE2\xA0\x80+1"},
+            {"soft hyphen before =", "\xC2\xAD=1"},
+            {"grapheme joiner before =", "\xCD\x8F=1"},
+            {"variation selector before @", "\xEF\xB8\x8F@A1"},
+            {"language tag before =", "\xF3\xA0\x80\x81=1"},
+            {"blanks before fullwidth =", "\xE3\x85\xA4 \xE2\x80\x8B\xEF\xBE\xA0\xEF\xBC\x9DSUM(1)"},
+            {"filler only", "\xE3\x85\xA4\xEF\xBE\xA0"},
+        };
+        for (const auto &form : formulaForms)
+            QTest::newRow(form.name) << head + form.plate + dates << "row 2: plate refused";
         QTest::newRow("invalid UTF-8")
             << head + "SIM-1" + dates + "\n" + "SIM\xFF\xFE" + dates << "row 4: invalid UTF-8";
         QTest::newRow("overlong UTF-8") << head + "\xC0\xBD" + "1" + dates << "row 2: invalid UTF-8";

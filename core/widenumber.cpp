@@ -17,6 +17,11 @@ int WideNumber::toInt(double value)
     return int(value);
 }
 
+QPoint WideNumber::toPoint(const QPointF &point)
+{
+    return QPoint(toInt(std::round(point.x())), toInt(std::round(point.y())));
+}
+
 bool WideNumber::leadingInt(QByteArrayView text, int *out, QByteArrayView *rest)
 {
     qsizetype at = 0;

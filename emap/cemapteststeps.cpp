@@ -11,6 +11,7 @@
 #include "emap/cmappreviewframe.h"
 #include "emap/cmapscene.h"
 #include "emap/mymimedata.h"
+#include "core/widenumber.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/cteststeps.h"
 #include "mainwindow/functionid.h"
@@ -46,6 +47,13 @@ void mapStepMouse(QWidget *to, QEvent::Type type, const QPoint &at, Qt::MouseBut
 {
     QMouseEvent event(type, QPointF(at), QPointF(to->mapToGlobal(at)), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(to, &event);
+}
+
+// A scene point as a point of the view, moved by, held within int (an item may lie
+// anywhere).
+QPoint mapStepAt(const CEMapView *view, const QPointF &scenePoint, const QPoint &by = QPoint())
+{
+    return WideNumber::toPoint(view->viewportTransform().map(scenePoint) + QPointF(by));
 }
 
 QGraphicsWidget *mapStepItem(CEMapView *view, const QString &id)
@@ -95,7 +103,7 @@ const std::vector<CEMapTestSteps::Row> &CEMapTestSteps::rows()
          QStringLiteral("emap addsub X Y: adds a map under the shown one at that scene point"),
          [](const Call &c) {
              c.view->setMenuPosition(
-                 c.view->mapFromScene(QPointF(c.args.value(0).toInt(), c.args.value(1).toInt())));
+                 mapStepAt(c.view, QPointF(c.args.value(0).toInt(), c.args.value(1).toInt())));
              QTimer::singleShot(0, c.view, &CEMapView::onAddMap);
              return kMapStepDone;
          }},
@@ -137,8 +145,7 @@ const std::vector<CEMapTestSteps::Row> &CEMapTestSteps::rows()
              if (!data)
                  return QStringLiteral("emap no drag");
              QWidget *viewport = c.view->viewport();
-             const QPoint at =
-                 c.view->mapFromScene(QPointF(c.args.value(1).toInt(), c.args.value(2).toInt()));
+             const QPoint at = mapStepAt(c.view, QPointF(c.args.value(1).toInt(), c.args.value(2).toInt()));
              // As a drag delivers it: the view takes the drag on entering, then the drop.
              QDragEnterEvent enter(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
              QCoreApplication::sendEvent(viewport, &enter);
@@ -157,15 +164,16 @@ const std::vector<CEMapTestSteps::Row> &CEMapTestSteps::rows()
              if (!item)
                  return QStringLiteral("emap no item %1").arg(c.args.value(0));
              QWidget *viewport = c.view->viewport();
-             const QPoint from = c.view->mapFromScene(item->pos()) + kMapStepOnLabel;
-             const QPoint to = c.view->mapFromScene(QPointF(c.args.value(1).toInt(), c.args.value(2).toInt()))
-                               + kMapStepOnLabel;
+             const QPoint from = mapStepAt(c.view, item->pos(), kMapStepOnLabel);
+             const QPoint to = mapStepAt(c.view, QPointF(c.args.value(1).toInt(), c.args.value(2).toInt()),
+                                         kMapStepOnLabel);
              mapStepMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-             mapStepMouse(viewport, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+             mapStepMouse(viewport, QEvent::MouseMove, WideNumber::toPoint((QPointF(from) + QPointF(to)) / 2),
+                          Qt::NoButton, Qt::LeftButton);
              mapStepMouse(viewport, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
              mapStepMouse(viewport, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
              return QStringLiteral("emap moved %1 to %2")
-                 .arg(c.args.value(0), CMapDocument::positionText(item->pos().toPoint()));
+                 .arg(c.args.value(0), CMapDocument::positionText(WideNumber::toPoint(item->pos())));
          }},
         {QStringLiteral("dclick"), QStringLiteral("emap dclick ID: double-clicks that item"),
          [](const Call &c) {
@@ -173,7 +181,7 @@ const std::vector<CEMapTestSteps::Row> &CEMapTestSteps::rows()
              if (!item)
                  return QStringLiteral("emap no item %1").arg(c.rest);
              QWidget *viewport = c.view->viewport();
-             const QPoint at = c.view->mapFromScene(item->pos()) + kMapStepOnLabel;
+             const QPoint at = mapStepAt(c.view, item->pos(), kMapStepOnLabel);
              mapStepMouse(viewport, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
              mapStepMouse(viewport, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
              mapStepMouse(viewport, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
@@ -211,7 +219,8 @@ const std::vector<CEMapTestSteps::Row> &CEMapTestSteps::rows()
                  const auto items = scene->mapItems();
                  for (auto it = items.cbegin(); it != items.cend(); ++it)
                      out << QStringLiteral("item %1 at %2")
-                                .arg(it.key(), CMapDocument::positionText(it.value()->pos().toPoint()));
+                                .arg(it.key(),
+                                     CMapDocument::positionText(WideNumber::toPoint(it.value()->pos())));
              }
              return QStringLiteral("emap state ") + out.join(QStringLiteral(", "));
          }},

@@ -11,6 +11,8 @@
 #include "widgets/fancymessagebox.h"
 #include "emap/emaplog.h"
 
+#include "core/widenumber.h"
+
 #include "bridge/pyxvendor.h"
 
 #include <QAction>
@@ -191,7 +193,7 @@ void CEMapView::showScene(CMapScene *scene, const QPointF &center)
     setScene(scene);
     m_currentScene = scene;
     m_currentPicture = scene->picture()->isNull() ? nullptr : scene->picture();
-    m_centre = center.isNull() ? pictureCentre(m_currentPicture) : center.toPoint();
+    m_centre = center.isNull() ? pictureCentre(m_currentPicture) : WideNumber::toPoint(center);
     centreOn(m_centre);
     feedThumbnail();
 }
@@ -294,8 +296,9 @@ void CEMapView::updateItemInMaps(const QString &itemId, const QString &text)
 
 void CEMapView::centerOnPos(double x, double y)
 {
-    centerOn(x, y);
-    m_thumbnail->translate(int(x), int(y));
+    // The panel moves on from here.
+    m_centre = WideNumber::toPoint(QPointF(x, y));
+    centreOn(m_centre);
 }
 
 // ---------------------------------------------------------------------------
@@ -324,28 +327,31 @@ void CEMapView::setEditMode(bool on)
 // ---------------------------------------------------------------------------
 // Moving and zooming
 
+void CEMapView::moveCentre(const QPoint &by)
+{
+    // Held at int's ends: a map's items may lie anywhere within int.
+    m_centre = WideNumber::toPoint(QPointF(m_centre) + QPointF(by));
+    centreOn(m_centre);
+}
+
 void CEMapView::on_moveCenterUp()
 {
-    m_centre.ry() += kMoveStep;
-    centreOn(m_centre);
+    moveCentre(QPoint(0, kMoveStep));
 }
 
 void CEMapView::on_moveCenterDown()
 {
-    m_centre.ry() -= kMoveStep;
-    centreOn(m_centre);
+    moveCentre(QPoint(0, -kMoveStep));
 }
 
 void CEMapView::on_moveCenterLeft()
 {
-    m_centre.rx() += kMoveStep;
-    centreOn(m_centre);
+    moveCentre(QPoint(kMoveStep, 0));
 }
 
 void CEMapView::on_moveCenterRight()
 {
-    m_centre.rx() -= kMoveStep;
-    centreOn(m_centre);
+    moveCentre(QPoint(-kMoveStep, 0));
 }
 
 void CEMapView::translateto(QPoint point)
@@ -414,7 +420,7 @@ void CEMapView::mouseReleaseEvent(QMouseEvent *event)
 {
     QGraphicsView::mouseReleaseEvent(event);
     const QPoint release = event->position().toPoint();
-    m_centre += m_pressPos - release;
+    m_centre = WideNumber::toPoint(QPointF(m_centre) + QPointF(m_pressPos - release));
     m_thumbnail->translate(m_centre);
     if (event->button() == Qt::RightButton && m_currentScene && !m_currentScene->isSubMap()) {
         m_menuPos = release;
@@ -558,7 +564,7 @@ void CEMapView::onMapAdded(QString path, QString name)
 {
     if (!m_currentScene)
         return;
-    emit addMap(m_currentScene->mapId(), path, name, mapToScene(m_menuPos).toPoint());
+    emit addMap(m_currentScene->mapId(), path, name, WideNumber::toPoint(mapToScene(m_menuPos)));
 }
 
 void CEMapView::dragEnterEvent(QDragEnterEvent *event)
@@ -609,7 +615,7 @@ void CEMapView::dropEvent(QDropEvent *event)
     const QMimeData *data = event->mimeData();
     if (!data)
         return;
-    const QPoint at = mapToScene(event->position().toPoint()).toPoint();
+    const QPoint at = WideNumber::toPoint(mapToScene(event->position().toPoint()));
     if (data->hasFormat(QStringLiteral("id")))
         dropChannel(QString::fromLocal8Bit(data->data(QStringLiteral("id"))), at);
     event->setDropAction(Qt::IgnoreAction);
@@ -663,7 +669,7 @@ int CEMapView::on_emapAlarm(QString sId, int nType, int Status, int nVendorType,
             centerOn(label->pos());
         }
         if (isVisible() && bShowView && PYXVendor::isOwnVendor(nVendorType)) {
-            m_menuPos = mapFromScene(label->pos());
+            m_menuPos = WideNumber::toPoint(viewportTransform().map(label->pos()));
             onItemDeviceAlarmInfoStatus(sId, true);
         }
     } else {

@@ -128,6 +128,7 @@ private:
     };
 
     void centreOn(const QPoint &point);
+    void moveCentre(const QPoint &by);
     void showScene(CMapScene *scene, const QPointF &center);
     void feedThumbnail();
     double thumbnailRatio(int viewWidth) const;

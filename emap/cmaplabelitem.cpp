@@ -2,6 +2,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "core/skin.h"
+#include "core/widenumber.h"
 #include "emap/cmapdocument.h"
 #include "emap/cmapscene.h"
 
@@ -208,7 +209,7 @@ void CMapLabelItem::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 void CMapLabelItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     m_dragging = false;
-    const QPoint rounded = pos().toPoint();
+    const QPoint rounded = WideNumber::toPoint(pos());
     if (m_editable && event->button() == Qt::LeftButton) {
         if (m_element)
             m_element->SetAttribute("pos", CMapDocument::positionText(rounded).toLocal8Bit().constData());
@@ -226,7 +227,7 @@ void CMapLabelItem::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     emit DoubleClicked();
     emit DoubleClicked(m_itemId);
     emit DoubleClicked(static_cast<void *>(this));
-    emit emitMouseDoubleEvent(elementId(), pos().toPoint());
+    emit emitMouseDoubleEvent(elementId(), WideNumber::toPoint(pos()));
     update();
 }
 

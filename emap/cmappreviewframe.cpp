@@ -14,6 +14,23 @@ namespace {
 constexpr int kVideoAreaType = 4;
 constexpr int kTitleMode = 6;
 constexpr int kPaneStatusPlaying = 1;
+constexpr QSize kFrameSize(400, 250);
+
+// The frame's place at pos, kept on the screen that holds pos (the primary one when none
+// does): an item far off the map's shown part gives a point far away.
+QRect frameAt(const QPoint &pos)
+{
+    const QScreen *screen = QGuiApplication::screenAt(pos);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kFrameSize);
+    const auto held = [](int at, int first, int last) {
+        return int(qMax<qint64>(first, qMin<qint64>(at, last)));
+    };
+    return QRect(QPoint(held(pos.x(), room.left(), room.right() - kFrameSize.width() + 1),
+                        held(pos.y(), room.top(), room.bottom() - kFrameSize.height() + 1)),
+                 kFrameSize);
+}
 } // namespace
 
 CMapPreviewFrame::CMapPreviewFrame(QWidget *parent, int n)
@@ -59,7 +76,7 @@ void CMapPreviewFrame::playChannel(long deviceId, QPoint pos, int offset, int ch
     // A new device or a new channel never shares the play window with the old stream.
     if (m_deviceId > 0 && (deviceId != m_deviceId || channel != m_channel))
         CGlobalLogic::Instance()->stopPreviewByWnd(m_playWindow);
-    setGeometry(pos.x(), pos.y(), 400, 250);
+    setGeometry(frameAt(pos));
     const int active = m_video ? qMax(0, m_video->GetWndIndex(m_video->GetActiveWnd())) : 0;
     const int window = FirstPlayWindow + active + offset;
     CGlobalLogic::Instance()->startPreview(deviceId, channel, window, 0);

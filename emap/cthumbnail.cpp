@@ -8,6 +8,14 @@
 #include <QPolygon>
 #include <QToolButton>
 
+namespace {
+constexpr int kDotRadius = 3;
+constexpr int kDotPen = 3;
+// Points are drawn held to the widget widened by this much: a dot or an edge held there
+// lies wholly outside, as it would where it is.
+constexpr int kBeyond = kDotRadius + kDotPen;
+} // namespace
+
 CThumbnail::CThumbnail(QWidget *parent)
     : QWidget(parent)
 {
@@ -72,7 +80,7 @@ void CThumbnail::setMapPixmap(const QPixmap &picture)
 
 void CThumbnail::setAspect(double ratio)
 {
-    m_height = WideNumber::toInt(m_width * ratio);
+    m_height = qBound(0, WideNumber::toInt(m_width * ratio), QWIDGETSIZE_MAX - 1);
 }
 
 void CThumbnail::scaled(double zoom)
@@ -132,11 +140,17 @@ void CThumbnail::paintEvent(QPaintEvent *)
     painter.setPen(QColor(Qt::green));
     QPolygon viewport;
     for (const QPoint &corner : m_corners)
-        viewport << corner + m_offset;
+        viewport << shown(qint64(corner.x()) + m_offset.x(), qint64(corner.y()) + m_offset.y());
     painter.drawPolygon(viewport);
-    painter.setPen(QPen(QColor(Qt::red), 3));
+    painter.setPen(QPen(QColor(Qt::red), kDotPen));
     for (const QPoint &dot : std::as_const(m_dots))
-        painter.drawEllipse(dot, 3, 3);
+        painter.drawEllipse(shown(dot.x(), dot.y()), kDotRadius, kDotRadius);
+}
+
+QPoint CThumbnail::shown(qint64 x, qint64 y) const
+{
+    return QPoint(int(qBound<qint64>(-kBeyond, x, qint64(width()) + kBeyond)),
+                  int(qBound<qint64>(-kBeyond, y, qint64(height()) + kBeyond)));
 }
 
 void CThumbnail::chooseAt(const QPoint &at)

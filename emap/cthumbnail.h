@@ -50,6 +50,9 @@ protected:
 
 private:
     void chooseAt(const QPoint &at);
+    // A point to draw: held just outside the widget when it lies beyond, so the painter
+    // never meets coordinates near int's ends.
+    QPoint shown(qint64 x, qint64 y) const;
 
     int m_width = 200;
     int m_height = 150;

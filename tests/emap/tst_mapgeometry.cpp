@@ -1,15 +1,20 @@
 #include "emapfixture.h"
 
 #include "emap/ceditmapsources.h"
+#include "emap/cmappreviewframe.h"
 #include "emap/cthumbnail.h"
 #include "emap/mymimedata.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsWidget>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <limits>
 
 // Zoom, pan and thumbnail geometry, the scene's margin around the picture, and the
 // add-map dialog's checks.
@@ -106,6 +111,90 @@ private slots:
         thumb.updateItems(items);
         QCOMPARE(thumb.dots(), QList<QPoint>({QPoint(2147483647, -2147483647 - 1), QPoint(200, 0)}));
         thumb.translate(2147483647, 2147483647);
+    }
+
+    // A map whose items, sub-map and own place lie at int's ends: shown, zoomed through
+    // every step with the thumbnail open and drawn, moved past the ends by the panel and
+    // the thumbnail, an alarm on a far camera opening its preview, and a camera dragged
+    // past int's end. Centres and stored places are held at int's ends, the preview stays
+    // on the screen.
+    void mapAtIntsEnds()
+    {
+        const QByteArray ends[] = {"-2147483648", "2147483647", "0"};
+        QByteArray items;
+        int channel = 0;
+        for (const QByteArray &x : ends)
+            for (const QByteArray &y : ends)
+                items +=
+                    "<Camera id=\"7_" + QByteArray::number(channel++) + "\" pos=\"" + x + ':' + y + "\"/>";
+        const QByteArray picture = f.picture(QStringLiteral("edge.png"), 40, 30).toUtf8();
+        const QByteArray subMap =
+            "<Map id=\"2\" pos=\"2147483647:-2147483648\" name=\"Far\" image=\"" + picture + "\"/>";
+        f.writeMapFile("<MapInfo><Maps><Map id=\"1\" pos=\"-2147483648:2147483647\" name=\"Edge\" image=\""
+                       + picture + "\">" + items + subMap + "</Map></Maps><NextMap id=\"3\"/></MapInfo>");
+        f.open();
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), ZUL_TRY_TIMEOUT));
+        f.show(QStringLiteral("Edge"));
+        CMapScene *scene = f.view()->currentScene();
+        QVERIFY(scene);
+        QCOMPARE(scene->mapItems().size(), 10);
+        CThumbnail *thumb = f.view()->thumbnail();
+        thumb->findChild<QToolButton *>()->click();
+        for (int step = 1; step <= 100; step += 9) {
+            slider()->setValue(step);
+            QVERIFY(!thumb->grab().isNull());
+            QVERIFY(!f.view()->grab().isNull());
+        }
+        constexpr int kMax = std::numeric_limits<int>::max();
+        constexpr int kMin = std::numeric_limits<int>::min();
+        const struct
+        {
+            QPoint from;
+            const char *button;
+            QPoint centre;
+        } moves[] = {{{kMax, kMax}, "up", {kMax, kMax}},
+                     {{kMax, kMax}, "left", {kMax, kMax}},
+                     {{kMin, kMin}, "down", {kMin, kMin}},
+                     {{kMin, kMin}, "right", {kMin, kMin}},
+                     {{kMin, kMax}, "down", {kMin, kMax - 50}}};
+        for (const auto &m : moves) {
+            emit thumb->translateto(m.from);
+            panel(m.button)->click();
+            QCOMPARE(f.view()->centerPoint(), m.centre);
+            QVERIFY(!thumb->grab().isNull());
+        }
+
+        // An alarm brings the far camera forward and opens its preview on the screen.
+        const QString far = QStringLiteral("7_4");
+        QCOMPARE(scene->findItem(far)->pos(), QPointF(kMax, kMax));
+        f.view()->on_emapAlarm(far, 2, 1, 0, true);
+        CMapPreviewFrame *frame = f.view()->previewFrame();
+        QVERIFY(frame);
+        QVERIFY(frame->screen()->availableGeometry().contains(frame->geometry()));
+        f.view()->on_emapAlarm(far, 2, 0);
+
+        // Dragged past int's end, the camera is stored at int's end.
+        f.view()->setEditMode(true);
+        auto mouse = [scene](QEvent::Type type, const QPointF &at, Qt::MouseButtons held) {
+            QGraphicsSceneMouseEvent event(type);
+            event.setScenePos(at);
+            event.setButton(Qt::LeftButton);
+            event.setButtons(held);
+            QCoreApplication::sendEvent(scene, &event);
+        };
+        const QPointF grip = scene->findItem(far)->pos() + QPointF(6, -8);
+        mouse(QEvent::GraphicsSceneMousePress, grip, Qt::LeftButton);
+        mouse(QEvent::GraphicsSceneMouseMove, grip + QPointF(5000, 5000), Qt::LeftButton);
+        mouse(QEvent::GraphicsSceneMouseRelease, grip + QPointF(5000, 5000), Qt::NoButton);
+        QCOMPARE(scene->findItem(far)->pos(), QPointF(kMax + 5000.0, kMax + 5000.0));
+        QCOMPARE(CMapDocument::attribute(f.label(scene, far)->element(), "pos"),
+                 QStringLiteral("2147483647:2147483647"));
+        f.view()->setEditMode(false);
+        QVERIFY(f.stored().items.contains(QStringLiteral("1/Camera 7_4@2147483647:2147483647")));
+
+        f.show(QStringLiteral("Far"));
+        QVERIFY(!thumb->grab().isNull());
     }
 
     void zoomSteps_data()

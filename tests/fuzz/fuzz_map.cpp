@@ -1,12 +1,30 @@
 // The user's map file map.xml: read, repaired as the map page does, and every element's
-// id, camera id and position read; a new map id is taken as adding a map would.
+// id, camera id and position read; a new map id is taken as adding a map would. The
+// first maps are drawn in the thumbnail as the map view feeds it: their items as dots,
+// zoomed in and out and centred on the first items' places and the map's own.
 #include "fuzzcommon.h"
 
 #include "emap/cmapdocument.h"
+#include "emap/cthumbnail.h"
+
+#include <QApplication>
+#include <QGraphicsWidget>
+#include <QImage>
+#include <QPixmap>
 
 #include <tinyxml.h>
 
+#include <memory>
+#include <vector>
+
 namespace {
+
+constexpr int kMapsDrawn = 2;
+constexpr std::size_t kItemsDrawn = 64;
+// The view centres on this many items' places (and the map's own) at each zoom.
+constexpr std::size_t kCentres = 3;
+constexpr int kPictureSide = 97;
+const double kZooms[] = {0.5, 1, 3, 1e9};
 
 qint64 walk(const TiXmlElement *element, int depth)
 {
@@ -22,10 +40,69 @@ qint64 walk(const TiXmlElement *element, int depth)
     return sink;
 }
 
+CThumbnail &thumbnail()
+{
+    static QWidget host;
+    static CThumbnail *thumb = new CThumbnail(&host);
+    return *thumb;
+}
+
+// One map in the thumbnail; the picture's size and the view's aspect come from the map's
+// own place, so small pictures (large factors) and odd shapes are drawn too.
+qint64 drawMap(const TiXmlElement *map)
+{
+    static QImage canvas(256, 256, QImage::Format_RGB32);
+    CThumbnail &thumb = thumbnail();
+    const QPoint place = CMapDocument::position(map);
+    thumb.resetThumbnail();
+    thumb.setAspect(double(1 + qAbs(place.y() % kPictureSide)) / (1 + qAbs(place.x() % kPictureSide)));
+    QPixmap picture(1 + qAbs(place.x() % kPictureSide), 1 + qAbs(place.y() % kPictureSide));
+    picture.fill(Qt::darkGreen);
+    thumb.setMapPixmap(picture);
+    thumb.showHide(true);
+    std::vector<std::unique_ptr<QGraphicsWidget>> owned;
+    QMap<QString, QGraphicsWidget *> items;
+    for (const TiXmlElement *e = map->FirstChildElement(); e && owned.size() < kItemsDrawn;
+         e = e->NextSiblingElement()) {
+        owned.push_back(std::make_unique<QGraphicsWidget>());
+        owned.back()->setPos(CMapDocument::position(e));
+        items.insert(QString::number(owned.size()), owned.back().get());
+    }
+    thumb.updateItems(items);
+    qint64 sink = 0;
+    for (const double zoom : kZooms) {
+        thumb.scaled(zoom);
+        for (std::size_t i = 0; i < owned.size() && i < kCentres; ++i) {
+            thumb.translate(owned[i]->pos().toPoint());
+            thumb.render(&canvas);
+            sink += thumb.offset().x();
+        }
+        thumb.translate(place);
+        thumb.render(&canvas);
+    }
+    return sink + canvas.pixel(0, 0);
+}
+
+qint64 drawMaps(const TiXmlElement *element, int &left)
+{
+    qint64 sink = 0;
+    for (const TiXmlElement *map = element->FirstChildElement("Map"); map && left > 0;
+         map = map->NextSiblingElement("Map")) {
+        --left;
+        sink += drawMap(map) + drawMaps(map, left);
+    }
+    return sink;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int appArgc = 1;
+    static char name[] = "fuzz";
+    static char *appArgv[] = {argc && *argc > 0 ? (*argv)[0] : name, nullptr};
+    new QApplication(appArgc, appArgv);
     fuzz::programFolder(argc, *argv);
     return 0;
 }
@@ -43,6 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     sink += CMapDocument::mapIdAfter(root, highest);
     if (const TiXmlElement *next = root->FirstChildElement("NextMap"))
         sink += CMapDocument::mapIdAfter(root, CMapDocument::attribute(next, "id").toInt());
+    int left = kMapsDrawn;
+    if (const TiXmlElement *maps = root->FirstChildElement("Maps"))
+        sink += drawMaps(maps, left);
     fuzz::keep(sink);
     return 0;
 }

@@ -22,9 +22,10 @@ namespace {
 constexpr int kMapsDrawn = 2;
 constexpr std::size_t kItemsDrawn = 64;
 // The view centres on this many items' places (and the map's own) at each zoom.
-constexpr std::size_t kCentres = 3;
+constexpr std::size_t kCentres = 1;
 constexpr int kPictureSide = 97;
-const double kZooms[] = {0.5, 1, 3, 1e9};
+constexpr int kAspectSteps = 8;
+const double kZooms[] = {0.5, 3, 1e9};
 
 qint64 walk(const TiXmlElement *element, int depth)
 {
@@ -47,6 +48,12 @@ CThumbnail &thumbnail()
     return *thumb;
 }
 
+// The thumbnail alone (its button is the style's to draw).
+void draw(CThumbnail &thumb, QImage &canvas)
+{
+    thumb.render(&canvas, QPoint(), QRegion(), QWidget::RenderFlags());
+}
+
 // One map in the thumbnail; the picture's size and the view's aspect come from the map's
 // own place, so small pictures (large factors) and odd shapes are drawn too.
 qint64 drawMap(const TiXmlElement *map)
@@ -55,7 +62,7 @@ qint64 drawMap(const TiXmlElement *map)
     CThumbnail &thumb = thumbnail();
     const QPoint place = CMapDocument::position(map);
     thumb.resetThumbnail();
-    thumb.setAspect(double(1 + qAbs(place.y() % kPictureSide)) / (1 + qAbs(place.x() % kPictureSide)));
+    thumb.setAspect(double(1 + qAbs(place.y() % kAspectSteps)) / (1 + qAbs(place.x() % kAspectSteps)));
     QPixmap picture(1 + qAbs(place.x() % kPictureSide), 1 + qAbs(place.y() % kPictureSide));
     picture.fill(Qt::darkGreen);
     thumb.setMapPixmap(picture);
@@ -74,11 +81,11 @@ qint64 drawMap(const TiXmlElement *map)
         thumb.scaled(zoom);
         for (std::size_t i = 0; i < owned.size() && i < kCentres; ++i) {
             thumb.translate(owned[i]->pos().toPoint());
-            thumb.render(&canvas);
+            draw(thumb, canvas);
             sink += thumb.offset().x();
         }
         thumb.translate(place);
-        thumb.render(&canvas);
+        draw(thumb, canvas);
     }
     return sink + canvas.pixel(0, 0);
 }

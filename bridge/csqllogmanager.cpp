@@ -66,16 +66,27 @@ struct Reason
     const char *text;
 };
 
+const char *const kDiskFull = QT_TRANSLATE_NOOP("CSqlLogManager", "disk full");
+const char *const kReadOnly = QT_TRANSLATE_NOOP("CSqlLogManager", "read-only");
+const char *const kDamaged = QT_TRANSLATE_NOOP("CSqlLogManager", "damaged");
+
 const Reason kReasons[] = {
-    {ENOSPC, "disk full"}, {EDQUOT, "disk full"}, {EROFS, "read-only"},
-    {EACCES, "read-only"}, {EPERM, "read-only"},  {kNotRegular, "not a regular file"},
+    {ENOSPC, kDiskFull}, {EDQUOT, kDiskFull},
+    {EROFS, kReadOnly},  {EACCES, kReadOnly},
+    {EPERM, kReadOnly},  {kNotRegular, QT_TRANSLATE_NOOP("CSqlLogManager", "not a regular file")},
 };
+
+// The reason in the operator's language (it reaches the toast).
+QString reasonWord(const char *text)
+{
+    return QCoreApplication::translate("CSqlLogManager", text);
+}
 
 QString reasonText(int error)
 {
     for (const Reason &r : kReasons)
         if (r.error == error)
-            return QLatin1String(r.text);
+            return reasonWord(r.text);
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -920,15 +931,15 @@ QString CSqlLogManager::failureText(const QString &file, int sqliteCode, const Q
 {
     QString reason;
     if (sqliteCode == kSqliteFull)
-        reason = QStringLiteral("disk full");
+        reason = reasonWord(kDiskFull);
     else if (sqliteCode == kSqliteCorrupt || sqliteCode == kSqliteNotADatabase)
-        reason = QStringLiteral("damaged");
+        reason = reasonWord(kDamaged);
     else if (sqliteCode == kSqliteReadOnly
              || (QFileInfo::exists(file) && ::access(QFile::encodeName(file).constData(), W_OK) != 0)
              || ::access(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK) != 0)
-        reason = QStringLiteral("read-only");
+        reason = reasonWord(kReadOnly);
     else if (isFull(QFileInfo(file).absolutePath()))
-        reason = QStringLiteral("disk full");
+        reason = reasonWord(kDiskFull);
     else
         reason = sqliteText;
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), reason);

@@ -10456,6 +10456,25 @@
     </message>
 </context>
 <context>
+    <name>CSqlLogManager</name>
+    <message>
+        <source>disk full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>已损坏</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+</context>
+<context>
     <name>CSysBaseConfig</name>
     <message>
         <source>Log Saved Time</source>

@@ -3,11 +3,14 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QVariant>
 
 namespace {
@@ -16,56 +19,96 @@ const char *const kMinimum = "zulNumberMinimum";
 const char *const kMaximum = "zulNumberMaximum";
 const char *const kName = "zulNumberName";
 
-// The layout under `layout` that holds `widget`, searched depth first.
-QLayout *layoutHolding(QLayout *layout, const QWidget *widget)
+// The layout under `layout` that holds `item` (a widget or a layout), searched depth first.
+QLayout *layoutHolding(QLayout *layout, const QObject *item)
 {
     if (!layout)
         return nullptr;
     for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == widget)
+        QLayoutItem *entry = layout->itemAt(i);
+        if (entry->widget() == item || entry->layout() == item)
             return layout;
-        if (QLayout *inner = layoutHolding(item->layout(), widget))
+        if (QLayout *inner = layoutHolding(entry->layout(), item))
             return inner;
     }
     return nullptr;
 }
 
-QString labelText(const QWidget *widget)
+// The text a caption shows: a label's or a check box's, without mnemonic and trailing colon.
+QString captionText(const QWidget *widget)
 {
-    auto *label = qobject_cast<const QLabel *>(widget);
-    if (!label)
-        return QString();
-    QString text = label->text().trimmed();
+    QString text;
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        text = label->text();
+    else if (qobject_cast<const QCheckBox *>(widget) || qobject_cast<const QRadioButton *>(widget))
+        text = static_cast<const QAbstractButton *>(widget)->text();
+    // "&x" shows x underlined, "&&" shows one "&".
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text.at(i);
+    }
+    text = shown.trimmed();
     while (text.endsWith(QLatin1Char(':')) || text.endsWith(QChar(0xff1a)))
         text.chop(1);
     return text.trimmed();
 }
 
-// The label that names the edit: its buddy label, else the label before it in its row.
+// The caption before `item` in its layout: in a grid the nearest one to its left in its row,
+// in a form the row's label, in a box the nearest one before it; empty when there is none.
+QString captionBefore(QLayout *layout, QLayoutItem *item)
+{
+    const int index = layout->indexOf(item);
+    if (index < 0)
+        return QString();
+    QList<QLayoutItem *> before;
+    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        for (int c = column - 1; c >= 0; --c)
+            before << grid->itemAtPosition(row, c);
+    } else if (auto *form = qobject_cast<QFormLayout *>(layout)) {
+        int row = 0;
+        QFormLayout::ItemRole role = QFormLayout::LabelRole;
+        form->getItemPosition(index, &row, &role);
+        if (role == QFormLayout::FieldRole)
+            before << form->itemAt(row, QFormLayout::LabelRole);
+    } else if (qobject_cast<QBoxLayout *>(layout)) {
+        for (int i = index - 1; i >= 0; --i)
+            before << layout->itemAt(i);
+    }
+    for (QLayoutItem *candidate : std::as_const(before)) {
+        if (candidate && candidate->widget()) {
+            if (const QString text = captionText(candidate->widget()); !text.isEmpty())
+                return text;
+        }
+    }
+    return QString();
+}
+
+// The caption that names the edit: its buddy label, else the caption before it in its layout,
+// else the one before the layout that holds it (an edit with a unit in a row of its own).
 QString labelOf(const QLineEdit *edit)
 {
     const QWidget *window = edit->window();
     for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->buddy() == edit && !labelText(label).isEmpty())
-            return labelText(label);
+        if (label->buddy() == edit && !captionText(label).isEmpty())
+            return captionText(label);
     }
-    auto *widget = const_cast<QLineEdit *>(edit);
-    QLayout *layout = edit->parentWidget() ? layoutHolding(edit->parentWidget()->layout(), edit) : nullptr;
-    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-        int row = 0, column = 0, rows = 0, columns = 0;
-        grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
-        for (int c = column - 1; c >= 0; --c) {
-            QLayoutItem *item = grid->itemAtPosition(row, c);
-            if (item && item->widget())
-                return labelText(item->widget());
-        }
-    } else if (auto *box = qobject_cast<QBoxLayout *>(layout)) {
-        for (int i = box->indexOf(widget) - 1; i >= 0; --i) {
-            QLayoutItem *item = box->itemAt(i);
-            if (item && item->widget())
-                return labelText(item->widget());
-        }
+    QWidget *parent = edit->parentWidget();
+    if (!parent)
+        return QString();
+    QLayoutItem *item = nullptr;
+    QLayout *layout = layoutHolding(parent->layout(), edit);
+    if (layout)
+        item = layout->itemAt(layout->indexOf(const_cast<QLineEdit *>(edit)));
+    while (layout && item) {
+        if (const QString caption = captionBefore(layout, item); !caption.isEmpty())
+            return caption;
+        QLayout *outer = layoutHolding(parent->layout(), layout);
+        item = layout;
+        layout = outer;
     }
     return QString();
 }

@@ -140,7 +140,7 @@ void CExceptionHandling::onEventSelected(int index)
     ui->checkBoxAutoReboot->setVisible(event == StorageFailure
                                        && boundDevice().hasAbility(Ability::AutoReboot));
     if (event == StorageLowSpace)
-        ui->lineEditLowerLimit->setText(QString::number(m_record->storageLowSpace.lowerLimit));
+        showNumber(ui->lineEditLowerLimit, m_record->storageLowSpace.lowerLimit);
     if (event == StorageFailure)
         ui->checkBoxAutoReboot->setChecked(m_record->storageFailure.autoReboot != 0);
     if (event == IpConflict || event == NetworkAbort) {
@@ -206,7 +206,8 @@ void CExceptionHandling::beforeSave()
     storeFlag(b.link->sendEmail, ui->checkBoxSendEmail->isChecked());
     storeFlag(b.link->writeLog, ui->checkBoxWriteLog->isChecked());
     storeFlag(b.link->phoneReport, ui->checkBoxPMS->isChecked());
-    if (const auto limit = CNumberField::value(ui->lineEditLowerLimit); event == StorageLowSpace && limit)
+    if (const auto limit = CNumberField::value(ui->lineEditLowerLimit);
+        event == StorageLowSpace && limit && !numberUntouched(ui->lineEditLowerLimit))
         m_record->storageLowSpace.lowerLimit = *limit;
     if (event == StorageFailure)
         storeFlag(m_record->storageFailure.autoReboot, ui->checkBoxAutoReboot->isChecked());

@@ -279,11 +279,11 @@ void CAlarmLinkPage::loadLink(const LinkRows &rows)
     }
 
     if (m_interval)
-        m_interval->setText(QString::number(b->interval));
+        showNumber(m_interval, b->interval);
     fillSet(RowAlarmOut, b->alarmOutChannels, a);
-    m_alarmOutDelay->setText(QString::number(b->alarmOutDelay));
+    showNumber(m_alarmOutDelay, b->alarmOutDelay);
     fillSet(RowRecord, b->recordChannels, n);
-    m_recordDelay->setText(QString::number(b->recordDelay));
+    showNumber(m_recordDelay, b->recordDelay);
     fillSet(RowSnapshot, b->snapshotChannels, n);
     fillSet(RowTour, b->tourChannels, n);
 
@@ -356,7 +356,8 @@ QString CAlarmLinkPage::storeLink()
     PYX_AlarmLinkInfo *b = linkBlock();
     if (!b)
         return QString();
-    if (m_interval) {
+    // A number left as the device sent it goes back as it came, whatever its range.
+    if (m_interval && !numberUntouched(m_interval)) {
         if (const auto interval = CNumberField::value(m_interval))
             b->interval = *interval;
     }
@@ -370,9 +371,9 @@ QString CAlarmLinkPage::storeLink()
     };
 
     storeRow(RowAlarmOut);
-    // The delay a hidden alarm-output row holds is still checked, except where the page
-    // keeps that row as the device sent it.
-    if (m_rowShown[RowAlarmOut] || !m_options.hiddenAlarmOutKept) {
+    // An edited delay of a hidden alarm-output row is still checked, except where the page
+    // keeps that row as the device sent it; an unedited delay goes back as it came.
+    if ((m_rowShown[RowAlarmOut] || !m_options.hiddenAlarmOutKept) && !numberUntouched(m_alarmOutDelay)) {
         const qint64 delay = delayValue(m_alarmOutDelay);
         if (delay < kMinDelay)
             return pageText(m_options.lowDelayText ? m_options.lowDelayText
@@ -384,7 +385,7 @@ QString CAlarmLinkPage::storeLink()
         b->alarmOutDelay = static_cast<int>(delay);
     }
     storeRow(RowRecord);
-    if (m_rowShown[RowRecord]) {
+    if (m_rowShown[RowRecord] && !numberUntouched(m_recordDelay)) {
         const qint64 delay = delayValue(m_recordDelay);
         if (delay < kMinDelay)
             return pageText("The time of record delay must be more than the 10!");

@@ -14,6 +14,7 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 CConfigPageBase::CConfigPageBase(QWidget *parent)
     : CLoadingWidget(parent)
@@ -433,13 +435,17 @@ void CConfigPageBase::onUpdateConfig(int configId, long loginId, int channel, ch
     m_readChannel = channel;
     if (m_hasButtons)
         setControlsEnabled(ok != 0);
+    m_served.clear();
+    m_filling = true;
     refillBindings();
     afterFill(ok != 0);
+    m_filling = false;
     setDisabled(false);
 }
 
 void CConfigPageBase::refillBindings()
 {
+    const bool filling = std::exchange(m_filling, true);
     m_shownTexts.clear();
     for (int i = 0; i < m_bindings.size(); ++i) {
         const CFieldBinding &b = m_bindings.at(i);
@@ -450,20 +456,73 @@ void CConfigPageBase::refillBindings()
             m_shownTexts.insert(i, combo->currentText());
         if (b.mapping == CFieldBinding::AddressText)
             m_shownTexts.insert(i, addressEditText(b.widget));
-        // A number the page adjusted while filling (a count held in its range) is no longer
-        // the device's: it is saved and checked like an edit.
-        if (auto *edit = qobject_cast<QLineEdit *>(b.widget);
-            edit && b.mapping == CFieldBinding::Number && edit->text() == QString::number(numberRead(b)))
-            m_shownTexts.insert(i, edit->text());
     }
+    m_filling = filling;
 }
 
-int CConfigPageBase::numberRead(const CFieldBinding &b) const
+int CConfigPageBase::numberRead(int offset, int width, bool unsignedValue) const
 {
-    int value = readInt(fieldOffset(b), b.width);
-    if (b.unsignedValue && b.width < 4)
-        value &= (1 << (8 * b.width)) - 1;
+    int value = readInt(offset, width);
+    if (unsignedValue && width < 4)
+        value &= (1 << (8 * width)) - 1;
     return value;
+}
+
+QString CConfigPageBase::editorValue(const QWidget *editor)
+{
+    if (auto *edit = qobject_cast<const QLineEdit *>(editor))
+        return edit->text();
+    if (auto *spin = qobject_cast<const QSpinBox *>(editor))
+        return QString::number(spin->value());
+    if (auto *slider = qobject_cast<const QAbstractSlider *>(editor))
+        return QString::number(slider->value());
+    return QString();
+}
+
+void CConfigPageBase::showNumber(QWidget *editor, int offset, int width, bool unsignedValue)
+{
+    if (!editor)
+        return;
+    m_served.removeIf([editor](const CServedNumber &n) { return n.editor == editor; });
+    const bool inside =
+        m_record && offset >= 0 && (width == 1 || width == 2 || width == 4) && offset + width <= m_recordSize;
+    const int value = inside ? numberRead(offset, width, unsignedValue) : 0;
+    if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+        // The whole number, never one cut to the edit's length (its validator holds the range).
+        const QString text = QString::number(value);
+        if (text.size() > edit->maxLength())
+            edit->setMaxLength(int(text.size()));
+        edit->setText(text);
+    } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        spin->setValue(value);
+    } else if (auto *slider = qobject_cast<QAbstractSlider *>(editor)) {
+        slider->setValue(value);
+    }
+    // A text the page changed as it was shown (a count held in its range) is no longer the
+    // device's: it is saved and checked like an edit. A spin box or slider shows the
+    // nearest value it can and is still the device's until moved.
+    if (!inside || (qobject_cast<QLineEdit *>(editor) && editorValue(editor) != QString::number(value)))
+        return;
+    m_served.append({editor, offset, width, editorValue(editor)});
+}
+
+bool CConfigPageBase::numberUntouched(const QWidget *editor) const
+{
+    for (const CServedNumber &n : m_served) {
+        if (n.editor == editor)
+            return editorValue(editor) == n.shown;
+    }
+    return false;
+}
+
+QList<const QLineEdit *> CConfigPageBase::untouchedEdits() const
+{
+    QList<const QLineEdit *> untouched;
+    for (const CServedNumber &n : m_served) {
+        if (auto *edit = qobject_cast<const QLineEdit *>(n.editor); edit && edit->text() == n.shown)
+            untouched << edit;
+    }
+    return untouched;
 }
 
 QString CConfigPageBase::addressEditText(const QWidget *widget)
@@ -495,9 +554,7 @@ void CConfigPageBase::storeBindings()
     for (int i = 0; i < m_bindings.size(); ++i) {
         const CFieldBinding &b = m_bindings.at(i);
         // An unedited number keeps the bytes read, whatever they hold.
-        if (auto *edit = qobject_cast<QLineEdit *>(b.widget); edit && b.mapping == CFieldBinding::Number
-                                                              && m_shownTexts.contains(i)
-                                                              && m_shownTexts.value(i) == edit->text())
+        if (b.mapping == CFieldBinding::Number && numberUntouched(b.widget))
             continue;
         // An unedited text keeps the bytes read, whatever its encoding.
         if (auto *edit = qobject_cast<QLineEdit *>(b.widget); edit && b.mapping == CFieldBinding::Text
@@ -538,26 +595,11 @@ void CConfigPageBase::setShownText(QLineEdit *edit, const QString &text)
         if (m_bindings.at(i).widget == edit)
             m_shownTexts.insert(i, text);
     }
-}
-
-namespace {
-
-// The number edits whose text is still the one the last fill showed: a number the operator
-// left as the device sent it goes back as it came.
-QList<const QLineEdit *> unchangedNumbers(const QList<CFieldBinding> &bindings,
-                                          const QHash<int, QString> &shown)
-{
-    QList<const QLineEdit *> unchanged;
-    for (int i = 0; i < bindings.size(); ++i) {
-        const auto *edit = qobject_cast<const QLineEdit *>(bindings.at(i).widget);
-        if (edit && bindings.at(i).mapping == CFieldBinding::Number && shown.contains(i)
-            && shown.value(i) == edit->text())
-            unchanged << edit;
+    for (CServedNumber &n : m_served) {
+        if (n.editor == edit)
+            n.shown = text;
     }
-    return unchanged;
 }
-
-} // namespace
 
 void CConfigPageBase::onSaveConfig()
 {
@@ -571,12 +613,11 @@ void CConfigPageBase::onSaveConfig()
     }
     const QByteArray before(m_record, m_recordSize);
     storeBindings();
-    // The page's own texts come first; then every number the operator can change must lie
-    // in its range. A refusal sends nothing and leaves every edit as it is.
+    // The page's own texts come first; then every number the operator changed must lie in
+    // its range (one left as the device sent it goes back as it came). A refusal sends
+    // nothing and leaves every edit as it is.
     QString problem = validate();
-    QLineEdit *refused = problem.isEmpty()
-                             ? CNumberField::firstRefused(this, unchangedNumbers(m_bindings, m_shownTexts))
-                             : nullptr;
+    QLineEdit *refused = problem.isEmpty() ? CNumberField::firstRefused(this, untouchedEdits()) : nullptr;
     if (refused)
         problem = CNumberField::problem(refused);
     if (!problem.isEmpty()) {
@@ -706,14 +747,7 @@ void CConfigPageBase::fillBinding(const CFieldBinding &b)
         if (auto *button = qobject_cast<QAbstractButton *>(b.widget))
             button->setChecked(readInt(at, b.width) != 0);
         break;
-    case CFieldBinding::Number: {
-        const int value = numberRead(b);
-        if (auto *edit = qobject_cast<QLineEdit *>(b.widget))
-            edit->setText(QString::number(value));
-        else if (auto *spin = qobject_cast<QSpinBox *>(b.widget))
-            spin->setValue(value);
-        break;
-    }
+    case CFieldBinding::Number: showNumber(b.widget, at, b.width, b.unsignedValue); break;
     case CFieldBinding::Ipv4: {
         const QString dotted = QHostAddress(static_cast<quint32>(toBigEndian(readInt(at)))).toString();
         if (auto *ip = qobject_cast<CMyIpAddrEdit *>(b.widget))

@@ -122,6 +122,16 @@ struct CBindOptions
     bool zeroIncomplete = false; // Ipv4: an incomplete address is written as 0.0.0.0
 };
 
+// A number of the record as an editor (line edit, spin box or slider) shows it: left
+// untouched, it goes back as the device sent it and is not held to the editor's range.
+struct CServedNumber
+{
+    QPointer<QWidget> editor;
+    int offset = 0;
+    int width = 4;
+    QString shown; // the editor's text or value once shown
+};
+
 // Base of every device configuration page. A page declares its id, its record and its
 // bindings; the base asks for the record whenever the page is shown, fills the widgets
 // from a good reply, writes them back, checks and sends the record on Apply and OK, and
@@ -162,6 +172,10 @@ public:
     // Whether the latest save was refused (by a check or an unusable read).
     bool saveRefused() const { return m_saveRefused; }
     const QList<CFieldBinding> &bindings() const { return m_bindings; }
+    // The numbers the editors show as the device sent them (bound ones and the page's own).
+    const QList<CServedNumber> &servedNumbers() const { return m_served; }
+    // Whether the editor still shows the number the device sent.
+    bool numberUntouched(const QWidget *editor) const;
 
     static int toBigEndian(int value);
     // The host-order value of a complete dotted IPv4 text.
@@ -285,13 +299,32 @@ protected:
     // unless the operator changes it).
     void setShownText(QLineEdit *edit, const QString &text);
     void setControlsEnabled(bool enabled);
+    // Shows a number of the record in a line edit, spin box or slider and notes it as sent
+    // (see numberUntouched()); a field outside the record is shown as 0 and not noted.
+    void showNumber(QWidget *editor, int offset, int width, bool unsignedValue = false);
+    template <typename T>
+    void showNumber(QWidget *editor, const T &field)
+    {
+        static_assert(std::is_integral_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4),
+                      "a number field is a 1, 2 or 4 byte integer");
+        const char *at = reinterpret_cast<const char *>(&field);
+        const bool inside = m_record && at >= m_record && at + sizeof(T) <= m_record + m_recordSize;
+        showNumber(editor, inside ? static_cast<int>(at - m_record) : -1, static_cast<int>(sizeof(T)),
+                   std::is_unsigned_v<T>);
+    }
+    // Whether the widgets are being filled from a reply (a page's handler that keeps an
+    // edit within its range leaves the device's number as it came).
+    bool filling() const { return m_filling; }
 
 private:
     static QString addressEditText(const QWidget *widget);
     void refuseBinding(const CFieldBinding &b, const QString &fault);
     void fillBinding(const CFieldBinding &b);
-    // The value a Number binding holds in the record.
-    int numberRead(const CFieldBinding &b) const;
+    // The value a number field holds in the record.
+    int numberRead(int offset, int width, bool unsignedValue) const;
+    static QString editorValue(const QWidget *editor);
+    // The line edits still showing the number the device sent.
+    QList<const QLineEdit *> untouchedEdits() const;
     void saveBinding(const CFieldBinding &b);
     template <typename T>
     static CRecordField fieldType()
@@ -334,6 +367,8 @@ private:
     int m_recordSize = 0;
     QList<CFieldBinding> m_bindings;
     QHash<int, QString> m_shownTexts; // the text each Text binding showed at the last fill
+    QList<CServedNumber> m_served;
+    bool m_filling = false;
     int m_entryStride = 0;
     int m_entryCount = 0;
     QPointer<QAbstractButton> m_cancel;

@@ -103,6 +103,7 @@ COtherToolFunctionConfig::COtherToolFunctionConfig(QWidget *parent)
     ui->comboBoxAutoDelete->clear();
     ui->comboBoxAutoDelete->addItems({tr("DeleteNever"), tr("DeleteCustom")});
     CNumberField::declare(ui->lineEditDaysAgo, 0, kMaxDeleteDays);
+    ui->labelDaysAgo->setBuddy(ui->lineEditDaysAgo);
     ui->toolButtonExportLog->hide();
     ui->toolButtonImportLog->hide();
     ui->toolButtonApply->hide();
@@ -150,7 +151,10 @@ void COtherToolFunctionConfig::afterFill(bool)
     ui->comboBoxAutoReboot->setCurrentIndex(day >= 0 && day < ui->comboBoxAutoReboot->count() ? day : -1);
     ui->comboBoxAtTime->setCurrentIndex(hour >= 0 && hour < ui->comboBoxAtTime->count() ? hour : -1);
     ui->comboBoxAutoDelete->setCurrentIndex(days > 0 ? 1 : 0);
-    ui->lineEditDaysAgo->setText(days > 0 ? QString::number(days) : QStringLiteral("1"));
+    if (days > 0)
+        showNumber(ui->lineEditDaysAgo, DeleteAfterDays, 4);
+    else
+        ui->lineEditDaysAgo->setText(QStringLiteral("1"));
 
     const bool autoUpgradeOffered =
         readInt(AutoUpgradeOffered1, 1) != 0 && readInt(AutoUpgradeOffered2, 1) != 0;
@@ -199,9 +203,11 @@ void COtherToolFunctionConfig::beforeSave()
 {
     writeInt(RebootDay, ui->comboBoxAutoReboot->currentIndex());
     writeInt(RebootHour, ui->comboBoxAtTime->currentIndex());
-    writeInt(DeleteAfterDays, ui->comboBoxAutoDelete->currentIndex() != 0
-                                  ? CNumberField::value(ui->lineEditDaysAgo).value_or(0)
-                                  : 0);
+    // Days left as the device sent them go back as they came.
+    if (ui->comboBoxAutoDelete->currentIndex() == 0 || !numberUntouched(ui->lineEditDaysAgo))
+        writeInt(DeleteAfterDays, ui->comboBoxAutoDelete->currentIndex() != 0
+                                      ? CNumberField::value(ui->lineEditDaysAgo).value_or(0)
+                                      : 0);
     if (ui->checkBoxAutoUpgrade->isVisibleTo(this))
         writeInt(AutoUpgrade, ui->checkBoxAutoUpgrade->isChecked() ? 1 : 0, 1);
 }
@@ -224,6 +230,8 @@ void COtherToolFunctionConfig::onAutoDeleteChanged(int index)
 
 void COtherToolFunctionConfig::onDaysAgoChanged(const QString &text)
 {
+    if (filling())
+        return;
     const int value = text.toInt();
     if (value > kMaxDeleteDays)
         ui->lineEditDaysAgo->setText(QString::number(kMaxDeleteDays));

@@ -270,7 +270,7 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
     }
     ui->comboBoxDayNightMode->blockSignals(false);
     if (r.capabilities[6]) {
-        ui->SoftPhotoAdjustSlider->setValue(video.dayNightLevel);
+        showNumber(ui->SoftPhotoAdjustSlider, video.dayNightLevel);
         ui->labelSoftPhotoAdjust->setText(QString::number(video.dayNightLevel));
     }
     switchDayNightRow(image.dayNightMode);
@@ -283,14 +283,13 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
     m_dayNightFilled = state(ui->comboBoxDayNightMode);
 
     for (const Field &f : std::as_const(m_fields)) {
-        const int value = readInt((f.video ? videoBase() : imageBase()) + f.offset);
+        const int at = (f.video ? videoBase() : imageBase()) + f.offset;
         if (auto *c = qobject_cast<QComboBox *>(f.widget)) {
+            const int value = readInt(at);
             const int index = f.scale == 2 ? int(quint32(value) >> 1) : value;
             c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
-        } else if (auto *s = qobject_cast<QSlider *>(f.widget)) {
-            s->setValue(value);
-        } else if (auto *e = qobject_cast<QLineEdit *>(f.widget)) {
-            e->setText(QString::number(value));
+        } else {
+            showNumber(f.widget, at, 4);
         }
     }
     ui->lineEditAGCUpper->setEnabled(ok && ui->comboBoxAGC->currentIndex() == 1);
@@ -305,7 +304,7 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
     if (r.capabilities[2]) {
         const PYX_ClearFogParam &fog = r.clearFog[channel()];
         ui->comboBoxClearFog->setCurrentIndex(fog.on <= 1 ? fog.on : -1);
-        ui->lineEditClearFogLevel->setText(QString::number(fog.level));
+        showNumber(ui->lineEditClearFogLevel, fog.level);
         ui->lineEditClearFogLevel->setEnabled(ok && ui->comboBoxClearFog->currentIndex() == 1);
     }
     showRow(m_fisheyeRow, r.capabilities[4] != 0);

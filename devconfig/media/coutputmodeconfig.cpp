@@ -221,8 +221,6 @@ void COutputModeConfig::onUpdateConfig(int configId, long loginId, int channel, 
             m_tags[kind]->hide();
         }
     }
-    ui->horizontalSliderTransparency->setValue(r.transparency);
-    ui->label_5->setText(QString::number(r.transparency));
     ui->checkBoxRecordStatus->setChecked(r.recordStatus != 0);
     ui->checkBoxAlarmStatus->setChecked(r.alarmStatus != 0);
     ui->checkBoxAntiShake->setChecked(r.antiShake != 0);
@@ -240,6 +238,8 @@ void COutputModeConfig::onUpdateConfig(int configId, long loginId, int channel, 
         }
     }
     CConfigPageBase::onUpdateConfig(configId, loginId, channel, data, ok);
+    showNumber(ui->horizontalSliderTransparency, r.transparency);
+    ui->label_5->setText(QString::number(r.transparency));
     ui->toolButtonAddReginMask->setEnabled(ok && ui->checkBoxReginMaskOverLay->isChecked());
 }
 
@@ -457,7 +457,8 @@ void COutputModeConfig::beforeSave()
         entry().timeTitle.enabled = ui->checkBoxEnableTime->isChecked() ? 1 : 0;
         saveOverlayTagPosition(1);
     }
-    r.transparency = ui->horizontalSliderTransparency->value();
+    if (!numberUntouched(ui->horizontalSliderTransparency))
+        r.transparency = ui->horizontalSliderTransparency->value();
     r.recordStatus = ui->checkBoxRecordStatus->isChecked() ? 1 : 0;
     r.alarmStatus = ui->checkBoxAlarmStatus->isChecked() ? 1 : 0;
     r.antiShake = ui->checkBoxAntiShake->isChecked() ? 1 : 0;

@@ -30,6 +30,9 @@ CSnapConfig::~CSnapConfig() = default;
 
 void CSnapConfig::onPrePictureChanged(const QString &text)
 {
+    // A count the device sent goes back as it came unless the operator changes it.
+    if (filling())
+        return;
     const int count = text.toInt();
     if (count > 3)
         ui->lineEditPreRecord->setText(QStringLiteral("3"));

@@ -127,13 +127,13 @@ void CSnapScheduleConfig::onUpdateConfig(int configId, long loginId, int channel
     // Four seconds a channel, reckoned wide from the device's counts.
     const int minimum = static_cast<int>(std::clamp<qint64>(
         4 * (qint64(boundDevice().analogChannels()) + boundDevice().digitalChannels()), 0, MaxInterval));
-    const int values[3] = {s->emailInterval, s->ftpInterval, s->storageInterval};
+    const int32_t *values[3] = {&s->emailInterval, &s->ftpInterval, &s->storageInterval};
     for (int i = 0; i < 3; ++i) {
         m_intervals[i]->setMinimum(std::min(minimum, MaxInterval));
-        m_intervalChecks[i]->setChecked(values[i] != 0);
-        m_intervals[i]->setEnabled(ok && values[i] != 0);
-        if (values[i] != 0)
-            m_intervals[i]->setValue(values[i]);
+        m_intervalChecks[i]->setChecked(*values[i] != 0);
+        m_intervals[i]->setEnabled(ok && *values[i] != 0);
+        if (*values[i] != 0)
+            showNumber(m_intervals[i], *values[i]);
     }
     m_model->removeRows(0, m_model->rowCount());
     const int count = std::clamp(s->count, 0, PYX_MaxSnapTimePoints);
@@ -213,8 +213,11 @@ void CSnapScheduleConfig::beforeSave()
         m_record->breviary = ui->checkBoxBreviary->isChecked() ? 1 : 0;
     s->mode = m_mode;
     int32_t *intervals[3] = {&s->emailInterval, &s->ftpInterval, &s->storageInterval};
-    for (int i = 0; i < 3; ++i)
-        *intervals[i] = m_intervalChecks[i]->isChecked() ? m_intervals[i]->value() : 0;
+    // An interval left as the device sent it goes back as it came.
+    for (int i = 0; i < 3; ++i) {
+        if (!m_intervalChecks[i]->isChecked() || !numberUntouched(m_intervals[i]))
+            *intervals[i] = m_intervalChecks[i]->isChecked() ? m_intervals[i]->value() : 0;
+    }
     std::memset(s->points, 0, sizeof(s->points));
     s->count = std::min(m_model->rowCount(), PYX_MaxSnapTimePoints);
     for (int r = 0; r < s->count; ++r) {

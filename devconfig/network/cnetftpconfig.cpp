@@ -37,7 +37,6 @@ CNetFTPConfig::~CNetFTPConfig() = default;
 
 void CNetFTPConfig::afterFill(bool)
 {
-    NetCheck::clampPortText(ui->lineEditServerPort);
     onCheckEnabledChanged(m_record->enable ? 2 : 0);
 }
 
@@ -59,7 +58,8 @@ void CNetFTPConfig::oncheckBoxAnonymousChanged(int state)
 
 void CNetFTPConfig::onServerPortChanged(int, int)
 {
-    NetCheck::clampPortText(ui->lineEditServerPort);
+    if (!filling())
+        NetCheck::clampPortText(ui->lineEditServerPort);
 }
 
 namespace {

@@ -42,7 +42,8 @@ void CNetRTSPConfig::onCheckEnabledChanged(int state)
 
 void CNetRTSPConfig::onPortChanged(int, int)
 {
-    NetCheck::clampPortText(ui->lineEditPort);
+    if (!filling())
+        NetCheck::clampPortText(ui->lineEditPort);
 }
 
 namespace {

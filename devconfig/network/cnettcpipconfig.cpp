@@ -72,14 +72,14 @@ void CNetTCPIPConfig::afterFill(bool)
     ui->labelOnvifPort->setVisible(onvif);
     ui->lineEditOnvifPort->setVisible(onvif);
     if (onvif)
-        ui->lineEditOnvifPort->setText(QString::number(m_record->onvifPort));
+        showNumber(ui->lineEditOnvifPort, m_record->onvifPort);
     ui->lineEditMAC->setText(readField(recordField(&PYX_NetCommonInfo::macAddress), NetField::Latin1));
     updateAddressEdits();
 }
 
 void CNetTCPIPConfig::beforeSave()
 {
-    if (m_record->onvifPortAvailable) {
+    if (m_record->onvifPortAvailable && !numberUntouched(ui->lineEditOnvifPort)) {
         if (const auto port = CNumberField::value(ui->lineEditOnvifPort))
             m_record->onvifPort = *port;
     }
@@ -129,17 +129,20 @@ void CNetTCPIPConfig::onEnableADAP(int)
 
 void CNetTCPIPConfig::onTCPPortChanged(const QString &)
 {
-    NetCheck::clampPortText(ui->lineEditTCPPort);
+    if (!filling())
+        NetCheck::clampPortText(ui->lineEditTCPPort);
 }
 
 void CNetTCPIPConfig::onHttpPortChanged(const QString &)
 {
-    NetCheck::clampPortText(ui->lineEditHttpPort);
+    if (!filling())
+        NetCheck::clampPortText(ui->lineEditHttpPort);
 }
 
 void CNetTCPIPConfig::onOnvifPortChanged(const QString &)
 {
-    NetCheck::clampPortText(ui->lineEditOnvifPort);
+    if (!filling())
+        NetCheck::clampPortText(ui->lineEditOnvifPort);
 }
 
 namespace {

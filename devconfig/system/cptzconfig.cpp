@@ -76,12 +76,14 @@ void CPTZConfig::afterFill(bool)
 
 void CPTZConfig::onAddressChanged(const QString &text)
 {
-    keepAddressInRange(ui->lineEditAddress, text);
+    if (!filling())
+        keepAddressInRange(ui->lineEditAddress, text);
 }
 
 void CPTZConfig::onAddress485Changed(const QString &text)
 {
-    keepAddressInRange(ui->lineEditAddress485, text);
+    if (!filling())
+        keepAddressInRange(ui->lineEditAddress485, text);
 }
 
 namespace {

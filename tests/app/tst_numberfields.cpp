@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -73,14 +74,22 @@ QStringList texts(const QList<QLineEdit *> &edits)
     return all;
 }
 
-// Whether the edit is a number binding of the page (the base keeps an unedited one).
-bool isBound(const CConfigPageBase *page, const QLineEdit *edit)
+// The dialogs with number fields, and the text of the button that saves.
+struct Dialog
 {
-    for (const CFieldBinding &b : page->bindings()) {
-        if (b.widget == edit && b.mapping == CFieldBinding::Number)
-            return true;
-    }
-    return false;
+    std::function<QWidget *()> make;
+    const char *ok;
+};
+
+const QList<Dialog> &dialogs()
+{
+    static const QList<Dialog> all = {
+        {[] { return new CLightControlDialog(0); }, "Save"},
+        {[] { return new CLPRPlateAreaSetDialog; }, "OK"},
+        {[] { return new CAlarmGlobalConfigWidget; }, "Apply"},
+        {[] { return new CSysBaseConfig; }, "Apply"},
+    };
+    return all;
 }
 
 QString rangeText(const QLineEdit *edit)
@@ -114,6 +123,7 @@ private slots:
     void everyPageField();
     void everyDialogField();
     void standbyTimeRefusedAndKept();
+    void fieldsNamedByTheirLabels();
     void hiddenFieldKeepsTheValueRead();
 
 private:
@@ -162,12 +172,10 @@ void TestNumberFields::everyPageField()
             if (CNumberField::isDeclared(e) && !e->isReadOnly())
                 edits << e;
         }
-        const QStringList filled = texts(edits);
         QSignalSpy saved(page.get(), &CConfigPageBase::saveConfig);
         for (QLineEdit *edit : edits) {
             const int lo = CNumberField::minimum(edit);
             const int hi = CNumberField::maximum(edit);
-            const QString shown = filled.at(edits.indexOf(edit));
             for (QWidget *w = edit; w && w != page.get(); w = w->parentWidget()) {
                 w->setEnabled(true);
                 w->setHidden(false);
@@ -182,8 +190,8 @@ void TestNumberFields::everyPageField()
                 edit->setText(c.text(lo, hi));
                 // A page may keep its edit's text within the range as it is typed; a text
                 // left as the device sent it goes back as it came.
-                const bool accepted = c.accepted || CNumberField::value(edit).has_value()
-                                      || (edit->text() == shown && isBound(page.get(), edit));
+                const bool accepted =
+                    c.accepted || CNumberField::value(edit).has_value() || page->numberUntouched(edit);
                 const QStringList before = texts(edits);
                 toast()->clear();
                 saved.clear();
@@ -208,19 +216,8 @@ void TestNumberFields::everyPageField()
 
 void TestNumberFields::everyDialogField()
 {
-    struct Dialog
-    {
-        std::function<QWidget *()> make;
-        const char *ok; // the text of the button that saves
-    };
-    const QList<Dialog> dialogs = {
-        {[] { return new CLightControlDialog(0); }, "Save"},
-        {[] { return new CLPRPlateAreaSetDialog; }, "OK"},
-        {[] { return new CAlarmGlobalConfigWidget; }, "Apply"},
-        {[] { return new CSysBaseConfig; }, "Apply"},
-    };
     int walked = 0;
-    for (const Dialog &d : dialogs) {
+    for (const Dialog &d : dialogs()) {
         std::unique_ptr<QWidget> dialog(d.make());
         dialog->show();
         dialog->activateWindow();
@@ -310,6 +307,44 @@ void TestNumberFields::hiddenFieldKeepsTheValueRead()
     qint32 value = 0;
     std::memcpy(&value, page.record() + 8732, 4);
     QCOMPARE(value, stored);
+}
+
+// A field's message names it by the caption shown beside it, in the language shown, never
+// by its object name: the auto-capture interval's caption is the check box before its row.
+void TestNumberFields::fieldsNamedByTheirLabels()
+{
+    QStringList unnamed;
+    auto check = [&unnamed](QWidget *root) {
+        for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
+            const QString name = CNumberField::name(edit);
+            if (CNumberField::isDeclared(edit) && (name.isEmpty() || name == edit->objectName()))
+                unnamed << QStringLiteral("%1 %2").arg(root->metaObject()->className(), edit->objectName());
+        }
+    };
+    for (const configpages::Maker &make : configpages::makers()) {
+        std::unique_ptr<CConfigPageBase> page(make());
+        check(page.get());
+    }
+    for (const Dialog &d : dialogs()) {
+        std::unique_ptr<QWidget> dialog(d.make());
+        check(dialog.get());
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+
+    QTranslator german;
+    QVERIFY(german.load(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/German.qm")));
+    for (QTranslator *translator : {static_cast<QTranslator *>(nullptr), &german}) {
+        if (translator)
+            QCoreApplication::installTranslator(translator);
+        CSysBaseConfig config;
+        auto *edit = config.findChild<QLineEdit *>(QStringLiteral("lineEditAutoCapture"));
+        const QString caption = QCoreApplication::translate("CSysBaseConfig", "Auto capture");
+        QCOMPARE(CNumberField::name(edit), caption);
+        edit->setText(QStringLiteral("99999"));
+        QVERIFY(CNumberField::problem(edit).startsWith(caption + QLatin1Char(' ')));
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    }
 }
 
 QTEST_MAIN(TestNumberFields)

@@ -316,7 +316,8 @@ void TestMaintenancePages::daysField()
     putInt(record, 12, 300);
     auto *page = openPage<COtherToolFunctionConfig>(kMorePage, record, ConfigOtherTool);
     auto *days = child<QLineEdit>(page, "lineEditDaysAgo");
-    QCOMPARE(days->text(), QStringLiteral("255"));
+    // The device's 300 is shown as it came; what the operator types is kept in range.
+    QCOMPARE(days->text(), QStringLiteral("300"));
     days->setText(QString());
     QCOMPARE(days->text(), QStringLiteral("1"));
     days->setText(QStringLiteral("0"));

@@ -286,9 +286,10 @@ void TestRecordConfig::preSnapCountStaysInRange_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("typed"); // replaces the text after the fill, when not null
     QTest::addColumn<QString>("shown");
-    QTest::newRow("0 from the device") << 0 << QString() << QStringLiteral("1");
-    QTest::newRow("negative from the device") << -4 << QString() << QStringLiteral("1");
-    QTest::newRow("7 from the device") << 7 << QString() << QStringLiteral("3");
+    // A count the device sent, left untouched, is shown and goes back as it came.
+    QTest::newRow("0 from the device") << 0 << QString() << QStringLiteral("0");
+    QTest::newRow("negative from the device") << -4 << QString() << QStringLiteral("-4");
+    QTest::newRow("7 from the device") << 7 << QString() << QStringLiteral("7");
     QTest::newRow("2 kept") << 2 << QString() << QStringLiteral("2");
     QTest::newRow("field emptied") << 2 << QStringLiteral("") << QStringLiteral("1");
     QTest::newRow("field set to 0") << 2 << QStringLiteral("0") << QStringLiteral("1");

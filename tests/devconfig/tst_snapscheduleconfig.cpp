@@ -90,10 +90,11 @@ void TestSnapScheduleConfig::intervalsKeepTheirRange_data()
 {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("sent");
-    // Lobby DVR has 8 channels: the least interval is 32 s.
-    QTest::newRow("below the least") << 10 << 32;
+    // Lobby DVR has 8 channels: the least interval is 32 s. An interval the device sent
+    // outside the range, left untouched, goes back as it came.
+    QTest::newRow("below the least") << 10 << 10;
     QTest::newRow("a day") << 86400 << 86400;
-    QTest::newRow("more than a day") << 90000 << 86400;
+    QTest::newRow("more than a day") << 90000 << 90000;
     QTest::newRow("none") << 0 << 0;
 }
 

@@ -10,17 +10,6 @@ BIN="$BUILD_DIR/bin/zul"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$BIN"
 fi
-# No display: a virtual X server of 1920x1080, told about on this terminal.
-exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" sh -c '
-cat <<MSG
-No display is set: ZUL runs in a virtual X server on display $DISPLAY (1920x1080),
-reached with the authority file $XAUTHORITY.
-To look at it:
-  a picture:  XAUTHORITY=$XAUTHORITY DISPLAY=$DISPLAY xwd -root -silent | convert xwd:- zul.png
-              (xwd: apt-get install x11-apps; convert: apt-get install imagemagick),
-              or start ZUL with ZUL_TEST_SCRIPT="shot zul.png" to save the main window;
-  live:       x11vnc -display $DISPLAY -auth $XAUTHORITY -localhost -nopw  (apt-get install x11vnc), then a VNC
-              viewer on localhost:5900.
-To end it: close ZUL there, or press Ctrl+C here.
-MSG
-exec "$1"' zul-run "$BIN"
+# No display: a virtual X server of 1920x1080, told about on this terminal; Ctrl+C ends ZUL
+# first and the server after it.
+exec ./scripts/xvfb-session.sh "$BIN"

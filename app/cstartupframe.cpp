@@ -28,6 +28,7 @@
 #include "mainwindow/cwizarddlg.h"
 #include "mainwindow/functionid.h"
 #include "platform/ccrashhandler.h"
+#include "platform/cterminationsignals.h"
 #include "restore/crestorejob.h"
 #include "widgets/cloadingwidget.h"
 #include "widgets/cmessagebox.h"
@@ -208,11 +209,46 @@ void startBridge(QApplication &app)
     CCrashHandler::lockExceptionFilter();
 }
 
+// SIGINT and SIGTERM end the program as its close button does, without the question:
+// the session's window closes (logout entry, recordings stopped, view stored) and every
+// event loop ends, a modal dialog's included; the shut-down steps then run as usual.
+// Later signals only go to the run log: the shut-down is already under way.
+struct Termination
+{
+    bool requested = false;
+    // Set once the shut-down steps run: their own waits are left alone.
+    bool shuttingDown = false;
+    QPointer<CZULMainWidget> window;
+
+    void end() const
+    {
+        if (window)
+            window->closeUnasked();
+        QCoreApplication::exit(0);
+    }
+};
+
+void endOnTerminationSignals(const CTerminationSignals &source, Termination &termination,
+                             const CTestHooks &hooks)
+{
+    QObject::connect(&source, &CTerminationSignals::terminationRequested, qApp,
+                     [&termination, &hooks](int signal) {
+                         const QString name = CTerminationSignals::signalName(signal);
+                         hooks.log(QStringLiteral("signal ") + name);
+                         if (termination.requested || termination.shuttingDown)
+                             return;
+                         termination.requested = true;
+                         std::fprintf(stderr, "%s: %s received, ending\n",
+                                      qPrintable(QCoreApplication::applicationName()), qPrintable(name));
+                         termination.end();
+                     });
+}
+
 // 15. to 34. The logged-in session: main window, tray, alarm tip, the user's saved
 // view and settings, the event loop, then the windows built for it. Returns the
 // event loop's result; userFolderOut receives the user's folder.
 int runSession(QApplication &app, const CTestHooks &hooks, const QString &applicationName,
-               QString *userFolderOut)
+               QString *userFolderOut, Termination &termination)
 {
     PYX_UserInfo user;
     std::memset(&user, 0, sizeof user);
@@ -305,11 +341,15 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
     QTimer::singleShot(0, mainWindow.get(), [&hooks] { hooks.log(QStringLiteral("main window")); });
     hooks.runScript(mainWindow.get());
 
-    // 33. Event loop.
+    // 33. Event loop; a signal that came during the start ends it at once.
+    termination.window = mainWindow.get();
     const int scripted = hooks.scriptedExitCode();
-    if (scripted >= 0)
+    if (termination.requested)
+        QTimer::singleShot(0, &app, [&termination] { termination.end(); });
+    else if (scripted >= 0)
         QTimer::singleShot(0, &app, [scripted] { QCoreApplication::exit(scripted); });
     const int loopResult = QApplication::exec();
+    termination.window.clear();
 
     // 34. Windows built after the login.
     delete alarmTip.data();
@@ -401,6 +441,10 @@ int CStartupFrame::run(int argc, char *argv[])
         quietDebugByDefault();
         // 2. Crash handler: a crash writes a dump and starts the error reporter.
         CCrashReport::install();
+        // SIGINT and SIGTERM end the program in order.
+        const CTerminationSignals terminationSignals;
+        Termination termination;
+        endOnTerminationSignals(terminationSignals, termination, hooks);
 
         // 3., 4. Program folder, program file and application name.
         programFile = QCoreApplication::applicationFilePath();
@@ -443,18 +487,19 @@ int CStartupFrame::run(int argc, char *argv[])
         bool loggedIn = false;
         if (CMainIni::getLoginAutoLogin())
             loggedIn = loginDialog.onAccept();
-        if (!loggedIn) {
+        if (!loggedIn && !termination.requested) {
             hooks.answerLogin(&loginDialog);
-            loggedIn = loginDialog.exec() == QDialog::Accepted;
+            loggedIn = loginDialog.exec() == QDialog::Accepted && !termination.requested;
         }
 
         QString userFolder;
         if (loggedIn) {
-            loopResult = runSession(app, hooks, applicationName, &userFolder);
+            loopResult = runSession(app, hooks, applicationName, &userFolder, termination);
         } else {
             hooks.log(QStringLiteral("login cancelled"));
         }
 
+        termination.shuttingDown = true;
         shutDown(loggedIn, userFolder);
         hooks.log(QStringLiteral("exit %1").arg(loopResult));
 

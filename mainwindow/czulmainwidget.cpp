@@ -361,10 +361,18 @@ int CZULMainWidget::closePrompt()
 {
     if (m_subWindow)
         return 0;
+    if (m_closeAnswered)
+        return 2;
     // One text with the name inside, so that a language can put the name where it belongs.
     const QString text = tr("Do you want to close %1?").arg(CAppVersionInfo::Instance()->appName());
     const int answer = CMessageBox::question(this, tr("Prompt"), text, tr("Yes"), tr("No"), QString());
     return answer == 0 ? 2 : 1;
+}
+
+void CZULMainWidget::closeUnasked()
+{
+    m_closeAnswered = true;
+    close();
 }
 
 void CZULMainWidget::writeLogoutEntry()

@@ -51,6 +51,9 @@ public:
     // Mode of the close question: 0 a sub window (never asked), 2 the main window after
     // "Yes", 1 otherwise.
     int closePrompt();
+    // The close button's shut-down without its question, as when the session ends
+    // (SIGTERM, Ctrl+C): the main window closes as after "Yes".
+    void closeUnasked();
 
 public slots:
     void onSelectedFuction(int number);
@@ -78,6 +81,8 @@ private:
     // Pages shown in this window and the tab that shows each.
     QMap<QWidget *, int> m_shownPages;
     bool m_subWindow;
+    // The close question counts as answered "Yes".
+    bool m_closeAnswered = false;
 };
 
 #endif // CZULMAINWIDGET_H

@@ -4,12 +4,15 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <csignal>
 #include <cstring>
 
 // The zul program as a whole: login (silent, through the dialog, cancelled), the main
-// window, the close question, the restart after a skin change and the crash report.
+// window, the close question, the end on SIGINT and SIGTERM, the restart after a skin
+// change and the crash report.
 class TestZulProgram : public QObject
 {
     Q_OBJECT
@@ -119,6 +122,76 @@ private slots:
         QCOMPARE(p.logLines(), session(QStringLiteral("zul"), true) << QStringLiteral("exit 0"));
         QCOMPARE(setting(p, QStringLiteral("Login/password")).toString(), QString());
         QCOMPARE(setting(p, QStringLiteral("Login/savepassword")).toBool(), false);
+    }
+
+    static int logoutEntries(const ZulProgram &p)
+    {
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("logout"));
+            db.setDatabaseName(p.folder(QStringLiteral("data/users/admin/logs.db")));
+            QSqlQuery q(db);
+            if (db.open()
+                && q.exec(QStringLiteral("SELECT count(*) FROM operateLogInfo WHERE LogType = 0 "
+                                         "AND SubLogType = 2"))
+                && q.next())
+                count = q.value(0).toInt();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("logout"));
+        return count;
+    }
+
+    void endsInOrderOnTerminationSignals_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("SIGTERM in the session") << int(SIGTERM) << "SIGTERM" << true;
+        QTest::newRow("SIGINT in the session") << int(SIGINT) << "SIGINT" << true;
+        QTest::newRow("SIGTERM at the login dialog") << int(SIGTERM) << "SIGTERM" << false;
+    }
+
+    // As the close button after "Yes", without the question: the logout entry written, the
+    // settings saved, exit code 0; a second signal during the shut-down changes nothing.
+    void endsInOrderOnTerminationSignals()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, name);
+        QFETCH(bool, loggedIn);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QProcess zul;
+        // The login hook is left out so that the dialog waits.
+        QProcessEnvironment env = p.environment(QStringLiteral("admin:prog-pw"));
+        if (!loggedIn)
+            env.remove(QStringLiteral("ZUL_TEST_LOGIN"));
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::ForwardedChannels);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForStarted());
+        const QString ready = loggedIn ? QStringLiteral("main window") : QStringLiteral("running");
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(ready), qPrintable(p.logText()), 60000);
+        const auto pid = static_cast<pid_t>(zul.processId());
+        QCOMPARE(::kill(pid, signal), 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("signal ") + name),
+                                  qPrintable(p.logText()), 60000);
+        (void)::kill(pid, signal);
+        QVERIFY(zul.waitForFinished(120000));
+        QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(zul.exitCode(), 0);
+
+        QStringList lines = p.logLines();
+        lines.removeAll(QStringLiteral("signal ") + name);
+        QStringList expected = {QStringLiteral("start"), QStringLiteral("running")};
+        if (loggedIn) {
+            expected << QStringLiteral("logged in admin") << QStringLiteral("main window");
+            QCOMPARE(logoutEntries(p), 1);
+            QVERIFY(setting(p, QStringLiteral("GUI/width")).toInt() > 0);
+        } else {
+            expected << QStringLiteral("login cancelled");
+        }
+        QCOMPARE(lines, expected << QStringLiteral("exit 0"));
     }
 
     void skinChangeRestartsTheProgram()

@@ -14,7 +14,7 @@ CAlarmIOConfig::CAlarmIOConfig(QWidget *parent)
     setObjectName(QStringLiteral("DeviceConfigWidget_CAlarmIOConfig"));
     new QGridLayout(this);
     m_tabs = CTabContainer::frame(
-        this, "CAlarmIOConfig", [this] { onApply(); }, [this] { onOk(); },
+        this, [this] { onApply(); }, [this] { onOk(); },
         [this] {
             onCancel();
             emit returnToMainPanel();

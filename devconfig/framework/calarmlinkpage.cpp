@@ -152,7 +152,10 @@ void CAlarmLinkPage::fillSensitivity(QComboBox *list) const
 
 QString CAlarmLinkPage::pageText(const char *text) const
 {
-    return QCoreApplication::translate(metaObject()->className(), text);
+    // The page's own catalogue first (its form holds some of these texts), then the
+    // texts marked here for every page.
+    const QString own = QCoreApplication::translate(metaObject()->className(), text);
+    return own != QLatin1String(text) ? own : QCoreApplication::translate("CAlarmLinkPage", text);
 }
 
 void CAlarmLinkPage::setupLinkControls(QAbstractButton *periodButton, const LinkOptions &options)
@@ -173,8 +176,8 @@ void CAlarmLinkPage::setupLinkControls(QAbstractButton *periodButton, const Link
     for (const FlagRow &f : kFlags) {
         if (QComboBox *list = box(f.list)) {
             list->clear();
-            list->addItem(pageText("OFF"));
-            list->addItem(pageText("ON"));
+            list->addItem(pageText(QT_TRANSLATE_NOOP("CAlarmLinkPage", "OFF")));
+            list->addItem(pageText(QT_TRANSLATE_NOOP("CAlarmLinkPage", "ON")));
         }
     }
     if (m_interval)
@@ -211,9 +214,10 @@ void CAlarmLinkPage::setupLinkControls(QAbstractButton *periodButton, const Link
 
 QString CAlarmLinkPage::channelText(int index, bool linked) const
 {
-    QString text = QStringLiteral("%1%2").arg(pageText("Channel")).arg(index + 1);
+    QString text =
+        QStringLiteral("%1%2").arg(pageText(QT_TRANSLATE_NOOP("CAlarmLinkPage", "Channel"))).arg(index + 1);
     if (linked)
-        text += QLatin1Char(' ') + pageText("Enable");
+        text += QLatin1Char(' ') + pageText(QT_TRANSLATE_NOOP("CAlarmLinkPage", "Enable"));
     return text;
 }
 
@@ -222,8 +226,14 @@ QString CAlarmLinkPage::ptzText(int channel, int type, const QString &number, bo
     const QString action =
         QCoreApplication::translate("CAlarmLinkPage", kActions[type >= 1 && type <= 3 ? type : 0]);
     if (withNumber)
-        return QStringLiteral("%1%2-%3-%4").arg(pageText("Channel")).arg(channel + 1).arg(action, number);
-    return QStringLiteral("%1%2-%3").arg(pageText("Channel")).arg(channel + 1).arg(action);
+        return QStringLiteral("%1%2-%3-%4")
+            .arg(pageText(QT_TRANSLATE_NOOP("CAlarmLinkPage", "Channel")))
+            .arg(channel + 1)
+            .arg(action, number);
+    return QStringLiteral("%1%2-%3")
+        .arg(pageText(QT_TRANSLATE_NOOP("CAlarmLinkPage", "Channel")))
+        .arg(channel + 1)
+        .arg(action);
 }
 
 void CAlarmLinkPage::showRow(const QList<QWidget *> &widgets, bool shown)

@@ -26,7 +26,7 @@ CChannelManagerConfig::CChannelManagerConfig(QWidget *parent)
     CPageRegistry::relay(this, &Self::updateDigitalChannelModifyDeviceIP, m_digital,
                          &IRemoteChannelPage::onUpdateDigitalChannelModifyDeviceIP);
     m_tabs = CTabContainer::frame(
-        this, "CChannelManagerConfig", [this] { onApply(); }, [this] { onOk(); },
+        this, [this] { onApply(); }, [this] { onOk(); },
         [this] {
             onCancel();
             emit returnToMainPanel();

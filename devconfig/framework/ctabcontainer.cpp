@@ -22,9 +22,8 @@ CTabContainer::CTabContainer(const char *name, QWidget *parent)
     for (qsizetype i = 0; i < m_rows.size(); ++i)
         m_pages.append(nullptr);
     new QGridLayout(this);
-    const QByteArray context = m_name.toLatin1();
     m_tabs = frame(
-        this, context.constData(), [this] { onApply(); }, [this] { onOk(); },
+        this, [this] { onApply(); }, [this] { onOk(); },
         [this] {
             onCancel();
             emit returnToMainPanel();
@@ -34,7 +33,7 @@ CTabContainer::CTabContainer(const char *name, QWidget *parent)
 
 CTabContainer::~CTabContainer() = default;
 
-QTabWidget *CTabContainer::frame(QWidget *container, const char *context, const std::function<void()> &apply,
+QTabWidget *CTabContainer::frame(QWidget *container, const std::function<void()> &apply,
                                  const std::function<void()> &ok, const std::function<void()> &cancel)
 {
     auto *grid = qobject_cast<QGridLayout *>(container->layout());
@@ -54,13 +53,16 @@ QTabWidget *CTabContainer::frame(QWidget *container, const char *context, const 
         const char *text;
         const std::function<void()> &clicked;
     };
-    const Button buttons[] = {{"Apply", apply}, {"OK", ok}, {"Cancel", cancel}};
+    // One context for every container: the texts are the same wherever the frame is.
+    const Button buttons[] = {{QT_TRANSLATE_NOOP("CTabContainer", "Apply"), apply},
+                              {QT_TRANSLATE_NOOP("CTabContainer", "OK"), ok},
+                              {QT_TRANSLATE_NOOP("CTabContainer", "Cancel"), cancel}};
     int column = 1;
     QList<QAbstractButton *> row;
     for (const Button &b : buttons) {
         auto *button = new QToolButton(container);
         button->setObjectName(QStringLiteral("NormalControlButton"));
-        button->setText(QCoreApplication::translate(context, b.text));
+        button->setText(QCoreApplication::translate("CTabContainer", b.text));
         button->setFixedSize(80, 35);
         grid->addWidget(button, 1, column++);
         QObject::connect(button, &QToolButton::clicked, container, b.clicked);

@@ -33,8 +33,8 @@ public:
     }
 
     // Lays out a tab widget over Apply, OK and Cancel on `container` (whose layout is a
-    // grid or none); the buttons, translated in `context`, call the three functions.
-    static QTabWidget *frame(QWidget *container, const char *context, const std::function<void()> &apply,
+    // grid or none); the buttons call the three functions.
+    static QTabWidget *frame(QWidget *container, const std::function<void()> &apply,
                              const std::function<void()> &ok, const std::function<void()> &cancel);
 
 public slots:

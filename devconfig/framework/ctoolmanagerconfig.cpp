@@ -34,7 +34,7 @@ CToolManagerConfig::CToolManagerConfig(QWidget *parent)
     if (auto *page = qobject_cast<CConfigPageBase *>(other))
         connect(page, &CConfigPageBase::returnToMainPanel, this, &Self::returnToMainPanel);
     m_tabs = CTabContainer::frame(
-        this, "CToolManagerConfig", [this] { onApply(); }, [this] { onOk(); },
+        this, [this] { onApply(); }, [this] { onOk(); },
         [this] {
             onCancel();
             emit returnToMainPanel();

@@ -31,18 +31,21 @@ struct SmartItem
     const char *text;
     int mode;
 };
+// "Close" is the only item with words; the others are names of the modes.
+constexpr const char *kSmartOff = QT_TRANSLATE_NOOP("CEncodeMediaConfig", "Close");
+
 QList<SmartItem> smartItems(bool perStream, int compression, bool h265x)
 {
     if (compression == CompressionH265) {
         if (perStream)
-            return {{"Close", 0}, {"H265+", 1}, {h265x ? "H265AI" : "H265++", 2}};
-        return {{"Close", 0}, {"H265+", 1}};
+            return {{kSmartOff, 0}, {"H265+", 1}, {h265x ? "H265AI" : "H265++", 2}};
+        return {{kSmartOff, 0}, {"H265+", 1}};
     }
     if (h265x)
-        return perStream ? QList<SmartItem>{{"Close", 0}, {"H265x", 1}}
-                         : QList<SmartItem>{{"Close", 0}, {"H265X", 1}};
-    return perStream ? QList<SmartItem>{{"Close", 0}, {"H264+", 1}, {"H265x", 2}}
-                     : QList<SmartItem>{{"Close", 0}, {"H264+", 1}};
+        return perStream ? QList<SmartItem>{{kSmartOff, 0}, {"H265x", 1}}
+                         : QList<SmartItem>{{kSmartOff, 0}, {"H265X", 1}};
+    return perStream ? QList<SmartItem>{{kSmartOff, 0}, {"H264+", 1}, {"H265x", 2}}
+                     : QList<SmartItem>{{kSmartOff, 0}, {"H264+", 1}};
 }
 
 int smartMode(uint8_t first, int32_t second)

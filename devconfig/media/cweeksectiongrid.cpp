@@ -42,9 +42,8 @@ CWeekSectionGrid::CWeekSectionGrid(CConfigPageBase *page, int scheduleOffset)
     m_weekLabel = formChild<QLabel>(page, QStringLiteral("labelWeek"));
     m_week = formChild<QComboBox>(page, QStringLiteral("comboBoxWeek"));
     m_week->clear();
-    const char *context = page->metaObject()->className();
     for (int i = 0; i < 8; ++i)
-        m_week->addItem(QCoreApplication::translate(context, kWeekdays[i]), i);
+        m_week->addItem(QCoreApplication::translate("CWeekSectionGrid", kWeekdays[i]), i);
     for (const char *name : {"labelGeneral", "labelDetect", "labelAlarm"})
         m_headers.append(formChild<QLabel>(page, QLatin1String(name)));
     const char *const boxNames[] = {"checkBoxGeneral%1", "checkBoxDetect%1", "checkBoxAlarm%1"};

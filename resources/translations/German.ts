@@ -569,6 +569,22 @@
         <source>Highest</source>
         <translation>Höchste</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmLinkWidget</name>
@@ -1525,7 +1541,7 @@
     </message>
     <message>
         <source>Wide Dynamic</source>
-        <translation>Wide Dynamic</translation>
+        <translation>Dynamikbereich</translation>
     </message>
     <message>
         <source>AE Reference</source>
@@ -3728,7 +3744,7 @@
     </message>
     <message>
         <source>Smart Encode</source>
-        <translation>Smart Encode</translation>
+        <translation>Intelligente Kodierung</translation>
     </message>
     <message>
         <source>Remote Preview</source>
@@ -3789,6 +3805,10 @@
     <message>
         <source>H.265</source>
         <translation>H.265</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Aus</translation>
     </message>
 </context>
 <context>
@@ -6009,7 +6029,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation>Vorgang</translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -6696,7 +6716,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation>Vorgang</translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>No.</source>
@@ -8520,18 +8540,6 @@
 <context>
     <name>CNetworkConfig</name>
     <message>
-        <source>Apply</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>TCP/IP</source>
         <translation>TCP/IP</translation>
     </message>
@@ -8970,7 +8978,7 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation>Vorgang</translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>All</source>
@@ -11052,6 +11060,21 @@
     <message>
         <source>Connecting</source>
         <translation>Verbinde</translation>
+    </message>
+</context>
+<context>
+    <name>CTabContainer</name>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -569,6 +569,22 @@
         <source>Highest</source>
         <translation>最高</translation>
     </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmLinkWidget</name>
@@ -3789,6 +3805,10 @@
     <message>
         <source>H.265</source>
         <translation>H.265</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -8519,18 +8539,6 @@
 <context>
     <name>CNetworkConfig</name>
     <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>TCP/IP</source>
         <translation>TCP/IP</translation>
     </message>
@@ -11051,6 +11059,21 @@
     <message>
         <source>Connecting</source>
         <translation>正在连接</translation>
+    </message>
+</context>
+<context>
+    <name>CTabContainer</name>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

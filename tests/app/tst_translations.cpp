@@ -1,10 +1,11 @@
+#include "tscatalogue.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 // Every string lupdate finds in the sources is in each catalogue and translated, with the
 // placeholders of its source. lupdate runs on copies of the catalogues, so the sources as
@@ -13,64 +14,12 @@ class TestTranslations : public QObject
 {
     Q_OBJECT
 
-    struct Message
-    {
-        QString context;
-        QString source;
-        QStringList translations; // one, or one per plural form
-        bool unfinished = false;
-        bool numerus = false;
-    };
-
     static QStringList list(const char *joined)
     {
         return QString::fromUtf8(joined).split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
 
     static QString sourceDir() { return qEnvironmentVariable("ZUL_SOURCE_DIR"); }
-
-    static QList<Message> read(const QString &path, QString *error)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *error = file.errorString();
-            return {};
-        }
-        QList<Message> messages;
-        QString context;
-        QXmlStreamReader xml(&file);
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            const QStringView name = xml.name();
-            if (name == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (name == QLatin1String("message")) {
-                messages.append({context,
-                                 {},
-                                 {},
-                                 false,
-                                 xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")});
-            } else if (messages.isEmpty()) {
-                continue;
-            } else if (name == QLatin1String("source")) {
-                messages.last().source = xml.readElementText();
-            } else if (name == QLatin1String("translation")) {
-                const QStringView type = xml.attributes().value(QLatin1String("type"));
-                messages.last().unfinished = type == QLatin1String("unfinished")
-                                             || type == QLatin1String("vanished")
-                                             || type == QLatin1String("obsolete");
-                // Plural forms come as numerusform elements inside.
-                if (!messages.last().numerus)
-                    messages.last().translations << xml.readElementText();
-            } else if (name == QLatin1String("numerusform")) {
-                messages.last().translations << xml.readElementText();
-            }
-        }
-        if (xml.hasError())
-            *error = xml.errorString();
-        return messages;
-    }
 
     // %1..%99 and %n as a sorted list.
     static QStringList placeholders(const QString &text)
@@ -127,11 +76,11 @@ private slots:
                  lupdate.readAll().constData());
 
         QString error;
-        const QList<Message> messages = read(copy, &error);
+        const QList<TsMessage> messages = readCatalogue(copy, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!messages.isEmpty());
         QStringList faults;
-        for (const Message &m : messages) {
+        for (const TsMessage &m : messages) {
             const QString where = m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
             const bool empty = std::any_of(m.translations.cbegin(), m.translations.cend(),
                                            [](const QString &t) { return t.isEmpty(); });

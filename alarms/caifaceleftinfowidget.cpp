@@ -3,6 +3,8 @@
 #include "faceattributes.h"
 #include "bridge/cgloballogic.h"
 
+#include "core/cboundedfile.h"
+
 #include <QIcon>
 #include <QListWidget>
 #include <QScrollBar>
@@ -44,7 +46,7 @@ void CAiFaceLeftInfoWidget::SetAllAiFaceInfo(int count, PYX_AIFaceInfo_CV_Face *
             item->setSizeHint(kItemSize);
             m_list->addItem(item);
         }
-        item->setIcon(QIcon(faceAttributePicture(faces[i])));
+        item->setIcon(QIcon(QPixmap::fromImage(CBoundedFile::loadImage(faceAttributePicture(faces[i])))));
         item->setText(QStringLiteral("%1").arg(faces[i].age));
         item->setHidden(false);
         if (count < before)

@@ -2,6 +2,7 @@
 
 #include "faceattributes.h"
 #include "bridge/cgloballogic.h"
+#include "core/cboundedfile.h"
 #include "core/cmythread.h"
 
 #include <QCoreApplication>
@@ -204,7 +205,7 @@ void CAiFaceRightInfoWidget::SetAllAiFaceInfo(int count, PYX_AIFaceInfo_CV_Face 
         while (m_list->count() >= m_maxShow)
             delete m_list->takeItem(m_maxShow - 1);
         auto *item = new QListWidgetItem(
-            QIcon(QPixmap(snapshotFile(k))),
+            QIcon(QPixmap::fromImage(CBoundedFile::loadImage(snapshotFile(k)))),
             QStringLiteral("%1 %2").arg(faces[k].gender > 0 ? m_male : m_female).arg(faces[k].age));
         item->setSizeHint(QSize(98, 105));
         m_list->insertItem(0, item);

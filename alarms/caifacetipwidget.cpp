@@ -1,6 +1,7 @@
 #include "caifacetipwidget.h"
 
 #include "faceattributes.h"
+#include "core/cboundedfile.h"
 #include "core/skin.h"
 
 #include <QAction>
@@ -87,7 +88,7 @@ CAIFaceTipWidget::~CAIFaceTipWidget()
 
 void CAIFaceTipWidget::loadBackground(const QString &file)
 {
-    m_background = QPixmap(file);
+    m_background = QPixmap::fromImage(CBoundedFile::loadImage(file));
 }
 
 void CAIFaceTipWidget::initWindow()
@@ -117,7 +118,8 @@ void CAIFaceTipWidget::setFaceInfo(int firstAttribute, int gender, int secondAtt
         showPicture(age);
         return;
     }
-    const QImage picture(faceAttributePicture(gender, firstAttribute, secondAttribute, thirdAttribute));
+    const QImage picture = CBoundedFile::loadImage(
+        faceAttributePicture(gender, firstAttribute, secondAttribute, thirdAttribute));
     if (!picture.isNull()) {
         m_picture = picture;
         showPicture(age);

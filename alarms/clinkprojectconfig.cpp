@@ -3,6 +3,7 @@
 #include "calarmlinkchannelsetwidget.h"
 #include "bridge/cgloballogic.h"
 #include "bridge/pyxmetatypes.h"
+#include "core/cboundedfile.h"
 #include "core/cmainini.h"
 #include "core/skin.h"
 #include "mainwindow/cliveviewparts.h"
@@ -125,7 +126,7 @@ void CLinkProjectConfig::loadProject(int index)
         for (QString &number : m_videoNums)
             number.clear();
     } else {
-        const QSettings ini(CMainIni::configFilePath(), QSettings::IniFormat);
+        const QSettings ini(CBoundedFile::settingsPath(CMainIni::configFilePath()), QSettings::IniFormat);
         m_project.alarmSet = ini.value(kAlarmSetKey).toString();
         m_project.name = ini.value(kAlarmNameKey).toString();
         bool ok = false;
@@ -196,7 +197,7 @@ void CLinkProjectConfig::onSave()
     }
     const QString list = fields.join(kSeparator);
     {
-        QSettings ini(CMainIni::configFilePath(), QSettings::IniFormat);
+        QSettings ini(CBoundedFile::settingsPath(CMainIni::configFilePath()), QSettings::IniFormat);
         ini.setValue(kAlarmSetKey, list);
         ini.setValue(kAlarmNameKey, m_name->text());
         ini.setValue(kAlarmWndNumKey, QString::number(m_wndCount));

@@ -138,10 +138,11 @@ void setUpApplication(QApplication &app, const QString &programFolder, QTranslat
 {
     // A setting that names no shipped translation shows English (the setting stays).
     const QString language = CLanguage::shown(CMainIni::getLocalLanguage(), programFolder);
-    (void)translator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
-                                                                + QStringLiteral(".qm")));
-    (void)qtTranslator.load(CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
-                                                                  + QStringLiteral("_Qt.qm")));
+    const auto catalogue = [&](const QString &suffix) {
+        return CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language + suffix);
+    };
+    (void)CBoundedFile::loadTranslator(translator, catalogue(QStringLiteral(".qm")));
+    (void)CBoundedFile::loadTranslator(qtTranslator, catalogue(QStringLiteral("_Qt.qm")));
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::installTranslator(&qtTranslator);
 
@@ -409,6 +410,13 @@ QString CStartupFrame::runningNoticeText(const QString &applicationName)
     return QStringLiteral("%1 %2").arg(applicationName, QObject::tr("is running"));
 }
 
+QString CStartupFrame::lockFaultText(const QString &applicationName, const QString &lockFile)
+{
+    return QObject::tr("%1 does not start: its lock file %2 is not a regular file or cannot be used. "
+                       "Remove it and start again.")
+        .arg(applicationName, lockFile);
+}
+
 bool CStartupFrame::restartProgram(const QString &programFile)
 {
     // The new instance outlives this one, so it must not write into our standard
@@ -465,10 +473,13 @@ int CStartupFrame::run(int argc, char *argv[])
         hooks.showBoxes();
         guard = std::make_unique<CSingleInstanceGuard>(applicationName);
         if (!guard->acquire()) {
-            CMessageBox::information(nullptr, QString(), runningNoticeText(applicationName),
+            const bool fault = !guard->lockFault().isEmpty();
+            CMessageBox::information(nullptr, QString(),
+                                     fault ? lockFaultText(applicationName, guard->lockFile())
+                                           : runningNoticeText(applicationName),
                                      QObject::tr("OK"), QLatin1String(""), QString(), -1, 1, false);
             guard->release();
-            hooks.log(QStringLiteral("refused"));
+            hooks.log(fault ? QStringLiteral("refused: lock file") : QStringLiteral("refused"));
             guard.reset();
             return 0;
         }

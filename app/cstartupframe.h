@@ -20,6 +20,8 @@ public:
 
     // Text of the notice shown when another instance runs.
     static QString runningNoticeText(const QString &applicationName);
+    // Text of the notice shown when the single-instance lock file cannot be used.
+    static QString lockFaultText(const QString &applicationName, const QString &lockFile);
 
     // Starts the program file again as a detached process without arguments.
     static bool restartProgram(const QString &programFile);

@@ -1,5 +1,7 @@
 #include "calarmsoundplayer.h"
 
+#include "platform/cregularfile.h"
+
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -36,7 +38,9 @@ QString CAlarmSoundPlayer::slotFile(int slot) const
 void CAlarmSoundPlayer::createSound(int slot, const QString &file)
 {
     m_sounds[slot] = new QSoundEffect;
-    m_sounds[slot]->setSource(QUrl::fromLocalFile(file));
+    // Opened by its name later on: a pipe there would hold the reader.
+    if (CRegularFile::absentOrRegular(file))
+        m_sounds[slot]->setSource(QUrl::fromLocalFile(file));
 }
 
 bool CAlarmSoundPlayer::isPlaying(int slot) const
@@ -60,6 +64,8 @@ void CAlarmSoundPlayer::startFile(const QString &file)
     if (!m_fileSound)
         m_fileSound = new QSoundEffect;
     m_fileSound->stop();
+    if (!CRegularFile::absentOrRegular(file))
+        return;
     m_fileSound->setSource(QUrl::fromLocalFile(file));
     m_fileSound->play();
 }

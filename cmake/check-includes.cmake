@@ -23,7 +23,7 @@ set(_devconfig_pages system media network alarm intelligent maintenance)
 
 set(SEES_platform platform)
 set(SEES_core core platform)
-set(SEES_pyxclient pyxclient)
+set(SEES_pyxclient pyxclient platform)
 set(SEES_bridge bridge ${_base} pyxclient)
 set(SEES_widgets widgets ${_base})
 set(SEES_mainwindow mainwindow widgets bridge ${_base})

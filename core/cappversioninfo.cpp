@@ -2,6 +2,7 @@
 #include "corelog.h"
 
 #include "capppaths.h"
+#include "cboundedfile.h"
 #include "cinifile.h"
 #include "siblingprogram.h"
 
@@ -186,8 +187,8 @@ void CAppVersionInfo::readVersionFile(const QString &path, AppVersionRecord *own
     *own = AppVersionRecord();
     *kalendo = AppVersionRecord();
     const CIniFile ini(path);
-    QFile file(ini.fileName());
-    const QByteArray raw = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray raw;
+    CBoundedFile::read(ini.fileName(), CBoundedFile::SettingsLimit, &raw);
     readRecord(ini, raw, QLatin1String(OwnGroup), true, own);
     readRecord(ini, raw, QLatin1String(KalendoGroup), false, kalendo);
 }

@@ -1,17 +1,29 @@
 #include "cboundedfile.h"
 #include "corelog.h"
+#include "platform/cregularfile.h"
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTranslator>
 
 #include <tinyxml.h>
+
+QString CBoundedFile::settingsPath(const QString &path)
+{
+    return CRegularFile::absentOrRegular(path) ? path : QString();
+}
 
 CBoundedFile::Result CBoundedFile::read(const QString &path, qint64 limit, QByteArray *out)
 {
     out->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Result::Missing;
+    QFile file;
+    switch (CRegularFile::open(file, path)) {
+    case CRegularFile::Result::Missing: return Result::Missing;
+    case CRegularFile::Result::NotRegular: return Result::NotRegular;
+    case CRegularFile::Result::Ok: break;
+    }
     // The size is checked on what is read, not on what the file claims: a device
     // or a growing file has no trustworthy size.
     QByteArray data = file.read(limit + 1);
@@ -19,6 +31,49 @@ CBoundedFile::Result CBoundedFile::read(const QString &path, qint64 limit, QByte
         return Result::TooLarge;
     *out = std::move(data);
     return Result::Ok;
+}
+
+bool CBoundedFile::copy(const QString &from, const QString &to)
+{
+    QFile source;
+    if (CRegularFile::open(source, from) != CRegularFile::Result::Ok)
+        return false;
+    QFile target(to);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    constexpr qint64 Chunk = 1 << 20;
+    bool ok = true;
+    for (QByteArray chunk; ok && !(chunk = source.read(Chunk)).isEmpty();)
+        ok = target.write(chunk) == chunk.size();
+    ok = ok && source.error() == QFileDevice::NoError && target.flush()
+         && target.setPermissions(QFileInfo(from).permissions());
+    target.close();
+    if (!ok || target.error() != QFileDevice::NoError) {
+        target.remove();
+        return false;
+    }
+    return true;
+}
+
+bool CBoundedFile::loadTranslator(QTranslator &translator, const QString &path)
+{
+    QByteArray data;
+    if (read(path, CatalogueLimit, &data) != Result::Ok || data.isEmpty())
+        return false;
+    // The translator reads the bytes where they lie: they stay with it as a property.
+    static const char *const Property = "catalogue";
+    translator.setProperty(Property, data);
+    const QByteArray kept = translator.property(Property).toByteArray();
+    return translator.load(reinterpret_cast<const uchar *>(kept.constData()), int(kept.size()),
+                           QFileInfo(path).absolutePath());
+}
+
+QImage CBoundedFile::loadImage(const QString &path)
+{
+    QByteArray data;
+    if (read(path, CatalogueLimit, &data) != Result::Ok)
+        return QImage();
+    return QImage::fromData(data);
 }
 
 bool CBoundedFile::xmlDepthWithin(const QByteArray &xml, int limit)
@@ -75,7 +130,8 @@ bool CBoundedFile::loadXml(TiXmlDocument &doc, const QString &path)
 {
     QByteArray data;
     switch (read(path, XmlLimit, &data)) {
-    case Result::Missing: return false;
+    case Result::Missing:
+    case Result::NotRegular: return false;
     case Result::TooLarge: warnDamaged(path, "larger than the limit"); return false;
     case Result::Ok: break;
     }

@@ -23,10 +23,12 @@ QString resolvedPath(const QString &path)
 
 // A file over the size limit is damaged: it is moved aside as "<name>.bad" and the
 // program goes on as with a missing file. When it cannot be moved, nothing of it is
-// read (an empty path: reads give the defaults, writes go nowhere).
+// read (an empty path: reads give the defaults, writes go nowhere). A pipe, device,
+// socket or folder in the file's place is never opened (QSettings would wait on a pipe
+// for a writer): the same empty path.
 QString checkedPath(const QString &path)
 {
-    const QString resolved = resolvedPath(path);
+    const QString resolved = CBoundedFile::settingsPath(resolvedPath(path));
     const QFileInfo info(resolved);
     if (!info.isFile() || info.size() <= CBoundedFile::SettingsLimit)
         return resolved;

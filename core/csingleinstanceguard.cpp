@@ -2,12 +2,14 @@
 
 #include "capppaths.h"
 #include "corelog.h"
+#include "platform/cregularfile.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -23,6 +25,11 @@ bool isPrivateFolder(const QString &folder)
     };
     return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &st) == 0
            && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+const char *lockTypeName(mode_t mode)
+{
+    return S_ISLNK(mode) ? "a symbolic link" : CRegularFile::typeName(mode);
 }
 
 } // namespace
@@ -57,6 +64,28 @@ QString CSingleInstanceGuard::lockFile() const
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + m_name + QStringLiteral(".lock");
 }
 
+QString CSingleInstanceGuard::openLock(const QString &file)
+{
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st
+    {
+    };
+    // Anything but a regular file is refused before it is opened (opening a device may
+    // act on it), and again on what was opened, without waiting on a pipe.
+    if (::lstat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return QStringLiteral("is not a regular file (%1)").arg(QLatin1String(lockTypeName(st.st_mode)));
+    m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                  S_IRUSR | S_IWUSR);
+    if (m_fd < 0)
+        return QStringLiteral("cannot be opened (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    if (::fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        return QStringLiteral("is not a regular file (%1)").arg(QLatin1String(lockTypeName(st.st_mode)));
+    }
+    return QString();
+}
+
 bool CSingleInstanceGuard::acquire()
 {
     if (m_running)
@@ -66,20 +95,22 @@ bool CSingleInstanceGuard::acquire()
         qCWarning(lcCore) << "single-instance guard: no private folder for the lock; not guarded";
         return true;
     }
-    m_fd = ::open(QFile::encodeName(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                  S_IRUSR | S_IWUSR);
-    if (m_fd < 0) {
-        qCWarning(lcCore).noquote() << "single-instance guard:" << file << "cannot be opened; not guarded";
-        return true;
+    m_fault = openLock(file);
+    if (m_fault.isEmpty()) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            m_running = true;
+            return true;
+        }
+        const int error = errno;
+        ::close(m_fd);
+        m_fd = -1;
+        if (error == EWOULDBLOCK)
+            return false;
+        m_fault = QStringLiteral("cannot be locked (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
     }
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-        m_running = true;
-        return true;
-    }
-    const bool held = errno == EWOULDBLOCK;
-    ::close(m_fd);
-    m_fd = -1;
-    return !held;
+    qCWarning(lcCore).noquote() << "single-instance guard: the lock file" << file
+                                << m_fault + QStringLiteral("; start refused");
+    return false;
 }
 
 void CSingleInstanceGuard::release() {}

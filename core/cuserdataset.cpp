@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "cboundedfile.h"
+#include "platform/cregularfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -79,6 +80,7 @@ QString readWithin(const QString &path, qint64 limit, const char *kind, QByteArr
 {
     switch (CBoundedFile::read(path, limit, data)) {
     case CBoundedFile::Result::Missing: return QStringLiteral("cannot be read");
+    case CBoundedFile::Result::NotRegular: return QStringLiteral("not a regular file");
     case CBoundedFile::Result::TooLarge:
         return QStringLiteral("larger than the %1 limit of %2 MB").arg(QLatin1String(kind)).arg(limit >> 20);
     case CBoundedFile::Result::Ok: break;
@@ -113,7 +115,7 @@ QString settingsProblem(const QString &path)
         return problem;
     if (data.contains('\0'))
         return QStringLiteral("not a settings file (NUL bytes)");
-    if (QSettings(path, QSettings::IniFormat).status() != QSettings::NoError)
+    if (QSettings(CBoundedFile::settingsPath(path), QSettings::IniFormat).status() != QSettings::NoError)
         return QStringLiteral("not a well-formed settings file");
     return QString();
 }
@@ -177,9 +179,12 @@ bool CUserDataSet::copyFile(const QString &from, const QString &to, bool verify,
             *error = reason;
         return false;
     };
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(from, source.errorString()));
+    QFile source;
+    switch (CRegularFile::open(source, from)) {
+    case CRegularFile::Result::Ok: break;
+    case CRegularFile::Result::NotRegular: return fail(QStringLiteral("%1: not a regular file").arg(from));
+    default: return fail(QStringLiteral("%1: cannot be read").arg(from));
+    }
     QSaveFile target(to);
     target.setDirectWriteFallback(false);
     // Owner-only from before the first byte is written (the temporary file is the one
@@ -218,6 +223,8 @@ bool CUserDataSet::copyFile(const QString &from, const QString &to, bool verify,
 QString CUserDataSet::checkFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
+    if (!CRegularFile::absentOrRegular(path))
+        return QStringLiteral("not a regular file");
     if (name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
         return sqliteProblem(path);
     if (name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))

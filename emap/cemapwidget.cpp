@@ -4,6 +4,7 @@
 #include "bridge/cmodelmanager.h"
 #include "bridge/itemroles.h"
 #include "core/capppaths.h"
+#include "core/cboundedfile.h"
 #include "core/cmainini.h"
 #include "core/skin.h"
 #include "emap/cemapparts.h"
@@ -422,7 +423,7 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
         FancyMessageBox::showMessage(tr("File is Exist!"));
         return;
     }
-    if (!QFile::copy(path, target)) {
+    if (!CBoundedFile::copy(path, target)) {
         FancyMessageBox::showMessage(copyFailed);
         return;
     }

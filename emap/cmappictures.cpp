@@ -1,7 +1,10 @@
 #include "emap/cmappictures.h"
 
+#include "platform/cregularfile.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
@@ -67,15 +70,16 @@ QPixmap CMapPictures::load(const QString &path, QString *refusal)
 {
     if (refusal)
         refusal->clear();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile())
+    QFile file;
+    if (path.isEmpty() || CRegularFile::open(file, path) != CRegularFile::Result::Ok)
         return QPixmap();
+    const QFileInfo info(path);
     const QString key = keyOf(info);
     const auto found = held().constFind(key);
     if (found != held().constEnd())
         return found->picture;
 
-    QImageReader reader(path);
+    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
     const QSize own = reader.size();
     if (!reader.canRead() || !own.isValid())
         return QPixmap();

@@ -3,6 +3,8 @@
 #include "bridge/cgloballogic.h"
 #include "ui_ccapturedialog.h"
 
+#include "core/cboundedfile.h"
+
 #include <QDateTime>
 #include <QFileDialog>
 #include <QToolButton>
@@ -42,7 +44,8 @@ int CCaptureDialog::setCaptureInfo(long deviceId, int channel, int, const QStrin
     m_ui->labelChannel->setText(QString::number(channel + 1));
 
     m_picturePath = picturePath;
-    if (!m_picture.load(picturePath)) {
+    m_picture = CBoundedFile::loadImage(picturePath);
+    if (m_picture.isNull()) {
         m_loaded = false;
         return -1;
     }

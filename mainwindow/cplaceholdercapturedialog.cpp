@@ -2,6 +2,8 @@
 
 #include "bridge/cgloballogic.h"
 
+#include "core/cboundedfile.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -42,8 +44,8 @@ int CPlaceholderCaptureDialog::setCaptureInfo(long deviceId, int channel, int /*
     device.name[sizeof device.name - 1] = '\0';
     m_info->setText(QStringLiteral("%1  %2").arg(QString::fromLocal8Bit(device.name)).arg(channel + 1));
 
-    QImage image;
-    if (!image.load(picturePath))
+    const QImage image = CBoundedFile::loadImage(picturePath);
+    if (image.isNull())
         return -1;
     m_image = image;
     m_picture->setPixmap(QPixmap::fromImage(m_image.scaled(760, 400, Qt::KeepAspectRatio)));

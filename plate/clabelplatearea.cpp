@@ -1,5 +1,7 @@
 #include "plate/clabelplatearea.h"
 
+#include "core/cboundedfile.h"
+
 #include <QImage>
 #include <QLoggingCategory>
 #include <QMouseEvent>
@@ -86,13 +88,13 @@ void CLabelPlateArea::setAreaConfig(const LPRAreaSetConfig *record, const QStrin
         return;
     std::memcpy(m_record, record, sizeof *m_record);
     m_path = picturePath;
-    const QImage image(picturePath);
+    const QImage image = CBoundedFile::loadImage(picturePath);
     // A picture that cannot be loaded keeps the label's size.
     if (!image.isNull() && image.width() > 0) {
         const int w = width();
         setFixedSize(w, int(double(image.height()) / image.width() * w));
     }
-    m_picture = QPixmap(picturePath);
+    m_picture = QPixmap::fromImage(image);
     plateSizes(m_record->maxPlateWidth, m_record->minPlateWidth);
     recordToWidget();
     placePlateBoxes();

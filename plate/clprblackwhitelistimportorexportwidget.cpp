@@ -4,6 +4,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "core/capppaths.h"
+#include "core/cboundedfile.h"
 #include "plate/lprrecords.h"
 #include "widgets/fancymessagebox.h"
 
@@ -130,8 +131,8 @@ void CLPRBlackWhiteListImportOrExportWidget::exportModel(int list)
         FancyMessageBox::showMessage(tr("Please select a path."));
         return;
     }
-    // QFile::copy never replaces an existing file.
-    const bool copied = QFile::copy(templatePath(list), folder + listFileName(list));
+    // The copy never replaces an existing file.
+    const bool copied = CBoundedFile::copy(templatePath(list), folder + listFileName(list));
     FancyMessageBox::showMessage(copied ? tr("Export model success.") : tr("Export model failed."));
 }
 

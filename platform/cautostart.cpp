@@ -1,4 +1,5 @@
 #include "cautostart.h"
+#include "cregularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +19,8 @@ QString configHome()
 // The Exec line's value, or an empty text when the file has none.
 QString readExec(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (CRegularFile::open(file, path) != CRegularFile::Result::Ok)
         return QString();
     bool inEntry = false;
     while (!file.atEnd()) {

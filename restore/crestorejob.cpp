@@ -1,6 +1,7 @@
 #include "crestorejob.h"
 
 #include "core/capppaths.h"
+#include "platform/cregularfile.h"
 #include "core/cappversioninfo.h"
 #include "core/cuserdataset.h"
 
@@ -197,8 +198,8 @@ bool CRestoreJob::swap(QString *error)
 
 bool CRestoreJob::readJournal(const QString &work, QList<Entry> *entries)
 {
-    QFile file(work + QLatin1Char('/') + kJournal);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (CRegularFile::open(file, work + QLatin1Char('/') + kJournal) != CRegularFile::Result::Ok)
         return false;
     if (file.readLine().trimmed() != kJournalHeader)
         return false;

@@ -2,6 +2,7 @@
 #include "quillon.h"
 
 #include "core/capppaths.h"
+#include "core/cboundedfile.h"
 #include "core/cinifile.h"
 #include "core/corelog.h"
 
@@ -22,8 +23,9 @@ int main(int argc, char *argv[])
     const QString language = settings.textValue(QStringLiteral("Local/Language"));
     QTranslator translator;
     if (!language.isEmpty()
-        && translator.load(CAppPaths::resolve(folder, QStringLiteral("translations/Mordane/") + language
-                                                          + QStringLiteral(".qm"))))
+        && CBoundedFile::loadTranslator(translator,
+                                        CAppPaths::resolve(folder, QStringLiteral("translations/Mordane/")
+                                                                       + language + QStringLiteral(".qm"))))
         QCoreApplication::installTranslator(&translator);
 
     // A restore cut off earlier is undone before anything else.

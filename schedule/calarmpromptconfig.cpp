@@ -1,6 +1,7 @@
 #include "calarmpromptconfig.h"
 
 #include "bridge/cgloballogic.h"
+#include "platform/cregularfile.h"
 #include "core/cinifile.h"
 #include "core/cmainini.h"
 
@@ -159,7 +160,7 @@ void CAlarmPromptConfig::chooseFile(int row)
 void CAlarmPromptConfig::listen(int row)
 {
     const QString file = m_paths[std::size_t(row)]->text();
-    if (file.isEmpty())
+    if (file.isEmpty() || !CRegularFile::absentOrRegular(file))
         return;
     delete m_sound;
     m_sound = new QSoundEffect(this);

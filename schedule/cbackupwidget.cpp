@@ -4,6 +4,7 @@
 #include "bridge/sqlitebackup.h"
 #include "core/capppaths.h"
 #include "core/cappversioninfo.h"
+#include "platform/cregularfile.h"
 #include "core/cmainini.h"
 #include "core/cuserdataset.h"
 #include "core/siblingprogram.h"
@@ -40,8 +41,9 @@ QString selectPathText()
 
 bool isSqliteFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+    QFile file;
+    return CRegularFile::open(file, path) == CRegularFile::Result::Ok
+           && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
 bool hasQuote(const QString &path)

@@ -80,7 +80,7 @@ int CXmlDecoderPreProgramManager::saveToFile()
     if (m_keepCopy && QFileInfo::exists(m_path)) {
         const QString copy = m_path + QStringLiteral(".bak");
         QFile::remove(copy);
-        if (QFile::copy(m_path, copy))
+        if (CBoundedFile::copy(m_path, copy))
             m_keepCopy = false;
     }
     TiXmlDocument doc;

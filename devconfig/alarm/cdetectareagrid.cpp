@@ -1,5 +1,7 @@
 #include "devconfig/alarm/cdetectareagrid.h"
 
+#include "core/cboundedfile.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,9 +17,8 @@ CDetectAreaGrid::CDetectAreaGrid(QWidget *parent, int width, int height)
 void CDetectAreaGrid::setBackgroundImage(const QString &path)
 {
     m_path = path;
-    QPixmap picture;
-    if (picture.load(path))
-        m_picture = picture;
+    if (const QImage picture = CBoundedFile::loadImage(path); !picture.isNull())
+        m_picture = QPixmap::fromImage(picture);
 }
 
 bool CDetectAreaGrid::setGridSize(short rows, short columns)

@@ -1,5 +1,7 @@
 #include "devconfig/intelligent/cruleshapelabel.h"
 
+#include "core/cboundedfile.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -66,7 +68,7 @@ bool CRuleShapeLabel::takePicture(const QString &path, const QRect &geometry)
     if (path.isEmpty())
         return false;
     m_picturePath = path;
-    m_picture.load(path);
+    m_picture = QPixmap::fromImage(CBoundedFile::loadImage(path));
     m_pictureRect = geometry;
     return true;
 }

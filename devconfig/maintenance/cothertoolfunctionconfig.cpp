@@ -1,6 +1,7 @@
 #include "devconfig/maintenance/cothertoolfunctionconfig.h"
 
 #include "devconfig/framework/cpageregistry.h"
+#include "platform/cregularfile.h"
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/cbounddevice.h"
@@ -353,8 +354,8 @@ void COtherToolFunctionConfig::onBtnImportConfig()
     if (path.isEmpty())
         return;
     std::fill(m_configFileBuffer.begin(), m_configFileBuffer.end(), '\0');
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (CRegularFile::open(file, path) != CRegularFile::Result::Ok) {
         FancyMessageBox::showMessage(tr("Import Config Failed!"));
         return;
     }

@@ -5,6 +5,8 @@
 #include "cpyxprojects.h"
 #include "pyxapi.h"
 
+#include "platform/cregularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -520,8 +522,8 @@ PYX_API int PYX_CALLTYPE PYX_Client_ImportDevicesDB(QString path)
     return apiCall(
         "ImportDevicesDB",
         [&] {
-            QFile f(path);
-            if (path.isEmpty() || !f.open(QIODevice::ReadOnly))
+            QFile f;
+            if (CRegularFile::open(f, path) != CRegularFile::Result::Ok)
                 return PYXResult::InvalidParam;
             const QJsonObject o = QJsonDocument::fromJson(f.read(16 * 1024 * 1024)).object();
             if (o.value(QLatin1String("pyxclient_devices")).toInt() != 1)

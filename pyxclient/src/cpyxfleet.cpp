@@ -2,6 +2,8 @@
 
 #include "pyxtext.h"
 
+#include "platform/cregularfile.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -216,8 +218,8 @@ QByteArray CPyxFleet::defaultAbilities(FleetKind kind)
 
 bool CPyxFleet::loadFile(const QString &path, QString *error)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (CRegularFile::open(f, path) != CRegularFile::Result::Ok) {
         *error = QStringLiteral("cannot read %1").arg(path);
         return false;
     }

@@ -10,6 +10,8 @@
 #include "cpyxprojects.h"
 #include "pyxtext.h"
 
+#include "platform/cregularfile.h"
+
 #include <pyxclient/PYXRecords.h>
 
 #include <QDataStream>
@@ -232,8 +234,8 @@ void CPyxPlate::recognize(int deviceId, int channel)
         QDir().mkpath(folder);
         QByteArray bytes;
         if (image.save(path, "JPG", 85)) {
-            QFile f(path);
-            if (f.open(QIODevice::ReadOnly))
+            QFile f;
+            if (CRegularFile::open(f, path) == CRegularFile::Result::Ok)
                 bytes = f.readAll();
         }
         if (bytes.isEmpty()) {

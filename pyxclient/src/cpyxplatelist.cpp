@@ -1,5 +1,7 @@
 #include "cpyxplatelist.h"
 
+#include "platform/cregularfile.h"
+
 #include <QByteArrayView>
 #include <QDate>
 #include <QFile>
@@ -130,8 +132,8 @@ CPyxPlateList::Parsed CPyxPlateList::parse(const QByteArray &content)
 CPyxPlateList::Parsed CPyxPlateList::read(const QString &path)
 {
     Parsed p;
-    QFile f(path);
-    if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (CRegularFile::open(f, path) != CRegularFile::Result::Ok) {
         p.why = "cannot be read";
         return p;
     }

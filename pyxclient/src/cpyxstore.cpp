@@ -2,6 +2,8 @@
 
 #include "cpyxjournal.h"
 
+#include "platform/cregularfile.h"
+
 #include <QFile>
 #include <QHash>
 #include <QSqlDatabase>
@@ -56,6 +58,9 @@ CPyxStore::~CPyxStore()
 bool CPyxStore::open(const QString &path)
 {
     close();
+    // SQLite opens the file by its name and would wait on a pipe.
+    if (!CRegularFile::absentOrRegular(path))
+        return false;
     {
         // Create the file with owner-only rights before SQLite opens it.
         QFile f(path);

@@ -2,6 +2,8 @@
 
 #include "cpyxvideoencoder.h"
 
+#include "platform/cregularfile.h"
+
 #include <QByteArray>
 
 extern "C" {
@@ -100,6 +102,10 @@ bool CPyxVideoDecoder::openInput(QString *error)
 {
     closeInput();
     const QByteArray file = m_path.toLocal8Bit();
+    if (!CRegularFile::absentOrRegular(m_path)) {
+        setDecodeError(error, QStringLiteral("not a regular file"));
+        return false;
+    }
     if (avformat_open_input(&m_format, file.constData(), nullptr, nullptr) < 0) {
         m_format = nullptr;
         setDecodeError(error, QStringLiteral("the file cannot be opened"));

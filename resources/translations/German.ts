@@ -12593,6 +12593,10 @@ QSlider::handle:vertical
         <translation>Das Client-Protokoll kann nicht geschrieben werden (%1). Die Einträge bleiben erhalten und werden geschrieben, sobald es wieder möglich ist.</translation>
     </message>
     <message>
+        <source>%1 does not start: its lock file %2 is not a regular file or cannot be used. Remove it and start again.</source>
+        <translation>%1 startet nicht: Seine Sperrdatei %2 ist keine reguläre Datei oder kann nicht verwendet werden. Entfernen Sie sie und starten Sie erneut.</translation>
+    </message>
+    <message>
         <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %3 entries were lost.</source>
         <translation>Das Client-Protokoll konnte nicht geschrieben werden (%1) und hält höchstens %2 Einträge im Speicher: %3 Einträge gingen verloren.</translation>
     </message>

@@ -12592,6 +12592,10 @@ QSlider::handle:vertical
         <translation>客户端日志无法写入（%1）。日志条目已保留，待可写入时再写入。</translation>
     </message>
     <message>
+        <source>%1 does not start: its lock file %2 is not a regular file or cannot be used. Remove it and start again.</source>
+        <translation>%1 未启动：其锁文件 %2 不是普通文件或无法使用。请删除该文件后重新启动。</translation>
+    </message>
+    <message>
         <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %3 entries were lost.</source>
         <translation>客户端日志无法写入（%1），内存中最多保留%2条日志条目：已丢失%3条日志条目。</translation>
     </message>

@@ -8,6 +8,8 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <unistd.h>
+
 // The start-up frame: application name, second instance, restart on 799, settings at exit.
 // The process tests run a copy of the zul program from a temporary program folder, under
 // a unique name so that its single-instance keys are its own.
@@ -127,6 +129,31 @@ private slots:
 
         first.terminate();
         QVERIFY(first.waitForFinished(120000));
+    }
+
+    // A folder in the lock file's place: the start says so and ends; nothing runs.
+    void lockFileThatIsAFolderRefusesTheStart()
+    {
+        Program p;
+        setUp(p);
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        const QString lock = runtime.filePath(p.name + QStringLiteral("-%1.lock").arg(::geteuid()));
+        QVERIFY(QDir().mkdir(lock));
+        QProcessEnvironment e = env(p);
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+
+        QProcess run;
+        run.setProcessEnvironment(e);
+        run.start(p.path(), {});
+        QVERIFY(run.waitForFinished(120000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(p.logLines(),
+                 (QStringList{QStringLiteral("start"),
+                              QStringLiteral("box ") + CStartupFrame::lockFaultText(p.name, lock),
+                              QStringLiteral("buttons 1"), QStringLiteral("refused: lock file")}));
+        QVERIFY(QFileInfo(lock).isDir());
     }
 
     void restartOn799AndSettingsWrittenAtExit()

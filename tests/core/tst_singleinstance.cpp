@@ -36,6 +36,14 @@ int modeOf(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
+int typeOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & S_IFMT) : -1;
+}
+
 } // namespace
 
 // The guard lets one instance per user run and recovers from an instance that crashed;
@@ -171,6 +179,58 @@ private slots:
         CSingleInstanceGuard third(name);
         QVERIFY(third.acquire());
         third.release();
+    }
+
+    // A lock file that is no regular file would let every instance run: the start is
+    // refused, with the reason, while it stays, and neither instance holds a lock.
+    void lockFileThatIsNoRegularFileRefusesTheStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("symbolic link") << "link"
+                                       << "a symbolic link";
+        QTest::newRow("dangling link") << "dangling"
+                                       << "a symbolic link";
+        QTest::newRow("folder") << "folder"
+                                << "a folder";
+        QTest::newRow("pipe") << "pipe"
+                              << "a pipe";
+    }
+
+    void lockFileThatIsNoRegularFileRefusesTheStart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString name = uniqueName();
+        const QString lock = CSingleInstanceGuard(name).lockFile();
+        const QByteArray path = QFile::encodeName(lock);
+        const QByteArray target = QFile::encodeName(m_runtime.filePath(name + QStringLiteral(".target")));
+        if (kind == QLatin1String("link")) {
+            QFile t(QString::fromLocal8Bit(target));
+            QVERIFY(t.open(QIODevice::WriteOnly));
+            QCOMPARE(::symlink(target.constData(), path.constData()), 0);
+        } else if (kind == QLatin1String("dangling")) {
+            QCOMPARE(::symlink(target.constData(), path.constData()), 0);
+        } else if (kind == QLatin1String("folder")) {
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+        } else {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        }
+        const auto warning =
+            QRegularExpression(QRegularExpression::escape(lock) + QStringLiteral(".*")
+                               + QRegularExpression::escape(reason) + QStringLiteral(".*start refused"));
+        const int type = typeOf(lock);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        CSingleInstanceGuard first(name);
+        QVERIFY(!first.acquire());
+        QVERIFY(!first.isRunningInstance());
+        QVERIFY2(first.lockFault().contains(reason), qPrintable(first.lockFault()));
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        CSingleInstanceGuard second(name);
+        QVERIFY(!second.acquire());
+        // What lies in the lock's place is left as it was; a link's target is not made.
+        QCOMPARE(typeOf(lock), type);
+        QCOMPARE(QFileInfo::exists(QString::fromLocal8Bit(target)), kind == QLatin1String("link"));
     }
 
     void lockOfAKilledInstanceDoesNotBlock()

@@ -45,6 +45,28 @@ class TestHostileFiles : public QObject
         return lines;
     }
 
+    // Runs zul as run() does, with its standard error into errors.
+    static QStringList runCapturing(const ZulProgram &p, const QString &script, QByteArray *errors)
+    {
+        QProcess zul;
+        zul.setProcessEnvironment(
+            p.environment(QStringLiteral("admin:prog-pw"),
+                          script.isEmpty() ? QStringLiteral("close") : script + QStringLiteral(";close")));
+        zul.start(p.path(), {});
+        const bool ended = zul.waitForFinished(120000);
+        if (!ended) {
+            zul.kill();
+            zul.waitForFinished();
+        }
+        *errors = zul.readAllStandardError();
+        QStringList lines = p.logLines();
+        if (!ended)
+            lines << QStringLiteral("timed out");
+        else if (zul.exitStatus() != QProcess::NormalExit)
+            lines << QStringLiteral("crashed");
+        return lines;
+    }
+
     static bool reachedMainWindowAndClosed(const QStringList &lines)
     {
         return lines.contains(QStringLiteral("main window")) && !lines.isEmpty()
@@ -149,6 +171,63 @@ private slots:
                                                      QStringLiteral("SELECT count(*) FROM operateLogInfo"));
             QVERIFY(!logged.isEmpty() && logged.first().first().toInt() > 0);
         }
+    }
+
+    // A pipe in place of each file the program reads, at start or when the page that
+    // reads it opens: nothing waits on it, a warning line names it, and the program
+    // closes normally.
+    void pipeInPlaceOfAFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("settings"); // the program's config.ini, when not the pipe
+        QTest::addColumn<QByteArray>("userSettings");
+        QTest::addColumn<QString>("script");
+        const QByteArray plain = "[GUI]\nshowwizard=false\n";
+        const QByteArray german = plain + "[Local]\nlanguage=German\n";
+        const QString user = QStringLiteral("data/users/admin/");
+        const QString shown;
+        QTest::newRow("program settings") << "config.ini" << QByteArray() << QByteArray() << shown;
+        QTest::newRow("version file") << "version.txt" << plain << QByteArray() << shown;
+        QTest::newRow("skin colours") << "skin/default/skin.xml" << plain << QByteArray() << shown;
+        QTest::newRow("style sheet") << "skin/default/style.ss" << plain << QByteArray() << shown;
+        QTest::newRow("translation") << "translations/German.qm" << german << QByteArray() << shown;
+        QTest::newRow("Qt translation") << "translations/German_Qt.qm" << german << QByteArray() << shown;
+        QTest::newRow("user settings") << user + "config.ini" << plain << QByteArray() << shown;
+        QTest::newRow("saved view") << user + "preview.xml" << plain
+                                    << QByteArray("[Monitor]\nResumePreview=true\n") << shown;
+        QTest::newRow("map file") << user + "map.xml" << plain << QByteArray() << "open 47;shown 47";
+        QTest::newRow("decoder schemes")
+            << user + "DecoderXml.xml" << plain << QByteArray() << "open 44;shown 44";
+        QTest::newRow("library store") << "data/pyxclient/pyxclient.db" << plain << QByteArray() << shown;
+        QTest::newRow("library fleet") << "data/pyxclient/fleet.json" << plain << QByteArray() << shown;
+    }
+
+    void pipeInPlaceOfAFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, userSettings);
+        QFETCH(QString, script);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        if (!settings.isEmpty())
+            QVERIFY(write(p.folder(QStringLiteral("config.ini")), settings));
+        if (!userSettings.isEmpty())
+            QVERIFY(write(p.folder(QStringLiteral("data/users/admin/config.ini")), userSettings));
+        const QString pipe = p.folder(file);
+        QDir().mkpath(QFileInfo(pipe).path());
+        QFile::remove(pipe);
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+        QByteArray errors;
+        const QStringList lines = runCapturing(p, script, &errors);
+        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
+        if (!script.isEmpty())
+            QVERIFY2(
+                lines.contains(QStringLiteral("page %1 shown").arg(script.section(QLatin1Char(' '), -1))),
+                qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(errors.contains("not a regular file, not read: " + QFile::encodeName(pipe) + " (a pipe)"),
+                 errors.constData());
     }
 
     // Random events of every kind, with null, short and long data: the GUI thread

@@ -1,6 +1,7 @@
 #include "clanguage.h"
 
 #include "capppaths.h"
+#include "platform/cregularfile.h"
 
 #include <QFileInfo>
 
@@ -18,5 +19,5 @@ QString CLanguage::shown(const QString &stored, const QString &programFolder)
         return english();
     const QString file =
         CAppPaths::resolve(programFolder, QStringLiteral("translations/") + stored + QStringLiteral(".qm"));
-    return QFileInfo(file).isFile() ? stored : english();
+    return CRegularFile::absentOrRegular(file) && QFileInfo(file).isFile() ? stored : english();
 }

@@ -167,8 +167,9 @@ void CEMapWidget::loadMapFile(const QString &path)
     m_path = path;
     auto fresh = std::make_unique<TiXmlDocument>();
     const QFileInfo file(path);
-    // An empty file is a missing one: a new document takes its place.
-    if (!file.exists() || file.size() == 0) {
+    // An empty file is a missing one: a new document takes its place. Anything but a
+    // regular file is left alone and refused by the reader.
+    if (!file.exists() || (file.isFile() && file.size() == 0)) {
         CMapDocument::makeNew(*fresh);
         CAppPaths::makePrivateFile(path);
         CMapDocument::save(*fresh, path);

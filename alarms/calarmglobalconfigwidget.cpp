@@ -5,6 +5,7 @@
 #include "bridge/cglobaldata.h"
 #include "bridge/cgloballogic.h"
 #include "core/cmainini.h"
+#include "core/csavecheck.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/cnumberfield.h"
 
@@ -126,18 +127,14 @@ void CAlarmGlobalConfigWidget::onApply()
     if (!CNumberField::checkAll(this))
         return;
     // Every key is written; the toast says whether each reached the file.
-    bool written = true;
+    CSaveCheck saves;
     for (const AlarmRow &row : kRows) {
         row.setEnabled(findChild<QCheckBox *>(QLatin1String(row.enableBox))->isChecked());
-        written = CMainIni::lastWriteSucceeded() && written;
         row.setSounded(findChild<QCheckBox *>(QLatin1String(row.soundBox))->isChecked());
-        written = CMainIni::lastWriteSucceeded() && written;
     }
     CMainIni::setAlarmGlobalAlarmRecord(ui->checkBoxAlarmRecord->isChecked());
-    written = CMainIni::lastWriteSucceeded() && written;
     CMainIni::setAlarmGlobalPreRecordTime(ui->lineEditPreRecord->text().toInt());
-    written = CMainIni::lastWriteSucceeded() && written;
-    FancyMessageBox::showMessage(written ? tr("Success!") : tr("Failed to save the settings!"));
+    FancyMessageBox::showMessage(saves.ok() ? tr("Success!") : saves.message());
 }
 
 void CAlarmGlobalConfigWidget::onPlaySound(int row)

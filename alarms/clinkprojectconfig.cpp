@@ -5,6 +5,7 @@
 #include "bridge/pyxmetatypes.h"
 #include "core/cboundedfile.h"
 #include "core/cmainini.h"
+#include "core/csavecheck.h"
 #include "core/skin.h"
 #include "mainwindow/cliveviewparts.h"
 #include "mainwindow/csplitstripport.h"
@@ -201,10 +202,10 @@ void CLinkProjectConfig::onSave()
         ini.setValue(kAlarmSetKey, list);
         ini.setValue(kAlarmNameKey, m_name->text());
         ini.setValue(kAlarmWndNumKey, QString::number(m_wndCount));
-        ini.sync();
         // The project counts as saved only once its keys are in the file.
-        if (ini.status() != QSettings::NoError) {
-            FancyMessageBox::showMessage(tr("Save failed!"));
+        CSaveCheck saves;
+        if (!CSaveCheck::sync(ini)) {
+            FancyMessageBox::showMessage(saves.message());
             return;
         }
     }

@@ -5,9 +5,9 @@
 #include "core/capppaths.h"
 #include "core/cboundedfile.h"
 #include "core/cinifile.h"
+#include "core/csavecheck.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <tinyxml.h>
 
@@ -291,11 +291,8 @@ void CGlobalData::savePreviewXml(const QString &userFolder)
     doc.Accept(&printer);
     // Written aside and renamed: a failed write leaves the old file.
     CAppPaths::makePrivateFolder(userFolder);
-    QSaveFile file(previewFile(userFolder));
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(printer.CStr(), static_cast<qint64>(printer.Size()));
-    file.commit();
+    CSaveCheck::writeFile(previewFile(userFolder),
+                          QByteArray(printer.CStr(), static_cast<qsizetype>(printer.Size())));
 }
 
 void CGlobalData::loadPreviewXml(const QString &userFolder, CViewHost *host)

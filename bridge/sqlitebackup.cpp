@@ -67,6 +67,14 @@ bool backupInto(const QString &from, const QString &partial, QString *error)
     return true;
 }
 
+// Removes a database file that was not finished and the files SQLite keeps beside it (a
+// rollback journal that a failed write left, a write-ahead log).
+void removeWithSideFiles(const QString &database)
+{
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(database + QLatin1String(suffix));
+}
+
 } // namespace
 
 bool sqliteOnlineBackup(const QString &from, const QString &to, QString *error)
@@ -88,7 +96,7 @@ bool sqliteOnlineBackup(const QString &from, const QString &to, QString *error)
                 return true;
             reason = QStringLiteral("%1: cannot be written").arg(to);
         }
-        QFile::remove(partial);
+        removeWithSideFiles(partial);
     }
     if (error)
         *error = reason;

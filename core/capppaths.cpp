@@ -101,6 +101,9 @@ bool CAppPaths::makePrivateFile(const QString &file)
     if (file.isEmpty())
         return false;
     QFile f(file);
+    // A folder or special file in the file's place keeps its mode.
+    if (QFileInfo(file).exists() && !QFileInfo(file).isFile())
+        return false;
     if (!f.exists()) {
         // Created with the final mode: never readable by others, not even for a moment.
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))

@@ -2,9 +2,12 @@
 
 #include "capppaths.h"
 #include "cboundedfile.h"
+#include "csavecheck.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <utility>
 
 namespace {
 
@@ -44,7 +47,8 @@ inline QString fold(const QString &name)
 } // namespace
 
 CIniFile::CIniFile(const QString &path)
-    : m_settings(checkedPath(path), QSettings::IniFormat)
+    : m_path(path)
+    , m_settings(checkedPath(path), QSettings::IniFormat)
 {
 }
 
@@ -118,10 +122,8 @@ QString CIniFile::textValue(const QString &key, const QString &defaultValue) con
 
 CIniFile::~CIniFile()
 {
-    if (m_written) {
-        m_settings.sync();
-        CAppPaths::makePrivateFile(fileName());
-    }
+    if (m_pending)
+        sync();
 }
 
 void CIniFile::markWritten()
@@ -131,6 +133,7 @@ void CIniFile::markWritten()
     if (!m_written)
         CAppPaths::makePrivateFile(fileName());
     m_written = true;
+    m_pending = true;
 }
 
 void CIniFile::setValue(const QString &key, const QVariant &value)
@@ -184,7 +187,13 @@ QStringList CIniFile::childKeys(const QString &group) const
 
 bool CIniFile::sync()
 {
-    m_settings.sync();
+    const bool pending = std::exchange(m_pending, false);
+    if (pending && fileName().isEmpty())
+        CSaveCheck::fail(m_path, CSaveCheck::reasonFor(QString()));
+    else if (pending)
+        CSaveCheck::sync(m_settings);
+    else
+        m_settings.sync();
     if (m_written)
         CAppPaths::makePrivateFile(fileName());
     m_indexed = false; // the file may have been read again

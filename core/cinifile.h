@@ -18,7 +18,8 @@
 // value of the type (an integer key holding "abc" reads as the default). Booleans
 // follow Qt: false only for empty text, "0" or "false" in any letter case.
 //
-// A file that is written is readable and writable by the user only (0600).
+// A file that is written is readable and writable by the user only (0600). A write
+// that does not reach the disk is reported through CSaveCheck.
 class CIniFile
 {
 public:
@@ -47,6 +48,7 @@ public:
     QStringList childKeys(const QString &group) const;
 
     // Writes pending changes to the disk; true when the file was written or read fine.
+    // A change that could not be written is reported through CSaveCheck.
     bool sync();
 
 private:
@@ -54,11 +56,13 @@ private:
     void markWritten();
     QString existingKey(const QString &key) const;
 
+    QString m_path; // as asked for, when the file cannot be used
     mutable QSettings m_settings;
     // Folded key -> its spellings in the file.
     mutable QHash<QString, QStringList> m_keys;
     mutable bool m_indexed = false;
     bool m_written = false;
+    bool m_pending = false; // changes not yet synced
 };
 
 #endif // CINIFILE_H

@@ -212,7 +212,6 @@ struct Slot
 
 Slot g_slots[size_t(Key::Count)];
 std::atomic<bool> g_loaded{false};
-std::atomic<bool> g_lastWriteOk{true}; // whether the last cached setter reached the file
 
 inline const KeyDef &def(Key id)
 {
@@ -308,7 +307,7 @@ void writeCached(Key id, const T &value)
     assign(id, value);
     CIniFile file(CMainIni::configFilePath());
     writeFrom(file, id);
-    g_lastWriteOk.store(file.sync(), std::memory_order_relaxed);
+    file.sync();
 }
 
 // Reads a key of the program file at each call.
@@ -428,11 +427,6 @@ void CMainIni::saveData()
             writeFrom(file, Key(i));
     }
     file.sync();
-}
-
-bool CMainIni::lastWriteSucceeded()
-{
-    return g_lastWriteOk.load(std::memory_order_relaxed);
 }
 
 void CMainIni::reset()

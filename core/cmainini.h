@@ -11,8 +11,9 @@
 // <program folder>/data/users/<user>/config.ini.
 //
 // Cached getters load the program file on first use and answer from memory after
-// that; every setter writes its key to the file before it returns; saveData() writes
-// the values kept for the next run at shut-down. File getters (FluencyLevel,
+// that; every setter writes its key to the file before it returns (a write that fails
+// is reported through CSaveCheck); saveData() writes the values kept for the next run
+// at shut-down. File getters (FluencyLevel,
 // AutoSyncSystemTime, AlarmSet) read the file at each call. Per-user accessors read
 // or write the file of the remembered login's user at each call and never load the
 // cache themselves.
@@ -119,8 +120,6 @@ public:
     static void saveData();
     // Drops the cache (tests): not loaded, every member back to its start value.
     static void reset();
-    // Whether the last setter of a cached key wrote it to the program file.
-    static bool lastWriteSucceeded();
 
     // Paths.
     static QString configFilePath();

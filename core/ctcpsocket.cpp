@@ -1,6 +1,7 @@
 #include "ctcpsocket.h"
 
 #include "capppaths.h"
+#include "csavecheck.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -117,6 +118,8 @@ bool CTcpSocket::appendToLog(const QByteArray &record)
         emit showMessage(tr("Can not creat log.txt!"));
         return false;
     }
-    file.write(record);
+    // Buffered: a full disk shows at flush().
+    if (file.write(record) != record.size() || !file.flush())
+        return CSaveCheck::fail(file.fileName(), file.errorString());
     return true;
 }

@@ -6,6 +6,7 @@
 #include "bridge/cmodelmanager.h"
 #include "core/cinifile.h"
 #include "core/cmainini.h"
+#include "core/csavecheck.h"
 #include "devices/caddgroupdlg.h"
 #include "devices/cchoicegroupdlg.h"
 #include "devices/cdeviceeditdlg.h"
@@ -418,9 +419,12 @@ void CDeviceManagerWidget::onIPSaved(int row, const QString &ip, int port, const
 void CDeviceManagerWidget::onEnableAutoModDeviceIP(int state)
 {
     CGlobalLogic::Instance()->enableAutoModDeviceIP(state != 0);
+    CSaveCheck saves;
     CIniFile settings(userSettingsPath());
     settings.setValue(QStringLiteral("System/automodifyip"), state != 0);
     settings.sync();
+    if (!saves.ok())
+        FancyMessageBox::showMessage(saves.message());
 }
 
 void CDeviceManagerWidget::onEnableSearchShowAddedDevices(int state)

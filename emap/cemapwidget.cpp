@@ -6,6 +6,7 @@
 #include "core/capppaths.h"
 #include "core/cboundedfile.h"
 #include "core/cmainini.h"
+#include "core/csavecheck.h"
 #include "core/skin.h"
 #include "emap/cemapparts.h"
 #include "emap/cemapview.h"
@@ -262,7 +263,12 @@ bool CEMapWidget::saveDocument()
     // Nothing overwrites a file that could not be read.
     if (!m_document || m_loadFailed || m_path.isEmpty())
         return false;
-    return CMapDocument::save(*m_document, m_path);
+    CSaveCheck saves;
+    if (CMapDocument::save(*m_document, m_path))
+        return true;
+    // The change stays in the maps shown and is written with the next one.
+    FancyMessageBox::showMessage(saves.message());
+    return false;
 }
 
 void CEMapWidget::onMapChanged()

@@ -2,12 +2,12 @@
 
 #include "core/capppaths.h"
 #include "core/cboundedfile.h"
+#include "core/csavecheck.h"
 #include "core/widenumber.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include <tinyxml.h>
@@ -84,11 +84,7 @@ bool CMapDocument::save(const TiXmlDocument &doc, const QString &path)
     TiXmlPrinter printer;
     printer.SetIndent("    ");
     doc.Accept(&printer);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(printer.CStr(), qint64(printer.Size()));
-    return file.commit();
+    return CSaveCheck::writeFile(path, QByteArray(printer.CStr(), qsizetype(printer.Size())));
 }
 
 int CMapDocument::highestMapId(const TiXmlElement *element)

@@ -4,6 +4,8 @@
 #include "platform/cregularfile.h"
 #include "core/cinifile.h"
 #include "core/cmainini.h"
+#include "core/csavecheck.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,12 +174,15 @@ void CAlarmPromptConfig::onApply()
 {
     const QString file = settingsFile();
     QDir().mkpath(QFileInfo(file).absolutePath());
+    CSaveCheck saves;
     CIniFile settings(file);
     settings.setValue(kStreamType, m_streamType->currentIndex() < 0 ? 0 : m_streamType->currentIndex());
     settings.setValue(kLoop, m_loopPlay->isChecked() ? 1 : 0);
     for (int i = 0; i < SoundCount; ++i)
         settings.setValue(QLatin1String(kRows[std::size_t(i)].key), m_paths[std::size_t(i)]->text());
     settings.sync();
+    if (!saves.ok())
+        FancyMessageBox::showMessage(saves.message());
 }
 
 void CAlarmPromptConfig::onsettingDefault() {}

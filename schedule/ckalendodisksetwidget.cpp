@@ -3,6 +3,7 @@
 #include "ui_ckalendodisksetwidget.h"
 
 #include "core/cmainini.h"
+#include "core/csavecheck.h"
 #include "platform/cdrivelist.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
@@ -155,6 +156,7 @@ void CKalendoDiskSetWidget::onBtnSave()
                                  tr("No"), QString(), 0, -1, false)
                != 0)
         return;
+    CSaveCheck saves;
     CMainIni::setKalendoDiskReserveSpace(reserve);
     CMainIni::setKalendoFilePacketTime(packet);
     CMainIni::setKalendoOverWrite(ui->checkBoxOverwrite->checkState() != Qt::Unchecked);
@@ -165,5 +167,5 @@ void CKalendoDiskSetWidget::onBtnSave()
         if (m_model->item(row, 0)->checkState() == Qt::Checked && !m_disks.value(row).systemDrive)
             chosen << m_model->item(row, 1)->text();
     CMainIni::setKalendoDiskNo(chosen.join(QLatin1Char(',')));
-    FancyMessageBox::showMessage(tr("Save Success"));
+    FancyMessageBox::showMessage(saves.ok() ? tr("Save Success") : saves.message());
 }

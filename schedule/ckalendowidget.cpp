@@ -8,6 +8,7 @@
 #include "bridge/cgloballogic.h"
 #include "core/cinifile.h"
 #include "core/cmainini.h"
+#include "core/csavecheck.h"
 #include "core/siblingprogram.h"
 #include "core/skin.h"
 #include "platform/cprocesslist.h"
@@ -185,9 +186,13 @@ void CKalendoWidget::onSetRunStatus()
     if (m_running) {
         startKalendo();
     } else {
+        // Kalendo stops when it reads the request: one that was not written is said.
+        CSaveCheck saves;
         CIniFile ini(CMainIni::configFilePath());
         ini.setValue(kRunStatusKey, kStopRequest);
         ini.sync();
+        if (!saves.ok())
+            FancyMessageBox::showMessage(saves.message());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/cinifile.h"
 #include "core/clanguage.h"
 #include "core/cmainini.h"
+#include "core/csavecheck.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/cmaintabbar.h"
 #include "mainwindow/functionid.h"
@@ -303,6 +304,8 @@ void CSysBaseConfig::onApply()
     CGlobalLogic::Instance()->getLoginedUser(&user);
     const QString name = QString::fromLocal8Bit(user.name, qstrnlen(user.name, sizeof user.name));
 
+    // Every file written below is checked; one that was not written is named instead of "Success!".
+    CSaveCheck saves;
     const bool autoCapture = ui->checkBoxAutoCapture->isChecked();
     bool ok = false;
     const qint64 entered = ui->lineEditAutoCapture->text().trimmed().toLongLong(&ok);
@@ -346,10 +349,13 @@ void CSysBaseConfig::onApply()
     }
 
     const QString application = QCoreApplication::applicationName();
-    if (ui->checkBoxAutoStartApp->isChecked())
-        CAutoStart::enable(application, QCoreApplication::applicationFilePath());
-    else
-        CAutoStart::disable(application);
+    const bool autoStarted = ui->checkBoxAutoStartApp->isChecked()
+                                 ? CAutoStart::enable(application, QCoreApplication::applicationFilePath())
+                                 : CAutoStart::disable(application);
+    if (!autoStarted) {
+        const QString entry = CAutoStart::entryPath(application);
+        CSaveCheck::fail(entry, CSaveCheck::reasonFor(entry));
+    }
 
     CGlobalLogic::Instance()->setCapturePath(withSlashes(ui->lineEditPicturePath->text()));
     CGlobalLogic::Instance()->setDownloadPath(withSlashes(ui->lineEditDownloadPath->text()));
@@ -370,11 +376,18 @@ void CSysBaseConfig::onApply()
     }
 
     const QString language = ui->comboBoxLanguage->currentData().toString();
-    if (language == shownLanguage()) {
+    const bool newLanguage = language != shownLanguage();
+    if (newLanguage)
+        CMainIni::setLocalLanguage(language);
+    if (!saves.ok()) {
+        // The form keeps what the operator entered.
+        FancyMessageBox::showMessage(saves.message());
+        return;
+    }
+    if (!newLanguage) {
         FancyMessageBox::showMessage(tr("Success!"));
         return;
     }
-    CMainIni::setLocalLanguage(language);
     offerRestart();
 }
 
@@ -404,6 +417,7 @@ void CSysBaseConfig::offerRestart()
 
 void CSysBaseConfig::onSettingDefault()
 {
+    CSaveCheck saves;
     const QString name = userName();
     ui->comboBoxLogRetentionTime->setCurrentIndex(0);
     ui->comboBoxAlarmInfoNum->setCurrentIndex(0);
@@ -439,4 +453,6 @@ void CSysBaseConfig::onSettingDefault()
 
     ui->checkBoxAutoSyncSystemTime->setChecked(true);
     CMainIni::setLocalAutoSyncSystemTime(true);
+    if (!saves.ok())
+        FancyMessageBox::showMessage(saves.message());
 }

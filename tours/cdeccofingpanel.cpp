@@ -5,6 +5,7 @@
 #include "bridge/itemroles.h"
 #include "core/capppaths.h"
 #include "core/cmainini.h"
+#include "core/csavecheck.h"
 #include "tours/cdecoderdisplaybox.h"
 #include "tours/cdigichannelcfgpanel.h"
 #include "tours/cinputdialog.h"
@@ -12,6 +13,7 @@
 #include "tours/qtvwallscene.h"
 #include "ui_cdeccofingpanel.h"
 #include "widgets/cmyfiltertreeview.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QAction>
 #include <QCursor>
@@ -232,6 +234,13 @@ void CDecCofingPanel::onSaveLayout() {}
 
 void CDecCofingPanel::onSavePreProgram(bool)
 {
+    CSaveCheck saves;
+    m_manager->saveToFile();
+    if (!saves.ok()) {
+        // The schemes stay as edited, ready to be saved again.
+        FancyMessageBox::showMessage(saves.message());
+        return;
+    }
     m_ui->m_btnNew->show();
     m_ui->m_btnModify->show();
     m_ui->m_btnDelete->show();
@@ -240,7 +249,6 @@ void CDecCofingPanel::onSavePreProgram(bool)
     m_editMode = false;
     m_newScheme = false;
     m_scene->setEditable(false);
-    m_manager->saveToFile();
 }
 
 void CDecCofingPanel::onModify(bool edit)

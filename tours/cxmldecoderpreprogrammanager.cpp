@@ -1,11 +1,11 @@
 #include "tours/cxmldecoderpreprogrammanager.h"
 
 #include "core/cboundedfile.h"
+#include "core/csavecheck.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 #include <tinyxml.h>
 
@@ -88,11 +88,7 @@ int CXmlDecoderPreProgramManager::saveToFile()
     TiXmlPrinter printer;
     printer.SetIndent("    ");
     doc.Accept(&printer);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return NotXml;
-    file.write(printer.CStr(), qint64(printer.Size()));
-    return file.commit() ? Ok : NotXml;
+    return CSaveCheck::writeFile(m_path, QByteArray(printer.CStr(), qsizetype(printer.Size()))) ? Ok : NotXml;
 }
 
 int CXmlDecoderPreProgramManager::loadFromString(const char *text)

@@ -317,7 +317,8 @@ bool COtherToolFunctionConfig::writeConfigFile(const QString &path, const char *
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    const bool written = file.write(data, length) == length;
+    // The data reaches the file at flush(); a full disk shows there, not at write().
+    const bool written = file.write(data, length) == length && file.flush();
     file.close();
     if (!written)
         file.remove();

@@ -504,14 +504,14 @@ PYX_API int PYX_CALLTYPE PYX_Client_ExportDevicesDB(QString path)
             QJsonObject o;
             o.insert(QLatin1String("pyxclient_devices"), 1);
             o.insert(QLatin1String("devices"), list);
+            // The file holds device passwords: owner only, from before its first byte.
             QSaveFile f(path);
-            if (!f.open(QIODevice::WriteOnly))
+            if (!f.open(QIODevice::WriteOnly)
+                || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
                 return PYXResult::InvalidParam;
             f.write(QJsonDocument(o).toJson());
             if (!f.commit())
                 return PYXResult::InvalidParam;
-            // The file holds device passwords: owner only.
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             return 1;
         },
         path);

@@ -355,10 +355,6 @@
         <translation>Erfolgreich!</translation>
     </message>
     <message>
-        <source>Failed to save the settings!</source>
-        <translation>Die Einstellungen konnten nicht gespeichert werden!</translation>
-    </message>
-    <message>
         <source>Select Sound File</source>
         <translation>Tondatei wählen</translation>
     </message>
@@ -5810,10 +5806,6 @@
         <translation>Mindestens eine Kamera binden!</translation>
     </message>
     <message>
-        <source>Save failed!</source>
-        <translation>Speichern fehlgeschlagen!</translation>
-    </message>
-    <message>
         <source>Main Stream</source>
         <translation>Hauptstream</translation>
     </message>
@@ -10265,6 +10257,29 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CSaveCheck</name>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is damaged and could not be set aside</source>
+        <translation>die Datei ist beschädigt und konnte nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>a folder has its name</source>
+        <translation>ein Ordner trägt ihren Namen</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the data could not be written (the disk may be full)</source>
+        <translation>die Daten konnten nicht geschrieben werden (der Datenträger ist vielleicht voll)</translation>
     </message>
 </context>
 <context>

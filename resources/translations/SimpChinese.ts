@@ -355,10 +355,6 @@
         <translation>成功！</translation>
     </message>
     <message>
-        <source>Failed to save the settings!</source>
-        <translation>保存设置失败！</translation>
-    </message>
-    <message>
         <source>Select Sound File</source>
         <translation>选择声音文件</translation>
     </message>
@@ -5810,10 +5806,6 @@
         <translation>请至少绑定一个摄像机！</translation>
     </message>
     <message>
-        <source>Save failed!</source>
-        <translation>保存失败！</translation>
-    </message>
-    <message>
         <source>Main Stream</source>
         <translation>主码流</translation>
     </message>
@@ -10264,6 +10256,29 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CSaveCheck</name>
+    <message>
+        <source>%1 could not be saved: %2</source>
+        <translation>%1 无法保存：%2</translation>
+    </message>
+    <message>
+        <source>the file is damaged and could not be set aside</source>
+        <translation>文件已损坏且无法移到一旁</translation>
+    </message>
+    <message>
+        <source>a folder has its name</source>
+        <translation>已有同名文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>the data could not be written (the disk may be full)</source>
+        <translation>数据无法写入（磁盘可能已满）</translation>
     </message>
 </context>
 <context>

@@ -301,7 +301,9 @@ private slots:
         QVERIFY(QDir(CMainIni::configFilePath()).removeRecursively());
         QCOMPARE(edited.count(), 0);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(f.toast()->text(), QStringLiteral("Save failed!"));
+        QVERIFY2(f.toast()->text().startsWith(CMainIni::configFilePath()
+                                              + QStringLiteral(" could not be saved: ")),
+                 qPrintable(f.toast()->text()));
     }
 
     // Frames of the library's hook: attribute icons and ages in the left list, the saved

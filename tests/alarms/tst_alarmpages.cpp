@@ -305,7 +305,9 @@ private slots:
         QVERIFY(QDir().mkpath(CMainIni::configFilePath()));
         page.findChild<QToolButton *>(QStringLiteral("CommonToolButton"))->click();
         QVERIFY(QDir(CMainIni::configFilePath()).removeRecursively());
-        QCOMPARE(f.toast()->text(), QStringLiteral("Failed to save the settings!"));
+        QVERIFY2(f.toast()->text().startsWith(CMainIni::configFilePath()
+                                              + QStringLiteral(" could not be saved: ")),
+                 qPrintable(f.toast()->text()));
     }
 };
 

@@ -2,6 +2,7 @@
 // the windows and puts in the resume list.
 #include "bridge/cglobaldata.h"
 #include "bridge/cviewhost.h"
+#include "core/csavecheck.h"
 
 #include <QtTest>
 
@@ -51,6 +52,7 @@ private slots:
 
     void writesOpenPagesWithTheirPanes();
     void nothingOpenGivesAnEmptyView();
+    void writtenPrivateOrTold();
     void readsPagesAndMonitors();
     void readIgnoresBadFiles_data();
     void readIgnoresBadFiles();
@@ -135,6 +137,33 @@ void TestPreviewXml::nothingOpenGivesAnEmptyView()
     CGlobalData::Instance()->addPlayWnd(7, 0, 0, 0, false, false);
     CGlobalData::savePreviewXml(m_user);
     QCOMPARE(readFile(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<preview />\n"));
+}
+
+// Like the rest of the user's folder, the file is the user's alone, also where an older
+// one was readable by others; a save that cannot be written is told and leaves it.
+void TestPreviewXml::writtenPrivateOrTold()
+{
+    const QString file = m_user + QStringLiteral("/preview.xml");
+    writeFile("<preview />\n");
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                            | QFile::ReadOther));
+    CGlobalData::Instance()->setPageOpen(0, true);
+    CGlobalData::savePreviewXml(m_user);
+    // The owner's, group's and others' bits (the "user" bits follow who runs the test).
+    const QFile::Permissions mode = QFile::permissions(file) & QFile::Permissions(0x7077);
+    QCOMPARE(mode, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(readFile().contains("PageNo=\"0\""));
+
+    // A folder in the file's place: no user, root included, replaces it.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file + QStringLiteral("/held")));
+    CSaveCheck saves;
+    CGlobalData::savePreviewXml(m_user);
+    QVERIFY(!saves.ok());
+    QVERIFY2(saves.message().startsWith(file + QStringLiteral(" could not be saved: ")),
+             qPrintable(saves.message()));
+    QVERIFY(QFileInfo(file + QStringLiteral("/held")).isDir());
+    QCOMPARE(QDir(m_user).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestPreviewXml::readsPagesAndMonitors()

@@ -11,6 +11,9 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 // The backup page: the backed-up set, the copy into a folder, the hand-over to the
@@ -315,6 +318,29 @@ private slots:
                                     target() + QStringLiteral("/logs.db"), &error));
         QCOMPARE(rowCount(target() + QStringLiteral("/logs.db")), 1000);
         QCOMPARE(tree(target()), QStringList{"logs.db"});
+    }
+
+    // A target that fills up (a file-size limit, which binds root as well): the copy fails
+    // and leaves neither its partial file nor the journal SQLite kept beside it.
+    void fullTargetLeavesNothing()
+    {
+        const QString db = user() + QStringLiteral("/logs.db");
+        makeDatabase(db, 40000);
+        QVERIFY(QDir().mkpath(target()));
+        rlimit before{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit small = before;
+        small.rlim_cur = 64 * 1024;
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString error;
+        const bool copied = sqliteOnlineBackup(db, target() + QStringLiteral("/logs.db"), &error);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &before), 0);
+        std::signal(SIGXFSZ, handler);
+        QVERIFY(!copied);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(tree(target()), QStringList{});
+        QCOMPARE(rowCount(db), 40000);
     }
 
     void recoveryChecks_data()

@@ -1,0 +1,131 @@
+#include "csavecheck.h"
+
+#include "corelog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryFile>
+
+namespace {
+
+constexpr const char *kContext = "CSaveCheck";
+constexpr const char *kCouldNotBeSaved = QT_TRANSLATE_NOOP("CSaveCheck", "%1 could not be saved: %2");
+constexpr const char *kNotSetAside =
+    QT_TRANSLATE_NOOP("CSaveCheck", "the file is damaged and could not be set aside");
+constexpr const char *kFolder = QT_TRANSLATE_NOOP("CSaveCheck", "a folder has its name");
+constexpr const char *kNotRegular = QT_TRANSLATE_NOOP("CSaveCheck", "it is not a regular file");
+constexpr const char *kNotWritten =
+    QT_TRANSLATE_NOOP("CSaveCheck", "the data could not be written (the disk may be full)");
+
+thread_local CSaveCheck *t_current = nullptr;
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+} // namespace
+
+CSaveCheck::CSaveCheck()
+    : m_outer(t_current)
+{
+    t_current = this;
+}
+
+CSaveCheck::~CSaveCheck()
+{
+    t_current = m_outer;
+    if (m_outer) {
+        for (const Failure &f : std::as_const(m_failures))
+            m_outer->keep(f);
+    }
+}
+
+bool CSaveCheck::ok() const
+{
+    return m_failures.isEmpty();
+}
+
+QString CSaveCheck::message() const
+{
+    QStringList lines;
+    for (const Failure &f : m_failures)
+        lines << message(f.file, f.reason);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CSaveCheck::keep(const Failure &failure)
+{
+    for (const Failure &f : std::as_const(m_failures)) {
+        if (f.file == failure.file)
+            return;
+    }
+    m_failures.append(failure);
+}
+
+bool CSaveCheck::sync(QSettings &settings)
+{
+    settings.sync();
+    // A format error is the old text that could not be read; what was set is written.
+    if (settings.status() != QSettings::AccessError)
+        return true;
+    return fail(settings.fileName(), reasonFor(settings.fileName()));
+}
+
+bool CSaveCheck::commit(QSaveFile &file)
+{
+    return file.commit() || fail(file.fileName(), file.errorString());
+}
+
+bool CSaveCheck::writeFile(const QString &path, const QByteArray &data, QString *reason)
+{
+    QSaveFile file(path);
+    // The copy written aside is private before it takes the file's place.
+    if (file.open(QIODevice::WriteOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        && file.write(data) == data.size() && file.commit())
+        return true;
+    const QString why = file.errorString();
+    if (reason)
+        *reason = why;
+    return fail(path, why);
+}
+
+bool CSaveCheck::fail(const QString &file, const QString &reason)
+{
+    qCWarning(lcCore).noquote() << QString::fromLatin1(kCouldNotBeSaved).arg(file, reason);
+    if (t_current)
+        t_current->keep({file, reason});
+    return false;
+}
+
+QString CSaveCheck::message(const QString &file, const QString &reason)
+{
+    return translated(kCouldNotBeSaved).arg(QDir::toNativeSeparators(file), reason);
+}
+
+QString CSaveCheck::reasonFor(const QString &file)
+{
+    if (file.isEmpty())
+        return translated(kNotSetAside);
+    const QFileInfo info(file);
+    // Special files are never opened: a pipe would block.
+    if (info.isDir())
+        return translated(kFolder);
+    if (info.exists() && !info.isFile())
+        return translated(kNotRegular);
+    if (info.exists()) {
+        QFile probe(file);
+        if (!probe.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            return probe.errorString();
+    } else {
+        QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.save-probe-XXXXXX"));
+        if (!probe.open())
+            return probe.errorString();
+    }
+    return translated(kNotWritten);
+}

@@ -188,8 +188,8 @@ QStringList CIniFile::childKeys(const QString &group) const
 bool CIniFile::sync()
 {
     const bool pending = std::exchange(m_pending, false);
-    if (pending && fileName().isEmpty())
-        CSaveCheck::fail(m_path, CSaveCheck::reasonFor(QString()));
+    if (pending && fileName().isEmpty()) // refused when opened: no file of its own to write
+        CSaveCheck::fail(m_path, CSaveCheck::reasonFor(QFileInfo(m_path).isFile() ? QString() : m_path));
     else if (pending)
         CSaveCheck::sync(m_settings);
     else

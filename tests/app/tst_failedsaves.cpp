@@ -67,6 +67,21 @@ QAbstractButton *buttonText(QWidget *root, const char *text)
     return nullptr;
 }
 
+// Shows the page, makes the file unwritable, turns the check box over and saves; true
+// when the box still shows its new state.
+template <typename Page, typename Save>
+bool flipAndSave(const char *box, const QString &file, Save save)
+{
+    Page page;
+    page.show();
+    auto *check = child<QCheckBox>(&page, box);
+    const bool wanted = !check->isChecked();
+    block(file);
+    check->setChecked(wanted);
+    save(page);
+    return check->isChecked() == wanted;
+}
+
 struct Case
 {
     const char *name;
@@ -81,14 +96,8 @@ const QList<Case> &cases()
     static const QList<Case> all = {
         {"System Config: program config.ini", &programConfig,
          [](const QString &file) {
-             CSysBaseConfig page;
-             page.show();
-             auto *bitRate = child<QCheckBox>(&page, "checkBoxBitRate");
-             const bool wanted = !bitRate->isChecked();
-             bitRate->setChecked(wanted);
-             block(file);
-             page.onApply();
-             return bitRate->isChecked() == wanted;
+             return flipAndSave<CSysBaseConfig>("checkBoxBitRate", file,
+                                                [](CSysBaseConfig &page) { page.onApply(); });
          }},
         {"System Config: user config.ini", &userConfig,
          [](const QString &file) {
@@ -104,14 +113,9 @@ const QList<Case> &cases()
          }},
         {"alarm settings: config.ini", &programConfig,
          [](const QString &file) {
-             CAlarmConfigWidget page;
-             page.show();
-             auto *motion = child<QCheckBox>(&page, "checkBoxEnableMotionDetect");
-             const bool wanted = !motion->isChecked();
-             motion->setChecked(wanted);
-             block(file);
-             child<QToolButton>(&page, "CommonToolButton")->click();
-             return motion->isChecked() == wanted;
+             return flipAndSave<CAlarmConfigWidget>("checkBoxEnableMotionDetect", file, [](QWidget &page) {
+                 child<QToolButton>(&page, "CommonToolButton")->click();
+             });
          }},
         {"alarm prompt: user config.ini", &userConfig,
          [](const QString &file) {
@@ -153,13 +157,8 @@ const QList<Case> &cases()
          }},
         {"device manager: user config.ini", &userConfig,
          [](const QString &file) {
-             CDeviceManagerWidget page;
-             page.show();
-             auto *autoIp = child<QCheckBox>(&page, "checkBoxAutoModIP");
-             const bool wanted = !autoIp->isChecked();
-             block(file);
-             autoIp->setChecked(wanted);
-             return autoIp->isChecked() == wanted;
+             // The box saves as it changes.
+             return flipAndSave<CDeviceManagerWidget>("checkBoxAutoModIP", file, [](QWidget &) {});
          }},
         {"maps: map.xml", [] { return userFile("map.xml"); },
          [](const QString &file) {

@@ -178,8 +178,15 @@ int FancyMessageBox::scaledPointSize()
 void FancyMessageBox::showText(const QString &text, int pointSize)
 {
     setText(text);
-    const int textWidth = QFontMetrics(toastFont(pointSize)).horizontalAdvance(text);
-    resize(textWidth + TextPadding, ToastHeight);
+    // A text of several lines (a failed save names each file on a line of its own) shows
+    // every line whole.
+    const QFontMetrics metrics(toastFont(pointSize));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int textWidth = 0;
+    for (const QString &line : lines)
+        textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
+    setFixedHeight(qMax(ToastHeight, int(lines.size()) * metrics.lineSpacing() + TextPadding));
+    resize(textWidth + TextPadding, height());
     placeOverActiveWindow();
     startFade();
 }

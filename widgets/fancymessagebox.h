@@ -6,8 +6,8 @@
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
-// The program-wide toast: one frameless, always-on-top label window that fades a single
-// line of text in, holds it and fades it out over three seconds, then hides.
+// The program-wide toast: one frameless, always-on-top label window that fades a short
+// text (a line, or a few) in, holds it and fades it out over three seconds, then hides.
 //
 // The toast is a GUI-thread widget. showMessage may be called from any thread: off the
 // GUI thread it only emits signal_message, which reaches slot_message queued on the GUI

@@ -189,10 +189,13 @@ const QList<Case> &cases()
              page.onNewScheme();
              block(file);
              page.onSavePreProgram();
-             // The scheme stays, still in editing (no "New" until it is saved).
-             auto *schemes = page.findChild<QComboBox *>(QStringLiteral("m_comboBox"));
-             return schemes->findText(QStringLiteral("Wall A")) >= 0
-                    && !page.findChild<QWidget *>(QStringLiteral("m_btnNew"))->isVisibleTo(&page);
+             // The scheme stays, still in editing: its "save" is the one button shown.
+             QStringList shown;
+             for (QToolButton *b : child(&page, "Bottom")->findChildren<QToolButton *>())
+                 if (b->isVisibleTo(&page))
+                     shown << b->text();
+             auto *schemes = child<QComboBox>(&page, "m_comboBox");
+             return schemes->findText(QStringLiteral("Wall A")) >= 0 && shown == QStringList{"save"};
          }},
     };
     return all;

@@ -4,6 +4,7 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/pyxmetatypes.h"
 #include "core/cboundedfile.h"
+#include "core/cinifile.h"
 #include "core/cmainini.h"
 #include "core/csavecheck.h"
 #include "core/skin.h"
@@ -198,13 +199,14 @@ void CLinkProjectConfig::onSave()
     }
     const QString list = fields.join(kSeparator);
     {
-        QSettings ini(CBoundedFile::settingsPath(CMainIni::configFilePath()), QSettings::IniFormat);
+        // The project counts as saved only once its keys are in the file.
+        CSaveCheck saves;
+        CIniFile ini(CMainIni::configFilePath());
         ini.setValue(kAlarmSetKey, list);
         ini.setValue(kAlarmNameKey, m_name->text());
         ini.setValue(kAlarmWndNumKey, QString::number(m_wndCount));
-        // The project counts as saved only once its keys are in the file.
-        CSaveCheck saves;
-        if (!CSaveCheck::sync(ini)) {
+        ini.sync();
+        if (!saves.ok()) {
             FancyMessageBox::showMessage(saves.message());
             return;
         }

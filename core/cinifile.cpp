@@ -188,14 +188,16 @@ QStringList CIniFile::childKeys(const QString &group) const
 bool CIniFile::sync()
 {
     const bool pending = std::exchange(m_pending, false);
+    bool saved = true;
     if (pending && fileName().isEmpty()) // refused when opened: no file of its own to write
-        CSaveCheck::fail(m_path, CSaveCheck::reasonFor(QFileInfo(m_path).isFile() ? QString() : m_path));
+        saved =
+            CSaveCheck::fail(m_path, CSaveCheck::reasonFor(QFileInfo(m_path).isFile() ? QString() : m_path));
     else if (pending)
-        CSaveCheck::sync(m_settings);
+        saved = CSaveCheck::sync(m_settings);
     else
         m_settings.sync();
     if (m_written)
         CAppPaths::makePrivateFile(fileName());
     m_indexed = false; // the file may have been read again
-    return m_settings.status() == QSettings::NoError;
+    return saved && m_settings.status() == QSettings::NoError;
 }

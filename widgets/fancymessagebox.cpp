@@ -3,16 +3,24 @@
 #include "core/skin.h"
 #include "platform/cplatforminfo.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QHash>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QScreen>
+#include <QTextEdit>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -24,6 +32,8 @@ constexpr int TextPadding = 20;
 constexpr int FadeDuration = 3000;
 constexpr int BasePointSize = 10;
 constexpr int ReferenceCaptionHeight = 22;
+// Rows tried when the middle of a window holds an input.
+constexpr int PlaceStep = 5;
 
 constexpr SkinColorRole TextColorRole = 35; // "#FancyMessageBoxTitleTextColor"
 constexpr SkinColorRole BackBeginRole = 36; // "#FancyMessageBoxTitleBackBegin"
@@ -86,8 +96,14 @@ FancyMessageBox::~FancyMessageBox()
 
 void FancyMessageBox::setupWindow()
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // Never the target of a click or a key: they reach the window below, and showing the
+    // toast does not take the focus from the field being edited.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                   | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
     setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
     setFixedHeight(ToastHeight);
 
     m_opacityEffect = new QGraphicsOpacityEffect(this);
@@ -210,8 +226,54 @@ void FancyMessageBox::placeOverActiveWindow()
                               }));
     } else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    if (area.isValid())
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    if (!area.isValid())
+        return;
+    const QList<QRect> inputs = window && window != this ? inputRects(window) : QList<QRect>();
+    move(freePlace(area, size(), inputs));
+}
+
+QList<QRect> FancyMessageBox::inputRects(const QWidget *window)
+{
+    QList<QRect> rects;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (isInput(w) && w->isVisible() && w->isEnabled() && w->window() == window)
+            rects << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    return rects;
+}
+
+bool FancyMessageBox::isInput(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+           || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+           || qobject_cast<const QAbstractSlider *>(widget) || qobject_cast<const QTextEdit *>(widget)
+           || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+QPoint FancyMessageBox::freePlace(const QRect &area, const QSize &size, const QList<QRect> &inputs)
+{
+    const int x = area.x() + (area.width() - size.width()) / 2;
+    const int centreY = area.y() + (area.height() - size.height()) / 2;
+    auto isFree = [&](int y) {
+        const QRect r(QPoint(x, y), size);
+        return std::none_of(inputs.cbegin(), inputs.cend(),
+                            [&r](const QRect &input) { return input.intersects(r); });
+    };
+    // The middle of the window, else the free row nearest to it.
+    for (int offset = 0; offset <= area.height() / 2; offset += PlaceStep) {
+        for (const int y : {centreY + offset, centreY - offset}) {
+            if (y >= area.top() && y + size.height() - 1 <= area.bottom() && isFree(y))
+                return QPoint(x, y);
+        }
+    }
+    // No free row inside: just below the window, else just above it, on its screen.
+    const QScreen *screen = QGuiApplication::screenAt(area.center());
+    const QRect screenArea = screen ? screen->availableGeometry() : QRect();
+    for (const int y : {area.bottom() + 1, area.top() - size.height()}) {
+        if (screenArea.contains(QRect(QPoint(x, y), size)))
+            return QPoint(x, y);
+    }
+    return QPoint(x, centreY);
 }
 
 void FancyMessageBox::startFade()

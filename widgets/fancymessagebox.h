@@ -7,7 +7,9 @@ class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
 // The program-wide toast: one frameless, always-on-top label window that fades a short
-// text (a line, or a few) in, holds it and fades it out over three seconds, then hides.
+// text (a line, or a few) in, holds it and fades it out over three seconds, then hides. It
+// lies over the window that raised it, clear of that window's inputs, and takes no click,
+// key or focus.
 //
 // The toast is a GUI-thread widget. showMessage may be called from any thread: off the
 // GUI thread it only emits signal_message, which reaches slot_message queued on the GUI
@@ -30,6 +32,13 @@ public:
     static FancyMessageBox *Instance();
     // Deletes the toast (GUI thread only).
     static void UnInstance();
+
+    // Where a toast of size goes over area (a window's frame, global): its middle when
+    // that covers none of the inputs, else the nearest free row, else beside the window.
+    static QPoint freePlace(const QRect &area, const QSize &size, const QList<QRect> &inputs);
+    // The global rectangles of a window's visible, enabled inputs.
+    static QList<QRect> inputRects(const QWidget *window);
+    static bool isInput(const QWidget *widget);
 
     qreal opacity() const;
     void setOpacity(qreal opacity);

@@ -2,16 +2,19 @@
 
 #include "core/skin.h"
 #include "devices/cbatchupgradewidget.h"
+#include "devices/cdeviceeditdlg.h"
 #include "devices/cdevicemanagerwidget.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/czulmainwidget.h"
 #include "mainwindow/functionid.h"
 #include "tests/xvfbserver.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -127,6 +130,50 @@ private slots:
 
         const QImage shot(shoot(QStringLiteral("devices_manager.png")));
         QVERIFY(!shot.isNull());
+    }
+
+    // The IP error of Add Device lies over none of its inputs and takes no click or key: a
+    // real click on Port and a "0" typed after it reach Port, not the IP field.
+    void addDeviceErrorLeavesTheFieldsAlone()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool is not installed");
+        CDeviceEditDlg dialog(window.get());
+        dialog.setDeviceId(-1);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog, ZUL_TRY_TIMEOUT));
+        auto field = [&dialog](const char *name) {
+            return dialog.findChild<QLineEdit *>(QLatin1String(name));
+        };
+        field("DeviceName")->setText(QStringLiteral("Gate"));
+        field("IPorDomain")->setText(QStringLiteral("192.0.2"));
+        field("Port")->clear();
+        field("IPorDomain")->setFocus();
+        DevicesFixture::buttonByText(&dialog, QStringLiteral("OK"))->click();
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        QCOMPARE(toast->text(), QStringLiteral("IP format is incorrect !"));
+        QVERIFY(QTest::qWaitForWindowExposed(toast, ZUL_TRY_TIMEOUT));
+
+        const QRect bubble = toast->frameGeometry();
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            const bool input = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                               || qobject_cast<QAbstractButton *>(w);
+            if (input && w->isVisible() && w->isEnabled())
+                QVERIFY2(!bubble.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())),
+                         qPrintable(w->objectName()));
+        }
+        const QPoint port = field("Port")->mapToGlobal(field("Port")->rect().center());
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(port.x()), QString::number(port.y()),
+                       QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("type"),
+                       QStringLiteral("0")});
+        QVERIFY(xdotool.waitForFinished(60000));
+        QCOMPARE(xdotool.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(field("Port")->text(), QStringLiteral("0"), ZUL_TRY_TIMEOUT);
+        QCOMPARE(field("IPorDomain")->text(), QStringLiteral("192.0.2"));
+        QCOMPARE(QApplication::focusWidget(), field("Port"));
     }
 
     void batchUpgradeMainFlow()

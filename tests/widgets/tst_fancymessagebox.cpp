@@ -2,9 +2,11 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QThread>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <atomic>
@@ -71,6 +73,9 @@ private slots:
     void workerRequest_data();
     void workerRequest();
     void centredOverTheRaisingWindow();
+    void freePlace_data();
+    void freePlace();
+    void clearOfTheFieldsAndTheirInput();
     void endsWithItsWindow();
 };
 
@@ -155,6 +160,56 @@ void TestFancyMessageBox::centredOverTheRaisingWindow()
     FancyMessageBox::showMessage("User Not Exist");
     QVERIFY(qAbs(toast->geometry().center().x() - window.frameGeometry().center().x()) <= 1);
     QVERIFY(qAbs(toast->geometry().center().y() - window.frameGeometry().center().y()) <= 1);
+}
+
+void TestFancyMessageBox::freePlace_data()
+{
+    // A 400x300 window at (100, 100); the toast 200x50 centres at x 200, y 225.
+    QTest::addColumn<QList<QRect>>("inputs");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("nothing in the middle") << QList<QRect>{QRect(110, 110, 100, 20)} << QPoint(200, 225);
+    // A field across the middle: the nearest free row, here above it.
+    QTest::newRow("field in the middle") << QList<QRect>{QRect(150, 240, 250, 25)} << QPoint(200, 190);
+    // Fields from top to bottom: just below the window.
+    QList<QRect> column;
+    for (int y = 100; y < 400; y += 30)
+        column << QRect(150, y, 250, 25);
+    QTest::newRow("fields everywhere") << column << QPoint(200, 400);
+}
+
+void TestFancyMessageBox::freePlace()
+{
+    QFETCH(QList<QRect>, inputs);
+    QFETCH(QPoint, place);
+    const QPoint at = FancyMessageBox::freePlace(QRect(100, 100, 400, 300), QSize(200, 50), inputs);
+    QCOMPARE(at, place);
+    for (const QRect &input : std::as_const(inputs))
+        QVERIFY(!QRect(at, QSize(200, 50)).intersects(input));
+}
+
+// The IP error of a dialog of fields lies over none of them and is made to take no click,
+// key or focus (the real pointer and keys are tried on an X server, in the devices tests:
+// this platform gives any shown window the focus).
+void TestFancyMessageBox::clearOfTheFieldsAndTheirInput()
+{
+    QWidget dialog;
+    dialog.setGeometry(300, 100, 420, 400);
+    auto *layout = new QVBoxLayout(&dialog);
+    QList<QLineEdit *> fields;
+    for (int i = 0; i < 9; ++i)
+        layout->addWidget(fields.emplace_back(new QLineEdit(&dialog)));
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog, ZUL_TRY_TIMEOUT));
+    FancyMessageBox::showMessage("IP format is incorrect !");
+    FancyMessageBox *toast = FancyMessageBox::Instance();
+    QVERIFY(toast->isVisible());
+    for (const QLineEdit *field : std::as_const(fields))
+        QVERIFY(!toast->frameGeometry().intersects(QRect(field->mapToGlobal(QPoint(0, 0)), field->size())));
+    QVERIFY(toast->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(toast->testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(toast->windowFlags().testFlags(Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus));
+    QCOMPARE(toast->focusPolicy(), Qt::NoFocus);
 }
 
 // A page closed (and deleted) while its toast fades takes the toast down with it; the

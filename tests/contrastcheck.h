@@ -1,10 +1,14 @@
 // WCAG AA contrast measured on a picture of a window: every text a widget shows against
 // the background it is painted on (4.5:1), and every picture-only button's drawing
-// against its own background (3:1).
+// against its own background (3:1). A progress text is measured twice: over the bar and
+// beside it.
 #ifndef CONTRASTCHECK_H
 #define CONTRASTCHECK_H
 
+#include "widgets/citemprocessbardelegate.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -12,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRegion>
 #include <QStringList>
 #include <QTextDocumentFragment>
@@ -87,6 +92,68 @@ inline QString shownText(const QWidget *w)
     return QString();
 }
 
+// The contrast of a progress text (its box at textBox) over the bar and beside it: the
+// lower of the two, each measured where it covers a few pixels' width.
+inline double progressContrast(const QImage &image, const QRect &textBox, const QRect &bar)
+{
+    constexpr int LeastWidth = 4;
+    double lowest = 21.0;
+    const QRect over = textBox & bar;
+    if (over.width() >= LeastWidth)
+        lowest = std::min(lowest, areaContrast(image, QRegion(over & image.rect())));
+    const QRegion beside = QRegion(textBox) - QRegion(bar);
+    if (beside.boundingRect().width() >= LeastWidth)
+        lowest = std::min(lowest, areaContrast(image, beside & image.rect()));
+    return lowest;
+}
+
+// The progress texts of a window: its progress bars and the cells of the progress
+// delegate, each "where: text ratio:1" when below 4.5:1.
+inline QStringList progressFaults(QWidget *window, const QString &where, const QImage &image)
+{
+    QStringList faults;
+    auto note = [&](const QString &text, double c) {
+        if (c < TextContrast)
+            faults << QStringLiteral("%1: progress \"%2\" %3:1").arg(where, text).arg(c, 0, 'f', 2);
+    };
+    for (QProgressBar *bar : window->findChildren<QProgressBar *>()) {
+        if (!bar->isVisibleTo(window) || !bar->isEnabled() || !bar->isTextVisible() || bar->text().isEmpty())
+            continue;
+        const QPoint at = bar->mapTo(window, QPoint(0, 0));
+        const int span = bar->maximum() - bar->minimum();
+        const double done = span > 0 ? double(bar->value() - bar->minimum()) / span : 0.0;
+        const QRect chunk(at, QSize(int(bar->width() * done), bar->height()));
+        const QRect box =
+            bar->fontMetrics().boundingRect(QRect(at, bar->size()), Qt::AlignCenter, bar->text());
+        note(bar->text(), progressContrast(image, box, chunk.adjusted(2, 2, -2, -2)));
+    }
+    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisibleTo(window) || !view->model())
+            continue;
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            if (!qobject_cast<CItemProcessbarDelegate *>(view->itemDelegateForColumn(column)))
+                continue;
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex index = view->model()->index(row, column);
+                const QRect cell = view->visualRect(index);
+                if (cell.isEmpty() || !view->viewport()->rect().contains(cell))
+                    continue;
+                const int progress = index.data(Qt::UserRole).toInt();
+                const QString text =
+                    CItemProcessbarDelegate::progressText(index.data(Qt::EditRole).toString(), progress);
+                if (text.isEmpty())
+                    continue;
+                const QRect onWindow(view->viewport()->mapTo(window, cell.topLeft()), cell.size());
+                const QRect bar = CItemProcessbarDelegate::barRect(onWindow, progress);
+                const QRect box = view->fontMetrics().boundingRect(onWindow, Qt::AlignCenter, text);
+                // The bar's edge column is left out: smoothing blends it into the cell.
+                note(text, progressContrast(image, box, bar.adjusted(0, 0, -1, 0)));
+            }
+        }
+    }
+    return faults;
+}
+
 // The faults of one window in its picture (grabbed from the window when none is given),
 // each as "where: class "text" ratio:1". Disabled widgets are left out, as WCAG does.
 inline QStringList check(QWidget *window, const QString &where, QImage image = QImage())
@@ -120,7 +187,7 @@ inline QStringList check(QWidget *window, const QString &where, QImage image = Q
                                pictureOnly ? QStringLiteral("(picture)") : text.left(40))
                           .arg(c, 0, 'f', 2);
     }
-    return faults;
+    return faults + progressFaults(window, where, image);
 }
 
 // Saves a picture of the window next to the test program, as name, and returns the

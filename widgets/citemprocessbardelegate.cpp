@@ -1,6 +1,7 @@
 #include "citemprocessbardelegate.h"
 
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 
@@ -37,19 +38,32 @@ void CItemProcessbarDelegate::paint(QPainter *painter, const QStyleOptionViewIte
 
     const int progress = index.data(Qt::UserRole).toInt();
 
+    const QRect bar = barRect(option.rect, progress);
     painter->save();
     painter->setBrush(progress == FailedProgress ? QBrush(Qt::red) : QBrush(Qt::green));
     painter->setPen(Qt::transparent);
-    painter->drawRect(barRect(option.rect, progress));
+    painter->drawRect(bar);
 
-    // Black on a bar that reaches the middle, else the view's own text colour.
-    const bool onBar = fraction(progress) >= 0.5;
+    // Each part of the text in the colour that reads on what lies under it: black on the
+    // bright bar, the view's own text colour beside it.
     const bool selected = option.state & QStyle::State_Selected;
-    painter->setPen(onBar ? QColor(Qt::black)
-                          : option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    const QString text = progressText(index.data(Qt::EditRole).toString(), progress);
     painter->setFont(option.font);
-    painter->drawText(option.rect, Qt::AlignCenter,
-                      progressText(index.data(Qt::EditRole).toString(), progress));
+    const QRegion cell(option.rect);
+    const struct
+    {
+        QRegion area;
+        QColor colour;
+    } parts[] = {
+        {cell.intersected(bar), QColor(Qt::black)},
+        {cell.subtracted(bar), option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text)}};
+    for (const auto &part : parts) {
+        painter->save();
+        painter->setClipRegion(part.area, Qt::IntersectClip);
+        painter->setPen(part.colour);
+        painter->drawText(option.rect, Qt::AlignCenter, text);
+        painter->restore();
+    }
     painter->restore();
 }
 

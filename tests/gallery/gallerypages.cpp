@@ -33,11 +33,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
@@ -339,6 +341,29 @@ QWidget *makeLoadingWidget()
     return page;
 }
 
+// A download's progress as playback shows it: a bar and table cells under way.
+QWidget *makeProgress()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *bar = new QProgressBar(page);
+    bar->setValue(46);
+    bar->setFormat(QStringLiteral("4Minutes 120.0MB(%p%)"));
+    layout->addWidget(bar);
+    auto *table = new QTableView(page);
+    auto *model = new QStandardItemModel(0, 1, table);
+    for (const int progress : {460, 120, 860}) {
+        auto *item = new QStandardItem(QStringLiteral("4Minutes 120.0MB"));
+        item->setData(progress, Qt::UserRole);
+        model->appendRow(item);
+    }
+    table->setModel(model);
+    table->setItemDelegateForColumn(0, new CItemProcessbarDelegate(table));
+    table->setColumnWidth(0, 260);
+    layout->addWidget(table);
+    return page;
+}
+
 QWidget *makeFramelessWidget()
 {
     auto *page = new QWidget;
@@ -429,6 +454,7 @@ const std::vector<GalleryEntry> &galleryEntries()
         {"boxdialog", {360, 180}, makeBoxDialog, true},
         {"fancydialog", {420, 260}, makeFancyDialog, true},
         {"loadingwidget", {360, 240}, makeLoadingWidget},
+        {"progress", {320, 200}, makeProgress},
         {"framelesswidget", {400, 240}, makeFramelessWidget},
         {"flowlayout", {360, 160}, makeFlowLayout},
         {"window", {320, 160}, makeWindow, true},

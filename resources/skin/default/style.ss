@@ -153,8 +153,9 @@ QProgressBar {
     text-align: center;
 }
 
+/* A darker blue than the selection: the white percentage reads on it (5:1). */
 QProgressBar::chunk {
-    background-color: #VideoWidgetSelected;
+    background-color: #1F6FC0;
 }
 
 /* Main window, tab band and home page. */

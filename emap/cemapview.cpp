@@ -8,6 +8,7 @@
 #include "emap/cmapscene.h"
 #include "emap/cthumbnail.h"
 #include "ui_contralpanel.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 #include "emap/emaplog.h"
 
@@ -35,6 +36,8 @@
 
 namespace {
 constexpr double kZoomFactor = 1.125;
+constexpr int kEditButtonWidth = 180;
+constexpr int kEditButtonHeight = 25;
 constexpr int kStartStep = 50;
 constexpr int kMoveStep = 50;
 constexpr int kAlarmBegins = 1;
@@ -57,11 +60,14 @@ CEMapView::CEMapView(bool editMode, QWidget *parent)
     , m_panelUi(std::make_unique<Ui::ContralPanel>())
 {
     m_editButton->setText(tr("Enter the edit mode"));
-    m_editButton->setFixedSize(180, 25);
     m_editButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_editButton->setCheckable(true);
     m_editButton->setChecked(false);
     m_editButton->setObjectName(QStringLiteral("CommonToolButton"));
+    // Wide enough for both of its captions.
+    m_editButton->setFixedSize(
+        captionWidth({m_editButton}, kEditButtonWidth, {tr("Enter the edit mode"), tr("Cancel the editor")}),
+        kEditButtonHeight);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 0, 0, 30);
     layout->addWidget(m_editButton);

@@ -5,14 +5,18 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const char *const kBoxStyle = "QComboBox{background-color:transparent;color:rgb(0,255,0);}";
+constexpr int kBoxListWidth = 80;
 
 // Fish-eye entries by mode: the word and the suffixes, and the entry selected.
 struct FishEyeRow
@@ -70,10 +74,10 @@ CMonitorWidget::CMonitorWidget(QWidget *area, int paneIndex, int titleMode)
         auto *box = new QComboBox(bar);
         box->setObjectName(name);
         box->setToolTip(tip);
-        box->setMinimumWidth(20);
-        box->setMaximumWidth(80);
-        box->view()->setFixedWidth(80);
-        box->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+        // As wide as its longest entry: a box too wide for its pane gives way (fitTitleBar).
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box->view()->setMinimumWidth(kBoxListWidth);
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         box->setFocusPolicy(Qt::NoFocus);
         box->setStyleSheet(QString::fromLatin1(kBoxStyle));
         return box;
@@ -106,6 +110,35 @@ CMonitorWidget::CMonitorWidget(QWidget *area, int paneIndex, int titleMode)
     connect(m_proportion, &QComboBox::currentIndexChanged, this, &CVideoWidget::slot_OnChangeProtortion);
     connect(m_fishEye, &QComboBox::currentIndexChanged, this, &CVideoWidget::slot_OnChangeFishMode);
     connect(this, &CVideoWidget::hideFunction, this, &CMonitorWidget::hideWndTitle);
+    bar->installEventFilter(this);
+}
+
+void CMonitorWidget::fitTitleBar()
+{
+    // The buttons always show; the fish-eye box, then the proportion box, only while the
+    // bar holds them whole beside the buttons.
+    const QHBoxLayout *row = titleLayout();
+    const int spacing = std::max(0, row->spacing());
+    int room = titleBar()->width() - row->contentsMargins().left() - row->contentsMargins().right();
+    const QList<const QWidget *> fixed{m_info, m_record, m_snapshot, m_audio, m_ptz, m_color, m_close};
+    for (const QWidget *w : fixed)
+        room -= std::max(w->minimumWidth(), std::min(w->sizeHint().width(), w->maximumWidth())) + spacing;
+    const auto fits = [&room, spacing](const QComboBox *box) {
+        const int needed = box->sizeHint().width() + spacing;
+        if (needed > room)
+            return false;
+        room -= needed;
+        return true;
+    };
+    m_fishEye->setVisible(m_fishEyeWanted && fits(m_fishEye));
+    m_proportion->setVisible(fits(m_proportion));
+}
+
+bool CMonitorWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == titleBar() && event->type() == QEvent::Resize)
+        fitTitleBar();
+    return CVideoWidget::eventFilter(watched, event);
 }
 
 QToolButton *CMonitorWidget::makeButton(const QString &tip, const QString &normal, const QString &on,
@@ -139,18 +172,17 @@ void CMonitorWidget::OnActive(bool active, bool)
 
 void CMonitorWidget::setFishEyeModes(bool enable, int mode)
 {
-    m_fishEye->setVisible(enable);
+    m_fishEyeWanted = enable && mode != -1;
     disconnect(m_fishEye, &QComboBox::currentIndexChanged, this, &CVideoWidget::slot_OnChangeFishMode);
     m_fishEye->clear();
-    if (mode == -1) {
-        m_fishEye->hide();
-    } else if (const FishEyeRow *row = fishEyeRow(mode)) {
+    if (const FishEyeRow *row = fishEyeRow(mode)) {
         const QString word = tr(row->word);
         for (const QString &suffix : row->suffixes)
             m_fishEye->addItem(word + QLatin1Char('_') + suffix);
         m_fishEye->setCurrentIndex(row->selected < 0 ? mode : row->selected);
     }
     connect(m_fishEye, &QComboBox::currentIndexChanged, this, &CVideoWidget::slot_OnChangeFishMode);
+    fitTitleBar();
 }
 
 void CMonitorWidget::setVideoProportion(int index)

@@ -48,9 +48,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void fitTitleBar();
     QToolButton *makeButton(const QString &tip, const QString &normal, const QString &on, bool checkable,
                             bool painted);
 
@@ -64,6 +66,8 @@ private:
     QComboBox *m_fishEye;
     QLabel *m_info;
     bool m_titleHiddenByOwner = false;
+    // Fish-eye modes are set: the box shows when the title bar has room for it.
+    bool m_fishEyeWanted = false;
 };
 
 #endif // CMONITORWIDGET_H

@@ -1,5 +1,7 @@
 #include "logs/logwidgets.h"
 
+#include "widgets/captionfit.h"
+
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QHeaderView>
@@ -12,8 +14,9 @@ QToolButton *makeLogButton(const QString &text, const QSize &size, const char *o
 {
     auto *button = new QToolButton(parent);
     button->setText(text);
-    button->setFixedSize(size);
     button->setObjectName(QLatin1String(objectName));
+    // Wider than asked when a translation needs it.
+    button->setFixedSize(captionWidth({button}, size.width()), size.height());
     return button;
 }
 

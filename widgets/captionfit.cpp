@@ -1,9 +1,12 @@
 #include "captionfit.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,4 +125,18 @@ FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize 
     }
     fitted.text = (breaks + wordBreaks).constLast();
     return fitted;
+}
+
+int captionWidth(const QList<QAbstractButton *> &buttons, int least, const QStringList &texts)
+{
+    int width = least;
+    for (QAbstractButton *button : buttons) {
+        const QString current = button->text();
+        for (const QString &text : texts.isEmpty() ? QStringList{current} : texts) {
+            button->setText(text);
+            width = std::max(width, button->sizeHint().width());
+        }
+        button->setText(current);
+    }
+    return width;
 }

@@ -2,8 +2,12 @@
 #define CAPTIONFIT_H
 
 #include <QFont>
+#include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+class QAbstractButton;
 
 // A caption fitted into a fixed box without cutting it.
 struct FittedCaption
@@ -20,5 +24,10 @@ FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize 
 
 // The caption for a one-line place: its line break and the blanks around it become one blank.
 QString oneLineCaption(const QString &caption);
+
+// The width at which each of buttons shows its caption whole in its own font and style,
+// never less than least. texts: the captions the buttons take in turn (a toggle's two
+// texts); empty, each button's current one.
+int captionWidth(const QList<QAbstractButton *> &buttons, int least, const QStringList &texts = {});
 
 #endif // CAPTIONFIT_H

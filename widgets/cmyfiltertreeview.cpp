@@ -17,7 +17,8 @@ CMyFilterTreeView::CMyFilterTreeView(QWidget *parent)
     m_proxy = new CMyFilterProxyModel(this);
     header()->hide();
     setAutoScroll(true);
-    setRootIsDecorated(false);
+    // Rows that hold children show their expand arrow.
+    setRootIsDecorated(true);
     QTreeView::setModel(m_proxy);
     setEditTriggers(NoEditTriggers);
 

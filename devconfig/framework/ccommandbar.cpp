@@ -50,15 +50,27 @@ CCommandBar *CCommandBar::dock(QWidget *page, const QList<QAbstractButton *> &bu
         const bool hidden = button->isHidden();
         takeOutOfLayouts(page, button);
         button->setParent(bar);
-        button->setFixedSize(ButtonWidth, ButtonHeight);
         bar->m_row->addWidget(button);
         button->setHidden(hidden);
+        button->installEventFilter(bar);
     }
-    bar->adjustSize();
+    bar->fitButtons();
     bar->reserveRoom();
-    bar->place();
     bar->raise();
     return bar;
+}
+
+void CCommandBar::fitButtons()
+{
+    const QList<QAbstractButton *> buttons = findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    int width = ButtonWidth;
+    // The caption's hint in the button's own font and padding.
+    for (QAbstractButton *button : buttons)
+        width = std::max(width, button->sizeHint().width());
+    for (QAbstractButton *button : buttons)
+        button->setFixedSize(width, ButtonHeight);
+    adjustSize();
+    place();
 }
 
 void CCommandBar::reserveRoom()
@@ -80,8 +92,17 @@ void CCommandBar::place()
 
 bool CCommandBar::eventFilter(QObject *watched, QEvent *event)
 {
+    // A font or style that changes may need wider buttons.
+    if (watched != m_page && watched->parent() == this) {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            fitButtons();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == m_page) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        // Captions set after docking are measured when the page shows.
+        if (event->type() == QEvent::Show)
+            fitButtons();
+        else if (event->type() == QEvent::Resize)
             place();
         else if (event->type() == QEvent::LayoutRequest)
             reserveRoom();

@@ -9,7 +9,8 @@ class QHBoxLayout;
 
 // The row of a configuration page's Apply, OK and Cancel buttons. It lies at the bottom
 // right of its page, the same place on every page, whatever the page's own layout; the
-// page's layout keeps room below its fields for it.
+// page's layout keeps room below its fields for it. The buttons share one width: at least
+// ButtonWidth, wider when a caption (a longer translation) needs it.
 class CCommandBar : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ protected:
 
 private:
     explicit CCommandBar(QWidget *page);
+    void fitButtons();
     void place();
     void reserveRoom();
 

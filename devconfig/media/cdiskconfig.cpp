@@ -5,6 +5,7 @@
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/cdiskpartitionwidget.h"
+#include "widgets/captionfit.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
@@ -71,6 +72,11 @@ CDiskConfig::CDiskConfig(QWidget *parent)
         b->setAccessibleName(b->objectName());
         b->setObjectName(QStringLiteral("NormalControlButton"));
     }
+    // One width for the column, wider than the form's when a translation needs it.
+    const int width = captionWidth(QList<QAbstractButton *>(m_operations.cbegin(), m_operations.cend()),
+                                   ui->toolButtonFormat->minimumWidth());
+    for (QToolButton *b : std::as_const(m_operations))
+        b->setFixedWidth(width);
 
     m_model = new QStandardItemModel(this);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);

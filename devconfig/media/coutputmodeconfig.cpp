@@ -7,6 +7,7 @@
 #include "devconfig/media/cchannelnameset.h"
 #include "devconfig/media/coverplayosdwidget.h"
 #include "devconfig/framework/cregionalcoveragewidget.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include "ui_coutputmodeconfig.h"
@@ -77,6 +78,9 @@ COutputModeConfig::COutputModeConfig(QWidget *parent)
             &COutputModeConfig::onChannelNameSetting);
     ui->toolButtonChannelNameSetting->setObjectName(QStringLiteral("NormalControlButton"));
     ui->toolButtonAddReginMask->setObjectName(QStringLiteral("NormalFunctionToolButton"));
+    // The "+" with the style's padding needs more than the form's square.
+    QToolButton *add = ui->toolButtonAddReginMask;
+    add->setFixedWidth(captionWidth({add}, add->minimumWidth()));
 }
 
 COutputModeConfig::~COutputModeConfig() = default;

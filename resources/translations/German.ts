@@ -3806,6 +3806,14 @@
         <source>Close</source>
         <translation>Aus</translation>
     </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
 </context>
 <context>
     <name>CEncodeOverlayConfig</name>

@@ -47,7 +47,8 @@ class TestDevConfigXvfb : public QObject
         const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
         const QImage image = window->grab().toImage();
         image.save(file);
-        XvfbMainWindow::addContrastFaults(ContrastCheck::check(window.get(), name, image));
+        XvfbMainWindow::addContrastFaults(ContrastCheck::check(window.get(), name, image)
+                                          + FormCheck::check(window.get(), name, image));
         qInfo("screenshot: %s", qPrintable(file));
         return file;
     }
@@ -284,8 +285,14 @@ private slots:
             QVERIFY2(pageRect.contains(onScreen), qPrintable(name));
             const QPoint corner = onScreen.bottomRight();
             corners[QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())] += 1;
-            for (QAbstractButton *b : bar->findChildren<QAbstractButton *>())
-                QCOMPARE(b->size(), QSize(CCommandBar::ButtonWidth, CCommandBar::ButtonHeight));
+            // One width for the row, at least the standard one and wide enough for each caption.
+            const QList<QAbstractButton *> buttons = bar->findChildren<QAbstractButton *>();
+            for (QAbstractButton *b : buttons) {
+                QCOMPARE(b->size(), buttons.first()->size());
+                QCOMPARE(b->height(), CCommandBar::ButtonHeight);
+                QVERIFY(b->width() >= CCommandBar::ButtonWidth);
+                QVERIFY(b->width() >= b->sizeHint().width());
+            }
             QTest::mouseClick(screen->backButton(), Qt::LeftButton);
             QCOMPARE(screen->stack()->currentWidget(), screen->panel());
             QVERIFY(!screen->backButton()->isVisible());

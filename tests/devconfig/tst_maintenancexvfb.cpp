@@ -43,7 +43,8 @@ class TestMaintenanceXvfb : public QObject
                 qWarning("the dialog was not exposed");
             const QImage image = d->grab().toImage();
             image.save(picture(file));
-            XvfbMainWindow::addContrastFaults(ContrastCheck::check(d, file, image));
+            XvfbMainWindow::addContrastFaults(ContrastCheck::check(d, file, image)
+                                              + FormCheck::check(d, file, image));
             DevicesFixture::buttonByText(d, QStringLiteral("Cancel"))->click();
         });
         start();

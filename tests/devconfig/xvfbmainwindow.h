@@ -11,6 +11,7 @@
 #include "mainwindow/czulmainwidget.h"
 #include "mainwindow/functionid.h"
 #include "tests/contrastcheck.h"
+#include "tests/formcheck.h"
 #include "tests/mainwindow/devicesfixture.h"
 #include "tests/xvfbserver.h"
 
@@ -57,10 +58,11 @@ public:
         return screen;
     }
 
-    // Saves a picture of a widget next to the test and measures its contrast.
+    // Saves a picture of a widget next to the test and measures its contrast, captions,
+    // check box labels and tree arrows.
     static void shoot(QWidget *what, const QString &name)
     {
-        s_contrastFaults << ContrastCheck::shoot(what, name);
+        s_contrastFaults << ContrastCheck::shoot(what, name) << FormCheck::check(what, name);
     }
     static void addContrastFaults(const QStringList &faults) { s_contrastFaults << faults; }
     // Fails the running test with the contrast faults of the pictures taken since the

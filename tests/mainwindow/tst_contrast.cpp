@@ -1,6 +1,7 @@
 #include "gallerypages.h"
 #include "mainwindowfixture.h"
 #include "tests/contrastcheck.h"
+#include "tests/formcheck.h"
 
 #include "core/skin.h"
 #include "mainwindow/caboutdialog.h"
@@ -17,7 +18,8 @@
 #include <QMenu>
 
 // Every text the style sheet and the painted widgets colour, against its background:
-// the main window, its menus and dialogs, and the gallery's widgets.
+// the main window, its menus and dialogs, and the gallery's widgets; with them their
+// captions whole, their check boxes labelled and their trees' expand arrows shown.
 class TestContrast : public QObject
 {
     Q_OBJECT
@@ -30,7 +32,8 @@ class TestContrast : public QObject
         if (!window->isVisible())
             window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, ZUL_TRY_TIMEOUT));
-        m_faults << ContrastCheck::check(window, where);
+        const QImage image = window->grab().toImage();
+        m_faults << ContrastCheck::check(window, where, image) << FormCheck::check(window, where, image);
     }
 
     void checkMenu(QMenu *menu, const QString &where)

@@ -1,0 +1,153 @@
+// Every page of the main window, the device configuration pages of a recorder and of its
+// first channel, the live panes at 16 and 64 and the Add Device dialog, in English, German
+// and Chinese at 1280x720 and 1920x1080 on a real X server: every caption whole, every
+// check box labelled, every tree with children showing its expand arrow. Pictures of the
+// pages this checks most are saved next to the test.
+#include "tests/devconfig/devconfigfixture.h"
+
+#include "devices/cdeviceeditdlg.h"
+#include "liveview/cdisplaywidget.h"
+#include "liveview/cmonitorwidget.h"
+#include "liveview/cvideownd.h"
+#include "tests/devconfig/xvfbmainwindow.h"
+#include "tests/formcheck.h"
+
+#include <QTranslator>
+
+class TestCaptionsXvfb : public QObject
+{
+    Q_OBJECT
+
+    DevConfigFixture f;
+    XvfbMainWindow window;
+    QStringList m_faults;
+    QString m_row;
+
+    void check(QWidget *what, const QString &where, const QString &shot = QString())
+    {
+        const QImage image = what->grab().toImage();
+        m_faults << FormCheck::check(what, m_row + QLatin1Char(' ') + where, image);
+        if (!shot.isEmpty()) {
+            const QString file =
+                QCoreApplication::applicationDirPath()
+                + QStringLiteral("/captions_%1_%2.png").arg(shot, QString(m_row).replace(' ', '_'));
+            image.save(file);
+            qInfo("screenshot: %s", qPrintable(file));
+        }
+    }
+
+    // The panes of the live page at n panes: each title bar's boxes whole or given way.
+    void checkPanes(CDisplayWidget *grid, int n)
+    {
+        grid->setWindowMode(n);
+        DevicesFixture::settle(200);
+        for (int i = 0; i < n; ++i) {
+            auto *pane =
+                qobject_cast<CMonitorWidget *>(grid->videoWnd()->GetWnd(grid->videoWnd()->GetWndHandle(i)));
+            QVERIFY(pane);
+            m_faults << FormCheck::captions(pane->titleBar(),
+                                            m_row + QStringLiteral(" %1 panes, pane %2").arg(n).arg(i));
+        }
+        // The first pane's title shown, as a pointer over it shows it.
+        grid->videoWnd()->GetWnd(grid->videoWnd()->GetWndHandle(0))->titleBar()->show();
+        check(window.get(), QStringLiteral("live %1").arg(n), QStringLiteral("live%1").arg(n));
+    }
+
+    void checkConfigPages(CDeviceConfigWidget *screen, const QString &what)
+    {
+        for (int function : DevConfigFixture::shownFunctions(screen->panel())) {
+            QWidget *page = DevConfigFixture::open(screen, function);
+            const QString name = QString::fromLatin1(page->metaObject()->className());
+            check(window.get(), QStringLiteral("%1 %2").arg(what, name),
+                  function == DevFn::EncodeConfig || function == DevFn::SystemConfig ? name : QString());
+            screen->onReturnMainPanel();
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.initLibrary();
+        XvfbMainWindow::registerPages();
+    }
+    void init()
+    {
+        f.resetState();
+        m_faults.clear();
+    }
+    void cleanup() { window.close(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void everyPage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            for (const char *language : {"English", "German", "SimpChinese"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3")
+                                             .arg(QLatin1String(language))
+                                             .arg(size.width())
+                                             .arg(size.height())))
+                    << QString::fromLatin1(language) << size;
+        }
+    }
+
+    void everyPage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        m_row = QString::fromLatin1(QTest::currentDataTag());
+        QTranslator translator;
+        if (language != QLatin1String("English")) {
+            QVERIFY(translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/")
+                                    + language + QStringLiteral(".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate =
+            qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const long lobby =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        QVERIFY(window.open(size.width(), size.height()));
+
+        const int pages[] = {FunctionHome,           FunctionDeviceManager, FunctionPlayback,
+                             FunctionRecordSettings, FunctionLog,           FunctionTourConfig,
+                             FunctionSystemConfig,   FunctionAlarmInfo,     FunctionAlarmConfig,
+                             FunctionUserManager,    FunctionBackup,        FunctionDecoder,
+                             FunctionBatchUpgrade,   FunctionRecordPlan,    FunctionMap};
+        for (int page : pages) {
+            window->onSelectedFuction(page);
+            DevicesFixture::settle(300);
+            check(window.get(), QStringLiteral("page %1").arg(page),
+                  page == FunctionDecoder ? QStringLiteral("decoder") : QString());
+        }
+
+        window->onSelectedFuction(FunctionMonitor1);
+        DevicesFixture::settle(300);
+        auto *grid =
+            CFuncWidgetManager::Instance()->builtPage(FunctionMonitor1)->findChild<CDisplayWidget *>();
+        QVERIFY(grid);
+        for (int n : {16, 64})
+            checkPanes(grid, n);
+
+        CDeviceConfigWidget *screen = window.openScreen(lobby);
+        QVERIFY(screen);
+        checkConfigPages(screen, QStringLiteral("device"));
+        DevConfigFixture::bind(screen, lobby, 0);
+        checkConfigPages(screen, QStringLiteral("channel 1"));
+
+        CDeviceEditDlg add(window.get());
+        add.setDeviceId(-1);
+        add.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&add, ZUL_TRY_TIMEOUT));
+        check(&add, QStringLiteral("Add Device"), QStringLiteral("adddevice"));
+
+        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return runTestOnXvfb<TestCaptionsXvfb>(argc, argv);
+}
+
+#include "tst_captionsxvfb.moc"

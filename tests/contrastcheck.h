@@ -1,14 +1,11 @@
 // WCAG AA contrast measured on a picture of a window: every text a widget shows against
 // the background it is painted on (4.5:1), and every picture-only button's drawing
-// against its own background (3:1). A progress text is measured twice: over the bar and
-// beside it.
+// against its own background (3:1). A progress bar's text is measured twice: over the bar
+// and beside it.
 #ifndef CONTRASTCHECK_H
 #define CONTRASTCHECK_H
 
-#include "widgets/citemprocessbardelegate.h"
-
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -107,8 +104,8 @@ inline double progressContrast(const QImage &image, const QRect &textBox, const 
     return lowest;
 }
 
-// The progress texts of a window: its progress bars and the cells of the progress
-// delegate, each "where: text ratio:1" when below 4.5:1.
+// The progress texts of a window's progress bars, each "where: text ratio:1" when below
+// 4.5:1 (the progress cells of tables: tests/widgets/progresscells.h).
 inline QStringList progressFaults(QWidget *window, const QString &where, const QImage &image)
 {
     QStringList faults;
@@ -126,30 +123,6 @@ inline QStringList progressFaults(QWidget *window, const QString &where, const Q
         const QRect box =
             bar->fontMetrics().boundingRect(QRect(at, bar->size()), Qt::AlignCenter, bar->text());
         note(bar->text(), progressContrast(image, box, chunk.adjusted(2, 2, -2, -2)));
-    }
-    for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
-        if (!view->isVisibleTo(window) || !view->model())
-            continue;
-        for (int column = 0; column < view->model()->columnCount(); ++column) {
-            if (!qobject_cast<CItemProcessbarDelegate *>(view->itemDelegateForColumn(column)))
-                continue;
-            for (int row = 0; row < view->model()->rowCount(); ++row) {
-                const QModelIndex index = view->model()->index(row, column);
-                const QRect cell = view->visualRect(index);
-                if (cell.isEmpty() || !view->viewport()->rect().contains(cell))
-                    continue;
-                const int progress = index.data(Qt::UserRole).toInt();
-                const QString text =
-                    CItemProcessbarDelegate::progressText(index.data(Qt::EditRole).toString(), progress);
-                if (text.isEmpty())
-                    continue;
-                const QRect onWindow(view->viewport()->mapTo(window, cell.topLeft()), cell.size());
-                const QRect bar = CItemProcessbarDelegate::barRect(onWindow, progress);
-                const QRect box = view->fontMetrics().boundingRect(onWindow, Qt::AlignCenter, text);
-                // The bar's edge column is left out: smoothing blends it into the cell.
-                note(text, progressContrast(image, box, bar.adjusted(0, 0, -1, 0)));
-            }
-        }
     }
     return faults;
 }

@@ -5,6 +5,7 @@
 set(ZUL_TEST_COST_tst_networkpages 79)
 set(ZUL_TEST_COST_tst_quillon 60)
 set(ZUL_TEST_COST_tst_configroutes 40)
+set(ZUL_TEST_COST_tst_captionsxvfb 40)
 set(ZUL_TEST_COST_tst_shownlanguage 35)
 set(ZUL_TEST_COST_tst_mapfile 32)
 set(ZUL_TEST_COST_tst_zulprogram 30)

@@ -3,6 +3,7 @@
 #include "devconfig/alarm/cdetectareagrid.h"
 
 #include "core/skin.h"
+#include "widgets/captionfit.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -41,6 +42,8 @@ void CDetectAreaDialog::setupArea(CDetectAreaGrid *grid, QLabel *placeholder, QL
     connect(selectAll, &QAbstractButton::clicked, this, &CDetectAreaDialog::onSelectAll);
     for (QAbstractButton *b : {selectAll, ok, cancel})
         b->setObjectName(QStringLiteral("NormalControlButton"));
+    // The form's width fits the English caption without the style's padding.
+    selectAll->setFixedWidth(captionWidth({selectAll}, selectAll->minimumWidth()));
 }
 
 void CDetectAreaDialog::setAreaInfo(short rows, short columns, const int *rowMasks)

@@ -3,6 +3,7 @@
 #include "ui_cregulationdomecamera.h"
 
 #include "devconfig/intelligent/cdomecamerapresetpoint.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>
@@ -82,6 +83,10 @@ CRegulationDomeCamera::CRegulationDomeCamera(QWidget *parent)
             &CRegulationDomeCamera::onComboBoxTypeChanged);
     connect(ui->comboBoxCruise, &QComboBox::currentIndexChanged, this,
             &CRegulationDomeCamera::onComboBoxCruiseChanged);
+    // The layout may squeeze the form's buttons below their captions.
+    const int pointButtons = captionWidth({ui->pushButtonAdd, ui->pushButtonDelete}, 0);
+    ui->pushButtonAdd->setMinimumWidth(pointButtons);
+    ui->pushButtonDelete->setMinimumWidth(pointButtons);
     connect(ui->pushButtonAdd, &QPushButton::clicked, this, &CRegulationDomeCamera::onAddPresetPoint);
     connect(ui->pushButtonDelete, &QPushButton::clicked, this, &CRegulationDomeCamera::onDeletaDataRow);
     connect(ui->pushButton, &QPushButton::clicked, this, &CRegulationDomeCamera::onOpenPresetPointSetting);

@@ -1,11 +1,9 @@
 // Every page of the main window, the device configuration pages of a recorder and of its
-// first channel, the live panes at 16 and 64 and the Add Device dialog, in English, German
-// and Chinese at 1280x720 and 1920x1080 on a real X server: every caption whole, every
+// first channel and the live panes at 16 and 64, in English, German and Chinese at 1280x720 and 1920x1080 on a real X server: every caption whole, every
 // check box labelled, every tree with children showing its expand arrow. Pictures of the
 // pages this checks most are saved next to the test.
 #include "tests/devconfig/devconfigfixture.h"
 
-#include "devices/cdeviceeditdlg.h"
 #include "liveview/cdisplaywidget.h"
 #include "liveview/cmonitorwidget.h"
 #include "liveview/cvideownd.h"
@@ -134,12 +132,6 @@ private slots:
         checkConfigPages(screen, QStringLiteral("device"));
         DevConfigFixture::bind(screen, lobby, 0);
         checkConfigPages(screen, QStringLiteral("channel 1"));
-
-        CDeviceEditDlg add(window.get());
-        add.setDeviceId(-1);
-        add.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&add, ZUL_TRY_TIMEOUT));
-        check(&add, QStringLiteral("Add Device"), QStringLiteral("adddevice"));
 
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
     }

@@ -7,6 +7,7 @@
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/czulmainwidget.h"
 #include "mainwindow/functionid.h"
+#include "tests/formcheck.h"
 #include "tests/xvfbserver.h"
 #include "widgets/fancymessagebox.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <memory>
 
@@ -174,6 +176,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(field("Port")->text(), QStringLiteral("0"), ZUL_TRY_TIMEOUT);
         QCOMPARE(field("IPorDomain")->text(), QStringLiteral("192.0.2"));
         QCOMPARE(QApplication::focusWidget(), field("Port"));
+    }
+
+    // Add Device in each language: captions whole, check boxes labelled.
+    void addDeviceCaptions_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "SimpChinese"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void addDeviceCaptions()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (language != QLatin1String("English")) {
+            QVERIFY(translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/")
+                                    + language + QStringLiteral(".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate =
+            qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        CDeviceEditDlg dialog(window.get());
+        dialog.setDeviceId(-1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
+        const QString shot = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/devices_adddevice_%1.png").arg(language);
+        const QImage image = dialog.grab().toImage();
+        image.save(shot);
+        qInfo("screenshot: %s", qPrintable(shot));
+        const QStringList faults = FormCheck::check(&dialog, language, image);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void batchUpgradeMainFlow()

@@ -2,6 +2,7 @@
 #include "mainwindowfixture.h"
 #include "tests/contrastcheck.h"
 #include "tests/formcheck.h"
+#include "tests/widgets/progresscells.h"
 
 #include "core/skin.h"
 #include "mainwindow/caboutdialog.h"
@@ -33,7 +34,8 @@ class TestContrast : public QObject
             window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, ZUL_TRY_TIMEOUT));
         const QImage image = window->grab().toImage();
-        m_faults << ContrastCheck::check(window, where, image) << FormCheck::check(window, where, image);
+        m_faults << ContrastCheck::check(window, where, image) << FormCheck::check(window, where, image)
+                 << ProgressCells::faults(window, where, image);
     }
 
     void checkMenu(QMenu *menu, const QString &where)

@@ -69,7 +69,10 @@ inline int neededWidth(const QWidget *w)
         QSize contents(metrics.horizontalAdvance(combo->currentText()), metrics.height());
         if (!combo->itemIcon(combo->currentIndex()).isNull())
             contents.rwidth() += combo->iconSize().width() + 4;
-        return combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
+        // Qt's own hint for its longest entry may round a pixel below this measure.
+        return std::min(
+            combo->sizeHint().width(),
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width());
     }
     if (auto *box = qobject_cast<const QGroupBox *>(w)) {
         if (box->title().isEmpty())

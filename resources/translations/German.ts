@@ -1417,7 +1417,7 @@
     </message>
     <message>
         <source>Smart alert</source>
-        <translation>Intelligente Warnung</translation>
+        <translation>Smart-Warnung</translation>
     </message>
     <message>
         <source>IntelligentVariableLight</source>
@@ -2409,7 +2409,7 @@
     </message>
     <message>
         <source>Alarm Config</source>
-        <translation>Alarmeinstellungen</translation>
+        <translation>Alarm-Einstellungen</translation>
     </message>
     <message>
         <source>Storage Config</source>
@@ -2500,11 +2500,11 @@
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation>Alarm-Eingang</translation>
+        <translation>Alarmeingang</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation>Alarm-Ausgang</translation>
+        <translation>Alarmausgang</translation>
     </message>
     <message>
         <source>IntelligentAlarm</source>
@@ -2785,7 +2785,7 @@
     </message>
     <message>
         <source>Extra Stream</source>
-        <translation>Zusatzstream</translation>
+        <translation>Substream</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2874,7 +2874,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>Sekunde</translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>ConfigureList</source>
@@ -3668,7 +3668,7 @@
     </message>
     <message>
         <source>Extra Stream</source>
-        <translation>Zusatzstream</translation>
+        <translation>Substream</translation>
     </message>
     <message>
         <source>Compression</source>
@@ -5657,11 +5657,11 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation>Öffnen</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
@@ -6422,7 +6422,7 @@
     </message>
     <message>
         <source>Flash</source>
-        <translation>Flash</translation>
+        <translation>Flash-Speicher</translation>
     </message>
     <message>
         <source>Log Storage Ctrl</source>
@@ -6508,7 +6508,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>OffLine Work</source>
@@ -7642,7 +7642,7 @@
     </message>
     <message>
         <source>AddressTips</source>
-        <translation>Adresshinweis</translation>
+        <translation>IP-Adresse oder Domainname</translation>
     </message>
     <message>
         <source>MainPort</source>
@@ -7650,7 +7650,7 @@
     </message>
     <message>
         <source>PortTips</source>
-        <translation>Porthinweis</translation>
+        <translation>1–65535</translation>
     </message>
     <message>
         <source>ExtraAddress</source>
@@ -8617,7 +8617,7 @@
     </message>
     <message>
         <source>God Eye</source>
-        <translation>God Eye</translation>
+        <translation>God-Eye-Plattform</translation>
     </message>
     <message>
         <source>Key Board</source>
@@ -9437,7 +9437,7 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation>Minute</translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>PreRecord</source>
@@ -9445,7 +9445,7 @@
     </message>
     <message>
         <source>Second</source>
-        <translation>Sekunde</translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -9461,7 +9461,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Week</source>
@@ -9999,7 +9999,7 @@
     </message>
     <message>
         <source>Extern Stream</source>
-        <translation>Zusatzstream</translation>
+        <translation>Substream</translation>
     </message>
     <message>
         <source>CRemoteChannelCfgPanel</source>
@@ -10114,7 +10114,7 @@
     </message>
     <message>
         <source>ExtStream</source>
-        <translation>Zusatzstream</translation>
+        <translation>Substream</translation>
     </message>
     <message>
         <source>All</source>
@@ -10228,7 +10228,7 @@
     </message>
     <message>
         <source>Alarm Config</source>
-        <translation>Alarmeinstellungen</translation>
+        <translation>Alarm-Einstellungen</translation>
     </message>
     <message>
         <source>Network Config</source>
@@ -10333,7 +10333,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Week</source>
@@ -10448,7 +10448,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -11339,7 +11339,7 @@
     </message>
     <message>
         <source>AlarmConfig</source>
-        <translation>Alarmeinstellungen</translation>
+        <translation>Alarm-Einstellungen</translation>
     </message>
     <message>
         <source>Emap</source>
@@ -12415,7 +12415,7 @@
     </message>
     <message>
         <source>Record Plan</source>
-        <translation>Aufnahme-Zeitplan</translation>
+        <translation>Aufnahmeplan</translation>
     </message>
     <message>
         <source>No Power!</source>

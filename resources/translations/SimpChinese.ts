@@ -2785,7 +2785,7 @@
     </message>
     <message>
         <source>Extra Stream</source>
-        <translation>辅码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Close</source>
@@ -3668,7 +3668,7 @@
     </message>
     <message>
         <source>Extra Stream</source>
-        <translation>辅码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>Compression</source>
@@ -5661,7 +5661,7 @@
     </message>
     <message>
         <source>Open</source>
-        <translation>打开</translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
@@ -6422,7 +6422,7 @@
     </message>
     <message>
         <source>Flash</source>
-        <translation>Flash</translation>
+        <translation>闪存</translation>
     </message>
     <message>
         <source>Log Storage Ctrl</source>
@@ -7641,7 +7641,7 @@
     </message>
     <message>
         <source>AddressTips</source>
-        <translation>地址提示</translation>
+        <translation>IP地址或域名</translation>
     </message>
     <message>
         <source>MainPort</source>
@@ -7649,7 +7649,7 @@
     </message>
     <message>
         <source>PortTips</source>
-        <translation>端口提示</translation>
+        <translation>1–65535</translation>
     </message>
     <message>
         <source>ExtraAddress</source>
@@ -8403,11 +8403,11 @@
     </message>
     <message>
         <source>UPNP Tip</source>
-        <translation>UPNP提示</translation>
+        <translation>UPnP提示</translation>
     </message>
     <message>
         <source>Make sure UPNP is running on rounter,before using this.</source>
-        <translation>使用前请确保路由器已开启UPNP。</translation>
+        <translation>使用前请确保路由器已开启UPnP。</translation>
     </message>
 </context>
 <context>
@@ -8616,7 +8616,7 @@
     </message>
     <message>
         <source>God Eye</source>
-        <translation>God Eye</translation>
+        <translation>天眼平台</translation>
     </message>
     <message>
         <source>Key Board</source>
@@ -9436,7 +9436,7 @@
     </message>
     <message>
         <source>Minute</source>
-        <translation>分</translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>PreRecord</source>
@@ -9998,7 +9998,7 @@
     </message>
     <message>
         <source>Extern Stream</source>
-        <translation>辅码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>CRemoteChannelCfgPanel</source>
@@ -10113,7 +10113,7 @@
     </message>
     <message>
         <source>ExtStream</source>
-        <translation>辅码流</translation>
+        <translation>子码流</translation>
     </message>
     <message>
         <source>All</source>

@@ -148,6 +148,11 @@ void CDisplayWidget::setWindowMode(int n)
     l->setPlayRenderStatus(m_firstWndNo + n, m_firstWndNo + kPagePanes, 0);
     m_videoWnd->SetShowWndNum(n);
     registerPanes(qMin(n, m_videoWnd->GetUsedWndCount()), false);
+    // A split that hides the active pane hands the activation to the first pane, so that the
+    // next channel opened plays where it can be seen.
+    const int shown = getWindowMode();
+    if (shown > 0 && m_videoWnd->GetActiveIndex() >= shown)
+        m_videoWnd->SetActiveWnd(m_videoWnd->GetWndHandle(0), true);
 }
 
 int CDisplayWidget::getWindowMode() const

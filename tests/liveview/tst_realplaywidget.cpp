@@ -62,6 +62,8 @@ private slots:
     void readRegion_data();
     void readRegion();
     void doubleClicksFillConsecutivePanes();
+    void doubleClickAfterASmallerSplitPlaysInAShownPane_data();
+    void doubleClickAfterASmallerSplitPlaysInAShownPane();
     void streamChoice_data();
     void streamChoice();
     void badRegionReplies();
@@ -311,6 +313,37 @@ void TestRealPlayWidget::doubleClicksFillConsecutivePanes()
     for (int pane = 1; pane < 4; ++pane)
         QVERIFY(grid->getPaneVideoInfo(pane) > 0);
     QCOMPARE(CRegionRequests::Instance()->pendingCount(), 0);
+}
+
+void TestRealPlayWidget::doubleClickAfterASmallerSplitPlaysInAShownPane_data()
+{
+    QTest::addColumn<int>("panes");
+    QTest::addColumn<int>("active");
+    QTest::addColumn<int>("split");
+    QTest::addColumn<int>("played"); // the pane the channel plays in
+    QTest::newRow("16 panes, pane 9 active, then 4") << 16 << 9 << 4 << 0;
+    QTest::newRow("9 panes, the last active, then 1") << 9 << 8 << 1 << 0;
+    QTest::newRow("16 panes, pane 2 active, then 4: it stays") << 16 << 2 << 4 << 2;
+}
+
+void TestRealPlayWidget::doubleClickAfterASmallerSplitPlaysInAShownPane()
+{
+    QFETCH(int, panes);
+    QFETCH(int, active);
+    QFETCH(int, split);
+    QFETCH(int, played);
+    CDisplayWidget *grid = m_page->findChild<CDisplayWidget *>();
+    m_page->setWindowMode(panes);
+    m_page->setCurrentWnd(active);
+    emit m_page->emitChangeWindowMode(split); // the split strip's button
+    QCOMPARE(grid->getWindowMode(), split);
+    QCOMPARE(m_page->currentWnd(), played);
+
+    doubleClick(m_page.get(), channelItem(m_gate, 0));
+    QVERIFY(f.pass(200));
+    QCOMPARE(f.callTexts("StartPreview"),
+             QStringList{QStringLiteral("StartPreview(%1, %2, 0, 0, 0) = 1").arg(m_gate).arg(played)});
+    QVERIFY(grid->getPaneVideoInfo(played) > 0);
 }
 
 void TestRealPlayWidget::streamChoice_data()

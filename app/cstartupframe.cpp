@@ -351,6 +351,9 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
         QTimer::singleShot(0, &app, [scripted] { QCoreApplication::exit(scripted); });
     const int loopResult = QApplication::exec();
     termination.window.clear();
+    // A restart ends the session as the close question's "Yes" does: with a Logout entry.
+    if (loopResult == CStartupFrame::RestartCode)
+        CZULMainWidget::writeLogoutEntry();
 
     // 34. Windows built after the login.
     delete alarmTip.data();

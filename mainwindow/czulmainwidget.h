@@ -54,6 +54,8 @@ public:
     // The close button's shut-down without its question, as when the session ends
     // (SIGTERM, Ctrl+C): the main window closes as after "Yes".
     void closeUnasked();
+    // Queues the operator's Logout entry in the client log.
+    static void writeLogoutEntry();
 
 public slots:
     void onSelectedFuction(int number);
@@ -71,7 +73,6 @@ protected:
 private:
     void registerFunctions();
     void recordShownPage(QWidget *page, int number);
-    static void writeLogoutEntry();
 
     CMainTabBar *m_tabBar = nullptr;
     QStackedLayout *m_stack = nullptr;

@@ -92,6 +92,8 @@ CDeviceConfigWidget::CDeviceConfigWidget(QWidget *parent)
         m_panel->addFunctionButton(b->group, tr(b->text), tr(b->hover),
                                    QIcon(skinPath() + QLatin1String(b->icon)), b->function,
                                    QLatin1String(b->image));
+        if (b->standIn)
+            m_panel->setFunctionHidden(b->group, b->function, true);
     }
     wirePages();
 }

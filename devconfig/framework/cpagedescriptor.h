@@ -27,6 +27,8 @@ struct CPageDescriptor
         const char *image; // the name of the button's images
         Rule atBinding;    // at binding; null leaves the button as it is
         Rule atReply;      // at the ability reply; null leaves the button as it is
+        // Stands in for another button of the same text: hidden until a binding shows it.
+        bool standIn = false;
     };
 
     const char *className;

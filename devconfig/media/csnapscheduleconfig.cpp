@@ -79,10 +79,10 @@ CSnapScheduleConfig::CSnapScheduleConfig(QWidget *parent)
     ui->tableView->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
 
     adoptCommandButtons(this, ui->btnApply, ui->btnOK, ui->btnCancel);
-    connect(m_modes, &QButtonGroup::idClicked, this, &CSnapScheduleConfig::on_groupButton_clicked);
+    connect(m_modes, &QButtonGroup::idClicked, this, &CSnapScheduleConfig::onModeClicked);
     ui->btnAdd->setObjectName(QStringLiteral("NormalControlButton"));
     ui->btnDelete->setObjectName(QStringLiteral("NormalControlButton"));
-    on_groupButton_clicked(m_mode);
+    onModeClicked(m_mode);
 }
 
 CSnapScheduleConfig::~CSnapScheduleConfig() = default;
@@ -96,7 +96,7 @@ PYX_SnapScheduleChannel *CSnapScheduleConfig::channelRecord() const
     return &m_record->channels[channel];
 }
 
-void CSnapScheduleConfig::on_groupButton_clicked(int id)
+void CSnapScheduleConfig::onModeClicked(int id)
 {
     if (id >= 0 && id <= 2) {
         ui->IntervalFrame->setEnabled(id == 0);
@@ -123,7 +123,7 @@ void CSnapScheduleConfig::onUpdateConfig(int configId, long loginId, int channel
     }
     const int mode = s->mode;
     m_modes->button(mode == 0 || mode == 1 ? mode : 2)->setChecked(true);
-    on_groupButton_clicked(mode);
+    onModeClicked(mode);
     // Four seconds a channel, reckoned wide from the device's counts.
     const int minimum = static_cast<int>(std::clamp<qint64>(
         4 * (qint64(boundDevice().analogChannels()) + boundDevice().digitalChannels()), 0, MaxInterval));
@@ -246,7 +246,8 @@ const CPageRegistry::Registration kSnapScheduleConfigPage(CPageRegistry::describ
          .image = "Pictures",
          .atBinding = [](const CPanelFacts &f) { return f.channelWide() || f.has(Ability::SnapSchedule); },
          .atReply =
-             [](const CPanelFacts &f) { return f.bound && !f.unavailable && f.has(Ability::SnapSchedule); }},
+             [](const CPanelFacts &f) { return f.bound && !f.unavailable && f.has(Ability::SnapSchedule); },
+         .standIn = true},
     }));
 
 } // namespace

@@ -32,7 +32,7 @@ public:
 
 public slots:
     void onUpdateConfig(int configId, long loginId, int channel, char *data, int ok) override;
-    void on_groupButton_clicked(int id);
+    void onModeClicked(int id);
     void on_btnAdd_clicked();
     void on_btnDelete_clicked();
 

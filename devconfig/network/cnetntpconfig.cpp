@@ -50,7 +50,7 @@ CNetNTPConfig::CNetNTPConfig(QWidget *parent)
     bind(&R::updateInterval, ui->lineEditUpdateInterval, {.minimum = 1, .maximum = 99999});
     bind(&R::timeZone, ui->comboBoxTimeZone);
     connect(ui->checkBoxEnableNtp, &QCheckBox::stateChanged, this, &CNetNTPConfig::onstateChanged);
-    connect(m_servers, &QButtonGroup::idClicked, this, &CNetNTPConfig::on_radioButton_clicked);
+    connect(m_servers, &QButtonGroup::idClicked, this, &CNetNTPConfig::onServerClicked);
 }
 
 CNetNTPConfig::~CNetNTPConfig() = default;
@@ -89,7 +89,7 @@ void CNetNTPConfig::onstateChanged(int state)
         w->setEnabled(state == Qt::Checked);
 }
 
-void CNetNTPConfig::on_radioButton_clicked(int id)
+void CNetNTPConfig::onServerClicked(int id)
 {
     showServer(id == 0);
     ui->comboBoxTimeZone->setCurrentIndex(id == 0 ? kCustomServer : kAutoServer);

@@ -23,7 +23,7 @@ public:
 
 public slots:
     void onstateChanged(int state);
-    void on_radioButton_clicked(int id);
+    void onServerClicked(int id);
 
 protected:
     void afterFill(bool ok) override;

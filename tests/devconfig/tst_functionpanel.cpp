@@ -60,12 +60,14 @@ private slots:
 
     void shownAfterReply_data();
     void shownAfterReply();
+    void noDeviceShowsEachTileOnce();
     void alarmInputDiffersAtBindingAndReply();
     void foreignVendorAndUnconnectedDisableEverything();
     void disconnectAndReconnectRebind();
     void selectDeviceBindsThroughTheTree();
     void everyRegistrationInTheSourcesIsRegistered();
     void theScreenHoldsEveryPageUnderItsFunctions();
+    void noSlotWaitsForASignalByName();
 
 private:
     // "Class" of each page and "Container/Class" of each tab registered in the sources.
@@ -156,6 +158,23 @@ void TestFunctionPanel::shownAfterReply()
     QVERIFY(screen->panel()->group(DevFn::GeneralGroup)->isEnabled());
     QCOMPARE(screen->boundDevice()->loginId(), id);
     QCOMPARE(screen->boundDevice()->channel(), channel);
+}
+
+void TestFunctionPanel::noDeviceShowsEachTileOnce()
+{
+    // Before any binding the snapshot schedule tile, which stands in for "Snap Config" on
+    // devices that have one, is hidden: no two tiles read the same.
+    CDeviceConfigPanel *panel = freshScreen()->panel();
+    const QList<int> shown = shownFunctions(panel);
+    QVERIFY(shown.contains(DevFn::SnapConfig));
+    QVERIFY(!shown.contains(DevFn::SnapSchedule));
+    QStringList texts;
+    for (int group = DevFn::GeneralGroup; group <= DevFn::ToolGroup; ++group)
+        for (QAbstractButton *b : panel->group(group)->buttonGroup()->buttons())
+            if (!b->isHidden())
+                texts << b->whatsThis(); // the tile's hover text
+    QCOMPARE(texts.size(), shown.size());
+    QCOMPARE(texts.removeDuplicates(), 0);
 }
 
 void TestFunctionPanel::alarmInputDiffersAtBindingAndReply()
@@ -282,6 +301,33 @@ void TestFunctionPanel::theScreenHoldsEveryPageUnderItsFunctions()
         }
     }
     QCOMPARE(screen->stack()->count(), index);
+}
+
+void TestFunctionPanel::noSlotWaitsForASignalByName()
+{
+    // A slot named on_<object>_<signal> whose signal does not exist is never called by
+    // name, and Qt warns of it while the form is built: every page and tab is built here.
+    static QStringList warnings;
+    static QtMessageHandler previous = nullptr;
+    warnings.clear();
+    previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("connectSlotsByName")))
+                warnings << text;
+            previous(type, context, text);
+        });
+    freshScreen();
+    QWidget holder;
+    int tabs = 0;
+    for (const CPageDescriptor *p : CPageRegistry::pages()) {
+        for (const CTabDescriptor *t : CPageRegistry::tabs(QLatin1String(p->className))) {
+            delete t->make(&holder);
+            ++tabs;
+        }
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY(tabs >= 33);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestFunctionPanel)

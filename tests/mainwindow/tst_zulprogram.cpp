@@ -4,8 +4,6 @@
 
 #include <QDir>
 #include <QSettings>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <csignal>
 #include <cstring>
@@ -31,7 +29,8 @@ class TestZulProgram : public QObject
         return ini.value(key);
     }
 
-    static bool run(const ZulProgram &p, const QProcessEnvironment &env, int *exitCode = nullptr)
+    static bool run(const ZulProgram &p, const QProcessEnvironment &env, int *exitCode = nullptr,
+                    QString *output = nullptr)
     {
         QProcess zul;
         zul.setProcessEnvironment(env);
@@ -44,6 +43,8 @@ class TestZulProgram : public QObject
         }
         if (exitCode)
             *exitCode = zul.exitCode();
+        if (output)
+            *output = QString::fromLocal8Bit(zul.readAll());
         return zul.exitStatus() == QProcess::NormalExit;
     }
 
@@ -104,10 +105,14 @@ private slots:
         ZulProgram p;
         QVERIFY(p.prepare());
         int code = -1;
-        QVERIFY(run(p,
-                    p.environment(QStringLiteral("admin:prog-pw:1"), QStringLiteral("open 6;open 7;close")),
-                    &code));
+        QString output;
+        QVERIFY(run(
+            p,
+            p.environment(QStringLiteral("admin:prog-pw:1"), QStringLiteral("open 6;open 7;open 13;close")),
+            &code, &output));
         QCOMPARE(code, 0);
+        // No slot of the pages built on the way is left to a name that matches no signal.
+        QVERIFY2(!output.contains(QLatin1String("connectSlotsByName")), qPrintable(output));
         QVERIFY2(p.logLines().contains(QStringLiteral("box Do you want to close zul?")),
                  qPrintable(p.logText()));
         QCOMPARE(p.logLines().last(), QStringLiteral("exit 0"));
@@ -122,24 +127,6 @@ private slots:
         QCOMPARE(p.logLines(), session(QStringLiteral("zul"), true) << QStringLiteral("exit 0"));
         QCOMPARE(setting(p, QStringLiteral("Login/password")).toString(), QString());
         QCOMPARE(setting(p, QStringLiteral("Login/savepassword")).toBool(), false);
-    }
-
-    static int logoutEntries(const ZulProgram &p)
-    {
-        int count = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("logout"));
-            db.setDatabaseName(p.folder(QStringLiteral("data/users/admin/logs.db")));
-            QSqlQuery q(db);
-            if (db.open()
-                && q.exec(QStringLiteral("SELECT count(*) FROM operateLogInfo WHERE LogType = 0 "
-                                         "AND SubLogType = 2"))
-                && q.next())
-                count = q.value(0).toInt();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("logout"));
-        return count;
     }
 
     void endsInOrderOnTerminationSignals_data()
@@ -177,7 +164,8 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("signal ") + name),
                                   qPrintable(p.logText()), 60000);
         (void)::kill(pid, signal);
-        QVERIFY(zul.waitForFinished(120000));
+        // The program may have ended while the wait above ran the event loop.
+        QVERIFY(zul.state() == QProcess::NotRunning || zul.waitForFinished(120000));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zul.exitCode(), 0);
 
@@ -186,7 +174,7 @@ private slots:
         QStringList expected = {QStringLiteral("start"), QStringLiteral("running")};
         if (loggedIn) {
             expected << QStringLiteral("logged in admin") << QStringLiteral("main window");
-            QCOMPARE(logoutEntries(p), 1);
+            QCOMPARE(p.logoutEntries(), 1);
             QVERIFY(setting(p, QStringLiteral("GUI/width")).toInt() > 0);
         } else {
             expected << QStringLiteral("login cancelled");
@@ -216,6 +204,8 @@ private slots:
         expected << session(QStringLiteral("zul"), false) << QStringLiteral("exit 0");
         QCOMPARE(p.logLines(), expected);
         QCOMPARE(setting(p, QStringLiteral("GUI/theme")).toString(), QStringLiteral("blue"));
+        // The restart logged the operator out as a close does; the scripted end did not.
+        QCOMPARE(p.logoutEntries(), 1);
     }
 
     void crashWritesTheDumpAndStartsTheReporter()

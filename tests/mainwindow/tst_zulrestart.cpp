@@ -93,6 +93,8 @@ private slots:
         // The stored language is the one chosen; "C" was never written as English.
         QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("Local/language")).toString(), QStringLiteral("German"));
+        // Each run logged the operator out: two closes and the restart.
+        QCOMPARE(p.logoutEntries(), 3);
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUuid>
 
@@ -41,6 +43,25 @@ public:
     }
 
     QString logText() const { return logLines().join(QLatin1Char('|')); }
+
+    // The Logout entries in admin's client log, -1 when it cannot be read.
+    int logoutEntries() const
+    {
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("logout"));
+            db.setDatabaseName(folder(QStringLiteral("data/users/admin/logs.db")));
+            QSqlQuery q(db);
+            if (db.open()
+                && q.exec(QStringLiteral("SELECT count(*) FROM operateLogInfo WHERE LogType = 0 "
+                                         "AND SubLogType = 2"))
+                && q.next())
+                count = q.value(0).toInt();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("logout"));
+        return count;
+    }
 
     QProcessEnvironment environment(const QString &login, const QString &script = QString(),
                                     const QString &exitCodes = QString()) const

@@ -33,20 +33,22 @@ CBoundedFile::Result CBoundedFile::read(const QString &path, qint64 limit, QByte
     return Result::Ok;
 }
 
-bool CBoundedFile::copy(const QString &from, const QString &to)
+bool CBoundedFile::copy(const QString &from, const QString &to, CopyMode mode)
 {
     QFile source;
     if (CRegularFile::open(source, from) != CRegularFile::Result::Ok)
         return false;
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const QFile::Permissions permissions =
+        mode == CopyMode::OwnerOnly ? ownerOnly : QFileInfo(from).permissions();
     QFile target(to);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly))
         return false;
     constexpr qint64 Chunk = 1 << 20;
     bool ok = true;
     for (QByteArray chunk; ok && !(chunk = source.read(Chunk)).isEmpty();)
         ok = target.write(chunk) == chunk.size();
-    ok = ok && source.error() == QFileDevice::NoError && target.flush()
-         && target.setPermissions(QFileInfo(from).permissions());
+    ok = ok && source.error() == QFileDevice::NoError && target.flush() && target.setPermissions(permissions);
     target.close();
     if (!ok || target.error() != QFileDevice::NoError) {
         target.remove();

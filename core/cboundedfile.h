@@ -45,10 +45,17 @@ public:
     // quoted attribute values are skipped, so the count is never below the real depth.
     static bool xmlDepthWithin(const QByteArray &xml, int limit);
 
-    // Copies a regular file to a new file (an existing one is never replaced), with the
-    // source's permissions, as QFile::copy does; false when from is no regular file or
-    // the copy fails (then nothing is left at to).
-    static bool copy(const QString &from, const QString &to);
+    // The permissions of a copy: the source's, as QFile::copy gives them, or owner-only
+    // (0600) from the copy's creation on.
+    enum class CopyMode
+    {
+        SourcePermissions,
+        OwnerOnly,
+    };
+
+    // Copies a regular file to a new file (an existing one is never replaced); false when
+    // from is no regular file or the copy fails (then nothing is left at to).
+    static bool copy(const QString &from, const QString &to, CopyMode mode = CopyMode::SourcePermissions);
 
     // Loads a translation catalogue read within the limit; the translator keeps the bytes.
     static bool loadTranslator(QTranslator &translator, const QString &path);

@@ -18,6 +18,9 @@
 #include <algorithm>
 
 const QString CUserDataSet::MapsFolder = QStringLiteral("maps");
+const QStringList CUserDataSet::ProgramFiles = {QStringLiteral("logs.db"), QStringLiteral("config.ini"),
+                                                QStringLiteral("map.xml"), QStringLiteral("preview.xml"),
+                                                QStringLiteral("DecoderXml.xml")};
 const QStringList CUserDataSet::DatabaseCompanions = {QStringLiteral("-journal"), QStringLiteral("-wal"),
                                                       QStringLiteral("-shm")};
 
@@ -160,6 +163,15 @@ QStringList CUserDataSet::mapFolderFiles(const QString &folder)
     const QString maps = mapsFolder(folder);
     return QFileInfo(maps).isDir() && !QFileInfo(maps).isSymLink() ? plainFiles(maps, nullptr)
                                                                    : QStringList();
+}
+
+bool CUserDataSet::holdsBackup(const QString &folder)
+{
+    const QStringList names = dataFiles(folder);
+    const bool programFile = std::any_of(names.cbegin(), names.cend(), [](const QString &name) {
+        return ProgramFiles.contains(name, Qt::CaseInsensitive);
+    });
+    return programFile || !mapPictures(folder).isEmpty();
 }
 
 bool CUserDataSet::overlaps(const QString &a, const QString &b)

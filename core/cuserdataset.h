@@ -25,6 +25,14 @@ public:
     // The maps subfolder of folder, found without regard to case.
     static QString mapsFolder(const QString &folder);
 
+    // The files the program itself writes into a user's folder (client log, settings,
+    // saved view, maps, decoder schemes).
+    static const QStringList ProgramFiles;
+    // Whether folder holds a backup: one of ProgramFiles as a plain file at its top, or a
+    // picture of the set in its maps subfolder (names without regard to case). A folder
+    // of other files, even *.ini or *.xml ones, is no backup.
+    static bool holdsBackup(const QString &folder);
+
     // Whether the two folders are the same or one lies inside the other, compared by
     // their canonical paths (a path that does not exist is compared as given, cleaned).
     static bool overlaps(const QString &a, const QString &b);

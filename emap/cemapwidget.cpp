@@ -430,7 +430,8 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
         FancyMessageBox::showMessage(tr("File is Exist!"));
         return;
     }
-    if (!CBoundedFile::copy(path, target)) {
+    // The picture is the user's data like map.xml: owner-only, whatever the source's mode.
+    if (!CBoundedFile::copy(path, target, CBoundedFile::CopyMode::OwnerOnly)) {
         FancyMessageBox::showMessage(copyFailed);
         return;
     }

@@ -59,8 +59,18 @@ QString CRestoreJob::restoreRoot(const QString &programFolder)
     return programFolder + QStringLiteral("/data/restore");
 }
 
+QString CRestoreJob::noBackupIn(const QString &folder)
+{
+    return tr("%1 holds no backup").arg(folder);
+}
+
 bool CRestoreJob::run(QString *error)
 {
+    // An empty or foreign folder would only empty the user's maps.
+    if (!CUserDataSet::holdsBackup(m_source)) {
+        *error = noBackupIn(m_source);
+        return false;
+    }
     // What an earlier run left is of no use.
     QDir(m_work).removeRecursively();
     m_damaged = false;
@@ -162,7 +172,8 @@ bool CRestoreJob::swap(QString *error)
     };
 
     QSaveFile journal(m_work + QLatin1Char('/') + kJournal);
-    if (!journal.open(QIODevice::WriteOnly)) {
+    if (!journal.open(QIODevice::WriteOnly)
+        || !journal.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
         *error = journal.errorString();
         return false;
     }
@@ -283,5 +294,7 @@ QString CRestoreJob::checkArguments(const QStringList &arguments, const QString 
         return QStringLiteral("the backup folder does not exist");
     if (CUserDataSet::overlaps(source, user))
         return QStringLiteral("the backup folder is the user folder or overlaps it");
+    if (!CUserDataSet::holdsBackup(source))
+        return noBackupIn(arguments.at(0));
     return QString();
 }

@@ -1,6 +1,7 @@
 #ifndef CRESTOREJOB_H
 #define CRESTOREJOB_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -21,10 +22,13 @@
 // move is a rename.
 class CRestoreJob
 {
+    Q_DECLARE_TR_FUNCTIONS(CRestoreJob)
+
 public:
     CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder);
 
-    // Stages and swaps; false with the reason in error when the user folder was left
+    // Stages and swaps (a source that holds no backup is refused before anything is
+    // touched); false with the reason in error when the user folder was left
     // (or rolled back to) as it was.
     bool run(QString *error);
     // Whether the last run refused a damaged file of the backup.
@@ -41,8 +45,8 @@ public:
     // Checks Quillon's command line (source, user folder, program name[, process id]):
     // empty when it may be acted on, else the reason. The user folder must be a direct
     // child of data/users in the program folder, the program name the one of
-    // version.txt, the source an existing folder that neither is nor contains nor lies
-    // inside the user folder.
+    // version.txt, the source an existing folder that holds a backup and neither is nor
+    // contains nor lies inside the user folder.
     static QString checkArguments(const QStringList &arguments, const QString &programFolder);
 
 private:
@@ -58,6 +62,8 @@ private:
     bool move(const QString &from, const QString &to);
     static bool rollBack(const QString &work, const QString &userFolder);
     static bool readJournal(const QString &work, QList<Entry> *entries);
+    // "<folder> holds no backup", translated.
+    static QString noBackupIn(const QString &folder);
 
     QString m_source;
     QString m_user;

@@ -58,7 +58,7 @@ void Quillon::startRestore()
 {
     const QString refused = CRestoreJob::checkArguments(m_arguments, CAppPaths::programFolder());
     if (!refused.isEmpty()) {
-        qCWarning(lcRestore) << "Quillon refuses its arguments:" << refused;
+        qCWarning(lcRestore).noquote() << "Quillon refuses its arguments:" << refused;
         finish(Refused, tr("Nothing was restored: %1").arg(refused));
         return;
     }

@@ -263,8 +263,9 @@ void CBackupWidget::onDevicesImportClicked()
             tr("The recovery path must not be the user data folder or lie inside it"));
         return;
     }
-    if (CUserDataSet::dataFiles(source).isEmpty() && CUserDataSet::mapPictures(source).isEmpty()) {
-        FancyMessageBox::showMessage(tr("The recovery path holds no backup data"));
+    // A folder without the files a backup writes would only empty the user's maps.
+    if (!CUserDataSet::holdsBackup(source)) {
+        FancyMessageBox::showMessage(tr("The recovery path holds no backup data: %1").arg(source));
         return;
     }
     const int answer =

@@ -1000,10 +1000,6 @@
         <translation>Der Wiederherstellungsordner darf nicht der Benutzerordner sein oder darin liegen</translation>
     </message>
     <message>
-        <source>The recovery path holds no backup data</source>
-        <translation>Der Ordner enthält keine Sicherung</translation>
-    </message>
-    <message>
         <source>The recovery program could not be started: %1</source>
         <translation>Das Wiederherstellungsprogramm konnte nicht gestartet werden: %1</translation>
     </message>
@@ -1018,6 +1014,10 @@
     <message>
         <source>H264 Record File</source>
         <translation>H264-Aufnahme</translation>
+    </message>
+    <message>
+        <source>The recovery path holds no backup data: %1</source>
+        <translation>Der Wiederherstellungsordner enthält keine Sicherung: %1</translation>
     </message>
 </context>
 <context>

@@ -980,10 +980,6 @@
         <translation>恢复路径不能是用户数据目录或位于其中</translation>
     </message>
     <message>
-        <source>The recovery path holds no backup data</source>
-        <translation>恢复路径中没有备份数据</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
@@ -1018,6 +1014,10 @@
     <message>
         <source>Convert finish</source>
         <translation>转换完成</translation>
+    </message>
+    <message>
+        <source>The recovery path holds no backup data: %1</source>
+        <translation>恢复路径中没有备份数据：%1</translation>
     </message>
 </context>
 <context>

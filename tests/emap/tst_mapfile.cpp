@@ -54,6 +54,15 @@ private slots:
         f.open();
         QCOMPARE(f.mapList()->rowCount(), 3);
         QCOMPARE(f.view()->mapIds(), QStringList({"1", "3", "4"}));
+
+        // A copied picture is the user's data: owner-only, though the operator's file is not.
+        const QString open = f.picture(QStringLiteral("open.png"));
+        QVERIFY(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                | QFile::ReadOther));
+        f.page->onMapAdded(open, QStringLiteral("Open"));
+        QCOMPARE(QFileInfo(f.pictureFolder() + QStringLiteral("/Open.png")).permissions()
+                     & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
     }
 
     void refusedNamesChangeNothing_data()

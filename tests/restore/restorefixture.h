@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 // Every file below a folder with its bytes, by relative path.
@@ -84,18 +85,27 @@ inline QStringList databaseRows(const QString &path)
 class RestoreProgram
 {
 public:
+    // ZUL's program name in the test's program folder: one of its own, so that a ZUL (or
+    // another test's stand-in) running on the machine is never waited for.
+    static QString programName()
+    {
+        static const QString name =
+            QStringLiteral("zulrestore%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+        return name;
+    }
+
     // The program folder with Quillon; zulStandIn puts the stand-in program in ZUL's place
-    // (it records its start in "zul.args").
+    // (it records its start in "<program name>.args").
     bool prepare(bool zulStandIn = true)
     {
         const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
         if (!dir.isValid()
             || !QFile::copy(built + QStringLiteral("/quillon"), path(QStringLiteral("quillon"))))
             return false;
-        writeFile(path(QStringLiteral("version.txt")), "[info]\nappname=zul\n");
+        writeFile(path(QStringLiteral("version.txt")), "[info]\nappname=" + programName().toUtf8() + '\n');
         if (zulStandIn
             && !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling"),
-                            path(QStringLiteral("zul"))))
+                            path(programName())))
             return false;
         return QDir().mkpath(user()) && QDir().mkpath(backup());
     }
@@ -103,7 +113,7 @@ public:
     QString path(const QString &relative) const { return dir.path() + QLatin1Char('/') + relative; }
     QString user() const { return path(QStringLiteral("data/users/admin")); }
     QString backup() const { return path(QStringLiteral("backup")); }
-    bool zulStarted() const { return QFile::exists(path(QStringLiteral("zul.args"))); }
+    bool zulStarted() const { return QFile::exists(path(programName() + QStringLiteral(".args"))); }
 
     // A user folder and a backup that differ in every way the restore cares about.
     void fillUserAndBackup()
@@ -156,10 +166,10 @@ public:
     }
 
     // ZUL's command line for Quillon; the process id is the test's, which is no ZUL, so
-    // Quillon need not wait (a search by name could find ZULs of other tests).
+    // Quillon need not wait.
     QStringList arguments() const
     {
-        return {backup(), user(), QStringLiteral("zul"), QString::number(QCoreApplication::applicationPid())};
+        return {backup(), user(), programName(), QString::number(QCoreApplication::applicationPid())};
     }
 
     QTemporaryDir dir;

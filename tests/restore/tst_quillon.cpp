@@ -1,5 +1,7 @@
 #include "restorefixture.h"
 
+#include "restore/crestorejob.h"
+
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
@@ -178,6 +180,16 @@ private slots:
         QCOMPARE(notPrivate(p.path(QStringLiteral("data/restore/admin"))), QStringList());
         QCOMPARE(modeOf(p.path(QStringLiteral("data/restore/admin"))), 0700);
         QCOMPARE(p.runQuillon({}), 2);
+        // Killed in the swap: the journal, the staged files and the user's files moved aside
+        // (owner-only, as the program writes them).
+        const QStringList files = treeOf(p.user()).keys();
+        for (const QString &file : files)
+            QVERIFY(QFile::setPermissions(p.user() + QLatin1Char('/') + file,
+                                          QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_KILL_AT=swap")}), -1);
+        QVERIFY(QFileInfo::exists(p.path(QStringLiteral("data/restore/admin/journal"))));
+        QCOMPARE(notPrivate(p.path(QStringLiteral("data/restore/admin"))), QStringList());
+        QCOMPARE(p.runQuillon({}), 2);
 
         QCOMPARE(p.runQuillon(p.arguments()), 0);
         QFile::remove(p.user() + QStringLiteral("/preview.xml")); // the user's own, not restored
@@ -261,22 +273,74 @@ private slots:
         QVERIFY(QFileInfo(p.user() + QStringLiteral("/maps")).isDir());
     }
 
+    // A backup holds at least one of the files the program writes into a user folder, or
+    // map pictures; a folder without any is refused before the user's maps are emptied, by
+    // Quillon and by the restore itself (the folder may change while ZUL ends).
+    void whatCountsAsABackup_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("empty folder") << QStringList{} << false;
+        QTest::newRow("foreign files") << QStringList{"settings.ini", "README.xml"} << false;
+        QTest::newRow("foreign maps folder") << QStringList{"notes.txt", "maps/readme.txt"} << false;
+        QTest::newRow("program files below the top")
+            << QStringList{"sub/logs.db", "maps/config.ini"} << false;
+        QTest::newRow("decoder schemes, name in another case") << QStringList{"decoderxml.XML"} << true;
+        QTest::newRow("a program file among others") << QStringList{"README.xml", "map.xml"} << true;
+        QTest::newRow("map pictures alone") << QStringList{"maps/new.png"} << true;
+    }
+
+    void whatCountsAsABackup()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, backup);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        writeFile(p.user() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=90\n");
+        writeFile(p.user() + QStringLiteral("/maps/old.png"), "old picture");
+        for (const QString &file : files)
+            writeFile(p.backup() + QLatin1Char('/') + file,
+                      file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) ? "<data/>" : "[a]\nb=1\n");
+        const Tree before = treeOf(p.dir.path());
+        QByteArray output;
+        const int code = p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output);
+        if (backup) {
+            QCOMPARE(code, 0);
+            Tree restored = treeOf(p.backup());
+            restored.insert(QStringLiteral("config.ini"), "[System]\nLogSavingdays=90\n");
+            QCOMPARE(treeOf(p.user()), restored);
+            return;
+        }
+        QCOMPARE(code, 2);
+        const QString line = p.backup() + QStringLiteral(" holds no backup");
+        QVERIFY2(output.contains(line.toUtf8()), output.constData());
+        QCOMPARE(treeOf(p.dir.path()), before);
+        QVERIFY(!p.zulStarted());
+
+        CRestoreJob job(p.dir.path(), p.backup(), p.user());
+        QString error;
+        QVERIFY(!job.run(&error));
+        QCOMPARE(error, line);
+        QCOMPARE(treeOf(p.dir.path()), before);
+    }
+
     void hostileArgumentsChangeNothing_data()
     {
         QTest::addColumn<QStringList>("arguments"); // BACKUP, USER, PROGRAM stand for the folders
+        const QString name = RestoreProgram::programName();
         QTest::newRow("too few") << QStringList{"BACKUP", "USER"};
         QTest::newRow("none") << QStringList{};
-        QTest::newRow("outside data/users") << QStringList{"BACKUP", "PROGRAM/data", "zul"};
-        QTest::newRow("data/users itself") << QStringList{"BACKUP", "PROGRAM/data/users", "zul"};
-        QTest::newRow("dot-dot out of the user folder") << QStringList{"BACKUP", "USER/../../..", "zul"};
-        QTest::newRow("dot-dot back into a user") << QStringList{"BACKUP", "USER/../admin/..", "zul"};
-        QTest::newRow("below a user folder") << QStringList{"BACKUP", "USER/maps", "zul"};
+        QTest::newRow("outside data/users") << QStringList{"BACKUP", "PROGRAM/data", name};
+        QTest::newRow("data/users itself") << QStringList{"BACKUP", "PROGRAM/data/users", name};
+        QTest::newRow("dot-dot out of the user folder") << QStringList{"BACKUP", "USER/../../..", name};
+        QTest::newRow("dot-dot back into a user") << QStringList{"BACKUP", "USER/../admin/..", name};
+        QTest::newRow("below a user folder") << QStringList{"BACKUP", "USER/maps", name};
         QTest::newRow("a path as program name") << QStringList{"BACKUP", "USER", "/bin/sh"};
-        QTest::newRow("another program name") << QStringList{"BACKUP", "USER", "ZUL"};
-        QTest::newRow("source is the user folder") << QStringList{"USER", "USER", "zul"};
-        QTest::newRow("source inside the user folder") << QStringList{"USER/maps", "USER", "zul"};
-        QTest::newRow("source holds the user folder") << QStringList{"PROGRAM", "USER", "zul"};
-        QTest::newRow("source missing") << QStringList{"BACKUP/none", "USER", "zul"};
+        QTest::newRow("another program name") << QStringList{"BACKUP", "USER", name.toUpper()};
+        QTest::newRow("source is the user folder") << QStringList{"USER", "USER", name};
+        QTest::newRow("source inside the user folder") << QStringList{"USER/maps", "USER", name};
+        QTest::newRow("source holds the user folder") << QStringList{"PROGRAM", "USER", name};
+        QTest::newRow("source missing") << QStringList{"BACKUP/none", "USER", name};
     }
 
     void hostileArgumentsChangeNothing()
@@ -350,10 +414,11 @@ private slots:
         QTest::addColumn<QString>("runningName");
         QTest::addColumn<bool>("byProcessId");
         QTest::addColumn<bool>("waits");
-        QTest::newRow("by name") << "zul" << false << true;
-        QTest::newRow("by process id") << "zul" << true << true;
-        QTest::newRow("name in another case") << "ZUL" << false << false;
-        QTest::newRow("name that only starts alike") << "zulx" << false << false;
+        const QString name = RestoreProgram::programName();
+        QTest::newRow("by name") << name << false << true;
+        QTest::newRow("by process id") << name << true << true;
+        QTest::newRow("name in another case") << name.toUpper() << false << false;
+        QTest::newRow("name that only starts alike") << name + QLatin1Char('x') << false << false;
     }
 
     void waitsForZulToEnd()
@@ -401,9 +466,10 @@ private slots:
         p.fillUserAndBackup();
         const Tree before = treeOf(p.user());
         QTemporaryDir elsewhere;
-        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), elsewhere.path() + QStringLiteral("/zul")));
+        const QString running = elsewhere.path() + QLatin1Char('/') + p.programName();
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), running));
         QProcess zul;
-        zul.start(elsewhere.path() + QStringLiteral("/zul"), {QStringLiteral("600")});
+        zul.start(running, {QStringLiteral("600")});
         QVERIFY(zul.waitForStarted());
         QCOMPARE(p.runQuillon(p.arguments().mid(0, 3) << QString::number(zul.processId()),
                               {QStringLiteral("QUILLON_TEST_WAIT_LIMIT_MS=1500")}),

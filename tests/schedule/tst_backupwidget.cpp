@@ -356,8 +356,10 @@ private slots:
                                      << "The recovery path must not be the user data folder or lie inside it";
         QTest::newRow("user maps") << "USER/maps"
                                    << "The recovery path must not be the user data folder or lie inside it";
-        QTest::newRow("no backup data") << "TARGET/empty"
-                                        << "The recovery path holds no backup data";
+        // Only the files a backup writes make a backup, not any *.ini or *.xml.
+        const QString none = QStringLiteral("The recovery path holds no backup data: ");
+        QTest::newRow("empty folder") << "TARGET/empty" << none + "TARGET/empty";
+        QTest::newRow("foreign files") << "TARGET/foreign" << none + "TARGET/foreign";
     }
 
     void recoveryChecks()
@@ -368,7 +370,11 @@ private slots:
         write(user() + QStringLiteral("/maps/a.png"), "png");
         QVERIFY(QDir().mkpath(target() + QStringLiteral("/empty")));
         QVERIFY(QDir().mkpath(target() + QStringLiteral("/it's")));
+        write(target() + QStringLiteral("/foreign/settings.ini"), "[a]\nb=1\n");
+        write(target() + QStringLiteral("/foreign/README.xml"), "<readme/>");
+        write(target() + QStringLiteral("/foreign/maps/readme.txt"), "text");
         path.replace(QStringLiteral("USER"), user()).replace(QStringLiteral("TARGET"), target());
+        toast.replace(QStringLiteral("TARGET"), target());
         CBackupWidget page;
         field(page, "lineEditRecoveryPath")->setText(path);
         BoxAnswerer boxes(0);

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CRestoreJob</name>
+    <message>
+        <source>%1 holds no backup</source>
+        <translation>%1 中没有备份</translation>
+    </message>
+</context>
+<context>
     <name>Quillon</name>
     <message>
         <source>Data is recovering, please wait a moment</source>

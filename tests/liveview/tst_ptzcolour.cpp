@@ -1,11 +1,12 @@
 // The colour panel, the command button, the PTZ panel with its pad, the cruise dialog and
-// the tool-button painter.
+// the tool-button painter; the live page's tool strip in the skin.
 #include "liveview/ccolorcontrolwidget.h"
 #include "liveview/ccommandbutton.h"
 #include "liveview/cpointtourdialog.h"
 #include "liveview/cptzbuttons.h"
 #include "liveview/cptzctrlpanel.h"
 #include "liveview/ctoolbuttonpainter.h"
+#include "liveview/cvtoolbtnpanel.h"
 #include "core/capppaths.h"
 #include "core/skin.h"
 #include "tests/contrastcheck.h"
@@ -21,6 +22,7 @@
 #include <QSlider>
 #include <QStyleOptionToolButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -327,11 +329,17 @@ void TestPtzColour::readableInTheSkin()
     applySkinStyle(qApp);
     CPtzCtrlPanel ptz(nullptr);
     CColorControlWidget colour(nullptr);
+    // The live page's tool strip on the page's background.
+    QWidget live;
+    live.setObjectName(QStringLiteral("MainWidget_CRealPlayWidget"));
+    live.setAttribute(Qt::WA_StyledBackground);
+    const int paneCounts[] = {1, 4, 6, 8, 9, 16, 25, 36, 64};
+    (new QVBoxLayout(&live))->addWidget(new CVToolBtnPanel(paneCounts, 9, &live, 0));
     const struct
     {
         QWidget *panel;
         const char *name;
-    } panels[] = {{&ptz, "ptz"}, {&colour, "colour"}};
+    } panels[] = {{&ptz, "ptz"}, {&colour, "colour"}, {&live, "strip"}};
     QStringList faults;
     for (const auto &p : panels) {
         p.panel->show();

@@ -19,8 +19,9 @@
 #include <QMenu>
 
 // Every text the style sheet and the painted widgets colour, against its background:
-// the main window, its menus and dialogs, and the gallery's widgets; with them their
-// captions whole, their check boxes labelled and their trees' expand arrows shown.
+// the main window, its menus (with their check marks) and dialogs, and the gallery's
+// widgets; with them their captions whole, their check boxes labelled and their trees'
+// expand arrows shown.
 class TestContrast : public QObject
 {
     Q_OBJECT
@@ -54,6 +55,7 @@ class TestContrast : public QObject
                                 .arg(where, action->text())
                                 .arg(c, 0, 'f', 2);
         }
+        m_faults << ContrastCheck::menuIndicatorFaults(menu, where);
         menu->hide();
     }
 

@@ -337,17 +337,18 @@ QMenu::separator {
 }
 
 QMenu::indicator {
-    width: 11px;
-    height: 11px;
-    left: 8px;
+    width: 13px;
+    height: 13px;
+    left: 6px;
     border: 1px solid #StaticText;
     border-radius: 2px;
     background-color: #DarkBorder;
 }
 
 QMenu::indicator:checked {
-    background-color: #VideoWidgetSelected;
+    background-color: #CheckedBack;
     border-color: #ButtonText;
+    image: url(@skinpath/icons/check_tick.png);
 }
 
 QToolTip {
@@ -372,9 +373,18 @@ QRadioButton::indicator {
     border-radius: 7px;
 }
 
+/* A checked box is a darker blue than the selection with a white tick drawn by the skin
+   (5:1); a partly checked one shows a white bar. */
 QCheckBox::indicator:checked, QAbstractItemView::indicator:checked {
-    background-color: #VideoWidgetSelected;
+    background-color: #CheckedBack;
     border-color: #ButtonText;
+    image: url(@skinpath/icons/check_tick.png);
+}
+
+QCheckBox::indicator:indeterminate, QAbstractItemView::indicator:indeterminate {
+    background-color: #CheckedBack;
+    border-color: #ButtonText;
+    image: url(@skinpath/icons/check_partial.png);
 }
 
 QRadioButton::indicator:checked {
@@ -385,6 +395,21 @@ QRadioButton::indicator:checked {
 
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
     border-color: #Border;
+}
+
+QCheckBox::indicator:checked:disabled, QCheckBox::indicator:indeterminate:disabled {
+    background-color: #Border;
+}
+
+/* On the light login panel and floating panel bodies the unchecked box is white with a
+   grey outline; checked it is the same blue box with its tick. */
+QDialog#LoginDlg QCheckBox::indicator:unchecked, CWindow QCheckBox::indicator:unchecked {
+    background-color: #FFFFFF;
+    border-color: #LoginFieldBorder;
+}
+
+QDialog#LoginDlg QCheckBox::indicator:checked, CWindow QCheckBox::indicator:checked {
+    border-color: #CheckedBack;
 }
 
 /* Tool buttons of dialogs with a text, and the window buttons of title bands. */
@@ -401,6 +426,23 @@ QDialog QToolButton:hover, QToolButton#NormalFunctionToolButton:hover {
 }
 
 QDialog QToolButton:pressed, QToolButton#NormalFunctionToolButton:pressed {
+    background-color: #DarkBorder;
+}
+
+/* The split and function buttons of the strips under the pane grids: their light
+   pictures lie on dark buttons. */
+CVToolBtnPanel QToolButton#VToolBtn {
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
+    border-radius: 3px;
+    padding: 0px;
+}
+
+CVToolBtnPanel QToolButton#VToolBtn:hover {
+    background-color: #BoxDialogTitleBackBegin;
+}
+
+CVToolBtnPanel QToolButton#VToolBtn:pressed {
     background-color: #DarkBorder;
 }
 

@@ -3,6 +3,7 @@
 #include "capppaths.h"
 #include "platform/cregularfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString CLanguage::english()
@@ -20,4 +21,35 @@ QString CLanguage::shown(const QString &stored, const QString &programFolder)
     const QString file =
         CAppPaths::resolve(programFolder, QStringLiteral("translations/") + stored + QStringLiteral(".qm"));
     return CRegularFile::absentOrRegular(file) && QFileInfo(file).isFile() ? stored : english();
+}
+
+QLocale CLanguage::numberLocale()
+{
+    //: The locale (language_COUNTRY) whose numbers go with these texts: its decimal point.
+    QLocale locale(QCoreApplication::translate("CLanguage", "en_US"));
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString CLanguage::decimal(double value, int decimals)
+{
+    // C's rounding, so that English reads as it always did; only the point follows the language.
+    QString text = QString::asprintf("%0.*f", decimals, value);
+    return text.replace(QLatin1Char('.'), numberLocale().decimalPoint());
+}
+
+QString CLanguage::dataSize(const QString &number, DataUnit unit)
+{
+    switch (unit) {
+    case DataUnit::Kilobytes:
+        //: A size in kilobytes; %1 is the number.
+        return QCoreApplication::translate("CLanguage", "%1KB").arg(number);
+    case DataUnit::Megabytes:
+        //: A size in megabytes; %1 is the number.
+        return QCoreApplication::translate("CLanguage", "%1MB").arg(number);
+    case DataUnit::Gigabytes:
+        //: A size in gigabytes; %1 is the number.
+        return QCoreApplication::translate("CLanguage", "%1GB").arg(number);
+    }
+    return number;
 }

@@ -1,6 +1,7 @@
 #ifndef CLANGUAGE_H
 #define CLANGUAGE_H
 
+#include <QLocale>
 #include <QString>
 
 // The language the program shows. The stored setting may name a language no translation
@@ -9,11 +10,27 @@
 class CLanguage
 {
 public:
+    enum class DataUnit
+    {
+        Kilobytes,
+        Megabytes,
+        Gigabytes,
+    };
+
     // The language of the texts themselves.
     static QString english();
     // stored when programFolder holds its translation (translations/<stored>.qm) or it
     // is English; English otherwise.
     static QString shown(const QString &stored, const QString &programFolder);
+
+    // The locale whose numbers go with the installed catalogue (English's without one),
+    // with no group separators.
+    static QLocale numberLocale();
+    // value with the given decimals, as C's "%0.<decimals>f" writes it, with the decimal
+    // point of numberLocale(): "1.8" in English, "1,8" in German.
+    static QString decimal(double value, int decimals);
+    // A number with its unit: "1.8GB" in English, "1,8 GB" in German.
+    static QString dataSize(const QString &number, DataUnit unit);
 
 private:
     CLanguage() = delete;

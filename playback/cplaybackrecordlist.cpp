@@ -2,6 +2,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
+#include "core/clanguage.h"
 #include "core/skin.h"
 #include "platform/cfolderopener.h"
 #include "playback/cdownloadbytimedialog.h"
@@ -110,24 +111,29 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWndNo, QWidget *parent)
 
 QString CPlaybackRecordList::sizeText(qint64 kilobytes)
 {
+    using Unit = CLanguage::DataUnit;
     const double s = static_cast<double>(kilobytes);
     if (kilobytes > 1048576)
-        return QString::asprintf("%0.1fGB", s / 1048576);
+        return CLanguage::dataSize(CLanguage::decimal(s / 1048576, 1), Unit::Gigabytes);
     if (kilobytes > 1024)
-        return QString::asprintf("%0.1fMB", s / 1024);
+        return CLanguage::dataSize(CLanguage::decimal(s / 1024, 1), Unit::Megabytes);
     if (kilobytes == 0)
         return QString();
-    return QStringLiteral("%1KB").arg(kilobytes);
+    return CLanguage::dataSize(CLanguage::numberLocale().toString(kilobytes), Unit::Kilobytes);
 }
 
 QString CPlaybackRecordList::durationText(quint32 d)
 {
-    if (d >= 3600)
-        return QStringLiteral("%1%2").arg(d / 3600).arg(tr("Hours"))
-               + QStringLiteral("%1%2").arg((d / 60) % 60).arg(tr("Minutes"));
+    const int hours = static_cast<int>(d / 3600);
+    const int minutes = static_cast<int>(d / 60);
+    if (d >= 3600) {
+        //: A duration of hours and minutes: %1 the hours, %2 the minutes.
+        return tr("%1%2", "hours, then minutes")
+            .arg(tr("%nHours", nullptr, hours), tr("%nMinutes", nullptr, minutes % 60));
+    }
     if (d >= 60)
-        return QStringLiteral("%1%2").arg(d / 60).arg(tr("Minutes"));
-    return QStringLiteral("%1%2").arg(d).arg(tr("Seconds"));
+        return tr("%nMinutes", nullptr, minutes);
+    return tr("%nSeconds", nullptr, static_cast<int>(d));
 }
 
 QString CPlaybackRecordList::channelName(long deviceId, int channel) const

@@ -114,7 +114,7 @@ CSysBaseConfig::CSysBaseConfig(QWidget *parent)
     ui->setupUi(this);
 
     for (const int days : kLogDays)
-        ui->comboBoxLogRetentionTime->addItem(tr("%1days").arg(days));
+        ui->comboBoxLogRetentionTime->addItem(tr("%ndays", nullptr, days));
     for (const int limit : kAlarmLimits)
         ui->comboBoxAlarmInfoNum->addItem(tr("%1").arg(limit));
     for (const FluencyEntry &entry : kFluency)

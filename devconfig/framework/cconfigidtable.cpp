@@ -168,26 +168,47 @@ QString CConfigIdTable::saveTitle(int id)
     return e ? translated(e->saveTitle) : QString();
 }
 
+// The toasts are whole sentences in the catalogue; the English source reads as the title,
+// the action and the result in a row.
 QString CConfigIdTable::readResultText(int id, const QString &text)
 {
-    return getTitle(id) + QLatin1Char(' ') + QCoreApplication::translate("CConfigPageBase", "Get Config")
-           + QLatin1Char(' ') + text;
+    const QString title = getTitle(id);
+    if (title.isEmpty()) {
+        //: A read of device settings failed; %1 is the reason.
+        return QCoreApplication::translate("CConfigPageBase", " Get Config %1").arg(text);
+    }
+    //: A read of device settings failed; %1 is the settings' area (such as Encode), %2 the reason.
+    return QCoreApplication::translate("CConfigPageBase", "%1 Get Config %2").arg(title, text);
 }
 
 QString CConfigIdTable::saveResultText(int id, int result)
 {
     if (id == ConfigRecord && result == PYXResult::ConfigRefused)
         return QCoreApplication::translate("CConfigPageBase", "this time  must be greater than 0 seconds");
-    return saveTitle(id) + QLatin1Char(' ') + QCoreApplication::translate("CConfigPageBase", "Save Config")
-           + QLatin1Char(' ') + CGlobalLogic::errorText(result);
+    const QString title = saveTitle(id);
+    if (result == PYXResult::Success) {
+        if (title.isEmpty()) {
+            //: Device settings were saved.
+            return QCoreApplication::translate("CConfigPageBase", " Save Config Success");
+        }
+        //: Device settings were saved; %1 is their area (such as Encode).
+        return QCoreApplication::translate("CConfigPageBase", "%1 Save Config Success").arg(title);
+    }
+    const QString reason = CGlobalLogic::errorText(result);
+    if (title.isEmpty()) {
+        //: Device settings were not saved; %1 is the reason.
+        return QCoreApplication::translate("CConfigPageBase", " Save Config %1").arg(reason);
+    }
+    //: Device settings were not saved; %1 is their area (such as Encode), %2 the reason.
+    return QCoreApplication::translate("CConfigPageBase", "%1 Save Config %2").arg(title, reason);
 }
 
 QString CConfigIdTable::lengthMismatchText(int id, int expected, int received)
 {
-    return readResultText(
-        id, QCoreApplication::translate("CConfigPageBase", "the device sent %1 bytes where %2 were expected")
-                .arg(received)
-                .arg(expected));
+    return readResultText(id, QCoreApplication::translate("CConfigPageBase",
+                                                          "the device sent %n bytes where %1 were expected",
+                                                          nullptr, received)
+                                  .arg(expected));
 }
 
 const ConfigIdInfo *CConfigIdTable::begin()

@@ -425,12 +425,16 @@ void CDeviceConfigWidget::onDeviceConfigSaved(long loginId, int channel, int con
         CModelManager::Instance()->requestDecoderStatus(loginId);
 }
 
+QString CDeviceConfigWidget::restartQuestion()
+{
+    //: Device settings were saved and take effect after the device restarts; restart it now?
+    return tr("Save ConfigSuccess,Take effect affter reboot device,Whether to restart immediately?");
+}
+
 void CDeviceConfigWidget::askRestart(long loginId)
 {
-    const QString text = tr("Save Config") + CGlobalLogic::errorText(-100) + QLatin1Char(',')
-                         + tr("Whether to restart immediately?");
-    const int answer =
-        CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), text, tr("Yes"), tr("No"));
+    const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"), restartQuestion(),
+                                             tr("Yes"), tr("No"));
     if (answer == 0)
         CGlobalLogic::Instance()->rebootDevice(loginId);
 }

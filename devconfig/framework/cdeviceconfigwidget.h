@@ -59,6 +59,8 @@ public:
     QWidget *pageOfFunction(int function) const;
     // Read requests waiting for their reply.
     int pendingReads() const { return static_cast<int>(m_pending.size()); }
+    // The question after a save that takes effect once the device restarts.
+    static QString restartQuestion();
 
 public slots:
     void onFunctionSelected(int function);

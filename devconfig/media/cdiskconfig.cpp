@@ -2,6 +2,7 @@
 
 #include "devconfig/framework/cpageregistry.h"
 #include "bridge/cgloballogic.h"
+#include "core/clanguage.h"
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/cdiskpartitionwidget.h"
@@ -105,8 +106,8 @@ CDiskConfig::~CDiskConfig() = default;
 QString CDiskConfig::sizeText(int megabytes)
 {
     if (megabytes >= 1024)
-        return QString::asprintf("%0.2fGB", megabytes / 1024.0);
-    return QStringLiteral("%1MB").arg(megabytes);
+        return CLanguage::dataSize(CLanguage::decimal(megabytes / 1024.0, 2), CLanguage::DataUnit::Gigabytes);
+    return CLanguage::dataSize(CLanguage::numberLocale().toString(megabytes), CLanguage::DataUnit::Megabytes);
 }
 
 QString CDiskConfig::timeText(const PYX_StorageTime &t)

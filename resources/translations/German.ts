@@ -1952,20 +1952,8 @@
 <context>
     <name>CConfigPageBase</name>
     <message>
-        <source>Get Config</source>
-        <translation>Konfiguration lesen</translation>
-    </message>
-    <message>
         <source>this time  must be greater than 0 seconds</source>
         <translation>Diese Zeit muss größer als 0 Sekunden sein</translation>
-    </message>
-    <message>
-        <source>Save Config</source>
-        <translation>Konfiguration speichern</translation>
-    </message>
-    <message>
-        <source>the device sent %1 bytes where %2 were expected</source>
-        <translation>Das Gerät sandte %1 Bytes, erwartet waren %2</translation>
     </message>
     <message>
         <source>Nothing was saved: the settings of this device were not read. Open the page again.</source>
@@ -2070,6 +2058,43 @@
     <message>
         <source>Video Intelligent Analyse</source>
         <translation>Videoanalyse</translation>
+    </message>
+    <message>
+        <source> Get Config %1</source>
+        <extracomment>A read of device settings failed; %1 is the reason.</extracomment>
+        <translation>Konfiguration nicht gelesen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 Get Config %2</source>
+        <extracomment>A read of device settings failed; %1 is the settings&apos; area (such as Encode), %2 the reason.</extracomment>
+        <translation>%1: Konfiguration nicht gelesen (%2)</translation>
+    </message>
+    <message>
+        <source> Save Config Success</source>
+        <extracomment>Device settings were saved.</extracomment>
+        <translation>Konfiguration gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 Save Config Success</source>
+        <extracomment>Device settings were saved; %1 is their area (such as Encode).</extracomment>
+        <translation>%1: Konfiguration gespeichert</translation>
+    </message>
+    <message>
+        <source> Save Config %1</source>
+        <extracomment>Device settings were not saved; %1 is the reason.</extracomment>
+        <translation>Konfiguration nicht gespeichert (%1)</translation>
+    </message>
+    <message>
+        <source>%1 Save Config %2</source>
+        <extracomment>Device settings were not saved; %1 is their area (such as Encode), %2 the reason.</extracomment>
+        <translation>%1: Konfiguration nicht gespeichert (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device sent %n bytes where %1 were expected</source>
+        <translation>
+            <numerusform>Das Gerät sandte %n Byte, erwartet waren %1</numerusform>
+            <numerusform>Das Gerät sandte %n Bytes, erwartet waren %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2427,14 +2452,6 @@
         <translation>Kanalname ist zu lang</translation>
     </message>
     <message>
-        <source>Save Config</source>
-        <translation>Konfiguration speichern</translation>
-    </message>
-    <message>
-        <source>Whether to restart immediately?</source>
-        <translation>Jetzt neu starten?</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>Hinweis</translation>
     </message>
@@ -2549,6 +2566,11 @@
     <message>
         <source>Back</source>
         <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Save ConfigSuccess,Take effect affter reboot device,Whether to restart immediately?</source>
+        <extracomment>Device settings were saved and take effect after the device restarts; restart it now?</extracomment>
+        <translation>Konfiguration gespeichert; sie wirkt nach einem Neustart des Geräts. Jetzt neu starten?</translation>
     </message>
 </context>
 <context>
@@ -5722,6 +5744,29 @@
     <message>
         <source>Open Gate Config Failed</source>
         <translation>Schranke konnte nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>CLanguage</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The locale (language_COUNTRY) whose numbers go with these texts: its decimal point.</extracomment>
+        <translation>de_DE</translation>
+    </message>
+    <message>
+        <source>%1KB</source>
+        <extracomment>A size in kilobytes; %1 is the number.</extracomment>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1MB</source>
+        <extracomment>A size in megabytes; %1 is the number.</extracomment>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1GB</source>
+        <extracomment>A size in gigabytes; %1 is the number.</extracomment>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
@@ -9001,18 +9046,6 @@
         <translation>Manuell</translation>
     </message>
     <message>
-        <source>Hours</source>
-        <translation>Std.</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Min.</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>Sekunden</translation>
-    </message>
-    <message>
         <source>channel:</source>
         <translation>Kanal:</translation>
     </message>
@@ -9075,6 +9108,33 @@
     <message>
         <source>The current channel is being downloaded, please waiting!</source>
         <translation>Der aktuelle Kanal wird heruntergeladen, bitte warten!</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>hours, then minutes</comment>
+        <extracomment>A duration of hours and minutes: %1 the hours, %2 the minutes.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nHours</source>
+        <translation>
+            <numerusform>%n Std.</numerusform>
+            <numerusform>%n Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMinutes</source>
+        <translation>
+            <numerusform>%n Min.</numerusform>
+            <numerusform>%n Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nSeconds</source>
+        <translation>
+            <numerusform>%n Sek.</numerusform>
+            <numerusform>%n Sek.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10645,10 +10705,6 @@
         <translation>Portugiesisch (BR)</translation>
     </message>
     <message>
-        <source>%1days</source>
-        <translation>%1 Tage</translation>
-    </message>
-    <message>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -10707,6 +10763,13 @@
     <message>
         <source>%1</source>
         <translation>%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ndays</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1952,20 +1952,8 @@
 <context>
     <name>CConfigPageBase</name>
     <message>
-        <source>Get Config</source>
-        <translation>获取配置</translation>
-    </message>
-    <message>
         <source>this time  must be greater than 0 seconds</source>
         <translation>该时间必须大于0秒</translation>
-    </message>
-    <message>
-        <source>Save Config</source>
-        <translation>保存配置</translation>
-    </message>
-    <message>
-        <source>the device sent %1 bytes where %2 were expected</source>
-        <translation>设备发送了%1字节，应为%2字节</translation>
     </message>
     <message>
         <source>Nothing was saved: the settings of this device were not read. Open the page again.</source>
@@ -2070,6 +2058,42 @@
     <message>
         <source>Video Intelligent Analyse</source>
         <translation>智能分析</translation>
+    </message>
+    <message>
+        <source> Get Config %1</source>
+        <extracomment>A read of device settings failed; %1 is the reason.</extracomment>
+        <translation>获取配置失败（%1）</translation>
+    </message>
+    <message>
+        <source>%1 Get Config %2</source>
+        <extracomment>A read of device settings failed; %1 is the settings&apos; area (such as Encode), %2 the reason.</extracomment>
+        <translation>%1：获取配置失败（%2）</translation>
+    </message>
+    <message>
+        <source> Save Config Success</source>
+        <extracomment>Device settings were saved.</extracomment>
+        <translation>配置保存成功</translation>
+    </message>
+    <message>
+        <source>%1 Save Config Success</source>
+        <extracomment>Device settings were saved; %1 is their area (such as Encode).</extracomment>
+        <translation>%1：配置保存成功</translation>
+    </message>
+    <message>
+        <source> Save Config %1</source>
+        <extracomment>Device settings were not saved; %1 is the reason.</extracomment>
+        <translation>配置保存失败（%1）</translation>
+    </message>
+    <message>
+        <source>%1 Save Config %2</source>
+        <extracomment>Device settings were not saved; %1 is their area (such as Encode), %2 the reason.</extracomment>
+        <translation>%1：配置保存失败（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>the device sent %n bytes where %1 were expected</source>
+        <translation>
+            <numerusform>设备发送了%n字节，应为%1字节</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2427,14 +2451,6 @@
         <translation>通道名称过长</translation>
     </message>
     <message>
-        <source>Save Config</source>
-        <translation>保存配置</translation>
-    </message>
-    <message>
-        <source>Whether to restart immediately?</source>
-        <translation>是否立即重启？</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
@@ -2549,6 +2565,11 @@
     <message>
         <source>Back</source>
         <translation>返回</translation>
+    </message>
+    <message>
+        <source>Save ConfigSuccess,Take effect affter reboot device,Whether to restart immediately?</source>
+        <extracomment>Device settings were saved and take effect after the device restarts; restart it now?</extracomment>
+        <translation>配置保存成功，重启设备后生效。是否立即重启？</translation>
     </message>
 </context>
 <context>
@@ -5722,6 +5743,29 @@
     <message>
         <source>Open Gate Config Failed</source>
         <translation>开闸失败</translation>
+    </message>
+</context>
+<context>
+    <name>CLanguage</name>
+    <message>
+        <source>en_US</source>
+        <extracomment>The locale (language_COUNTRY) whose numbers go with these texts: its decimal point.</extracomment>
+        <translation>zh_CN</translation>
+    </message>
+    <message>
+        <source>%1KB</source>
+        <extracomment>A size in kilobytes; %1 is the number.</extracomment>
+        <translation>%1KB</translation>
+    </message>
+    <message>
+        <source>%1MB</source>
+        <extracomment>A size in megabytes; %1 is the number.</extracomment>
+        <translation>%1MB</translation>
+    </message>
+    <message>
+        <source>%1GB</source>
+        <extracomment>A size in gigabytes; %1 is the number.</extracomment>
+        <translation>%1GB</translation>
     </message>
 </context>
 <context>
@@ -9000,18 +9044,6 @@
         <translation>手动</translation>
     </message>
     <message>
-        <source>Hours</source>
-        <translation>小时</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>分钟</translation>
-    </message>
-    <message>
-        <source>Seconds</source>
-        <translation>秒</translation>
-    </message>
-    <message>
         <source>channel:</source>
         <translation>通道：</translation>
     </message>
@@ -9074,6 +9106,30 @@
     <message>
         <source>The current channel is being downloaded, please waiting!</source>
         <translation>当前通道正在下载，请稍候！</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <comment>hours, then minutes</comment>
+        <extracomment>A duration of hours and minutes: %1 the hours, %2 the minutes.</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%nHours</source>
+        <translation>
+            <numerusform>%n小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nMinutes</source>
+        <translation>
+            <numerusform>%n分钟</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%nSeconds</source>
+        <translation>
+            <numerusform>%n秒</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10664,10 +10720,6 @@
         <translation>德语</translation>
     </message>
     <message>
-        <source>%1days</source>
-        <translation>%1天</translation>
-    </message>
-    <message>
         <source>%1</source>
         <translation>%1</translation>
     </message>
@@ -10706,6 +10758,12 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message numerus="yes">
+        <source>%ndays</source>
+        <translation>
+            <numerusform>%n天</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,21 @@
 #include "tscatalogue.h"
 
+#include "bridge/cgloballogic.h"
+#include "devconfig/framework/cconfigidtable.h"
+#include "devconfig/framework/cdeviceconfigwidget.h"
+#include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/media/cdiskconfig.h"
+#include "playback/cplaybackrecordlist.h"
+
+#include <pyxclient/PYXResults.h>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -42,6 +52,8 @@ const Term kGlossary[] = {
     {"CNetworkConfig", "God Eye", "God-Eye-Plattform", "天眼平台", "", ""},
     {"CNetGodEyeConfig", "AddressTips", "IP-Adresse oder Domainname", "IP地址或域名", "", ""},
     {"CLogStorage", "Flash", "Flash-Speicher", "闪存", "", ""},
+    // The locale whose numbers go with the texts.
+    {"CLanguage", "en_US", "de_DE", "zh_CN", "", ""},
 };
 
 } // namespace
@@ -127,8 +139,12 @@ private slots:
                 faults << QStringLiteral("untranslated ") + where;
                 continue;
             }
+            // A number in the text (%n) takes the language's plural forms, each with the number.
+            const bool counted = m.source.contains(QLatin1String("%n"));
+            if (counted != m.numerus)
+                faults << QStringLiteral("plural forms missing or unasked in ") + where;
             for (const QString &t : m.translations) {
-                if (!m.source.contains(QLatin1String("%n")) && placeholders(t) != placeholders(m.source))
+                if (placeholders(t) != placeholders(m.source))
                     faults << QStringLiteral("placeholders differ in ") + where + QStringLiteral(" -> ") + t;
             }
         }
@@ -189,6 +205,104 @@ private slots:
         for (const QString &fault : std::as_const(faults))
             qInfo().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 glossary faults").arg(faults.size())));
+    }
+
+    // Texts the program forms from a number or a result read as a whole in each language.
+    void formedTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList english = {
+            QStringLiteral("Encode Save Config Success"),
+            QStringLiteral(" Save Config Success"),
+            QStringLiteral("Camera Save Config Timeout"),
+            QStringLiteral(" Save Config Offline"),
+            QStringLiteral("System Get Config Offline"),
+            QStringLiteral(" Get Config Timeout"),
+            QStringLiteral(
+                "Save ConfigSuccess,Take effect affter reboot device,Whether to restart immediately?"),
+            QStringLiteral("1Hours0Minutes 1.8GB"),
+            QStringLiteral("2Hours1Minutes 1024.0MB"),
+            QStringLiteral("1Minutes 1024KB"),
+            QStringLiteral("59Seconds 1.0MB"),
+            QStringLiteral("1.50GB"),
+            QStringLiteral("512MB"),
+        };
+        QTest::newRow("English") << QString() << english;
+        QTest::newRow("German")
+            << QStringLiteral("German")
+            << QStringList{
+                   QStringLiteral("Kodierung: Konfiguration gespeichert"),
+                   QStringLiteral("Konfiguration gespeichert"),
+                   QStringLiteral("Kamera: Konfiguration nicht gespeichert (Zeitüberschreitung)"),
+                   QStringLiteral("Konfiguration nicht gespeichert (Offline)"),
+                   QStringLiteral("System: Konfiguration nicht gelesen (Offline)"),
+                   QStringLiteral("Konfiguration nicht gelesen (Zeitüberschreitung)"),
+                   QStringLiteral("Konfiguration gespeichert; sie wirkt nach einem Neustart "
+                                  "des Geräts. Jetzt neu starten?"),
+                   QStringLiteral("1 Std. 0 Min. 1,8 GB"),
+                   QStringLiteral("2 Std. 1 Min. 1024,0 MB"),
+                   QStringLiteral("1 Min. 1024 KB"),
+                   QStringLiteral("59 Sek. 1,0 MB"),
+                   QStringLiteral("1,50 GB"),
+                   QStringLiteral("512 MB"),
+               };
+        QTest::newRow("SimpChinese") << QStringLiteral("SimpChinese")
+                                     << QStringList{
+                                            QStringLiteral("编码：配置保存成功"),
+                                            QStringLiteral("配置保存成功"),
+                                            QStringLiteral("摄像机：配置保存失败（超时）"),
+                                            QStringLiteral("配置保存失败（离线）"),
+                                            QStringLiteral("系统：获取配置失败（离线）"),
+                                            QStringLiteral("获取配置失败（超时）"),
+                                            QStringLiteral("配置保存成功，重启设备后生效。是否立即重启？"),
+                                            QStringLiteral("1小时0分钟 1.8GB"),
+                                            QStringLiteral("2小时1分钟 1024.0MB"),
+                                            QStringLiteral("1分钟 1024KB"),
+                                            QStringLiteral("59秒 1.0MB"),
+                                            QStringLiteral("1.50GB"),
+                                            QStringLiteral("512MB"),
+                                        };
+    }
+
+    void formedTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/")
+                                    + language + QStringLiteral(".qm")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        // The record list's length column: duration, a blank, size.
+        const auto length = [](quint32 seconds, qint64 kilobytes) {
+            return CPlaybackRecordList::durationText(seconds) + QLatin1Char(' ')
+                   + CPlaybackRecordList::sizeText(kilobytes);
+        };
+        const QStringList formed = {
+            CConfigIdTable::saveResultText(ConfigEncode, PYXResult::Success),
+            CConfigIdTable::saveResultText(ConfigChannelStatus, PYXResult::Success),
+            CConfigIdTable::saveResultText(ConfigCameraParam, PYXResult::Timeout),
+            CConfigIdTable::saveResultText(ConfigChannelStatus, PYXResult::Offline),
+            CConfigIdTable::readResultText(ConfigSystem, CGlobalLogic::errorText(PYXResult::Offline)),
+            CConfigIdTable::readResultText(ConfigChannelStatus, CGlobalLogic::errorText(PYXResult::Timeout)),
+            CDeviceConfigWidget::restartQuestion(),
+            length(3600, 1887437),
+            length(2 * 3600 + 60, 1048576),
+            length(60, 1024),
+            length(59, 1025),
+            CDiskConfig::sizeText(1536),
+            CDiskConfig::sizeText(512),
+        };
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(formed.size(), expected.size());
+        QStringList faults;
+        for (qsizetype i = 0; i < formed.size(); ++i) {
+            if (formed.at(i) != expected.at(i))
+                faults << QStringLiteral("\"%1\" where \"%2\" belongs").arg(formed.at(i), expected.at(i));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
     }
 };
 

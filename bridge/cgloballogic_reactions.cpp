@@ -143,20 +143,32 @@ void CGlobalLogic::onAlarmInfo(const PYX_LogInfo &entry)
 
 void CGlobalLogic::onNotifyRebootResult(long, int result)
 {
-    emit showMessage(result > 0 ? tr("Reboot device success")
-                                : tr("Reboot error") + QLatin1Char(',') + errorText(result));
+    if (result > 0) {
+        emit showMessage(tr("Reboot device success"));
+        return;
+    }
+    //: %1 is the reason.
+    emit showMessage(tr("Reboot error,%1").arg(errorText(result)));
 }
 
 void CGlobalLogic::onNotifyClearLogResult(long, int result)
 {
-    emit showMessage(result > 0 ? tr("Clear device log success")
-                                : tr("Clear device log error") + QLatin1Char(',') + errorText(result));
+    if (result > 0) {
+        emit showMessage(tr("Clear device log success"));
+        return;
+    }
+    //: %1 is the reason.
+    emit showMessage(tr("Clear device log error,%1").arg(errorText(result)));
 }
 
 void CGlobalLogic::onDevAlarmOutResult(int result)
 {
-    emit showMessage(result > 0 ? tr("Manual alarm success")
-                                : tr("Manual alarm failed") + QLatin1Char(',') + errorText(result));
+    if (result > 0) {
+        emit showMessage(tr("Manual alarm success"));
+        return;
+    }
+    //: %1 is the reason.
+    emit showMessage(tr("Manual alarm failed,%1").arg(errorText(result)));
 }
 
 // A refused request gets no reply: its block goes back at once.

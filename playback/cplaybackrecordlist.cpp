@@ -175,15 +175,16 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
     const QString device = deviceName(deviceId);
     if (state < 0) {
         QString text;
-        if (state == PYXEvent::NoRecordFile)
-            text = device + tr("channel:") + QString::number(channel + 1) + tr("no record file");
-        else if (state == PYXEvent::SearchNotSupported)
+        const QString number = QString::number(channel + 1);
+        if (state == PYXEvent::NoRecordFile) {
+            //: %1 is the device, %2 the channel's number.
+            text = tr("%1channel:%2no record file").arg(device, number);
+        } else if (state == PYXEvent::SearchNotSupported) {
             text = tr("Function does not support");
-        else
-            text = QStringLiteral("%1%2%3: %4")
-                       .arg(device, tr("channel:"))
-                       .arg(channel + 1)
-                       .arg(CGlobalLogic::errorText(state));
+        } else {
+            //: %1 is the device, %2 the channel's number, %3 the reason.
+            text = tr("%1channel:%2: %3").arg(device, number, CGlobalLogic::errorText(state));
+        }
         FancyMessageBox::showMessage(text);
         return;
     }

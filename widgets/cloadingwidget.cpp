@@ -38,8 +38,10 @@ struct UpgradeResult
 };
 
 constexpr UpgradeResult kUpgradeResults[] = {
-    {0, QT_TRANSLATE_NOOP("CLoadingWidget", "Upgrade Failed")},
-    {1, QT_TRANSLATE_NOOP("CLoadingWidget", "Upgrade Success")},
+    //: %1 is the device's address.
+    {0, QT_TRANSLATE_NOOP("CLoadingWidget", "Device:%1 Upgrade Failed")},
+    //: %1 is the device's address.
+    {1, QT_TRANSLATE_NOOP("CLoadingWidget", "Device:%1 Upgrade Success")},
 };
 
 } // namespace
@@ -122,7 +124,7 @@ void CLoadingWidget::onUpgradeProgress(long device, long, int, int progress, int
     for (const UpgradeResult &result : kUpgradeResults) {
         if (result.state != state)
             continue;
-        FancyMessageBox::showMessage(tr("Device:") + address + QLatin1Char(' ') + tr(result.text));
+        FancyMessageBox::showMessage(tr(result.text).arg(address));
         emit hideUpgrading();
         onHideUpgrading();
         return;

@@ -44,8 +44,10 @@ QString portConflict(int tcp, int http, int rtsp, int onvif, bool onvifAvailable
     const int count = onvifAvailable ? 4 : 3;
     for (int i = 0; i < count; ++i) {
         for (int j = i + 1; j < count; ++j) {
-            if (ports[i] == ports[j])
-                return tr(names[i]) + tr(" and ") + tr(names[j]) + tr(" Conflict");
+            if (ports[i] == ports[j]) {
+                //: Two ports of the device are the same; %1 and %2 name them.
+                return tr("%1 and %2 Conflict").arg(tr(names[i]), tr(names[j]));
+            }
         }
     }
     return QString();

@@ -9,6 +9,7 @@
 #include "ui_cremotechanneldlg.h"
 #include "widgets/fancymessagebox.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -64,6 +65,13 @@ int32_t addressKey(const PYX_DigRemoteDeviceNet &net)
     int32_t key = 0;
     std::memcpy(&key, &net.ipv4, 4);
     return key;
+}
+
+QString searchFailedText(int result)
+{
+    //: The search for devices failed; %1 is the reason.
+    return QCoreApplication::translate("CRemoteChannelDlg", "Search Device failed! %1")
+        .arg(CGlobalLogic::errorText(result));
 }
 
 } // namespace
@@ -338,8 +346,7 @@ void CRemoteChannelDlg::onbtnSearch()
         return;
     }
     emit searchStateChanged(false);
-    FancyMessageBox::showMessage(tr("Search Device failed!") + QLatin1Char(' ')
-                                 + CGlobalLogic::errorText(result));
+    FancyMessageBox::showMessage(searchFailedText(result));
 }
 
 void CRemoteChannelDlg::appendRow(const QString &name, const QString &mac, const QString &address, int port)
@@ -355,8 +362,7 @@ void CRemoteChannelDlg::onUpdateSearchDevice(long, int, int, char *data, int res
     m_searching = false;
     emit searchStateChanged(false);
     if (result <= 0 || !data) {
-        FancyMessageBox::showMessage(tr("Search Device failed!") + QLatin1Char(' ')
-                                     + CGlobalLogic::errorText(result));
+        FancyMessageBox::showMessage(searchFailedText(result));
         return;
     }
     if (length == -1) {

@@ -4142,24 +4142,12 @@
         <translation>Gerät neu gestartet</translation>
     </message>
     <message>
-        <source>Reboot error</source>
-        <translation>Neustart fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>Clear device log success</source>
         <translation>Geräteprotokoll gelöscht</translation>
     </message>
     <message>
-        <source>Clear device log error</source>
-        <translation>Geräteprotokoll konnte nicht gelöscht werden</translation>
-    </message>
-    <message>
         <source>Manual alarm success</source>
         <translation>Manueller Alarm ausgelöst</translation>
-    </message>
-    <message>
-        <source>Manual alarm failed</source>
-        <translation>Manueller Alarm fehlgeschlagen</translation>
     </message>
     <message>
         <source>Success</source>
@@ -4284,6 +4272,21 @@
     <message>
         <source>The stored record of this account is damaged; it was left as it is. Restore a backup or ask the administrator.</source>
         <translation>Der gespeicherte Eintrag dieses Kontos ist beschädigt und wurde unverändert gelassen. Stellen Sie eine Sicherung wieder her oder fragen Sie den Administrator.</translation>
+    </message>
+    <message>
+        <source>Reboot error,%1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Neustart fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>Clear device log error,%1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Geräteprotokoll konnte nicht gelöscht werden (%1)</translation>
+    </message>
+    <message>
+        <source>Manual alarm failed,%1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>Manueller Alarm fehlgeschlagen (%1)</translation>
     </message>
 </context>
 <context>
@@ -5886,20 +5889,18 @@
         <translation>Wird aktualisiert</translation>
     </message>
     <message>
-        <source>Upgrade Failed</source>
-        <translation>Update fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Upgrade Success</source>
-        <translation>Update erfolgreich</translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation>Update</translation>
     </message>
     <message>
-        <source>Device:</source>
-        <translation>Gerät:</translation>
+        <source>Device:%1 Upgrade Failed</source>
+        <extracomment>%1 is the device&apos;s address.</extracomment>
+        <translation>Gerät %1: Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Device:%1 Upgrade Success</source>
+        <extracomment>%1 is the device&apos;s address.</extracomment>
+        <translation>Gerät %1: Update erfolgreich</translation>
     </message>
 </context>
 <context>
@@ -9046,14 +9047,6 @@
         <translation>Manuell</translation>
     </message>
     <message>
-        <source>channel:</source>
-        <translation>Kanal:</translation>
-    </message>
-    <message>
-        <source>no record file</source>
-        <translation>keine Aufnahmedatei</translation>
-    </message>
-    <message>
         <source>Function does not support</source>
         <translation>Funktion nicht unterstützt</translation>
     </message>
@@ -9135,6 +9128,16 @@
             <numerusform>%n Sek.</numerusform>
             <numerusform>%n Sek.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1channel:%2no record file</source>
+        <extracomment>%1 is the device, %2 the channel&apos;s number.</extracomment>
+        <translation>%1, Kanal %2: keine Aufnahmedatei</translation>
+    </message>
+    <message>
+        <source>%1channel:%2: %3</source>
+        <extracomment>%1 is the device, %2 the channel&apos;s number, %3 the reason.</extracomment>
+        <translation>%1, Kanal %2: %3</translation>
     </message>
 </context>
 <context>
@@ -10189,10 +10192,6 @@
         <translation>MAC-Adresse</translation>
     </message>
     <message>
-        <source>Search Device failed!</source>
-        <translation>Gerätesuche fehlgeschlagen!</translation>
-    </message>
-    <message>
         <source>Select a device in the list first.</source>
         <translation>Zuerst ein Gerät in der Liste wählen.</translation>
     </message>
@@ -10211,6 +10210,11 @@
     <message>
         <source>Enter the device&apos;s IPv4 address.</source>
         <translation>IPv4-Adresse des Geräts eingeben.</translation>
+    </message>
+    <message>
+        <source>Search Device failed! %1</source>
+        <extracomment>The search for devices failed; %1 is the reason.</extracomment>
+        <translation>Gerätesuche fehlgeschlagen (%1)</translation>
     </message>
 </context>
 <context>
@@ -12621,14 +12625,6 @@ QSlider::handle:vertical
         <translation>Portkonflikt</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> und </translation>
-    </message>
-    <message>
-        <source> Conflict</source>
-        <translation> im Konflikt</translation>
-    </message>
-    <message>
         <source>TCP Port</source>
         <translation>TCP-Port</translation>
     </message>
@@ -12643,6 +12639,11 @@ QSlider::handle:vertical
     <message>
         <source>Onvif Port</source>
         <translation>Onvif-Port</translation>
+    </message>
+    <message>
+        <source>%1 and %2 Conflict</source>
+        <extracomment>Two ports of the device are the same; %1 and %2 name them.</extracomment>
+        <translation>%1 und %2 sind gleich</translation>
     </message>
 </context>
 <context>

@@ -4141,24 +4141,12 @@
         <translation>重启设备成功</translation>
     </message>
     <message>
-        <source>Reboot error</source>
-        <translation>重启失败</translation>
-    </message>
-    <message>
         <source>Clear device log success</source>
         <translation>清除设备日志成功</translation>
     </message>
     <message>
-        <source>Clear device log error</source>
-        <translation>清除设备日志失败</translation>
-    </message>
-    <message>
         <source>Manual alarm success</source>
         <translation>手动报警成功</translation>
-    </message>
-    <message>
-        <source>Manual alarm failed</source>
-        <translation>手动报警失败</translation>
     </message>
     <message>
         <source>Success</source>
@@ -4283,6 +4271,21 @@
     <message>
         <source>The stored record of this account is damaged; it was left as it is. Restore a backup or ask the administrator.</source>
         <translation>该账户保存的记录已损坏，已保持原样。请恢复备份或联系管理员。</translation>
+    </message>
+    <message>
+        <source>Reboot error,%1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>重启失败（%1）</translation>
+    </message>
+    <message>
+        <source>Clear device log error,%1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>清除设备日志失败（%1）</translation>
+    </message>
+    <message>
+        <source>Manual alarm failed,%1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation>手动报警失败（%1）</translation>
     </message>
 </context>
 <context>
@@ -5885,20 +5888,18 @@
         <translation>正在升级</translation>
     </message>
     <message>
-        <source>Upgrade Failed</source>
-        <translation>升级失败</translation>
-    </message>
-    <message>
-        <source>Upgrade Success</source>
-        <translation>升级成功</translation>
-    </message>
-    <message>
         <source>Upgrade</source>
         <translation>升级</translation>
     </message>
     <message>
-        <source>Device:</source>
-        <translation>设备：</translation>
+        <source>Device:%1 Upgrade Failed</source>
+        <extracomment>%1 is the device&apos;s address.</extracomment>
+        <translation>设备%1：升级失败</translation>
+    </message>
+    <message>
+        <source>Device:%1 Upgrade Success</source>
+        <extracomment>%1 is the device&apos;s address.</extracomment>
+        <translation>设备%1：升级成功</translation>
     </message>
 </context>
 <context>
@@ -9044,14 +9045,6 @@
         <translation>手动</translation>
     </message>
     <message>
-        <source>channel:</source>
-        <translation>通道：</translation>
-    </message>
-    <message>
-        <source>no record file</source>
-        <translation>没有录像文件</translation>
-    </message>
-    <message>
         <source>Function does not support</source>
         <translation>不支持该功能</translation>
     </message>
@@ -9130,6 +9123,16 @@
         <translation>
             <numerusform>%n秒</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1channel:%2no record file</source>
+        <extracomment>%1 is the device, %2 the channel&apos;s number.</extracomment>
+        <translation>%1 通道%2：没有录像文件</translation>
+    </message>
+    <message>
+        <source>%1channel:%2: %3</source>
+        <extracomment>%1 is the device, %2 the channel&apos;s number, %3 the reason.</extracomment>
+        <translation>%1 通道%2：%3</translation>
     </message>
 </context>
 <context>
@@ -10184,10 +10187,6 @@
         <translation>MAC地址</translation>
     </message>
     <message>
-        <source>Search Device failed!</source>
-        <translation>搜索设备失败！</translation>
-    </message>
-    <message>
         <source>Select a device in the list first.</source>
         <translation>请先在列表中选择一个设备。</translation>
     </message>
@@ -10206,6 +10205,11 @@
     <message>
         <source>Enter the device&apos;s IPv4 address.</source>
         <translation>请输入设备的IPv4地址。</translation>
+    </message>
+    <message>
+        <source>Search Device failed! %1</source>
+        <extracomment>The search for devices failed; %1 is the reason.</extracomment>
+        <translation>搜索设备失败（%1）</translation>
     </message>
 </context>
 <context>
@@ -12615,14 +12619,6 @@ QSlider::handle:vertical
         <translation>端口冲突</translation>
     </message>
     <message>
-        <source> and </source>
-        <translation> 和 </translation>
-    </message>
-    <message>
-        <source> Conflict</source>
-        <translation> 冲突</translation>
-    </message>
-    <message>
         <source>TCP Port</source>
         <translation>TCP端口</translation>
     </message>
@@ -12637,6 +12633,11 @@ QSlider::handle:vertical
     <message>
         <source>Onvif Port</source>
         <translation>Onvif端口</translation>
+    </message>
+    <message>
+        <source>%1 and %2 Conflict</source>
+        <extracomment>Two ports of the device are the same; %1 and %2 name them.</extracomment>
+        <translation>%1与%2冲突</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/cdiskconfig.h"
+#include "devconfig/network/netfields.h"
 #include "playback/cplaybackrecordlist.h"
 
 #include <pyxclient/PYXResults.h>
@@ -227,6 +228,7 @@ private slots:
             QStringLiteral("59Seconds 1.0MB"),
             QStringLiteral("1.50GB"),
             QStringLiteral("512MB"),
+            QStringLiteral("TCP Port and Http Port Conflict"),
         };
         QTest::newRow("English") << QString() << english;
         QTest::newRow("German")
@@ -246,6 +248,7 @@ private slots:
                    QStringLiteral("59 Sek. 1,0 MB"),
                    QStringLiteral("1,50 GB"),
                    QStringLiteral("512 MB"),
+                   QStringLiteral("TCP-Port und HTTP-Port sind gleich"),
                };
         QTest::newRow("SimpChinese") << QStringLiteral("SimpChinese")
                                      << QStringList{
@@ -262,6 +265,7 @@ private slots:
                                             QStringLiteral("59秒 1.0MB"),
                                             QStringLiteral("1.50GB"),
                                             QStringLiteral("512MB"),
+                                            QStringLiteral("TCP端口与HTTP端口冲突"),
                                         };
     }
 
@@ -294,6 +298,7 @@ private slots:
             length(59, 1025),
             CDiskConfig::sizeText(1536),
             CDiskConfig::sizeText(512),
+            NetCheck::portConflict(80, 80, 554, 8899, true),
         };
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(formed.size(), expected.size());

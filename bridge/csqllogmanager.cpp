@@ -4,6 +4,7 @@
 #include "recordhelpers.h"
 
 #include "core/capppaths.h"
+#include "platform/cwritefailure.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,7 +24,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 
 CSqlLogManager *CSqlLogManager::s_instance = nullptr;
@@ -46,48 +46,15 @@ constexpr qint64 kSideLineBytes = 1024;       // longest line of the side file r
 constexpr int kImportBatch = 1024;            // side-file entries held at once by the import
 constexpr int kSideChunkBytes = 64 * 1024;    // side-file text written at once
 constexpr qint64 kLossTellMs = 5 * 60 * 1000; // pause between reports of lost entries
-// Free space below which a failed write is put down to a full disk.
-constexpr qint64 kFullBelowBytes = 64 * 1024;
 // The companions SQLite opens beside a database file.
 const char *const kCompanions[] = {"-journal", "-wal", "-shm"};
 
-// SQLite's primary result codes the operator is told in words.
-constexpr int kSqliteReadOnly = 8;
-constexpr int kSqliteCorrupt = 11;
-constexpr int kSqliteFull = 13;
-constexpr int kSqliteNotADatabase = 26;
-
 // The reasons the operator is told, by the system's error numbers.
-constexpr int kNotRegular = -1; // the path is no regular file
-
-struct Reason
-{
-    int error;
-    const char *text;
-};
-
-const char *const kDiskFull = QT_TRANSLATE_NOOP("CSqlLogManager", "disk full");
-const char *const kReadOnly = QT_TRANSLATE_NOOP("CSqlLogManager", "read-only");
-const char *const kDamaged = QT_TRANSLATE_NOOP("CSqlLogManager", "damaged");
-
-const Reason kReasons[] = {
-    {ENOSPC, kDiskFull}, {EDQUOT, kDiskFull},
-    {EROFS, kReadOnly},  {EACCES, kReadOnly},
-    {EPERM, kReadOnly},  {kNotRegular, QT_TRANSLATE_NOOP("CSqlLogManager", "not a regular file")},
-};
-
-// The reason in the operator's language (it reaches the toast).
-QString reasonWord(const char *text)
-{
-    return QCoreApplication::translate("CSqlLogManager", text);
-}
+constexpr int kNotRegular = CWriteFailure::kNotRegular; // the path is no regular file
 
 QString reasonText(int error)
 {
-    for (const Reason &r : kReasons)
-        if (r.error == error)
-            return reasonWord(r.text);
-    return QString::fromLocal8Bit(std::strerror(error));
+    return CWriteFailure::reason(error);
 }
 
 bool isRegularOrAbsent(const QString &path)
@@ -135,16 +102,6 @@ int openRegularFile(const QString &path, int flags, int *error)
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
-}
-
-// Whether the file system of folder has (next to) no space left.
-bool isFull(const QString &folder)
-{
-    struct statvfs fs
-    {
-    };
-    return ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0
-           && qint64(fs.f_bavail) * qint64(fs.f_frsize) < kFullBelowBytes;
 }
 
 // Writes all of text; false with errno set otherwise.
@@ -253,15 +210,12 @@ PYX_LogInfo rowRecord(const QSqlQuery &q)
 // (SQLITE_CORRUPT, SQLITE_NOTADB) rather than a passing failure.
 int sqliteCode(const QSqlError &error)
 {
-    bool ok = false;
-    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
-    return ok ? code : -1;
+    return CWriteFailure::sqliteCode(error.nativeErrorCode());
 }
 
 bool isDamage(const QSqlError &error)
 {
-    const int code = sqliteCode(error);
-    return code == kSqliteCorrupt || code == kSqliteNotADatabase;
+    return CWriteFailure::isDamage(sqliteCode(error));
 }
 
 // A side-file line: time fields as given, kind, subtype, device, channel, state, and
@@ -929,20 +883,7 @@ bool CSqlLogManager::writeBatch(const QList<PYX_LogInfo> &batch, QSqlError *erro
 
 QString CSqlLogManager::failureText(const QString &file, int sqliteCode, const QString &sqliteText)
 {
-    QString reason;
-    if (sqliteCode == kSqliteFull)
-        reason = reasonWord(kDiskFull);
-    else if (sqliteCode == kSqliteCorrupt || sqliteCode == kSqliteNotADatabase)
-        reason = reasonWord(kDamaged);
-    else if (sqliteCode == kSqliteReadOnly
-             || (QFileInfo::exists(file) && ::access(QFile::encodeName(file).constData(), W_OK) != 0)
-             || ::access(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK) != 0)
-        reason = reasonWord(kReadOnly);
-    else if (isFull(QFileInfo(file).absolutePath()))
-        reason = reasonWord(kDiskFull);
-    else
-        reason = sqliteText;
-    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), reason);
+    return CWriteFailure::text(file, CWriteFailure::sqliteReason(file, sqliteCode, sqliteText));
 }
 
 void CSqlLogManager::reportFailure(const QString &error)

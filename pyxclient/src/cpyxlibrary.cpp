@@ -27,6 +27,8 @@
 
 namespace {
 
+constexpr const char *kStoreFailed = QT_TRANSLATE_NOOP("CPyxLibrary", "Local store write failed: %1");
+
 QString programFolder()
 {
     if (QCoreApplication::instance())
@@ -59,9 +61,9 @@ CPyxLibrary::CPyxLibrary()
     , m_recordIndex(std::make_unique<CPyxRecordIndex>(*this))
     , m_tours(std::make_unique<CPyxTours>(*this))
 {
-    m_store.setFailureHandler([this](const QString &error) {
-        m_log.write(QStringLiteral("store write failed: %1").arg(error));
-        postMessage(QStringLiteral("Local store write failed: %1").arg(error));
+    m_store.setFailureHandler([this](const QString &failure) {
+        m_log.write(QStringLiteral("store write failed: %1").arg(failure));
+        tellStoreFailure(failure);
     });
 }
 
@@ -97,11 +99,15 @@ int CPyxLibrary::init(PYX_MsgCallback callback, void *user)
     m_log.write(QStringLiteral("library started, data folder %1").arg(m_dataDir));
 
     loadInitialFleet();
-    if (!m_store.open(QDir(m_dataDir).filePath(QStringLiteral("pyxclient.db"))))
-        m_log.write(QStringLiteral("cannot open the local store; changes are kept in memory only"));
+    const bool stored = m_store.open(QDir(m_dataDir).filePath(QStringLiteral("pyxclient.db")));
+    if (!stored)
+        m_log.write(QStringLiteral("cannot open the local store (%1); changes are kept in memory only")
+                        .arg(m_store.openFailure()));
     loadState();
 
     m_dispatcher.start();
+    if (!stored)
+        tellStoreFailure(m_store.openFailure());
     m_io.start();
     m_mediaThread.start();
     m_clock.start();
@@ -327,6 +333,11 @@ void CPyxLibrary::postData(PYX_Event event, long n1, int n2, int n3, const QByte
     CPyxDispatcher::Event e = messageEvent(event, n1, n2, n3, n4, n5);
     e.payload = CPyxDispatcher::makePayload(data);
     m_dispatcher.post(std::move(e));
+}
+
+void CPyxLibrary::tellStoreFailure(const QString &failure)
+{
+    postMessage(QCoreApplication::translate("CPyxLibrary", kStoreFailed).arg(failure));
 }
 
 void CPyxLibrary::postMessage(const QString &text)

@@ -116,6 +116,8 @@ private:
     void loadInitialFleet();
     void loadState();
     void startFleet();
+    // Tells the operator that the store cannot be written, and why ("<file>: <reason>").
+    void tellStoreFailure(const QString &failure);
 
     std::mutex m_mutex;
     std::atomic<bool> m_ready{false};

@@ -3,6 +3,7 @@
 #include "cpyxjournal.h"
 
 #include "platform/cregularfile.h"
+#include "platform/cwritefailure.h"
 
 #include <QFile>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <pthread.h>
+#include <utility>
 #include <sys/stat.h>
 
 namespace {
@@ -58,9 +60,14 @@ CPyxStore::~CPyxStore()
 bool CPyxStore::open(const QString &path)
 {
     close();
+    m_path = path;
+    m_openFailure.clear();
+    m_failing = false;
     // SQLite opens the file by its name and would wait on a pipe.
-    if (!CRegularFile::absentOrRegular(path))
+    if (!CRegularFile::absentOrRegular(path)) {
+        m_openFailure = CWriteFailure::text(path, CWriteFailure::reason(CWriteFailure::kNotRegular));
         return false;
+    }
     {
         // Create the file with owner-only rights before SQLite opens it.
         QFile f(path);
@@ -80,18 +87,39 @@ bool CPyxStore::open(const QString &path)
     runSync([&](QSqlDatabase &) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(path);
-        if (!db.open())
-            return;
-        QSqlQuery q(db);
-        for (int i = 0; kSchema[i]; ++i) {
-            if (!q.exec(QString::fromLatin1(kSchema[i])))
-                return;
+        QSqlError error;
+        if (db.open()) {
+            QSqlQuery q(db);
+            for (int i = 0; kSchema[i] && error.type() == QSqlError::NoError; ++i)
+                if (!q.exec(QString::fromLatin1(kSchema[i])))
+                    error = q.lastError();
+        } else {
+            error = db.lastError();
         }
-        ok = true;
+        if (error.type() == QSqlError::NoError) {
+            ok = true;
+            return;
+        }
+        // A store without its tables writes nothing: changes stay in memory.
+        db.close();
+        m_openFailure = failureText(error);
     });
     std::lock_guard<std::mutex> g(m_lock);
     m_open = ok;
     return ok;
+}
+
+QString CPyxStore::openFailure() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_openFailure;
+}
+
+QString CPyxStore::failureText(const QSqlError &error) const
+{
+    return CWriteFailure::text(
+        m_path, CWriteFailure::sqliteReason(m_path, CWriteFailure::sqliteCode(error.nativeErrorCode()),
+                                            error.text()));
 }
 
 void CPyxStore::close()
@@ -205,11 +233,12 @@ void CPyxStore::writeBatch(std::deque<Op> &ops)
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QHash<QString, QSqlQuery *> prepared;
     bool inTransaction = false;
+    bool wrote = false;
     QString failure;
     auto endTransaction = [&] {
         if (inTransaction) {
             if (!db.commit() && failure.isEmpty())
-                failure = db.lastError().text();
+                failure = failureText(db.lastError());
             inTransaction = false;
         }
     };
@@ -218,6 +247,11 @@ void CPyxStore::writeBatch(std::deque<Op> &ops)
             endTransaction();
             qDeleteAll(prepared);
             prepared.clear();
+            // Whoever waits for the store hears of what failed before.
+            if (wrote && failure.isEmpty())
+                m_failing = false;
+            tell(failure);
+            wrote = false;
             op.job(db);
             if (op.done)
                 op.done();
@@ -225,6 +259,7 @@ void CPyxStore::writeBatch(std::deque<Op> &ops)
         }
         if (!db.isOpen())
             continue;
+        wrote = true;
         if (!inTransaction)
             inTransaction = db.transaction();
         QSqlQuery *&q = prepared[op.sql];
@@ -232,24 +267,35 @@ void CPyxStore::writeBatch(std::deque<Op> &ops)
             q = new QSqlQuery(db);
             if (!q->prepare(op.sql)) {
                 if (failure.isEmpty())
-                    failure = q->lastError().text();
+                    failure = failureText(q->lastError());
                 continue;
             }
         }
         for (int i = 0; i < op.values.size(); ++i)
             q->bindValue(i, op.values[i]);
         if (!q->exec() && failure.isEmpty())
-            failure = q->lastError().text();
+            failure = failureText(q->lastError());
     }
     endTransaction();
     qDeleteAll(prepared);
-    if (!failure.isEmpty()) {
-        std::function<void(const QString &)> handler;
-        {
-            std::lock_guard<std::mutex> g(m_lock);
-            handler = m_failure;
-        }
-        if (handler)
-            handler(failure);
+    if (wrote && failure.isEmpty())
+        m_failing = false;
+    tell(failure);
+}
+
+void CPyxStore::tell(QString &failure)
+{
+    if (failure.isEmpty())
+        return;
+    const QString text = std::exchange(failure, QString());
+    // A lasting failure is told once, not at every batch.
+    if (std::exchange(m_failing, true))
+        return;
+    std::function<void(const QString &)> handler;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        handler = m_failure;
     }
+    if (handler)
+        handler(text);
 }

@@ -1,6 +1,8 @@
 // The local store: one SQLite connection used only by the "pyx-store" thread.
 // Changes are queued as statements with bound values and written in batches at
 // most 200 ms later; reads at start-up run synchronously on the same thread.
+// Failures are named by their reason ("<file>: disk full"); a store that could not be
+// opened writes nothing.
 #ifndef CPYXSTORE_H
 #define CPYXSTORE_H
 
@@ -15,6 +17,7 @@
 #include <thread>
 
 class QSqlDatabase;
+class QSqlError;
 
 class CPyxStore
 {
@@ -24,8 +27,11 @@ public:
     CPyxStore();
     ~CPyxStore();
 
-    // Opens (creating) the database file with mode 0600; false when it cannot be opened.
+    // Opens (creating) the database file with mode 0600; false when it cannot be opened,
+    // with the reason in openFailure().
     bool open(const QString &path);
+    // Why the last open failed, as "<file>: <reason>"; empty after a good one.
+    QString openFailure() const;
     void close();
     bool isOpen() const;
 
@@ -33,11 +39,13 @@ public:
     void exec(const QString &sql, const QVariantList &values = {});
     // Runs a job on the store thread and waits for it.
     void runSync(const Job &job);
-    // Writes every queued change now.
+    // Writes every queued change now; a failure among them is told before it returns.
     void flush();
     // Empties every table.
     void wipe();
 
+    // Called on the store thread with "<file>: <reason>" when writes begin to fail;
+    // again only after a write succeeded in between.
     void setFailureHandler(std::function<void(const QString &)> handler);
 
     static const char *const kSchema[];
@@ -52,8 +60,14 @@ private:
     };
     void run();
     void writeBatch(std::deque<Op> &ops);
+    // "<file>: <reason>" for an error of the connection.
+    QString failureText(const QSqlError &error) const;
+    void tell(QString &failure);
 
     QString m_connection;
+    QString m_path;
+    QString m_openFailure;
+    bool m_failing = false; // store thread only
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
     std::condition_variable m_idle;

@@ -9426,6 +9426,13 @@
     </message>
 </context>
 <context>
+    <name>CPyxLibrary</name>
+    <message>
+        <source>Local store write failed: %1</source>
+        <translation>Der lokale Speicher konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>CRealPlayWidget</name>
     <message>
         <source>Toggle</source>
@@ -10549,25 +10556,6 @@
     <message>
         <source>Nothing was saved: the whole device has no timed snapshots.</source>
         <translation>Nichts gespeichert: Das Gerät hat keine zeitgesteuerten Schnappschüsse.</translation>
-    </message>
-</context>
-<context>
-    <name>CSqlLogManager</name>
-    <message>
-        <source>disk full</source>
-        <translation>Datenträger voll</translation>
-    </message>
-    <message>
-        <source>read-only</source>
-        <translation>schreibgeschützt</translation>
-    </message>
-    <message>
-        <source>damaged</source>
-        <translation>beschädigt</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -12408,6 +12396,25 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>CWriteFailure</name>
+    <message>
+        <source>disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <translation>schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>beschädigt</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
     </message>
 </context>
 <context>

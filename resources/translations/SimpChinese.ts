@@ -9421,6 +9421,13 @@
     </message>
 </context>
 <context>
+    <name>CPyxLibrary</name>
+    <message>
+        <source>Local store write failed: %1</source>
+        <translation>本地存储写入失败：%1</translation>
+    </message>
+</context>
+<context>
     <name>CRealPlayWidget</name>
     <message>
         <source>Toggle</source>
@@ -10544,25 +10551,6 @@
     <message>
         <source>Nothing was saved: the whole device has no timed snapshots.</source>
         <translation>未保存：整个设备没有定时抓图。</translation>
-    </message>
-</context>
-<context>
-    <name>CSqlLogManager</name>
-    <message>
-        <source>disk full</source>
-        <translation>磁盘已满</translation>
-    </message>
-    <message>
-        <source>read-only</source>
-        <translation>只读</translation>
-    </message>
-    <message>
-        <source>damaged</source>
-        <translation>已损坏</translation>
-    </message>
-    <message>
-        <source>not a regular file</source>
-        <translation>不是普通文件</translation>
     </message>
 </context>
 <context>
@@ -12402,6 +12390,25 @@
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CWriteFailure</name>
+    <message>
+        <source>disk full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>damaged</source>
+        <translation>已损坏</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
     </message>
 </context>
 <context>

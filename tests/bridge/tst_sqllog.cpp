@@ -2,6 +2,8 @@
 // export walk, the purge, and that no queued entry is lost.
 #include "sqlrows.h"
 
+#include "tests/mount.h"
+
 #include "bridge/csqllogmanager.h"
 
 #include "core/capppaths.h"
@@ -45,41 +47,6 @@ PYX_LogInfo entry(int kind, int subType, const QDateTime &at, int device = 3, in
 
 const QDateTime kBase(QDate(2021, 3, 4), QTime(5, 6, 7));
 
-// mount(8) on a path of the test for its lifetime; false when the test may not mount.
-struct Mount
-{
-    QString path;
-    bool mounted = false;
-    bool run(const QStringList &arguments)
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("mount"), arguments);
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    }
-    bool tmpfs(const QString &at, const QString &size)
-    {
-        path = at;
-        QDir().mkpath(at);
-        mounted =
-            run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                 QStringLiteral("size=") + size + QStringLiteral(",mode=0700"), QStringLiteral("tmpfs"), at});
-        return mounted;
-    }
-    bool bind(const QString &file)
-    {
-        path = file;
-        mounted = run({QStringLiteral("--bind"), file, file});
-        return mounted;
-    }
-    bool remount(const QString &options) { return run({QStringLiteral("-o"), options, path}); }
-    ~Mount()
-    {
-        if (mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), path});
-    }
-};
-
 // The log's folder made full: a tmpfs of a few MB filled by a file where the test may
 // mount one, else a limit on the size of the files this process writes (writes that
 // would grow a file fail, as on a full disk).
@@ -103,13 +70,7 @@ public:
             one.rlim_cur = 1;
             return (m_limited = ::setrlimit(RLIMIT_FSIZE, &one) == 0);
         }
-        QFile f(m_filler);
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray block(4096, 'f');
-        while (f.write(block) == block.size() && f.flush()) {
-        }
-        return true;
+        return Mount::fill(m_filler);
     }
     bool free()
     {

@@ -1,6 +1,8 @@
 // The local store: everything survives UnInit and Init; the fleet file.
 #include "pyxtesthelper.h"
 
+#include "tests/mount.h"
+
 #include <pyxclient/PYXLoginResults.h>
 #include <pyxclient/PYXResults.h>
 
@@ -11,6 +13,8 @@
 #include <QtTest>
 
 #include <cstring>
+
+#include <sys/stat.h>
 
 class TestPyxStore : public QObject
 {
@@ -31,6 +35,8 @@ private slots:
     void exportAndImportDevices();
     void damagedRowsAreSkipped();
     void damagedAdministratorIsToldAndKept();
+    void unwritableStoreIsToldWithItsReason_data();
+    void unwritableStoreIsToldWithItsReason();
 
 private:
     static void restart()
@@ -423,6 +429,87 @@ void TestPyxStore::damagedAdministratorIsToldAndKept()
     QCOMPARE(adminRow(), damaged);
     QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
     PYXSim_SetTimeScale(0);
+}
+
+enum class Obstacle
+{
+    Full,
+    ReadOnly,
+    Pipe
+};
+
+void TestPyxStore::unwritableStoreIsToldWithItsReason_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full from the start") << Obstacle::Full << false << "disk full";
+    QTest::newRow("read-only from the start") << Obstacle::ReadOnly << false << "read-only";
+    QTest::newRow("a pipe in the file's place") << Obstacle::Pipe << false << "not a regular file";
+    QTest::newRow("full while running") << Obstacle::Full << true << "disk full";
+    QTest::newRow("read-only while running") << Obstacle::ReadOnly << true << "read-only";
+}
+
+// The data folder on a file system of its own, full or read-only from the start or made so
+// while the library runs, or a pipe where the database belongs: the operator is told once,
+// with the file and the real reason (never a missing table).
+void TestPyxStore::unwritableStoreIsToldWithItsReason()
+{
+    QFETCH(Obstacle, obstacle);
+    QFETCH(bool, running);
+    QFETCH(QString, reason);
+    const QString folder =
+        QDir(m_fixture.path())
+            .filePath(QStringLiteral("data-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    const QString file = folder + QStringLiteral("/pyxclient.db");
+    QVERIFY(QDir().mkpath(folder));
+    Mount mount;
+    if (obstacle == Obstacle::Full ? !mount.tmpfs(folder, QStringLiteral("1m"))
+                                   : obstacle == Obstacle::ReadOnly && !mount.bind(folder))
+        QSKIP("this test may not mount a file system");
+    // Read-only over the library's open files: new files and openings see a read-only folder.
+    Mount readOnly;
+    const auto block = [&] {
+        switch (obstacle) {
+        case Obstacle::Full: return Mount::fill(folder + QStringLiteral("/filler"));
+        case Obstacle::ReadOnly:
+            return readOnly.bind(folder) && readOnly.remount(QStringLiteral("remount,bind,ro"));
+        case Obstacle::Pipe: return ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+        }
+        return false;
+    };
+    // The library runs on its own folder again before the mount goes.
+    struct Restore
+    {
+        QByteArray data = qgetenv("PYXSIM_DATA_DIR");
+        ~Restore()
+        {
+            PYX_Client_UnInit();
+            qputenv("PYXSIM_DATA_DIR", data);
+            PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0);
+        }
+    } restore;
+
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
+    if (!running)
+        QVERIFY(block());
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    PYXSim_SetTimeScale(0);
+    if (running) {
+        QVERIFY(block());
+        QVERIFY(PYX_Client_AddGroup("Floor 2") > 0);
+    }
+    QVERIFY(PYXSim_WaitForEvent(7, 1, -1, 10000) > 0);
+    // Another change, and the store's writes before the reset's: still told once.
+    QVERIFY(PYX_Client_AddGroup("Floor 3") > 0);
+    QCOMPARE(PYXSim_ResetStore(), 1);
+    QVERIFY(PyxFixture::flush());
+    const QList<PyxEvent> told = PyxRecorder::instance().events(7, 1);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(QString::fromUtf8(told.first().data),
+             QStringLiteral("Local store write failed: %1: %2").arg(file, reason));
 }
 
 QTEST_GUILESS_MAIN(TestPyxStore)

@@ -78,7 +78,9 @@ bool CSaveCheck::sync(QSettings &settings)
 
 bool CSaveCheck::commit(QSaveFile &file)
 {
-    return file.commit() || fail(file.fileName(), file.errorString());
+    // QSaveFile::commit() takes data still in the write buffer for written when the disk
+    // is full (the file is then empty): the buffer is written first.
+    return (file.flush() && file.commit()) || fail(file.fileName(), file.errorString());
 }
 
 bool CSaveCheck::writeFile(const QString &path, const QByteArray &data, QString *reason)
@@ -87,7 +89,7 @@ bool CSaveCheck::writeFile(const QString &path, const QByteArray &data, QString 
     // The copy written aside is private before it takes the file's place.
     if (file.open(QIODevice::WriteOnly)
         && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(data) == data.size() && file.commit())
+        && file.write(data) == data.size() && file.flush() && file.commit())
         return true;
     const QString why = file.errorString();
     if (reason)

@@ -30,7 +30,8 @@ public:
     // Syncs settings and checks its status; false (and the failure kept) when the file
     // was not written.
     static bool sync(QSettings &settings);
-    // Commits file; false (and the failure kept) when its data is not in place.
+    // Writes what file holds back and commits it; false (and the failure kept) when its
+    // data is not in place.
     static bool commit(QSaveFile &file);
     // Writes data to path in one step (written aside and renamed over it), readable and
     // writable by the user only. reason, when given, receives why it failed.

@@ -173,7 +173,10 @@ void CEMapWidget::loadMapFile(const QString &path)
     if (!file.exists() || (file.isFile() && file.size() == 0)) {
         CMapDocument::makeNew(*fresh);
         CAppPaths::makePrivateFile(path);
-        CMapDocument::save(*fresh, path);
+        // The maps are kept in memory meanwhile; each later save tries again.
+        CSaveCheck saves;
+        if (!CMapDocument::save(*fresh, path))
+            FancyMessageBox::showMessage(saves.message());
     } else if (!CMapDocument::load(*fresh, path)) {
         m_loadFailed = true;
         return;
@@ -432,7 +435,18 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
     }
     // The picture is the user's data like map.xml: owner-only, whatever the source's mode.
     if (!CBoundedFile::copy(path, target, CBoundedFile::CopyMode::OwnerOnly)) {
-        FancyMessageBox::showMessage(copyFailed);
+        // The name was checked: a picture that can be read but was not written is a failed
+        // save, told with its reason.
+        const QFileInfo source(path);
+        if (!source.isFile() || !source.isReadable()) {
+            FancyMessageBox::showMessage(copyFailed);
+            return;
+        }
+        // A picture folder that could not be made is named by its own folder's reason.
+        const QString folder = CMapDocument::pictureFolder();
+        CSaveCheck saves;
+        CSaveCheck::fail(target, CSaveCheck::reasonFor(QFileInfo(folder).isDir() ? target : folder));
+        FancyMessageBox::showMessage(saves.message());
         return;
     }
 

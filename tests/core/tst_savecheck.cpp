@@ -7,6 +7,8 @@
 #include "core/cmainini.h"
 #include "core/csavecheck.h"
 
+#include "tests/mount.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -95,6 +97,33 @@ private slots:
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("two"));
+    }
+
+    // On a full disk QSaveFile::commit() alone takes what its buffer holds for written (the
+    // file is then empty): both checked ways of saving say it failed, and the file keeps
+    // what it held.
+    void fullDiskIsNamed()
+    {
+        const QString folder = path("full");
+        Mount disk;
+        if (!disk.tmpfs(folder, QStringLiteral("64k")))
+            QSKIP("this test may not mount a file system");
+        const QString file = folder + QStringLiteral("/view.xml");
+        QVERIFY(CSaveCheck::writeFile(file, "old"));
+        QVERIFY(Mount::fill(folder + QStringLiteral("/filler")));
+        const QByteArray fresh(300, 'n');
+        CSaveCheck saves;
+        QVERIFY(!CSaveCheck::writeFile(file, fresh));
+        {
+            QSaveFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(fresh), fresh.size());
+            QVERIFY(!CSaveCheck::commit(f));
+        }
+        QVERIFY2(saves.message().startsWith(file + savecheck::kSuffix), qPrintable(saves.message()));
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
     }
 
     // Each way of saving, onto a folder: false, the file named with a reason, nothing left

@@ -1,7 +1,10 @@
 #include "emapfixture.h"
 
+#include "core/csavecheck.h"
 #include "emap/cemapteststeps.h"
 #include "emap/cmappictures.h"
+
+#include "tests/mount.h"
 
 #include <QCheckBox>
 
@@ -215,6 +218,70 @@ private slots:
         QCOMPARE(s.maps, mapsAfterAdd);
         QCOMPARE(s.nextMap, nextAfterAdd);
         QVERIFY(f.row(QStringLiteral("New")));
+    }
+
+    void unwritableFolderIsTold_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("read-only user folder") << false;
+        QTest::newRow("full user folder") << true;
+    }
+
+    // The user's folder read-only or full from the start: opening the page tells that
+    // map.xml could not be saved, and a map added then is told as a failed save of its
+    // picture with the reason (the name is a good one); nothing is shown that is not kept.
+    void unwritableFolderIsTold()
+    {
+        QFETCH(bool, full);
+        const QString folder = f.userFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const QString picture = f.picture(QStringLiteral("Lobby-source.png"));
+        Mount mount;
+        if (full ? !mount.tmpfs(folder, QStringLiteral("1m"))
+                 : !mount.bind(folder) || !mount.remount(QStringLiteral("remount,bind,ro")))
+            QSKIP("this test may not mount a file system");
+        if (full)
+            QVERIFY(Mount::fill(folder + QStringLiteral("/filler")));
+        const QString notSaved = QStringLiteral(" could not be saved: ");
+        f.open();
+        const QString opened = f.toast();
+        FancyMessageBox::Instance()->clear();
+        f.page->onMapAdded(picture, QStringLiteral("Lobby"));
+        const QString added = f.toast();
+        const bool shown = f.row(QStringLiteral("Lobby")) || !f.view()->mapIds().isEmpty();
+        f.page.reset();
+        QVERIFY2(opened.startsWith(QDir::toNativeSeparators(f.mapFile()) + notSaved), qPrintable(opened));
+        QVERIFY2(added.startsWith(QDir::toNativeSeparators(f.pictureFolder() + QStringLiteral("/Lobby.png"))
+                                  + notSaved),
+                 qPrintable(added));
+        QVERIFY(!shown);
+    }
+
+    // The disk fills up to the last page, which the added map's picture takes: map.xml
+    // cannot be written. The operator is told so, the map stays on screen, and the file
+    // keeps the maps it held (it was once left empty, and every map was gone at the next
+    // opening).
+    void mapAddedOnAFullDiskIsTold()
+    {
+        const QString folder = f.userFolder();
+        QVERIFY(QDir().mkpath(folder));
+        Mount disk;
+        if (!disk.tmpfs(folder, QStringLiteral("1m")))
+            QSKIP("this test may not mount a file system");
+        f.open();
+        f.page->onMapAdded(f.picture(QStringLiteral("A-source.png"), 40, 30), QStringLiteral("A"));
+        const QString spare = folder + QStringLiteral("/spare");
+        QVERIFY(CSaveCheck::writeFile(spare, QByteArray(100, 's')));
+        QVERIFY(Mount::fill(folder + QStringLiteral("/filler")));
+        QVERIFY(QFile::remove(spare));
+        FancyMessageBox::Instance()->clear();
+        f.page->onMapAdded(f.picture(QStringLiteral("B-source.png"), 40, 30), QStringLiteral("B"));
+        QCOMPARE(f.pictures(), QStringList({"A.png", "B.png"}));
+        QVERIFY2(f.toast().startsWith(QDir::toNativeSeparators(f.mapFile())
+                                      + QStringLiteral(" could not be saved: ")),
+                 qPrintable(f.toast()));
+        QVERIFY(f.row(QStringLiteral("B")));
+        QCOMPARE(f.stored().maps, QStringList({"1:A:A.png"}));
     }
 
     // Camera ids whose channel is the last int, or whose numbers pass int: the label and

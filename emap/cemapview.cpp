@@ -418,24 +418,30 @@ void CEMapView::resizeEvent(QResizeEvent *event)
 
 void CEMapView::mousePressEvent(QMouseEvent *event)
 {
-    m_pressPos = event->position().toPoint();
+    m_pressPos = WideNumber::toPoint(event->position());
     QGraphicsView::mousePressEvent(event);
 }
 
 void CEMapView::mouseReleaseEvent(QMouseEvent *event)
 {
     QGraphicsView::mouseReleaseEvent(event);
-    const QPoint release = event->position().toPoint();
-    m_centre = WideNumber::toPoint(QPointF(m_centre) + QPointF(m_pressPos - release));
+    const QPoint release = WideNumber::toPoint(event->position());
+    // Press and release may lie at int's opposite ends: the distance is taken in 64 bits.
+    const QPointF moved(qint64(m_pressPos.x()) - release.x(), qint64(m_pressPos.y()) - release.y());
+    m_centre = WideNumber::toPoint(QPointF(m_centre) + moved);
     m_thumbnail->translate(m_centre);
-    if (event->button() == Qt::RightButton && m_currentScene && !m_currentScene->isSubMap()) {
+    // The empty area offers to add a map, as its text says.
+    if (event->button() == Qt::RightButton && !(m_currentScene && m_currentScene->isSubMap())) {
         m_menuPos = release;
         openContextMenu();
     }
 }
 
-QString CEMapView::emptyText()
+QString CEMapView::emptyText() const
 {
+    if (!m_scenes.isEmpty())
+        return tr("Click a map in the list to show it, or right-click here and choose \"Add Map\" to add "
+                  "a map picture.");
     return tr("No map yet. Right-click here and choose \"Add Map\" to add a map picture.");
 }
 
@@ -462,7 +468,8 @@ void CEMapView::openContextMenu()
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("MapMenu"));
     menu.addAction(tr("Add Map"))->setData(MenuAddMap);
-    if (!m_editMode) {
+    // Video is opened from a map's cameras.
+    if (!m_editMode && m_currentScene) {
         menu.addAction(tr("Preview"))->setData(MenuPreview);
         menu.addAction(tr("CloseVideo"))->setData(MenuCloseVideo);
     }
@@ -568,8 +575,11 @@ void CEMapView::onAddMap()
 
 void CEMapView::onMapAdded(QString path, QString name)
 {
-    if (!m_currentScene)
+    // On the map shown a sub-map at the menu's place; without one a map of its own.
+    if (!m_currentScene) {
+        emit addMap(QString(), path, name, QPoint(0, 0));
         return;
+    }
     emit addMap(m_currentScene->mapId(), path, name, WideNumber::toPoint(mapToScene(m_menuPos)));
 }
 

@@ -64,8 +64,8 @@ public:
     void setMenuPosition(const QPoint &pos) { m_menuPos = pos; }
     // Places a channel as a drop at a scene point does; the toast texts when refused.
     bool dropChannel(const QString &channelId, const QPoint &scenePoint);
-    // What an empty map area says (shown while no map is on it).
-    static QString emptyText();
+    // What the map area says while it shows no map: how to show one, or to add one.
+    QString emptyText() const;
 
 signals:
     void mapChanged();

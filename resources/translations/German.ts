@@ -3517,6 +3517,10 @@
         <source>No map yet. Right-click here and choose &quot;Add Map&quot; to add a map picture.</source>
         <translation>Noch keine Karte. Klicken Sie hier mit der rechten Maustaste und wählen Sie „Karte hinzufügen“, um ein Kartenbild hinzuzufügen.</translation>
     </message>
+    <message>
+        <source>Click a map in the list to show it, or right-click here and choose &quot;Add Map&quot; to add a map picture.</source>
+        <translation>Klicken Sie auf eine Karte in der Liste, um sie anzuzeigen, oder klicken Sie hier mit der rechten Maustaste und wählen Sie „Karte hinzufügen“, um ein Kartenbild hinzuzufügen.</translation>
+    </message>
 </context>
 <context>
     <name>CEMapWidget</name>

@@ -3516,6 +3516,10 @@
         <source>No map yet. Right-click here and choose &quot;Add Map&quot; to add a map picture.</source>
         <translation>尚无地图。请在此处单击右键，选择“添加地图”来添加地图图片。</translation>
     </message>
+    <message>
+        <source>Click a map in the list to show it, or right-click here and choose &quot;Add Map&quot; to add a map picture.</source>
+        <translation>单击列表中的地图以显示它，或在此处单击右键，选择“添加地图”来添加地图图片。</translation>
+    </message>
 </context>
 <context>
     <name>CEMapWidget</name>

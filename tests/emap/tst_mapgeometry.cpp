@@ -1,6 +1,8 @@
 #include "emapfixture.h"
 
 #include "emap/ceditmapsources.h"
+#include "emap/cemapteststeps.h"
+#include "emap/cmappicturechooser.h"
 #include "emap/cmappreviewframe.h"
 #include "emap/cthumbnail.h"
 #include "emap/mymimedata.h"
@@ -9,8 +11,10 @@
 #include <QGraphicsWidget>
 #include <QScreen>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -190,11 +194,71 @@ private slots:
         QCOMPARE(scene->findItem(far)->pos(), QPointF(kMax + 5000.0, kMax + 5000.0));
         QCOMPARE(CMapDocument::attribute(f.label(scene, far)->element(), "pos"),
                  QStringLiteral("2147483647:2147483647"));
+        // Zoomed in, the camera dragged through the view to int's other end: press and
+        // release lie at int's opposite ends, and the centre moves by the whole distance,
+        // held at int's end.
+        QVERIFY(f.view()->zoomStep() > 50);
+        emit thumb->translateto(QPoint(0, 0));
+        QCOMPARE(CEMapTestSteps::run(f.page.get(), QStringLiteral("move 7_4 -2147483648 -2147483648")),
+                 QStringLiteral("emap moved 7_4 to 2147483647:2147483647"));
+        QCOMPARE(f.view()->centerPoint(), QPoint(kMax, kMax));
         f.view()->setEditMode(false);
         QVERIFY(f.stored().items.contains(QStringLiteral("1/Camera 7_4@2147483647:2147483647")));
 
         f.show(QStringLiteral("Far"));
         QVERIFY(!thumb->grab().isNull());
+    }
+
+    // The empty map area says to right-click there and choose "Add Map": the menu opens
+    // there with that choice, and the map chosen through it is a map of its own, shown.
+    // With maps but none shown, the area says to choose one.
+    void emptyAreaAddsMap()
+    {
+        QVERIFY(!f.view()->currentScene());
+        QVERIFY(f.view()->emptyText().startsWith(QStringLiteral("No map yet. Right-click here")));
+        const QString picture = f.picture(QStringLiteral("hall-source.png"));
+        CMapPictureChooser::setAnswer([picture] { return picture; });
+        QStringList offered;
+        bool named = false;
+        // Answers the menu, then the add-map dialog, from inside their loops.
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                if (!offered.isEmpty())
+                    return;
+                for (const QAction *a : menu->actions())
+                    offered << a->text();
+                menu->setActiveAction(menu->actions().value(0));
+                // Chosen outside this timer, which answers the dialog the choice opens.
+                QTimer::singleShot(0, menu, [menu] { QTest::keyClick(menu, Qt::Key_Return); });
+                return;
+            }
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<CEditMapSources *>(w); dialog && dialog->isVisible()) {
+                    answer.stop();
+                    dialog->findChild<QLineEdit *>(QStringLiteral("mapName"))
+                        ->setText(QStringLiteral("Hall"));
+                    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                        if (b->text() == QLatin1String("OK") && (named = true))
+                            b->click();
+                }
+            }
+        });
+        answer.start(10);
+        QWidget *area = f.view()->viewport();
+        QTest::mouseClick(area, Qt::RightButton, {}, area->rect().center());
+        CMapPictureChooser::setAnswer(nullptr);
+        QCOMPARE(offered, QStringList{QStringLiteral("Add Map")});
+        QVERIFY(named);
+        QVERIFY(f.view()->currentScene());
+        QCOMPARE(f.view()->currentScene()->mapId(), QStringLiteral("1"));
+        QVERIFY(f.row(QStringLiteral("Hall")) && !f.row(QStringLiteral("Hall"))->parent());
+        QCOMPARE(f.stored().maps, QStringList{QStringLiteral("1:Hall:Hall.png")});
+        QCOMPARE(f.stored().items, QStringList());
+
+        f.open();
+        QVERIFY(!f.view()->currentScene());
+        QVERIFY(f.view()->emptyText().startsWith(QStringLiteral("Click a map in the list")));
     }
 
     void zoomSteps_data()

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kFunction = 20;
+constexpr int kCameraParamFunction = 20;
 
 // Channel 0 of noise with sane values; shutter times unsorted.
 std::unique_ptr<PYX_CameraParamAll> cameraRecord()
@@ -84,7 +84,8 @@ private:
     {
         CDeviceConfigWidget *screen = freshScreen({QStringLiteral("Gate IPC")});
         bind(screen, deviceId("Gate IPC"), channel);
-        return qobject_cast<CCameraParamConfig *>(openWith(screen, kFunction, ConfigCameraParam, bytes(r)));
+        return qobject_cast<CCameraParamConfig *>(
+            openWith(screen, kCameraParamFunction, ConfigCameraParam, bytes(r)));
     }
 };
 
@@ -145,7 +146,7 @@ void TestCameraParamConfig::exposureWindow()
     CDeviceConfigWidget *screen = freshScreen({QStringLiteral("Gate IPC")});
     bind(screen, deviceId("Gate IPC"), 0);
     auto *page = qobject_cast<CCameraParamConfig *>(
-        openWith(screen, kFunction, ConfigCameraParam, bytes(*cameraRecord())));
+        openWith(screen, kCameraParamFunction, ConfigCameraParam, bytes(*cameraRecord())));
     child<QLineEdit>(page, "lineEditExposureModeTimeUpper")->setText(upper);
     child<QLineEdit>(page, "lineEditExposureModeTimeLower")->setText(lower);
     MainWindowFixture::toast()->clear();

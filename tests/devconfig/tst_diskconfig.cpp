@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kFunction = 28;
+constexpr int kDiskFunction = 28;
 
 PYX_StorageTime at(int y, int mo, int d, int h, int mi, int s)
 {
@@ -83,8 +83,8 @@ private:
         if (screenOut)
             *screenOut = screen;
         if (!r)
-            return qobject_cast<CDiskConfig *>(open(screen, kFunction));
-        return qobject_cast<CDiskConfig *>(openWith(screen, kFunction, ConfigDisk, bytes(*r)));
+            return qobject_cast<CDiskConfig *>(open(screen, kDiskFunction));
+        return qobject_cast<CDiskConfig *>(openWith(screen, kDiskFunction, ConfigDisk, bytes(*r)));
     }
     static QStringList row(CDiskConfig *page, int r)
     {
@@ -327,7 +327,7 @@ void TestDiskConfig::operationsReachTheDevice()
     QCOMPARE(toastText(), QStringLiteral("Partition success,Need to reboot!"));
     settle(10000);
     screen->onReturnMainPanel();
-    open(screen, kFunction);
+    open(screen, kDiskFunction);
     QCOMPARE(row(page, 1).mid(0, 4), (QStringList{"1-1", "Read/Wirte", "Normal", "1020.00GB"}));
     QCOMPARE(row(page, 2).mid(0, 4), (QStringList{"1-2", "Snapshot", "Normal", "4.00GB"}));
     // Format empties the part and forgets its records.
@@ -337,7 +337,7 @@ void TestDiskConfig::operationsReachTheDevice()
     QCOMPARE(toastText(), QStringLiteral("Format has finished!"));
     settle(10000);
     screen->onReturnMainPanel();
-    open(screen, kFunction);
+    open(screen, kDiskFunction);
     QCOMPARE(row(page, 2).mid(3),
              (QStringList{"4.00GB", "4.00GB", "0000-00-00 00:00:00", "0000-00-00 00:00:00"}));
 }
@@ -349,7 +349,7 @@ void TestDiskConfig::failedReadSendsNothing()
     screen->onReturnMainPanel();
     const QByteArray shortReply(100, '\1');
     PYXSim_ScriptReply("GetDeviceConfig", ConfigDisk, 1, shortReply.constData(), int(shortReply.size()), 1);
-    open(screen, kFunction);
+    open(screen, kDiskFunction);
     select(page, 1);
     BoxAnswerer yes(0);
     const QList<QByteArray> sent = sends(page, [page] { page->onClickedBtnFormatDisk(); });

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kFunction = 50;
+constexpr int kSnapScheduleFunction = 50;
 
 // A record of noise whose channel 2 holds the given mode, intervals and sorted times.
 std::unique_ptr<PYX_SnapScheduleConfig> snapRecord(int mode, int email, int ftp, int storage,
@@ -62,7 +62,8 @@ private:
     {
         CDeviceConfigWidget *screen = freshScreen({QStringLiteral("Lobby DVR")});
         bind(screen, deviceId("Lobby DVR"), channel);
-        return qobject_cast<CSnapScheduleConfig *>(openWith(screen, kFunction, ConfigSnapSchedule, bytes(r)));
+        return qobject_cast<CSnapScheduleConfig *>(
+            openWith(screen, kSnapScheduleFunction, ConfigSnapSchedule, bytes(r)));
     }
     static QStringList times(CSnapScheduleConfig *page)
     {

@@ -287,6 +287,14 @@ QToolButton#UserButton, QToolButton#EditDeviceButton, QToolButton#ButtonUserTag 
     background: transparent;
 }
 
+/* The device list's row buttons: their pictures lie on the row, not on a light button. */
+QToolButton#DimenCodeImageButton, QToolButton#ModifyIpButton, QToolButton#RefreshButton,
+QToolButton#CloudButton, QToolButton#DiskStatusButton, QToolButton#RecordStatusButton {
+    border: none;
+    background: transparent;
+    padding: 0px;
+}
+
 QToolButton#UserButton:hover {
     background-color: #TitleBackEnd;
     border-radius: 6px;

@@ -53,3 +53,8 @@ QString CLanguage::dataSize(const QString &number, DataUnit unit)
     }
     return number;
 }
+
+QString CLanguage::dataSize(qint64 whole, DataUnit unit)
+{
+    return dataSize(numberLocale().toString(whole), unit);
+}

@@ -31,6 +31,7 @@ public:
     static QString decimal(double value, int decimals);
     // A number with its unit: "1.8GB" in English, "1,8 GB" in German.
     static QString dataSize(const QString &number, DataUnit unit);
+    static QString dataSize(qint64 whole, DataUnit unit);
 
 private:
     CLanguage() = delete;

@@ -7,6 +7,7 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "bridge/recordhelpers.h"
+#include "core/clanguage.h"
 #include "core/skin.h"
 #include "devices/cdeviceeditdlg.h"
 #include "devices/cmodifydeviceip.h"
@@ -238,11 +239,12 @@ void CDeviceManagerWidget::onUpdateOemDeviceStatusInfo(long deviceId)
                 }
             }
             disk->setEnabled(true);
-            disk->setToolTip(QStringLiteral("%1:%2MB\n%3:%4MB")
-                                 .arg(tr("Total Space"))
-                                 .arg(total)
-                                 .arg(tr("Remain Space"))
-                                 .arg(remain));
+            const auto megabytes = [](qint64 size) {
+                return CLanguage::dataSize(size, CLanguage::DataUnit::Megabytes);
+            };
+            disk->setToolTip(
+                QStringLiteral("%1:%2\n%3:%4")
+                    .arg(tr("Total Space"), megabytes(total), tr("Remain Space"), megabytes(remain)));
         } else {
             disk->setEnabled(false);
             disk->setToolTip(tr("Disk status unkown"));

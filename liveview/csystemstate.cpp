@@ -1,6 +1,7 @@
 #include "liveview/csystemstate.h"
 
 #include "core/cappversioninfo.h"
+#include "core/clanguage.h"
 #include "platform/cprocessusage.h"
 
 #include <QGridLayout>
@@ -124,6 +125,7 @@ void CSystemState::refresh()
     } else {
         const int64_t megabytes = resident >> 20;
         paint(m_memory, megabytes >= kHighMemoryMb);
-        m_memory->setText(QStringLiteral("   %1MB").arg(megabytes));
+        m_memory->setText(QStringLiteral("   ")
+                          + CLanguage::dataSize(megabytes, CLanguage::DataUnit::Megabytes));
     }
 }

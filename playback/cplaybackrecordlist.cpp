@@ -119,7 +119,7 @@ QString CPlaybackRecordList::sizeText(qint64 kilobytes)
         return CLanguage::dataSize(CLanguage::decimal(s / 1024, 1), Unit::Megabytes);
     if (kilobytes == 0)
         return QString();
-    return CLanguage::dataSize(CLanguage::numberLocale().toString(kilobytes), Unit::Kilobytes);
+    return CLanguage::dataSize(kilobytes, Unit::Kilobytes);
 }
 
 QString CPlaybackRecordList::durationText(quint32 d)

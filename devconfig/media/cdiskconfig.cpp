@@ -107,7 +107,7 @@ QString CDiskConfig::sizeText(int megabytes)
 {
     if (megabytes >= 1024)
         return CLanguage::dataSize(CLanguage::decimal(megabytes / 1024.0, 2), CLanguage::DataUnit::Gigabytes);
-    return CLanguage::dataSize(CLanguage::numberLocale().toString(megabytes), CLanguage::DataUnit::Megabytes);
+    return CLanguage::dataSize(megabytes, CLanguage::DataUnit::Megabytes);
 }
 
 QString CDiskConfig::timeText(const PYX_StorageTime &t)

@@ -360,7 +360,8 @@ void CModelManager::onDeviceStatusChanged(long deviceId, int status)
             addDeviceCount(OnlineDeviceCounter, -1);
         else if (previous <= 0 && status > 0)
             addDeviceCount(OnlineDeviceCounter, 1);
-        setCell(list, row, DlConnect, text, false);
+        // A status too long for its cell is read in full from its tooltip.
+        setCell(list, row, DlConnect, text, true);
         item->setData(status, StatusRole);
         item->setToolTip(text);
 

@@ -252,6 +252,7 @@ void CDeviceManagerWidget::setUpSearchTable()
         table->setColumnWidth(ScVendor, 80);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setTextElideMode(Qt::ElideMiddle);
     m_selectAllSearched = addCornerBox(table, QMargins(3, 5, 5, 5), QPoint(2, 2));
     connect(m_selectAllSearched, &QCheckBox::stateChanged, this,
             &CDeviceManagerWidget::onSelectAllSearchDevices);
@@ -274,6 +275,8 @@ void CDeviceManagerWidget::setUpAddedTable()
     for (int c = 5; c <= 10; ++c)
         table->setColumnWidth(c, 100);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Names, cloud ids and addresses differ at their end: a cell too narrow loses its middle.
+    table->setTextElideMode(Qt::ElideMiddle);
     table->setObjectName(QStringLiteral("AddedDeviceTable"));
     m_selectAllAdded = addCornerBox(table, QMargins(4, 5, 5, 5), QPoint(0, 0));
     connect(m_selectAllAdded, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onSelectAllExistDevices);
@@ -463,12 +466,11 @@ void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
         search->setColumnWidth(c, w);
     search->setColumnWidth(n, w - 20);
 
+    // Added table, in 28ths of its width: the name, the group and the connection status
+    // get the room a serial number, a group name and a refusal need.
+    static const int kAddedShares[] = {0, 4, 3, 3, 3, 3, 3, 2, 2, 2, 3};
     CLoadingTableView *added = m_ui->ExistingDevices;
     const int u = added->width() - 25;
-    for (int c = 1; c <= 3; ++c)
-        added->setColumnWidth(c, 3 * u / 28);
-    added->setColumnWidth(4, 6 * u / 28);
-    for (int c = 5; c <= 9; ++c)
-        added->setColumnWidth(c, 2 * u / 28);
-    added->setColumnWidth(10, 3 * u / 28 - 20);
+    for (int c = 1; c <= 10; ++c)
+        added->setColumnWidth(c, kAddedShares[c] * u / 28 - (c == 10 ? 20 : 0));
 }

@@ -21,6 +21,8 @@ CDeviceTreeView::CDeviceTreeView(QWidget *parent, int treeMode)
 {
     verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
+    // Device names are serial numbers and addresses, which differ at their end.
+    setTextElideMode(Qt::ElideMiddle);
 }
 
 void CDeviceTreeView::selectIndex(const QModelIndex &index)

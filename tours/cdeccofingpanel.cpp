@@ -37,10 +37,16 @@ enum MenuAction : int
     DeleteAction = 2
 };
 
+// A tree of devices to drag onto the wall. Their names, serial numbers and addresses
+// differ at their end: the column keeps the tree's width, where one fitted to its longest
+// name would run past the tree's edge, and a name too long for it loses its middle.
 void dragOnly(CMyFilterTreeView *tree)
 {
     tree->setDragEnabled(true);
     tree->setDragDropMode(QAbstractItemView::DragOnly);
+    QObject::disconnect(tree, &QTreeView::expanded, tree, &CMyFilterTreeView::onexpand_collapse);
+    QObject::disconnect(tree, &QTreeView::collapsed, tree, &CMyFilterTreeView::onexpand_collapse);
+    tree->setTextElideMode(Qt::ElideMiddle);
 }
 
 } // namespace

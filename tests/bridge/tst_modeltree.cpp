@@ -290,6 +290,8 @@ void TestModelTree::statusTextsAndOnlineCounter()
     QVERIFY(f.waitForStatus(id, status, 0));
     const QString text = CGlobalLogic::errorText(code);
     QCOMPARE(f.model(DeviceList)->item(row, 6)->text(), text);
+    // A status cut by its column reads in full in the cell's tooltip.
+    QCOMPARE(f.model(DeviceList)->item(row, 6)->toolTip(), text);
     QCOMPARE(row0->toolTip(), text);
     QCOMPARE(CModelManager::onlineDeviceCount, 0);
     QStandardItem *upgrade = f.manager->findDeviceItem(UpgradeList, id);
@@ -299,6 +301,7 @@ void TestModelTree::statusTextsAndOnlineCounter()
     PYXSim_InjectEvent(1, 4, id, 0, 0, nullptr, 0, 0, 0);
     QVERIFY(f.waitForStatus(id, 0, 0));
     QCOMPARE(f.model(DeviceList)->item(row, 6)->text(), QStringLiteral("Offline"));
+    QCOMPARE(f.model(DeviceList)->item(row, 6)->toolTip(), QStringLiteral("Offline"));
     QCOMPARE(CModelManager::onlineDeviceCount, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "mainwindow/czulmainwidget.h"
 #include "mainwindow/functionid.h"
 #include "tests/formcheck.h"
+#include "tests/scopedlanguage.h"
 #include "tests/xvfbserver.h"
 #include "widgets/fancymessagebox.h"
 
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTranslator>
 
 #include <memory>
 
@@ -189,14 +189,8 @@ private slots:
     void addDeviceCaptions()
     {
         QFETCH(QString, language);
-        QTranslator translator;
-        if (language != QLatin1String("English")) {
-            QVERIFY(translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/")
-                                    + language + QStringLiteral(".qm")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        const auto untranslate =
-            qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const ScopedLanguage shown(language);
+        QVERIFY(shown.ok());
         CDeviceEditDlg dialog(window.get());
         dialog.setDeviceId(-1);
         dialog.show();

@@ -27,27 +27,26 @@ namespace {
 
 const QString kRunStatusKey = QStringLiteral("Kalendo/RunStatus");
 
-// Run-state texts after tr("Run status") and a blank; an empty entry shows the record text.
+// Run-state texts, whole; a state past the end shows the record text.
 const char *const kRunTexts[] = {
-    QT_TRANSLATE_NOOP("CKalendoWidget", "is not started"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "start"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "logging in"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "login failed"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "is running"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "is running"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "is stopping"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "has stopped"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Run status is not started"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Run status start"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Run status logging in"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Run status login failed"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Run status is running(no power)"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Run status is running"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Run status is stopping"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Run status has stopped"),
 };
-constexpr int kNoPowerState = 4;
 
-// Record-state texts after tr("Record function") and a blank.
+// Record-state texts, whole.
 const char *const kRecordTexts[] = {
-    QT_TRANSLATE_NOOP("CKalendoWidget", "is not started"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "is not started"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "is starting"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "is recording"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "is stopping"),
-    QT_TRANSLATE_NOOP("CKalendoWidget", "has stopped"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Record function is not started"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Record function is not started"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Record function is starting"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Record function is recording"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Record function is stopping"),
+    QT_TRANSLATE_NOOP("CKalendoWidget", "Record function has stopped"),
 };
 
 QString buttonStyle(bool on)
@@ -76,17 +75,14 @@ QString CKalendoWidget::recordText(int record)
 {
     if (record < 0 || record >= int(std::size(kRecordTexts)))
         return QString();
-    return tr("Record function") + QLatin1Char(' ') + tr(kRecordTexts[record]);
+    return tr(kRecordTexts[record]);
 }
 
 QString CKalendoWidget::runText(int run, int record)
 {
     if (run < 0 || run >= int(std::size(kRunTexts)))
         return recordText(record);
-    QString text = tr("Run status") + QLatin1Char(' ') + tr(kRunTexts[run]);
-    if (run == kNoPowerState)
-        text += QLatin1Char('(') + tr("no power") + QLatin1Char(')');
-    return text;
+    return tr(kRunTexts[run]);
 }
 
 CKalendoWidget::CKalendoWidget(QWidget *parent)

@@ -86,10 +86,9 @@ bool CExceptionHandling::recordRowOffered() const
 
 QString CExceptionHandling::channelText(int index, bool linked) const
 {
-    QString text = QStringLiteral("%1%2").arg(tr("Channel")).arg(index + 1);
-    if (linked)
-        text += QLatin1Char(' ') + tr("Enable");
-    return text;
+    const QString number = QString::number(index + 1);
+    //: %1 is the channel's number; the recording of the channel is linked.
+    return linked ? tr("Channel%1 Enable").arg(number) : tr("Channel%1").arg(number);
 }
 
 void CExceptionHandling::afterFill(bool ok)

@@ -35,7 +35,7 @@ bool CChannelNameSet::setChannelNames(const char *block, int channelCount)
     grid->setContentsMargins(40, 60, 40, 20);
     grid->setSpacing(10);
     for (int i = 0; i < m_channelCount; ++i) {
-        auto *label = new QLabel(tr("ChannelName") + QString::number(i + 1), this);
+        auto *label = new QLabel(tr("ChannelName%1").arg(i + 1), this);
         label->setFixedSize(120, 25);
         const char *line = m_names + i * LineBytes;
         auto *edit = new QLineEdit(QString::fromLocal8Bit(line, qsizetype(strnlen(line, LineBytes))), this);

@@ -1872,10 +1872,6 @@
         <translation>Kanalname einstellen</translation>
     </message>
     <message>
-        <source>ChannelName</source>
-        <translation>Kanalname</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1886,6 +1882,10 @@
     <message>
         <source>The channel name is too long!</source>
         <translation>Der Kanalname ist zu lang!</translation>
+    </message>
+    <message>
+        <source>ChannelName%1</source>
+        <translation>Kanalname %1</translation>
     </message>
 </context>
 <context>
@@ -3986,8 +3986,13 @@
         <translation>Netzwerk getrennt</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>Kanal</translation>
+        <source>Channel%1 Enable</source>
+        <extracomment>%1 is the channel&apos;s number; the recording of the channel is linked.</extracomment>
+        <translation>Kanal %1 (aktiviert)</translation>
+    </message>
+    <message>
+        <source>Channel%1</source>
+        <translation>Kanal %1</translation>
     </message>
 </context>
 <context>
@@ -4707,54 +4712,6 @@
 <context>
     <name>CKalendoWidget</name>
     <message>
-        <source>is not started</source>
-        <translation>ist nicht gestartet</translation>
-    </message>
-    <message>
-        <source>start</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>logging in</source>
-        <translation>meldet sich an</translation>
-    </message>
-    <message>
-        <source>login failed</source>
-        <translation>Anmeldung fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>is running</source>
-        <translation>läuft</translation>
-    </message>
-    <message>
-        <source>is stopping</source>
-        <translation>wird angehalten</translation>
-    </message>
-    <message>
-        <source>has stopped</source>
-        <translation>ist angehalten</translation>
-    </message>
-    <message>
-        <source>is starting</source>
-        <translation>startet</translation>
-    </message>
-    <message>
-        <source>is recording</source>
-        <translation>nimmt auf</translation>
-    </message>
-    <message>
-        <source>Record function</source>
-        <translation>Aufnahmefunktion</translation>
-    </message>
-    <message>
-        <source>Run status</source>
-        <translation>Betriebsstatus</translation>
-    </message>
-    <message>
-        <source>no power</source>
-        <translation>keine Berechtigung</translation>
-    </message>
-    <message>
         <source>Record Plan</source>
         <translation>Aufnahmeplan</translation>
     </message>
@@ -4781,6 +4738,58 @@
     <message>
         <source>Version</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>Run status is not started</source>
+        <translation>Betriebsstatus: nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Run status start</source>
+        <translation>Betriebsstatus: gestartet</translation>
+    </message>
+    <message>
+        <source>Run status logging in</source>
+        <translation>Betriebsstatus: meldet sich an</translation>
+    </message>
+    <message>
+        <source>Run status login failed</source>
+        <translation>Betriebsstatus: Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Run status is running(no power)</source>
+        <translation>Betriebsstatus: läuft (keine Berechtigung)</translation>
+    </message>
+    <message>
+        <source>Run status is running</source>
+        <translation>Betriebsstatus: läuft</translation>
+    </message>
+    <message>
+        <source>Run status is stopping</source>
+        <translation>Betriebsstatus: wird angehalten</translation>
+    </message>
+    <message>
+        <source>Run status has stopped</source>
+        <translation>Betriebsstatus: angehalten</translation>
+    </message>
+    <message>
+        <source>Record function is not started</source>
+        <translation>Aufnahme: nicht gestartet</translation>
+    </message>
+    <message>
+        <source>Record function is starting</source>
+        <translation>Aufnahme: startet</translation>
+    </message>
+    <message>
+        <source>Record function is recording</source>
+        <translation>Aufnahme: läuft</translation>
+    </message>
+    <message>
+        <source>Record function is stopping</source>
+        <translation>Aufnahme: wird angehalten</translation>
+    </message>
+    <message>
+        <source>Record function has stopped</source>
+        <translation>Aufnahme: angehalten</translation>
     </message>
 </context>
 <context>

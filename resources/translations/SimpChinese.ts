@@ -1872,10 +1872,6 @@
         <translation>通道名称设置</translation>
     </message>
     <message>
-        <source>ChannelName</source>
-        <translation>通道名称</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -1886,6 +1882,10 @@
     <message>
         <source>The channel name is too long!</source>
         <translation>通道名称过长！</translation>
+    </message>
+    <message>
+        <source>ChannelName%1</source>
+        <translation>通道名称%1</translation>
     </message>
 </context>
 <context>
@@ -3985,8 +3985,13 @@
         <translation>网络断开</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>通道</translation>
+        <source>Channel%1 Enable</source>
+        <extracomment>%1 is the channel&apos;s number; the recording of the channel is linked.</extracomment>
+        <translation>通道%1（已启用）</translation>
+    </message>
+    <message>
+        <source>Channel%1</source>
+        <translation>通道%1</translation>
     </message>
 </context>
 <context>
@@ -4706,54 +4711,6 @@
 <context>
     <name>CKalendoWidget</name>
     <message>
-        <source>is not started</source>
-        <translation>未启动</translation>
-    </message>
-    <message>
-        <source>start</source>
-        <translation>启动</translation>
-    </message>
-    <message>
-        <source>logging in</source>
-        <translation>正在登录</translation>
-    </message>
-    <message>
-        <source>login failed</source>
-        <translation>登录失败</translation>
-    </message>
-    <message>
-        <source>is running</source>
-        <translation>正在运行</translation>
-    </message>
-    <message>
-        <source>is stopping</source>
-        <translation>正在停止</translation>
-    </message>
-    <message>
-        <source>has stopped</source>
-        <translation>已停止</translation>
-    </message>
-    <message>
-        <source>is starting</source>
-        <translation>正在启动</translation>
-    </message>
-    <message>
-        <source>is recording</source>
-        <translation>正在录像</translation>
-    </message>
-    <message>
-        <source>Record function</source>
-        <translation>录像功能</translation>
-    </message>
-    <message>
-        <source>Run status</source>
-        <translation>运行状态</translation>
-    </message>
-    <message>
-        <source>no power</source>
-        <translation>没有权限</translation>
-    </message>
-    <message>
         <source>Record Plan</source>
         <translation>录像计划</translation>
     </message>
@@ -4780,6 +4737,58 @@
     <message>
         <source>Version</source>
         <translation>版本</translation>
+    </message>
+    <message>
+        <source>Run status is not started</source>
+        <translation>运行状态：未启动</translation>
+    </message>
+    <message>
+        <source>Run status start</source>
+        <translation>运行状态：已启动</translation>
+    </message>
+    <message>
+        <source>Run status logging in</source>
+        <translation>运行状态：正在登录</translation>
+    </message>
+    <message>
+        <source>Run status login failed</source>
+        <translation>运行状态：登录失败</translation>
+    </message>
+    <message>
+        <source>Run status is running(no power)</source>
+        <translation>运行状态：正在运行（没有权限）</translation>
+    </message>
+    <message>
+        <source>Run status is running</source>
+        <translation>运行状态：正在运行</translation>
+    </message>
+    <message>
+        <source>Run status is stopping</source>
+        <translation>运行状态：正在停止</translation>
+    </message>
+    <message>
+        <source>Run status has stopped</source>
+        <translation>运行状态：已停止</translation>
+    </message>
+    <message>
+        <source>Record function is not started</source>
+        <translation>录像功能：未启动</translation>
+    </message>
+    <message>
+        <source>Record function is starting</source>
+        <translation>录像功能：正在启动</translation>
+    </message>
+    <message>
+        <source>Record function is recording</source>
+        <translation>录像功能：正在录像</translation>
+    </message>
+    <message>
+        <source>Record function is stopping</source>
+        <translation>录像功能：正在停止</translation>
+    </message>
+    <message>
+        <source>Record function has stopped</source>
+        <translation>录像功能：已停止</translation>
     </message>
 </context>
 <context>

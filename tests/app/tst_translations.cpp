@@ -7,6 +7,7 @@
 #include "devconfig/media/cdiskconfig.h"
 #include "devconfig/network/netfields.h"
 #include "playback/cplaybackrecordlist.h"
+#include "schedule/ckalendowidget.h"
 
 #include <pyxclient/PYXResults.h>
 
@@ -229,6 +230,8 @@ private slots:
             QStringLiteral("1.50GB"),
             QStringLiteral("512MB"),
             QStringLiteral("TCP Port and Http Port Conflict"),
+            QStringLiteral("Run status is running(no power)"),
+            QStringLiteral("Record function is recording"),
         };
         QTest::newRow("English") << QString() << english;
         QTest::newRow("German")
@@ -249,6 +252,8 @@ private slots:
                    QStringLiteral("1,50 GB"),
                    QStringLiteral("512 MB"),
                    QStringLiteral("TCP-Port und HTTP-Port sind gleich"),
+                   QStringLiteral("Betriebsstatus: läuft (keine Berechtigung)"),
+                   QStringLiteral("Aufnahme: läuft"),
                };
         QTest::newRow("SimpChinese") << QStringLiteral("SimpChinese")
                                      << QStringList{
@@ -266,6 +271,8 @@ private slots:
                                             QStringLiteral("1.50GB"),
                                             QStringLiteral("512MB"),
                                             QStringLiteral("TCP端口与HTTP端口冲突"),
+                                            QStringLiteral("运行状态：正在运行（没有权限）"),
+                                            QStringLiteral("录像功能：正在录像"),
                                         };
     }
 
@@ -299,6 +306,8 @@ private slots:
             CDiskConfig::sizeText(1536),
             CDiskConfig::sizeText(512),
             NetCheck::portConflict(80, 80, 554, 8899, true),
+            CKalendoWidget::runText(4),
+            CKalendoWidget::recordText(3),
         };
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(formed.size(), expected.size());

@@ -186,12 +186,13 @@ inline QImage indicatorPicture(const QWidget *w, QStyle::PrimitiveElement elemen
     return picture;
 }
 
-// The faults of an indicator from its pictures unchecked and checked: the unchecked box
-// outlined against what lies behind it (pixels for two of its sides at 3:1), the two
-// states apart (as many pixels 3:1 from one state to the other), and the checked box
-// marked inside (a tick or a dot: half a side's pixels at 3:1 against the box's colour).
+// The faults of an indicator from its pictures unchecked, checked and (when given) partly
+// checked: the unchecked box outlined against what lies behind it (pixels for two of its
+// sides at 3:1), each other state apart from it (as many pixels 3:1 from one state to the
+// other) and marked inside (a tick, a dot or a bar: half a side's pixels at 3:1 against
+// the box's colour).
 inline QStringList indicatorFaults(const QString &name, const QImage &off, const QImage &on,
-                                   const QColor &behind)
+                                   const QColor &behind, const QImage &partial = QImage())
 {
     QStringList faults;
     const QRect all = off.rect();
@@ -200,18 +201,30 @@ inline QStringList indicatorFaults(const QString &name, const QImage &off, const
     const int sides = all.width() + all.height();
     if (standing(off, all, behind, GraphicContrast) < sides)
         faults << name + QStringLiteral(" unchecked shows no box");
-    int apart = 0;
-    for (int y = 0; y < all.height(); ++y)
-        for (int x = 0; x < all.width(); ++x)
-            apart += contrast(QColor(off.pixel(x, y)), QColor(on.pixel(x, y))) >= GraphicContrast ? 1 : 0;
-    if (apart < sides)
-        faults << name + QStringLiteral(" checked looks like unchecked");
     const int rim = std::max(2, std::min(all.width(), all.height()) / 6);
     const QRect inside = all.adjusted(rim, rim, -rim, -rim);
-    const QColor box = backgroundOf(on, QRegion(inside));
-    const int mark = standing(on, inside, box, GraphicContrast);
-    if (mark < std::max(all.width(), all.height()) / 2)
-        faults << name + QStringLiteral(" checked shows no mark (%1 px at 3:1 on the box)").arg(mark);
+    const struct
+    {
+        const QImage &picture;
+        const char *state;
+    } marked[] = {{on, "checked"}, {partial, "partly checked"}};
+    for (const auto &m : marked) {
+        if (m.picture.size() != all.size())
+            continue;
+        int apart = 0;
+        for (int y = 0; y < all.height(); ++y)
+            for (int x = 0; x < all.width(); ++x)
+                apart += contrast(QColor(off.pixel(x, y)), QColor(m.picture.pixel(x, y))) >= GraphicContrast;
+        if (apart < sides)
+            faults << name + QStringLiteral(" %1 looks like unchecked").arg(QLatin1String(m.state));
+        const QColor box = backgroundOf(m.picture, QRegion(inside));
+        const int mark = standing(m.picture, inside, box, GraphicContrast);
+        if (mark < std::max(all.width(), all.height()) / 2)
+            faults << name
+                          + QStringLiteral(" %1 shows no mark (%2 px at 3:1 on the box)")
+                                .arg(QLatin1String(m.state))
+                                .arg(mark);
+    }
     return faults;
 }
 
@@ -235,10 +248,14 @@ inline QStringList buttonIndicatorFaults(QWidget *window, const QString &where, 
         const auto element = radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox;
         const QImage off = indicatorPicture(button, element, &option, QStyle::State_Off, behind);
         const QImage on = indicatorPicture(button, element, &option, QStyle::State_On, behind);
+        const auto *box = qobject_cast<QCheckBox *>(button);
+        const QImage partial = box && box->isTristate() ? indicatorPicture(button, element, &option,
+                                                                           QStyle::State_NoChange, behind)
+                                                        : QImage();
         faults << indicatorFaults(QStringLiteral("%1: %2 %3 \"%4\"")
                                       .arg(where, QString::fromLatin1(button->metaObject()->className()),
                                            button->objectName(), button->text().left(40)),
-                                  off, on, behind);
+                                  off, on, behind, partial);
     }
     return faults;
 }
@@ -295,7 +312,8 @@ inline QModelIndex firstCheckCell(const QAbstractItemView *view, const QModelInd
     return QModelIndex();
 }
 
-// The check indicators of the window's tables, trees and lists, one cell each.
+// The check indicators of the window's tables, trees and lists, one cell each, also as
+// partly checked.
 inline QStringList viewIndicatorFaults(QWidget *window, const QString &where, const QImage &image)
 {
     QStringList faults;
@@ -320,10 +338,13 @@ inline QStringList viewIndicatorFaults(QWidget *window, const QString &where, co
             indicatorPicture(view, QStyle::PE_IndicatorItemViewItemCheck, &option, QStyle::State_Off, behind);
         const QImage on =
             indicatorPicture(view, QStyle::PE_IndicatorItemViewItemCheck, &option, QStyle::State_On, behind);
+        // A tree's parent shows some of its children checked.
+        const QImage partial = indicatorPicture(view, QStyle::PE_IndicatorItemViewItemCheck, &option,
+                                                QStyle::State_NoChange, behind);
         faults << indicatorFaults(
             QStringLiteral("%1: %2 %3 check cell")
                 .arg(where, QString::fromLatin1(view->metaObject()->className()), view->objectName()),
-            off, on, behind);
+            off, on, behind, partial);
     }
     return faults;
 }

@@ -248,9 +248,7 @@ void CPyxStore::writeBatch(std::deque<Op> &ops)
             qDeleteAll(prepared);
             prepared.clear();
             // Whoever waits for the store hears of what failed before.
-            if (wrote && failure.isEmpty())
-                m_failing = false;
-            tell(failure);
+            settle(wrote, failure);
             wrote = false;
             op.job(db);
             if (op.done)
@@ -278,15 +276,16 @@ void CPyxStore::writeBatch(std::deque<Op> &ops)
     }
     endTransaction();
     qDeleteAll(prepared);
-    if (wrote && failure.isEmpty())
-        m_failing = false;
-    tell(failure);
+    settle(wrote, failure);
 }
 
-void CPyxStore::tell(QString &failure)
+void CPyxStore::settle(bool wrote, QString &failure)
 {
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
+        if (wrote)
+            m_failing = false;
         return;
+    }
     const QString text = std::exchange(failure, QString());
     // A lasting failure is told once, not at every batch.
     if (std::exchange(m_failing, true))

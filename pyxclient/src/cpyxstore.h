@@ -62,7 +62,9 @@ private:
     void writeBatch(std::deque<Op> &ops);
     // "<file>: <reason>" for an error of the connection.
     QString failureText(const QSqlError &error) const;
-    void tell(QString &failure);
+    // Ends a run of writes: a failure (taken out of failure) is told unless one is being
+    // told already; writes without one end that.
+    void settle(bool wrote, QString &failure);
 
     QString m_connection;
     QString m_path;

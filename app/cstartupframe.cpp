@@ -363,9 +363,26 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
     return loopResult;
 }
 
+// Entries the client log could keep nowhere as it ended (neither its file nor the
+// side file could be written): the operator hears how many and why before the
+// program ends, and the run log keeps it.
+void tellClientLogLoss(const CTestHooks &hooks)
+{
+    const CSqlLogManager::Loss loss = CSqlLogManager::lostAtEnd();
+    if (loss.count == 0)
+        return;
+    hooks.log(QStringLiteral("client log lost %1 (%2)").arg(loss.count).arg(loss.error));
+    CMessageBox::warning(nullptr, QObject::tr("Prompt"),
+                         QObject::tr("The client log could not be written (%1): %2 entries were lost as "
+                                     "the program ended.")
+                             .arg(loss.error)
+                             .arg(loss.count),
+                         QObject::tr("OK"));
+}
+
 // End 1. to 9. Shut-down of the singletons; every thread that calls the library
 // ends before the library does.
-void shutDown(bool loggedIn, const QString &userFolder)
+void shutDown(bool loggedIn, const QString &userFolder, const CTestHooks &hooks)
 {
     std::unique_ptr<QSplashScreen> exitSplash =
         showSplash(QStringLiteral("logoout.png"), QObject::tr("Logouting"));
@@ -379,7 +396,9 @@ void shutDown(bool loggedIn, const QString &userFolder)
     if (CFuncWidgetManager *manager = CFuncWidgetManager::existing())
         manager->waitForSearch();
     CAppVersionInfo::stopChecks();
+    // The client log's writer ends with the bridge, after the library's last entry.
     CGlobalLogic::UnInstance();
+    tellClientLogLoss(hooks);
     qCDebug(lcApp) << "CMainIni::saveData"
                    << "before";
     CMainIni::saveData();
@@ -514,7 +533,7 @@ int CStartupFrame::run(int argc, char *argv[])
         }
 
         termination.shuttingDown = true;
-        shutDown(loggedIn, userFolder);
+        shutDown(loggedIn, userFolder, hooks);
         hooks.log(QStringLiteral("exit %1").arg(loopResult));
 
         // End 10., 11. The segment goes before the restart: a new instance started while

@@ -28,6 +28,7 @@
 
 CSqlLogManager *CSqlLogManager::s_instance = nullptr;
 QString CSqlLogManager::s_fileOverride;
+CSqlLogManager::Loss CSqlLogManager::s_lostAtEnd;
 
 namespace {
 
@@ -42,15 +43,49 @@ constexpr int kLogMaxKeepDays = 100 * 366;
 // record holds, so rows with huge texts (a damaged or foreign file) stay cheap.
 const char *const kRecordColumns =
     "id,substr(time,1,32),DeviceID,ChannelID,LogType,SubLogType,substr(Info,1,256),Status";
-constexpr qint64 kSideLineBytes = 1024;       // longest line of the side file read back
-constexpr int kImportBatch = 1024;            // side-file entries held at once by the import
+constexpr qint64 kSideLineBytes = 1024; // longest side-file line read back, its newline included
+constexpr int kImportBatch = 1024;      // side-file lines read at once by the import
+// An import's transaction is committed after this long, and at the next batch when
+// a search comes: the search then reads what is written so far.
+constexpr int kImportCommitMs = 5000;
 constexpr int kSideChunkBytes = 64 * 1024;    // side-file text written at once
 constexpr qint64 kLossTellMs = 5 * 60 * 1000; // pause between reports of lost entries
 // The companions SQLite opens beside a database file.
 const char *const kCompanions[] = {"-journal", "-wal", "-shm"};
 
+// How long the writer, and a search, wait for a lock another connection holds. A
+// search waits no longer than a write of the writer takes; a longer hold is told.
+const QString kWriterBusyOption = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+const QString kSearchBusyOption = QStringLiteral("QSQLITE_BUSY_TIMEOUT=200");
+
+// SQLite's primary result codes a search tells in words.
+constexpr int kSqlitePermission = 3;
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteIoError = 10;
+constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteAuthorization = 23;
+
+// The side file's import progress, kept in the database: the file's first bytes
+// (which tell the file) and the bytes of it imported, written in each of the
+// import's transactions. Dropped once the file is done.
+const char *const kProgressCreate = "create table if not exists unwrittenImport(head blob, done int)";
+const char *const kProgressDrop = "drop table if exists unwrittenImport";
+
 // The reasons the operator is told, by the system's error numbers.
 constexpr int kNotRegular = CWriteFailure::kNotRegular; // the path is no regular file
+
+// Reasons of the log's own, besides those of a failed write.
+const char *const kBusy = QT_TRANSLATE_NOOP("CSqlLogManager", "busy");
+const char *const kBeingImported = QT_TRANSLATE_NOOP("CSqlLogManager", "being imported");
+const char *const kNotReadable = QT_TRANSLATE_NOOP("CSqlLogManager", "not readable");
+const char *const kNobodyLoggedIn = QT_TRANSLATE_NOOP("CSqlLogManager", "nobody logged in");
+
+// The reason in the operator's language (it reaches the toast).
+QString reasonWord(const char *text)
+{
+    return QCoreApplication::translate("CSqlLogManager", text);
+}
 
 QString reasonText(int error)
 {
@@ -282,20 +317,26 @@ void purgeBefore(const QSqlDatabase &db, int keepDays)
     }
 }
 
-// A connection of the calling thread for one search, export or purge.
+// A connection of the calling thread for one search, export or purge. No file yet
+// is an empty log; a file that is no regular file is never opened.
 class ReadConnection
 {
 public:
-    explicit ReadConnection(const QString &file)
+    explicit ReadConnection(const QString &file, const QString &options = kWriterBusyOption)
     {
         static std::atomic<int> counter{0};
         m_name = QStringLiteral("logs-read-%1").arg(counter.fetch_add(1));
-        if (file.isEmpty() || !QFileInfo::exists(file) || !notRegularPart(file).isEmpty())
+        if (file.isEmpty() || !QFileInfo::exists(file))
+            return;
+        m_notRegular = notRegularPart(file);
+        if (!m_notRegular.isEmpty())
             return;
         m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         m_db.setDatabaseName(file);
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        m_db.setConnectOptions(options);
         m_ok = m_db.open();
+        if (!m_ok)
+            m_error = m_db.lastError();
     }
 
     ~ReadConnection()
@@ -308,11 +349,19 @@ public:
     }
 
     bool ok() const { return m_ok; }
+    // There is no file (yet).
+    bool absent() const { return !m_ok && m_notRegular.isEmpty() && !m_db.isValid(); }
+    // The database or companion file that is no regular file, or "".
+    const QString &notRegular() const { return m_notRegular; }
+    // Why the opening failed.
+    const QSqlError &error() const { return m_error; }
     const QSqlDatabase &db() const { return m_db; }
 
 private:
     QString m_name;
     QSqlDatabase m_db;
+    QString m_notRegular;
+    QSqlError m_error;
     bool m_ok = false;
 };
 
@@ -392,17 +441,22 @@ bool runSearch(QSqlQuery &q, const Filter &f, Access access = Access::Any,
 // One page of a search (f.limit rows at most), in id order. Matches that lie
 // close after the page's start are read in id order; when the next rows of the
 // table hold too few of them, the time index finds the page's ids and each row
-// is read by its id. False when the database refused a statement.
-bool pageRows(const QSqlDatabase &db, const Filter &f, QList<PYX_LogInfo> *rows)
+// is read by its id. A log type of neither table, or no end time, matches nothing.
+// False with the error when the database refused a statement.
+bool pageRows(const QSqlDatabase &db, const Filter &f, QList<PYX_LogInfo> *rows, QSqlError *error)
 {
     const Table *table = tableOf(f.logType);
     if (!table || !f.to.isValid())
+        return true;
+    const auto refused = [error](const QSqlQuery &q) {
+        *error = q.lastError();
         return false;
+    };
     QSqlQuery bounds(db);
     if (!bounds.exec(QStringLiteral("SELECT (SELECT min(id) FROM %1),(SELECT max(id) FROM %1)")
                          .arg(QLatin1String(table->name)))
         || !bounds.next())
-        return false;
+        return refused(bounds);
     if (bounds.value(0).isNull())
         return true; // an empty table
     const qint64 lowest = bounds.value(0).toLongLong();
@@ -413,9 +467,11 @@ bool pageRows(const QSqlDatabase &db, const Filter &f, QList<PYX_LogInfo> *rows)
     window.upToId = start + kScanWindow;
     QSqlQuery scan(db);
     if (!runSearch(scan, window, Access::IdOrder))
-        return false;
+        return refused(scan);
     while (scan.next())
         *rows << rowRecord(scan);
+    if (scan.lastError().isValid())
+        return refused(scan);
     if (rows->size() >= f.limit || window.upToId >= highest)
         return true;
 
@@ -425,23 +481,25 @@ bool pageRows(const QSqlDatabase &db, const Filter &f, QList<PYX_LogInfo> *rows)
         // A file that has no index yet (the writer adds it when it opens the file).
         QSqlQuery all(db);
         if (!runSearch(all, f))
-            return false;
+            return refused(all);
         while (all.next())
             *rows << rowRecord(all);
-        return true;
+        return !all.lastError().isValid() || refused(all);
     }
     QSqlQuery one(db);
     one.setForwardOnly(true);
     if (!one.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE id = :id")
                          .arg(QLatin1String(kRecordColumns), QLatin1String(table->name))))
-        return false;
+        return refused(one);
     while (ids.next()) {
         one.bindValue(QStringLiteral(":id"), ids.value(0));
         if (!one.exec())
-            return false;
+            return refused(one);
         if (one.next())
             *rows << rowRecord(one);
     }
+    if (ids.lastError().isValid())
+        return refused(ids);
     return true;
 }
 
@@ -564,15 +622,15 @@ int CSqlLogManager::addLog(PYX_LogInfo entry)
 {
     QMutexLocker lock(&m_mutex);
     if (m_ended || m_closing)
-        return -1;
+        return EntryRefused;
     if (m_sideFailing && m_queue.size() >= size_t(QueueLimit)) {
         ++m_lost;
-        return -1;
+        return EntryRefused;
     }
     m_queue.push_back(entry);
     ++m_queued;
     m_wake.wakeOne();
-    return 1;
+    return EntryQueued;
 }
 
 QString CSqlLogManager::databaseFile() const
@@ -612,14 +670,14 @@ bool CSqlLogManager::waitWritten(int timeoutMs)
     return m_done >= target && (m_purgesDone >= purges || m_ended);
 }
 
-int CSqlLogManager::openDatabase()
+CSqlLogManager::OpenResult CSqlLogManager::openDatabase()
 {
     const QString file = databaseFile();
     if (file.isEmpty())
-        return -2;
+        return OpenResult::Failed;
     if (const QString odd = notRegularPart(file); !odd.isEmpty()) {
         reportFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(odd), reasonText(kNotRegular)));
-        return -2;
+        return OpenResult::Refused;
     }
     // The log is the user's own: a private folder and file, tightened when they exist.
     CAppPaths::makePrivateFolder(QFileInfo(file).absolutePath());
@@ -629,10 +687,10 @@ int CSqlLogManager::openDatabase()
                               ? QSqlDatabase::database(kWriterConnection, false)
                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kWriterConnection);
         db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(kWriterBusyOption);
         if (!db.open()) {
             reportFailure(failureText(file, sqliteCode(db.lastError()), db.lastError().text()));
-            return -2;
+            return OpenResult::Failed;
         }
         // SQLite reads the file at the first statement: a file that is no
         // database, or a damaged one, is set aside for a new one.
@@ -646,7 +704,7 @@ int CSqlLogManager::openDatabase()
             CAppPaths::makePrivateFile(file);
             if (!db.open()) {
                 reportFailure(failureText(file, sqliteCode(db.lastError()), db.lastError().text()));
-                return -2;
+                return OpenResult::Failed;
             }
         }
         // Each fails harmlessly when its table exists; a file written before
@@ -659,7 +717,7 @@ int CSqlLogManager::openDatabase()
                 q = QSqlQuery();
                 db.close();
                 reportFailure(failureText(file, sqliteCode(error), error.text()));
-                return -2;
+                return OpenResult::Failed;
             }
             q.exec(QLatin1String(t.createIndex));
         }
@@ -668,8 +726,21 @@ int CSqlLogManager::openDatabase()
         QMutexLocker lock(&m_mutex);
         m_open = true;
     }
-    importSideFile(file);
-    return 1;
+    // The side file's entries come before any newer one: while some wait there, the
+    // newer ones go there too.
+    switch (importSideFile(file)) {
+    case ImportResult::Done: return OpenResult::Opened;
+    case ImportResult::Kept:
+        closeDatabase();
+        // A file found damaged on the way is set aside; the next opening starts a new one.
+        if (isDamage(m_importError))
+            setAside(file);
+        else
+            reportFailure(failureText(file, sqliteCode(m_importError), m_importError.text()));
+        return OpenResult::Failed;
+    case ImportResult::Stopped: closeDatabase(); return OpenResult::Stopped;
+    }
+    return OpenResult::Failed;
 }
 
 QString CSqlLogManager::sideFile(const QString &file)
@@ -721,9 +792,59 @@ bool CSqlLogManager::appendToSideFile(const QString &file, size_t count, QString
     return ok;
 }
 
-void CSqlLogManager::importSideFile(const QString &file)
+namespace {
+
+// The next line of the side file, its newline included. A line longer than
+// kSideLineBytes is read to its end and given empty with *tooLong set: none of
+// it is an entry.
+QByteArray nextSideLine(QFile &in, bool *tooLong)
+{
+    QByteArray line = in.readLine(kSideLineBytes + 1);
+    *tooLong = !line.endsWith('\n') && !in.atEnd();
+    if (!*tooLong)
+        return line;
+    while (!in.atEnd() && !in.readLine(kSideChunkBytes).endsWith('\n')) {
+    }
+    return QByteArray();
+}
+
+// The bytes of the side file an earlier import wrote to the database: those it
+// recorded for a file with the same first bytes, 0 for another file.
+qint64 importedBefore(const QSqlDatabase &db, QFile &in)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT head, done FROM unwrittenImport")) || !q.next())
+        return 0;
+    const QByteArray head = q.value(0).toByteArray();
+    const qint64 done = q.value(1).toLongLong();
+    if (head.isEmpty() || done < 0 || done > in.size() || !in.seek(0) || in.read(head.size()) != head)
+        return 0;
+    return done;
+}
+
+// Records, in the open transaction, that the first done bytes of the file that
+// begins with head are in the database.
+bool recordImported(const QSqlDatabase &db, const QByteArray &head, qint64 done, QSqlError *error)
+{
+    QSqlQuery q(db);
+    bool ok = q.exec(QLatin1String(kProgressCreate)) && q.exec(QStringLiteral("DELETE FROM unwrittenImport"))
+              && q.prepare(QStringLiteral("INSERT INTO unwrittenImport(head, done) VALUES (:head, :done)"));
+    if (ok) {
+        q.bindValue(QStringLiteral(":head"), head);
+        q.bindValue(QStringLiteral(":done"), done);
+        ok = q.exec();
+    }
+    if (!ok)
+        *error = q.lastError();
+    return ok;
+}
+
+} // namespace
+
+CSqlLogManager::ImportResult CSqlLogManager::importSideFile(const QString &file)
 {
     const QString side = sideFile(file);
+    QSqlDatabase db = QSqlDatabase::database(kWriterConnection, false);
     int error = 0;
     const int fd = openRegularFile(side, O_RDONLY, &error);
     if (fd < 0) {
@@ -731,54 +852,107 @@ void CSqlLogManager::importSideFile(const QString &file)
             warnNotRegular(side);
         else if (error != ENOENT)
             qCWarning(lcBridge).noquote() << "client log:" << side << "cannot be read:" << reasonText(error);
-        return;
+        else
+            QSqlQuery(db).exec(QLatin1String(kProgressDrop)); // left by an import ended before its drop
+        return ImportResult::Done;
     }
     QFile in;
     if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return;
+        m_importError = QSqlError(QString(), in.errorString());
+        return ImportResult::Kept;
     }
-    // One transaction for the whole file, fed in batches: the file is imported
-    // whole or not at all, and memory holds one batch whatever its size.
-    QSqlDatabase db = QSqlDatabase::database(kWriterConnection, false);
+    // Transactions of a few seconds that also record the bytes done; a search makes
+    // the open one commit at once, so it waits for one batch at most. An import cut
+    // off goes on where it stopped.
+    const QByteArray head = in.read(kSideLineBytes);
+    const qint64 before = importedBefore(db, in);
+    if (!in.seek(before)) {
+        m_importError = QSqlError(QString(), in.errorString());
+        return ImportResult::Kept;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        m_importing = true;
+    }
     QSqlError sqlError;
-    bool ok = db.transaction();
-    if (!ok)
-        sqlError = db.lastError();
     qint64 imported = 0;
     int skipped = 0;
+    ImportResult result = ImportResult::Done;
     QList<PYX_LogInfo> entries;
     entries.reserve(kImportBatch);
+    bool inTransaction = false;
+    int pending = 0; // entries in the open transaction
+    QDeadlineTimer commitAt;
+    bool ok = true;
+    const auto commit = [&] {
+        ok = recordImported(db, head, in.pos(), &sqlError) && db.commit();
+        inTransaction = false;
+        if (ok)
+            imported += pending;
+    };
     while (ok && !in.atEnd()) {
-        const QByteArray line = in.readLine(kSideLineBytes);
-        PYX_LogInfo e;
-        if (fromSideLine(line, &e))
-            entries << e;
-        else if (!line.trimmed().isEmpty())
-            ++skipped;
-        if (entries.size() == kImportBatch || (in.atEnd() && !entries.isEmpty())) {
-            ok = insertRows(db, entries, &sqlError);
-            imported += entries.size();
-            entries.clear();
+        {
+            QMutexLocker lock(&m_mutex);
+            if (m_stop) {
+                result = ImportResult::Stopped;
+                break;
+            }
         }
+        entries.clear();
+        for (int lines = 0; lines < kImportBatch && !in.atEnd(); ++lines) {
+            bool tooLong = false;
+            const QByteArray line = nextSideLine(in, &tooLong);
+            PYX_LogInfo e;
+            if (fromSideLine(line, &e))
+                entries << e;
+            else if (tooLong || !line.trimmed().isEmpty())
+                ++skipped;
+        }
+        if (!inTransaction) {
+            ok = db.transaction();
+            inTransaction = ok;
+            pending = 0;
+            commitAt = QDeadlineTimer(kImportCommitMs);
+        }
+        ok = ok && insertRows(db, entries, &sqlError);
+        pending += entries.size();
+        if (ok && (commitAt.hasExpired() || m_searchWaits.exchange(false) || in.atEnd()))
+            commit();
     }
-    if (ok && !db.commit()) {
-        sqlError = db.lastError();
-        ok = false;
-    }
+    // Cut off by the stop: what this transaction holds is kept too.
+    if (ok && inTransaction)
+        commit();
     if (!ok) {
+        if (!sqlError.isValid())
+            sqlError = db.lastError();
         db.rollback();
-        // Kept for the next opening; said once while the writes fail.
+        result = ImportResult::Kept;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        m_importing = false;
+    }
+    const QString unreadable = skipped ? QStringLiteral("(%1 unreadable lines)").arg(skipped) : QString();
+    if (result == ImportResult::Kept) {
+        // The rest is kept for the next opening; said once while the writes fail.
+        m_importError = sqlError;
         QMutexLocker lock(&m_mutex);
         if (!m_failing)
-            qCWarning(lcBridge).noquote() << "client log:" << side << "not imported:" << sqlError.text();
-        return;
+            qCWarning(lcBridge).noquote() << "client log:" << side << "not all imported:" << sqlError.text()
+                                          << QStringLiteral("(%1 entries imported)").arg(imported);
+        return result;
+    }
+    if (result == ImportResult::Stopped) {
+        qCInfo(lcBridge).noquote() << "client log:" << imported << "entries imported from" << side
+                                   << unreadable << "before the end; the rest stays for the next start";
+        return result;
     }
     in.close();
     QFile::remove(side);
-    qCInfo(lcBridge).noquote() << "client log:" << imported << "entries imported from" << side
-                               << (skipped ? QStringLiteral("(%1 unreadable lines)").arg(skipped)
-                                           : QString());
+    QSqlQuery(db).exec(QLatin1String(kProgressDrop));
+    qCInfo(lcBridge).noquote() << "client log:" << imported << "entries imported from" << side << unreadable;
+    return result;
 }
 
 void CSqlLogManager::warnNotRegular(const QString &path)
@@ -960,13 +1134,15 @@ void CSqlLogManager::run()
             continue;
         }
 
-        if (!isOpen() && openDatabase() != 1) {
+        if (const OpenResult opened = isOpen() ? OpenResult::Opened : openDatabase();
+            opened != OpenResult::Opened) {
             if (purge) {
                 QMutexLocker lock(&m_mutex);
                 m_purgesDone = purges; // nothing to purge without a database
                 m_written.wakeAll();
             }
-            spill(SpillLimit);
+            // A file that is no regular file stays so: nothing waits in memory for it.
+            spill(opened == OpenResult::Refused ? 0 : SpillLimit);
             if (stopping)
                 break;
             // Tried again each second once the file is known; before, when it comes.
@@ -1027,16 +1203,22 @@ void CSqlLogManager::run()
     }
     if (rest > 0) {
         // Kept in the side file for the next start; only when that fails are they lost.
-        QString reason = QStringLiteral("nobody logged in");
+        QString reason;
         if (!file.isEmpty() && appendToSideFile(file, rest, &reason)) {
             qCWarning(lcBridge).noquote() << "client log:" << rest << "entries kept in" << sideFile(file);
         } else {
             QMutexLocker lock(&m_mutex);
             m_lost += qint64(rest);
-            m_failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sideFile(file)), reason);
+            m_failure = file.isEmpty()
+                            ? reasonWord(kNobodyLoggedIn)
+                            : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(sideFile(file)), reason);
         }
     }
-    tellLosses();
+    const Loss untold = tellLosses();
+    {
+        QMutexLocker lock(&s_instanceMutex);
+        s_lostAtEnd = untold;
+    }
     QMutexLocker lock(&m_mutex);
     m_queue.clear();
     m_done += static_cast<quint64>(rest);
@@ -1044,23 +1226,30 @@ void CSqlLogManager::run()
     m_written.wakeAll();
 }
 
-void CSqlLogManager::tellLosses()
+CSqlLogManager::Loss CSqlLogManager::tellLosses()
 {
-    qint64 lost = 0;
-    QString error;
+    Loss told;
     {
         QMutexLocker lock(&m_mutex);
         // The first loss of a stretch is told at once, later ones every few minutes,
         // the rest when the stretch ends (a write succeeded, or the writer ends).
         if (m_lost == 0 || (m_failing && !m_closing && !m_nextLossTell.hasExpired()))
-            return;
-        lost = m_lost;
+            return told;
+        told.count = m_lost;
         m_lost = 0;
         m_nextLossTell = m_failing ? QDeadlineTimer(kLossTellMs) : QDeadlineTimer();
-        error = m_failure;
+        told.error = m_failure;
     }
-    qCWarning(lcBridge).noquote() << QStringLiteral("client log: %1 entries lost (%2)").arg(lost).arg(error);
-    emit entriesLost(lost, error);
+    qCWarning(lcBridge).noquote()
+        << QStringLiteral("client log: %1 entries lost (%2)").arg(told.count).arg(told.error);
+    emit entriesLost(told.count, told.error);
+    return told;
+}
+
+CSqlLogManager::Loss CSqlLogManager::lostAtEnd()
+{
+    QMutexLocker lock(&s_instanceMutex);
+    return s_lostAtEnd;
 }
 
 // ---------------------------------------------------------------- searches
@@ -1069,6 +1258,11 @@ void CSqlLogManager::queryLogInfo(int pageSize, const QDateTime &from, const QDa
                                   int subType, int, int direction)
 {
     QMutexLocker lock(&m_searchMutex);
+    // A search that cannot read the database leaves the bookkeeping as it was.
+    const QList<int> firstIds = m_firstIds;
+    const QList<int> lastIds = m_lastIds;
+    const int lastLogType = m_lastLogType;
+    const int pageIndex = m_pageIndex;
     if (logType != m_lastLogType) {
         m_pageIndex = 0;
         m_firstIds.fill(0);
@@ -1093,33 +1287,68 @@ void CSqlLogManager::queryLogInfo(int pageSize, const QDateTime &from, const QDa
     }
     const int page = m_pageIndex;
 
-    int count = 0;
+    const QString file = databaseFile();
+    QList<PYX_LogInfo> rows;
+    QString failure;
+    m_searchWaits = true; // an import under way commits what it holds
     {
-        ReadConnection connection(databaseFile());
-        if (connection.ok()) {
-            Filter f{logType, subType, from, to};
-            if (direction == 2)
-                f.afterId = m_lastIds[page];
-            else if (direction == 1)
-                f.fromId = m_firstIds[page];
-            // One row beyond the page tells whether another page follows.
-            f.limit = qMax(pageSize, 0) + 1;
-            QList<PYX_LogInfo> rows;
-            pageRows(connection.db(), f, &rows);
-            for (const PYX_LogInfo &e : std::as_const(rows)) {
-                if (count >= pageSize) {
-                    ++count;
-                    break;
-                }
-                if (count == 0)
-                    m_firstIds[page] = e.reserved112;
-                m_lastIds[page] = e.reserved112;
-                ++count;
-                emit queryLogInfoResult(e);
-            }
+        ReadConnection connection(file, kSearchBusyOption);
+        Filter f{logType, subType, from, to};
+        if (direction == 2)
+            f.afterId = m_lastIds[page];
+        else if (direction == 1)
+            f.fromId = m_firstIds[page];
+        // One row beyond the page tells whether another page follows.
+        f.limit = qMax(pageSize, 0) + 1;
+        QSqlError error;
+        if (!connection.notRegular().isEmpty())
+            failure = QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(connection.notRegular()),
+                                                   reasonText(kNotRegular));
+        else if (!connection.ok() && !connection.absent())
+            failure = searchFailureText(file, connection.error());
+        else if (connection.ok() && !pageRows(connection.db(), f, &rows, &error))
+            failure = searchFailureText(file, error);
+    }
+    if (!failure.isEmpty()) {
+        m_firstIds = firstIds;
+        m_lastIds = lastIds;
+        m_lastLogType = lastLogType;
+        m_pageIndex = pageIndex;
+        qCWarning(lcBridge).noquote() << "client log: search failed:" << failure;
+        emit queryLogInfoFailed(m_pageIndex, failure);
+        return;
+    }
+    int count = 0;
+    for (const PYX_LogInfo &e : std::as_const(rows)) {
+        if (count >= pageSize) {
+            ++count;
+            break;
         }
+        if (count == 0)
+            m_firstIds[page] = e.reserved112;
+        m_lastIds[page] = e.reserved112;
+        ++count;
+        emit queryLogInfoResult(e);
     }
     emit getQueryLogInfoNumResult(page, count, m_firstIds[page], m_lastIds[page]);
+}
+
+QString CSqlLogManager::searchFailureText(const QString &file, const QSqlError &error) const
+{
+    const int code = sqliteCode(error);
+    QString reason;
+    if (code == kSqliteBusy || code == kSqliteLocked) {
+        QMutexLocker lock(&m_mutex);
+        reason = reasonWord(m_importing ? kBeingImported : kBusy);
+    } else if (CWriteFailure::isDamage(code)) {
+        reason = CWriteFailure::sqliteReason(file, code, error.text());
+    } else if (code == kSqlitePermission || code == kSqliteIoError || code == kSqliteCantOpen
+               || code == kSqliteAuthorization || ::access(QFile::encodeName(file).constData(), R_OK) != 0) {
+        reason = reasonWord(kNotReadable);
+    } else {
+        reason = error.text();
+    }
+    return CWriteFailure::text(file, reason);
 }
 
 void CSqlLogManager::backupLogInfo(const QDateTime &from, const QDateTime &to, int logType, int subType, int)

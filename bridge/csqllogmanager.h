@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <atomic>
 #include <deque>
 
 // The client's own log: user operations (table operateLogInfo) and device
@@ -24,7 +25,8 @@
 // write is retried on a reopened connection each second (the first failure of
 // a run is told once by writeFailed), and stopping writes what is still
 // queued. While the database cannot be written, the newest SpillLimit entries
-// wait in the queue and the older ones go to the side file "logs.db.unwritten"
+// wait in the queue (none while it is no regular file, which no retry mends)
+// and the older ones go to the side file "logs.db.unwritten"
 // (owner-only, one entry a line), which the next opening of the database
 // imports, so the order of the entries is kept. When the side file cannot be
 // written either, the entries wait in memory up to QueueLimit; only newer ones
@@ -34,10 +36,17 @@
 // place and the entries go there; databaseSetAside tells it once per file.
 // The database file is owner-only from its creation. A database or side file
 // that is no regular file (a pipe, a device, a folder) is never opened.
+// The side file is imported in transactions of a few seconds that also record
+// how far the file is done; a search makes the open one commit and reads what
+// is written so far, and an import cut off (the program ends, the disk fills)
+// goes on where it stopped, without entries twice, newer entries waiting
+// behind it. What the writer could keep nowhere when it ended is told by
+// lostAtEnd.
 //
 // Searches, the export walk and the purge run in the calling thread, each on
 // a connection of its own, and deliver their rows by signals before they
-// return. All statements bind their values.
+// return. A search that cannot read the database says so (queryLogInfoFailed)
+// rather than report an empty page. All statements bind their values.
 class CSqlLogManager : public QThread
 {
     Q_OBJECT
@@ -48,6 +57,20 @@ public:
     static constexpr int SpillLimit = 10000;
     // Entries kept in memory while neither can be written; newer ones are lost.
     static constexpr int QueueLimit = 100000;
+
+    // What addLog gives.
+    enum AddResult : int
+    {
+        EntryQueued = 1,
+        EntryRefused = -1, // the writer has ended, or the entry is lost
+    };
+
+    // Entries that the writer could keep nowhere when it ended, and why.
+    struct Loss
+    {
+        qint64 count = 0;
+        QString error; // "<file>: <reason>", as for entriesLost
+    };
 
     static CSqlLogManager *Instance();
     static void UnInstance();
@@ -62,15 +85,16 @@ public:
     // The name is made safe and stays inside its folder.
     static QString userLogFolder(const QString &user, int loginType);
 
-    // Queues one entry; 1, or -1 once the writer has ended or when the entry is
-    // lost (neither the database nor the side file can be written and QueueLimit
-    // entries wait).
+    // Queues one entry: EntryQueued, or EntryRefused once the writer has ended or
+    // when the entry is lost (neither the database nor the side file can be written
+    // and QueueLimit entries wait).
     int addLog(PYX_LogInfo entry);
 
     // One page of a search (direction 0 first, 1 previous, 2 next page).
     // Emits queryLogInfoResult per row, then getQueryLogInfoNumResult(page,
     // count, first id, last id); a count of pageSize + 1 says that another
-    // matching row follows.
+    // matching row follows. When the database cannot be read it emits only
+    // queryLogInfoFailed and leaves the page bookkeeping as it was.
     void queryLogInfo(int pageSize, const QDateTime &from, const QDateTime &to, int logType, int subType,
                       int unused, int direction);
     // Every matching row: emitCreateExcel (when the search ran),
@@ -96,9 +120,18 @@ public:
     // dropped; false on time-out.
     bool waitWritten(int timeoutMs);
 
+    // What the last manager to end could keep nowhere (neither the database nor
+    // the side file could be written): the entries lost at its end and those lost
+    // before whose loss had not been told yet. Count 0 when none.
+    static Loss lostAtEnd();
+
 signals:
     void queryLogInfoResult(const PYX_LogInfo &entry);
     void getQueryLogInfoNumResult(int page, int count, int firstId, int lastId);
+    // The page could not be read: the page index, unchanged, and "<file>: <reason>"
+    // with the reason "busy", "being imported", "damaged", "not readable", "not a
+    // regular file" or SQLite's text.
+    void queryLogInfoFailed(int page, const QString &error);
     void emitCreateExcel();
     void emitGetBackupLogInfo(const PYX_LogInfo &entry, int number);
     void emitCloseExcel();
@@ -123,14 +156,30 @@ private:
     CSqlLogManager();
     ~CSqlLogManager() override;
 
-    int openDatabase();
+    // What openDatabase gives.
+    enum class OpenResult
+    {
+        Opened = 1,
+        Failed = -2,
+        Stopped = -3, // the side file's import was cut off by the stop; the file stays closed
+        Refused = -4, // the file or a companion is no regular file and is left alone
+    };
+    // What importSideFile gives.
+    enum class ImportResult
+    {
+        Done,    // imported, or there was none
+        Kept,    // not all of it could be written; the rest stays for the next opening
+        Stopped, // cut off by the stop; the rest stays for the next opening
+    };
+
+    OpenResult openDatabase();
     void closeDatabase();
     bool writeBatch(const QList<PYX_LogInfo> &batch, QSqlError *error);
     void setAside(const QString &file);
     void stop();
     void reportFailure(const QString &error);
-    // Tells the entries lost since the last report when it is time to.
-    void tellLosses();
+    // Tells the entries lost since the last report when it is time to; what it told.
+    Loss tellLosses();
     // The text of a failed write of the database file.
     static QString failureText(const QString &file, int sqliteCode, const QString &sqliteText);
     // The side file of a database file.
@@ -138,9 +187,12 @@ private:
     // Appends the first count entries of the queue to the side file, all or none;
     // false with the reason when it cannot be written.
     bool appendToSideFile(const QString &file, size_t count, QString *reason);
-    // Writes the entries of the side file into the open database, in batches
-    // of one transaction, and removes it.
-    void importSideFile(const QString &file);
+    // Writes the entries of the side file into the open database from where the
+    // last import stopped, in transactions that also record the bytes done, and
+    // removes it once done.
+    ImportResult importSideFile(const QString &file);
+    // The text of a search that could not read the database file.
+    QString searchFailureText(const QString &file, const QSqlError &error) const;
     // Moves the oldest entries beyond the newest keep from the queue to the side
     // file; when that fails, drops what lies beyond QueueLimit.
     void spill(size_t keep);
@@ -149,6 +201,7 @@ private:
 
     static CSqlLogManager *s_instance;
     static QString s_fileOverride;
+    static Loss s_lostAtEnd;
 
     // Page bookkeeping of the paged search.
     mutable QRecursiveMutex m_searchMutex;
@@ -170,13 +223,16 @@ private:
     bool m_ended = false;
     bool m_open = false;
     bool m_failing = false;
-    bool m_told = false;        // the operator heard of a failure in this run
-    QString m_failure;          // the last failure's text
-    bool m_sideFailing = false; // the side file could not be written either
-    bool m_closing = false;     // the writer has taken the last entries
-    qint64 m_lost = 0;          // entries lost since the last report
+    bool m_told = false;                    // the operator heard of a failure in this run
+    QString m_failure;                      // the last failure's text
+    bool m_sideFailing = false;             // the side file could not be written either
+    bool m_closing = false;                 // the writer has taken the last entries
+    bool m_importing = false;               // the side file is being imported
+    std::atomic<bool> m_searchWaits{false}; // a search began since the import's last commit
+    qint64 m_lost = 0;                      // entries lost since the last report
     QDeadlineTimer m_nextLossTell;
     QStringList m_notRegularTold;
+    QSqlError m_importError; // why the last import stopped short (the writer's own)
     QString m_file;
     int m_fileGiven = 0; // times a file was handed over
     int m_keepDays = 30;

@@ -157,6 +157,7 @@ CLogInfoClient::CLogInfoClient(QWidget *parent)
     connect(m_nextButton, &QToolButton::clicked, this, &CLogInfoClient::onSearchNextLogInfo);
     connect(log, &CSqlLogManager::getQueryLogInfoNumResult, this,
             &CLogInfoClient::ongetQueryLogInfoNumResult);
+    connect(log, &CSqlLogManager::queryLogInfoFailed, this, &CLogInfoClient::onQueryLogInfoFailed);
     connect(m_backupButton, &QToolButton::clicked, this, &CLogInfoClient::onBtnBackup);
     connect(log, &CSqlLogManager::emitCreateExcel, this, &CLogInfoClient::onCreateExcel);
     connect(log, &CSqlLogManager::emitCloseExcel, this, &CLogInfoClient::onCloseExcel);
@@ -227,6 +228,7 @@ void CLogInfoClient::queryPage(int direction)
     std::memset(&user, 0, sizeof user);
     CGlobalLogic::Instance()->getLoginedUser(&user);
     m_pageUser = fieldText(user.name, sizeof user.name);
+    m_direction = direction;
     CSqlLogManager::Instance()->queryLogInfo(PageSize, m_beginEdit->dateTime(), m_endEdit->dateTime(),
                                              m_typeBox->currentIndex(),
                                              m_subTypeBox->currentData(Qt::UserRole).toInt(), -1, direction);
@@ -257,6 +259,16 @@ void CLogInfoClient::ongetQueryLogInfoNumResult(int page, int count, int, int)
         FancyMessageBox::showMessage(tr("No logs"));
     m_previousButton->setEnabled(page > 0);
     m_nextButton->setEnabled(count == PageSize + 1);
+}
+
+void CLogInfoClient::onQueryLogInfoFailed(int, const QString &error)
+{
+    FancyMessageBox::showMessage(tr("The client log cannot be searched (%1).").arg(error));
+    // The page shown before stays where it was for the page buttons; a new search has none.
+    if (m_direction == 0) {
+        m_previousButton->setEnabled(false);
+        m_nextButton->setEnabled(false);
+    }
 }
 
 void CLogInfoClient::onQueryLogInfoResult(const PYX_LogInfo &entry)

@@ -37,6 +37,8 @@ public slots:
     void onSearchPreviousLogInfo();
     void onSearchNextLogInfo();
     void ongetQueryLogInfoNumResult(int page, int count, int firstId, int lastId);
+    // A page that could not be read is told with its reason, never as "No logs".
+    void onQueryLogInfoFailed(int page, const QString &error);
     void onBeginDateTimeChanged(const QDateTime &dateTime);
     void onEndDateTimeChanged(const QDateTime &dateTime);
     void onBtnBackup();
@@ -65,6 +67,8 @@ private:
     QStandardItemModel *m_model;
     // The logged-in user's name, read once for each page.
     QString m_pageUser;
+    // The direction of the last page request.
+    int m_direction = 0;
 };
 
 #endif // CLOGINFOCLIENT_H

@@ -6102,6 +6102,10 @@
         <source>Excel File (*.xls)</source>
         <translation>Excel-Datei (*.xls)</translation>
     </message>
+    <message>
+        <source>The client log cannot be searched (%1).</source>
+        <translation>Das Client-Protokoll kann nicht durchsucht werden (%1).</translation>
+    </message>
 </context>
 <context>
     <name>CLogInfoDevice</name>
@@ -10572,6 +10576,25 @@
     </message>
 </context>
 <context>
+    <name>CSqlLogManager</name>
+    <message>
+        <source>busy</source>
+        <translation>belegt</translation>
+    </message>
+    <message>
+        <source>being imported</source>
+        <translation>wird gerade importiert</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>nobody logged in</source>
+        <translation>niemand angemeldet</translation>
+    </message>
+</context>
+<context>
     <name>CSysBaseConfig</name>
     <message>
         <source>Log Saved Time</source>
@@ -12706,6 +12729,14 @@ QSlider::handle:vertical
     <message>
         <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %3 entries were lost.</source>
         <translation>Das Client-Protokoll konnte nicht geschrieben werden (%1) und hält höchstens %2 Einträge im Speicher: %3 Einträge gingen verloren.</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>The client log could not be written (%1): %2 entries were lost as the program ended.</source>
+        <translation>Das Client-Protokoll konnte nicht geschrieben werden (%1): %2 Einträge gingen beim Beenden des Programms verloren.</translation>
     </message>
 </context>
 <context>

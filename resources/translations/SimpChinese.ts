@@ -6101,6 +6101,10 @@
         <source>Excel File (*.xls)</source>
         <translation>Excel文件 (*.xls)</translation>
     </message>
+    <message>
+        <source>The client log cannot be searched (%1).</source>
+        <translation>无法搜索客户端日志（%1）。</translation>
+    </message>
 </context>
 <context>
     <name>CLogInfoDevice</name>
@@ -10567,6 +10571,25 @@
     </message>
 </context>
 <context>
+    <name>CSqlLogManager</name>
+    <message>
+        <source>busy</source>
+        <translation>正忙</translation>
+    </message>
+    <message>
+        <source>being imported</source>
+        <translation>正在导入</translation>
+    </message>
+    <message>
+        <source>not readable</source>
+        <translation>不可读</translation>
+    </message>
+    <message>
+        <source>nobody logged in</source>
+        <translation>无用户登录</translation>
+    </message>
+</context>
+<context>
     <name>CSysBaseConfig</name>
     <message>
         <source>Log Saved Time</source>
@@ -12700,6 +12723,14 @@ QSlider::handle:vertical
     <message>
         <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %3 entries were lost.</source>
         <translation>客户端日志无法写入（%1），内存中最多保留%2条日志条目：已丢失%3条日志条目。</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The client log could not be written (%1): %2 entries were lost as the program ended.</source>
+        <translation>客户端日志无法写入（%1）：程序结束时丢失了%2条日志条目。</translation>
     </message>
 </context>
 <context>

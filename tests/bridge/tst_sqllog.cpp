@@ -47,9 +47,36 @@ PYX_LogInfo entry(int kind, int subType, const QDateTime &at, int device = 3, in
 
 const QDateTime kBase(QDate(2021, 3, 4), QTime(5, 6, 7));
 
+// A limit on the size of the files this process writes, for its lifetime or until
+// lifted: writes that would grow a file beyond it fail, as on a full disk.
+class FileSizeLimit
+{
+public:
+    bool set(rlim_t bytes)
+    {
+        if (!m_limited && ::getrlimit(RLIMIT_FSIZE, &m_saved) != 0)
+            return false;
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_limited = m_limited || ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+        return m_limited;
+    }
+    bool lift()
+    {
+        if (m_limited)
+            m_limited = ::setrlimit(RLIMIT_FSIZE, &m_saved) != 0;
+        return !m_limited;
+    }
+    ~FileSizeLimit() { lift(); }
+
+private:
+    bool m_limited = false;
+    rlimit m_saved{};
+};
+
 // The log's folder made full: a tmpfs of a few MB filled by a file where the test may
-// mount one, else a limit on the size of the files this process writes (writes that
-// would grow a file fail, as on a full disk).
+// mount one, else a limit on the size of the files this process writes.
 class FullDisk
 {
 public:
@@ -58,34 +85,25 @@ public:
     {
         m_filler = folder + QStringLiteral("/filler");
         m_real = m_mount.tmpfs(folder, size);
-        return m_real || ::getrlimit(RLIMIT_FSIZE, &m_saved) == 0;
+        rlimit now{};
+        return m_real || ::getrlimit(RLIMIT_FSIZE, &now) == 0;
     }
     // Whether the reasons told are those of a real full disk.
     bool real() const { return m_real; }
     bool fill()
     {
-        if (!m_real) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit one = m_saved;
-            one.rlim_cur = 1;
-            return (m_limited = ::setrlimit(RLIMIT_FSIZE, &one) == 0);
-        }
+        if (!m_real)
+            return m_limit.set(1);
         return Mount::fill(m_filler);
     }
-    bool free()
-    {
-        if (m_limited)
-            m_limited = ::setrlimit(RLIMIT_FSIZE, &m_saved) != 0;
-        return !m_limited && (!m_real || QFile::remove(m_filler));
-    }
+    bool free() { return m_limit.lift() && (!m_real || QFile::remove(m_filler)); }
     ~FullDisk() { free(); }
 
 private:
     Mount m_mount;
+    FileSizeLimit m_limit;
     QString m_filler;
     bool m_real = false;
-    bool m_limited = false;
-    rlimit m_saved{};
 };
 
 // The losses told by a manager, counted on its thread.
@@ -115,13 +133,47 @@ int modeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
-// Rows of one page as delivered, and the closing count signal.
+// Rows of one page as delivered, and the closing count signal or the failure.
 struct Page
 {
     QList<int> ids;
     QList<int> numbers; // page, count, first id, last id
     QStringList texts;
+    QString failure; // the error of queryLogInfoFailed
+    int failedPage = -1;
 };
+
+// A side-file line as the writer writes it: operation or alarm entry kind, sub-type,
+// device (the test's serial number), channel 1, state 0.
+QByteArray sideLineText(const QDateTime &t, int kind, int subType, int device, const QByteArray &info = "")
+{
+    return QString::asprintf("%d-%d-%dT%d:%d:%d\t%d\t%d\t%d\t1\t0\t", t.date().year(), t.date().month(),
+                             t.date().day(), t.time().hour(), t.time().minute(), t.time().second(), kind,
+                             subType, device)
+               .toLatin1()
+           + info + '\n';
+}
+
+// A side file of lines operation entries of sub-type 7 with devices 0 .. lines - 1, a
+// second apart from start.
+bool writeSideFile(const QString &side, int lines, const QDateTime &start)
+{
+    QDir().mkpath(QFileInfo(side).path());
+    QFile f(side);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray text;
+    for (int i = 0; i < lines; ++i)
+        text += sideLineText(start.addSecs(i), 0, 7, i, "imported");
+    return f.write(text) == text.size();
+}
+
+// Rows of the side file's entries (sub-type 7) in id order that are not each device
+// once in order: 0 when every line came in once, in the file's order.
+const char *const kImportFaults =
+    "select count(*) - count(distinct DeviceID) + (select count(*) from (select DeviceID - lag(DeviceID) "
+    "over (order by id) as step from operateLogInfo where SubLogType = 7) where step <= 0) from "
+    "operateLogInfo where SubLogType = 7";
 
 } // namespace
 
@@ -154,6 +206,12 @@ private slots:
     void fullDiskKeepsEveryEntry();
     void entriesBeyondTheBoundAreCountedAndTold();
     void sideFileIsImportedInBatches();
+    void overlongSideLinesAreSkippedWhole();
+    void searchDuringTheImportSeesWhatIsWritten();
+    void importStoppedByAFullDiskKeepsTheOrder();
+    void failedSearchIsToldWithItsReason_data();
+    void failedSearchIsToldWithItsReason();
+    void entriesLostAtTheEndAreKeptForTheExitMessage();
     void filesThatAreNoRegularFileAreLeftAlone_data();
     void filesThatAreNoRegularFileAreLeftAlone();
     void newDatabaseIsOwnerOnly();
@@ -215,9 +273,14 @@ Page TestSqlLog::search(int pageSize, const QDateTime &from, const QDateTime &to
                            [&](int p, int count, int first, int last) {
                                page.numbers = {p, count, first, last};
                            });
+    const auto c = connect(log, &CSqlLogManager::queryLogInfoFailed, this, [&](int p, const QString &error) {
+        page.failedPage = p;
+        page.failure = error;
+    });
     log->queryLogInfo(pageSize, from, to, logType, subType, -1, direction);
     disconnect(a);
     disconnect(b);
+    disconnect(c);
     return page;
 }
 
@@ -783,7 +846,8 @@ void TestSqlLog::filesThatAreNoRegularFileAreLeftAlone_data()
 
 // A pipe where the log or its side file lies is never opened (which would block the
 // writer, and the program's end with it): a warning names it, the entries go where they
-// can, and the manager ends.
+// can at once (nothing waits in memory for a file that stays refused), and the manager
+// ends; what could go nowhere is counted for the end.
 void TestSqlLog::filesThatAreNoRegularFileAreLeftAlone()
 {
     QFETCH(QStringList, pipes);
@@ -796,28 +860,28 @@ void TestSqlLog::filesThatAreNoRegularFileAreLeftAlone()
     }
     const bool sidePipe = pipes.contains(QStringLiteral(".unwritten"));
     const bool writable = pipes.size() == 1 && sidePipe;
+    const bool kept = writable || !sidePipe; // in the log or in the side file
     CSqlLogManager *log = CSqlLogManager::Instance();
     QSignalSpy told(log, &CSqlLogManager::writeFailed);
     Losses losses;
     losses.listen(log, this);
     for (int i = 0; i < 10; ++i)
         QCOMPARE(log->addLog(entry(0, 5, kBase.addSecs(i))), 1);
-    if (writable) {
-        QVERIFY(log->waitWritten(20000));
-    } else {
+    if (!writable)
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(sidePipe ? QStringLiteral("10 entries lost")
-                                                         : QStringLiteral("10 entries kept in")));
-    }
+    if (kept)
+        QVERIFY(log->waitWritten(20000));
+    else
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("10 entries lost")));
     CSqlLogManager::UnInstance();
+    QCOMPARE(CSqlLogManager::lostAtEnd().count, kept ? 0 : 10);
     for (const QString &suffix : pipes) {
         struct stat st
         {
         };
         QVERIFY(::stat(QFile::encodeName(m_file + suffix).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     }
-    QCOMPARE(losses.count.load(), writable || !sidePipe ? 0 : 10);
+    QCOMPARE(losses.count.load(), kept ? 0 : 10);
     if (writable) {
         QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")), (QList<QVariantList>{{10}}));
     } else if (!sidePipe) {
@@ -1007,4 +1071,197 @@ void TestSqlLog::pagesFarFromTheirStartMatchTheWholeTable()
         if (pages.size() > 1)
             QCOMPARE(search(128, from, to, 0, subType, 1).ids, pages.at(pages.size() - 2).ids);
     }
+}
+
+// Lines longer than the side file's bound (the writer never writes one) are skipped
+// whole: neither their first bytes nor their rest becomes an entry, and each counts
+// once as unreadable. A line at the bound is read.
+void TestSqlLog::overlongSideLinesAreSkippedWhole()
+{
+    const QString side = m_file + QStringLiteral(".unwritten");
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+    const auto fields = [](int device) { return sideLineText(kBase, 0, 7, device).chopped(1); };
+    // Its first 1,024 bytes read as an entry with a long text, its rest as another entry.
+    const QByteArray cut =
+        fields(2) + QByteArray(1024 - fields(2).size(), 'x') + sideLineText(kBase, 0, 7, 3);
+    const QByteArray huge = fields(6) + QByteArray(200000, 'y') + '\n';
+    const QByteArray atBound = fields(4) + QByteArray(1023 - fields(4).size(), 'z') + '\n';
+    QCOMPARE(atBound.size(), 1024);
+    {
+        QFile f(side);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(sideLineText(kBase, 0, 7, 1, "first") + cut + atBound + huge + sideLineText(kBase, 0, 7, 5));
+    }
+    QTest::ignoreMessage(QtInfoMsg,
+                         QRegularExpression(QStringLiteral("3 entries imported .*\\(2 unreadable lines\\)")));
+    fill({entry(0, 1, kBase.addDays(1))});
+    QVERIFY(!QFileInfo::exists(side));
+    QCOMPARE(rows(QStringLiteral("select DeviceID, length(Info) from operateLogInfo where SubLogType = 7 "
+                                 "order by id")),
+             (QList<QVariantList>{{1, 5}, {4, 64}, {5, 0}}));
+}
+
+// A search while a large side file is imported answers with the entries written so far
+// (or says that the log is being imported), never waits for the whole file. The end of
+// the program then cuts the import short without waiting for it: the newer entries wait
+// behind the file's rest, and the next start goes on where it stopped, every line once
+// and in order.
+void TestSqlLog::searchDuringTheImportSeesWhatIsWritten()
+{
+    constexpr int kLines = 100000;
+    fill({entry(0, 1, kBase)});
+    CSqlLogManager::UnInstance();
+    const QString side = m_file + QStringLiteral(".unwritten");
+    const QDateTime first = kBase.addDays(1);
+    const QDateTime last = first.addSecs(kLines - 1);
+    QVERIFY(writeSideFile(side, kLines, first));
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QCOMPARE(log->addLog(entry(0, 2, kBase.addDays(2))), 1); // opens the log, which imports
+    bool sawPart = false;
+    QStringList failures;
+    while (!sawPart && !log->waitWritten(0)) {
+        const Page start = search(128, first, first, 0, 7, 0);
+        const Page end = search(128, last, last, 0, 7, 0);
+        for (const Page &p : {start, end})
+            if (!p.failure.isEmpty())
+                failures << p.failure;
+        // The file's first line is in, its last not yet: seen while the import runs.
+        sawPart = start.numbers.value(1) == 1 && end.failure.isEmpty() && end.numbers.value(1) == 0;
+    }
+    QVERIFY2(sawPart, qPrintable(failures.join(QLatin1Char('|'))));
+    for (const QString &failure : std::as_const(failures))
+        QCOMPARE(failure, m_file + QStringLiteral(": being imported"));
+
+    CSqlLogManager::UnInstance();
+    QVERIFY(QFileInfo::exists(side));
+    const int part = rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 7"))
+                         .value(0)
+                         .value(0)
+                         .toInt();
+    QVERIFY2(part > 0 && part < kLines, qPrintable(QString::number(part)));
+    QFile lines(side);
+    QVERIFY(lines.open(QIODevice::ReadOnly));
+    QVERIFY(lines.readAll().endsWith(sideLineText(kBase.addDays(2), 0, 2, 3)));
+    lines.close();
+
+    fill({entry(0, 3, kBase.addDays(3))});
+    QVERIFY(!QFileInfo::exists(side));
+    QCOMPARE(rows(QLatin1String(kImportFaults)), (QList<QVariantList>{{0}}));
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 7")),
+             (QList<QVariantList>{{kLines}}));
+    QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo where SubLogType != 7 order by id")),
+             (QList<QVariantList>{{1}, {2}, {3}}));
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 7 and id > (select "
+                                 "id from operateLogInfo where SubLogType = 2)")),
+             (QList<QVariantList>{{0}}));
+    // The record of the import goes with the file.
+    QCOMPARE(rows(QStringLiteral("select count(*) from sqlite_master where name = 'unwrittenImport'")),
+             (QList<QVariantList>{{0}}));
+}
+
+// The disk fills while the side file is imported: the newer entries wait behind the
+// file, and once there is room all come in, every line once and in order.
+void TestSqlLog::importStoppedByAFullDiskKeepsTheOrder()
+{
+    constexpr int kLines = 20000;
+    const QString side = m_file + QStringLiteral(".unwritten");
+    QVERIFY(writeSideFile(side, kLines, kBase));
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QSignalSpy told(log, &CSqlLogManager::writeFailed);
+    {
+        FileSizeLimit limit;
+        if (!limit.set(512 * 1024))
+            QSKIP("no file size limit of its own");
+        QCOMPARE(log->addLog(entry(0, 1, kBase.addDays(1))), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
+        QCOMPARE(log->addLog(entry(0, 2, kBase.addDays(2))), 1);
+        QVERIFY(QFileInfo::exists(side));
+    }
+    QVERIFY(log->waitWritten(60000));
+    CSqlLogManager::UnInstance();
+    QVERIFY(!QFileInfo::exists(side));
+    QCOMPARE(rows(QLatin1String(kImportFaults)), (QList<QVariantList>{{0}}));
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 7")),
+             (QList<QVariantList>{{kLines}}));
+    QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo where id > (select max(id) from "
+                                 "operateLogInfo where SubLogType = 7) order by id")),
+             (QList<QVariantList>{{1}, {2}}));
+}
+
+void TestSqlLog::failedSearchIsToldWithItsReason_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("another program holds the log") << "busy";
+    QTest::newRow("damaged file") << "damaged";
+    QTest::newRow("pipe") << "not a regular file";
+}
+
+// A search that cannot read the log says why and delivers no page (which the log page
+// would show as "No logs"); the pages searched before stay as they were.
+void TestSqlLog::failedSearchIsToldWithItsReason()
+{
+    QFETCH(QString, reason);
+    QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
+    const QDateTime from = kBase, to = kBase.addSecs(1000);
+    const bool busy = reason == QLatin1String("busy");
+    QSqlDatabase holder;
+    if (busy) {
+        QList<PYX_LogInfo> entries;
+        for (int i = 0; i < 300; ++i)
+            entries << entry(0, 5, kBase.addSecs(i));
+        fill(entries);
+        QCOMPARE(search(128, from, to, 0, 0, 0).numbers.value(1), 129);
+        holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(m_file);
+        QVERIFY(holder.open());
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    } else if (reason == QLatin1String("damaged")) {
+        QFile f(m_file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("this is no database ").repeated(400));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(m_file).constData(), 0600), 0);
+    }
+    CSqlLogManager::Instance();
+    const Page failed = search(128, from, to, 0, 0, busy ? 2 : 0);
+    QCOMPARE(failed.failure, m_file + QStringLiteral(": ") + reason);
+    QCOMPARE(failed.failedPage, 0);
+    QVERIFY(failed.ids.isEmpty());
+    QVERIFY(failed.numbers.isEmpty());
+    if (busy) {
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        // Next Page, asked again, shows the second page.
+        const Page next = search(128, from, to, 0, 0, 2);
+        QCOMPARE(next.numbers.value(0), 1);
+        QCOMPARE(next.ids.value(0), 129);
+    }
+}
+
+// Entries that neither the log nor the side file can take when the manager ends are
+// counted with the reason for the program's last message; an end that kept every entry
+// reports none.
+void TestSqlLog::entriesLostAtTheEndAreKeptForTheExitMessage()
+{
+    FullDisk disk;
+    if (!disk.prepare(QFileInfo(m_file).path(), QStringLiteral("4m")))
+        QSKIP("neither a file system nor a file size limit of its own");
+    QVERIFY(disk.fill());
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QSignalSpy told(log, &CSqlLogManager::writeFailed);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(log->addLog(entry(0, 5, kBase.addSecs(i))), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("10 entries lost")));
+    CSqlLogManager::UnInstance();
+    const CSqlLogManager::Loss loss = CSqlLogManager::lostAtEnd();
+    QCOMPARE(loss.count, 10);
+    if (disk.real())
+        QCOMPARE(loss.error, m_file + QStringLiteral(".unwritten: disk full"));
+    QVERIFY(disk.free());
+    fill({entry(0, 6, kBase)});
+    CSqlLogManager::UnInstance();
+    QCOMPARE(CSqlLogManager::lostAtEnd().count, 0);
 }

@@ -6,6 +6,8 @@
 #include "logs/cloginfoclient.h"
 
 #include <QComboBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QDateTimeEdit>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -259,7 +261,8 @@ private slots:
         makeView();
         button("Search")->click();
         QCOMPARE(model()->rowCount(), 0);
-        QCOMPARE(toastText(), QStringLiteral("No logs"));
+        // Told with its reason, never as an empty log.
+        QCOMPARE(toastText(), QStringLiteral("The client log cannot be searched (%1: damaged).").arg(m_file));
         QVERIFY(!button("Next Page")->isEnabled());
         // The damaged file is kept (where it was or set aside).
         bool kept = false;
@@ -268,6 +271,35 @@ private slots:
             kept = kept || (f.open(QIODevice::ReadOnly) && f.readAll() == garbage);
         }
         QVERIFY(kept);
+    }
+
+    // Another program holds the log while Next Page is pressed: the toast says so, and
+    // Next Page, pressed again once the log is free, shows the page asked for.
+    void searchWhileTheLogIsHeld()
+    {
+        write(300, kPtz);
+        makeView();
+        button("Search")->click();
+        QVERIFY(button("Next Page")->isEnabled());
+        {
+            QSqlDatabase holder =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            holder.setDatabaseName(m_file);
+            QVERIFY(holder.open());
+            QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            button("Next Page")->click();
+            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        QCOMPARE(toastText(), QStringLiteral("The client log cannot be searched (%1: busy).").arg(m_file));
+        QCOMPARE(model()->rowCount(), 0);
+        QVERIFY(button("Next Page")->isEnabled());
+        QVERIFY(!button("Previous Page")->isEnabled());
+        button("Next Page")->click();
+        QCOMPARE(model()->rowCount(), 128);
+        QCOMPARE(cell(0, 1), kStart.addSecs(128).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+        QVERIFY(button("Previous Page")->isEnabled());
     }
 };
 

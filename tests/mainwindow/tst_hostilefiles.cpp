@@ -143,33 +143,52 @@ private slots:
 
     void pipeInTheLogsPlace_data()
     {
-        QTest::addColumn<QString>("pipe");
-        QTest::newRow("side file") << QStringLiteral("logs.db.unwritten");
-        QTest::newRow("database") << QStringLiteral("logs.db");
+        QTest::addColumn<QStringList>("pipes");
+        QTest::addColumn<QString>("script");
+        QTest::newRow("side file") << QStringList{QStringLiteral("logs.db.unwritten")} << "writelog 10";
+        QTest::newRow("database") << QStringList{QStringLiteral("logs.db")} << "writelog 10";
+        QTest::newRow("database and side file")
+            << QStringList{QStringLiteral("logs.db"), QStringLiteral("logs.db.unwritten")} << QString();
     }
 
     // A pipe where the client log or its side file lies is left alone: zul starts, logs
-    // the login where it can, closes and ends.
+    // the login where it can, closes and ends. Entries go where they can at once, not
+    // held for a file that stays refused; those that can go nowhere are told at the end.
     void pipeInTheLogsPlace()
     {
-        QFETCH(QString, pipe);
+        QFETCH(QStringList, pipes);
+        QFETCH(QString, script);
         ZulProgram p;
         QVERIFY(p.prepare());
         QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
         const QString user = p.folder(QStringLiteral("data/users/admin/"));
         QVERIFY(QDir().mkpath(user));
-        QCOMPARE(::mkfifo(QFile::encodeName(user + pipe).constData(), 0600), 0);
-        const QStringList lines = run(p);
-        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
-        QVERIFY(QFileInfo(user + pipe).isFile() == false && QFileInfo::exists(user + pipe));
-        if (pipe == QLatin1String("logs.db")) {
+        for (const QString &pipe : pipes)
+            QCOMPARE(::mkfifo(QFile::encodeName(user + pipe).constData(), 0600), 0);
+        const QStringList lines = run(p, script);
+        const QString log = lines.join(QLatin1Char('|'));
+        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(log));
+        for (const QString &pipe : pipes)
+            QVERIFY(QFileInfo(user + pipe).isFile() == false && QFileInfo::exists(user + pipe));
+        if (!script.isEmpty())
+            QVERIFY2(lines.contains(QStringLiteral("written 10")), qPrintable(log));
+        if (pipes.size() == 2) {
+            // The login and logout entries: how many and why, in a box and the run log.
+            const QString why = QStringLiteral("(%1logs.db.unwritten: not a regular file)").arg(user);
+            QVERIFY2(lines.contains(QStringLiteral("client log lost 2 ") + why), qPrintable(log));
+            QVERIFY2(
+                lines.contains(QStringLiteral("box The client log could not be written %1: 2 entries were "
+                                              "lost as the program ended.")
+                                   .arg(why)),
+                qPrintable(log));
+        } else if (pipes.first() == QLatin1String("logs.db")) {
             QFile side(user + QStringLiteral("logs.db.unwritten"));
             QVERIFY(side.open(QIODevice::ReadOnly));
-            QVERIFY(side.readAll().count('\n') > 0);
+            QVERIFY(side.readAll().count('\n') > 10);
         } else {
             const QList<QVariantList> logged = query(user + QStringLiteral("logs.db"),
                                                      QStringLiteral("SELECT count(*) FROM operateLogInfo"));
-            QVERIFY(!logged.isEmpty() && logged.first().first().toInt() > 0);
+            QVERIFY(!logged.isEmpty() && logged.first().first().toInt() > 10);
         }
     }
 

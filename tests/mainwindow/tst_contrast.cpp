@@ -16,7 +16,11 @@
 #include "mainwindow/functionid.h"
 #include "widgets/cmessagebox.h"
 
+#include <QCheckBox>
 #include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 // Every text the style sheet and the painted widgets colour, against its background:
 // the main window, its menus (with their check marks) and dialogs, and the gallery's
@@ -130,6 +134,69 @@ private slots:
         box.setModal(false);
         checkWindow(&box, QStringLiteral("question"));
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1String("\n"))));
+    }
+
+    // The check itself finds what it is there to find: a checked box without a tick, two
+    // states alike, a box lost on its background, a faint icon; the skin's box passes.
+    void findsPlantedFaults_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QColor>("ink"); // an icon's colour; invalid: a check box
+        QTest::addColumn<QString>("fault");
+        const QString dark = QStringLiteral("#Host { background: #141B24; } ");
+        // The widget's own sheet goes before the skin's whatever the selectors: no tick.
+        const QString box =
+            QStringLiteral("QCheckBox::indicator { width: 13px; height: 13px; border: 1px solid "
+                           "#E6EBF2; background: #1A2330; image: none; } ");
+        QTest::newRow("solid blue, no tick")
+            << dark + box + QStringLiteral("QCheckBox::indicator:checked { background: #2F8FEF; }")
+            << QColor() << QStringLiteral("checked shows no mark");
+        QTest::newRow("checked as unchecked")
+            << dark + box << QColor() << QStringLiteral("checked looks like unchecked");
+        QTest::newRow("box lost on light") << QStringLiteral(
+            "#Host { background: #F2F4F7; } QCheckBox::indicator { border: none; background: "
+            "#F2F4F7; }") << QColor() << QStringLiteral("unchecked shows no box");
+        QTest::newRow("skin's box") << dark << QColor() << QString();
+        const QString light =
+            QStringLiteral("#Host { background: #FFFFFF; } QToolButton { background: #F5F5F5; "
+                           "border: none; }");
+        QTest::newRow("faint icon") << light << QColor(225, 232, 240) << QStringLiteral("icon: 0 %");
+        QTest::newRow("dark icon") << light << QColor(32, 48, 64) << QString();
+    }
+
+    void findsPlantedFaults()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(QColor, ink);
+        QFETCH(QString, fault);
+        QWidget host;
+        host.setObjectName(QStringLiteral("Host"));
+        host.setAttribute(Qt::WA_StyledBackground);
+        host.setStyleSheet(sheet);
+        auto *layout = new QVBoxLayout(&host);
+        if (ink.isValid()) {
+            QPixmap grid(30, 26);
+            grid.fill(Qt::transparent);
+            QPainter painter(&grid);
+            painter.setPen(ink);
+            painter.drawRect(4, 4, 21, 17);
+            painter.drawLine(15, 4, 15, 21);
+            painter.end();
+            auto *button = new QToolButton;
+            button->setIcon(grid);
+            button->setIconSize(grid.size());
+            button->setToolTip(QStringLiteral("4 Split"));
+            layout->addWidget(button);
+        } else {
+            layout->addWidget(new QCheckBox(QStringLiteral("Remember Password")));
+        }
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host, ZUL_TRY_TIMEOUT));
+        const QString faults = ContrastCheck::check(&host, QStringLiteral("fixture")).join(QLatin1Char('\n'));
+        if (fault.isEmpty())
+            QVERIFY2(faults.isEmpty(), qPrintable(faults));
+        else
+            QVERIFY2(faults.contains(fault), qPrintable(faults));
     }
 
     void galleryWidgets()

@@ -54,7 +54,7 @@ const Operation kOperations[] = {
 };
 
 const LogColumn kColumns[] = {
-    {QT_TRANSLATE_NOOP("CLogInfoClient", "No."), 40},
+    {QT_TRANSLATE_NOOP("CLogInfoClient", "No."), 48},
     {QT_TRANSLATE_NOOP("CLogInfoClient", "Time"), 150},
     {QT_TRANSLATE_NOOP("CLogInfoClient", "User Name"), 100},
     {QT_TRANSLATE_NOOP("CLogInfoClient", "Type"), 150},
@@ -74,7 +74,7 @@ enum ColumnIndex
     ColRemark,
 };
 
-constexpr int kNumberWidth = 40;
+constexpr int kNumberWidth = 48;
 constexpr int kOperationKind = 0;
 
 QString fieldText(const char *field, std::size_t size)

@@ -21,14 +21,14 @@
 namespace {
 
 const LogColumn kDeviceColumns[] = {
-    {QT_TRANSLATE_NOOP("CLogInfoDevice", "No."), 40},
+    {QT_TRANSLATE_NOOP("CLogInfoDevice", "No."), 48},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Time"), 150},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "User Name"), 100},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Type"), 150},
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Remark"), 300},
 };
 
-constexpr int kDeviceNumberWidth = 40;
+constexpr int kDeviceNumberWidth = 48;
 // Page requests to the library.
 constexpr int kNewSearch = 0;
 constexpr int kPreviousPage = 1;

@@ -1,6 +1,7 @@
 // What an operator must be able to read and reach on a window, measured on the window as
-// shown: every caption whole (buttons, check boxes, labels, combo boxes, group titles),
-// every check box labelled (its own text or a label whose buddy it is), and every tree
+// shown: every caption whole (buttons, check boxes, labels, combo boxes, group titles, tabs,
+// column headings and the cells of tables and trees), every check box labelled (its own
+// text or a label whose buddy it is), every tab bar's scroll arrows visible, and every tree
 // that holds children with a visible expand arrow.
 #ifndef FORMCHECK_H
 #define FORMCHECK_H
@@ -13,9 +14,13 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -111,6 +116,141 @@ inline QStringList captions(QWidget *window, const QString &where)
     return faults;
 }
 
+// What Qt's own tab bars and headers ask for a tab and a section (protected members, read
+// through a derived class's name for them).
+struct TabHint : QTabBar
+{
+    static QSize of(const QTabBar *bar, int index) { return (bar->*&TabHint::tabSizeHint)(index); }
+};
+struct SectionHint : QHeaderView
+{
+    // Qt's hint keeps room for a sort arrow in every section; only the sorted one shows it.
+    static int width(const QHeaderView *header, int logical)
+    {
+        const QSize hint = (header->*&SectionHint::sectionSizeFromContents)(logical);
+        if (!header->isSortIndicatorShown() || header->sortIndicatorSection() == logical)
+            return hint.width();
+        return hint.width() - hint.height()
+               - header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    }
+};
+
+// Tabs narrower than their text (elided or clipped), and a tab bar's scroll arrows whose
+// drawing cannot be seen (3:1 against the button, as a drawing must be).
+inline QStringList tabBars(QWidget *window, const QString &where, const QImage &image)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(window)) {
+        auto *bar = qobject_cast<QTabBar *>(w);
+        if (!bar)
+            continue;
+        const bool vertical = bar->shape() == QTabBar::RoundedWest || bar->shape() == QTabBar::RoundedEast
+                              || bar->shape() == QTabBar::TriangularWest
+                              || bar->shape() == QTabBar::TriangularEast;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
+                continue;
+            const QSize needed = TabHint::of(bar, i);
+            const QSize shown = bar->tabRect(i).size();
+            const int lacking = vertical ? needed.height() - shown.height() : needed.width() - shown.width();
+            if (lacking > 0)
+                faults << QStringLiteral("%1: tab \"%2\" cut: %3 px short")
+                              .arg(where, bar->tabText(i))
+                              .arg(lacking);
+        }
+        for (QToolButton *arrow : bar->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly)) {
+            if (!arrow->isVisibleTo(window) || !arrow->isEnabled() || arrow->width() <= 0)
+                continue;
+            const QRect area(arrow->mapTo(window, QPoint(0, 0)), arrow->size());
+            const double c = ContrastCheck::areaContrast(image, QRegion(area & image.rect()));
+            if (c < ContrastCheck::GraphicContrast)
+                faults << QStringLiteral("%1: tab bar %2 scroll arrow %3:1")
+                              .arg(where, bar->objectName())
+                              .arg(c, 0, 'f', 2);
+        }
+    }
+    return faults;
+}
+
+// The rows of a view that its viewport shows, in order (at most a screenful).
+inline QModelIndexList shownRows(const QAbstractItemView *view)
+{
+    QModelIndexList rows;
+    const QAbstractItemModel *model = view->model();
+    const int bottom = view->viewport()->height();
+    if (auto *tree = qobject_cast<const QTreeView *>(view)) {
+        for (QModelIndex index = model->index(0, 0); index.isValid() && rows.size() < 500;
+             index = tree->indexBelow(index)) {
+            const QRect r = tree->visualRect(index);
+            if (r.top() >= bottom)
+                break;
+            if (r.bottom() >= 0)
+                rows << index;
+        }
+    } else if (auto *table = qobject_cast<const QTableView *>(view)) {
+        const int first = std::max(0, table->rowAt(0));
+        int last = table->rowAt(bottom - 1);
+        if (last < 0)
+            last = model->rowCount() - 1;
+        for (int row = first; row <= last; ++row) {
+            if (!table->isRowHidden(row))
+                rows << model->index(row, 0);
+        }
+    }
+    return rows;
+}
+
+// Column headings and cells of the tables and trees narrower than their text. A view that
+// elides in the middle shows both ends of its texts by design and is not measured.
+inline QStringList itemViews(QWidget *window, const QString &where)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(window)) {
+        auto *view = qobject_cast<QAbstractItemView *>(w);
+        if (!view || !view->model() || view->textElideMode() == Qt::ElideMiddle)
+            continue;
+        auto *tree = qobject_cast<QTreeView *>(view);
+        auto *table = qobject_cast<QTableView *>(view);
+        QHeaderView *header = tree ? tree->header() : table ? table->horizontalHeader() : nullptr;
+        if (!header)
+            continue;
+        const QString name =
+            QStringLiteral("%1: %2 %3")
+                .arg(where, QString::fromLatin1(view->metaObject()->className()), view->objectName());
+        const int columns = view->model()->columnCount(view->rootIndex());
+        if (header->isVisibleTo(window)) {
+            for (int column = 0; column < columns; ++column) {
+                const int size = header->sectionSize(column);
+                if (header->isSectionHidden(column) || size <= 0
+                    || view->model()->headerData(column, Qt::Horizontal).toString().isEmpty())
+                    continue;
+                const int needed = SectionHint::width(header, column);
+                if (needed > size)
+                    faults << QStringLiteral("%1 heading \"%2\" cut: %3 of %4 px")
+                                  .arg(name, view->model()->headerData(column, Qt::Horizontal).toString())
+                                  .arg(size)
+                                  .arg(needed);
+            }
+        }
+        for (const QModelIndex &row : shownRows(view)) {
+            for (int column = 0; column < columns; ++column) {
+                const QModelIndex index = row.siblingAtColumn(column);
+                if (header->isSectionHidden(column) || view->indexWidget(index)
+                    || index.data(Qt::DisplayRole).toString().isEmpty())
+                    continue;
+                const int shown = view->visualRect(index).width();
+                const int needed = view->sizeHintForIndex(index).width();
+                if (shown > 0 && needed > shown)
+                    faults << QStringLiteral("%1 cell \"%2\" cut: %3 of %4 px")
+                                  .arg(name, index.data(Qt::DisplayRole).toString().left(40))
+                                  .arg(shown)
+                                  .arg(needed);
+            }
+        }
+    }
+    return faults;
+}
+
 // Whether a widget is a cell of a grid whose column has a text label above it (a column
 // heading). Widgets sharing a cell through a layout of their own are not named by it.
 inline bool headedColumn(const QWidget *w)
@@ -197,7 +337,8 @@ inline QStringList check(QWidget *window, const QString &where, QImage image = Q
 {
     if (image.isNull())
         image = window->grab().toImage();
-    return captions(window, where) + checkBoxLabels(window, where) + treeArrows(window, where, image);
+    return captions(window, where) + tabBars(window, where, image) + itemViews(window, where)
+           + checkBoxLabels(window, where) + treeArrows(window, where, image);
 }
 
 } // namespace FormCheck

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -139,4 +140,9 @@ int captionWidth(const QList<QAbstractButton *> &buttons, int least, const QStri
         button->setText(current);
     }
     return width;
+}
+
+int headingWidth(const QHeaderView *header, int section, int least)
+{
+    return std::max(least, header->sectionSizeHint(section));
 }

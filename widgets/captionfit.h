@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QAbstractButton;
+class QHeaderView;
 
 // A caption fitted into a fixed box without cutting it.
 struct FittedCaption
@@ -29,5 +30,9 @@ QString oneLineCaption(const QString &caption);
 // never less than least. texts: the captions the buttons take in turn (a toggle's two
 // texts); empty, each button's current one.
 int captionWidth(const QList<QAbstractButton *> &buttons, int least, const QStringList &texts = {});
+
+// The width at which a header's section shows its heading whole (with the sort arrow when the
+// header shows one), never less than least.
+int headingWidth(const QHeaderView *header, int section, int least);
 
 #endif // CAPTIONFIT_H

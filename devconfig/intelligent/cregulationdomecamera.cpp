@@ -61,9 +61,9 @@ CRegulationDomeCamera::CRegulationDomeCamera(QWidget *parent)
     m_points->setHorizontalHeaderLabels({tr("No."), tr("PresetPoint"), tr("TimeInterval")});
     ui->tableView->setModel(m_points);
     ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->tableView->setColumnWidth(0, 40);
-    ui->tableView->setColumnWidth(1, 95);
-    ui->tableView->setColumnWidth(2, 100);
+    const int widths[] = {40, 95, 100};
+    for (int c = 0; c < 3; ++c)
+        ui->tableView->setColumnWidth(c, headingWidth(ui->tableView->horizontalHeader(), c, widths[c]));
     ui->tableView->horizontalHeader()->setStretchLastSection(true);
     ui->tableView->verticalHeader()->hide();
     ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);

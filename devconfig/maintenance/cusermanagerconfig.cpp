@@ -16,6 +16,7 @@
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/functionid.h"
 #include "ui_cusermanagerconfig.h"
+#include "widgets/captionfit.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
 
@@ -41,7 +42,7 @@ CUserManagerConfig::CUserManagerConfig(QWidget *parent)
     m_model->setHorizontalHeaderLabels({tr("No."), tr("User Name"), tr("Group")});
     QTableView *view = ui->tableViewUser;
     view->setModel(m_model);
-    view->setColumnWidth(0, 40);
+    view->setColumnWidth(0, headingWidth(view->horizontalHeader(), 0, 40));
     view->setColumnWidth(1, 200);
     view->setColumnWidth(2, 200);
     view->horizontalHeader()->setStretchLastSection(true);

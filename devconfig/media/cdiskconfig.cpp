@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 #include <cstring>
 
 namespace {
@@ -132,12 +133,30 @@ int CDiskConfig::partitionCount(int disk) const
 
 void CDiskConfig::resizeEvent(QResizeEvent *event)
 {
-    const int w = m_table->width();
-    for (int c = 0; c < 5; ++c)
-        m_table->setColumnWidth(c, w / 10);
-    m_table->setColumnWidth(5, w / 4);
-    m_table->setColumnWidth(6, w - 5 * (w / 10) - w / 4 - 2);
+    fitColumns();
     CConfigPageBase::resizeEvent(event);
+}
+
+void CDiskConfig::fitColumns()
+{
+    // A tenth of the table for each of the first five columns, a quarter for the start time
+    // and the rest for the end time; a column whose heading or texts need more takes it from
+    // the two times.
+    const int w = m_table->width();
+    int used = 0;
+    for (int c = 0; c < 5; ++c) {
+        m_table->resizeColumnToContents(c);
+        const int width = std::max(w / 10, m_table->columnWidth(c));
+        m_table->setColumnWidth(c, width);
+        used += width;
+    }
+    const int taken = used - 5 * (w / 10);
+    const int start = w / 4 - taken / 2;
+    const int end = w - used - start - 2;
+    for (const auto &[column, width] : {std::pair{5, start}, std::pair{6, end}}) {
+        m_table->resizeColumnToContents(column);
+        m_table->setColumnWidth(column, std::max(width, m_table->columnWidth(column)));
+    }
 }
 
 void CDiskConfig::onUpdateConfig(int configId, long loginId, int channel, char *data, int ok)
@@ -177,6 +196,7 @@ void CDiskConfig::onUpdateConfig(int configId, long loginId, int channel, char *
     m_model->setItem(0, 4, cell(sizeText(int(std::min<qint64>(free, INT_MAX)))));
     m_model->setItem(0, 5, cell(QString()));
     m_model->setItem(0, 6, cell(QString()));
+    fitColumns();
     m_diskNumber = m_partition = m_disk = -1;
     m_snapshot->setVisible(m_record->snapshotDisk != 0);
     for (QToolButton *b : std::as_const(m_operations))

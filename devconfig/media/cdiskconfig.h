@@ -52,6 +52,7 @@ protected:
 
 private:
     bool selected() const;
+    void fitColumns();
     void operate(int operation, int newType, const QString &question);
     void send();
     int diskCount() const;

@@ -1,5 +1,6 @@
 #include "devconfig/network/netfields.h"
 
+#include "widgets/captionfit.h"
 #include "widgets/cmyipaddredit.h"
 
 #include <QCoreApplication>
@@ -70,10 +71,10 @@ void setup(QTableView *view, QStandardItemModel *model, const QStringList &heade
 {
     model->setHorizontalHeaderLabels(headers);
     view->setModel(model);
-    for (int i = 0; i < widths.size(); ++i)
-        view->setColumnWidth(i, widths.at(i));
-    view->horizontalHeader()->setStretchLastSection(true);
     view->horizontalHeader()->setSortIndicatorShown(true);
+    for (int i = 0; i < widths.size(); ++i)
+        view->setColumnWidth(i, headingWidth(view->horizontalHeader(), i, widths.at(i)));
+    view->horizontalHeader()->setStretchLastSection(true);
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(20);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);

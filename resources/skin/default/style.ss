@@ -240,12 +240,27 @@ QTabBar::tab {
     color: #StaticText;
     background-color: #TitleBackEnd;
     border: 1px solid #Border;
-    padding: 5px 18px;
+    padding: 5px 10px;
 }
 
 QTabBar::tab:selected {
     background-color: #BoxDialogTitlePartBack;
     border-bottom: 2px solid #VideoWidgetSelected;
+}
+
+/* The scroll buttons of a tab row too long for its place: light arrows on a button. */
+QTabBar::scroller {
+    width: 48px;
+}
+
+QTabBar QToolButton {
+    color: #ButtonText;
+    background-color: #BoxDialogTitlePartBack;
+    border: 1px solid #Border;
+}
+
+QTabBar QToolButton:disabled {
+    color: #DisabledText;
 }
 
 QDateTimeEdit {

@@ -17,6 +17,7 @@
 #include "devices/devicehelpers.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/csearchdevicethread.h"
+#include "widgets/captionfit.h"
 #include "widgets/citemoperationwidget.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
@@ -28,6 +29,7 @@
 #include <QStandardItemModel>
 
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -268,6 +270,9 @@ void CDeviceManagerWidget::setUpAddedTable()
     table->horizontalHeader()->setSortIndicatorShown(true);
     table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     table->setSortingEnabled(true);
+    // The sorted heading shows its arrow: it gets the room for it.
+    connect(table->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            &CDeviceManagerWidget::fitAddedColumns);
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     const int widths[] = {22, 95, 130, 130, 260};
     for (int c = 0; c < 5; ++c)
@@ -466,11 +471,27 @@ void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
         search->setColumnWidth(c, w);
     search->setColumnWidth(n, w - 20);
 
+    fitAddedColumns();
+}
+
+void CDeviceManagerWidget::fitAddedColumns()
+{
     // Added table, in 28ths of its width: the name, the group and the connection status
-    // get the room a serial number, a group name and a refusal need.
+    // get the room a serial number, a group name and a refusal need. A heading wider than
+    // its share takes the room it lacks from the version column.
     static const int kAddedShares[] = {0, 4, 3, 3, 3, 3, 3, 2, 2, 2, 3};
+    constexpr int kVersionColumn = 4;
     CLoadingTableView *added = m_ui->ExistingDevices;
     const int u = added->width() - 25;
+    int widths[std::size(kAddedShares)] = {};
+    int lacking = 0;
+    for (int c = 1; c <= 10; ++c) {
+        const int share = kAddedShares[c] * u / 28 - (c == 10 ? 20 : 0);
+        widths[c] = headingWidth(added->horizontalHeader(), c, share);
+        lacking += widths[c] - share;
+    }
+    widths[kVersionColumn] =
+        headingWidth(added->horizontalHeader(), kVersionColumn, widths[kVersionColumn] - lacking);
     for (int c = 1; c <= 10; ++c)
-        added->setColumnWidth(c, kAddedShares[c] * u / 28 - (c == 10 ? 20 : 0));
+        added->setColumnWidth(c, widths[c]);
 }

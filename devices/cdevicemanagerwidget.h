@@ -69,6 +69,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitAddedColumns();
     void setUpSearchTable();
     void setUpAddedTable();
     QCheckBox *addCornerBox(QWidget *table, const QMargins &margins, const QPoint &at);

@@ -200,14 +200,14 @@ inline QModelIndexList shownRows(const QAbstractItemView *view)
     return rows;
 }
 
-// Column headings and cells of the tables and trees narrower than their text. A view that
-// elides in the middle shows both ends of its texts by design and is not measured.
+// Column headings and cells of the tables and trees narrower than their text. The cells of a
+// view that elides in the middle show both ends of their texts by design and are not measured.
 inline QStringList itemViews(QWidget *window, const QString &where)
 {
     QStringList faults;
     for (QWidget *w : shownWidgets(window)) {
         auto *view = qobject_cast<QAbstractItemView *>(w);
-        if (!view || !view->model() || view->textElideMode() == Qt::ElideMiddle)
+        if (!view || !view->model())
             continue;
         auto *tree = qobject_cast<QTreeView *>(view);
         auto *table = qobject_cast<QTableView *>(view);
@@ -232,6 +232,8 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                                   .arg(needed);
             }
         }
+        if (view->textElideMode() == Qt::ElideMiddle)
+            continue;
         for (const QModelIndex &row : shownRows(view)) {
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = row.siblingAtColumn(column);

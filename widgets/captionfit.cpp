@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QStringList>
 
 #include <algorithm>
@@ -144,5 +145,10 @@ int captionWidth(const QList<QAbstractButton *> &buttons, int least, const QStri
 
 int headingWidth(const QHeaderView *header, int section, int least)
 {
-    return std::max(least, header->sectionSizeHint(section));
+    int width = header->sectionSizeHint(section);
+    // Qt's hint keeps room for a sort arrow in every heading; only the sorted one shows it.
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() != section)
+        width -= header->sizeHint().height()
+                 + header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    return std::max(least, width);
 }

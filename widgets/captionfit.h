@@ -32,7 +32,7 @@ QString oneLineCaption(const QString &caption);
 int captionWidth(const QList<QAbstractButton *> &buttons, int least, const QStringList &texts = {});
 
 // The width at which a header's section shows its heading whole (with the sort arrow when the
-// header shows one), never less than least.
+// header shows it on that section), never less than least.
 int headingWidth(const QHeaderView *header, int section, int least);
 
 #endif // CAPTIONFIT_H

@@ -135,9 +135,6 @@ private slots:
         DevConfigFixture::bind(screen, lobby, 0);
         checkConfigPages(screen, QStringLiteral("channel 1"));
 
-        // The added-device table's columns are being given to the device names elsewhere.
-        m_faults.removeIf(
-            [](const QString &fault) { return fault.contains(QLatin1String(" AddedDeviceTable ")); });
         for (const QString &fault : std::as_const(m_faults))
             qWarning("%s", qPrintable(fault));
         QVERIFY2(m_faults.isEmpty(),

@@ -6,6 +6,7 @@
 #include "bridge/cmodelmanager.h"
 #include "devices/devicehelpers.h"
 #include "widgets/citemprocessbardelegate.h"
+#include "widgets/cloadingwidget.h"
 #include "widgets/fancymessagebox.h"
 #include "devices/deviceslog.h"
 
@@ -178,8 +179,8 @@ void CBatchUpgradeWidget::onUpdateDeviceBatchUpgradeProgress(long deviceId, long
     else if (state == kSucceeded)
         cell(model, row, UcResult)->setData(QString(), Qt::EditRole);
     if (state == kFailed || state == kSucceeded)
-        FancyMessageBox::showMessage(tr("Device:") + devicehelpers::fieldText(device.address)
-                                     + QStringLiteral(" ") + tr(kStateTexts[state]));
+        FancyMessageBox::showMessage(
+            CLoadingWidget::upgradeResultText(state, devicehelpers::fieldText(device.address)));
 }
 
 void CBatchUpgradeWidget::onSelectAllChanged(int state)

@@ -225,7 +225,8 @@ void CUserInfoWidget::onOK()
         FancyMessageBox::showMessage(tr("the user was exist"));
         return;
     }
-    FancyMessageBox::showMessage(tr("User edit error!") + QString::number(result));
+    //: %1 is the library's result code.
+    FancyMessageBox::showMessage(tr("User edit error!%1").arg(result));
     setEditMode(false);
 }
 

@@ -201,8 +201,8 @@ void CKalendoTimeSetWidget::onRecordChannelChanged(int index)
         return;
     if (m_current != -1 && kalendotime::differ(m_working, m_stored)) {
         const int answer = CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
-                                                 tr("Time config has changed!") + tr("Whether to save?"),
-                                                 tr("Yes"), tr("No"), QString(), 0, -1, false);
+                                                 tr("Time config has changed!Whether to save?"), tr("Yes"),
+                                                 tr("No"), QString(), 0, -1, false);
         // The plan being left is saved on its own copy; the change goes on at once.
         if (answer == 0)
             startJob(SaveMode, m_working, false);

@@ -116,6 +116,15 @@ void CLoadingWidget::onHideUpgrading()
     m_upgradeProgress->hide();
 }
 
+QString CLoadingWidget::upgradeResultText(int state, const QString &address)
+{
+    for (const UpgradeResult &result : kUpgradeResults) {
+        if (result.state == state)
+            return tr(result.text).arg(address);
+    }
+    return QString();
+}
+
 void CLoadingWidget::onUpgradeProgress(long device, long, int, int progress, int state, int)
 {
     const DeviceAddressLookup &lookup = addressLookup();
@@ -124,7 +133,7 @@ void CLoadingWidget::onUpgradeProgress(long device, long, int, int progress, int
     for (const UpgradeResult &result : kUpgradeResults) {
         if (result.state != state)
             continue;
-        FancyMessageBox::showMessage(tr(result.text).arg(address));
+        FancyMessageBox::showMessage(upgradeResultText(state, address));
         emit hideUpgrading();
         onHideUpgrading();
         return;

@@ -26,6 +26,9 @@ public:
     // How onUpgradeProgress names the device in its toast; unknown devices, and every
     // device while no lookup is set, give an empty address.
     static void setDeviceAddressLookup(DeviceAddressLookup lookup);
+    // The toast that ends a device's upgrade (state 0 failed, 1 succeeded), naming the
+    // device by its address; empty for any other state.
+    static QString upgradeResultText(int state, const QString &address);
 
     QWidget *overlay() const { return m_overlay; }
     QLabel *animationLabel() const { return m_animationLabel; }

@@ -155,7 +155,8 @@ QString CCameraParamConfig::shutterText(quint32 microseconds)
 {
     // A shutter time of 0 has no fraction to show.
     const QString fraction = microseconds ? QString::number(1000000u / microseconds) : QStringLiteral("?");
-    return tr("HandOper") + QStringLiteral("1/") + fraction;
+    //: A manual shutter time; %1 is the denominator of the fraction of a second.
+    return tr("HandOper1/%1").arg(fraction);
 }
 
 int CCameraParamConfig::channel() const

@@ -1263,10 +1263,6 @@
         <source>Please select one device</source>
         <translation>Bitte ein Gerät wählen</translation>
     </message>
-    <message>
-        <source>Device:</source>
-        <translation>Gerät:</translation>
-    </message>
 </context>
 <context>
     <name>CBlurCheckAlarmConfig</name>
@@ -1652,16 +1648,17 @@
         <translation>Kennzeichenerkennung</translation>
     </message>
     <message>
-        <source>HandOper</source>
-        <translation>Manuell</translation>
-    </message>
-    <message>
         <source>Nothing was saved: the whole device has no image settings.</source>
         <translation>Nichts gespeichert: Das Gerät hat keine Bildeinstellungen.</translation>
     </message>
     <message>
         <source>The exposure time must be more than 0.1 ms and less than 80 ms</source>
         <translation>Die Belichtungszeit muss über 0,1 ms und unter 80 ms liegen</translation>
+    </message>
+    <message>
+        <source>HandOper1/%1</source>
+        <extracomment>A manual shutter time; %1 is the denominator of the fraction of a second.</extracomment>
+        <translation>Manuell 1/%1</translation>
     </message>
 </context>
 <context>
@@ -4666,14 +4663,6 @@
         <translation>Hinweis</translation>
     </message>
     <message>
-        <source>Time config has changed!</source>
-        <translation>Die Zeiteinstellungen wurden geändert!</translation>
-    </message>
-    <message>
-        <source>Whether to save?</source>
-        <translation>Speichern?</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -4692,6 +4681,10 @@
     <message>
         <source>Save Success</source>
         <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>Time config has changed!Whether to save?</source>
+        <translation>Die Zeiteinstellungen wurden geändert. Speichern?</translation>
     </message>
 </context>
 <context>
@@ -11516,8 +11509,9 @@
         <translation>Der Benutzer existiert bereits</translation>
     </message>
     <message>
-        <source>User edit error!</source>
-        <translation>Benutzer konnte nicht bearbeitet werden!</translation>
+        <source>User edit error!%1</source>
+        <extracomment>%1 is the library&apos;s result code.</extracomment>
+        <translation>Benutzer konnte nicht bearbeitet werden (Fehler %1)</translation>
     </message>
 </context>
 <context>

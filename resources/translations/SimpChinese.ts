@@ -1263,10 +1263,6 @@
         <source>Please select one device</source>
         <translation>请选择一个设备</translation>
     </message>
-    <message>
-        <source>Device:</source>
-        <translation>设备：</translation>
-    </message>
 </context>
 <context>
     <name>CBlurCheckAlarmConfig</name>
@@ -1652,16 +1648,17 @@
         <translation>车牌检测</translation>
     </message>
     <message>
-        <source>HandOper</source>
-        <translation>手动</translation>
-    </message>
-    <message>
         <source>Nothing was saved: the whole device has no image settings.</source>
         <translation>未保存：整个设备没有图像设置。</translation>
     </message>
     <message>
         <source>The exposure time must be more than 0.1 ms and less than 80 ms</source>
         <translation>曝光时间必须大于0.1毫秒且小于80毫秒</translation>
+    </message>
+    <message>
+        <source>HandOper1/%1</source>
+        <extracomment>A manual shutter time; %1 is the denominator of the fraction of a second.</extracomment>
+        <translation>手动 1/%1</translation>
     </message>
 </context>
 <context>
@@ -4665,14 +4662,6 @@
         <translation>提示</translation>
     </message>
     <message>
-        <source>Time config has changed!</source>
-        <translation>时间配置已更改！</translation>
-    </message>
-    <message>
-        <source>Whether to save?</source>
-        <translation>是否保存？</translation>
-    </message>
-    <message>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -4691,6 +4680,10 @@
     <message>
         <source>Save Success</source>
         <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>Time config has changed!Whether to save?</source>
+        <translation>时间配置已更改！是否保存？</translation>
     </message>
 </context>
 <context>
@@ -11510,8 +11503,9 @@
         <translation>该用户已存在</translation>
     </message>
     <message>
-        <source>User edit error!</source>
-        <translation>编辑用户错误！</translation>
+        <source>User edit error!%1</source>
+        <extracomment>%1 is the library&apos;s result code.</extracomment>
+        <translation>编辑用户错误（%1）</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,12 @@
 #include "devconfig/framework/cconfigidtable.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/media/ccameraparamconfig.h"
 #include "devconfig/media/cdiskconfig.h"
 #include "devconfig/network/netfields.h"
 #include "playback/cplaybackrecordlist.h"
 #include "schedule/ckalendowidget.h"
+#include "widgets/cloadingwidget.h"
 
 #include <pyxclient/PYXResults.h>
 
@@ -232,6 +234,8 @@ private slots:
             QStringLiteral("TCP Port and Http Port Conflict"),
             QStringLiteral("Run status is running(no power)"),
             QStringLiteral("Record function is recording"),
+            QStringLiteral("HandOper1/25"),
+            QStringLiteral("Device:192.0.2.10 Upgrade Success"),
         };
         QTest::newRow("English") << QString() << english;
         QTest::newRow("German")
@@ -254,6 +258,8 @@ private slots:
                    QStringLiteral("TCP-Port und HTTP-Port sind gleich"),
                    QStringLiteral("Betriebsstatus: läuft (keine Berechtigung)"),
                    QStringLiteral("Aufnahme: läuft"),
+                   QStringLiteral("Manuell 1/25"),
+                   QStringLiteral("Gerät 192.0.2.10: Update erfolgreich"),
                };
         QTest::newRow("SimpChinese") << QStringLiteral("SimpChinese")
                                      << QStringList{
@@ -273,6 +279,8 @@ private slots:
                                             QStringLiteral("TCP端口与HTTP端口冲突"),
                                             QStringLiteral("运行状态：正在运行（没有权限）"),
                                             QStringLiteral("录像功能：正在录像"),
+                                            QStringLiteral("手动 1/25"),
+                                            QStringLiteral("设备192.0.2.10：升级成功"),
                                         };
     }
 
@@ -308,6 +316,8 @@ private slots:
             NetCheck::portConflict(80, 80, 554, 8899, true),
             CKalendoWidget::runText(4),
             CKalendoWidget::recordText(3),
+            CCameraParamConfig::shutterText(40000),
+            CLoadingWidget::upgradeResultText(1, QStringLiteral("192.0.2.10")),
         };
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(formed.size(), expected.size());

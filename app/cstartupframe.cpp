@@ -54,11 +54,19 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace {
+
+// A count for a text's plural form (%n); no run loses more entries than an int holds.
+int countForText(qint64 count)
+{
+    return static_cast<int>(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
+}
 
 // A splash with a picture of the skin's logo folder and a white text at its bottom-left
 // corner; null when the picture does not load.
@@ -193,10 +201,9 @@ void startBridge(QApplication &app)
                      [](qint64 count, const QString &error) {
                          FancyMessageBox::showMessage(
                              QObject::tr("The client log could not be written (%1) and keeps at most %2 "
-                                         "entries in memory: %3 entries were lost.")
-                                 .arg(error)
-                                 .arg(CSqlLogManager::QueueLimit)
-                                 .arg(count));
+                                         "entries in memory: %n entries were lost.",
+                                         nullptr, countForText(count))
+                                 .arg(error, QString::number(CSqlLogManager::QueueLimit)));
                      });
     CAppVersionInfo::setUpdateChecker(&checkForUpdate);
     // Upgrade panels of the pages name the device by its address.
@@ -373,10 +380,10 @@ void tellClientLogLoss(const CTestHooks &hooks)
         return;
     hooks.log(QStringLiteral("client log lost %1 (%2)").arg(loss.count).arg(loss.error));
     CMessageBox::warning(nullptr, QObject::tr("Prompt"),
-                         QObject::tr("The client log could not be written (%1): %2 entries were lost as "
-                                     "the program ended.")
-                             .arg(loss.error)
-                             .arg(loss.count),
+                         QObject::tr("The client log could not be written (%1): %n entries were lost as "
+                                     "the program ended.",
+                                     nullptr, countForText(loss.count))
+                             .arg(loss.error),
                          QObject::tr("OK"));
 }
 

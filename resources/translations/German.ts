@@ -12721,16 +12721,22 @@ QSlider::handle:vertical
         <translation>%1 startet nicht: Seine Sperrdatei %2 ist keine reguläre Datei oder kann nicht verwendet werden. Entfernen Sie sie und starten Sie erneut.</translation>
     </message>
     <message>
-        <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %3 entries were lost.</source>
-        <translation>Das Client-Protokoll konnte nicht geschrieben werden (%1) und hält höchstens %2 Einträge im Speicher: %3 Einträge gingen verloren.</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>Hinweis</translation>
     </message>
-    <message>
-        <source>The client log could not be written (%1): %2 entries were lost as the program ended.</source>
-        <translation>Das Client-Protokoll konnte nicht geschrieben werden (%1): %2 Einträge gingen beim Beenden des Programms verloren.</translation>
+    <message numerus="yes">
+        <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %n entries were lost.</source>
+        <translation>
+            <numerusform>Das Client-Protokoll konnte nicht geschrieben werden (%1) und hält höchstens %2 Einträge im Speicher: %n Eintrag ging verloren.</numerusform>
+            <numerusform>Das Client-Protokoll konnte nicht geschrieben werden (%1) und hält höchstens %2 Einträge im Speicher: %n Einträge gingen verloren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The client log could not be written (%1): %n entries were lost as the program ended.</source>
+        <translation>
+            <numerusform>Das Client-Protokoll konnte nicht geschrieben werden (%1): %n Eintrag ging beim Beenden des Programms verloren.</numerusform>
+            <numerusform>Das Client-Protokoll konnte nicht geschrieben werden (%1): %n Einträge gingen beim Beenden des Programms verloren.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

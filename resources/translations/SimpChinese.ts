@@ -12715,16 +12715,20 @@ QSlider::handle:vertical
         <translation>%1 未启动：其锁文件 %2 不是普通文件或无法使用。请删除该文件后重新启动。</translation>
     </message>
     <message>
-        <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %3 entries were lost.</source>
-        <translation>客户端日志无法写入（%1），内存中最多保留%2条日志条目：已丢失%3条日志条目。</translation>
-    </message>
-    <message>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>
-    <message>
-        <source>The client log could not be written (%1): %2 entries were lost as the program ended.</source>
-        <translation>客户端日志无法写入（%1）：程序结束时丢失了%2条日志条目。</translation>
+    <message numerus="yes">
+        <source>The client log could not be written (%1) and keeps at most %2 entries in memory: %n entries were lost.</source>
+        <translation>
+            <numerusform>客户端日志无法写入（%1），内存中最多保留%2条日志条目：已丢失%n条日志条目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The client log could not be written (%1): %n entries were lost as the program ended.</source>
+        <translation>
+            <numerusform>客户端日志无法写入（%1）：程序结束时丢失了%n条日志条目。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

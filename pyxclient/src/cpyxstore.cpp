@@ -63,10 +63,13 @@ bool CPyxStore::open(const QString &path)
     m_path = path;
     m_openFailure.clear();
     m_failing = false;
-    // SQLite opens the file by its name and would wait on a pipe.
-    if (!CRegularFile::absentOrRegular(path)) {
-        m_openFailure = CWriteFailure::text(path, CWriteFailure::reason(CWriteFailure::kNotRegular));
-        return false;
+    // SQLite opens the file and its companions by name and would wait on a pipe.
+    for (const char *companion : {"", "-journal", "-wal", "-shm"}) {
+        const QString part = path + QLatin1String(companion);
+        if (!CRegularFile::absentOrRegular(part)) {
+            m_openFailure = CWriteFailure::text(part, CWriteFailure::reason(CWriteFailure::kNotRegular));
+            return false;
+        }
     }
     {
         // Create the file with owner-only rights before SQLite opens it.

@@ -435,7 +435,8 @@ enum class Obstacle
 {
     Full,
     ReadOnly,
-    Pipe
+    Pipe,
+    JournalPipe
 };
 
 void TestPyxStore::unwritableStoreIsToldWithItsReason_data()
@@ -446,13 +447,16 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason_data()
     QTest::newRow("full from the start") << Obstacle::Full << false << "disk full";
     QTest::newRow("read-only from the start") << Obstacle::ReadOnly << false << "read-only";
     QTest::newRow("a pipe in the file's place") << Obstacle::Pipe << false << "not a regular file";
+    // SQLite would read the journal of the stored file, and wait on the pipe for ever.
+    QTest::newRow("a pipe in the journal's place") << Obstacle::JournalPipe << false << "not a regular file";
     QTest::newRow("full while running") << Obstacle::Full << true << "disk full";
     QTest::newRow("read-only while running") << Obstacle::ReadOnly << true << "read-only";
 }
 
 // The data folder on a file system of its own, full or read-only from the start or made so
-// while the library runs, or a pipe where the database belongs: the operator is told once,
-// with the file and the real reason (never a missing table).
+// while the library runs, or a pipe where the database or its journal belongs (the start
+// waited on it for ever): the operator is told once, with the file and the real reason
+// (never a missing table).
 void TestPyxStore::unwritableStoreIsToldWithItsReason()
 {
     QFETCH(Obstacle, obstacle);
@@ -462,6 +466,7 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
         QDir(m_fixture.path())
             .filePath(QStringLiteral("data-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
     const QString file = folder + QStringLiteral("/pyxclient.db");
+    const QString journal = file + QStringLiteral("-journal");
     QVERIFY(QDir().mkpath(folder));
     Mount mount;
     if (obstacle == Obstacle::Full ? !mount.tmpfs(folder, QStringLiteral("1m"))
@@ -475,6 +480,9 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
         case Obstacle::ReadOnly:
             return readOnly.bind(folder) && readOnly.remount(QStringLiteral("remount,bind,ro"));
         case Obstacle::Pipe: return ::mkfifo(QFile::encodeName(file).constData(), 0600) == 0;
+        case Obstacle::JournalPipe:
+            return QFile::copy(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db")), file)
+                   && ::mkfifo(QFile::encodeName(journal).constData(), 0600) == 0;
         }
         return false;
     };
@@ -509,7 +517,8 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
     const QList<PyxEvent> told = PyxRecorder::instance().events(7, 1);
     QCOMPARE(told.size(), 1);
     QCOMPARE(QString::fromUtf8(told.first().data),
-             QStringLiteral("Local store write failed: %1: %2").arg(file, reason));
+             QStringLiteral("Local store write failed: %1: %2")
+                 .arg(obstacle == Obstacle::JournalPipe ? journal : file, reason));
 }
 
 QTEST_GUILESS_MAIN(TestPyxStore)

@@ -12,6 +12,7 @@
 #include "mainwindow/csplitstripport.h"
 #include "mainwindow/cvideoareaport.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/captionfit.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -102,8 +103,8 @@ CLinkProjectConfig::CLinkProjectConfig(QWidget *parent)
     cancel->setText(tr("Cancel"));
     for (QToolButton *b : {save, cancel}) {
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        b->setFixedSize(75, 35);
         b->setObjectName(QStringLiteral("CommonToolButton"));
+        b->setFixedSize(captionWidth({b}, 75), 35);
     }
     row->addWidget(left);
     row->addWidget(save);

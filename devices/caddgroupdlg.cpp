@@ -3,6 +3,7 @@
 #include "bridge/cgloballogic.h"
 #include "devices/devicehelpers.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/captionfit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,7 +50,7 @@ CAddGroupDlg::CAddGroupDlg(QWidget *parent)
         b->setText(def.text);
         b->setFixedHeight(35);
         if (def.width > 0)
-            b->setFixedWidth(def.width);
+            b->setFixedWidth(captionWidth({b}, def.width));
         buttonRow->addWidget(b);
         connect(b, &QToolButton::clicked, this, def.slot);
     }

@@ -26,7 +26,8 @@ CChoiceGroupdlg::CChoiceGroupdlg(QWidget *parent)
     auto *groupRow = new QHBoxLayout;
     groupRow->setContentsMargins(30, 30, 30, 30);
     auto *label = new QLabel(tr("GroupName:"), this);
-    label->setFixedSize(80, 30);
+    label->setFixedHeight(30);
+    label->setMinimumWidth(80);
     m_groups = new QComboBox(this);
     m_groups->setObjectName(QStringLiteral("comboBoxGroup"));
     m_groups->setFixedSize(150, 30);

@@ -1,6 +1,7 @@
 #include "liveview/caddviewprojectdlg.h"
 
 #include "widgets/fancymessagebox.h"
+#include "widgets/captionfit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,13 +34,11 @@ CAddViewProjectDlg::CAddViewProjectDlg(QWidget *parent)
     auto *buttonRow = new QHBoxLayout;
     auto *save = new QToolButton(this);
     save->setText(tr("Save"));
-    save->setFixedSize(80, 35);
     auto *cancel = new QToolButton(this);
     cancel->setText(tr("Cancel"));
-    cancel->setFixedHeight(35);
-    cancel->setFixedWidth(80);
     for (QToolButton *button : {save, cancel}) {
         button->setObjectName(QStringLiteral("CommonToolButton"));
+        button->setFixedSize(captionWidth({button}, 80), 35);
         buttonRow->addWidget(button);
     }
     layout->addLayout(buttonRow);

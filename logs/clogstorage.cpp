@@ -31,7 +31,7 @@ CLogStorage::CLogStorage(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(20, 40, 20, 10);
     grid->addWidget(m_memory, 0, 0);
-    grid->addWidget(m_flash, 0, 1);
+    grid->addWidget(m_flash, 0, 1, 1, 2);
     grid->addWidget(m_save, 2, 0);
     auto *filler = new QFrame(this);
     filler->setFixedHeight(35);

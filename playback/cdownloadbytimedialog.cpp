@@ -2,6 +2,7 @@
 
 #include "playback/playbackrecords.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/captionfit.h"
 
 #include <QDateTimeEdit>
 #include <QGridLayout>
@@ -40,7 +41,7 @@ CDownloadByTimeDialog::CDownloadByTimeDialog(PYX_RecordInfo *record, QWidget *pa
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("CommonToolButton"));
         b->setText(text);
-        b->setFixedSize(85, 25);
+        b->setFixedSize(captionWidth({b}, 85), 25);
         buttons->addWidget(b);
         return b;
     };

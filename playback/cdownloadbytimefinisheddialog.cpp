@@ -1,4 +1,5 @@
 #include "playback/cdownloadbytimefinisheddialog.h"
+#include "widgets/captionfit.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -14,7 +15,7 @@ CDownloadByTimeFinishedDialog::CDownloadByTimeFinishedDialog(QWidget *parent)
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("CommonToolButton"));
         b->setText(text);
-        b->setFixedSize(155, 30);
+        b->setFixedSize(captionWidth({b}, 155), 30);
         layout->addWidget(b);
         return b;
     };

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QStyleOptionComboBox>
+#include <QTest>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
@@ -25,6 +26,20 @@
 #include <QWidget>
 
 namespace FormCheck {
+
+// The rows of a check in English, German and Chinese at 1280x720 and 1920x1080: columns
+// "language" (as tests/scopedlanguage.h takes it) and "size".
+inline void languageSizeRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+        for (const char *language : {"English", "German", "SimpChinese"})
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 %2x%3").arg(QLatin1String(language)).arg(size.width()).arg(size.height())))
+                << QString::fromLatin1(language) << size;
+    }
+}
 
 // The window's widgets that it shows, itself included.
 inline QList<QWidget *> shownWidgets(QWidget *window)
@@ -52,6 +67,10 @@ inline bool inItemView(const QWidget *w)
 // The width a widget's caption needs, or 0 when it shows no caption of its own.
 inline int neededWidth(const QWidget *w)
 {
+    // A tool button that shows only its icon shows no caption, whatever its text.
+    auto *tool = qobject_cast<const QToolButton *>(w);
+    if (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+        return 0;
     if (auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->text().trimmed().isEmpty() ? 0 : button->sizeHint().width();
     if (auto *label = qobject_cast<const QLabel *>(w)) {

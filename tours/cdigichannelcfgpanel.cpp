@@ -3,6 +3,7 @@
 #include "core/skin.h"
 #include "tours/ctreegriddelegate.h"
 #include "ui_cdigichannelcfgpanel.h"
+#include "widgets/captionfit.h"
 
 #include <QDropEvent>
 #include <QHeaderView>
@@ -27,8 +28,8 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent)
     list->setItemDelegate(new CTreeGridDelegate(list));
     list->viewport()->installEventFilter(this);
     list->header()->setDefaultAlignment(Qt::AlignCenter);
-    list->setColumnWidth(0, 40);
-    list->setColumnWidth(1, 140);
+    list->setColumnWidth(0, headingWidth(list->header(), 0, 40));
+    list->setColumnWidth(1, headingWidth(list->header(), 1, 140));
 
     m_ui->m_cmbLinkMode->addItems({tr("Single"), tr("Multiple")});
     onLinkModeChanged(0);

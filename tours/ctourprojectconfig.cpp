@@ -9,6 +9,7 @@
 #include "mainwindow/cvideoareaport.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/cnumberfield.h"
+#include "widgets/captionfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -113,9 +114,9 @@ CTourProjectConfig::CTourProjectConfig(QWidget *parent)
         b->setText(text);
         b->setObjectName(QStringLiteral("CommonToolButton"));
         if (atLeast)
-            b->setMinimumSize(width, 35);
+            b->setMinimumSize(captionWidth({b}, width), 35);
         else
-            b->setFixedSize(width, 35);
+            b->setFixedSize(captionWidth({b}, width), 35);
         buttons->addWidget(b);
         return b;
     };

@@ -8,6 +8,7 @@
 #include "devconfig/system/remotefields.h"
 #include "ui_cremotechanneldlg.h"
 #include "widgets/fancymessagebox.h"
+#include "widgets/captionfit.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -102,13 +103,15 @@ CRemoteChannelDlg::CRemoteChannelDlg(QWidget *parent, int)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    table->horizontalHeader()->setSortIndicatorShown(true);
     int column = 0;
     // The MAC column fits a whole address.
-    for (int width : {50, 100, 130, 100, 100})
-        table->setColumnWidth(column++, width);
+    for (int width : {50, 100, 130, 100, 100}) {
+        table->setColumnWidth(column, headingWidth(table->horizontalHeader(), column, width));
+        ++column;
+    }
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSectionsClickable(true);
-    table->horizontalHeader()->setSortIndicatorShown(true);
     table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
 

@@ -10,8 +10,7 @@
 #include "liveview/cvideownd.h"
 #include "tests/devconfig/xvfbmainwindow.h"
 #include "tests/formcheck.h"
-
-#include <QTranslator>
+#include "tests/scopedlanguage.h"
 
 class TestCaptionsXvfb : public QObject
 {
@@ -78,33 +77,15 @@ private slots:
     void cleanup() { window.close(); }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
-    void everyPage_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");
-        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
-            for (const char *language : {"English", "German", "SimpChinese"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3")
-                                             .arg(QLatin1String(language))
-                                             .arg(size.width())
-                                             .arg(size.height())))
-                    << QString::fromLatin1(language) << size;
-        }
-    }
+    void everyPage_data() { FormCheck::languageSizeRows(); }
 
     void everyPage()
     {
         QFETCH(QString, language);
         QFETCH(QSize, size);
         m_row = QString::fromLatin1(QTest::currentDataTag());
-        QTranslator translator;
-        if (language != QLatin1String("English")) {
-            QVERIFY(translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/")
-                                    + language + QStringLiteral(".qm")));
-            QCoreApplication::installTranslator(&translator);
-        }
-        const auto untranslate =
-            qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
         const long lobby =
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
         QVERIFY(window.open(size.width(), size.height()));

@@ -1,0 +1,258 @@
+// Every dialog and panel window the program's windows open, built as its page builds it over
+// the main window, and a question box (the plate, lighting and alarm-link dialogs that no
+// window opens are shown by zul_components), in English, German and Chinese at 1280x720 and
+// 1920x1080 on a real X server: every caption, tab, column heading and cell whole, every
+// check box labelled, tab scroll arrows visible. Pictures of the dialogs whose captions
+// were once cut are saved next to the test in German and Chinese at 1280x720.
+#include "tests/devconfig/devconfigfixture.h"
+
+#include "devconfig/alarm/careaselect.h"
+#include "devconfig/alarm/cdqareaselect.h"
+#include "devconfig/framework/calarmperiod.h"
+#include "devconfig/intelligent/cdomecamerapresetpoint.h"
+#include "devconfig/intelligent/cfacedetectselectareaconfig.h"
+#include "devconfig/intelligent/clprconfig.h"
+#include "devconfig/intelligent/cregulationdiagnosis.h"
+#include "devconfig/intelligent/cregulationdomecamera.h"
+#include "devconfig/intelligent/cregulationgoods.h"
+#include "devconfig/intelligent/cregulationpainting.h"
+#include "devconfig/maintenance/crebootdialog.h"
+#include "devconfig/maintenance/cusermanageraddgroup.h"
+#include "devconfig/maintenance/cusermanageradduser.h"
+#include "devconfig/maintenance/cusermanagerdeletegroup.h"
+#include "devconfig/maintenance/cusermanagermodifypassword.h"
+#include "devconfig/maintenance/cusermanagermodifyuser.h"
+#include "devconfig/maintenance/cusermanagersafequestion.h"
+#include "devconfig/media/cchannelnameset.h"
+#include "devconfig/media/cdiskpartitionwidget.h"
+#include "devconfig/media/cmultichannelconfig.h"
+#include "devconfig/system/cdstsettingdlg.h"
+#include "devconfig/system/cremotechanneldlg.h"
+#include "devconfig/system/cremotenetsetdlg.h"
+#include "devices/caddgroupdlg.h"
+#include "devices/cchoicegroupdlg.h"
+#include "devices/cdeviceeditdlg.h"
+#include "devices/cmodifydeviceip.h"
+#include "devices/cshowdimencode.h"
+#include "emap/ceditmapsources.h"
+#include "emap/cmappreviewframe.h"
+#include "liveview/caddviewprojectdlg.h"
+#include "liveview/ccapturedialog.h"
+#include "liveview/cpointtourdialog.h"
+#include "liveview/cptzctrlpanel.h"
+#include "liveview/ctourschemedlg.h"
+#include "logs/clogstorage.h"
+#include "logs/cuserauthoritywidget.h"
+#include "mainwindow/caboutdialog.h"
+#include "mainwindow/cdqlogindlg.h"
+#include "mainwindow/clogindlg.h"
+#include "mainwindow/cplaceholdercapturedialog.h"
+#include "mainwindow/cwaitingwidget.h"
+#include "mainwindow/cwizarddlg.h"
+#include "playback/cdownloadbytimedialog.h"
+#include "playback/cdownloadbytimefinisheddialog.h"
+#include "schedule/ckalendoperiodwidget.h"
+#include "tests/devconfig/xvfbmainwindow.h"
+#include "tests/formcheck.h"
+#include "tests/scopedlanguage.h"
+#include "tours/cdigichannelcfgpanel.h"
+#include "tours/cinputdialog.h"
+#include "tours/cremotechannelcfgpanel.h"
+#include "tours/ctourprojectconfig.h"
+#include "widgets/cmessagebox.h"
+
+#include <functional>
+
+namespace {
+
+struct DialogRow
+{
+    const char *name;
+    std::function<QWidget *(QWidget *parent)> make;
+};
+
+template <typename Dialog>
+DialogRow plain(const char *name)
+{
+    return {name, [](QWidget *parent) { return new Dialog(parent); }};
+}
+
+// The dialogs whose pictures are saved (their captions were once cut).
+const char *const kShot[] = {"CTourProjectConfig",
+                             "CAreaSelect",
+                             "CAddGroupDlg",
+                             "CAddViewProjectDlg",
+                             "CChoiceGroupdlg",
+                             "CModifyDeviceIP",
+                             "CDigiChannelCfgPanel",
+                             "CLogStorage",
+                             "CUserAuthorityWidget",
+                             "CDownloadByTimeDialog",
+                             "CDownloadByTimeFinishedDialog",
+                             "CAlarmPeriod",
+                             "CLPRConfig",
+                             "CRegulationdiagnosis",
+                             "CRegulationGoods",
+                             "CUserManagerAddUser",
+                             "CRemoteChannelDlg"};
+
+} // namespace
+
+class TestWindowCaptionsXvfb : public QObject
+{
+    Q_OBJECT
+
+    DevConfigFixture f;
+    XvfbMainWindow window;
+    PYX_KalendoTimeInfo m_kalendo{};
+    PYX_RecordInfo m_record{};
+
+    QList<DialogRow> dialogs()
+    {
+        return {
+            plain<CAboutDialog>("CAboutDialog"),
+            plain<CLoginDlg>("CLoginDlg"),
+            plain<CDQLoginDlg>("CDQLoginDlg"),
+            plain<CWizardDlg>("CWizardDlg"),
+            {"CWaitingWidget",
+             [](QWidget *parent) {
+                 return new CWaitingWidget(
+                     5,
+                     QCoreApplication::translate(
+                         "CWizardDlg", "Please wait for the program to automatically add nearby devices"),
+                     parent);
+             }},
+            plain<CPlaceholderCaptureDialog>("CPlaceholderCaptureDialog"),
+            {"CDeviceEditDlg",
+             [](QWidget *parent) {
+                 auto *d = new CDeviceEditDlg(parent);
+                 d->setDeviceId(-1);
+                 return d;
+             }},
+            plain<CAddGroupDlg>("CAddGroupDlg"),
+            plain<CChoiceGroupdlg>("CChoiceGroupdlg"),
+            plain<CModifyDeviceIP>("CModifyDeviceIP"),
+            plain<CShowDimenCode>("CShowDimenCode"),
+            plain<CAddViewProjectDlg>("CAddViewProjectDlg"),
+            plain<CCaptureDialog>("CCaptureDialog"),
+            plain<CPointTourDialog>("CPointTourDialog"),
+            plain<CPtzCtrlPanel>("CPtzCtrlPanel"),
+            plain<CTourSchemeDlg>("CTourSchemeDlg"),
+            plain<CTourProjectConfig>("CTourProjectConfig"),
+            plain<CInputDialog>("CInputDialog"),
+            plain<CDigiChannelCfgPanel>("CDigiChannelCfgPanel"),
+            plain<CRemoteChannelCfgPanel>("CRemoteChannelCfgPanel"),
+            plain<CLogStorage>("CLogStorage"),
+            plain<CUserAuthorityWidget>("CUserAuthorityWidget"),
+            plain<CEditMapSources>("CEditMapSources"),
+            {"CMapPreviewFrame", [](QWidget *parent) { return new CMapPreviewFrame(parent, 0); }},
+            {"CKalendoPeriodWidget",
+             [this](QWidget *parent) { return new CKalendoPeriodWidget(&m_kalendo, 0, parent); }},
+            {"CDownloadByTimeDialog",
+             [this](QWidget *parent) { return new CDownloadByTimeDialog(&m_record, parent); }},
+            plain<CDownloadByTimeFinishedDialog>("CDownloadByTimeFinishedDialog"),
+            plain<CAlarmPeriod>("CAlarmPeriod"),
+            plain<CAreaSelect>("CAreaSelect"),
+            plain<CDQAreaSelect>("CDQAreaSelect"),
+            plain<CDomeCameraPresetPoint>("CDomeCameraPresetPoint"),
+            plain<CFaceDetectSelectAreaConfig>("CFaceDetectSelectAreaConfig"),
+            plain<CLPRConfig>("CLPRConfig"),
+            plain<CRegulationdiagnosis>("CRegulationdiagnosis"),
+            plain<CRegulationDomeCamera>("CRegulationDomeCamera"),
+            plain<CRegulationGoods>("CRegulationGoods"),
+            plain<CRegulationPainting>("CRegulationPainting"),
+            plain<CRebootDialog>("CRebootDialog"),
+            plain<CUserManagerAddGroup>("CUserManagerAddGroup"),
+            plain<CUserManagerAddUser>("CUserManagerAddUser"),
+            plain<CUserManagerDeleteGroup>("CUserManagerDeleteGroup"),
+            plain<CUserManagerModifyPassword>("CUserManagerModifyPassword"),
+            plain<CUserManagerModifyUser>("CUserManagerModifyUser"),
+            plain<CUserManagerSafeQuestion>("CUserManagerSafeQuestion"),
+            plain<CChannelNameSet>("CChannelNameSet"),
+            plain<CDiskPartitionWidget>("CDiskPartitionWidget"),
+            plain<CMultiChannelConfig>("CMultiChannelConfig"),
+            plain<CDSTSettingDlg>("CDSTSettingDlg"),
+            {"CRemoteChannelDlg", [](QWidget *parent) { return new CRemoteChannelDlg(parent); }},
+            plain<CRemoteNetSetDlg>("CRemoteNetSetDlg"),
+        };
+    }
+
+    // The window shown and checked, its picture saved when asked; false when it does not show.
+    static bool showAndCheck(QWidget *shown, QWidget *checked, const QString &where, const QString &shot,
+                             QStringList &faults)
+    {
+        shown->show();
+        if (!QTest::qWaitForWindowExposed(checked, ZUL_TRY_TIMEOUT))
+            return false;
+        DevicesFixture::settle();
+        const QImage image = checked->grab().toImage();
+        faults << FormCheck::check(checked, where, image);
+        if (!shot.isEmpty()) {
+            const QString file =
+                QCoreApplication::applicationDirPath() + QStringLiteral("/dialogs_%1.png").arg(shot);
+            image.save(file);
+            qInfo("screenshot: %s", qPrintable(file));
+        }
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.initLibrary();
+        XvfbMainWindow::registerPages();
+    }
+    void init() { f.resetState(); }
+    void cleanup() { window.close(); }
+    void cleanupTestCase() { f.cleanupLibrary(); }
+
+    void everyDialog_data() { FormCheck::languageSizeRows(); }
+
+    void everyDialog()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const QString row = QString::fromLatin1(QTest::currentDataTag());
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        QVERIFY(window.open(size.width(), size.height()));
+        const bool shots = language != QLatin1String("English") && size.width() == 1280;
+
+        QStringList faults;
+        for (const DialogRow &dialog : dialogs()) {
+            const QString name = QString::fromLatin1(dialog.name);
+            std::unique_ptr<QWidget> shown(dialog.make(window.get()));
+            const bool shoot =
+                shots && std::find(std::begin(kShot), std::end(kShot), name) != std::end(kShot);
+            QVERIFY2(showAndCheck(shown.get(), shown.get(), row + QLatin1Char(' ') + name,
+                                  shoot ? QStringLiteral("%1_%2").arg(name, language) : QString(), faults),
+                     qPrintable(name));
+        }
+
+        // A question as the pages ask it: its panel is a window of its own.
+        CMessageBox box(
+            QMessageBox::Question, QCoreApplication::translate("CDeviceManagerWidget", "Prompt"),
+            QCoreApplication::translate("CDeviceManagerWidget", "Are you sure to remove the devices?"),
+            QDialogButtonBox::NoButton, window.get(), Qt::Dialog | Qt::FramelessWindowHint, true);
+        box.addButton(QCoreApplication::translate("CDeviceManagerWidget", "Yes"),
+                      QDialogButtonBox::ActionRole);
+        box.addButton(QCoreApplication::translate("CDeviceManagerWidget", "No"),
+                      QDialogButtonBox::ActionRole);
+        auto *panel = box.findChild<QFrame *>(QStringLiteral("CMessageBox"));
+        QVERIFY(panel);
+        QVERIFY(showAndCheck(&box, panel, row + QStringLiteral(" CMessageBox"), QString(), faults));
+        box.hide();
+
+        for (const QString &fault : std::as_const(faults))
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return runTestOnXvfb<TestWindowCaptionsXvfb>(argc, argv);
+}
+
+#include "tst_windowcaptionsxvfb.moc"

@@ -190,6 +190,8 @@ void startBridge(QApplication &app)
     // So is the first write failure of the run; the entries are kept (in memory up to a bound).
     QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::writeFailed, &app,
                      [](const QString &error) {
+                         if (!CSqlLogManager::exists())
+                             return; // told at the end when entries were lost
                          FancyMessageBox::showMessage(
                              QObject::tr("The client log cannot be written (%1). Its entries are kept "
                                          "and written when it can be written again.")
@@ -199,6 +201,8 @@ void startBridge(QApplication &app)
     // many, and why.
     QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::entriesLost, &app,
                      [](qint64 count, const QString &error) {
+                         if (!CSqlLogManager::exists())
+                             return; // the box at the end tells these
                          FancyMessageBox::showMessage(
                              QObject::tr("The client log could not be written (%1) and keeps at most %2 "
                                          "entries in memory: %n entries were lost.",
@@ -379,11 +383,12 @@ void tellClientLogLoss(const CTestHooks &hooks)
     if (loss.count == 0)
         return;
     hooks.log(QStringLiteral("client log lost %1 (%2)").arg(loss.count).arg(loss.error));
+    // The box does not wrap its text: the file and the reason on a line of their own.
     CMessageBox::warning(nullptr, QObject::tr("Prompt"),
-                         QObject::tr("The client log could not be written (%1): %n entries were lost as "
-                                     "the program ended.",
+                         QObject::tr("The client log could not be written: %n entries were lost as the "
+                                     "program ended.",
                                      nullptr, countForText(loss.count))
-                             .arg(loss.error),
+                             + QLatin1Char('\n') + loss.error,
                          QObject::tr("OK"));
 }
 

@@ -12732,10 +12732,10 @@ QSlider::handle:vertical
         </translation>
     </message>
     <message numerus="yes">
-        <source>The client log could not be written (%1): %n entries were lost as the program ended.</source>
+        <source>The client log could not be written: %n entries were lost as the program ended.</source>
         <translation>
-            <numerusform>Das Client-Protokoll konnte nicht geschrieben werden (%1): %n Eintrag ging beim Beenden des Programms verloren.</numerusform>
-            <numerusform>Das Client-Protokoll konnte nicht geschrieben werden (%1): %n Einträge gingen beim Beenden des Programms verloren.</numerusform>
+            <numerusform>Das Client-Protokoll konnte nicht geschrieben werden: %n Eintrag ging beim Beenden des Programms verloren.</numerusform>
+            <numerusform>Das Client-Protokoll konnte nicht geschrieben werden: %n Einträge gingen beim Beenden des Programms verloren.</numerusform>
         </translation>
     </message>
 </context>

@@ -12725,9 +12725,9 @@ QSlider::handle:vertical
         </translation>
     </message>
     <message numerus="yes">
-        <source>The client log could not be written (%1): %n entries were lost as the program ended.</source>
+        <source>The client log could not be written: %n entries were lost as the program ended.</source>
         <translation>
-            <numerusform>客户端日志无法写入（%1）：程序结束时丢失了%n条日志条目。</numerusform>
+            <numerusform>客户端日志无法写入：程序结束时丢失了%n条日志条目。</numerusform>
         </translation>
     </message>
 </context>

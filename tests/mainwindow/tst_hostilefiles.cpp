@@ -176,11 +176,9 @@ private slots:
             // The login and logout entries: how many and why, in a box and the run log.
             const QString why = QStringLiteral("(%1logs.db.unwritten: not a regular file)").arg(user);
             QVERIFY2(lines.contains(QStringLiteral("client log lost 2 ") + why), qPrintable(log));
-            QVERIFY2(
-                lines.contains(QStringLiteral("box The client log could not be written %1: 2 entries were "
-                                              "lost as the program ended.")
-                                   .arg(why)),
-                qPrintable(log));
+            const qsizetype box = lines.indexOf(QStringLiteral(
+                "box The client log could not be written: 2 entries were lost as the program ended."));
+            QVERIFY2(box > 0 && lines.value(box + 1) == why.mid(1, why.size() - 2), qPrintable(log));
         } else if (pipes.first() == QLatin1String("logs.db")) {
             QFile side(user + QStringLiteral("logs.db.unwritten"));
             QVERIFY(side.open(QIODevice::ReadOnly));

@@ -263,6 +263,26 @@ QTabBar QToolButton:disabled {
     color: #DisabledText;
 }
 
+QTabBar QToolButton::left-arrow {
+    image: url(@skinpath/buttons/tab_left.png);
+    width: 9px;
+    height: 13px;
+}
+
+QTabBar QToolButton::left-arrow:disabled {
+    image: url(@skinpath/buttons/tab_left_dis.png);
+}
+
+QTabBar QToolButton::right-arrow {
+    image: url(@skinpath/buttons/tab_right.png);
+    width: 9px;
+    height: 13px;
+}
+
+QTabBar QToolButton::right-arrow:disabled {
+    image: url(@skinpath/buttons/tab_right_dis.png);
+}
+
 QDateTimeEdit {
     color: #StaticText;
     background-color: #DarkBorder;

@@ -728,7 +728,7 @@
     <name>CAlarmPeriod</name>
     <message>
         <source>CAlarmPeriod</source>
-        <translation>CAlarmPeriod</translation>
+        <translation>Alarmzeitraum</translation>
     </message>
     <message>
         <source>Week</source>
@@ -2941,7 +2941,7 @@
     </message>
     <message>
         <source>CDigiChannelCfgPanel</source>
-        <translation>CDigiChannelCfgPanel</translation>
+        <translation>Digitalkanäle</translation>
     </message>
 </context>
 <context>
@@ -3419,7 +3419,7 @@
     <name>CDomeCameraPresetPoint</name>
     <message>
         <source>CDomeCameraPresetPoint</source>
-        <translation>CDomeCameraPresetPoint</translation>
+        <translation>Preset-Maske</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -4091,7 +4091,7 @@
     <name>CFaceDetectSelectAreaConfig</name>
     <message>
         <source>CFaceDetectSelectAreaConfig</source>
-        <translation>CFaceDetectSelectAreaConfig</translation>
+        <translation>Erkennungsbereich</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9333,7 +9333,7 @@
     <name>CPointTourDialog</name>
     <message>
         <source>CPointTourDialog</source>
-        <translation>CPointTourDialog</translation>
+        <translation>Preset-Tour</translation>
     </message>
     <message>
         <source>Cruise:</source>
@@ -9775,7 +9775,7 @@
     <name>CRegulationDomeCamera</name>
     <message>
         <source>CRegulationDomeCamera</source>
-        <translation>CRegulationDomeCamera</translation>
+        <translation>Dome-Tracking-Regel</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -10083,7 +10083,7 @@
     </message>
     <message>
         <source>CRemoteChannelCfgPanel</source>
-        <translation>CRemoteChannelCfgPanel</translation>
+        <translation>Ferne Kanäle</translation>
     </message>
 </context>
 <context>
@@ -11349,7 +11349,7 @@
     <name>CTourSchemeDlg</name>
     <message>
         <source>CTourSchemeDlg</source>
-        <translation>CTourSchemeDlg</translation>
+        <translation>Tour-Schema</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -11529,7 +11529,7 @@
     <name>CUserManagerAddGroup</name>
     <message>
         <source>CUserManagerAddGroup</source>
-        <translation>CUserManagerAddGroup</translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>GroupName</source>
@@ -11564,7 +11564,7 @@
     <name>CUserManagerAddUser</name>
     <message>
         <source>CUserManagerAddUser</source>
-        <translation>CUserManagerAddUser</translation>
+        <translation>Benutzer hinzufügen</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -11726,7 +11726,7 @@
     <name>CUserManagerDeleteGroup</name>
     <message>
         <source>CUserManagerDeleteGroup</source>
-        <translation>CUserManagerDeleteGroup</translation>
+        <translation>Gruppe löschen</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11753,7 +11753,7 @@
     <name>CUserManagerModifyPassword</name>
     <message>
         <source>CUserManagerModifyPassword</source>
-        <translation>CUserManagerModifyPassword</translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -11788,7 +11788,7 @@
     <name>CUserManagerModifyUser</name>
     <message>
         <source>CUserManagerModifyUser</source>
-        <translation>CUserManagerModifyUser</translation>
+        <translation>Benutzer ändern</translation>
     </message>
     <message>
         <source>UserName</source>

@@ -728,7 +728,7 @@
     <name>CAlarmPeriod</name>
     <message>
         <source>CAlarmPeriod</source>
-        <translation>CAlarmPeriod</translation>
+        <translation>布防时间段</translation>
     </message>
     <message>
         <source>Week</source>
@@ -2940,7 +2940,7 @@
     </message>
     <message>
         <source>CDigiChannelCfgPanel</source>
-        <translation>CDigiChannelCfgPanel</translation>
+        <translation>数字通道</translation>
     </message>
 </context>
 <context>
@@ -3418,7 +3418,7 @@
     <name>CDomeCameraPresetPoint</name>
     <message>
         <source>CDomeCameraPresetPoint</source>
-        <translation>CDomeCameraPresetPoint</translation>
+        <translation>预置点屏蔽</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -4090,7 +4090,7 @@
     <name>CFaceDetectSelectAreaConfig</name>
     <message>
         <source>CFaceDetectSelectAreaConfig</source>
-        <translation>CFaceDetectSelectAreaConfig</translation>
+        <translation>检测区域</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9328,7 +9328,7 @@
     <name>CPointTourDialog</name>
     <message>
         <source>CPointTourDialog</source>
-        <translation>CPointTourDialog</translation>
+        <translation>巡航</translation>
     </message>
     <message>
         <source>Cruise:</source>
@@ -9770,7 +9770,7 @@
     <name>CRegulationDomeCamera</name>
     <message>
         <source>CRegulationDomeCamera</source>
-        <translation>CRegulationDomeCamera</translation>
+        <translation>球机跟踪规则</translation>
     </message>
     <message>
         <source>Enable</source>
@@ -10078,7 +10078,7 @@
     </message>
     <message>
         <source>CRemoteChannelCfgPanel</source>
-        <translation>CRemoteChannelCfgPanel</translation>
+        <translation>远程通道</translation>
     </message>
 </context>
 <context>
@@ -11343,7 +11343,7 @@
     <name>CTourSchemeDlg</name>
     <message>
         <source>CTourSchemeDlg</source>
-        <translation>CTourSchemeDlg</translation>
+        <translation>轮巡方案</translation>
     </message>
     <message>
         <source>TextLabel</source>
@@ -11523,7 +11523,7 @@
     <name>CUserManagerAddGroup</name>
     <message>
         <source>CUserManagerAddGroup</source>
-        <translation>CUserManagerAddGroup</translation>
+        <translation>添加组</translation>
     </message>
     <message>
         <source>GroupName</source>
@@ -11558,7 +11558,7 @@
     <name>CUserManagerAddUser</name>
     <message>
         <source>CUserManagerAddUser</source>
-        <translation>CUserManagerAddUser</translation>
+        <translation>添加用户</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -11720,7 +11720,7 @@
     <name>CUserManagerDeleteGroup</name>
     <message>
         <source>CUserManagerDeleteGroup</source>
-        <translation>CUserManagerDeleteGroup</translation>
+        <translation>删除组</translation>
     </message>
     <message>
         <source>Group</source>
@@ -11747,7 +11747,7 @@
     <name>CUserManagerModifyPassword</name>
     <message>
         <source>CUserManagerModifyPassword</source>
-        <translation>CUserManagerModifyPassword</translation>
+        <translation>修改密码</translation>
     </message>
     <message>
         <source>UserName</source>
@@ -11782,7 +11782,7 @@
     <name>CUserManagerModifyUser</name>
     <message>
         <source>CUserManagerModifyUser</source>
-        <translation>CUserManagerModifyUser</translation>
+        <translation>修改用户</translation>
     </message>
     <message>
         <source>UserName</source>

@@ -228,6 +228,10 @@ private slots:
             QVERIFY2(showAndCheck(shown.get(), shown.get(), row + QLatin1Char(' ') + name,
                                   shoot ? QStringLiteral("%1_%2").arg(name, language) : QString(), faults),
                      qPrintable(name));
+            // The title band shows the window title: a translated dialog never shows its class name.
+            if (language != QLatin1String("English") && shown->isWindow()
+                && shown->windowTitle() == QLatin1String(shown->metaObject()->className()))
+                faults << QStringLiteral("%1 %2: title shows the class name").arg(row, name);
         }
 
         // A question as the pages ask it: its panel is a window of its own.

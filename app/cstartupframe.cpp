@@ -153,6 +153,8 @@ void setUpApplication(QApplication &app, const QString &programFolder, QTranslat
     (void)CBoundedFile::loadTranslator(qtTranslator, catalogue(QStringLiteral("_Qt.qm")));
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::installTranslator(&qtTranslator);
+    // Dates, times and numbers in the language's form.
+    CLanguage::applyLocale();
 
     // 6. Sound folder.
     CGlobalData::Instance()->setSoundPath(programFolder + QStringLiteral("/sound/") + language

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString CLanguage::english()
 {
@@ -27,8 +28,25 @@ QLocale CLanguage::numberLocale()
 {
     //: The locale (language_COUNTRY) whose numbers go with these texts: its decimal point.
     QLocale locale(QCoreApplication::translate("CLanguage", "en_US"));
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
     return locale;
+}
+
+void CLanguage::applyLocale()
+{
+    QLocale::setDefault(numberLocale());
+}
+
+QString CLanguage::dateTimeFormat()
+{
+    const QLocale locale = numberLocale();
+    QString date = locale.dateFormat(QLocale::ShortFormat);
+    if (!date.contains(QLatin1String("yyyy")))
+        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    // The long form has the seconds; the time zone ("t") is left out.
+    static const QRegularExpression zone(QStringLiteral("(^|\\s+)t+(?=\\s|$)"));
+    const QString time = locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
+    return date + QLatin1Char(' ') + time;
 }
 
 QString CLanguage::decimal(double value, int decimals)
@@ -36,6 +54,11 @@ QString CLanguage::decimal(double value, int decimals)
     // C's rounding, so that English reads as it always did; only the point follows the language.
     QString text = QString::asprintf("%0.*f", decimals, value);
     return text.replace(QLatin1Char('.'), numberLocale().decimalPoint());
+}
+
+QString CLanguage::plainDecimal(QString text)
+{
+    return text.replace(numberLocale().decimalPoint(), QStringLiteral("."));
 }
 
 QString CLanguage::dataSize(const QString &number, DataUnit unit)

@@ -24,11 +24,20 @@ public:
     static QString shown(const QString &stored, const QString &programFolder);
 
     // The locale whose numbers go with the installed catalogue (English's without one),
-    // with no group separators.
+    // with no group separators, written or read.
     static QLocale numberLocale();
+    // Makes numberLocale() the program's default: date and time edits, calendars and
+    // validators then follow the language shown. Called once the catalogue is installed.
+    static void applyLocale();
+    // A date with its time as numberLocale() writes it, with the year in four digits and
+    // the seconds: "14.12.2026 23:59:59" in German, "2026/12/14 23:59:59" in Chinese.
+    static QString dateTimeFormat();
     // value with the given decimals, as C's "%0.<decimals>f" writes it, with the decimal
     // point of numberLocale(): "1.8" in English, "1,8" in German.
     static QString decimal(double value, int decimals);
+    // A number typed or shown with numberLocale()'s decimal point, with C's point, as
+    // QString::toDouble reads it: "1,8" gives "1.8" in German.
+    static QString plainDecimal(QString text);
     // A number with its unit: "1.8GB" in English, "1,8 GB" in German.
     static QString dataSize(const QString &number, DataUnit unit);
     static QString dataSize(qint64 whole, DataUnit unit);

@@ -112,7 +112,8 @@ const TextRewrite kTextRewrites[] = {
     {7, 2, QT_TRANSLATE_NOOP("CLogInfoDevice", "File Access"), Remark::Bracketed},
 };
 
-// Configuration keys of a "Save Config" entry; a null display text shows the key itself.
+// Configuration keys of a "Save Config" entry with their display texts (in English the
+// key itself, or a spaced form of it).
 struct ConfigKey
 {
     const char *key;
@@ -120,65 +121,65 @@ struct ConfigKey
 };
 
 const ConfigKey kConfigKeys[] = {
-    {"NetCommon", nullptr},
-    {"NetDNS", nullptr},
-    {"MotionDetect", nullptr},
-    {"Record", nullptr},
+    {"NetCommon", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetCommon")},
+    {"NetDNS", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetDNS")},
+    {"MotionDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "MotionDetect")},
+    {"Record", QT_TRANSLATE_NOOP("CLogInfoDevice", "Record")},
     {"GUISet", QT_TRANSLATE_NOOP("CLogInfoDevice", "GUI")},
     {"Play", QT_TRANSLATE_NOOP("CLogInfoDevice", "Play Back")},
     {"VideoWidget", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Widget")},
     {"VideoColor", QT_TRANSLATE_NOOP("CLogInfoDevice", "Video Color")},
     {"OSDInfo", QT_TRANSLATE_NOOP("CLogInfoDevice", "OSD Info")},
-    {"NetDHCP", nullptr},
-    {"General", nullptr},
-    {"Location", nullptr},
+    {"NetDHCP", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetDHCP")},
+    {"General", QT_TRANSLATE_NOOP("CLogInfoDevice", "General")},
+    {"Location", QT_TRANSLATE_NOOP("CLogInfoDevice", "Location")},
     {"BlindDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Camera Masking")},
     {"LossDetect", QT_TRANSLATE_NOOP("CLogInfoDevice", "Loss Detect")},
     {"AlarmOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "Alarm Out")},
     {"LocalAlarm", QT_TRANSLATE_NOOP("CLogInfoDevice", "Local Alarm")},
-    {"EncodeStaticParam", nullptr},
-    {"EncodeStaticParamV2", nullptr},
-    {"Encode", nullptr},
-    {"NetDDNS", nullptr},
-    {"NetEmail", nullptr},
-    {"NetNTP", nullptr},
-    {"NetPPPoE", nullptr},
-    {"Wifi", nullptr},
-    {"Nat", nullptr},
-    {"RS485", nullptr},
-    {"Param", nullptr},
+    {"EncodeStaticParam", QT_TRANSLATE_NOOP("CLogInfoDevice", "EncodeStaticParam")},
+    {"EncodeStaticParamV2", QT_TRANSLATE_NOOP("CLogInfoDevice", "EncodeStaticParamV2")},
+    {"Encode", QT_TRANSLATE_NOOP("CLogInfoDevice", "Encode")},
+    {"NetDDNS", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetDDNS")},
+    {"NetEmail", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetEmail")},
+    {"NetNTP", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetNTP")},
+    {"NetPPPoE", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetPPPoE")},
+    {"Wifi", QT_TRANSLATE_NOOP("CLogInfoDevice", "Wifi")},
+    {"Nat", QT_TRANSLATE_NOOP("CLogInfoDevice", "Nat")},
+    {"RS485", QT_TRANSLATE_NOOP("CLogInfoDevice", "RS485")},
+    {"Param", QT_TRANSLATE_NOOP("CLogInfoDevice", "Param")},
     {"ClearDriver", QT_TRANSLATE_NOOP("CLogInfoDevice", "Clear Driver")},
-    {"StorageNotExist", nullptr},
+    {"StorageNotExist", QT_TRANSLATE_NOOP("CLogInfoDevice", "StorageNotExist")},
     {"NetIPConflict", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetIP Conflict")},
     {"StorageLowSpace", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Low Space")},
-    {"Snapshot", nullptr},
-    {"RemoteDeviceV3", nullptr},
-    {"Analyze", nullptr},
+    {"Snapshot", QT_TRANSLATE_NOOP("CLogInfoDevice", "Snapshot")},
+    {"RemoteDeviceV3", QT_TRANSLATE_NOOP("CLogInfoDevice", "RemoteDeviceV3")},
+    {"Analyze", QT_TRANSLATE_NOOP("CLogInfoDevice", "Analyze")},
     {"StorageFailure", QT_TRANSLATE_NOOP("CLogInfoDevice", "Storage Failure")},
-    {"Net3G", nullptr},
-    {"AlarmServer", nullptr},
-    {"DecodeParam", nullptr},
-    {"Correspondent", nullptr},
-    {"NetAlarm", nullptr},
-    {"PTZAlarmProtocol", nullptr},
-    {"AccountManual", nullptr},
-    {"ExUserMap", nullptr},
-    {"Guide", nullptr},
-    {"TimeZone", nullptr},
-    {"VideoOut", nullptr},
-    {"CarPlate", nullptr},
-    {"ParameterEx", nullptr},
-    {"NetAbort", nullptr},
-    {"ParamEx", nullptr},
-    {"FtpAutoUpload", nullptr},
-    {"TranCommData", nullptr},
+    {"Net3G", QT_TRANSLATE_NOOP("CLogInfoDevice", "Net3G")},
+    {"AlarmServer", QT_TRANSLATE_NOOP("CLogInfoDevice", "AlarmServer")},
+    {"DecodeParam", QT_TRANSLATE_NOOP("CLogInfoDevice", "DecodeParam")},
+    {"Correspondent", QT_TRANSLATE_NOOP("CLogInfoDevice", "Correspondent")},
+    {"NetAlarm", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetAlarm")},
+    {"PTZAlarmProtocol", QT_TRANSLATE_NOOP("CLogInfoDevice", "PTZAlarmProtocol")},
+    {"AccountManual", QT_TRANSLATE_NOOP("CLogInfoDevice", "AccountManual")},
+    {"ExUserMap", QT_TRANSLATE_NOOP("CLogInfoDevice", "ExUserMap")},
+    {"Guide", QT_TRANSLATE_NOOP("CLogInfoDevice", "Guide")},
+    {"TimeZone", QT_TRANSLATE_NOOP("CLogInfoDevice", "TimeZone")},
+    {"VideoOut", QT_TRANSLATE_NOOP("CLogInfoDevice", "VideoOut")},
+    {"CarPlate", QT_TRANSLATE_NOOP("CLogInfoDevice", "CarPlate")},
+    {"ParameterEx", QT_TRANSLATE_NOOP("CLogInfoDevice", "ParameterEx")},
+    {"NetAbort", QT_TRANSLATE_NOOP("CLogInfoDevice", "NetAbort")},
+    {"ParamEx", QT_TRANSLATE_NOOP("CLogInfoDevice", "ParamEx")},
+    {"FtpAutoUpload", QT_TRANSLATE_NOOP("CLogInfoDevice", "FtpAutoUpload")},
+    {"TranCommData", QT_TRANSLATE_NOOP("CLogInfoDevice", "TranCommData")},
 };
 
 QString configDisplay(const QString &info)
 {
     for (const ConfigKey &k : kConfigKeys) {
         if (info == QLatin1String(k.key))
-            return k.display ? tr(k.display) : QString::fromLatin1(k.key);
+            return tr(k.display);
     }
     return info;
 }

@@ -1,5 +1,6 @@
 #include "playback/cdownloadbytimedialog.h"
 
+#include "core/clanguage.h"
 #include "playback/playbackrecords.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/captionfit.h"
@@ -26,8 +27,10 @@ CDownloadByTimeDialog::CDownloadByTimeDialog(PYX_RecordInfo *record, QWidget *pa
     m_beginEdit->setObjectName(QStringLiteral("beginEdit"));
     m_endEdit = new QDateTimeEdit(this);
     m_endEdit->setObjectName(QStringLiteral("endEdit"));
-    for (QDateTimeEdit *edit : {m_beginEdit, m_endEdit})
+    for (QDateTimeEdit *edit : {m_beginEdit, m_endEdit}) {
+        edit->setDisplayFormat(CLanguage::dateTimeFormat());
         edit->setDateTimeRange(begin, end);
+    }
     m_beginEdit->setDateTime(begin);
     m_endEdit->setDateTime(end);
     layout->addWidget(new QLabel(tr("begin time:"), this), 0, 0);

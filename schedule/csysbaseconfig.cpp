@@ -53,11 +53,26 @@ constexpr std::array<FluencyEntry, 7> kFluency = {
      {QT_TRANSLATE_NOOP("CSysBaseConfig", "Most Real Time"), 7}}};
 constexpr int kDefaultFluency = 4;
 
-// Language names the translators see; the list itself comes from the installed files.
-[[maybe_unused]] constexpr const char *kLanguageNames[] = {
-    QT_TRANSLATE_NOOP("CSysBaseConfig", "SimpChinese"), QT_TRANSLATE_NOOP("CSysBaseConfig", "Russian"),
-    QT_TRANSLATE_NOOP("CSysBaseConfig", "TradChinese"), QT_TRANSLATE_NOOP("CSysBaseConfig", "Portugues(Br)"),
-    QT_TRANSLATE_NOOP("CSysBaseConfig", "English"),     QT_TRANSLATE_NOOP("CSysBaseConfig", "German")};
+// Each language named in itself, so that its own reader finds it whatever language the
+// program shows; a translation not listed here shows its file's name.
+struct LanguageName
+{
+    const char *id; // the translation's base name
+    const char *name;
+};
+constexpr LanguageName kLanguageNames[] = {
+    {"English", "English"},      {"German", "Deutsch"},  {"SimpChinese", "简体中文"},
+    {"TradChinese", "繁體中文"}, {"Russian", "Русский"}, {"Portugues(Br)", "Português (Brasil)"},
+};
+
+QString languageName(const QString &id)
+{
+    for (const LanguageName &language : kLanguageNames) {
+        if (id == QLatin1String(language.id))
+            return QString::fromUtf8(language.name);
+    }
+    return id;
+}
 
 CSysBaseConfig::WindowModeReader g_windowModeReader;
 
@@ -173,11 +188,11 @@ void CSysBaseConfig::buildLanguageList()
         if (file.contains(QLatin1String("_Qt")) || !file.contains(QLatin1String(".qm")))
             continue;
         const QString base = QString(file).remove(QStringLiteral(".qm"));
-        ui->comboBoxLanguage->addItem(tr(base.toUtf8().constData()), base);
+        ui->comboBoxLanguage->addItem(languageName(base), base);
         hasEnglish = hasEnglish || base == QLatin1String("English");
     }
     if (!hasEnglish)
-        ui->comboBoxLanguage->addItem(tr("English"), QStringLiteral("English"));
+        ui->comboBoxLanguage->addItem(languageName(CLanguage::english()), CLanguage::english());
 }
 
 QString CSysBaseConfig::userName() const
@@ -434,8 +449,7 @@ void CSysBaseConfig::onSettingDefault()
     ui->lineEditPicturePath->setText(folder + QStringLiteral("/pictures"));
     ui->lineEditDownloadPath->setText(folder + QStringLiteral("/downloads"));
 
-    const int chinese =
-        ui->comboBoxLanguage->findText(tr("SimpChinese"), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int chinese = ui->comboBoxLanguage->findData(QStringLiteral("SimpChinese"));
     ui->comboBoxLanguage->setCurrentIndex(chinese >= 0 ? chinese : 0);
 
     for (QCheckBox *box : {ui->checkBoxAutoCapture, ui->checkBoxBitRate, ui->checkBoxAutoStartApp,

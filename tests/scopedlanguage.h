@@ -1,9 +1,13 @@
 // The program's translation of a language ("English", "German", "SimpChinese") from the
-// program folder, installed for as long as the object lives; English installs none.
+// program folder, installed for as long as the object lives, with its locale as the
+// default, as the program sets it; English installs none and keeps the locale.
 #ifndef SCOPEDLANGUAGE_H
 #define SCOPEDLANGUAGE_H
 
+#include "core/clanguage.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 class ScopedLanguage
@@ -16,13 +20,17 @@ public:
         m_wanted = true;
         m_loaded = m_translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR")
                                      + QStringLiteral("/translations/") + language + QStringLiteral(".qm"));
-        if (m_loaded)
+        if (m_loaded) {
             QCoreApplication::installTranslator(&m_translator);
+            CLanguage::applyLocale();
+        }
     }
     ~ScopedLanguage()
     {
-        if (m_loaded)
+        if (m_loaded) {
             QCoreApplication::removeTranslator(&m_translator);
+            QLocale::setDefault(m_locale);
+        }
     }
     ScopedLanguage(const ScopedLanguage &) = delete;
     ScopedLanguage &operator=(const ScopedLanguage &) = delete;
@@ -32,6 +40,7 @@ public:
 
 private:
     QTranslator m_translator;
+    const QLocale m_locale;
     bool m_wanted = false;
     bool m_loaded = false;
 };

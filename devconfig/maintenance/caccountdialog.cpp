@@ -6,11 +6,14 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -118,9 +121,15 @@ bool CAccountDialog::showAnswer(int result)
     return true;
 }
 
-void CAccountDialog::setupRights(QTableView *view)
+void CAccountDialog::setupRights(QTableView *view, QCheckBox *selectAll)
 {
     m_rights = new QStandardItemModel(this);
+    m_selectAll = selectAll;
+    connect(selectAll, &QCheckBox::stateChanged, this, &CAccountDialog::onIsSelectAll);
+    connect(m_rights, &QStandardItemModel::itemChanged, this, [this] {
+        if (!m_settingRows)
+            followRights();
+    });
     m_rights->setHorizontalHeaderLabels({tr("No."), tr("Authority")});
     view->setModel(m_rights);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -137,6 +146,7 @@ void CAccountDialog::setupRights(QTableView *view)
 
 void CAccountDialog::setRightRows(const QStringList &keys)
 {
+    const QScopedValueRollback<bool> together(m_settingRows, true);
     m_rights->removeRows(0, m_rights->rowCount());
     m_rowKeys = keys;
     for (int i = 0; i < keys.size(); ++i) {
@@ -147,17 +157,46 @@ void CAccountDialog::setRightRows(const QStringList &keys)
         text->setTextAlignment(Qt::AlignCenter);
         m_rights->appendRow({number, text});
     }
+    followRights();
 }
 
 void CAccountDialog::setRightsChecked(const std::function<bool(const QString &key)> &checked)
 {
-    for (int row = 0; row < m_rights->rowCount(); ++row)
-        m_rights->item(row, 0)->setCheckState(checked(m_rowKeys.value(row)) ? Qt::Checked : Qt::Unchecked);
+    {
+        const QScopedValueRollback<bool> together(m_settingRows, true);
+        for (int row = 0; row < m_rights->rowCount(); ++row)
+            m_rights->item(row, 0)->setCheckState(checked(m_rowKeys.value(row)) ? Qt::Checked
+                                                                                : Qt::Unchecked);
+    }
+    followRights();
 }
 
 void CAccountDialog::onIsSelectAll(int state)
 {
+    // Once shown partly checked, the box steps from unchecked to partly checked on a
+    // click: every row is meant.
+    if (state == Qt::PartiallyChecked) {
+        if (m_selectAll)
+            m_selectAll->setCheckState(Qt::Checked);
+        else
+            setRightsChecked([](const QString &) { return true; });
+        return;
+    }
     setRightsChecked([state](const QString &) { return state == Qt::Checked; });
+}
+
+void CAccountDialog::followRights()
+{
+    if (!m_selectAll)
+        return;
+    int checked = 0;
+    for (int row = 0; row < m_rights->rowCount(); ++row)
+        checked += m_rights->item(row, 0)->checkState() == Qt::Checked ? 1 : 0;
+    const Qt::CheckState state = checked == 0                      ? Qt::Unchecked
+                                 : checked == m_rights->rowCount() ? Qt::Checked
+                                                                   : Qt::PartiallyChecked;
+    const QSignalBlocker quiet(m_selectAll);
+    m_selectAll->setCheckState(state);
 }
 
 QStringList CAccountDialog::checkedRights() const

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QCheckBox;
 class QComboBox;
 class QStandardItemModel;
 class QTableView;
@@ -36,7 +37,8 @@ public:
 
 public slots:
     void onbtnCancel();
-    // Every row of the rights table takes the state (unchecked or checked).
+    // Every row of the rights table takes the state (unchecked or checked); a click on
+    // the partly checked box checks every row.
     void onIsSelectAll(int state);
     void reject() override;
 
@@ -66,8 +68,9 @@ protected:
     // Shows the answer's text; a success releases the copies and accepts the dialog.
     bool showAnswer(int result);
 
-    // The rights table: one checkable row per key, shown by its text.
-    void setupRights(QTableView *view);
+    // The rights table: one checkable row per key, shown by its text. The select-all box
+    // follows the rows: checked when every row is, partly checked when some are.
+    void setupRights(QTableView *view, QCheckBox *selectAll);
     void setRightRows(const QStringList &keys);
     void setRightsChecked(const std::function<bool(const QString &key)> &checked);
     // Keys of the checked rows, in row order.
@@ -80,8 +83,13 @@ private:
     int m_operationId = -1;
     std::unique_ptr<PYX_AccountManageInfo> m_copy;
     std::vector<char> m_operation;
+    void followRights();
+
     QStandardItemModel *m_rights = nullptr;
+    QCheckBox *m_selectAll = nullptr;
     QStringList m_rowKeys;
+    // Rows changed together (a group chosen, select-all): the box follows once at the end.
+    bool m_settingRows = false;
 };
 
 #endif // CACCOUNTDIALOG_H

@@ -19,10 +19,9 @@ CUserManagerAddGroup::CUserManagerAddGroup(QWidget *parent)
 {
     ui->setupUi(this);
     ui->lineEditGroup->setMaxLength(15);
-    setupRights(ui->tableViewRight);
+    setupRights(ui->tableViewRight, ui->checkBoxSelectAll);
     setControlButtons(ui->toolButtonOK, ui->toolButtonCancel);
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &CUserManagerAddGroup::onbtnOK);
-    connect(ui->checkBoxSelectAll, &QCheckBox::stateChanged, this, &CAccountDialog::onIsSelectAll);
     connect(ui->comboBoxGroupName, &QComboBox::currentIndexChanged, this,
             &CUserManagerAddGroup::onGroupNameChanged);
     centreOnScreen();

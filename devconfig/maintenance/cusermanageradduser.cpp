@@ -16,10 +16,9 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget *parent)
 {
     ui->setupUi(this);
     ui->lineEditUserName->setMaxLength(15);
-    setupRights(ui->tableViewRight);
+    setupRights(ui->tableViewRight, ui->checkBoxSelectAll);
     setControlButtons(ui->toolButtonOK, ui->toolButtonCancel);
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &CUserManagerAddUser::onbtnOK);
-    connect(ui->checkBoxSelectAll, &QCheckBox::stateChanged, this, &CAccountDialog::onIsSelectAll);
     connect(ui->comboBoxGroup, &QComboBox::currentIndexChanged, this,
             &CUserManagerAddUser::onGroupNameChanged);
     connect(this, &QDialog::finished, this, &CUserManagerAddUser::clearSecrets);

@@ -16,10 +16,9 @@ CUserManagerModifyUser::CUserManagerModifyUser(QWidget *parent)
     , ui(std::make_unique<Ui::CUserManagerModifyUser>())
 {
     ui->setupUi(this);
-    setupRights(ui->tableViewRight);
+    setupRights(ui->tableViewRight, ui->checkBoxSelectAll);
     setControlButtons(ui->toolButtonModify, ui->toolButtonCancel);
     connect(ui->toolButtonModify, &QToolButton::clicked, this, &CUserManagerModifyUser::onbtnOK);
-    connect(ui->checkBoxSelectAll, &QCheckBox::stateChanged, this, &CAccountDialog::onIsSelectAll);
     connect(ui->comboBoxUserName, &QComboBox::currentIndexChanged, this,
             &CUserManagerModifyUser::onUserNameChanged);
     connect(ui->comboBoxGroup, &QComboBox::currentIndexChanged, this,

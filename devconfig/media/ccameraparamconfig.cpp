@@ -4,6 +4,7 @@
 #include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/pageform.h"
+#include "core/clanguage.h"
 
 #include "ui_ccameraparamconfig.h"
 
@@ -59,7 +60,12 @@ constexpr FisheyeScene kFisheyeScenes[] = {
     {0, "ORIG", 0}, {0, "R", 1}, {0, "P360_SEPE", 6}, {0, "RRRR_R", 10}, {2, "ORIG", 3},
 };
 
-const QRegularExpression kExposurePattern(QStringLiteral("100|([0-9]{0,2}[.][0-9]{1,3})"));
+// Milliseconds with up to three decimals after the language's decimal point.
+QRegularExpression exposurePattern()
+{
+    return QRegularExpression(QStringLiteral("100|([0-9]{0,2}[%1][0-9]{1,3})")
+                                  .arg(QRegularExpression::escape(CLanguage::numberLocale().decimalPoint())));
+}
 const QRegularExpression kLevelPattern(QStringLiteral("100|[0-9]{0,2}"));
 
 } // namespace
@@ -74,7 +80,7 @@ CCameraParamConfig::CCameraParamConfig(QWidget *parent)
     ui->setupUi(this);
     adoptCommandButtons(this, ui->toolButtonApply, ui->toolButtonOK, ui->toolButtonCancel);
     for (QLineEdit *e : {ui->lineEditExposureModeTimeLower, ui->lineEditExposureModeTimeUpper})
-        e->setValidator(new QRegularExpressionValidator(kExposurePattern, e));
+        e->setValidator(new QRegularExpressionValidator(exposurePattern(), e));
     for (QLineEdit *e : {ui->lineEditAGCUpper, ui->lineEditWideDynamicUpper, ui->lineEditAEReference,
                          ui->lineEditClearFogLevel})
         e->setValidator(new QRegularExpressionValidator(kLevelPattern, e));
@@ -140,7 +146,7 @@ CCameraParamConfig::~CCameraParamConfig() = default;
 
 int CCameraParamConfig::exposureMicroseconds(const QString &text)
 {
-    const float micro = (text.toFloat() + 0.0001f) * 1000;
+    const float micro = (CLanguage::plainDecimal(text).toFloat() + 0.0001f) * 1000;
     // A time beyond what an int holds is refused by the range check, never converted.
     if (std::isnan(micro))
         return 0;
@@ -188,8 +194,8 @@ void CCameraParamConfig::onCurrentIndexChangedScene(int index)
 
 void CCameraParamConfig::onLeExposureModeTimeChanged()
 {
-    if (ui->lineEditExposureModeTimeLower->text().toDouble()
-            - ui->lineEditExposureModeTimeUpper->text().toDouble()
+    if (CLanguage::plainDecimal(ui->lineEditExposureModeTimeLower->text()).toDouble()
+            - CLanguage::plainDecimal(ui->lineEditExposureModeTimeUpper->text()).toDouble()
         > 0)
         ui->lineEditExposureModeTimeUpper->setText(ui->lineEditExposureModeTimeLower->text());
 }
@@ -252,10 +258,10 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
     onCurrentIndexChangedScene(ui->comboBoxExposureMode->currentIndex());
     if (image.exposureLower == 0 && image.exposureUpper == 0) {
         ui->lineEditExposureModeTimeLower->setText(QStringLiteral("0"));
-        ui->lineEditExposureModeTimeUpper->setText(QStringLiteral("80.0"));
+        ui->lineEditExposureModeTimeUpper->setText(CLanguage::decimal(80.0, 1));
     } else {
-        ui->lineEditExposureModeTimeLower->setText(QString::asprintf("%0.3f", image.exposureLower / 1000.0));
-        ui->lineEditExposureModeTimeUpper->setText(QString::asprintf("%0.3f", image.exposureUpper / 1000.0));
+        ui->lineEditExposureModeTimeLower->setText(CLanguage::decimal(image.exposureLower / 1000.0, 3));
+        ui->lineEditExposureModeTimeUpper->setText(CLanguage::decimal(image.exposureUpper / 1000.0, 3));
     }
     m_lowerFilled = ui->lineEditExposureModeTimeLower->text();
     m_upperFilled = ui->lineEditExposureModeTimeUpper->text();

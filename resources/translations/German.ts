@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>OFF</source>
-        <translation>AUS</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>ON</source>
@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>OFF</source>
-        <translation>AUS</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Set</source>
@@ -1095,7 +1095,7 @@
     </message>
     <message>
         <source>OFF</source>
-        <translation>AUS</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>0 %</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>OFF</source>
-        <translation>AUS</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>ON</source>
@@ -2534,7 +2534,7 @@
     </message>
     <message>
         <source>Snap Config</source>
-        <translation>Einzelbilder</translation>
+        <translation>Schnappschuss</translation>
     </message>
     <message>
         <source>Digital Channel</source>
@@ -6457,6 +6457,158 @@
     <message>
         <source>Channel</source>
         <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>NetCommon</source>
+        <translation>Netzwerk allgemein</translation>
+    </message>
+    <message>
+        <source>NetDNS</source>
+        <translation>DNS-Server</translation>
+    </message>
+    <message>
+        <source>MotionDetect</source>
+        <translation>Bewegungserkennung</translation>
+    </message>
+    <message>
+        <source>NetDHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>EncodeStaticParam</source>
+        <translation>Kodierung (statische Parameter)</translation>
+    </message>
+    <message>
+        <source>EncodeStaticParamV2</source>
+        <translation>Kodierung (statische Parameter V2)</translation>
+    </message>
+    <message>
+        <source>Encode</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>NetDDNS</source>
+        <translation>DDNS</translation>
+    </message>
+    <message>
+        <source>NetEmail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>NetNTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <source>NetPPPoE</source>
+        <translation>PPPoE</translation>
+    </message>
+    <message>
+        <source>Wifi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>Nat</source>
+        <translation>NAT</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>Param</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>StorageNotExist</source>
+        <translation>Kein Speicher vorhanden</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>RemoteDeviceV3</source>
+        <translation>Ferngeräte</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Videoanalyse</translation>
+    </message>
+    <message>
+        <source>Net3G</source>
+        <translation>Mobilfunk (3G)</translation>
+    </message>
+    <message>
+        <source>AlarmServer</source>
+        <translation>Alarmserver</translation>
+    </message>
+    <message>
+        <source>DecodeParam</source>
+        <translation>Dekodierung</translation>
+    </message>
+    <message>
+        <source>Correspondent</source>
+        <translation>Gegenstelle</translation>
+    </message>
+    <message>
+        <source>NetAlarm</source>
+        <translation>Netzalarm</translation>
+    </message>
+    <message>
+        <source>PTZAlarmProtocol</source>
+        <translation>PTZ-Alarmprotokoll</translation>
+    </message>
+    <message>
+        <source>AccountManual</source>
+        <translation>Benutzerkonten</translation>
+    </message>
+    <message>
+        <source>ExUserMap</source>
+        <translation>Benutzerzuordnung</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>Einrichtungsassistent</translation>
+    </message>
+    <message>
+        <source>TimeZone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>VideoOut</source>
+        <translation>Videoausgang</translation>
+    </message>
+    <message>
+        <source>CarPlate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>ParameterEx</source>
+        <translation>Erweiterte Parameter</translation>
+    </message>
+    <message>
+        <source>NetAbort</source>
+        <translation>Netzwerk getrennt</translation>
+    </message>
+    <message>
+        <source>ParamEx</source>
+        <translation>Zusatzparameter</translation>
+    </message>
+    <message>
+        <source>FtpAutoUpload</source>
+        <translation>Automatischer FTP-Upload</translation>
+    </message>
+    <message>
+        <source>TranCommData</source>
+        <translation>Serielle Datenübertragung</translation>
     </message>
 </context>
 <context>
@@ -10702,30 +10854,6 @@
         <translation>Maximale Echtzeit</translation>
     </message>
     <message>
-        <source>SimpChinese</source>
-        <translation>Chinesisch (vereinf.)</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
-        <source>German</source>
-        <translation>Deutsch</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russisch</translation>
-    </message>
-    <message>
-        <source>TradChinese</source>
-        <translation>Chinesisch (trad.)</translation>
-    </message>
-    <message>
-        <source>Portugues(Br)</source>
-        <translation>Portugiesisch (BR)</translation>
-    </message>
-    <message>
         <source>Open Directory</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -11720,6 +11848,160 @@
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Benutzerkonten</translation>
+    </message>
+    <message>
+        <source>AlarmConfig</source>
+        <translation>Alarm-Einstellungen</translation>
+    </message>
+    <message>
+        <source>AlarmIO</source>
+        <translation>Alarmein- und -ausgänge</translation>
+    </message>
+    <message>
+        <source>AutoMaintain</source>
+        <translation>Automatische Wartung</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>ChannelTitle</source>
+        <translation>Kanalname</translation>
+    </message>
+    <message>
+        <source>CommConfig</source>
+        <translation>Serielle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>CtrlPanel</source>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>DefaultConfig</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>DelLog</source>
+        <translation>Protokoll löschen</translation>
+    </message>
+    <message>
+        <source>EncodeConfig</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>GeneralConfig</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>ModifyLanguage</source>
+        <translation>Sprache ändern</translation>
+    </message>
+    <message>
+        <source>ModifyVideoMode</source>
+        <translation>Videonorm ändern</translation>
+    </message>
+    <message>
+        <source>NetConfig</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>OutputConfig</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation>PTZ-Steuerung</translation>
+    </message>
+    <message>
+        <source>PtzConfig</source>
+        <translation>PTZ-Einstellungen</translation>
+    </message>
+    <message>
+        <source>QueryLog</source>
+        <translation>Protokoll abfragen</translation>
+    </message>
+    <message>
+        <source>TourConfig</source>
+        <translation>Tour-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>RecordConfig</source>
+        <translation>Aufnahme-Einstellungen</translation>
+    </message>
+    <message>
+        <source>ShutDown</source>
+        <translation>Herunterfahren</translation>
+    </message>
+    <message>
+        <source>StorageManager</source>
+        <translation>Speicherverwaltung</translation>
+    </message>
+    <message>
+        <source>SysInfo</source>
+        <translation>Systeminformationen</translation>
+    </message>
+    <message>
+        <source>SysUpgrade</source>
+        <translation>System-Update</translation>
+    </message>
+    <message>
+        <source>Talk_01</source>
+        <translation>Sprechen</translation>
+    </message>
+    <message>
+        <source>VideoConfig</source>
+        <translation>Video-Einstellungen</translation>
+    </message>
+    <message>
+        <source>IPCCamera</source>
+        <translation>IP-Kameras</translation>
+    </message>
+    <message>
+        <source>DigitalManager</source>
+        <translation>Digitalkanäle</translation>
+    </message>
+    <message>
+        <source>ColorConfig</source>
+        <translation>Farbeinstellungen</translation>
+    </message>
+    <message>
+        <source>TVadjustConfig</source>
+        <translation>TV-Anpassung</translation>
+    </message>
+    <message>
+        <source>AlarmOutConfig</source>
+        <translation>Alarmausgang</translation>
+    </message>
+    <message>
+        <source>Monitor</source>
+        <translation>Live-Ansicht</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <source>ImExport</source>
+        <translation>Import und Export</translation>
+    </message>
+    <message>
+        <source>Monitor_%1</source>
+        <extracomment>The right to watch one channel live; %1 is its two-digit number.</extracomment>
+        <translation>Live-Ansicht Kanal %1</translation>
+    </message>
+    <message>
+        <source>Replay_%1</source>
+        <extracomment>The right to play one channel&apos;s records; %1 is its two-digit number.</extracomment>
+        <translation>Wiedergabe Kanal %1</translation>
     </message>
 </context>
 <context>

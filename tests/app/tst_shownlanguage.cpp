@@ -9,6 +9,7 @@
 #include "tests/devconfig/devconfigfixture.h"
 #include "tscatalogue.h"
 
+#include "core/clanguage.h"
 #include "core/skin.h"
 #include "mainwindow/chomewidget.h"
 #include "mainwindow/czulmainwidget.h"
@@ -16,11 +17,13 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QTranslator>
 #include <QtTest>
@@ -34,6 +37,12 @@ constexpr int kShownItemRows = 30;
 // Lists whose items the device names (its PTZ protocols), shown as it sends them.
 const QStringList kDeviceNamedLists = {QStringLiteral("comboBoxProtocol"),
                                        QStringLiteral("comboBoxProtocol485")};
+// The local settings' language list names each language in itself.
+bool namesLanguagesInThemselves(const QWidget *w)
+{
+    return w->objectName() == QLatin1String("comboBoxLanguage") && w->parentWidget()
+           && w->parentWidget()->objectName() == QLatin1String("BasicConfig");
+}
 
 // Where a widget sits under root: object names (or class names) with the place among
 // the siblings of that name.
@@ -86,7 +95,7 @@ QHash<QString, QString> shownTexts(QWidget *root, const QString &subject)
         } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
             add(w, QStringLiteral("title"), 0, group->title());
         } else if (auto *combo = qobject_cast<QComboBox *>(w);
-                   combo && !kDeviceNamedLists.contains(w->objectName())) {
+                   combo && !kDeviceNamedLists.contains(w->objectName()) && !namesLanguagesInThemselves(w)) {
             for (int i = 0; i < combo->count(); ++i)
                 add(w, QStringLiteral("item"), i, combo->itemText(i));
         } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
@@ -94,6 +103,8 @@ QHash<QString, QString> shownTexts(QWidget *root, const QString &subject)
                 add(w, QStringLiteral("tab"), i, tabs->tabText(i));
         } else if (auto *edit = qobject_cast<QLineEdit *>(w)) {
             add(w, QStringLiteral("placeholder"), 0, edit->placeholderText());
+        } else if (auto *date = qobject_cast<QDateTimeEdit *>(w)) {
+            add(w, QStringLiteral("date"), 0, date->text());
         } else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && view->model()) {
             const QAbstractItemModel *model = view->model();
             for (int c = 0; c < model->columnCount(); ++c) {
@@ -184,6 +195,7 @@ class TestShownLanguage : public QObject, public DevConfigFixture
             QCoreApplication::installTranslator(&translator);
             QCoreApplication::installTranslator(&qtTranslator);
         }
+        CLanguage::applyLocale();
         initConfigScreen();
         applySkinStyle(qApp);
         QHash<QString, QString> texts = configurationTexts();
@@ -191,6 +203,7 @@ class TestShownLanguage : public QObject, public DevConfigFixture
         CFuncWidgetManager::UnInstance();
         QCoreApplication::removeTranslator(&qtTranslator);
         QCoreApplication::removeTranslator(&translator);
+        CLanguage::applyLocale();
         return texts;
     }
 
@@ -230,12 +243,22 @@ private slots:
 
         const QHash<QString, QString> shown = textsIn(language);
         QVERIFY2(shown.size() > 2000, qPrintable(QString::number(shown.size())));
+        // Dates and times in the language's form: no English month names.
+        static const QRegularExpression englishMonth(
+            QStringLiteral("\\b(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec)\\b"));
         QStringList faults;
+        int dates = 0;
         for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
             if (m_english.value(it.key()) == it.value() && translatable.contains(it.value())
                 && !keptSame.contains(it.value()))
                 faults << QStringLiteral("%1: \"%2\"").arg(it.key(), it.value());
+            if (it.key().contains(QLatin1String(" date"))) {
+                ++dates;
+                if (englishMonth.match(it.value()).hasMatch())
+                    faults << QStringLiteral("%1: \"%2\"").arg(it.key(), it.value());
+            }
         }
+        QVERIFY2(dates >= 4, qPrintable(QString::number(dates)));
         faults.sort();
         for (const QString &fault : std::as_const(faults))
             qInfo().noquote() << "shown in English:" << fault;

@@ -43,6 +43,11 @@ const Term kGlossary[] = {
      "CLPRRealPlayConfigWidget",
      "Close", "Aus", "关闭", "", ""},
     {"CTitleBar,CBoxDialog,CTourViewWidget", "Close", "Schließen", "关闭", "", ""},
+    // The off state of a setting's list, written as the other off states.
+    {"", "OFF", "Aus", "关", "AUS", ""},
+    // A picture taken from a channel: one word wherever it is named.
+    {"", "Snapshot,Snap", "Schnappschuss", "抓图", "Einzelbild", ""},
+    {"CDeviceConfigWidget", "Snap Config", "Schnappschuss", "抓图配置", "", ""},
     // Units behind a number field hold any number.
     {"CRecordConfig", "Minute", "Minuten", "分钟", "", ""},
     {"CRecordConfig,CDigiChannelCfgPanel", "Second", "Sekunden", "秒", "", ""},

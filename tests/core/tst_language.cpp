@@ -1,4 +1,5 @@
 #include "core/clanguage.h"
+#include "tests/scopedlanguage.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,56 @@ private slots:
                         .open(QIODevice::WriteOnly));
         QVERIFY(QFile(program.filePath(QStringLiteral("German.qm"))).open(QIODevice::WriteOnly));
         QCOMPARE(CLanguage::shown(stored, program.path()), shown);
+    }
+
+    // The program's locale follows the installed catalogue: its dates, times and decimal
+    // point, with no month name of another language.
+    void localeOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("dateTime");
+        QTest::addColumn<QString>("decimal");
+        QTest::newRow("English") << "English"
+                                 << "en_US"
+                                 << "12/14/2026 11:59:59 PM"
+                                 << "1.5";
+        QTest::newRow("German") << "German"
+                                << "de_DE"
+                                << "14.12.2026 23:59:59"
+                                << "1,5";
+        QTest::newRow("SimpChinese") << "SimpChinese"
+                                     << "zh_CN"
+                                     << "2026/12/14 23:59:59"
+                                     << "1.5";
+    }
+
+    void localeOfTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, dateTime);
+        QFETCH(QString, decimal);
+        QString format;
+        QLocale applied;
+        {
+            const ScopedLanguage scoped(language);
+            QVERIFY(scoped.ok());
+            const QLocale before;
+            CLanguage::applyLocale();
+            applied = QLocale();
+            format = CLanguage::dateTimeFormat();
+            QLocale::setDefault(before);
+        }
+        QCOMPARE(applied.name(), locale);
+        const QDateTime time(QDate(2026, 12, 14), QTime(23, 59, 59));
+        QCOMPARE(applied.toString(time, format), dateTime);
+        QCOMPARE(applied.toString(1.5), decimal);
+        // Group separators are neither written nor read.
+        QCOMPARE(applied.toString(12345), QStringLiteral("12345"));
+        bool ok = true;
+        (void)applied.toInt(applied.toString(1000).insert(1, applied.groupSeparator()), &ok);
+        QVERIFY(!ok);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/ccameraparamconfig.h"
+#include "tests/scopedlanguage.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,6 +74,8 @@ private slots:
     void shutterItems();
     void exposureWindow_data();
     void exposureWindow();
+    void exposureInTheLanguage_data();
+    void exposureInTheLanguage();
     void editsReachTheirFields();
     void dayNightRow_data();
     void dayNightRow();
@@ -161,6 +164,42 @@ void TestCameraParamConfig::exposureWindow()
     QCOMPARE(sent.size(), 1);
     const auto &image = reinterpret_cast<const PYX_CameraParamAll *>(sent.first().constData())->image[0];
     QCOMPARE((QList<int>{image.exposureLower, image.exposureUpper}), stored);
+}
+
+void TestCameraParamConfig::exposureInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shown"); // the window read, then the window typed
+    QTest::addColumn<QString>("foreign");   // a time with the other decimal point
+    QTest::newRow("English") << "English" << QStringList{"0.100", "40.000", "12.345", "50.5"} << "12,345";
+    QTest::newRow("German") << "German" << QStringList{"0,100", "40,000", "12,345", "50,5"} << "12.345";
+    QTest::newRow("SimpChinese") << "SimpChinese" << QStringList{"0.100", "40.000", "12.345", "50.5"}
+                                 << "12,345";
+}
+
+// The exposure window reads and takes milliseconds with the language's decimal point.
+void TestCameraParamConfig::exposureInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, foreign);
+    const ScopedLanguage scoped(language);
+    QVERIFY(scoped.ok());
+    CCameraParamConfig *page = openCamera(*cameraRecord());
+    auto *lower = child<QLineEdit>(page, "lineEditExposureModeTimeLower");
+    auto *upper = child<QLineEdit>(page, "lineEditExposureModeTimeUpper");
+    QCOMPARE((QStringList{lower->text(), upper->text()}), shown.mid(0, 2));
+    int at = 0;
+    QString typed = shown.at(2);
+    QCOMPARE(lower->validator()->validate(typed, at), QValidator::Acceptable);
+    QCOMPARE(lower->validator()->validate(foreign, at), QValidator::Invalid);
+    upper->setText(shown.at(3));
+    lower->setText(shown.at(2));
+    QCOMPARE(upper->text(), shown.at(3)); // the lower bound is below it
+    const QList<QByteArray> sent = sends(page, [page] { page->onApply(); });
+    QCOMPARE(sent.size(), 1);
+    const auto &image = reinterpret_cast<const PYX_CameraParamAll *>(sent.first().constData())->image[0];
+    QCOMPARE((QList<int>{image.exposureLower, image.exposureUpper}), (QList<int>{12345, 50500}));
 }
 
 void TestCameraParamConfig::editsReachTheirFields()

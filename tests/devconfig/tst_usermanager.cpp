@@ -12,6 +12,8 @@
 #include "devconfig/maintenance/cusermanagermodifypassword.h"
 #include "devconfig/maintenance/cusermanagermodifyuser.h"
 #include "devconfig/maintenance/cusermanagersafequestion.h"
+#include "devconfig/maintenance/rightvocabulary.h"
+#include "tests/scopedlanguage.h"
 
 #include <pyxclient/PYXRecords.h>
 
@@ -108,6 +110,9 @@ private slots:
     void recordsBeyondTheirTables();
     void failedReadLeavesOnlyCancel();
     void adminPasswordLeadsToTheQuestions();
+    void rightTextsInTheLanguage_data();
+    void rightTextsInTheLanguage();
+    void selectAllFollowsTheRights();
 
 private:
     CUserManagerConfig *openPage(int channel = -1, const PYX_AccountManageInfo *scripted = nullptr,
@@ -640,6 +645,94 @@ void TestUserManager::adminPasswordLeadsToTheQuestions()
     QVERIFY(page->safeQuestionDialog());
     QVERIFY(page->safeQuestionDialog()->isVisible());
     page->safeQuestionDialog()->hide();
+}
+
+void TestUserManager::rightTextsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // of Monitor_05, Replay_16, CtrlPanel, AlarmConfig
+    QTest::newRow("English") << QStringLiteral("English")
+                             << QStringList{QStringLiteral("Monitor_05"), QStringLiteral("Replay_16"),
+                                            QStringLiteral("CtrlPanel"), QStringLiteral("AlarmConfig")};
+    QTest::newRow("German") << QStringLiteral("German")
+                            << QStringList{QStringLiteral("Live-Ansicht Kanal 05"),
+                                           QStringLiteral("Wiedergabe Kanal 16"),
+                                           QStringLiteral("Bedienfeld"),
+                                           QStringLiteral("Alarm-Einstellungen")};
+    QTest::newRow("SimpChinese") << QStringLiteral("SimpChinese")
+                                 << QStringList{QStringLiteral("通道05实时预览"),
+                                                QStringLiteral("通道16录像回放"), QStringLiteral("控制面板"),
+                                                QStringLiteral("报警配置")};
+}
+
+// English shows the device's keys; the other languages a text for each of the 100 keys,
+// no two alike. A key the client does not know shows as it is.
+void TestUserManager::rightTextsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    const ScopedLanguage scoped(language);
+    QVERIFY(scoped.ok());
+    const RightVocabulary v = RightVocabulary::standard();
+    QCOMPARE(v.keys.size(), 100);
+    const QStringList shown = {
+        v.rightText(QStringLiteral("Monitor_05")), v.rightText(QStringLiteral("Replay_16")),
+        v.rightText(QStringLiteral("CtrlPanel")), v.rightText(QStringLiteral("AlarmConfig"))};
+    QCOMPARE(shown, texts);
+    QCOMPARE(v.rightText(QStringLiteral("Vendor_Key")), QStringLiteral("Vendor_Key"));
+    const bool english = language == QLatin1String("English");
+    QStringList raw;
+    for (int i = 0; i < v.keys.size(); ++i) {
+        if ((v.texts.at(i) == v.keys.at(i)) != english)
+            raw << v.keys.at(i);
+    }
+    QVERIFY2(raw.isEmpty(), qPrintable(raw.join(QLatin1Char(','))));
+    QCOMPARE(QSet<QString>(v.texts.cbegin(), v.texts.cend()).size(), 100);
+}
+
+// The select-all box shows whether every right is checked, and a click on it checks or
+// clears them all.
+void TestUserManager::selectAllFollowsTheRights()
+{
+    CUserManagerConfig *page = openPage();
+    QVERIFY(inDialog<CUserManagerAddUser>(
+        "CUserManagerAddUser", [page] { page->onAddUser(); },
+        [](CUserManagerAddUser *d) {
+            auto *box = field<QCheckBox>(d, "checkBoxSelectAll");
+            auto *m = qobject_cast<QStandardItemModel *>(field<QTableView>(d, "tableViewRight")->model());
+            QVERIFY(m->rowCount() > 2);
+            const auto checkedRows = [m] {
+                int n = 0;
+                for (int row = 0; row < m->rowCount(); ++row)
+                    n += m->item(row, 0)->checkState() == Qt::Checked ? 1 : 0;
+                return n;
+            };
+            // The group's rights open all checked.
+            QCOMPARE(checkedRows(), m->rowCount());
+            QCOMPARE(box->checkState(), Qt::Checked);
+            m->item(1, 0)->setCheckState(Qt::Unchecked);
+            QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+            QCOMPARE(checkedRows(), m->rowCount() - 1);
+            box->click();
+            QCOMPARE(box->checkState(), Qt::Checked);
+            QCOMPARE(checkedRows(), m->rowCount());
+            box->click();
+            QCOMPARE(box->checkState(), Qt::Unchecked);
+            QCOMPARE(checkedRows(), 0);
+            // From unchecked, after the box was partly checked once, a click still checks all.
+            m->item(0, 0)->setCheckState(Qt::Checked);
+            QCOMPARE(box->checkState(), Qt::PartiallyChecked);
+            m->item(0, 0)->setCheckState(Qt::Unchecked);
+            QCOMPARE(box->checkState(), Qt::Unchecked);
+            box->click();
+            QCOMPARE(box->checkState(), Qt::Checked);
+            QCOMPARE(checkedRows(), m->rowCount());
+            // Checking the rows one by one checks the box.
+            m->item(0, 0)->setCheckState(Qt::Unchecked);
+            m->item(0, 0)->setCheckState(Qt::Checked);
+            QCOMPARE(box->checkState(), Qt::Checked);
+            press(d, QStringLiteral("Cancel"));
+        }));
 }
 
 QTEST_MAIN(TestUserManager)

@@ -1,5 +1,6 @@
 // The Type and Remark texts of device log entries.
 #include "logs/devicelogtext.h"
+#include "tests/scopedlanguage.h"
 
 #include <QtTest>
 
@@ -115,6 +116,36 @@ private slots:
         const DeviceLogText text = deviceLogText(type, code, info);
         QCOMPARE(text.type, typeText);
         QCOMPARE(text.remark, remark);
+    }
+
+    // Every word of a "Save Config" remark is in the language, the key's too.
+    void configRemarkInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("remarks"); // of Encode, VideoColor, StorageNotExist, an unknown key
+        QTest::newRow("English") << "English"
+                                 << QStringList{"[Save Config]Encode", "[Save Config]Video Color",
+                                                "[Save Config]StorageNotExist", "[Save Config]Vendor"};
+        QTest::newRow("German") << "German"
+                                << QStringList{"[Konfiguration speichern]Kodierung",
+                                               "[Konfiguration speichern]Videofarbe",
+                                               "[Konfiguration speichern]Kein Speicher vorhanden",
+                                               "[Konfiguration speichern]Vendor"};
+        QTest::newRow("SimpChinese") << "SimpChinese"
+                                     << QStringList{"[保存配置]编码", "[保存配置]视频颜色",
+                                                    "[保存配置]存储设备不存在", "[保存配置]Vendor"};
+    }
+
+    void configRemarkInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, remarks);
+        const ScopedLanguage scoped(language);
+        QVERIFY(scoped.ok());
+        QStringList shown;
+        for (const char *key : {"Encode", "VideoColor", "StorageNotExist", "Vendor"})
+            shown << deviceLogText(2, 0, QLatin1String(key)).remark;
+        QCOMPARE(shown, remarks);
     }
 };
 

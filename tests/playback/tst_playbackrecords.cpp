@@ -4,6 +4,7 @@
 #include "playback/cdownloadbytimefinisheddialog.h"
 #include "playback/ctimepanel.h"
 #include "playback/ctimepanelitem.h"
+#include "tests/scopedlanguage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,6 +108,8 @@ private slots:
     void downloadByFile();
     void clearDuringDownloadFreesTheClaim();
     void downloadByTime();
+    void downloadTimesInTheLanguage_data();
+    void downloadTimesInTheLanguage();
     void timeDownloadOfARecordWithoutLength();
     void timeViewRows();
     void hostileInput();
@@ -281,6 +284,36 @@ void TestPlaybackRecords::clearDuringDownloadFreesTheClaim()
     rowButtons(0).value(0)->click();
     QCOMPARE(PlaybackFixture::callTexts(QStringLiteral("StartDownloadRecordFile")).size(), 1);
     QVERIFY(f.list()->isDownloadClaimed());
+}
+
+void TestPlaybackRecords::downloadTimesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("English") << "English" << QStringList{"12/14/2026 12:00:05 AM", "12/14/2026 11:59:59 PM"};
+    QTest::newRow("German") << "German" << QStringList{"14.12.2026 00:00:05", "14.12.2026 23:59:59"};
+    QTest::newRow("SimpChinese") << "SimpChinese"
+                                 << QStringList{"2026/12/14 00:00:05", "2026/12/14 23:59:59"};
+}
+
+// The stretch to download shows its date and time in the language's form, to the second.
+void TestPlaybackRecords::downloadTimesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    const QLocale before;
+    const ScopedLanguage scoped(language);
+    QVERIFY(scoped.ok());
+    if (language == QLatin1String("English"))
+        CLanguage::applyLocale();
+    PYX_RecordInfo record{};
+    record.begin = QDateTime(QDate(2026, 12, 14), QTime(0, 0, 5)).toSecsSinceEpoch();
+    record.end = QDateTime(QDate(2026, 12, 14), QTime(23, 59, 59)).toSecsSinceEpoch();
+    CDownloadByTimeDialog dialog(&record);
+    const QStringList texts = {dialog.findChild<QDateTimeEdit *>(QStringLiteral("beginEdit"))->text(),
+                               dialog.findChild<QDateTimeEdit *>(QStringLiteral("endEdit"))->text()};
+    QLocale::setDefault(before);
+    QCOMPARE(texts, shown);
 }
 
 void TestPlaybackRecords::downloadByTime()

@@ -6,6 +6,7 @@
 #include "platform/cautostart.h"
 #include "schedule/csysbaseconfig.h"
 #include "schedule/csystemconfigwidget.h"
+#include "tests/scopedlanguage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +108,40 @@ private slots:
         shown.sort();
         languages.sort();
         QCOMPARE(shown, languages);
+    }
+
+    // Each language is named in itself, whatever language the program shows, and "Default"
+    // finds Chinese by its file's name.
+    void languagesNamedInThemselves_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("German") << QStringLiteral("German");
+        QTest::newRow("SimpChinese") << QStringLiteral("SimpChinese");
+    }
+
+    void languagesNamedInThemselves()
+    {
+        QFETCH(QString, language);
+        const ScopedLanguage scoped(language);
+        QVERIFY(scoped.ok());
+        QDir().mkpath(translations());
+        for (const char *file : {"German.qm", "SimpChinese.qm", "Dutch.qm"})
+            QVERIFY(
+                QFile(translations() + QLatin1Char('/') + QLatin1String(file)).open(QIODevice::WriteOnly));
+        CSysBaseConfig page;
+        QComboBox *languages = combo(&page, "comboBoxLanguage");
+        QMap<QString, QString> names;
+        for (int i = 0; i < languages->count(); ++i)
+            names.insert(languages->itemData(i).toString(), languages->itemText(i));
+        const QMap<QString, QString> expected = {{QStringLiteral("English"), QStringLiteral("English")},
+                                                 {QStringLiteral("German"), QStringLiteral("Deutsch")},
+                                                 {QStringLiteral("SimpChinese"), QStringLiteral("简体中文")},
+                                                 {QStringLiteral("Dutch"), QStringLiteral("Dutch")}};
+        QCOMPARE(names, expected);
+        page.show();
+        buttonByText(&page, QCoreApplication::translate("CSysBaseConfig", "Default"))->click();
+        QCOMPARE(languages->currentData().toString(), QStringLiteral("SimpChinese"));
     }
 
     void showReloadsEveryControl_data()

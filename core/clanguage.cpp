@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 QString CLanguage::english()
 {
@@ -43,10 +42,9 @@ QString CLanguage::dateTimeFormat()
     QString date = locale.dateFormat(QLocale::ShortFormat);
     if (!date.contains(QLatin1String("yyyy")))
         date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    // The long form has the seconds; the time zone ("t") is left out.
-    static const QRegularExpression zone(QStringLiteral("(^|\\s+)t+(?=\\s|$)"));
-    const QString time = locale.timeFormat(QLocale::LongFormat).remove(zone).trimmed();
-    return date + QLatin1Char(' ') + time;
+    // The 24-hour clock in every language: a search's end is 23:59:59, and the fields
+    // keep their width.
+    return date + QStringLiteral(" HH:mm:ss");
 }
 
 QString CLanguage::decimal(double value, int decimals)

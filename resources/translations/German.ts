@@ -571,7 +571,7 @@
     </message>
     <message>
         <source>ON</source>
-        <translation>EIN</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -1525,7 +1525,7 @@
     </message>
     <message>
         <source>ON</source>
-        <translation>EIN</translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Upper</source>

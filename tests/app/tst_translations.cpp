@@ -43,8 +43,9 @@ const Term kGlossary[] = {
      "CLPRRealPlayConfigWidget",
      "Close", "Aus", "关闭", "", ""},
     {"CTitleBar,CBoxDialog,CTourViewWidget", "Close", "Schließen", "关闭", "", ""},
-    // The off state of a setting's list, written as the other off states.
+    // The on and off states of a setting's list, written as the other on and off states.
     {"", "OFF", "Aus", "关", "AUS", ""},
+    {"", "ON", "Ein", "开", "", ""},
     // A picture taken from a channel: one word wherever it is named.
     {"", "Snapshot,Snap", "Schnappschuss", "抓图", "Einzelbild", ""},
     {"CDeviceConfigWidget", "Snap Config", "Schnappschuss", "抓图配置", "", ""},

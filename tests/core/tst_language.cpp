@@ -59,7 +59,7 @@ private slots:
         QTest::addColumn<QString>("decimal");
         QTest::newRow("English") << "English"
                                  << "en_US"
-                                 << "12/14/2026 11:59:59 PM"
+                                 << "12/14/2026 23:59:59"
                                  << "1.5";
         QTest::newRow("German") << "German"
                                 << "de_DE"

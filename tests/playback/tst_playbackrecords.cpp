@@ -290,7 +290,7 @@ void TestPlaybackRecords::downloadTimesInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("English") << "English" << QStringList{"12/14/2026 12:00:05 AM", "12/14/2026 11:59:59 PM"};
+    QTest::newRow("English") << "English" << QStringList{"12/14/2026 00:00:05", "12/14/2026 23:59:59"};
     QTest::newRow("German") << "German" << QStringList{"14.12.2026 00:00:05", "14.12.2026 23:59:59"};
     QTest::newRow("SimpChinese") << "SimpChinese"
                                  << QStringList{"2026/12/14 00:00:05", "2026/12/14 23:59:59"};

@@ -251,6 +251,19 @@ int CGlobalData::getTalkDevice() const
     return m_talkDevice;
 }
 
+void CGlobalData::setDownloading(const QObject *list, bool running)
+{
+    if (running)
+        m_downloading.insert(list);
+    else
+        m_downloading.remove(list);
+}
+
+bool CGlobalData::hasDownloads() const
+{
+    return !m_downloading.isEmpty();
+}
+
 // ---------------------------------------------------------------- saved view
 
 void CGlobalData::savePreviewXml(const QString &userFolder)

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <map>
@@ -90,6 +91,10 @@ public:
     void setTalkDevice(int deviceId);
     int getTalkDevice() const;
 
+    // Lists that run a download now, so that closing the program can say so.
+    void setDownloading(const QObject *list, bool running);
+    bool hasDownloads() const;
+
     // The saved view, <userFolder>/preview.xml.
     static void savePreviewXml(const QString &userFolder);
     static void loadPreviewXml(const QString &userFolder, CViewHost *host);
@@ -117,6 +122,7 @@ private:
     std::map<int, DeviceState> m_deviceStates; // node-based: records keep their address
     int m_talkDevice = -1;
     QList<PlayWndInfo> m_closedList;
+    QSet<const QObject *> m_downloading;
 };
 
 #endif // CGLOBALDATA_H

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 CMapPictureChooser::Answer &answer()
@@ -16,8 +18,30 @@ QString CMapPictureChooser::choose(QWidget *parent)
 {
     if (answer())
         return answer()();
-    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("CEMapView", "Browse"),
-                                        QDir::currentPath(), QStringLiteral("*.png *.xpm *.jpg *.bmp"));
+    const std::unique_ptr<QFileDialog> dialog = makeDialog(parent);
+    if (dialog->exec() != QDialog::Accepted)
+        return QString();
+    return dialog->selectedFiles().value(0);
+}
+
+std::unique_ptr<QFileDialog> CMapPictureChooser::makeDialog(QWidget *parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QCoreApplication::translate("CEMapView", "Browse"),
+                                                startFolder(), QStringLiteral("*.png *.xpm *.jpg *.bmp"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    // The skin pads the text buttons of dialogs; the small icon buttons of the file dialog's
+    // tool bar would keep a dot of their icon.
+    dialog->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
+    return dialog;
+}
+
+QString CMapPictureChooser::startFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
+        return pictures;
+    return QDir::homePath();
 }
 
 void CMapPictureChooser::setAnswer(Answer a)

@@ -121,7 +121,9 @@ CPtzCtrlPanel::CPtzCtrlPanel(QWidget *parent)
     gap->setFixedHeight(20);
     m_layout->addWidget(gap);
 
+    // The preset and cruise rows keep the speed row's side margins.
     auto *rows = new QVBoxLayout;
+    rows->setContentsMargins(6, 0, 6, 6);
     auto *presetRow = new QHBoxLayout;
     presetRow->addWidget(new QLabel(tr("Preset:"), this));
     m_preset = new QComboBox(this);

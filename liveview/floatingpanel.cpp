@@ -7,6 +7,11 @@
 #include <QScreen>
 #include <QToolButton>
 
+namespace {
+// Room between a panel placed inside its anchor and the anchor's edges.
+constexpr int kPanelInset = 8;
+} // namespace
+
 CDialogTitle *makePanelTitle(QWidget *panel, const QString &title)
 {
     auto *bar = new CDialogTitle(panel);
@@ -42,16 +47,19 @@ void placeBesideAnchor(QWidget *panel, const QWidget *anchor)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // Right of the pane, else left of it, else inside its right edge; kept on the screen.
+    // Beside the whole window where the screen has room, so that nothing of the page is
+    // covered (the device tree lies beside the pane grid); else inside the grid's top right
+    // corner. Always on the screen.
     const QRect area = screen->availableGeometry();
-    int x = pane.right() + 1;
-    if (x + panel->width() > area.right() + 1)
-        x = pane.left() - panel->width();
-    if (x < area.left())
-        x = pane.right() + 1 - panel->width();
-    x = qBound(area.left(), x, qMax(area.left(), area.right() + 1 - panel->width()));
-    const int y = qBound(area.top(), pane.top(), qMax(area.top(), area.bottom() + 1 - panel->height()));
-    panel->move(x, y);
+    const QRect outer = anchor->window()->frameGeometry();
+    QPoint at(pane.right() + 1 - panel->width() - kPanelInset, pane.top() + kPanelInset);
+    if (outer.right() + panel->width() <= area.right())
+        at = QPoint(outer.right() + 1, pane.top());
+    else if (outer.left() - panel->width() >= area.left())
+        at = QPoint(outer.left() - panel->width(), pane.top());
+    at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - panel->width())));
+    at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - panel->height())));
+    panel->move(at);
 }
 
 void placeAtAnchorEdge(QWidget *strip, const QWidget *anchor)

@@ -14,8 +14,9 @@ CDialogTitle *makePanelTitle(QWidget *panel, const QString &title);
 // left of it).
 void centreOnPrimaryScreen(QWidget *panel);
 
-// Moves a panel beside its anchor widget (right of it, else left), on the anchor's screen;
-// to the primary screen's centre when the anchor is not shown.
+// Moves a panel beside the window of its anchor widget (right of it, else left), else into
+// the anchor's top right corner, on the anchor's screen; to the primary screen's centre when
+// the anchor is not shown.
 void placeBesideAnchor(QWidget *panel, const QWidget *anchor);
 
 // Moves a side strip to its anchor's right edge, vertically centred (never left of or above

@@ -1,5 +1,6 @@
 #include "mainwindow/czulmainwidget.h"
 
+#include "bridge/cglobaldata.h"
 #include "bridge/cgloballogic.h"
 #include "bridge/csqllogmanager.h"
 #include "core/cappversioninfo.h"
@@ -364,7 +365,11 @@ int CZULMainWidget::closePrompt()
     if (m_closeAnswered)
         return 2;
     // One text with the name inside, so that a language can put the name where it belongs.
-    const QString text = tr("Do you want to close %1?").arg(CAppVersionInfo::Instance()->appName());
+    // Running downloads end with the program: the question says so.
+    const QString text = (CGlobalData::Instance()->hasDownloads()
+                              ? tr("Downloads are running and will stop. Do you want to close %1?")
+                              : tr("Do you want to close %1?"))
+                             .arg(CAppVersionInfo::Instance()->appName());
     const int answer = CMessageBox::question(this, tr("Prompt"), text, tr("Yes"), tr("No"), QString());
     return answer == 0 ? 2 : 1;
 }

@@ -1,5 +1,6 @@
 #include "playback/cplaybackrecordlist.h"
 
+#include "bridge/cglobaldata.h"
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "core/clanguage.h"
@@ -107,6 +108,12 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWndNo, QWidget *parent)
             &CPlaybackRecordList::onDownloadByTimePosChanged);
     connect(g, &CGlobalLogic::updateDownloadFileState, this, &CPlaybackRecordList::onUpdateDownloadFileState);
     connect(g, &CGlobalLogic::downloadByTimeState, this, &CPlaybackRecordList::onDownloadByTimeState);
+}
+
+CPlaybackRecordList::~CPlaybackRecordList()
+{
+    if (m_claim.active)
+        CGlobalData::Instance()->setDownloading(this, false);
 }
 
 QString CPlaybackRecordList::sizeText(qint64 kilobytes)
@@ -317,12 +324,16 @@ void CPlaybackRecordList::onGetRecordSource(int tab)
 void CPlaybackRecordList::claim(const PYX_RecordInfo &record)
 {
     m_claim = {true, record.deviceId, record.channel, slotText(record.fileName, sizeof record.fileName)};
+    CGlobalData::Instance()->setDownloading(this, true);
 }
 
 void CPlaybackRecordList::release(long deviceId, int channel, const QString &name)
 {
-    if (m_claim.active && m_claim.deviceId == deviceId && m_claim.channel == channel && m_claim.name == name)
+    if (m_claim.active && m_claim.deviceId == deviceId && m_claim.channel == channel
+        && m_claim.name == name) {
         m_claim = Claim();
+        CGlobalData::Instance()->setDownloading(this, false);
+    }
 }
 
 void CPlaybackRecordList::showLocalFile(const QString &path)

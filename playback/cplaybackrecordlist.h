@@ -69,6 +69,7 @@ public:
     static constexpr int kIconSteps = 16;
 
     CPlaybackRecordList(int firstWndNo, QWidget *parent);
+    ~CPlaybackRecordList() override;
 
     QTableView *table() const { return m_table; }
     QStandardItemModel *model() const { return m_model; }

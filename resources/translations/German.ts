@@ -12823,6 +12823,10 @@
         <source>Do you want to close %1?</source>
         <translation>Möchten Sie %1 beenden?</translation>
     </message>
+    <message>
+        <source>Downloads are running and will stop. Do you want to close %1?</source>
+        <translation>Downloads laufen noch und werden abgebrochen. Möchten Sie %1 beenden?</translation>
+    </message>
 </context>
 <context>
     <name>ContralPanel</name>

@@ -12817,6 +12817,10 @@
         <source>Do you want to close %1?</source>
         <translation>确定要关闭%1吗？</translation>
     </message>
+    <message>
+        <source>Downloads are running and will stop. Do you want to close %1?</source>
+        <translation>正在下载，关闭后下载将停止。确定要关闭%1吗？</translation>
+    </message>
 </context>
 <context>
     <name>ContralPanel</name>

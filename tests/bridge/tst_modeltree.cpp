@@ -240,21 +240,39 @@ void TestModelTree::cloudCellFollowsVendorAndSerial()
 
 void TestModelTree::upgradeListTypeTexts()
 {
-    const long dvr = f.addDevice("192.0.2.11", "Hybrid");
-    const long ipc = f.addDevice("192.0.2.12", "Dome");
-    const long decoder = f.addDevice("192.0.2.13", "Wall");
-    QVERIFY(f.waitForStatus(dvr, 1));
-    QVERIFY(f.waitForStatus(ipc, 1, 0));
-    QVERIFY(f.waitForStatus(decoder, 1, 0));
-    auto typeText = [&](long id) {
+    // The kinds as the lists and trees show them, a lighting controller among them: it is a
+    // device of type 2 with one analog channel, so the type column reads "IPC" and it is a
+    // source of the decoder page's camera tree; a decoder reads "DVR" in the type column.
+    QVERIFY(PYXSim_LoadFleet(R"({"version": 1, "devices": [
+      {"name": "Hybrid DVR", "kind": "DVR", "ipv4": "192.0.2.11", "serial": "5A1D0000000000A1",
+       "analog": 4, "digital": 4},
+      {"name": "Dome IPC", "kind": "IPC", "ipv4": "192.0.2.12", "serial": "5A1D0000000000A2"},
+      {"name": "Wall Decoder", "kind": "decoder", "ipv4": "192.0.2.13", "serial": "5A1D0000000000A3",
+       "analog": 0, "digital": 16},
+      {"name": "Light Controller", "kind": "lighting", "ipv4": "192.0.2.16", "serial": "5A1D0000000000A6",
+       "vendor": 8, "analog": 1, "digital": 0}
+    ]})") > 0);
+    const struct
+    {
+        const char *address;
+        const char *name;
+        const char *typeText;
+        bool decoderTree;
+        bool sourceTree;
+    } kinds[] = {{"192.0.2.11", "Hybrid", "DVR", false, true},
+                 {"192.0.2.12", "Dome", "IPC", false, true},
+                 {"192.0.2.13", "Wall", "DVR", true, false},
+                 {"192.0.2.16", "Light", "IPC", false, true}};
+    for (const auto &kind : kinds) {
+        const long id = f.addDevice(kind.address, kind.name);
+        QVERIFY(f.waitForStatus(id, 1));
         QStandardItem *row0 = f.manager->findDeviceItem(UpgradeList, id);
-        return f.model(UpgradeList)->item(row0->row(), 3)->text();
-    };
-    QTRY_COMPARE(typeText(dvr), QStringLiteral("DVR"));
-    QTRY_COMPARE(typeText(ipc), QStringLiteral("IPC"));
-    QTRY_COMPARE(typeText(decoder), QStringLiteral("DVR"));
-    QStandardItem *ipcRow = f.manager->findDeviceItem(UpgradeList, ipc);
-    QCOMPARE(f.model(UpgradeList)->item(ipcRow->row(), 2)->text(), QStringLiteral("Connected"));
+        QVERIFY(row0);
+        QTRY_COMPARE(f.model(UpgradeList)->item(row0->row(), 3)->text(), QString::fromLatin1(kind.typeText));
+        QCOMPARE(f.model(UpgradeList)->item(row0->row(), 2)->text(), QStringLiteral("Connected"));
+        QTRY_COMPARE(f.manager->findDeviceItem(DecoderTree, id) != nullptr, kind.decoderTree);
+        QTRY_COMPARE(f.manager->findDeviceItem(SourceTree, id) != nullptr, kind.sourceTree);
+    }
 }
 
 void TestModelTree::statusTextsAndOnlineCounter_data()

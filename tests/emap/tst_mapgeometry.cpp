@@ -1,4 +1,5 @@
 #include "emapfixture.h"
+#include "tests/skinfiles.h"
 
 #include "emap/ceditmapsources.h"
 #include "emap/cemapteststeps.h"
@@ -7,6 +8,8 @@
 #include "emap/cthumbnail.h"
 #include "emap/mymimedata.h"
 
+#include <QFileDialog>
+#include <QScopeGuard>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsWidget>
 #include <QScreen>
@@ -337,6 +340,61 @@ private slots:
         slider()->setValue(60);
         QVERIFY(f.view()->transform().m11() > 3);
         QCOMPARE(onScreen(), before);
+    }
+
+    // The chooser opens in the user's pictures folder (home without one) and its tool
+    // buttons, under the skin's style sheet, give their icons the whole 16 x 16.
+    void pictureChooserFolderAndIcons()
+    {
+        QVERIFY(copySkinFiles());
+        loadSkin();
+        applySkinStyle(qApp);
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", oldHome);
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+            qApp->setStyleSheet(QString());
+        });
+        const QString canonicalHome = QFileInfo(home.path()).canonicalFilePath();
+        QCOMPARE(QFileInfo(CMapPictureChooser::startFolder()).canonicalFilePath(), canonicalHome);
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+        QCOMPARE(QFileInfo(CMapPictureChooser::startFolder()).canonicalFilePath(),
+                 canonicalHome + QStringLiteral("/Pictures"));
+
+        const std::unique_ptr<QFileDialog> dialog = CMapPictureChooser::makeDialog(f.page.get());
+        QCOMPARE(QFileInfo(dialog->directory().absolutePath()).canonicalFilePath(),
+                 canonicalHome + QStringLiteral("/Pictures"));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), ZUL_TRY_TIMEOUT));
+        QPixmap red(16, 16);
+        red.fill(Qt::red);
+        int checked = 0;
+        for (QToolButton *button : dialog->findChildren<QToolButton *>()) {
+            if (!button->isVisible() || button->icon().isNull())
+                continue;
+            QIcon plain(red);
+            plain.addPixmap(red, QIcon::Disabled); // back and forward start disabled
+            button->setIcon(plain);
+            const QImage image = button->grab().toImage();
+            QRect drawn;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixel(x, y) == QColor(Qt::red).rgb())
+                        drawn |= QRect(x, y, 1, 1);
+            QVERIFY2(drawn.width() >= 16 && drawn.height() >= 16,
+                     qPrintable(QStringLiteral("%1: icon %2x%3 in %4x%5")
+                                    .arg(button->objectName())
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())
+                                    .arg(button->width())
+                                    .arg(button->height())));
+            ++checked;
+        }
+        QVERIFY(checked >= 4);
     }
 
     void addMapDialogChecks()

@@ -1,14 +1,21 @@
 // A live pane grid on a real X server (Xvfb): fleet channels in the 6, 13, 20 and 64
-// layouts, each saved as liveview_grid_<n>.png next to the test program, and a playing
-// pane whose picture moves. The test runs itself again as a child on the server.
+// layouts, each saved as liveview_grid_<n>.png next to the test program, a playing
+// pane whose picture moves, and the PTZ panel of the live page beside its device tree
+// (liveview_ptz_<n>.png). The test runs itself again as a child on the server.
 #include "liveviewfixture.h"
+#include "tests/skinfiles.h"
 #include "tests/xvfbserver.h"
 
+#include "core/skin.h"
+#include "liveview/cdevicetreewidget.h"
 #include "liveview/cdisplaywidget.h"
+#include "liveview/cptzctrlpanel.h"
+#include "liveview/crealplaywidget.h"
 #include "liveview/cvideowidget.h"
 #include "liveview/cvideownd.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 
 #include <functional>
@@ -50,6 +57,10 @@ private slots:
         QVERIFY(m_nvr > 0);
         QVERIFY(m_fixture.pass(1000));
         CMainIni::setGuiShowBitRate(true);
+        // The skin's pictures (tour icons) in the private program folder.
+        QVERIFY(copySkinFiles());
+        loadSkin();
+        applySkinStyle(qApp);
     }
 
     void cleanupTestCase() { m_fixture.tearDown(); }
@@ -96,6 +107,66 @@ private slots:
         for (int i = 0; i < 64; ++i)
             m_fixture.bridge->stopPreviewByWnd(i);
         QVERIFY(m_fixture.pass(100));
+    }
+
+    void ptzPanelBesideTheTree_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QString>("side");
+        QTest::newRow("filling the screen") << QRect(0, 0, 1366, 800) << "inside";
+        QTest::newRow("room on the right") << QRect(0, 0, 1000, 700) << "right";
+        QTest::newRow("room on the left") << QRect(330, 40, 1000, 700) << "left";
+    }
+
+    // The panel covers none of the page's device tree, stays on the screen, and its rows
+    // keep a margin from its edge.
+    void ptzPanelBesideTheTree()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QString, side);
+        CRealPlayWidget page(nullptr, 0);
+        page.setGeometry(window);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page, ZUL_TRY_TIMEOUT));
+        auto *tree = page.findChild<CDeviceTreeWidget *>();
+        auto *panel = page.findChild<CPtzCtrlPanel *>();
+        QVERIFY(tree && panel);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel, ZUL_TRY_TIMEOUT));
+        QVERIFY(m_fixture.pass(100));
+
+        const QRect onScreen = panel->frameGeometry();
+        const QRect treeRect(tree->mapToGlobal(QPoint(0, 0)), tree->size());
+        QVERIFY2(!onScreen.intersects(treeRect),
+                 qPrintable(QStringLiteral("panel %1,%2 %3x%4 over the tree at x %5")
+                                .arg(onScreen.x())
+                                .arg(onScreen.y())
+                                .arg(onScreen.width())
+                                .arg(onScreen.height())
+                                .arg(treeRect.x())));
+        QVERIFY(page.screen()->availableGeometry().contains(onScreen));
+        const QRect pageRect = page.frameGeometry();
+        if (side == QLatin1String("right"))
+            QCOMPARE(onScreen.left(), pageRect.right() + 1);
+        else if (side == QLatin1String("left"))
+            QCOMPARE(onScreen.right() + 1, pageRect.left());
+        else
+            QVERIFY(pageRect.contains(onScreen));
+
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            if (label->parentWidget() != panel || !label->isVisible() || label->text().isEmpty())
+                continue;
+            const QRect at(label->mapTo(panel, QPoint(0, 0)), label->size());
+            QVERIFY2(at.left() >= 6 && at.right() < panel->width() - 6, qPrintable(label->text()));
+        }
+
+        QImage shot = page.screen()->grabWindow(0).toImage();
+        const QString file =
+            QCoreApplication::applicationDirPath()
+            + QStringLiteral("/liveview_ptz_%1.png").arg(QTest::currentDataTag()).replace(' ', '_');
+        QVERIFY(shot.save(file));
+        qInfo("screenshot: %s", qPrintable(file));
+        panel->hide();
     }
 
 private:

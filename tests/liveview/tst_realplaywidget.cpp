@@ -3,6 +3,7 @@
 // the active pane on, views are saved and reopened, the tour changes hands,
 // PTZ commands are mapped, talk is exclusive.
 #include "tests/bridge/tst_opsfixture.h"
+#include "tests/skinfiles.h"
 
 #include "core/cinifile.h"
 #include "core/skin.h"
@@ -22,7 +23,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
-#include <QDirIterator>
 #include <QMenu>
 #include <QPushButton>
 #include <QSlider>
@@ -102,14 +102,7 @@ void TestRealPlayWidget::initTestCase()
 {
     f.setUp();
     // The skin's pictures (tour icons) in the private program folder.
-    const QString source = qEnvironmentVariable("ZUL_SOURCE_DIR") + QStringLiteral("/resources/skin");
-    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString file = files.next();
-        const QString target = CAppPaths::programFolder() + "/skin" + file.mid(source.size());
-        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
-        QVERIFY(QFile::copy(file, target));
-    }
+    QVERIFY(copySkinFiles());
     loadSkin();
     QVERIFY(f.login());
     m_lobby = f.addDevice("192.0.2.10", "Lobby DVR");

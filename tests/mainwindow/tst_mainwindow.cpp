@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include "bridge/cglobaldata.h"
 #include "bridge/csqllogmanager.h"
 #include "core/cinifile.h"
 #include "core/cmainini.h"
@@ -508,6 +509,24 @@ private slots:
         const QDateTime at(QDate(entry.year, entry.month, entry.day),
                            QTime(entry.hour, entry.minute, entry.second));
         QVERIFY(at >= before && at <= QDateTime::currentDateTime().addSecs(1));
+    }
+
+    // Closing ends the downloads of the playback page: the question says so while one runs.
+    void closeQuestionNamesRunningDownloads()
+    {
+        CZULMainWidget *window = shownWindow();
+        QVERIFY(window);
+        QObject list;
+        for (const bool running : {true, false}) {
+            CGlobalData::Instance()->setDownloading(&list, running);
+            BoxAnswerer no(1);
+            QVERIFY(!window->close());
+            QCOMPARE(no.texts,
+                     QStringList{running ? QStringLiteral("Downloads are running and will stop. Do you "
+                                                          "want to close zul?")
+                                         : QStringLiteral("Do you want to close zul?")});
+        }
+        QVERIFY(window->isVisible());
     }
 
     void showWithState_data()

@@ -1,5 +1,6 @@
 #include "tests/playback/playbackfixture.h"
 
+#include "bridge/cglobaldata.h"
 #include "playback/cdownloadbytimedialog.h"
 #include "playback/cdownloadbytimefinisheddialog.h"
 #include "playback/ctimepanel.h"
@@ -220,6 +221,8 @@ void TestPlaybackRecords::downloadByFile()
     QVERIFY(download);
     download->click();
     QVERIFY(f.list()->isDownloadClaimed());
+    // The close question of the program learns of it.
+    QVERIFY(CGlobalData::Instance()->hasDownloads());
     QCOMPARE(download->toolTip(), QStringLiteral("Cancel Download"));
 
     // Before the first report a second click only says that a download runs.
@@ -249,6 +252,7 @@ void TestPlaybackRecords::downloadByFile()
     QCOMPARE(yes.texts, QStringList{QStringLiteral("Sure to cancel download?")});
     QCOMPARE(PlaybackFixture::callTexts(QStringLiteral("StopDownloadRecordFile")).size(), 1);
     QVERIFY(runUntil([&] { return !f.list()->isDownloadClaimed(); }));
+    QVERIFY(!CGlobalData::Instance()->hasDownloads());
     QVERIFY(!QFileInfo::exists(partial));
     QCOMPARE(download->toolTip(), QStringLiteral("Download"));
     QCOMPARE(rowData(0, CPlaybackRecordList::FileStateRole).toInt(), -1);
@@ -258,6 +262,7 @@ void TestPlaybackRecords::downloadByFile()
     QVERIFY(runUntil([&] { return rowData(0, Qt::UserRole).toInt() >= 1000; }));
     QCOMPARE(download->toolTip(), QStringLiteral("Go to File"));
     QVERIFY(runUntil([&] { return !f.list()->isDownloadClaimed(); }));
+    QVERIFY(!CGlobalData::Instance()->hasDownloads());
     const QString file = rowData(0, CPlaybackRecordList::LocalPathRole).toString();
     QVERIFY(QFileInfo::exists(file));
     download->click();
@@ -278,7 +283,9 @@ void TestPlaybackRecords::clearDuringDownloadFreesTheClaim()
     QVERIFY(f.list()->isDownloadClaimed());
     // A clear removes the row; the download's own end still frees the list.
     f.list()->onClearRecordList();
+    QVERIFY(CGlobalData::Instance()->hasDownloads());
     QVERIFY(runUntil([&] { return !f.list()->isDownloadClaimed(); }));
+    QVERIFY(!CGlobalData::Instance()->hasDownloads());
     searchChannelZero();
     PYXSim_JournalClear();
     rowButtons(0).value(0)->click();
@@ -348,6 +355,7 @@ void TestPlaybackRecords::downloadByTime()
     const QStringList sent = PlaybackFixture::callTexts(QStringLiteral("DownloadByTime"));
     QCOMPARE(sent.size(), 1);
     QVERIFY(f.list()->isDownloadClaimed());
+    QVERIFY(CGlobalData::Instance()->hasDownloads());
     QCOMPARE(rowData(0, CPlaybackRecordList::TimeStateRole).toInt(), 1);
     timed->click();
     QCOMPARE(PlaybackFixture::toastText(), QStringLiteral("the record is downloading, please wait a moment"));

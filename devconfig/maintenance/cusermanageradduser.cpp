@@ -3,6 +3,7 @@
 #include "devconfig/maintenance/caccountrules.h"
 #include "devconfig/maintenance/rightvocabulary.h"
 #include "ui_cusermanageradduser.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget *parent)
 {
     ui->setupUi(this);
     ui->lineEditUserName->setMaxLength(15);
+    // The check box keeps the width of the labels unless its language needs more.
+    ui->checkBoxSharable->setMinimumWidth(captionWidth({ui->checkBoxSharable}, 140));
     setupRights(ui->tableViewRight, ui->checkBoxSelectAll);
     setControlButtons(ui->toolButtonOK, ui->toolButtonCancel);
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &CUserManagerAddUser::onbtnOK);

@@ -57,7 +57,6 @@ CDSTSettingDlg::CDSTSettingDlg(QWidget *parent)
     // Closed only through OK and Cancel.
     closeButton()->hide();
     ui->gridLayout->setContentsMargins(10, 50, 10, 20);
-    resize(521, 234);
     for (QComboBox *box : {ui->comboBoxMonthBegin, ui->comboBoxMonthEnd})
         fill(box, kMonths, 1);
     for (QComboBox *box : {ui->comboBoxIndexBegin, ui->comboBoxIndexEnd})
@@ -71,6 +70,8 @@ CDSTSettingDlg::CDSTSettingDlg(QWidget *parent)
     connect(ui->radioButtonWeek, &QRadioButton::toggled, this, &CDSTSettingDlg::onSelectWeek);
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &QDialog::accept);
     connect(ui->toolButtonCancel, &QToolButton::clicked, this, &QDialog::reject);
+    // Once the fields hold their texts: the form's size where they fit, more where not.
+    resize(521, 234);
 }
 
 CDSTSettingDlg::~CDSTSettingDlg() = default;

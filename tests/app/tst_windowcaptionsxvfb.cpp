@@ -2,7 +2,8 @@
 // the main window, and a question box (the plate, lighting and alarm-link dialogs that no
 // window opens are shown by zul_components), in English, German and Chinese at 1280x720 and
 // 1920x1080 on a real X server: every caption, tab, column heading and cell whole, every
-// check box labelled, tab scroll arrows visible. Pictures of the dialogs whose captions
+// check box labelled, tab scroll arrows visible; the dialogs keep their given sizes in
+// English and only grow in another language. Pictures of the dialogs whose captions
 // were once cut are saved next to the test in German and Chinese at 1280x720.
 #include "tests/devconfig/devconfigfixture.h"
 
@@ -94,7 +95,59 @@ const char *const kShot[] = {"CTourProjectConfig",
                              "CRegulationdiagnosis",
                              "CRegulationGoods",
                              "CUserManagerAddUser",
-                             "CRemoteChannelDlg"};
+                             "CRemoteChannelDlg",
+                             "CDSTSettingDlg"};
+
+// The sizes the dialogs are given: English keeps them (its texts fit), another language may
+// only grow them where its texts need the room. Left out: the dialogs whose skinned buttons
+// or rows need more than the given size in every language (the QR code, digital channel,
+// preset mask and object-care dialogs).
+const struct
+{
+    const char *name;
+    QSize size;
+} kGivenSizes[] = {{"CAboutDialog", {360, 350}},
+                   {"CDQLoginDlg", {501, 350}},
+                   {"CWizardDlg", {500, 300}},
+                   {"CDeviceEditDlg", {450, 510}},
+                   {"CAddGroupDlg", {400, 200}},
+                   {"CChoiceGroupdlg", {400, 200}},
+                   {"CModifyDeviceIP", {420, 369}},
+                   {"CAddViewProjectDlg", {350, 200}},
+                   {"CCaptureDialog", {800, 500}},
+                   {"CPointTourDialog", {278, 177}},
+                   {"CTourSchemeDlg", {362, 283}},
+                   {"CTourProjectConfig", {800, 480}},
+                   {"CInputDialog", {243, 175}},
+                   {"CRemoteChannelCfgPanel", {300, 280}},
+                   {"CLogStorage", {340, 200}},
+                   {"CUserAuthorityWidget", {450, 434}},
+                   {"CDownloadByTimeFinishedDialog", {185, 130}},
+                   {"CAlarmPeriod", {785, 615}},
+                   {"CAreaSelect", {710, 520}},
+                   {"CDQAreaSelect", {710, 520}},
+                   {"CFaceDetectSelectAreaConfig", {711, 476}},
+                   {"CLPRConfig", {784, 564}},
+                   {"CRegulationdiagnosis", {475, 415}},
+                   {"CRegulationDomeCamera", {468, 406}},
+                   {"CRegulationPainting", {828, 687}},
+                   {"CUserManagerAddGroup", {522, 647}},
+                   {"CUserManagerAddUser", {630, 679}},
+                   {"CUserManagerDeleteGroup", {484, 267}},
+                   {"CUserManagerModifyPassword", {448, 314}},
+                   {"CUserManagerModifyUser", {590, 677}},
+                   {"CDiskPartitionWidget", {365, 180}},
+                   {"CDSTSettingDlg", {521, 234}},
+                   {"CRemoteChannelDlg", {586, 687}},
+                   {"CRemoteNetSetDlg", {389, 357}}};
+
+QSize givenSize(const QString &name)
+{
+    for (const auto &given : kGivenSizes)
+        if (name == QLatin1String(given.name))
+            return given.size;
+    return QSize();
+}
 
 } // namespace
 
@@ -228,6 +281,18 @@ private slots:
             QVERIFY2(showAndCheck(shown.get(), shown.get(), row + QLatin1Char(' ') + name,
                                   shoot ? QStringLiteral("%1_%2").arg(name, language) : QString(), faults),
                      qPrintable(name));
+            const QSize given = givenSize(name);
+            const bool english = language == QLatin1String("English");
+            if (given.isValid()
+                && (english ? shown->size() != given
+                            : shown->width() < given.width() || shown->height() < given.height()))
+                faults << QStringLiteral("%1 %2: %3x%4, %5 %6x%7")
+                              .arg(row, name)
+                              .arg(shown->width())
+                              .arg(shown->height())
+                              .arg(english ? QStringLiteral("given") : QStringLiteral("less than the given"))
+                              .arg(given.width())
+                              .arg(given.height());
             // The title band shows the window title: a translated dialog never shows its class name.
             if (language != QLatin1String("English") && shown->isWindow()
                 && shown->windowTitle() == QLatin1String(shown->metaObject()->className()))

@@ -5,7 +5,7 @@
 
 class QFile;
 
-// Opening files from outside for reading only when they are regular files. A pipe,
+// Opening files from outside only when they are regular files. A pipe,
 // device, socket or folder in a file's place is refused without blocking, with a
 // warning line naming it: the type is taken from the opened descriptor (opened
 // without waiting), so one swapped in after a look at the name is refused too, and a
@@ -23,6 +23,11 @@ public:
     // Opens file for reading on path. Refusals give the warning line; a missing or
     // unreadable file gives none.
     static Result open(QFile &file, const QString &path);
+
+    // Opens file for appending on path, a new file (0600) when none is there; what is in
+    // the file's place and no regular file is refused as for reading ("not written").
+    // Missing stands for a file that cannot be opened or made.
+    static Result openAppend(QFile &file, const QString &path);
 
     // For readers that open the file by its name themselves (settings, translations,
     // sounds, databases): true when path is absent or a regular file.

@@ -1,7 +1,8 @@
 #include "cpyxlog.h"
 
+#include "platform/cregularfile.h"
+
 #include <QDateTime>
-#include <QTextStream>
 
 void CPyxLog::open(const QString &path)
 {
@@ -9,7 +10,8 @@ void CPyxLog::open(const QString &path)
     if (m_file.isOpen())
         m_file.close();
     m_file.setFileName(path);
-    if (m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    // A pipe or device in the log's place is left alone, and the library runs without its log.
+    if (CRegularFile::openAppend(m_file, path) == CRegularFile::Result::Ok)
         m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

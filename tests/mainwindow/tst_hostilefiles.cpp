@@ -3,6 +3,7 @@
 #include "tests/extremesettings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -199,24 +200,32 @@ private slots:
         QTest::addColumn<QByteArray>("settings"); // the program's config.ini, when not the pipe
         QTest::addColumn<QByteArray>("userSettings");
         QTest::addColumn<QString>("script");
+        QTest::addColumn<QByteArray>("refusal"); // "read" or "written", as the warning says
+        const QByteArray read = "read";
         const QByteArray plain = "[GUI]\nshowwizard=false\n";
         const QByteArray german = plain + "[Local]\nlanguage=German\n";
         const QString user = QStringLiteral("data/users/admin/");
         const QString shown;
-        QTest::newRow("program settings") << "config.ini" << QByteArray() << QByteArray() << shown;
-        QTest::newRow("version file") << "version.txt" << plain << QByteArray() << shown;
-        QTest::newRow("skin colours") << "skin/default/skin.xml" << plain << QByteArray() << shown;
-        QTest::newRow("style sheet") << "skin/default/style.ss" << plain << QByteArray() << shown;
-        QTest::newRow("translation") << "translations/German.qm" << german << QByteArray() << shown;
-        QTest::newRow("Qt translation") << "translations/German_Qt.qm" << german << QByteArray() << shown;
-        QTest::newRow("user settings") << user + "config.ini" << plain << QByteArray() << shown;
+        QTest::newRow("program settings") << "config.ini" << QByteArray() << QByteArray() << shown << read;
+        QTest::newRow("version file") << "version.txt" << plain << QByteArray() << shown << read;
+        QTest::newRow("skin colours") << "skin/default/skin.xml" << plain << QByteArray() << shown << read;
+        QTest::newRow("style sheet") << "skin/default/style.ss" << plain << QByteArray() << shown << read;
+        QTest::newRow("translation") << "translations/German.qm" << german << QByteArray() << shown << read;
+        QTest::newRow("Qt translation")
+            << "translations/German_Qt.qm" << german << QByteArray() << shown << read;
+        QTest::newRow("user settings") << user + "config.ini" << plain << QByteArray() << shown << read;
         QTest::newRow("saved view") << user + "preview.xml" << plain
-                                    << QByteArray("[Monitor]\nResumePreview=true\n") << shown;
-        QTest::newRow("map file") << user + "map.xml" << plain << QByteArray() << "open 47;shown 47";
+                                    << QByteArray("[Monitor]\nResumePreview=true\n") << shown << read;
+        QTest::newRow("map file") << user + "map.xml" << plain << QByteArray() << "open 47;shown 47" << read;
         QTest::newRow("decoder schemes")
-            << user + "DecoderXml.xml" << plain << QByteArray() << "open 44;shown 44";
-        QTest::newRow("library store") << "data/pyxclient/pyxclient.db" << plain << QByteArray() << shown;
-        QTest::newRow("library fleet") << "data/pyxclient/fleet.json" << plain << QByteArray() << shown;
+            << user + "DecoderXml.xml" << plain << QByteArray() << "open 44;shown 44" << read;
+        QTest::newRow("library store")
+            << "data/pyxclient/pyxclient.db" << plain << QByteArray() << shown << read;
+        QTest::newRow("library fleet")
+            << "data/pyxclient/fleet.json" << plain << QByteArray() << shown << read;
+        // The library's log, which the start wrote into as it came and waited on for ever.
+        QTest::newRow("library log") << "data/pyxclient/pyxclient.log" << plain << QByteArray() << shown
+                                     << QByteArray("written");
     }
 
     void pipeInPlaceOfAFile()
@@ -225,6 +234,7 @@ private slots:
         QFETCH(QByteArray, settings);
         QFETCH(QByteArray, userSettings);
         QFETCH(QString, script);
+        QFETCH(QByteArray, refusal);
         ZulProgram p;
         QVERIFY(p.prepare());
         if (!settings.isEmpty())
@@ -243,8 +253,61 @@ private slots:
             QVERIFY2(
                 lines.contains(QStringLiteral("page %1 shown").arg(script.section(QLatin1Char(' '), -1))),
                 qPrintable(lines.join(QLatin1Char('|'))));
-        QVERIFY2(errors.contains("not a regular file, not read: " + QFile::encodeName(pipe) + " (a pipe)"),
+        QVERIFY2(errors.contains("not a regular file, not " + refusal + ": " + QFile::encodeName(pipe)
+                                 + " (a pipe)"),
                  errors.constData());
+    }
+
+    void signalDuringTheStart_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("after"); // the run log line after which it is sent
+        QTest::addColumn<QString>("pipe");  // a pipe in that file's place, when set
+        QTest::newRow("SIGINT as the start begins") << int(SIGINT) << "start" << QString();
+        QTest::newRow("SIGTERM before the library starts") << int(SIGTERM) << "running" << QString();
+        QTest::newRow("SIGTERM, a pipe as the library's log")
+            << int(SIGTERM) << "running" << QStringLiteral("data/pyxclient/pyxclient.log");
+    }
+
+    // SIGINT or SIGTERM during the start, before the login: the program ends in order and
+    // at once, the login never comes (its dialog would answer only after ten minutes).
+    void signalDuringTheStart()
+    {
+        QFETCH(int, signal);
+        QFETCH(QString, after);
+        QFETCH(QString, pipe);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        if (!pipe.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(p.folder(pipe)).path()));
+            QCOMPARE(::mkfifo(QFile::encodeName(p.folder(pipe)).constData(), 0600), 0);
+        }
+        QProcess zul;
+        zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw:0:600000")));
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForStarted());
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(after), qPrintable(p.logText()), 60000);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(::kill(static_cast<pid_t>(zul.processId()), signal), 0);
+        const bool ended = zul.waitForFinished(30000);
+        qInfo("ended %lld ms after the signal", clock.elapsed());
+        if (!ended) {
+            zul.kill();
+            zul.waitForFinished();
+        }
+        const QStringList lines = p.logLines();
+        QVERIFY2(ended, qPrintable(p.logText()));
+        QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(zul.exitCode(), 0);
+        const QString name =
+            signal == SIGINT ? QStringLiteral("signal SIGINT") : QStringLiteral("signal SIGTERM");
+        QVERIFY2(lines.contains(name) && lines.contains(QStringLiteral("login cancelled"))
+                     && !lines.contains(QStringLiteral("main window"))
+                     && lines.last() == QStringLiteral("exit 0"),
+                 qPrintable(p.logText()));
     }
 
     // Random events of every kind, with null, short and long data: the GUI thread

@@ -37,6 +37,7 @@ private slots:
     void damagedAdministratorIsToldAndKept();
     void unwritableStoreIsToldWithItsReason_data();
     void unwritableStoreIsToldWithItsReason();
+    void logInPipesPlaceIsLeftAlone();
 
 private:
     static void restart()
@@ -431,6 +432,18 @@ void TestPyxStore::damagedAdministratorIsToldAndKept()
     PYXSim_SetTimeScale(0);
 }
 
+// Runs the library on the test's data folder again as it goes.
+struct DataFolderBack
+{
+    QByteArray data = qgetenv("PYXSIM_DATA_DIR");
+    ~DataFolderBack()
+    {
+        PYX_Client_UnInit();
+        qputenv("PYXSIM_DATA_DIR", data);
+        PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0);
+    }
+};
+
 enum class Obstacle
 {
     Full,
@@ -487,16 +500,7 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
         return false;
     };
     // The library runs on its own folder again before the mount goes.
-    struct Restore
-    {
-        QByteArray data = qgetenv("PYXSIM_DATA_DIR");
-        ~Restore()
-        {
-            PYX_Client_UnInit();
-            qputenv("PYXSIM_DATA_DIR", data);
-            PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0);
-        }
-    } restore;
+    const DataFolderBack restore;
 
     QCOMPARE(PYX_Client_UnInit(), 1);
     qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
@@ -519,6 +523,33 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
     QCOMPARE(QString::fromUtf8(told.first().data),
              QStringLiteral("Local store write failed: %1: %2")
                  .arg(obstacle == Obstacle::JournalPipe ? journal : file, reason));
+}
+
+// A pipe where the library's log belongs: Init, the reset that opens the log again, and
+// the calls between them never wait on it; a warning line names it each time, the pipe
+// stays and the store keeps working.
+void TestPyxStore::logInPipesPlaceIsLeftAlone()
+{
+    const QString folder = QDir(m_fixture.path()).filePath(QStringLiteral("data-log-pipe"));
+    const QString log = folder + QStringLiteral("/pyxclient.log");
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+    const DataFolderBack restore;
+
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
+    const QByteArray warning = "not a regular file, not written: " + QFile::encodeName(log) + " (a pipe)";
+    QTest::ignoreMessage(QtWarningMsg, warning.constData());
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    PYXSim_SetTimeScale(0);
+    QVERIFY(PYX_Client_AddGroup("Floor 4") > 0);
+    QTest::ignoreMessage(QtWarningMsg, warning.constData());
+    QCOMPARE(PYXSim_ResetStore(), 1);
+    QVERIFY(PyxFixture::flush());
+    struct stat st
+    {
+    };
+    QVERIFY(::stat(QFile::encodeName(log).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
 }
 
 QTEST_GUILESS_MAIN(TestPyxStore)

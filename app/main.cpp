@@ -1,6 +1,10 @@
 #include "app/cstartupframe.h"
 
+#include "platform/csessionstatus.h"
+
 int main(int argc, char *argv[])
 {
-    return CStartupFrame::run(argc, argv);
+    const int status = CStartupFrame::run(argc, argv);
+    CSessionStatus::tell(status);
+    return status;
 }

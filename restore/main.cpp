@@ -5,6 +5,7 @@
 #include "core/cboundedfile.h"
 #include "core/cinifile.h"
 #include "core/corelog.h"
+#include "platform/csessionstatus.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,5 +36,7 @@ int main(int argc, char *argv[])
     window.show();
     window.setArguments(app.arguments().mid(1));
     window.startRestore();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    CSessionStatus::tell(status);
+    return status;
 }

@@ -10,6 +10,6 @@ BIN="$BUILD_DIR/bin/zul"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$BIN"
 fi
-# No display: a virtual X server of 1920x1080, told about on this terminal; Ctrl+C ends ZUL
-# first and the server after it.
+# No display: a virtual X server of 1920x1080, told about on this terminal, kept while ZUL
+# restarts itself or Quillon restores; Ctrl+C ends ZUL first and the server after it.
 exec ./scripts/xvfb-session.sh "$BIN"

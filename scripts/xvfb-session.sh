@@ -3,7 +3,13 @@
 # to look at it. The server runs in a session of its own, so Ctrl+C on the terminal
 # reaches the program only; a signal to this script is passed on to the program. The
 # server ends only after the program has, so the program shuts down in order.
-# Usage: xvfb-session.sh PROGRAM [ARGUMENT...]; ends with the program's exit status.
+# The program is followed through its own restarts: it and every copy it starts carry
+# ZUL_SESSION (this session's folder), and while a process carrying it runs a program of
+# the program's own folder (ZUL restarted after a language or skin change, Quillon
+# restoring data and the ZUL it starts again), the server stays and signals go to it.
+# The script ends with the status of the last one to end: the one it started tells its
+# status itself; later ones append "PID STATUS" to the folder's file "status" as they end.
+# Usage: xvfb-session.sh PROGRAM [ARGUMENT...]
 set -eu
 work=$(mktemp -d)
 xpid=
@@ -17,6 +23,15 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+
+# The folder of the program, by which its copies are told from other processes that
+# inherit the variable (a file manager it opens, a D-Bus daemon started for it).
+path=$(command -v "$1") || {
+    echo "No such program: $1" >&2
+    exit 127
+}
+path=$(readlink -f "$path")
+folder=${path%/*}
 
 # The server picks a free display and writes its number once it takes connections.
 : >"$work/display"
@@ -37,6 +52,7 @@ done
 DISPLAY=:$(head -n 1 "$work/display")
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 export DISPLAY XAUTHORITY
+mkdir "$work/session"
 
 cat <<MSG
 No display is set: $(basename "$1") runs in a virtual X server on display $DISPLAY (1920x1080),
@@ -47,21 +63,75 @@ To look at it:
               or start ZUL with ZUL_TEST_SCRIPT="shot zul.png" to save the main window;
   live:       x11vnc -display $DISPLAY -auth $XAUTHORITY -localhost -nopw  (apt-get install x11vnc), then a VNC
               viewer on localhost:5900.
-To end it: close it there, or press Ctrl+C here (the X server ends after it).
+To end it: close it there, or press Ctrl+C here (the X server ends after it). When it restarts
+itself, the server stays for the new one.
 MSG
 
+# The processes of this session that run a program of the folder, one per line.
+followed() {
+    grep -lzxF "ZUL_SESSION=$work/session" /proc/[0-9]*/environ 2>/dev/null | while read -r environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        exe=$(readlink "/proc/$pid/exe" 2>/dev/null) || continue
+        [ "${exe%/*}" = "$folder" ] && echo "$pid"
+    done || :
+}
+
+# The followed processes, looked for with Ctrl+C on the terminal ignored: a look cut short
+# would find none and end the server under them.
+look() { (trap '' INT TERM HUP && followed); }
+
+# Signals go to the program while it runs, then to the processes followed; the number of
+# the last one passed on stands for the status of a process that ends by it untold.
+signal=
+pass() { # name number
+    signal=$2
+    if kill -0 "$program" 2>/dev/null; then
+        kill "-$1" "$program" 2>/dev/null || :
+    else
+        for pid in $(look); do kill "-$1" "$pid" 2>/dev/null || :; done
+    fi
+}
+
 # A program started in the background would ignore SIGINT; it gets the default back.
-env --default-signal=INT,QUIT "$@" &
+env --default-signal=INT,QUIT ZUL_SESSION="$work/session" "$@" &
 program=$!
 # Ctrl+C reaches the program from the terminal as well; it ends on the first signal.
-trap 'kill -INT "$program" 2>/dev/null || :' INT
-trap 'kill -TERM "$program" 2>/dev/null || :' TERM
-trap 'kill -TERM "$program" 2>/dev/null || :' HUP
+trap 'pass INT 2' INT
+trap 'pass TERM 15' TERM
+trap 'pass TERM 15' HUP
 # wait returns early when a signal is trapped; the program is waited for until it has ended.
 status=0
 while :; do
     wait "$program" && status=0 || status=$?
     kill -0 "$program" 2>/dev/null || break
 done
+
+# Its copies, until none runs: looked for each second (a look reads every process's
+# environment, some 50 ms of system time); a pause is a waited job, so a signal is passed
+# on at once.
+last=
+while :; do
+    pids=$(look) || continue
+    [ -n "$pids" ] || break
+    last=$pids
+    sleep 1 &
+    wait $! || :
+done
+if [ -n "$last" ]; then
+    told=
+    for pid in $last; do
+        line=$(grep "^$pid " "$work/session/status" 2>/dev/null | tail -n 1) || :
+        [ -n "$line" ] && told=${line#* }
+    done
+    if [ -n "$told" ]; then
+        status=$told
+    elif [ -n "$signal" ]; then
+        status=$((128 + signal))
+    else
+        echo "$(basename "$1") ended without telling its exit status." >&2
+        status=1
+    fi
+fi
 trap - INT TERM HUP
 exit "$status"

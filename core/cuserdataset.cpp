@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
@@ -18,6 +19,7 @@
 #include <algorithm>
 
 const QString CUserDataSet::MapsFolder = QStringLiteral("maps");
+const QString CUserDataSet::MapFile = QStringLiteral("map.xml");
 const QStringList CUserDataSet::ProgramFiles = {QStringLiteral("logs.db"), QStringLiteral("config.ini"),
                                                 QStringLiteral("map.xml"), QStringLiteral("preview.xml"),
                                                 QStringLiteral("DecoderXml.xml")};
@@ -34,6 +36,13 @@ bool hasSuffix(const QString &name, std::initializer_list<const char *> suffixes
     return false;
 }
 
+// Without regard to case; names equal that way in a fixed order.
+bool nameOrder(const QString &a, const QString &b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
 QStringList plainFiles(const QString &folder, bool (*accept)(const QString &))
 {
     QStringList names;
@@ -43,9 +52,21 @@ QStringList plainFiles(const QString &folder, bool (*accept)(const QString &))
     for (const QFileInfo &info : entries)
         if (!accept || accept(info.fileName()))
             names << info.fileName();
-    std::sort(names.begin(), names.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(names.begin(), names.end(), &nameOrder);
     return names;
+}
+
+// The names of the list that equal another of it without regard to case, with prefix.
+QStringList clashing(const QStringList &names, const QString &prefix)
+{
+    QHash<QString, int> counts;
+    for (const QString &name : names)
+        ++counts[name.toCaseFolded()];
+    QStringList out;
+    for (const QString &name : names)
+        if (counts.value(name.toCaseFolded()) > 1)
+            out << prefix + name;
+    return out;
 }
 
 constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
@@ -160,7 +181,7 @@ QStringList CUserDataSet::mapPictures(const QString &folder)
 
 QStringList CUserDataSet::mapFolderFiles(const QString &folder)
 {
-    const QString maps = mapsFolder(folder);
+    const QString maps = folder + QLatin1Char('/') + MapsFolder;
     return QFileInfo(maps).isDir() && !QFileInfo(maps).isSymLink() ? plainFiles(maps, nullptr)
                                                                    : QStringList();
 }
@@ -172,6 +193,59 @@ bool CUserDataSet::holdsBackup(const QString &folder)
         return ProgramFiles.contains(name, Qt::CaseInsensitive);
     });
     return programFile || !mapPictures(folder).isEmpty();
+}
+
+bool CUserDataSet::holdsMaps(const QString &folder)
+{
+    const QStringList names = dataFiles(folder);
+    return names.contains(MapFile, Qt::CaseInsensitive) || !mapPictures(folder).isEmpty();
+}
+
+QString CUserDataSet::canonicalName(const QString &name)
+{
+    for (const QString &own : ProgramFiles)
+        if (own.compare(name, Qt::CaseInsensitive) == 0)
+            return own;
+    return name;
+}
+
+QStringList CUserDataSet::caseClashes(const QString &folder)
+{
+    QStringList out = clashing(dataFiles(folder), QString());
+    QStringList maps;
+    const QStringList folders =
+        QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &name : folders)
+        if (name.compare(MapsFolder, Qt::CaseInsensitive) == 0)
+            maps << name;
+    std::sort(maps.begin(), maps.end(), &nameOrder);
+    if (maps.size() > 1)
+        out << maps;
+    else
+        out << clashing(mapPictures(folder), MapsFolder + QLatin1Char('/'));
+    return out;
+}
+
+QStringList CUserDataSet::pictureNamesOf(const QString &mapFile)
+{
+    QStringList names;
+    TiXmlDocument doc;
+    if (!CBoundedFile::loadXml(doc, mapFile))
+        return names;
+    // Depth first; the reader bounds the nesting.
+    QList<const TiXmlElement *> pending;
+    if (doc.RootElement())
+        pending << doc.RootElement();
+    while (!pending.isEmpty()) {
+        const TiXmlElement *element = pending.takeLast();
+        // The map page writes the picture's full path in the local encoding.
+        if (const char *image = element->Attribute("image"))
+            names << QFileInfo(QString::fromLocal8Bit(image)).fileName();
+        for (const TiXmlElement *child = element->FirstChildElement(); child;
+             child = child->NextSiblingElement())
+            pending << child;
+    }
+    return names;
 }
 
 bool CUserDataSet::overlaps(const QString &a, const QString &b)

@@ -13,6 +13,8 @@ class CUserDataSet
 {
 public:
     static const QString MapsFolder;
+    // The map file; it and the pictures of maps travel together.
+    static const QString MapFile;
 
     static bool isDataFileName(const QString &name);
     static bool isMapPictureName(const QString &name);
@@ -20,7 +22,8 @@ public:
     static QStringList dataFiles(const QString &folder);
     // Names of the set's pictures in folder/maps, sorted the same way.
     static QStringList mapPictures(const QString &folder);
-    // Plain files (no links) directly in folder/maps, whatever their names.
+    // Plain files (no links) directly in folder/maps (that spelling: the folder the
+    // program reads), whatever their names.
     static QStringList mapFolderFiles(const QString &folder);
     // The maps subfolder of folder, found without regard to case.
     static QString mapsFolder(const QString &folder);
@@ -32,6 +35,19 @@ public:
     // picture of the set in its maps subfolder (names without regard to case). A folder
     // of other files, even *.ini or *.xml ones, is no backup.
     static bool holdsBackup(const QString &folder);
+    // Whether folder holds maps: the map file or a picture of the set in its maps subfolder.
+    static bool holdsMaps(const QString &folder);
+
+    // The name the program reads a data file under: a program file in its own spelling
+    // (LOGS.DB is logs.db), any other name as given.
+    static QString canonicalName(const QString &name);
+    // Names of the set in folder that equal another of its names without regard to case
+    // ("logs.db" and "LOGS.DB", "maps/a.png" and "maps/A.PNG", two maps folders): such a
+    // folder cannot be restored, as one file of the user's would have to take two.
+    static QStringList caseClashes(const QString &folder);
+    // File names of the pictures a map file names (its "image" attributes), in the
+    // spelling the program reads them under; empty when the file cannot be read.
+    static QStringList pictureNamesOf(const QString &mapFile);
 
     // Whether the two folders are the same or one lies inside the other, compared by
     // their canonical paths (a path that does not exist is compared as given, cleaned).

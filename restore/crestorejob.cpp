@@ -11,6 +11,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 #include <utility>
 
 #include <csignal>
@@ -64,11 +66,21 @@ QString CRestoreJob::noBackupIn(const QString &folder)
     return tr("%1 holds no backup").arg(folder);
 }
 
+QString CRestoreJob::caseClashesIn(const QString &folder, const QStringList &names)
+{
+    return tr("%1 holds files whose names differ only in case: %2")
+        .arg(folder, names.join(QStringLiteral(", ")));
+}
+
 bool CRestoreJob::run(QString *error)
 {
     // An empty or foreign folder would only empty the user's maps.
     if (!CUserDataSet::holdsBackup(m_source)) {
         *error = noBackupIn(m_source);
+        return false;
+    }
+    if (const QStringList clashes = CUserDataSet::caseClashes(m_source); !clashes.isEmpty()) {
+        *error = caseClashesIn(m_source, clashes);
         return false;
     }
     // What an earlier run left is of no use.
@@ -116,31 +128,70 @@ bool CRestoreJob::stage(QString *error)
     };
 
     m_entries.clear();
+    // Each data file of the backup comes in under the name the program reads.
+    QStringList incoming;
     for (const QString &name : CUserDataSet::dataFiles(m_source)) {
-        if (!copy(m_source + QLatin1Char('/') + name, staged + QLatin1Char('/') + name))
+        const QString as = CUserDataSet::canonicalName(name);
+        if (!copy(m_source + QLatin1Char('/') + name, staged + QLatin1Char('/') + as))
             return false;
-        m_entries << Entry{name, QFileInfo::exists(m_user + QLatin1Char('/') + name), true};
+        incoming << as;
+    }
+    // Map pictures and the map file travel together: a backup with either replaces both,
+    // so no map file is left naming pictures that went; one with neither keeps both.
+    m_maps = CUserDataSet::holdsMaps(m_source);
+    QStringList replaced = incoming;
+    if (m_maps && !incoming.contains(CUserDataSet::MapFile))
+        replaced << CUserDataSet::MapFile;
+
+    // Every file of the user's of a replaced name goes aside, whatever its case, so two
+    // spellings never stand side by side.
+    const QStringList present = CUserDataSet::dataFiles(m_user);
+    for (const QString &name : std::as_const(replaced)) {
+        QStringList spellings;
+        for (const QString &own : present)
+            if (own.compare(name, Qt::CaseInsensitive) == 0)
+                spellings << own;
+        const bool comesIn = incoming.contains(name);
+        for (const QString &own : std::as_const(spellings))
+            m_entries << Entry{own, true, comesIn && own == name};
+        if (comesIn && !spellings.contains(name))
+            m_entries << Entry{name, false, true};
         // A journal left beside the database being replaced would be played back into
         // the restored file: companions go aside with it and do not come back.
-        for (const QString &suffix : CUserDataSet::DatabaseCompanions)
-            if (name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)
-                && QFileInfo(m_user + QLatin1Char('/') + name + suffix).isFile())
-                m_entries << Entry{name + suffix, true, false};
+        if (!spellings.contains(name))
+            spellings << name;
+        for (const QString &database : std::as_const(spellings))
+            for (const QString &suffix : CUserDataSet::DatabaseCompanions)
+                if (database.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)
+                    && QFileInfo(m_user + QLatin1Char('/') + database + suffix).isFile())
+                    m_entries << Entry{database + suffix, true, false};
     }
+    if (!m_maps)
+        return true;
+
+    // Pictures come in under the names the backup's map file gives them.
+    const QStringList named =
+        incoming.contains(CUserDataSet::MapFile)
+            ? CUserDataSet::pictureNamesOf(staged + QLatin1Char('/') + CUserDataSet::MapFile)
+            : QStringList();
     const QString sourceMaps = CUserDataSet::mapsFolder(m_source);
     QStringList pictures;
     for (const QString &name : CUserDataSet::mapPictures(m_source)) {
-        if (!copy(sourceMaps + QLatin1Char('/') + name, stagedMaps + QLatin1Char('/') + name))
+        const auto found = std::find_if(named.cbegin(), named.cend(), [&](const QString &n) {
+            return n.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        const QString as = found != named.cend() ? *found : name;
+        if (!copy(sourceMaps + QLatin1Char('/') + name, stagedMaps + QLatin1Char('/') + as))
             return false;
-        pictures << name;
+        pictures << as;
     }
     // Every plain file of the user's maps folder goes; the backup's pictures come in.
-    const QStringList present = CUserDataSet::mapFolderFiles(m_user);
+    const QStringList inMaps = CUserDataSet::mapFolderFiles(m_user);
     const QString prefix = CUserDataSet::MapsFolder + QLatin1Char('/');
-    for (const QString &name : present)
+    for (const QString &name : inMaps)
         m_entries << Entry{prefix + name, true, pictures.contains(name)};
-    for (const QString &name : pictures)
-        if (!present.contains(name))
+    for (const QString &name : std::as_const(pictures))
+        if (!inMaps.contains(name))
             m_entries << Entry{prefix + name, false, true};
     return true;
 }
@@ -157,19 +208,16 @@ bool CRestoreJob::move(const QString &from, const QString &to)
 bool CRestoreJob::swap(QString *error)
 {
     const QString old = m_work + QLatin1Char('/') + kOld;
+    const QString userMaps = m_user + QLatin1Char('/') + CUserDataSet::MapsFolder;
     if (!CAppPaths::makePrivateFolder(old)
         || !CAppPaths::makePrivateFolder(old + QLatin1Char('/') + CUserDataSet::MapsFolder)
-        || !CAppPaths::makePrivateFolder(CUserDataSet::mapsFolder(m_user))) {
-        *error = QStringLiteral("%1: cannot be created").arg(old);
+        || (m_maps && !CAppPaths::makePrivateFolder(userMaps))) {
+        *error = QStringLiteral("%1: cannot be created").arg(m_maps ? userMaps : old);
         return false;
     }
-    // The user's maps folder under the name the set uses.
-    const QString userMaps = CUserDataSet::mapsFolder(m_user);
-    const auto userPath = [&](const QString &relative) {
-        return relative.startsWith(CUserDataSet::MapsFolder + QLatin1Char('/'))
-                   ? userMaps + relative.mid(CUserDataSet::MapsFolder.size())
-                   : m_user + QLatin1Char('/') + relative;
-    };
+    // The user's maps folder is the one the program reads ("maps"), made above when the
+    // backup brings maps.
+    const auto userPath = [&](const QString &relative) { return m_user + QLatin1Char('/') + relative; };
 
     QSaveFile journal(m_work + QLatin1Char('/') + kJournal);
     if (!journal.open(QIODevice::WriteOnly)
@@ -296,5 +344,7 @@ QString CRestoreJob::checkArguments(const QStringList &arguments, const QString 
         return QStringLiteral("the backup folder is the user folder or overlaps it");
     if (!CUserDataSet::holdsBackup(source))
         return noBackupIn(arguments.at(0));
+    if (const QStringList clashes = CUserDataSet::caseClashes(source); !clashes.isEmpty())
+        return caseClashesIn(arguments.at(0), clashes);
     return QString();
 }

@@ -8,13 +8,17 @@
 // Restores a backup folder into a user's data folder without ever leaving a mix of old
 // and new files behind:
 //  1. staging: every file of the backed-up set is copied into
-//     <program folder>/data/restore/<user>/staged (owner-only files and folders),
-//     verified against its source and checked as the program reads it (a damaged
-//     backup is refused whole before anything is replaced);
+//     <program folder>/data/restore/<user>/staged (owner-only files and folders) under
+//     the name the program reads (LOGS.DB as logs.db, a picture as the map file names
+//     it), verified against its source and checked as the program reads it (a damaged
+//     backup, or one holding two spellings of a name, is refused whole before anything
+//     is replaced);
 //  2. swap: a journal naming every file to be replaced is written, the files to replace
-//     (with the companions of a database, "-journal", "-wal", "-shm", which never come
-//     back beside the new file, and every file of the user's maps folder) are moved
-//     aside into .../old, and the staged files are renamed into the user folder;
+//     (the user's files of each incoming name in any case, with the companions of a
+//     database, "-journal", "-wal", "-shm", which never come back beside the new file;
+//     when the backup holds maps, the map file and every file of the user's maps
+//     folder) are moved aside into .../old, and the staged files are renamed into the
+//     user folder;
 //  3. the journal is removed (the restore counts from here) and the work folder with it.
 // Any failure rolls the user folder back to its old files. A restore that was cut off
 // (the program killed) is rolled back by rollBackInterrupted() at the next start of
@@ -45,8 +49,8 @@ public:
     // Checks Quillon's command line (source, user folder, program name[, process id]):
     // empty when it may be acted on, else the reason. The user folder must be a direct
     // child of data/users in the program folder, the program name the one of
-    // version.txt, the source an existing folder that holds a backup and neither is nor
-    // contains nor lies inside the user folder.
+    // version.txt, the source an existing folder that holds a backup, no two spellings
+    // of one name, and neither is nor contains nor lies inside the user folder.
     static QString checkArguments(const QStringList &arguments, const QString &programFolder);
 
 private:
@@ -64,6 +68,8 @@ private:
     static bool readJournal(const QString &work, QList<Entry> *entries);
     // "<folder> holds no backup", translated.
     static QString noBackupIn(const QString &folder);
+    // "<folder> holds files whose names differ only in case: <names>", translated.
+    static QString caseClashesIn(const QString &folder, const QStringList &names);
 
     QString m_source;
     QString m_user;
@@ -71,6 +77,7 @@ private:
     QList<Entry> m_entries;
     int m_moves = 0;
     bool m_damaged = false;
+    bool m_maps = false; // the backup replaces the maps
 };
 
 #endif // CRESTOREJOB_H

@@ -194,9 +194,18 @@ QStringList CBackupWidget::backupUserData(const QString &userFolder, const QStri
         qCWarning(lcSchedule) << "backup:" << error;
         failed << name;
     };
+    // An older copy of a name in another case (through a FAT stick) goes: two spellings
+    // of one name make a backup no restore can take.
+    const auto clearOtherSpellings = [](const QString &folder, const QString &name) {
+        const QStringList present = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &other : present)
+            if (other != name && other.compare(name, Qt::CaseInsensitive) == 0)
+                QFile::remove(folder + QLatin1Char('/') + other);
+    };
     for (const QString &name : CUserDataSet::dataFiles(userFolder)) {
         const QString from = userFolder + QLatin1Char('/') + name;
         const QString to = target + QLatin1Char('/') + name;
+        clearOtherSpellings(target, name);
         QString error;
         // The log database may be written meanwhile; a file that is no database is copied.
         const bool ok = name.compare(kLogDatabase, Qt::CaseInsensitive) == 0 && isSqliteFile(from)
@@ -205,10 +214,11 @@ QStringList CBackupWidget::backupUserData(const QString &userFolder, const QStri
         copied(ok, to, name, error);
     }
     const QString maps = CUserDataSet::mapsFolder(userFolder);
-    const QString targetMaps = target + QLatin1Char('/') + CUserDataSet::MapsFolder;
+    const QString targetMaps = CUserDataSet::mapsFolder(target);
     CAppPaths::makePrivateFolder(targetMaps);
     for (const QString &name : CUserDataSet::mapPictures(userFolder)) {
         const QString to = targetMaps + QLatin1Char('/') + name;
+        clearOtherSpellings(targetMaps, name);
         QString error;
         copied(CUserDataSet::copyFile(maps + QLatin1Char('/') + name, to, false, &error), to,
                CUserDataSet::MapsFolder + QLatin1Char('/') + name, error);
@@ -266,6 +276,13 @@ void CBackupWidget::onDevicesImportClicked()
     // A folder without the files a backup writes would only empty the user's maps.
     if (!CUserDataSet::holdsBackup(source)) {
         FancyMessageBox::showMessage(tr("The recovery path holds no backup data: %1").arg(source));
+        return;
+    }
+    // Two files of one name in different case (a copy through a FAT stick) cannot both
+    // replace the user's file.
+    if (const QStringList clashes = CUserDataSet::caseClashes(source); !clashes.isEmpty()) {
+        FancyMessageBox::showMessage(tr("The recovery path holds files whose names differ only in case: %1")
+                                         .arg(clashes.join(QStringLiteral(", "))));
         return;
     }
     const int answer =

@@ -1019,6 +1019,10 @@
         <source>The recovery path holds no backup data: %1</source>
         <translation>Der Wiederherstellungsordner enthält keine Sicherung: %1</translation>
     </message>
+    <message>
+        <source>The recovery path holds files whose names differ only in case: %1</source>
+        <translation>Der Wiederherstellungsordner enthält Dateien, deren Namen sich nur in Groß- und Kleinschreibung unterscheiden: %1</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

@@ -1019,6 +1019,10 @@
         <source>The recovery path holds no backup data: %1</source>
         <translation>恢复路径中没有备份数据：%1</translation>
     </message>
+    <message>
+        <source>The recovery path holds files whose names differ only in case: %1</source>
+        <translation>恢复路径中有仅大小写不同的同名文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

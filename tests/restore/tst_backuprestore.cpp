@@ -33,7 +33,8 @@ private slots:
         const QString user = p.folder(QStringLiteral("data/users/admin"));
         writeFile(user + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
         writeFile(user + QStringLiteral("/maps/a.png"), "picture a");
-        writeFile(user + QStringLiteral("/maps.xml"), "<maps/>");
+        writeFile(user + QStringLiteral("/map.xml"),
+                  "<Maps><Map image=\"" + user.toUtf8() + "/maps/a.png\"/></Maps>");
         QTemporaryDir backup;
         const QString go = backup.filePath(QStringLiteral("go"));
         const QString script =
@@ -53,6 +54,13 @@ private slots:
         const Tree saved = treeOf(backup.filePath(QStringLiteral("set")));
         QVERIFY(saved.contains(QStringLiteral("logs.db")));
         QCOMPARE(saved.value(QStringLiteral("maps/a.png")), QByteArray("picture a"));
+        // Copied through a FAT stick: names in capitals.
+        const QString set = backup.filePath(QStringLiteral("set"));
+        for (const char *name : {"logs.db", "config.ini", "map.xml", "maps/a.png", "maps"}) {
+            const QString from = set + QLatin1Char('/') + QLatin1String(name);
+            QVERIFY(QFile::rename(from, QFileInfo(from).path() + QLatin1Char('/')
+                                            + QFileInfo(from).fileName().toUpper()));
+        }
         // The data changes after the backup.
         writeFile(user + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=90\n");
         writeFile(user + QStringLiteral("/extra.xml"), "<extra/>");
@@ -76,9 +84,13 @@ private slots:
         const Tree restored = treeOf(user);
         for (auto it = saved.cbegin(); it != saved.cend(); ++it)
             QVERIFY2(restored.value(it.key()) == it.value(), qPrintable(it.key()));
-        // Top-level data the backup lacks stays; the maps are the backup's.
+        // Top-level data the backup lacks stays; the maps are the backup's, every file under
+        // the name the program reads, none beside it in capitals.
         QCOMPARE(restored.value(QStringLiteral("extra.xml")), QByteArray("<extra/>"));
         QVERIFY(!restored.contains(QStringLiteral("maps/b.png")));
+        const QStringList names = restored.keys();
+        for (const QString &name : names)
+            QVERIFY2(name.toUpper() != name, qPrintable(name));
         QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
     }
 

@@ -35,6 +35,23 @@ QStringList notPrivate(const QString &folder)
     return out;
 }
 
+// Quillon refuses the backup with line and exit 2, and so does the restore itself (the
+// folder may change while ZUL ends); nothing changes.
+void refusedChangingNothing(const RestoreProgram &p, const QString &line)
+{
+    const Tree before = treeOf(p.dir.path());
+    QByteArray output;
+    QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 2);
+    QVERIFY2(output.contains(line.toUtf8()), output.constData());
+    QCOMPARE(treeOf(p.dir.path()), before);
+    QVERIFY(!p.zulStarted());
+    CRestoreJob job(p.dir.path(), p.backup(), p.user());
+    QString error;
+    QVERIFY(!job.run(&error));
+    QCOMPARE(error, line);
+    QCOMPARE(treeOf(p.dir.path()), before);
+}
+
 } // namespace
 
 // Quillon as a process: the restore, its refusals, the wait for ZUL, and what a failure
@@ -262,15 +279,77 @@ private slots:
               span, moves, old, 20 - old, mixed);
     }
 
-    void backupWithoutMapsEmptiesTheUsersMaps()
+    // Names in another case (a copy through a FAT stick) replace the user's files of that
+    // name, whatever their case, and land under the names the program reads; a backup
+    // holding two spellings of one name is refused. Map pictures and map.xml travel
+    // together: a backup with neither keeps both, one with either replaces both.
+    void oneSpellingAndWholeMaps_data()
     {
+        QTest::addColumn<Tree>("user");
+        QTest::addColumn<Tree>("backup");
+        QTest::addColumn<Tree>("restored");
+        QTest::addColumn<QString>("clashes"); // refused, nothing changed
+        const QByteArray map = "<Maps><Map image=\"/elsewhere/maps/new.png\"/></Maps>";
+        const Tree user{{"logs.db", "old log"},
+                        {"config.ini", "[a]\nold=1\n"},
+                        {"map.xml", "<Maps old=\"1\"/>"},
+                        {"maps/old.png", "old picture"}};
+        Tree journal = user;
+        journal.insert(QStringLiteral("logs.db-journal"), "journal of the old log");
+        Tree keptMaps = user;
+        keptMaps.insert(QStringLiteral("logs.db"), "");
+        QTest::newRow("names in capitals")
+            << journal
+            << Tree{{"LOGS.DB", ""}, {"MAP.XML", map}, {"MAPS/NEW.PNG", "new"}, {"MAPS/OTHER.JPG", "other"}}
+            << Tree{{"logs.db", ""},
+                    {"config.ini", "[a]\nold=1\n"},
+                    {"map.xml", map},
+                    {"maps/new.png", "new"},
+                    {"maps/OTHER.JPG", "other"}}
+            << QString();
+        QTest::newRow("the user's own second spelling goes too")
+            << Tree{{"config.ini", "[a]\nold=1\n"}, {"CONFIG.INI", "[a]\nstray=1\n"}}
+            << Tree{{"Config.ini", "[a]\nnew=1\n"}} << Tree{{"config.ini", "[a]\nnew=1\n"}} << QString();
+        QTest::newRow("no maps: the user's stay") << user << Tree{{"logs.db", ""}} << keptMaps << QString();
+        QTest::newRow("map file alone replaces the pictures")
+            << user << Tree{{"map.xml", "<Maps/>"}}
+            << Tree{{"logs.db", "old log"}, {"config.ini", "[a]\nold=1\n"}, {"map.xml", "<Maps/>"}}
+            << QString();
+        QTest::newRow("pictures alone take the map file")
+            << user << Tree{{"maps/b.png", "b"}}
+            << Tree{{"logs.db", "old log"}, {"config.ini", "[a]\nold=1\n"}, {"maps/b.png", "b"}} << QString();
+        QTest::newRow("two spellings of a file")
+            << user << Tree{{"logs.db", ""}, {"LOGS.DB", ""}} << Tree{} << "LOGS.DB, logs.db";
+        QTest::newRow("two spellings of a picture")
+            << user << Tree{{"maps/a.png", "a"}, {"maps/A.PNG", "A"}} << Tree{} << "maps/A.PNG, maps/a.png";
+        QTest::newRow("two maps folders")
+            << user << Tree{{"maps/a.png", "a"}, {"MAPS/b.png", "b"}} << Tree{} << "MAPS, maps";
+    }
+
+    void oneSpellingAndWholeMaps()
+    {
+        QFETCH(Tree, user);
+        QFETCH(Tree, backup);
+        QFETCH(Tree, restored);
+        QFETCH(QString, clashes);
         RestoreProgram p;
         QVERIFY(p.prepare());
-        writeFile(p.user() + QStringLiteral("/maps/old.png"), "old");
-        writeFile(p.backup() + QStringLiteral("/config.ini"), "new");
-        QCOMPARE(p.runQuillon(p.arguments()), 0);
-        QCOMPARE(treeOf(p.user()), (Tree{{"config.ini", "new"}}));
-        QVERIFY(QFileInfo(p.user() + QStringLiteral("/maps")).isDir());
+        for (auto it = user.cbegin(); it != user.cend(); ++it)
+            writeFile(p.user() + QLatin1Char('/') + it.key(), it.value());
+        for (auto it = backup.cbegin(); it != backup.cend(); ++it)
+            writeFile(p.backup() + QLatin1Char('/') + it.key(), it.value());
+        const QString fast = QStringLiteral("QUILLON_TEST_POLL_MS=0");
+        if (clashes.isEmpty()) {
+            // Killed in the swap: rolled back to the old files in their own spellings.
+            QCOMPARE(p.runQuillon(p.arguments(), {fast, QStringLiteral("QUILLON_TEST_KILL_AT=swap")}), -1);
+            QCOMPARE(p.runQuillon({}), 2);
+            QCOMPARE(treeOf(p.user()), user);
+            QCOMPARE(p.runQuillon(p.arguments(), {fast}), 0);
+            QCOMPARE(treeOf(p.user()), restored);
+            return;
+        }
+        refusedChangingNothing(
+            p, p.backup() + QStringLiteral(" holds files whose names differ only in case: ") + clashes);
     }
 
     // A backup holds at least one of the files the program writes into a user folder, or
@@ -279,21 +358,24 @@ private slots:
     void whatCountsAsABackup_data()
     {
         QTest::addColumn<QStringList>("files");
-        QTest::addColumn<bool>("backup");
-        QTest::newRow("empty folder") << QStringList{} << false;
-        QTest::newRow("foreign files") << QStringList{"settings.ini", "README.xml"} << false;
-        QTest::newRow("foreign maps folder") << QStringList{"notes.txt", "maps/readme.txt"} << false;
+        QTest::addColumn<QStringList>("restored"); // empty: no backup
+        QTest::newRow("empty folder") << QStringList{} << QStringList{};
+        QTest::newRow("foreign files") << QStringList{"settings.ini", "README.xml"} << QStringList{};
+        QTest::newRow("foreign maps folder") << QStringList{"notes.txt", "maps/readme.txt"} << QStringList{};
         QTest::newRow("program files below the top")
-            << QStringList{"sub/logs.db", "maps/config.ini"} << false;
-        QTest::newRow("decoder schemes, name in another case") << QStringList{"decoderxml.XML"} << true;
-        QTest::newRow("a program file among others") << QStringList{"README.xml", "map.xml"} << true;
-        QTest::newRow("map pictures alone") << QStringList{"maps/new.png"} << true;
+            << QStringList{"sub/logs.db", "maps/config.ini"} << QStringList{};
+        QTest::newRow("decoder schemes, name in another case")
+            << QStringList{"decoderxml.XML"} << QStringList{"DecoderXml.xml", "config.ini", "maps/old.png"};
+        QTest::newRow("a program file among others")
+            << QStringList{"README.xml", "map.xml"} << QStringList{"README.xml", "config.ini", "map.xml"};
+        QTest::newRow("map pictures alone")
+            << QStringList{"maps/new.png"} << QStringList{"config.ini", "maps/new.png"};
     }
 
     void whatCountsAsABackup()
     {
         QFETCH(QStringList, files);
-        QFETCH(bool, backup);
+        QFETCH(QStringList, restored);
         RestoreProgram p;
         QVERIFY(p.prepare());
         writeFile(p.user() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=90\n");
@@ -301,27 +383,12 @@ private slots:
         for (const QString &file : files)
             writeFile(p.backup() + QLatin1Char('/') + file,
                       file.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive) ? "<data/>" : "[a]\nb=1\n");
-        const Tree before = treeOf(p.dir.path());
-        QByteArray output;
-        const int code = p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output);
-        if (backup) {
-            QCOMPARE(code, 0);
-            Tree restored = treeOf(p.backup());
-            restored.insert(QStringLiteral("config.ini"), "[System]\nLogSavingdays=90\n");
-            QCOMPARE(treeOf(p.user()), restored);
+        if (restored.isEmpty()) {
+            refusedChangingNothing(p, p.backup() + QStringLiteral(" holds no backup"));
             return;
         }
-        QCOMPARE(code, 2);
-        const QString line = p.backup() + QStringLiteral(" holds no backup");
-        QVERIFY2(output.contains(line.toUtf8()), output.constData());
-        QCOMPARE(treeOf(p.dir.path()), before);
-        QVERIFY(!p.zulStarted());
-
-        CRestoreJob job(p.dir.path(), p.backup(), p.user());
-        QString error;
-        QVERIFY(!job.run(&error));
-        QCOMPARE(error, line);
-        QCOMPARE(treeOf(p.dir.path()), before);
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}), 0);
+        QCOMPARE(treeOf(p.user()).keys(), restored);
     }
 
     void hostileArgumentsChangeNothing_data()

@@ -202,9 +202,13 @@ private slots:
     {
         makeDatabase(user() + QStringLiteral("/logs.db"), 25);
         write(user() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
+        write(user() + QStringLiteral("/maps/Plan.png"), "plan");
         write(target() + QStringLiteral("/logs.db"), "an older backup");
         write(target() + QStringLiteral("/mine.txt"), "kept");
-        write(target() + QStringLiteral("/maps/old.png"), "kept too");
+        // An older backup copied through a FAT stick: one file in one spelling after it.
+        write(target() + QStringLiteral("/CONFIG.INI"), "[System]\nLogSavingdays=1\n");
+        write(target() + QStringLiteral("/MAPS/old.png"), "kept too");
+        write(target() + QStringLiteral("/MAPS/PLAN.PNG"), "older plan");
         CBackupWidget page;
         field(page, "lineEditBackupPath")->setText(target());
         buttonByText(&page, QStringLiteral("Backup"))->click();
@@ -213,7 +217,8 @@ private slots:
         QCOMPARE(read(target() + QStringLiteral("/config.ini")),
                  read(user() + QStringLiteral("/config.ini")));
         QCOMPARE(read(target() + QStringLiteral("/mine.txt")), QByteArray("kept"));
-        QCOMPARE(tree(target()), (QStringList{"config.ini", "logs.db", "maps/old.png", "mine.txt"}));
+        QCOMPARE(tree(target()),
+                 (QStringList{"MAPS/Plan.png", "MAPS/old.png", "config.ini", "logs.db", "mine.txt"}));
     }
 
     void copiesAreOwnerOnlyAndChecked()
@@ -360,6 +365,12 @@ private slots:
         const QString none = QStringLiteral("The recovery path holds no backup data: ");
         QTest::newRow("empty folder") << "TARGET/empty" << none + "TARGET/empty";
         QTest::newRow("foreign files") << "TARGET/foreign" << none + "TARGET/foreign";
+        // Two spellings of one name (a copy through a FAT stick) cannot both replace the
+        // user's file.
+        const QString clash =
+            QStringLiteral("The recovery path holds files whose names differ only in case: ");
+        QTest::newRow("two spellings of a file") << "TARGET/clash" << clash + "LOGS.DB, logs.db";
+        QTest::newRow("two maps folders") << "TARGET/maps2" << clash + "MAPS, maps";
     }
 
     void recoveryChecks()
@@ -373,6 +384,10 @@ private slots:
         write(target() + QStringLiteral("/foreign/settings.ini"), "[a]\nb=1\n");
         write(target() + QStringLiteral("/foreign/README.xml"), "<readme/>");
         write(target() + QStringLiteral("/foreign/maps/readme.txt"), "text");
+        write(target() + QStringLiteral("/clash/logs.db"), "");
+        write(target() + QStringLiteral("/clash/LOGS.DB"), "");
+        write(target() + QStringLiteral("/maps2/maps/a.png"), "png");
+        write(target() + QStringLiteral("/maps2/MAPS/b.png"), "png");
         path.replace(QStringLiteral("USER"), user()).replace(QStringLiteral("TARGET"), target());
         toast.replace(QStringLiteral("TARGET"), target());
         CBackupWidget page;

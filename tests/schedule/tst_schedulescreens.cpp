@@ -138,14 +138,28 @@ private slots:
                                 + QStringLiteral("/skin/default/buttons/Backup.png"),
                             user + QStringLiteral("/maps/plan.png")));
 
+        // A backup copied through a FAT stick beside the one it was copied from: refused.
+        const QString clash = out.filePath(QStringLiteral("clash"));
+        QVERIFY(QDir().mkpath(clash));
+        for (const char *name : {"logs.db", "LOGS.DB"}) {
+            QFile file(clash + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+
         run(p, QStringLiteral("admin:prog-pw"),
-            QStringLiteral("open 43;field lineEditBackupPath %1;press Backup;toast;shot %2;"
-                           "field lineEditH264File %3;field lineEditAviPath %4;press H264 to avi Convert;"
-                           "waittoast Convert finish;shot %5;close")
+            QStringLiteral(
+                "open 43;field lineEditBackupPath %1;press Backup;toast;shot %2;"
+                "field lineEditH264File %3;field lineEditAviPath %4;press H264 to avi Convert;"
+                "waittoast Convert finish;shot %5;field lineEditRecoveryPath %6;press Recovery;toast;"
+                "shot %7;close")
                 .arg(out.filePath(QStringLiteral("backup")), shot("backup_done.png"), recording, out.path(),
-                     shot("backup_converted.png")),
+                     shot("backup_converted.png"), clash, shot("backup_recovery_refused.png")),
             1);
         QVERIFY2(p.logLines().contains(QStringLiteral("toast Backup data succeed")), qPrintable(p.logText()));
+        QVERIFY2(p.logLines().contains(
+                     QStringLiteral("toast The recovery path holds files whose names differ only in case: "
+                                    "LOGS.DB, logs.db")),
+                 qPrintable(p.logText()));
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("backup/config.ini"))));
         QVERIFY(QFile::exists(out.filePath(QStringLiteral("backup/maps/plan.png"))));
 
@@ -157,6 +171,7 @@ private slots:
         QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("h264"));
         checkPicture(shot("backup_done.png"));
         checkPicture(shot("backup_converted.png"));
+        checkPicture(shot("backup_recovery_refused.png"));
     }
 };
 

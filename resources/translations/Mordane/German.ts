@@ -7,6 +7,10 @@
         <source>%1 holds no backup</source>
         <translation>%1 enthält keine Sicherung</translation>
     </message>
+    <message>
+        <source>%1 holds files whose names differ only in case: %2</source>
+        <translation>%1 enthält Dateien, deren Namen sich nur in Groß- und Kleinschreibung unterscheiden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Quillon</name>

@@ -7,6 +7,10 @@
         <source>%1 holds no backup</source>
         <translation>%1 中没有备份</translation>
     </message>
+    <message>
+        <source>%1 holds files whose names differ only in case: %2</source>
+        <translation>%1 中有仅大小写不同的同名文件：%2</translation>
+    </message>
 </context>
 <context>
     <name>Quillon</name>

@@ -226,6 +226,15 @@ QStringList CUserDataSet::caseClashes(const QString &folder)
     return out;
 }
 
+QString CUserDataSet::listedNames(const QStringList &names)
+{
+    constexpr int kShown = 4;
+    QString text = names.mid(0, kShown).join(QStringLiteral(", "));
+    if (names.size() > kShown)
+        text += QStringLiteral(", ...");
+    return text;
+}
+
 QStringList CUserDataSet::pictureNamesOf(const QString &mapFile)
 {
     QStringList names;

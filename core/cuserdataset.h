@@ -45,6 +45,8 @@ public:
     // ("logs.db" and "LOGS.DB", "maps/a.png" and "maps/A.PNG", two maps folders): such a
     // folder cannot be restored, as one file of the user's would have to take two.
     static QStringList caseClashes(const QString &folder);
+    // Names for a message: the first four, then "..." when there are more.
+    static QString listedNames(const QStringList &names);
     // File names of the pictures a map file names (its "image" attributes), in the
     // spelling the program reads them under; empty when the file cannot be read.
     static QStringList pictureNamesOf(const QString &mapFile);

@@ -69,7 +69,7 @@ QString CRestoreJob::noBackupIn(const QString &folder)
 QString CRestoreJob::caseClashesIn(const QString &folder, const QStringList &names)
 {
     return tr("%1 holds files whose names differ only in case: %2")
-        .arg(folder, names.join(QStringLiteral(", ")));
+        .arg(folder, CUserDataSet::listedNames(names));
 }
 
 bool CRestoreJob::run(QString *error)

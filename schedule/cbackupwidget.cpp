@@ -282,7 +282,7 @@ void CBackupWidget::onDevicesImportClicked()
     // replace the user's file.
     if (const QStringList clashes = CUserDataSet::caseClashes(source); !clashes.isEmpty()) {
         FancyMessageBox::showMessage(tr("The recovery path holds files whose names differ only in case: %1")
-                                         .arg(clashes.join(QStringLiteral(", "))));
+                                         .arg(CUserDataSet::listedNames(clashes)));
         return;
     }
     const int answer =

@@ -371,6 +371,8 @@ private slots:
             QStringLiteral("The recovery path holds files whose names differ only in case: ");
         QTest::newRow("two spellings of a file") << "TARGET/clash" << clash + "LOGS.DB, logs.db";
         QTest::newRow("two maps folders") << "TARGET/maps2" << clash + "MAPS, maps";
+        QTest::newRow("many, the first named")
+            << "TARGET/many" << clash + "CONFIG.INI, config.ini, LOGS.DB, logs.db, ...";
     }
 
     void recoveryChecks()
@@ -386,6 +388,8 @@ private slots:
         write(target() + QStringLiteral("/foreign/maps/readme.txt"), "text");
         write(target() + QStringLiteral("/clash/logs.db"), "");
         write(target() + QStringLiteral("/clash/LOGS.DB"), "");
+        for (const char *name : {"logs.db", "LOGS.DB", "config.ini", "CONFIG.INI", "map.xml", "MAP.XML"})
+            write(target() + QStringLiteral("/many/") + QLatin1String(name), "");
         write(target() + QStringLiteral("/maps2/maps/a.png"), "png");
         write(target() + QStringLiteral("/maps2/MAPS/b.png"), "png");
         path.replace(QStringLiteral("USER"), user()).replace(QStringLiteral("TARGET"), target());

@@ -57,7 +57,7 @@ cp "$(readlink -f /bin/sh)" "$tmp/bin/sh"
     echo "#!$tmp/bin/sh"
     cat <<'EOF'
 case $2 in
-copy-*) ;;
+copy-*) touch "$1.copy" ;;
 stray)
     setsid sleep 600 </dev/null >/dev/null 2>&1 &
     echo $! >"$1.stray"
@@ -65,6 +65,8 @@ stray)
     exit 3 ;;
 *)
     env --default-signal=INT setsid "$0" "$1" "copy-$2" </dev/null >/dev/null 2>&1 &
+    # Ends once the copy runs, as a start of Qt's returns once the program runs.
+    while [ ! -e "$1.copy" ]; do sleep 0.05; done
     echo "$$ 3" >>"$ZUL_SESSION/status"
     exit 3 ;;
 esac
@@ -91,7 +93,7 @@ await() {
 # is a process group of its own, with SIGINT handled as in a terminal (a background job of
 # this script ignores it). Its status goes to $tmp/status.
 start_session() { # program, arguments...
-    rm -f "$tmp/out" "$tmp/out.stop" "$tmp/out.display" "$tmp/status"
+    rm -f "$tmp/out" "$tmp/out.stop" "$tmp/out.display" "$tmp/out.copy" "$tmp/status"
     setsid env --default-signal=INT bash -c '"$0" "$@" >"$SESSION_LOG" 2>&1; echo $? >"${SESSION_LOG%/*}/status"' \
         "$session" "$@" &
 }
@@ -160,11 +162,17 @@ unset QT_QPA_PLATFORM PYXSIM_DATA_DIR PYXSIM_FLEET LANGUAGE
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
 export ZUL_TEST_RUN_LOG=$prog/run.log ZUL_TEST_ANSWER_BOXES=1 PYXSIM_ADMIN_PASSWORD=prog-pw
 
-# Runs the ZUL of the folder in a session until the session ends; the run log's lines.
-run_zul() { # name, logins, script
+# Runs the ZUL of the folder in a session until the session ends, with Ctrl+C on its
+# terminal once the condition holds, when one is given.
+run_zul() { # name, logins, script, condition
     rm -f "$prog/run.log"
     printf '[GUI]\nshowwizard=false\n' >"$prog/config.ini"
     ZUL_TEST_LOGIN=$2 ZUL_TEST_SCRIPT=$3 start_session "$prog/$name"
+    if [ -n "${4:-}" ]; then
+        await "$4 || [ -e \"\$tmp/status\" ]" 300
+        [ -e "$tmp/status" ] ||
+            kill -INT -- "-$(ps -o pgid= -p "$(pgrep -o -f "^/bin/sh $session $prog/")" | tr -d ' ')"
+    fi
     await '[ -e "$tmp/status" ]' 300
     wait
     [ "$(cat "$tmp/status")" = 0 ] || fail "$1: the script ended with $(cat "$tmp/status")"
@@ -173,13 +181,14 @@ run_zul() { # name, logins, script
 }
 
 # Runs begun and runs that reached what they were given.
-count() { grep -c -x "$1" "$prog/run.log" || :; }
+count() { grep -s -c -x "$1" "$prog/run.log" || :; }
 
 # A language change answered "restart now": the new ZUL comes up in German on the same
-# server and is closed there.
-run_zul "restart" "admin:prog-pw" "open 11;choose comboBoxLanguage German;press Apply|close"
-[ "$(count start)" = 2 ] && [ "$(count "main window")" = 2 ] && [ "$(count "exit 0")" = 1 ] ||
-    fail "restart: the restarted ZUL did not run to its close"
+# server, and Ctrl+C ends it there.
+run_zul "restart" "admin:prog-pw" "open 11;choose comboBoxLanguage German;press Apply|" \
+    '[ "$(count "main window")" = 2 ]'
+[ "$(count start)" = 2 ] && [ "$(count "signal SIGINT")" = 1 ] && [ "$(count "exit 0")" = 1 ] ||
+    fail "restart: the restarted ZUL did not run until Ctrl+C ended it"
 grep -q -x "language=German" "$prog/config.ini" || fail "restart: no language change"
 echo "ok restart after a language change"
 

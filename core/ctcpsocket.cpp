@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "csavecheck.h"
+#include "platform/cregularfile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -113,8 +114,9 @@ void CTcpSocket::displayError(QAbstractSocket::SocketError error)
 
 bool CTcpSocket::appendToLog(const QByteArray &record)
 {
-    QFile file(logFilePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+    // A pipe or device in the log's place is refused, never waited on.
+    QFile file;
+    if (CRegularFile::openAppend(file, logFilePath()) != CRegularFile::Result::Ok) {
         emit showMessage(tr("Can not creat log.txt!"));
         return false;
     }

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Upload server on 127.0.0.1: counts the messages it receives (of a known length) and
@@ -176,12 +178,24 @@ private slots:
         QVERIFY(!QFile::exists(CTcpSocket::logFilePath()));
     }
 
+    void unwritableLogIsReported_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a file in the folder's place") << false;
+        // Opened as it came, the pipe held the GUI thread until a reader came.
+        QTest::newRow("a pipe in the log's place") << true;
+    }
+
     void unwritableLogIsReported()
     {
-        // A file in the place of the log folder.
-        QFile blocker(m_dir->filePath(QStringLiteral("UploadLog")));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QFETCH(bool, pipe);
+        if (pipe) {
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("UploadLog")));
+            QCOMPARE(::mkfifo(QFile::encodeName(CTcpSocket::logFilePath()).constData(), 0600), 0);
+        } else {
+            QFile blocker(m_dir->filePath(QStringLiteral("UploadLog")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
 
         CUploadServer server(5, "OK 1\n");
         CTcpSocket socket(QStringLiteral("127.0.0.1"), server.port(), QStringLiteral("hello"));

@@ -3,6 +3,7 @@
 #include "faceattributes.h"
 #include "core/cboundedfile.h"
 #include "core/skin.h"
+#include "platform/cx11display.h"
 
 #include <QAction>
 #include <QBitmap>
@@ -95,7 +96,9 @@ void CAIFaceTipWidget::initWindow()
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // See-through only where a compositing manager blends it; else its clear pixels would
+    // reach the screen black (the mask still shapes it).
+    setAttribute(Qt::WA_TranslucentBackground, CX11Display::compositing());
     setObjectName(tr("FaceTip"));
     setWindowTitle(tr("Face Tip"));
     if (!m_background.isNull()) {

@@ -29,6 +29,7 @@
 #include "mainwindow/functionid.h"
 #include "platform/ccrashhandler.h"
 #include "platform/cterminationsignals.h"
+#include "platform/cx11display.h"
 #include "restore/crestorejob.h"
 #include "widgets/cloadingwidget.h"
 #include "widgets/cmessagebox.h"
@@ -483,6 +484,7 @@ int CStartupFrame::run(int argc, char *argv[])
         // 1. Application object.
         QApplication app(argc, argv);
         quietDebugByDefault();
+        CX11Display::shareDefaultColormap();
         // 2. Crash handler: a crash writes a dump and starts the error reporter.
         CCrashReport::install();
         // SIGINT and SIGTERM end the program in order.

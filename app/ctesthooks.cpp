@@ -14,6 +14,7 @@
 #include "mainwindow/czulmainwidget.h"
 #include "mainwindow/cteststeps.h"
 #include "platform/cdrivelist.h"
+#include "platform/cx11display.h"
 #include "widgets/ccheckcombox.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/cmessagebox.h"
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
@@ -58,6 +60,54 @@
 namespace {
 // Tries of a waiting command (one every 150 ms): 30 s.
 constexpr int kWaitTries = 200;
+
+// The picture a window draws of itself, clear outside its mask: what the screen should
+// show there (seen through where it is clear).
+QImage ownPicture(QWidget *window)
+{
+    QImage image = window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(1);
+    if (const QRegion mask = window->mask(); !mask.isEmpty()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.setClipRegion(QRegion(image.rect()).subtracted(mask));
+        painter.fillRect(image.rect(), Qt::transparent);
+    }
+    return image;
+}
+
+// Whether the screen shows the window as it draws itself: each of its own opaque pixels on
+// the screen, give or take a blend at its opacity where a compositing manager blends it.
+// The screen's picture under the window goes to screen.
+bool shownOnScreen(QWidget *window, const QImage &own, QPixmap *screen)
+{
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    *screen = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    // Off X11 the screen is the program's own drawing.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    const QImage seen = screen->toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect onScreen = window->screen()->geometry().translated(-area.topLeft()).intersected(own.rect());
+    const qreal opacity = CX11Display::compositing() ? window->windowOpacity() : 1.0;
+    const int slack = 8 + int((1.0 - opacity) * 255);
+    int opaque = 0;
+    int differ = 0;
+    for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+        for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+            const QRgb o = own.pixel(x, y);
+            if (qAlpha(o) < 255 || !seen.valid(x, y))
+                continue;
+            const QRgb p = seen.pixel(x, y);
+            ++opaque;
+            differ += std::max({std::abs(qRed(o) - qRed(p)), std::abs(qGreen(o) - qGreen(p)),
+                                std::abs(qBlue(o) - qBlue(p))})
+                              > slack
+                          ? 1
+                          : 0;
+        }
+    }
+    return differ * 200 <= opaque;
+}
 } // namespace
 
 CTestHooks::CTestHooks()
@@ -129,8 +179,10 @@ void CTestHooks::showBoxes() const
     auto shown = std::make_shared<int>(0);
     auto *timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [this, folder, shown] {
-        // A box counts as on the screen once it has been exposed for a few ticks.
+        // A box counts as on the screen once it has been exposed for a few ticks and the
+        // screen shows it (a compositing manager puts it there a moment later), or 3 s on.
         constexpr int ExposedTicks = 3;
+        constexpr int ScreenTicks = 150;
         static const char *const Ticks = "zulTestExposedTicks";
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *box = qobject_cast<CMessageBox *>(w);
@@ -143,14 +195,19 @@ void CTestHooks::showBoxes() const
                 box->setProperty(Ticks, ticks + 1);
                 continue;
             }
+            const QImage own = ownPicture(box);
+            QPixmap picture;
+            if (!shownOnScreen(box, own, &picture) && ticks < ExposedTicks + ScreenTicks) {
+                box->setProperty(Ticks, ticks + 1);
+                continue;
+            }
             box->setProperty(Ticks, -1);
             const QRect area(box->mapToGlobal(QPoint(0, 0)), box->size());
             const QString file = QDir(folder).filePath(
                 QStringLiteral("box%1-%2.png").arg(QCoreApplication::applicationPid()).arg(++*shown));
-            // The screen's own pixels: what an operator sees there, whatever is on top.
-            QPixmap picture;
-            if (QScreen *screen = box->screen())
-                picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            // Beside the screen's pixels (what an operator sees there, whatever is on top),
+            // the box's own picture.
+            (void)own.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-own.png")), "PNG");
             auto rectText = [](const QRect &r) {
                 return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
             };
@@ -422,6 +479,56 @@ bool savePicture(const TestStepCall &call, bool whole)
     return true;
 }
 
+// "window CLASS FILE": waits until a window of that class is on the screen and done
+// fading in, then saves its own picture and, beside it, the screen's under it.
+bool saveWindowPicture(const TestStepCall &call)
+{
+    static const char *const Exposed = "zulTestExposed";
+    static const char *const Tries = "zulTestScreenTries";
+    constexpr int ScreenTries = 20;
+    const QByteArray className = call.word(0).toLatin1();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        // The toast's fade is its "opacity": it is waited for where a compositing manager
+        // blends it; without one a window shows as drawn all the time.
+        const QVariant fade = w->property("opacity");
+        if (!w->isVisible() || !w->inherits(className.constData()) || !w->windowHandle()
+            || !w->windowHandle()->isExposed()
+            || (fade.isValid() && fade.toDouble() < 1.0 && CX11Display::compositing()))
+            continue;
+        // Exposed one step ago: painted by now, and on the screen once it shows there (a
+        // compositing manager puts it there a moment later), or 3 s on.
+        if (!w->property(Exposed).toBool()) {
+            w->setProperty(Exposed, true);
+            return false;
+        }
+        const QImage own = ownPicture(w);
+        QPixmap screen;
+        const int tries = w->property(Tries).toInt();
+        if (!shownOnScreen(w, own, &screen) && tries < ScreenTries) {
+            w->setProperty(Tries, tries + 1);
+            return false;
+        }
+        w->setProperty(Exposed, false);
+        w->setProperty(Tries, 0);
+        const QRect area(w->mapToGlobal(QPoint(0, 0)), w->size());
+        const QString file = call.words(1);
+        const bool saved =
+            own.save(file, "PNG")
+            && screen.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")),
+                           "PNG");
+        call.log(QStringLiteral("window %1 %2 %3 %4 %5 %6 %7")
+                     .arg(call.word(0))
+                     .arg(area.x())
+                     .arg(area.y())
+                     .arg(area.width())
+                     .arg(area.height())
+                     .arg(w->windowOpacity())
+                     .arg(saved ? QStringLiteral("saved") : QStringLiteral("failed")));
+        return true;
+    }
+    return false;
+}
+
 // "choose NAME DATA|TEXT" and "check NAME 0|1" act on combo boxes and check boxes alike.
 bool chooseOrCheck(const TestStepCall &call)
 {
@@ -496,6 +603,13 @@ void CTestHooks::registerSteps() const
          QStringLiteral("screen FILE: saves a picture of the whole screen, dialogs included; logs \"shot "
                         "saved|failed\""),
          [](const TestStepCall &c) { return savePicture(c, true); }},
+        {QStringLiteral("window"),
+         QStringLiteral("window CLASS FILE: waits until a window of that class is on the screen (and faded "
+                        "in where a compositing manager runs), saves the picture it draws of itself (clear "
+                        "outside its mask) and the screen's "
+                        "under it as FILE-screen.png; logs \"window CLASS X Y WIDTH HEIGHT OPACITY "
+                        "saved|failed\""),
+         [](const TestStepCall &c) { return saveWindowPicture(c); }},
         {QStringLiteral("close"), QStringLiteral("close: closes the main window as its close button does"),
          [](const TestStepCall &c) {
              c.window->close();
@@ -505,6 +619,11 @@ void CTestHooks::registerSteps() const
          QStringLiteral("toasts: from now on every toast goes to the run log as \"toast TEXT\""),
          [this](const TestStepCall &) {
              logToasts();
+             return true;
+         }},
+        {QStringLiteral("say"), QStringLiteral("say TEXT: shows the text in the toast"),
+         [](const TestStepCall &c) {
+             FancyMessageBox::showMessage(c.argument);
              return true;
          }},
         {QStringLiteral("toast"), QStringLiteral("toast: logs \"toast TEXT\" of the toast shown"),

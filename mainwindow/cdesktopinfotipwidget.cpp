@@ -6,6 +6,7 @@
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/cmaintabbar.h"
 #include "mainwindow/functionid.h"
+#include "widgets/ownedwindow.h"
 #include "widgets/windowmask.h"
 
 #include <QApplication>
@@ -162,6 +163,8 @@ void CDesktopInfoTipWidget::placeFor(QWidget *mainWindow)
     m_hasOperatorPlace = savedPlace(&m_operatorPlace);
     const auto *band = mainWindow ? mainWindow->findChild<CMainTabBar *>() : nullptr;
     m_place = band ? band->alarmTipPlace() : nullptr;
+    // Above the window also where a window manager raises it as a full-screen window.
+    keepAboveOwner(this, mainWindow);
     // The room moves inside the band too, when the band's buttons come and go.
     for (QWidget *watched : {m_mainWindow.data(), m_place.data()}) {
         if (watched)

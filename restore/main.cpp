@@ -6,6 +6,7 @@
 #include "core/cinifile.h"
 #include "core/corelog.h"
 #include "platform/csessionstatus.h"
+#include "platform/cx11display.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     quietDebugByDefault();
+    CX11Display::shareDefaultColormap();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Quillon/Backup.png")));
 
     const QString folder = CAppPaths::programFolder();

@@ -73,9 +73,9 @@ public:
         return false;
     }
 
-    // Starts jwm on the server with a configuration in folder and returns once jwm has
-    // set itself up (its start-up command has run).
-    bool startWindowManager(const QString &folder)
+    // Starts jwm on the server with a configuration in folder (plus the given elements)
+    // and returns once jwm has set itself up (its start-up command has run).
+    bool startWindowManager(const QString &folder, const QString &elements = QString())
     {
         const QString ready = folder + QStringLiteral("/jwm-ready");
         const QString config = folder + QStringLiteral("/jwmrc");
@@ -84,9 +84,9 @@ public:
         if (!rc.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
         rc.write(
-            QStringLiteral("<?xml version=\"1.0\"?>\n<JWM>\n<StartupCommand>touch '%1'</StartupCommand>\n"
+            QStringLiteral("<?xml version=\"1.0\"?>\n<JWM>\n<StartupCommand>touch '%1'</StartupCommand>\n%2"
                            "</JWM>\n")
-                .arg(ready)
+                .arg(ready, elements)
                 .toUtf8());
         rc.close();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

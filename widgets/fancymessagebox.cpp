@@ -2,6 +2,8 @@
 
 #include "core/skin.h"
 #include "platform/cplatforminfo.h"
+#include "platform/cx11display.h"
+#include "widgets/ownedwindow.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -100,7 +102,6 @@ void FancyMessageBox::setupWindow()
     // toast does not take the focus from the field being edited.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                    | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -180,7 +181,22 @@ qreal FancyMessageBox::opacity() const
 
 void FancyMessageBox::setOpacity(qreal opacity)
 {
-    m_opacityEffect->setOpacity(opacity);
+    m_opacityEffect->setOpacity(testAttribute(Qt::WA_TranslucentBackground) ? opacity : 1.0);
+}
+
+void FancyMessageBox::followCompositing()
+{
+    // Fading needs a compositing manager to blend the toast with what lies below: without
+    // one, the see-through pixels reach the screen black, so the toast shows opaque.
+    const bool blend = CX11Display::compositing();
+    if (blend == testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    // The window's visual follows the attribute only when the window is made.
+    if (testAttribute(Qt::WA_WState_Created)) {
+        hide();
+        destroy();
+    }
+    setAttribute(Qt::WA_TranslucentBackground, blend);
 }
 
 int FancyMessageBox::scaledPointSize()
@@ -216,7 +232,9 @@ void FancyMessageBox::placeOverActiveWindow()
     QRect area;
     // A toast never outlives the window it is shown over: that window's end ends the fade.
     QObject::disconnect(ownerWatches().take(this));
+    m_owner = nullptr;
     if (window && window != this && window->isVisible()) {
+        m_owner = window;
         area = window->frameGeometry();
         ownerWatches().insert(this, connect(window, &QObject::destroyed, this, [this] {
                                   ownerWatches().remove(this);
@@ -280,8 +298,12 @@ void FancyMessageBox::startFade()
 {
     if (m_fadeAnimation->state() == QAbstractAnimation::Running)
         m_fadeAnimation->stop();
+    followCompositing();
+    // Above the window it is shown over also where a window manager raises that one as a
+    // full-screen window.
+    keepAboveOwner(this, m_owner);
     show();
-    m_opacityEffect->setOpacity(0.0);
+    setOpacity(0.0);
     m_fadeAnimation->start();
 }
 

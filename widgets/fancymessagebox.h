@@ -2,12 +2,14 @@
 #define FANCYMESSAGEBOX_H
 
 #include <QLabel>
+#include <QPointer>
 
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
 // The program-wide toast: one frameless, always-on-top label window that fades a short
-// text (a line, or a few) in, holds it and fades it out over three seconds, then hides. It
+// text (a line, or a few) in, holds it and fades it out over three seconds, then hides
+// (without a compositing manager it shows opaque for that time, without fading). It
 // lies over the window that raised it, clear of that window's inputs, and takes no click,
 // key or focus.
 //
@@ -57,11 +59,15 @@ private:
     void showText(const QString &text, int pointSize);
     void placeOverActiveWindow();
     void startFade();
+    // See-through and fading while a compositing manager runs, else opaque.
+    void followCompositing();
     // 10 points scaled by the reference caption height of 22 px.
     static int scaledPointSize();
 
     QGraphicsOpacityEffect *m_opacityEffect = nullptr;
     QPropertyAnimation *m_fadeAnimation = nullptr;
+    // The window the toast lies over.
+    QPointer<QWidget> m_owner;
 };
 
 #endif // FANCYMESSAGEBOX_H

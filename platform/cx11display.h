@@ -1,0 +1,26 @@
+#ifndef CX11DISPLAY_H
+#define CX11DISPLAY_H
+
+// What the program asks of and sets on the X display it draws on. Off X11 (Wayland, the
+// offscreen platform of the tests) the answers are those of a system that blends windows.
+class CX11Display
+{
+public:
+    // True when a compositing manager blends the windows of the screen (some client owns
+    // the _NET_WM_CM_S<screen> selection): only then do see-through windows and window
+    // opacity show as drawn. Without one, the transparent pixels of a window with an alpha
+    // channel reach the screen black, so such windows draw themselves opaque instead.
+    static bool compositing();
+
+    // From now on every window of the screen's default visual uses the screen's default
+    // colormap rather than one of its own, as Qt gives it. A screen grabber that reads a
+    // screen of several colormaps window by window (xwd, as the program's own help tells
+    // the operator to use) otherwise shows a window stacked above another of them black,
+    // or leaves it out once a compositing manager runs. Call once the application exists.
+    static void shareDefaultColormap();
+
+private:
+    CX11Display() = delete;
+};
+
+#endif // CX11DISPLAY_H

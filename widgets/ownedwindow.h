@@ -1,0 +1,11 @@
+#ifndef OWNEDWINDOW_H
+#define OWNEDWINDOW_H
+
+class QWidget;
+
+// Makes the window a window of owner's own (its transient), so that window managers keep it
+// above the owner, also when the owner fills the screen and is raised as a full-screen
+// window; a null owner undoes it. Makes the window's native window if it has none yet.
+void keepAboveOwner(QWidget *window, QWidget *owner);
+
+#endif // OWNEDWINDOW_H

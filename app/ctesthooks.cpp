@@ -40,6 +40,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
@@ -621,9 +622,23 @@ void CTestHooks::registerSteps() const
              logToasts();
              return true;
          }},
-        {QStringLiteral("say"), QStringLiteral("say TEXT: shows the text in the toast"),
+        {QStringLiteral("say"),
+         QStringLiteral(
+             "say TEXT: shows the text in the toast and holds it half faded in (where a compositing "
+             "manager runs, faded in) until \"hush\""),
          [](const TestStepCall &c) {
              FancyMessageBox::showMessage(c.argument);
+             // The fade reaches full strength at two fifths of its time.
+             if (auto *fade = FancyMessageBox::Instance()->findChild<QPropertyAnimation *>()) {
+                 fade->setCurrentTime(fade->duration() / (CX11Display::compositing() ? 2 : 5));
+                 fade->pause();
+             }
+             return true;
+         }},
+        {QStringLiteral("hush"), QStringLiteral("hush: lets the toast fade out"),
+         [](const TestStepCall &) {
+             if (auto *fade = FancyMessageBox::Instance()->findChild<QPropertyAnimation *>())
+                 fade->resume();
              return true;
          }},
         {QStringLiteral("toast"), QStringLiteral("toast: logs \"toast TEXT\" of the toast shown"),

@@ -200,7 +200,7 @@ class TestZulOnScreen : public QObject
 
     // The window against the screen's pixels under it, as the server gives them and as xwd
     // shows them; the xwd picture is kept next to the test program to be looked at.
-    static void check(Session &s, const QString &name, const Shown &shown, bool withXwd = true)
+    static void check(Session &s, const QString &name, const Shown &shown)
     {
         const QImage own = QImage(shown.own).convertToFormat(QImage::Format_ARGB32);
         if (own.isNull() || own.size() != shown.area.size()) {
@@ -223,8 +223,6 @@ class TestZulOnScreen : public QObject
                            .arg(where));
         };
         compare(QImage(shown.screen), QPoint(0, 0), QStringLiteral("on the screen"));
-        if (!withXwd)
-            return;
         const QString xwd = s.file(name + QStringLiteral(".xwd"));
         const QStringList arguments = {QStringLiteral("-root"), QStringLiteral("-silent"),
                                        QStringLiteral("-out"), xwd};
@@ -241,7 +239,8 @@ class TestZulOnScreen : public QObject
     }
 
     // The toast paints every pixel: a see-through one is one the fade left clear, which only
-    // a compositing manager blends (it is taken faded in where one runs, at once elsewhere).
+    // a compositing manager blends (the script holds it faded in where one runs, half way
+    // elsewhere).
     static void checkOpaque(Session &s, const QString &name, const Shown &shown)
     {
         const QImage own = QImage(shown.own).convertToFormat(QImage::Format_ARGB32);
@@ -306,8 +305,7 @@ class TestZulOnScreen : public QObject
                                s.file(QStringLiteral("counter%1.png").arg(file)), k, &shown))
                 return false;
             if (toast) {
-                // The toast fades out on its own time: xwd may come too late for it.
-                check(s, QStringLiteral("toast") + name, other, false);
+                check(s, QStringLiteral("toast") + name, other);
                 checkOpaque(s, QStringLiteral("toast") + name, other);
             }
             check(s, QStringLiteral("counter") + name, shown);
@@ -401,6 +399,7 @@ class TestZulOnScreen : public QObject
             QStringLiteral("window FancyMessageBox ") + s.file(QStringLiteral("toast.png")),
             QStringLiteral("window CDesktopInfoTipWidget ") + s.file(QStringLiteral("counter.png")),
             QStringLiteral("waitfile ") + s.file(QStringLiteral("counter.go")),
+            QStringLiteral("hush"),
             QStringLiteral("click SysMax"),
             // The toast again, over the window that now fills the screen (xcompmgr does not
             // paint a window shown again at another place: see below).
@@ -410,6 +409,7 @@ class TestZulOnScreen : public QObject
                 : QStringLiteral("window FancyMessageBox ") + s.file(QStringLiteral("toastmax.png")),
             QStringLiteral("window CDesktopInfoTipWidget ") + s.file(QStringLiteral("countermax.png")),
             QStringLiteral("waitfile ") + s.file(QStringLiteral("countermax.go")),
+            QStringLiteral("hush"),
             QStringLiteral("close"),
             // Back to the smaller size. The counter, shown again after the question, is not
             // looked at again: xcompmgr leaves a window that is shown again and moved at its

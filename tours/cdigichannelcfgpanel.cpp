@@ -7,6 +7,7 @@
 
 #include <QDropEvent>
 #include <QHeaderView>
+#include <QToolButton>
 
 namespace {
 
@@ -50,6 +51,11 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent)
     m_ui->m_btnClose->setText(tr("Close"));
     setStyleSheet(QStringLiteral("CDigiChannelCfgPanel{border:1px solid black;}"));
     m_ui->m_ckbTimeSyn->hide();
+    // The skin's button padding would widen the button row past the form in every language;
+    // a narrower one still shows each caption whole, and a long one still widens the row.
+    for (QToolButton *button :
+         {m_ui->m_btnDelete, m_ui->m_btnInsert, m_ui->m_btnUpdate, m_ui->m_btnSave, m_ui->m_btnClose})
+        button->setStyleSheet(QStringLiteral("padding: 2px 6px;"));
 
     connect(m_ui->m_btnUpdate, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnUpdate);
     connect(m_ui->m_btnSave, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnSave);

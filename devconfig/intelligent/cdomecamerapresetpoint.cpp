@@ -36,6 +36,9 @@ CDomeCameraPresetPoint::CDomeCameraPresetPoint(QWidget *parent)
     connect(ui->pushButtonOK, &QPushButton::clicked, this, &CDomeCameraPresetPoint::onSaveRegionMask);
     ui->pushButtonOK->setObjectName(QStringLiteral("NormalControlButton"));
     ui->pushButtonCancel->setObjectName(QStringLiteral("NormalControlButton"));
+    // The skin's padding would widen the button column past the form in every language; a
+    // narrower one still shows the caption whole, and a longer one still widens the column.
+    ui->toolButtonAddReginMask->setStyleSheet(QStringLiteral("padding: 2px 2px;"));
 }
 
 CDomeCameraPresetPoint::~CDomeCameraPresetPoint() = default;

@@ -39,8 +39,12 @@ CRegulationGoods::CRegulationGoods(QWidget *parent)
         connect(shapes[i], &QToolButton::clicked, this, [this, sides] { drawPolygonShape(sides); });
     }
     ui->radioButtonIllegalPark->hide();
-    for (QPushButton *b : {ui->pushButton_OK, ui->pushButton_Clear, ui->pushButton_Cancel})
+    // The skin's padding would widen the button row past the form in every language; a
+    // narrower one still shows each caption whole, and a long one still widens the row.
+    for (QPushButton *b : {ui->pushButton_OK, ui->pushButton_Clear, ui->pushButton_Cancel}) {
         b->setObjectName(QStringLiteral("NormalControlButton"));
+        b->setStyleSheet(QStringLiteral("padding: 2px 6px;"));
+    }
 
     connect(ui->pushButton_OK, &QPushButton::clicked, this, &CRegulationGoods::onButtonOK);
     connect(ui->pushButton_Cancel, &QPushButton::clicked, this, &CRegulationGoods::onButtonCancel);

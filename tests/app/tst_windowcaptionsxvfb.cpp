@@ -99,9 +99,8 @@ const char *const kShot[] = {"CTourProjectConfig",
                              "CDSTSettingDlg"};
 
 // The sizes the dialogs are given: English keeps them (its texts fit), another language may
-// only grow them where its texts need the room. Left out: the dialogs whose skinned buttons
-// or rows need more than the given size in every language (the QR code, digital channel,
-// preset mask and object-care dialogs).
+// only grow them where its texts need the room. Left out: the QR code dialog, whose skinned
+// fields need more than its given height in every language.
 const struct
 {
     const char *name;
@@ -139,7 +138,10 @@ const struct
                    {"CDiskPartitionWidget", {365, 180}},
                    {"CDSTSettingDlg", {521, 234}},
                    {"CRemoteChannelDlg", {586, 687}},
-                   {"CRemoteNetSetDlg", {389, 357}}};
+                   {"CRemoteNetSetDlg", {389, 357}},
+                   {"CDigiChannelCfgPanel", {361, 401}},
+                   {"CDomeCameraPresetPoint", {661, 457}},
+                   {"CRegulationGoods", {825, 633}}};
 
 QSize givenSize(const QString &name)
 {

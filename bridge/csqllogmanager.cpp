@@ -13,8 +13,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <iterator>
@@ -55,13 +58,16 @@ const char *const kCompanions[] = {"-journal", "-wal", "-shm"};
 
 // How long the writer, and a search, wait for a lock another connection holds. A
 // search waits no longer than a write of the writer takes; a longer hold is told.
-const QString kWriterBusyOption = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
+// Once the writer stops it waits for no lock beyond a short grace in all: what cannot
+// be written at once goes to the side file.
+constexpr int kWriterBusyMs = 5000;
+constexpr int kStopBusyMs = 250;
+constexpr int kBusyStepMs = 10;
+const QString kWriterBusyOption = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kWriterBusyMs);
 const QString kSearchBusyOption = QStringLiteral("QSQLITE_BUSY_TIMEOUT=200");
 
 // SQLite's primary result codes a search tells in words.
 constexpr int kSqlitePermission = 3;
-constexpr int kSqliteBusy = 5;
-constexpr int kSqliteLocked = 6;
 constexpr int kSqliteIoError = 10;
 constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteAuthorization = 23;
@@ -76,7 +82,6 @@ const char *const kProgressDrop = "drop table if exists unwrittenImport";
 constexpr int kNotRegular = CWriteFailure::kNotRegular; // the path is no regular file
 
 // Reasons of the log's own, besides those of a failed write.
-const char *const kBusy = QT_TRANSLATE_NOOP("CSqlLogManager", "busy");
 const char *const kBeingImported = QT_TRANSLATE_NOOP("CSqlLogManager", "being imported");
 const char *const kNotReadable = QT_TRANSLATE_NOOP("CSqlLogManager", "not readable");
 const char *const kNobodyLoggedIn = QT_TRANSLATE_NOOP("CSqlLogManager", "nobody logged in");
@@ -610,6 +615,7 @@ void CSqlLogManager::stop()
     {
         QMutexLocker lock(&m_mutex);
         m_stop = true;
+        m_stopGrace = QDeadlineTimer(kStopBusyMs);
         m_wake.wakeAll();
     }
     // The writer ends once the queue is written (or cannot be written at all).
@@ -692,6 +698,7 @@ CSqlLogManager::OpenResult CSqlLogManager::openDatabase()
             reportFailure(failureText(file, sqliteCode(db.lastError()), db.lastError().text()));
             return OpenResult::Failed;
         }
+        setBusyWait(db);
         // SQLite reads the file at the first statement: a file that is no
         // database, or a damaged one, is set aside for a new one.
         QSqlQuery probe(db);
@@ -706,6 +713,7 @@ CSqlLogManager::OpenResult CSqlLogManager::openDatabase()
                 reportFailure(failureText(file, sqliteCode(db.lastError()), db.lastError().text()));
                 return OpenResult::Failed;
             }
+            setBusyWait(db);
         }
         // Each fails harmlessly when its table exists; a file written before
         // the time indexes gains them here. A table that cannot be made is the
@@ -741,6 +749,32 @@ CSqlLogManager::OpenResult CSqlLogManager::openDatabase()
     case ImportResult::Stopped: closeDatabase(); return OpenResult::Stopped;
     }
     return OpenResult::Failed;
+}
+
+void CSqlLogManager::setBusyWait(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        if (sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData()))
+            sqlite3_busy_handler(connection, &CSqlLogManager::busyWait, this);
+}
+
+int CSqlLogManager::busyWait(void *manager, int tries)
+{
+    auto *self = static_cast<CSqlLogManager *>(manager);
+    // Only the writer's thread runs statements on this connection.
+    if (tries == 0)
+        self->m_busyUntil = QDeadlineTimer(kWriterBusyMs);
+    QDeadlineTimer until = self->m_busyUntil;
+    {
+        QMutexLocker lock(&self->m_mutex);
+        if (self->m_stop && self->m_stopGrace < until)
+            until = self->m_stopGrace;
+    }
+    if (until.hasExpired())
+        return 0;
+    sqlite3_sleep(int(qMin<qint64>(kBusyStepMs, until.remainingTime())));
+    return 1;
 }
 
 QString CSqlLogManager::sideFile(const QString &file)
@@ -1337,9 +1371,10 @@ QString CSqlLogManager::searchFailureText(const QString &file, const QSqlError &
 {
     const int code = sqliteCode(error);
     QString reason;
-    if (code == kSqliteBusy || code == kSqliteLocked) {
+    if (CWriteFailure::isBusy(code)) {
         QMutexLocker lock(&m_mutex);
-        reason = reasonWord(m_importing ? kBeingImported : kBusy);
+        reason =
+            m_importing ? reasonWord(kBeingImported) : CWriteFailure::sqliteReason(file, code, error.text());
     } else if (CWriteFailure::isDamage(code)) {
         reason = CWriteFailure::sqliteReason(file, code, error.text());
     } else if (code == kSqlitePermission || code == kSqliteIoError || code == kSqliteCantOpen

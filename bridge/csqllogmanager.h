@@ -17,6 +17,8 @@
 #include <atomic>
 #include <deque>
 
+class QSqlDatabase;
+
 // The client's own log: user operations (table operateLogInfo) and device
 // alarms (table alarmLogInfo) in an SQLite file in the logged-in user's data
 // folder, handed over at login. Any thread hands an entry to addLog; only the manager's thread
@@ -31,7 +33,8 @@
 // imports, so the order of the entries is kept. When the side file cannot be
 // written either, the entries wait in memory up to QueueLimit; only newer ones
 // are lost, and entriesLost tells how many. What is unwritten at the end goes
-// to the side file. A file that SQLite finds is no database, or damaged, is
+// to the side file; the end waits for no lock another program holds, so what
+// cannot be written at once goes there too. A file that SQLite finds is no database, or damaged, is
 // renamed "logs.db.bad-<date and time>" (never deleted), a new file takes its
 // place and the entries go there; databaseSetAside tells it once per file.
 // The database file is owner-only from its creation. A database or side file
@@ -129,15 +132,16 @@ signals:
     void queryLogInfoResult(const PYX_LogInfo &entry);
     void getQueryLogInfoNumResult(int page, int count, int firstId, int lastId);
     // The page could not be read: the page index, unchanged, and "<file>: <reason>"
-    // with the reason "busy", "being imported", "damaged", "not readable", "not a
-    // regular file" or SQLite's text.
+    // with the reason "busy: another program holds it", "being imported", "damaged",
+    // "not readable", "not a regular file" or SQLite's text.
     void queryLogInfoFailed(int page, const QString &error);
     void emitCreateExcel();
     void emitGetBackupLogInfo(const PYX_LogInfo &entry, int number);
     void emitCloseExcel();
     // The first write failure of the run, once: "<file>: <reason>" with the reason
-    // "read-only", "disk full", "damaged" or SQLite's text (emitted on the writer's
-    // thread). The entries are kept and written when the file can be written again.
+    // "read-only", "disk full", "damaged", "busy: another program holds it" or SQLite's
+    // text (emitted on the writer's thread). The entries are kept and written when the
+    // file can be written again.
     void writeFailed(const QString &error);
     // The damaged database was moved to badFile and a new one started (emitted
     // on the writer's thread).
@@ -173,6 +177,12 @@ private:
     };
 
     OpenResult openDatabase();
+    // Sets busyWait as the busy handler of the writer's connection.
+    void setBusyWait(const QSqlDatabase &db);
+    // Waits for a lock another connection holds: up to 5 s a statement while the writer
+    // runs; once it stops, only until a short grace after the stop has passed, so the
+    // end never waits on another program. SQLite's busy handler.
+    static int busyWait(void *manager, int tries);
     void closeDatabase();
     bool writeBatch(const QList<PYX_LogInfo> &batch, QSqlError *error);
     void setAside(const QString &file);
@@ -220,6 +230,8 @@ private:
     quint64 m_purgesAsked = 0;
     quint64 m_purgesDone = 0;
     bool m_stop = false;
+    QDeadlineTimer m_stopGrace; // until when the stopping writer waits for a lock
+    QDeadlineTimer m_busyUntil; // the end of the current wait for a lock (writer only)
     bool m_ended = false;
     bool m_open = false;
     bool m_failing = false;

@@ -18,6 +18,8 @@ constexpr const char *kContext = "CWriteFailure";
 constexpr qint64 kFullBelowBytes = 64 * 1024;
 
 // SQLite's primary result codes the operator is told in words.
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFull = 13;
@@ -27,6 +29,7 @@ const char *const kDiskFull = QT_TRANSLATE_NOOP("CWriteFailure", "disk full");
 const char *const kReadOnly = QT_TRANSLATE_NOOP("CWriteFailure", "read-only");
 const char *const kDamaged = QT_TRANSLATE_NOOP("CWriteFailure", "damaged");
 const char *const kNotRegularText = QT_TRANSLATE_NOOP("CWriteFailure", "not a regular file");
+const char *const kBusy = QT_TRANSLATE_NOOP("CWriteFailure", "busy: another program holds it");
 
 struct Reason
 {
@@ -67,6 +70,8 @@ QString CWriteFailure::sqliteReason(const QString &file, int sqliteCode, const Q
         return word(kDiskFull);
     if (isDamage(sqliteCode))
         return word(kDamaged);
+    if (isBusy(sqliteCode))
+        return word(kBusy);
     if (sqliteCode == kSqliteReadOnly || (QFileInfo::exists(file) && !writable(file)) || !writable(folder))
         return word(kReadOnly);
     if (isFull(folder))
@@ -84,6 +89,11 @@ int CWriteFailure::sqliteCode(const QString &nativeErrorCode)
 bool CWriteFailure::isDamage(int sqliteCode)
 {
     return sqliteCode == kSqliteCorrupt || sqliteCode == kSqliteNotADatabase;
+}
+
+bool CWriteFailure::isBusy(int sqliteCode)
+{
+    return sqliteCode == kSqliteBusy || sqliteCode == kSqliteLocked;
 }
 
 bool CWriteFailure::isFull(const QString &folder)

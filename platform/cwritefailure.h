@@ -4,8 +4,9 @@
 #include <QString>
 
 // Why a file could not be written, in the words the operator is told: "disk full",
-// "read-only", "damaged", "not a regular file", or else the system's own text. The
-// client log and the client library's store name their failures this way.
+// "read-only", "damaged", "not a regular file", "busy: another program holds it", or else
+// the system's own text. The client log and the client library's store name their
+// failures this way.
 class CWriteFailure
 {
 public:
@@ -21,6 +22,8 @@ public:
     static int sqliteCode(const QString &nativeErrorCode);
     // Whether SQLite's result code says the file is no database or a damaged one.
     static bool isDamage(int sqliteCode);
+    // Whether SQLite's result code says another connection holds a lock on the file.
+    static bool isBusy(int sqliteCode);
     // Whether the file system of folder has (next to) no space left.
     static bool isFull(const QString &folder);
     // "file: reason", as the operator is told it.

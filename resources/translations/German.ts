@@ -10727,10 +10727,6 @@
 <context>
     <name>CSqlLogManager</name>
     <message>
-        <source>busy</source>
-        <translation>belegt</translation>
-    </message>
-    <message>
         <source>being imported</source>
         <translation>wird gerade importiert</translation>
     </message>
@@ -12731,6 +12727,10 @@
     <message>
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>busy: another program holds it</source>
+        <translation>belegt: ein anderes Programm sperrt sie</translation>
     </message>
 </context>
 <context>

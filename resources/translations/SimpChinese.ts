@@ -10722,10 +10722,6 @@
 <context>
     <name>CSqlLogManager</name>
     <message>
-        <source>busy</source>
-        <translation>正忙</translation>
-    </message>
-    <message>
         <source>being imported</source>
         <translation>正在导入</translation>
     </message>
@@ -12725,6 +12721,10 @@
     <message>
         <source>not a regular file</source>
         <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>busy: another program holds it</source>
+        <translation>正忙：另一个程序正在占用该文件</translation>
     </message>
 </context>
 <context>

@@ -212,6 +212,8 @@ private slots:
     void failedSearchIsToldWithItsReason_data();
     void failedSearchIsToldWithItsReason();
     void entriesLostAtTheEndAreKeptForTheExitMessage();
+    void endUnderAnotherProgramsLockWaitsForNoLock_data();
+    void endUnderAnotherProgramsLockWaitsForNoLock();
     void filesThatAreNoRegularFileAreLeftAlone_data();
     void filesThatAreNoRegularFileAreLeftAlone();
     void newDatabaseIsOwnerOnly();
@@ -1191,7 +1193,7 @@ void TestSqlLog::importStoppedByAFullDiskKeepsTheOrder()
 void TestSqlLog::failedSearchIsToldWithItsReason_data()
 {
     QTest::addColumn<QString>("reason");
-    QTest::newRow("another program holds the log") << "busy";
+    QTest::newRow("another program holds the log") << "busy: another program holds it";
     QTest::newRow("damaged file") << "damaged";
     QTest::newRow("pipe") << "not a regular file";
 }
@@ -1203,7 +1205,7 @@ void TestSqlLog::failedSearchIsToldWithItsReason()
     QFETCH(QString, reason);
     QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
     const QDateTime from = kBase, to = kBase.addSecs(1000);
-    const bool busy = reason == QLatin1String("busy");
+    const bool busy = reason.startsWith(QLatin1String("busy"));
     QSqlDatabase holder;
     if (busy) {
         QList<PYX_LogInfo> entries;
@@ -1264,4 +1266,54 @@ void TestSqlLog::entriesLostAtTheEndAreKeptForTheExitMessage()
     fill({entry(0, 6, kBase)});
     CSqlLogManager::UnInstance();
     QCOMPARE(CSqlLogManager::lostAtEnd().count, 0);
+}
+
+void TestSqlLog::endUnderAnotherProgramsLockWaitsForNoLock_data()
+{
+    QTest::addColumn<bool>("openBefore");
+    QTest::newRow("held while the log is open") << true;
+    QTest::newRow("held before the log opens") << false;
+}
+
+// Another program holds the log in an exclusive transaction as the program ends: the end
+// waits for no lock (each statement would wait 5 s), the entries go to the side file,
+// none is lost, the reason is told in words, and the next opening writes them all.
+void TestSqlLog::endUnderAnotherProgramsLockWaitsForNoLock()
+{
+    QFETCH(bool, openBefore);
+    constexpr int kEntries = 50;
+    constexpr int kEndBoundMs = 3000;
+    const QString side = m_file + QStringLiteral(".unwritten");
+    fill({entry(0, 1, kBase)});
+    if (!openBefore)
+        CSqlLogManager::UnInstance();
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(m_file);
+        QVERIFY(holder.open());
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        CSqlLogManager *log = CSqlLogManager::Instance();
+        QSignalSpy told(log, &CSqlLogManager::writeFailed);
+        for (int i = 0; i < kEntries; ++i)
+            QCOMPARE(log->addLog(entry(0, 2, kBase.addSecs(i))), 1);
+        std::unique_ptr<QThread> ending(QThread::create([] { CSqlLogManager::UnInstance(); }));
+        ending->start();
+        const bool ended = ending->wait(QDeadlineTimer(kEndBoundMs));
+        ending->wait();
+        QVERIFY2(ended, "the end waited for the other program's lock");
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(),
+                 m_file + QStringLiteral(": busy: another program holds it"));
+        QCOMPARE(CSqlLogManager::lostAtEnd().count, 0);
+        QFile lines(side);
+        QVERIFY(lines.open(QIODevice::ReadOnly));
+        QCOMPARE(lines.readAll().count('\n'), kEntries);
+        QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    fill({entry(0, 3, kBase)});
+    QVERIFY(!QFileInfo::exists(side));
+    QCOMPARE(rows(QStringLiteral("select SubLogType, count(*) from operateLogInfo group by SubLogType")),
+             (QList<QVariantList>{{1, 1}, {2, kEntries}, {3, 1}}));
 }

@@ -292,7 +292,9 @@ private slots:
             holder.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-        QCOMPARE(toastText(), QStringLiteral("The client log cannot be searched (%1: busy).").arg(m_file));
+        QCOMPARE(toastText(),
+                 QStringLiteral("The client log cannot be searched (%1: busy: another program holds it).")
+                     .arg(m_file));
         QCOMPARE(model()->rowCount(), 0);
         QVERIFY(button("Next Page")->isEnabled());
         QVERIFY(!button("Previous Page")->isEnabled());

@@ -20,7 +20,9 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTextEdit>
+#include <QPointer>
 #include <QThread>
+#include <QWindow>
 
 #include <algorithm>
 #include <atomic>
@@ -41,11 +43,25 @@ constexpr SkinColorRole TextColorRole = 35; // "#FancyMessageBoxTitleTextColor"
 constexpr SkinColorRole BackBeginRole = 36; // "#FancyMessageBoxTitleBackBegin"
 constexpr SkinColorRole BackEndRole = 37;   // "#FancyMessageBoxTitleBackEnd"
 
-// The watch on the end of the window each toast was last shown over (GUI thread only).
-QHash<const FancyMessageBox *, QMetaObject::Connection> &ownerWatches()
+// The window each toast was last shown over and the watch on its end (GUI thread only).
+struct OwnerWatch
 {
-    static QHash<const FancyMessageBox *, QMetaObject::Connection> watches;
+    QPointer<QWidget> window;
+    QMetaObject::Connection ended;
+};
+
+QHash<const FancyMessageBox *, OwnerWatch> &ownerWatches()
+{
+    static QHash<const FancyMessageBox *, OwnerWatch> watches;
     return watches;
+}
+
+void releaseOwner(FancyMessageBox *toast)
+{
+    const OwnerWatch watch = ownerWatches().take(toast);
+    QObject::disconnect(watch.ended);
+    if (watch.window)
+        watch.window->removeEventFilter(toast);
 }
 
 bool onGuiThread()
@@ -91,7 +107,7 @@ FancyMessageBox::FancyMessageBox(const QString &text, QWidget *parent)
 
 FancyMessageBox::~FancyMessageBox()
 {
-    QObject::disconnect(ownerWatches().take(this));
+    releaseOwner(this);
     FancyMessageBox *self = this;
     s_instance.compare_exchange_strong(self, nullptr);
 }
@@ -169,6 +185,58 @@ void FancyMessageBox::showMessage(const QString &text)
     toast->showText(text, BasePointSize);
 }
 
+void FancyMessageBox::showMessageOver(const QWidget *stays, const QString &text)
+{
+    QWidget *window = stays ? stays->window() : nullptr;
+    FancyMessageBox *toast = onGuiThread() ? Instance() : nullptr;
+    if (!toast || !window || !window->isVisible()) {
+        showMessage(text);
+        return;
+    }
+    toast->showText(text, BasePointSize, window);
+}
+
+QWidget *FancyMessageBox::windowAfter(const QWidget *closing)
+{
+    if (!closing)
+        return nullptr;
+    const QWidget *dialog = closing->window();
+    if (QWidget *parent = dialog->parentWidget())
+        return parent->window();
+    // A dialog made without a parent: the window it was opened over, when the system
+    // knows it, else the program's largest window shown (its main window).
+    const QWindow *opener = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
+    QWidget *largest = nullptr;
+    qint64 largestArea = 0;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == dialog || qobject_cast<FancyMessageBox *>(top) || !top->isVisible())
+            continue;
+        if (opener && top->windowHandle() == opener)
+            return top;
+        const Qt::WindowType type = top->windowType();
+        const qint64 area = qint64(top->width()) * top->height();
+        if ((type == Qt::Window || type == Qt::Dialog) && area > largestArea) {
+            largest = top;
+            largestArea = area;
+        }
+    }
+    return largest;
+}
+
+bool FancyMessageBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // A dialog the toast lies over closes: the toast goes on over the window that stays.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && isVisible()) {
+        const OwnerWatch watch = ownerWatches().value(this);
+        if (watch.window == watched && watch.window->windowType() == Qt::Dialog)
+            if (QWidget *stays = windowAfter(watch.window); stays && stays->isVisible()) {
+                placeOver(stays);
+                keepAboveOwner(this, m_owner);
+            }
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
 void FancyMessageBox::slot_message(const QString &text)
 {
     showText(text, scaledPointSize());
@@ -207,7 +275,8 @@ int FancyMessageBox::scaledPointSize()
     return qMax(1, BasePointSize * ReferenceCaptionHeight / captionHeight);
 }
 
-void FancyMessageBox::showText(const QString &text, int pointSize)
+// Over the window over, else over the active window.
+void FancyMessageBox::showText(const QString &text, int pointSize, QWidget *over)
 {
     setText(text);
     // A text of several lines (a failed save names each file on a line of its own) shows
@@ -219,7 +288,10 @@ void FancyMessageBox::showText(const QString &text, int pointSize)
         textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
     setFixedHeight(qMax(ToastHeight, int(lines.size()) * metrics.lineSpacing() + TextPadding));
     resize(textWidth + TextPadding, height());
-    placeOverActiveWindow();
+    if (over)
+        placeOver(over);
+    else
+        placeOverActiveWindow();
     startFade();
 }
 
@@ -229,19 +301,26 @@ void FancyMessageBox::placeOverActiveWindow()
     QWidget *window = QApplication::activeModalWidget();
     if (!window || window == this)
         window = QApplication::activeWindow();
+    placeOver(window);
+}
+
+void FancyMessageBox::placeOver(QWidget *window)
+{
     QRect area;
     // A toast never outlives the window it is shown over: that window's end ends the fade.
-    QObject::disconnect(ownerWatches().take(this));
+    // A dialog's close before its end hands the toast on (eventFilter).
+    releaseOwner(this);
     m_owner = nullptr;
     if (window && window != this && window->isVisible()) {
         m_owner = window;
         area = window->frameGeometry();
-        ownerWatches().insert(this, connect(window, &QObject::destroyed, this, [this] {
-                                  ownerWatches().remove(this);
-                                  m_fadeAnimation->stop();
-                                  m_opacityEffect->setOpacity(0.0);
-                                  hide();
-                              }));
+        window->installEventFilter(this);
+        ownerWatches().insert(this, {window, connect(window, &QObject::destroyed, this, [this] {
+                                         ownerWatches().remove(this);
+                                         m_fadeAnimation->stop();
+                                         m_opacityEffect->setOpacity(0.0);
+                                         hide();
+                                     })});
     } else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (!area.isValid())

@@ -11,7 +11,9 @@ class QPropertyAnimation;
 // text (a line, or a few) in, holds it and fades it out over three seconds, then hides
 // (without a compositing manager it shows opaque for that time, without fading). It
 // lies over the window that raised it, clear of that window's inputs, and takes no click,
-// key or focus.
+// key or focus. It ends with the window it lies over; a dialog that closes while its toast
+// shows hands the toast to the window that stays, so a message raised just before the
+// close is seen.
 //
 // The toast is a GUI-thread widget. showMessage may be called from any thread: off the
 // GUI thread it only emits signal_message, which reaches slot_message queued on the GUI
@@ -30,6 +32,13 @@ public:
 
     // Shows text in the toast; callable from any thread.
     static void showMessage(const QString &text);
+    // Shows text over the window of stays rather than the active window (GUI thread): a
+    // page tells over itself what a dialog it runs raised as it closes. As showMessage
+    // when stays is null or hidden.
+    static void showMessageOver(const QWidget *stays, const QString &text);
+    // The window that stays once the dialog closing has gone: its parent's window, else
+    // the window it was opened over, else the largest other window shown; null when none.
+    static QWidget *windowAfter(const QWidget *closing);
     // The toast, created on the first call made in the GUI thread (see above).
     static FancyMessageBox *Instance();
     // Deletes the toast (GUI thread only).
@@ -45,6 +54,8 @@ public:
     qreal opacity() const;
     void setOpacity(qreal opacity);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void signal_message(const QString &text);
 
@@ -56,8 +67,9 @@ protected:
 
 private:
     void setupWindow();
-    void showText(const QString &text, int pointSize);
+    void showText(const QString &text, int pointSize, QWidget *over = nullptr);
     void placeOverActiveWindow();
+    void placeOver(QWidget *window);
     void startFade();
     // See-through and fading while a compositing manager runs, else opaque.
     void followCompositing();

@@ -2,11 +2,15 @@
 
 #include "core/csavecheck.h"
 #include "emap/cemapteststeps.h"
+#include "emap/cmappicturechooser.h"
 #include "emap/cmappictures.h"
 
 #include "tests/mount.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 // map.xml and the maps folder after each step of adding and removing maps, and the
 // damaged files a user folder may hold: nothing outside the folder is touched and
@@ -121,6 +125,53 @@ private slots:
         QCOMPARE(f.pictures(), picturesBefore);
         QCOMPARE(QDir(f.userFolder() + QStringLiteral("/..")).entryList(QDir::AllEntries), outside);
         QCOMPARE(f.mapList()->rowCount(), rows);
+    }
+
+    void addMapMessagesOutliveTheDialog_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("readOnlyMaps");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("name used") << "Floor 1" << false << "Map name is exist!";
+        QTest::newRow("name refused") << "a/b" << false << "FileName error, can not contain .[ ]%/\\*?<>|";
+        QTest::newRow("picture not copied") << "Lobby" << true << "/Lobby.png could not be saved: ";
+    }
+
+    // Add Map run as the operator does: the picture chosen, the name typed, OK. The
+    // dialog closes at once; the refusal stays on screen over the map page.
+    void addMapMessagesOutliveTheDialog()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, readOnlyMaps);
+        QFETCH(QString, toast);
+        f.open();
+        f.page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), ZUL_TRY_TIMEOUT));
+        f.addMap(QStringLiteral("Floor 1"));
+        Mount mount;
+        if (readOnlyMaps
+            && (!mount.bind(f.pictureFolder()) || !mount.remount(QStringLiteral("remount,bind,ro"))))
+            QSKIP("this test may not mount a file system");
+        const QString picture = f.picture(QStringLiteral("new-source.png"));
+        CMapPictureChooser::setAnswer([picture] { return picture; });
+        FancyMessageBox::Instance()->clear();
+        QTimer::singleShot(0, [name] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit *>(QStringLiteral("mapName"))->setText(name);
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QLatin1String("OK"))
+                    button->click();
+        });
+        f.page->onAddMap();
+        CMapPictureChooser::setAnswer({});
+        const FancyMessageBox *shown = FancyMessageBox::Instance();
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY2(shown->isVisible(), qPrintable(shown->text()));
+        QVERIFY2(shown->text() == toast || shown->text().contains(toast), qPrintable(shown->text()));
+        QVERIFY(f.page->frameGeometry().contains(shown->geometry().center()));
+        QCOMPARE(f.stored().maps, QStringList({"1:Floor 1:Floor 1.png"}));
     }
 
     void subMapsAndTheirPictures()

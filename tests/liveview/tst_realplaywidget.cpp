@@ -594,7 +594,11 @@ void TestRealPlayWidget::viewsSavedAndReopened()
             dialog->findChildren<QToolButton *>(QStringLiteral("CommonToolButton")).at(0)->click();
         });
         page->onTriggerFunction(1);
-        return FancyMessageBox::Instance()->text();
+        // The answer outlives the dialog that asked: it lies over the page.
+        const FancyMessageBox *toast = FancyMessageBox::Instance();
+        if (!toast->isVisible() || !page->frameGeometry().contains(toast->geometry().center()))
+            return QStringLiteral("not over the page: ") + toast->text();
+        return toast->text();
     };
     m_page->onRealPlay(m_lobby, 6, 0, 1);
     m_page->setCurrentWnd(1);

@@ -2,6 +2,7 @@
 #include "widgets/fancymessagebox.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -77,6 +78,8 @@ private slots:
     void freePlace();
     void clearOfTheFieldsAndTheirInput();
     void endsWithItsWindow();
+    void closingDialogHandsItsToastOn_data();
+    void closingDialogHandsItsToastOn();
 };
 
 void TestFancyMessageBox::init()
@@ -309,6 +312,41 @@ void TestFancyMessageBox::workerRequest()
     QCOMPARE(toast->size(), QSize(expectedWidth(text, 8), 50));
     QCOMPARE(watch.foreignEvents.load(), 0);
     toast->removeEventFilter(&watch);
+}
+
+void TestFancyMessageBox::closingDialogHandsItsToastOn_data()
+{
+    QTest::addColumn<bool>("withParent");
+    QTest::newRow("dialog of the window") << true;
+    QTest::newRow("dialog without a parent") << false;
+}
+
+// A dialog that raises a message and closes at once (accepted, then deleted, as a dialog
+// run on the stack is): the toast goes on over the window that stays, and ends with it.
+void TestFancyMessageBox::closingDialogHandsItsToastOn()
+{
+    QFETCH(bool, withParent);
+    auto stays = std::make_unique<QWidget>();
+    stays->setGeometry(100, 80, 700, 500);
+    stays->show();
+    QVERIFY(QTest::qWaitForWindowExposed(stays.get(), ZUL_TRY_TIMEOUT));
+    auto *dialog = new QDialog(withParent ? stays.get() : nullptr);
+    dialog->setGeometry(560, 420, 300, 200);
+    dialog->setModal(true);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
+    FancyMessageBox::showMessage("Map name is exist!");
+    FancyMessageBox *toast = FancyMessageBox::Instance();
+    QCOMPARE(toast->geometry().center().x(), dialog->frameGeometry().center().x());
+    dialog->accept();
+    delete dialog;
+    QVERIFY(toast->isVisible());
+    QCOMPARE(toast->text(), QStringLiteral("Map name is exist!"));
+    QCOMPARE(fadeOf(toast)->state(), QAbstractAnimation::Running);
+    QVERIFY(qAbs(toast->geometry().center().x() - stays->frameGeometry().center().x()) <= 1);
+    QVERIFY(qAbs(toast->geometry().center().y() - stays->frameGeometry().center().y()) <= 1);
+    stays.reset();
+    QVERIFY(!toast->isVisible());
 }
 
 QTEST_MAIN(TestFancyMessageBox)

@@ -182,6 +182,10 @@ private slots:
 
         const QStringList second = run(
             p, {QStringLiteral("toasts"), QStringLiteral("waitonline Lobby DVR"), QStringLiteral("open 47"),
+                // A refused Add Map closes its dialog; the refusal stays on the screen.
+                QStringLiteral("emap picture ") + roomPlan, QStringLiteral("emap add"),
+                QStringLiteral("wait mapName"), QStringLiteral("type mapName=Floor 1"),
+                QStringLiteral("click OK"), QStringLiteral("waittoast Map name is exist!"),
                 QStringLiteral("emap show Floor 1"), QStringLiteral("emap edit 1"),
                 QStringLiteral("emap move %1 520 380").arg(cam1), QStringLiteral("emap edit 0"),
                 QStringLiteral("emap state"), QStringLiteral("shot ") + shot(pictures[1]),

@@ -39,7 +39,6 @@ trap 'echo "signal TERM" >>"$out"; touch "$out.stop"' TERM
 echo "ready $DISPLAY" >>"$out"
 while [ ! -e "$out.stop" ] && [ -d "${out%/*}" ]; do sleep 0.1; done
 if xdotool getdisplaygeometry >>"$out" 2>&1; then echo "server up" >>"$out"; else echo "server gone" >>"$out"; fi
-echo "$DISPLAY" >"$out.display"
 EOF
 )
 printf '#!/bin/sh\n%s\nexit 7\n' "$program" >"$tmp/program"
@@ -93,16 +92,18 @@ await() {
 # is a process group of its own, with SIGINT handled as in a terminal (a background job of
 # this script ignores it). Its status goes to $tmp/status.
 start_session() { # program, arguments...
-    rm -f "$tmp/out" "$tmp/out.stop" "$tmp/out.display" "$tmp/out.copy" "$tmp/status"
+    rm -f "$tmp/out" "$tmp/out.stop" "$tmp/out.copy" "$tmp/status"
     setsid env --default-signal=INT bash -c '"$0" "$@" >"$SESSION_LOG" 2>&1; echo $? >"${SESSION_LOG%/*}/status"' \
         "$session" "$@" &
 }
 
-# The X server of that display has gone.
-server_gone() { # name, display
-    local number=${2#:}
-    number=${number%%.*}
-    [ ! -e "/tmp/.X11-unix/X$number" ] || fail "$1: the X server of display :$number is still there"
+# The session's X server has gone. Known by its own authority file, not by its display
+# number, which another server on the machine may take as soon as it is free.
+server_gone() { # name
+    local auth
+    auth=$(sed -n 's/^reached with the authority file \(.*\)\.$/\1/p' "$SESSION_LOG")
+    [ -n "$auth" ] || fail "$1: the session named no authority file"
+    ! pgrep -f -- "-auth $auth( |$)" >/dev/null || fail "$1: the session's X server is still there"
 }
 
 run_case() { # name, how it ends: group-int | script-int | script-term | itself, status, program...
@@ -123,7 +124,7 @@ run_case() { # name, how it ends: group-int | script-int | script-term | itself,
     grep -q "^server up$" "$tmp/out" || fail "$name: the X server ended before the program"
     [ "$how" = itself ] || grep -q "^signal " "$tmp/out" || fail "$name: the program got no signal"
     [ "$(cat "$tmp/status")" = "$expected" ] || fail "$name: the script ended with $(cat "$tmp/status"), not $expected"
-    server_gone "$name" "$(cat "$tmp/out.display")"
+    server_gone "$name"
     echo "ok $name"
 }
 
@@ -177,7 +178,7 @@ run_zul() { # name, logins, script, condition
     wait
     [ "$(cat "$tmp/status")" = 0 ] || fail "$1: the script ended with $(cat "$tmp/status")"
     ! pgrep -f "^$prog/" >/dev/null || fail "$1: a program of the folder still runs"
-    server_gone "$1" "$(sed -n 's/^No display is set: .* on display \(:[0-9]*\) .*/\1/p' "$SESSION_LOG")"
+    server_gone "$1"
 }
 
 # Runs begun and runs that reached what they were given.

@@ -2,6 +2,7 @@
 #include "core/cappversioninfo.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -231,10 +232,18 @@ private slots:
         QFETCH(bool, announced);
         writeVersionFile("[info]\nversion=V1.20.3.4.5\n" + updatable);
         CFakeLibrary library;
-        CAppVersionInfo::setUpdateChecker(library.checker());
+        // The first check waits until the spy is set up: an announcement made while the
+        // spy is being built is recorded without its argument.
+        QSemaphore spyReady;
+        CAppVersionInfo::setUpdateChecker([&spyReady, inner = library.checker()](UpdateCheckQuery *query) {
+            spyReady.acquire();
+            spyReady.release();
+            return inner(query);
+        });
         CAppVersionInfo::setCheckIntervals(0, 1);
         CAppVersionInfo info;
         QSignalSpy spy(&info, &CAppVersionInfo::farwickd);
+        spyReady.release();
 
         // Once the second check has begun, the first one's announcement has been made.
         QTRY_VERIFY(library.calls.load() >= 2);

@@ -3,6 +3,7 @@
 #include "bridge/cmodelmanager.h"
 #include "bridge/itemroles.h"
 #include "core/cmainini.h"
+#include "widgets/captionfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -129,7 +130,8 @@ void CAlarmInfoWidget::onLogsNumChanged(int index)
 void CAlarmInfoWidget::resizeEvent(QResizeEvent *)
 {
     const int w = width() - kWidthReserve;
-    m_table->setColumnWidth(ColumnNumber, kNumberWidth);
+    m_table->setColumnWidth(ColumnNumber,
+                            headingWidth(m_table->horizontalHeader(), ColumnNumber, kNumberWidth));
     m_table->setColumnWidth(ColumnStatus, (2 * w) / 6);
     for (int c = ColumnStatus + 1; c < int(std::size(kStartWidths)); ++c)
         m_table->setColumnWidth(c, w / 6);

@@ -168,10 +168,7 @@ void setUpApplication(QApplication &app, const QString &programFolder, QTranslat
     loadSkin();
     QApplication::setWindowIcon(QIcon(CAppPaths::resolve(skinPath(), QStringLiteral("icons/zul.png"))));
     applySkinStyle(&app);
-    QFont font = QApplication::font();
-    font.setPointSize(CMainIni::getGuiFontSize());
-    font.setFamily(CMainIni::getGuiFont());
-    QApplication::setFont(font);
+    applyProgramFont();
 }
 
 // 13. The models, and through them the bridge and the client library, run before

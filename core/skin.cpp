@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QMap>
 #include <QPalette>
 #include <tinyxml.h>
@@ -176,6 +177,14 @@ void parseSkinColor(const QString &text, QColor &colour)
         }
         colour = QColor(c[0], c[1], c[2], 255);
     }
+}
+
+void applyProgramFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(CMainIni::getGuiFontSize());
+    font.setFamily(CMainIni::getGuiFont());
+    QApplication::setFont(font);
 }
 
 void applySkinStyle(QApplication *app)

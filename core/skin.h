@@ -24,6 +24,8 @@ void parseSkinColor(const QString &text, QColor &colour);
 // Sets the skin's style sheet (read from style.ss, values put in) on the application,
 // and the skin's link colour in its palette.
 void applySkinStyle(QApplication *app);
+// Sets the program's font (the family and size of the settings) on the application.
+void applyProgramFont();
 // Empties the skin folder and both tables, as before the first load (tests).
 void clearSkinTables();
 

@@ -15,7 +15,6 @@ CAddGroupDlg::CAddGroupDlg(QWidget *parent)
     : CBoxDialog(QStringLiteral("CAddGroupDlg"), parent)
 {
     closeButton()->hide();
-    setFixedSize(400, 200);
     setWindowTitle(tr("Add Group"));
 
     auto *layout = new QVBoxLayout(this);
@@ -56,6 +55,7 @@ CAddGroupDlg::CAddGroupDlg(QWidget *parent)
     }
     layout->addLayout(nameRow);
     layout->addLayout(buttonRow);
+    setFixedSize(layoutWidth(this, 400), 200);
 }
 
 QString CAddGroupDlg::nameRuleFailure(const QString &name) const

@@ -10,6 +10,9 @@
 #include "widgets/cnumberfield.h"
 
 #include <QDebug>
+#include <QLabel>
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -68,6 +71,17 @@ CModifyDeviceIP::CModifyDeviceIP(QWidget *parent)
           static_cast<QWidget *>(m_ui->labelMac), static_cast<QWidget *>(m_ui->lineEditMac)})
         w->hide();
     m_ui->lineEditMac->setEnabled(false);
+    // The form stands at a fixed place: where a language's captions need more room than it
+    // has, the form and the dialog widen by that much.
+    for (QLabel *label : {m_ui->labelIPAddress, m_ui->labelNetMask, m_ui->labelDefaultGateWay,
+                          m_ui->labelName, m_ui->labelPassword})
+        label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()));
+    const int lacking =
+        m_ui->layoutWidget->layout()->totalMinimumSize().width() - m_ui->layoutWidget->width();
+    if (lacking > 0) {
+        m_ui->layoutWidget->resize(m_ui->layoutWidget->width() + lacking, m_ui->layoutWidget->height());
+        resize(width() + lacking, height());
+    }
 
     connect(m_ui->toolButtonAutoGetAddress, &QToolButton::clicked, this,
             &CModifyDeviceIP::onbtnAutoGetAddress);

@@ -9,10 +9,14 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 CShowDimenCode::CShowDimenCode(QWidget *parent)
     : CBoxDialog(QStringLiteral("CShowDimenCode"), parent)
@@ -43,11 +47,20 @@ void CShowDimenCode::refresh()
     std::memset(static_cast<void *>(&device), 0, sizeof device);
     if (CGlobalLogic::Instance()->getDeviceInfo(m_deviceId, &device) <= 0)
         std::memset(static_cast<void *>(&device), 0, sizeof device);
-    m_ui->lineEditDeviceName->setText(devicehelpers::fieldText(device.name));
     // The serial is read within its 64-byte field, terminated or not.
     const QByteArray serial(device.serial, static_cast<int>(strnlen(device.serial, sizeof device.serial)));
-    m_ui->labelSnQRCodeText->setText(QString::fromLocal8Bit(serial));
+    // Each field shows its whole text from its start: the dialog widens for a long one.
+    const std::pair<QLineEdit *, QString> fields[] = {
+        {m_ui->lineEditDeviceName, devicehelpers::fieldText(device.name)},
+        {m_ui->labelSnQRCodeText, QString::fromLocal8Bit(serial)}};
+    for (const auto &[field, text] : fields) {
+        field->setText(text);
+        field->setCursorPosition(0);
+        field->setMinimumWidth(field->fontMetrics().horizontalAdvance(text)
+                               + field->minimumSizeHint().width());
+    }
     m_ui->labelSnQRCodeText->show();
+    resize(std::max(width(), layout()->totalMinimumSize().width()), height());
     setWindowTitle(tr("DimenCode"));
 
     if (!m_encoder)

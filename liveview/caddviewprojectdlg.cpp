@@ -14,7 +14,6 @@ CAddViewProjectDlg::CAddViewProjectDlg(QWidget *parent)
     , m_nameLabel(new QLabel(tr("Name:"), this))
     , m_nameEdit(new QLineEdit(this))
 {
-    setFixedSize(350, 200);
     setWindowTitle(tr("Add View"));
     closeButton()->hide();
 
@@ -27,6 +26,9 @@ CAddViewProjectDlg::CAddViewProjectDlg(QWidget *parent)
     m_nameEdit->setFixedHeight(30);
     m_nameEdit->setObjectName(QStringLiteral("ViewNameEdit"));
     m_nameEdit->setPlaceholderText(tr("Input view name please"));
+    // The hint shows whole: the field is as wide as it, with the room Qt keeps around a text.
+    m_nameEdit->setMinimumWidth(m_nameEdit->fontMetrics().horizontalAdvance(m_nameEdit->placeholderText())
+                                + m_nameEdit->minimumSizeHint().width());
     nameRow->addWidget(m_nameLabel);
     nameRow->addWidget(m_nameEdit);
     layout->addLayout(nameRow);
@@ -42,6 +44,7 @@ CAddViewProjectDlg::CAddViewProjectDlg(QWidget *parent)
         buttonRow->addWidget(button);
     }
     layout->addLayout(buttonRow);
+    setFixedSize(layoutWidth(this, 350), 200);
     connect(save, &QToolButton::clicked, this, &CAddViewProjectDlg::onSave);
     connect(cancel, &QToolButton::clicked, this, &CAddViewProjectDlg::onCancel);
 }

@@ -2,6 +2,7 @@
 
 #include "core/cappversioninfo.h"
 #include "core/skin.h"
+#include "widgets/captionfit.h"
 #include "mainwindow/loginsteps.h"
 
 #include <QCoreApplication>
@@ -110,7 +111,7 @@ CAboutDialog::CAboutDialog(QWidget *parent)
         o.value->setVisible(!o.text.isEmpty());
     }
 
-    setFixedSize(360, 350);
+    setFixedSize(layoutWidth(this, 360), 350);
 }
 
 void CAboutDialog::onBtnClose()

@@ -9,6 +9,7 @@
 #include "playback/cdownloadbytimedialog.h"
 #include "playback/cdownloadbytimefinisheddialog.h"
 #include "playback/playbackrecords.h"
+#include "widgets/captionfit.h"
 #include "widgets/citemoperationwidget.h"
 #include "widgets/citemprocessbardelegate.h"
 #include "widgets/cmessagebox.h"
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace PlaybackRecords;
@@ -35,6 +37,9 @@ using namespace PlaybackRecords;
 namespace {
 
 constexpr int kRowHeight = 20;
+// The device and channel columns keep this much, and their headings whole, when the length
+// column takes their room.
+constexpr int kLeastNameWidth = 60;
 
 const char *const kHeaders[] = {
     QT_TRANSLATE_NOOP("CPlaybackRecordList", "Device Name"),
@@ -88,6 +93,10 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWndNo, QWidget *parent)
     m_table->setModel(m_model);
     m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Device and channel names differ at their end: a cell too narrow loses its middle, and its
+    // tooltip names it whole.
+    m_table->setTextElideMode(Qt::ElideMiddle);
+    m_table->setWordWrap(false);
     m_table->setItemDelegateForColumn(LengthColumn, new CItemProcessbarDelegate(m_table));
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -204,7 +213,9 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
         return item;
     };
     QStandardItem *first = add(device);
-    add(channelName(deviceId, record.channel));
+    first->setToolTip(device);
+    QStandardItem *channelItem = add(channelName(deviceId, record.channel));
+    channelItem->setToolTip(channelItem->text());
     add(record.recordType >= 0 && record.recordType <= TypeManual ? tr(kTypeTexts[record.recordType])
                                                                   : QString::number(record.recordType));
     add(timeText(record.begin));
@@ -226,6 +237,7 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
     first->setData(record.flag28, Field28Role);
     m_model->appendRow(items);
     m_table->setRowHeight(r, kRowHeight);
+    fitLength(r);
 
     auto *operation = new CItemOperationWidget(this);
     if (record.remote != 0) {
@@ -252,6 +264,8 @@ void CPlaybackRecordList::onClearRecordList()
     for (QAbstractButton *b : m_timeButtons->buttons())
         m_timeButtons->removeButton(b);
     m_model->removeRows(0, m_model->rowCount());
+    m_lengthWidth = 0;
+    fitColumns();
 }
 
 void CPlaybackRecordList::onIsDownloading(bool &downloading)
@@ -425,6 +439,7 @@ void CPlaybackRecordList::onUpdateDownloadFilesPos(long deviceId, int channel, i
     const int p = static_cast<int>(qBound(-1000L, progress, 100000L));
     length->setData(p, ProgressRole);
     item->setData(p, ProgressRole);
+    fitLength(r);
     m_table->viewport()->update();
     if (progress >= kDone) {
         item->setData(0, FileStateRole);
@@ -600,7 +615,46 @@ void CPlaybackRecordList::onPlaybackSlowed(int index)
 void CPlaybackRecordList::resizeEvent(QResizeEvent *event)
 {
     CPlaybackRecordBase::resizeEvent(event);
+    // Measured again in the font and style the table shows now.
+    m_lengthWidth = 0;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        m_lengthWidth = std::max(m_lengthWidth, lengthWidth(r));
+    fitColumns();
+}
+
+int CPlaybackRecordList::lengthWidth(int row) const
+{
+    // The grid line takes a pixel of the column.
+    return m_table->sizeHintForIndex(m_model->index(row, LengthColumn)).width()
+           + (m_table->showGrid() ? 1 : 0);
+}
+
+void CPlaybackRecordList::fitLength(int row)
+{
+    const int needed = lengthWidth(row);
+    if (needed <= m_lengthWidth)
+        return;
+    m_lengthWidth = needed;
+    fitColumns();
+}
+
+void CPlaybackRecordList::fitColumns()
+{
     const int w = m_table->width();
+    int widths[ColumnCount];
     for (int c = 0; c < ColumnCount; ++c)
-        m_table->setColumnWidth(c, w * kWidthShares[c] / 30);
+        widths[c] = w * kWidthShares[c] / 30;
+    // The length shows whole, with a download's percentage: its room comes from the names,
+    // which shorten in the middle and name themselves whole in their tooltips, then from the
+    // operation column's spare room.
+    int lacking = m_lengthWidth - widths[LengthColumn];
+    for (int c : {DeviceColumn, ChannelColumn, OperationColumn}) {
+        const int least = headingWidth(m_table->horizontalHeader(), c, kLeastNameWidth);
+        const int taken = std::clamp(lacking, 0, std::max(0, widths[c] - least));
+        widths[c] -= taken;
+        widths[LengthColumn] += taken;
+        lacking -= taken;
+    }
+    for (int c = 0; c < ColumnCount; ++c)
+        m_table->setColumnWidth(c, widths[c]);
 }

@@ -113,6 +113,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Columns in their shares of the width, the length column at least as wide as its texts.
+    void fitColumns();
+    // Widens the length column when that row's length cell needs more room.
+    void fitLength(int row);
+    int lengthWidth(int row) const;
     // The one download this list runs at a time, by the file it fetches; kept apart
     // from the rows so that its end frees it after a clear too.
     struct Claim
@@ -138,6 +143,8 @@ private:
     void showDownloadedFile(const QString &path);
 
     QStandardItemModel *m_model = nullptr;
+    // The widest length cell since the list was last emptied.
+    int m_lengthWidth = 0;
     QTableView *m_table = nullptr;
     QButtonGroup *m_fileButtons = nullptr;
     QButtonGroup *m_timeButtons = nullptr;

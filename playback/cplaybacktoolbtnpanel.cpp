@@ -1,6 +1,7 @@
 #include "playback/cplaybacktoolbtnpanel.h"
 
 #include "core/skin.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QButtonGroup>
@@ -74,9 +75,10 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget *parent)
 
     m_syncBox = new QCheckBox(tr("Sync Play"), this);
     m_syncBox->setObjectName(QStringLiteral("checkBoxSyncPlay"));
-    m_syncBox->setFixedWidth(100);
+    // As wide as its caption needs; the label on the other side keeps the buttons centred.
+    m_syncBox->setFixedWidth(captionWidth({m_syncBox}, 100));
     m_companion = new QLabel(this);
-    m_companion->setFixedWidth(100);
+    m_companion->setFixedWidth(m_syncBox->width());
 
     m_playModeBox = new QComboBox(this);
     m_playModeBox->setObjectName(QStringLiteral("comboBoxPlayMode"));

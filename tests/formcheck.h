@@ -1,14 +1,20 @@
 // What an operator must be able to read and reach on a window, measured on the window as
 // shown: every caption whole (buttons, check boxes, labels, combo boxes, group titles, tabs,
-// column headings and the cells of tables and trees), every check box labelled (its own
-// text or a label whose buddy it is), every tab bar's scroll arrows visible, and every tree
-// that holds children with a visible expand arrow.
+// column headings, the cells of tables and trees, and the text or hint of a line edit), no
+// label's text under or over another control, no word broken where its language does not
+// break it, a cell shortened in the middle naming its whole text in its tooltip, every check
+// box labelled (its own text or a label whose buddy it is), every tab bar's scroll arrows
+// visible, and every tree that holds children with a visible expand arrow.
 #ifndef FORMCHECK_H
 #define FORMCHECK_H
 
 #include "tests/contrastcheck.h"
+#include "widgets/captionfit.h"
+#include "widgets/cfuntoolbutton.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +23,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTabBar>
@@ -110,6 +118,138 @@ inline QString captionOf(const QWidget *w)
 {
     QString text = ContrastCheck::shownText(w);
     return text.replace(QLatin1Char('\n'), QLatin1Char(' ')).left(40);
+}
+
+// A line edit's text (its hint while empty) wider than the room its frame leaves: the start
+// or the end of it cannot be seen. Hidden input is not measured.
+inline QStringList lineEdits(QWidget *window, const QString &where)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(window)) {
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (!edit || edit->echoMode() != QLineEdit::Normal || inItemView(edit))
+            continue;
+        const bool hint = edit->text().isEmpty();
+        const QString text = hint ? edit->placeholderText() : edit->text();
+        if (text.isEmpty())
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QMargins margins = edit->textMargins();
+        // Qt keeps 2 px on each side of the text inside the contents.
+        const int room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width()
+                         - margins.left() - margins.right() - 4;
+        const int needed = edit->fontMetrics().horizontalAdvance(text);
+        if (needed > room)
+            faults << QStringLiteral("%1: QLineEdit %2 %3 \"%4\" cut: %5 of %6 px")
+                          .arg(where, edit->objectName(),
+                               hint ? QStringLiteral("hint") : QStringLiteral("text"), text.left(40))
+                          .arg(room)
+                          .arg(needed);
+    }
+    return faults;
+}
+
+// Where a label draws its text, in the window's coordinates (empty for no text).
+inline QRect labelTextRect(const QLabel *label, const QWidget *window)
+{
+    const QString text = ContrastCheck::shownText(label).trimmed();
+    if (text.isEmpty())
+        return QRect();
+    const QRect contents = label->contentsRect().marginsRemoved(
+        QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect text_ = label->fontMetrics().boundingRect(contents, flags, text) & label->rect();
+    return QRect(label->mapTo(window, text_.topLeft()), text_.size());
+}
+
+// Controls an operator reads or works: a label's text must not lie under or over one.
+inline bool isControl(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return !ContrastCheck::shownText(label).trimmed().isEmpty() || !label->pixmap().isNull();
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+           || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+           || qobject_cast<const QAbstractSlider *>(w) || qobject_cast<const QAbstractItemView *>(w)
+           || w->inherits("CMyIpAddrEdit");
+}
+
+// A widget inside a control made of several (an address field's dots): the control's own.
+inline bool partOfControl(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (isControl(p))
+            return true;
+    }
+    return false;
+}
+
+// Labels whose text another control covers or that are drawn over one (a tile's caption
+// lies over its own tile by design; a label inside a control is the control's own).
+inline QStringList overlaps(QWidget *window, const QString &where)
+{
+    QStringList faults;
+    const QList<QWidget *> shown = shownWidgets(window);
+    for (QWidget *w : shown) {
+        auto *label = qobject_cast<QLabel *>(w);
+        if (!label || inItemView(label) || partOfControl(label, window))
+            continue;
+        const QRect text = labelTextRect(label, window);
+        if (text.isEmpty())
+            continue;
+        for (QWidget *other : shown) {
+            if (other == label || !isControl(other) || other->isAncestorOf(label)
+                || label->isAncestorOf(other) || partOfControl(other, window))
+                continue;
+            if (auto *tile = qobject_cast<CFunToolButton *>(other); tile && tile->captionLabel() == label)
+                continue;
+            const QRect area(other->mapTo(window, QPoint(0, 0)), other->size());
+            const QRect common = text & area;
+            if (common.width() < 2 || common.height() < 2)
+                continue;
+            faults << QStringLiteral("%1: QLabel %2 \"%3\" overlaps %4 %5 \"%6\" by %7x%8 px")
+                          .arg(where, label->objectName(), captionOf(label),
+                               QString::fromLatin1(other->metaObject()->className()), other->objectName(),
+                               captionOf(other))
+                          .arg(common.width())
+                          .arg(common.height());
+        }
+    }
+    return faults;
+}
+
+// Captions whose lines break inside a word where the language does not: a line ends at a
+// blank, after a hyphen of the text's own, between two Chinese characters or at a break
+// point held for that word (shown with a hyphen that the text does not have).
+inline QStringList wordBreaks(QWidget *window, const QString &where)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(window)) {
+        const QString text = ContrastCheck::shownText(w);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int i = 0; i + 1 < lines.size(); ++i) {
+            const QString &first = lines.at(i);
+            const QString &next = lines.at(i + 1);
+            if (first.isEmpty() || next.isEmpty() || first.back().isSpace() || next.front().isSpace())
+                continue;
+            // A line break stands for a blank or falls between two Chinese characters; a hyphen
+            // that ends a line before a small letter was put there and must stand at a break
+            // point held for that word.
+            if (first.size() < 2 || first.back() != QLatin1Char('-') || !first.at(first.size() - 2).isLetter()
+                || !next.front().isLower())
+                continue;
+            const QString head = first.chopped(1).section(QLatin1Char(' '), -1);
+            const bool allowed =
+                hyphenationPoints(head + next.section(QLatin1Char(' '), 0, 0)).contains(int(head.size()));
+            if (!allowed)
+                faults << QStringLiteral("%1: %2 %3 \"%4\" broken inside a word")
+                              .arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                                   captionOf(w));
+        }
+    }
+    return faults;
 }
 
 // Captions cut by a widget narrower than its text, or a wrapped label too short for it.
@@ -251,8 +391,8 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                                   .arg(needed);
             }
         }
-        if (view->textElideMode() == Qt::ElideMiddle)
-            continue;
+        // A cell shortened in the middle shows both ends; its tooltip names it whole.
+        const bool middle = view->textElideMode() == Qt::ElideMiddle;
         for (const QModelIndex &row : shownRows(view)) {
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = row.siblingAtColumn(column);
@@ -261,7 +401,13 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                     continue;
                 const int shown = view->visualRect(index).width();
                 const int needed = view->sizeHintForIndex(index).width();
-                if (shown > 0 && needed > shown)
+                if (middle && needed > shown
+                    && index.data(Qt::ToolTipRole).toString() != index.data(Qt::DisplayRole).toString())
+                    faults << QStringLiteral("%1 cell \"%2\" shortened without its tooltip: %3 of %4 px")
+                                  .arg(name, index.data(Qt::DisplayRole).toString().left(40))
+                                  .arg(shown)
+                                  .arg(needed);
+                if (!middle && shown > 0 && needed > shown)
                     faults << QStringLiteral("%1 cell \"%2\" cut: %3 of %4 px")
                                   .arg(name, index.data(Qt::DisplayRole).toString().left(40))
                                   .arg(shown)
@@ -358,7 +504,8 @@ inline QStringList check(QWidget *window, const QString &where, QImage image = Q
 {
     if (image.isNull())
         image = window->grab().toImage();
-    return captions(window, where) + tabBars(window, where, image) + itemViews(window, where)
+    return captions(window, where) + lineEdits(window, where) + overlaps(window, where)
+           + wordBreaks(window, where) + tabBars(window, where, image) + itemViews(window, where)
            + checkBoxLabels(window, where) + treeArrows(window, where, image);
 }
 

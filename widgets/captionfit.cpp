@@ -4,9 +4,11 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -31,36 +33,28 @@ QString brokenAtMiddle(const QString &line, QChar separator, bool keep)
     return line.left(keep ? best + 1 : best).trimmed() + QLatin1Char('\n') + line.mid(best + 1).trimmed();
 }
 
-bool isVowel(QChar c)
+// The line breaks a language allows inside a text: the opportunities of the Unicode line
+// breaking rules (after blanks and hyphens, between Chinese characters), nearest the middle.
+QString brokenAtOpportunity(const QString &line)
 {
-    return QStringLiteral("aeiouy\u00e4\u00f6\u00fc").contains(c.toLower());
-}
-
-bool isConsonant(QChar c)
-{
-    return c.isLetter() && !isVowel(c);
-}
-
-// Where a word breaks best near its middle: between two consonants (not inside "ch", "ck"
-// or "sc"), or before a consonant that starts a syllable; else at the middle.
-int syllableBreak(const QString &word)
-{
-    const int middle = int(word.size() / 2);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line);
     int best = -1;
-    for (int i = 2; i + 2 <= word.size(); ++i) {
-        const QChar before = word.at(i - 1).toLower();
-        const QChar after = word.at(i).toLower();
-        const bool betweenConsonants =
-            isConsonant(before) && isConsonant(after)
-            && !(before == QLatin1Char('c') && (after == QLatin1Char('h') || after == QLatin1Char('k')))
-            && !(before == QLatin1Char('s') && after == QLatin1Char('c'));
-        const bool syllableStart =
-            isVowel(before) && isConsonant(after) && i + 1 < word.size() && isVowel(word.at(i + 1));
-        if ((betweenConsonants || syllableStart) && (best < 0 || qAbs(i - middle) < qAbs(best - middle)))
-            best = i;
+    const int middle = int(line.size() / 2);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < line.size(); at = finder.toNextBoundary()) {
+        if (best < 0 || qAbs(int(at) - middle) < qAbs(best - middle))
+            best = int(at);
     }
-    return best < 0 ? int((word.size() + 1) / 2) : best;
+    if (best < 0)
+        return line;
+    return line.left(best).trimmed() + QLatin1Char('\n') + line.mid(best).trimmed();
 }
+
+// Compound words of the captions and where they break, as their language hyphenates them.
+const char *const kHyphenated[] = {
+    "Aufnahme-plan", "Alarm-eingang", "Alarm-ausgang", "Ausnahme-behandlung",    "Video-analyse",
+    "Digital-kanal", "Kanal-modus",   "Kanal-status",  "Speicher-einstellungen", "System-werkzeuge",
+    "Einzel-bilder", "Fest-platten",  "Netz-werk",     "Benutzer-verwaltung",
+};
 
 bool fits(const QString &text, const QFont &font, const QSize &box)
 {
@@ -77,6 +71,25 @@ bool fits(const QString &text, const QFont &font, const QSize &box)
 
 } // namespace
 
+QList<int> hyphenationPoints(const QString &word)
+{
+    for (const char *held : kHyphenated) {
+        const QString parts = QString::fromUtf8(held);
+        if (QString(parts).remove(QLatin1Char('-')).compare(word, Qt::CaseInsensitive) != 0)
+            continue;
+        QList<int> points;
+        int letters = 0;
+        for (const QChar c : parts) {
+            if (c == QLatin1Char('-'))
+                points << letters;
+            else
+                ++letters;
+        }
+        return points;
+    }
+    return {};
+}
+
 QString oneLineCaption(const QString &caption)
 {
     static const QRegularExpression lineBreak(QStringLiteral("\\s*\\n\\s*"));
@@ -86,7 +99,8 @@ QString oneLineCaption(const QString &caption)
 FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize &box)
 {
     // A caption that already has its line break keeps it; one line may break in two, at a
-    // blank, else after a hyphen of its own, and only at last inside a word (hyphenated).
+    // blank, else after a hyphen of its own, else where its language allows, and only at last
+    // inside a word at a held break point (hyphenated).
     QStringList breaks{caption};
     QStringList wordBreaks;
     if (!caption.contains(QLatin1Char('\n'))) {
@@ -97,10 +111,17 @@ FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize 
         const QString atHyphen = brokenAtMiddle(line, QLatin1Char('-'), true);
         if (atHyphen != line)
             breaks << atHyphen;
-        if (!line.contains(QLatin1Char(' ')) && line.size() > 3) {
-            const int cut = syllableBreak(line);
-            wordBreaks << line.left(cut) + QStringLiteral("-\n") + line.mid(cut);
+        const QString atOpportunity = brokenAtOpportunity(line);
+        if (atOpportunity != line && !breaks.contains(atOpportunity))
+            breaks << atOpportunity;
+        const int middle = int(line.size() / 2);
+        int cut = -1;
+        for (const int point : hyphenationPoints(line)) {
+            if (cut < 0 || qAbs(point - middle) < qAbs(cut - middle))
+                cut = point;
         }
+        if (cut > 0)
+            wordBreaks << line.left(cut) + QStringLiteral("-\n") + line.mid(cut);
     }
     QFont start = font;
     if (start.pointSizeF() <= 0)
@@ -141,6 +162,12 @@ int captionWidth(const QList<QAbstractButton *> &buttons, int least, const QStri
         button->setText(current);
     }
     return width;
+}
+
+int layoutWidth(const QWidget *window, int least)
+{
+    const QLayout *layout = window->layout();
+    return layout ? std::max(least, layout->totalMinimumSize().width()) : least;
 }
 
 int headingWidth(const QHeaderView *header, int section, int least)

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QHeaderView;
+class QWidget;
 
 // A caption fitted into a fixed box without cutting it.
 struct FittedCaption
@@ -19,9 +20,15 @@ struct FittedCaption
 };
 
 // Fits caption into box: as given when it fits; a one-line caption may also break into two
-// lines at the blank nearest its middle; when neither fits, the font steps down until one
-// does. The text is never cut.
+// lines where its language allows a break (a blank, its own hyphen, between two Chinese
+// characters), nearest the middle; when neither fits, the font steps down until one does,
+// and only then does a word break at a held break point (hyphenationPoints()). The text is
+// never cut and no word breaks elsewhere.
 FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize &box);
+
+// Where a word may break inside: the places, counted in letters from its start, at which the
+// words held for it break (a compound's parts); empty for any other word.
+QList<int> hyphenationPoints(const QString &word);
 
 // The caption for a one-line place: its line break and the blanks around it become one blank.
 QString oneLineCaption(const QString &caption);
@@ -30,6 +37,10 @@ QString oneLineCaption(const QString &caption);
 // never less than least. texts: the captions the buttons take in turn (a toggle's two
 // texts); empty, each button's current one.
 int captionWidth(const QList<QAbstractButton *> &buttons, int least, const QStringList &texts = {});
+
+// The width at which a window's layout gives each of its widgets at least its least size (its
+// captions whole), never less than least: a window grows only where a language needs room.
+int layoutWidth(const QWidget *window, int least);
 
 // The width at which a header's section shows its heading whole (with the sort arrow when the
 // header shows it on that section), never less than least.

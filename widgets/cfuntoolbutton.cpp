@@ -62,6 +62,14 @@ void CFunToolButton::mouseReleaseEvent(QMouseEvent *event)
         emit btnClicked(m_id);
 }
 
+void CFunToolButton::setVisible(bool visible)
+{
+    QToolButton::setVisible(visible);
+    // A button hidden before its panel shows gets no hide event: its caption would stay
+    // where the button last stood, over the tile that takes its place.
+    m_caption->setVisible(visible);
+}
+
 void CFunToolButton::showEvent(QShowEvent *event)
 {
     QToolButton::showEvent(event);

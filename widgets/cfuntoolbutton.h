@@ -20,6 +20,8 @@ public:
     void setId(int id, const QString &caption);
     int id() const { return m_id; }
     QLabel *captionLabel() const { return m_caption; }
+    // The caption is shown and hidden with the button, also while the panel is not shown.
+    void setVisible(bool visible) override;
 
     QString normalImage() const { return m_normal; }
     QString pressedImage() const { return m_pressed; }

@@ -1,5 +1,6 @@
 #include "citemprocessbardelegate.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QRegion>
 
@@ -67,7 +68,13 @@ void CItemProcessbarDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->restore();
 }
 
-QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return option.rect.size();
+    // The room the text takes with its percentage, so that a view can make the cell that wide.
+    QStyleOptionViewItem shown = option;
+    initStyleOption(&shown, index);
+    shown.text = progressText(index.data(Qt::EditRole).toString(), index.data(Qt::UserRole).toInt());
+    const QWidget *view = option.widget;
+    QStyle *style = view ? view->style() : QApplication::style();
+    return style->sizeFromContents(QStyle::CT_ItemViewItem, &shown, QSize(), view);
 }

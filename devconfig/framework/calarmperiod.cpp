@@ -45,6 +45,11 @@ CAlarmPeriod::CAlarmPeriod(QWidget *parent)
     closeButton()->hide();
     setModal(true);
     // Only its geometry is used: the time line is painted by the dialog.
+    // The day names keep to the room left of the time line, as wide as their text needs.
+    for (QLabel *day : {ui->labelSunday, ui->labelMonday, ui->labelTuesday, ui->labelWednesday,
+                        ui->labelThursday, ui->labelFriday, ui->labelSaturday})
+        day->resize(std::clamp(day->sizeHint().width(), day->width(), ui->widgetTimeLine->x() - day->x()),
+                    day->height());
     ui->widgetTimeLine->hide();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->virtualGeometry();

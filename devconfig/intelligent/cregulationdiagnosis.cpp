@@ -1,6 +1,7 @@
 #include "devconfig/intelligent/cregulationdiagnosis.h"
 
 #include "ui_cregulationdiagnosis.h"
+#include "widgets/captionfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,9 @@ CRegulationdiagnosis::CRegulationdiagnosis(QWidget *parent)
     connect(ui->pushButtonCancel, &QPushButton::clicked, this, &CRegulationdiagnosis::onbtnCancel);
     ui->pushButtonOK->setObjectName(QStringLiteral("NormalControlButton"));
     ui->pushButtonCancel->setObjectName(QStringLiteral("NormalControlButton"));
+    // Each switch keeps the width its caption needs where it spans two columns.
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        box->setMinimumWidth(captionWidth({box}, 0));
 }
 
 CRegulationdiagnosis::~CRegulationdiagnosis() = default;

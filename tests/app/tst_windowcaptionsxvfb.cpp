@@ -79,24 +79,12 @@ DialogRow plain(const char *name)
 }
 
 // The dialogs whose pictures are saved (their captions were once cut).
-const char *const kShot[] = {"CTourProjectConfig",
-                             "CAreaSelect",
-                             "CAddGroupDlg",
-                             "CAddViewProjectDlg",
-                             "CChoiceGroupdlg",
-                             "CModifyDeviceIP",
-                             "CDigiChannelCfgPanel",
-                             "CLogStorage",
-                             "CUserAuthorityWidget",
-                             "CDownloadByTimeDialog",
-                             "CDownloadByTimeFinishedDialog",
-                             "CAlarmPeriod",
-                             "CLPRConfig",
-                             "CRegulationdiagnosis",
-                             "CRegulationGoods",
-                             "CUserManagerAddUser",
-                             "CRemoteChannelDlg",
-                             "CDSTSettingDlg"};
+const char *const kShot[] = {
+    "CTourProjectConfig",  "CShowDimenCode",       "CAreaSelect",           "CAddGroupDlg",
+    "CAddViewProjectDlg",  "CChoiceGroupdlg",      "CModifyDeviceIP",       "CDigiChannelCfgPanel",
+    "CLogStorage",         "CUserAuthorityWidget", "CDownloadByTimeDialog", "CDownloadByTimeFinishedDialog",
+    "CAlarmPeriod",        "CLPRConfig",           "CRegulationdiagnosis",  "CRegulationGoods",
+    "CUserManagerAddUser", "CRemoteChannelDlg",    "CDSTSettingDlg"};
 
 // The sizes the dialogs are given: English keeps them (its texts fit), another language may
 // only grow them where its texts need the room. Left out: the QR code dialog, whose skinned
@@ -161,6 +149,8 @@ class TestWindowCaptionsXvfb : public QObject
     XvfbMainWindow window;
     PYX_KalendoTimeInfo m_kalendo{};
     PYX_RecordInfo m_record{};
+    // A device whose name is longer than the fields that show it.
+    long m_namedDevice = 0;
 
     QList<DialogRow> dialogs()
     {
@@ -187,7 +177,12 @@ class TestWindowCaptionsXvfb : public QObject
             plain<CAddGroupDlg>("CAddGroupDlg"),
             plain<CChoiceGroupdlg>("CChoiceGroupdlg"),
             plain<CModifyDeviceIP>("CModifyDeviceIP"),
-            plain<CShowDimenCode>("CShowDimenCode"),
+            {"CShowDimenCode",
+             [this](QWidget *parent) {
+                 auto *d = new CShowDimenCode(parent);
+                 d->setDeviceId(m_namedDevice);
+                 return d;
+             }},
             plain<CAddViewProjectDlg>("CAddViewProjectDlg"),
             plain<CCaptureDialog>("CCaptureDialog"),
             plain<CPointTourDialog>("CPointTourDialog"),
@@ -256,6 +251,8 @@ private slots:
     {
         f.initLibrary();
         XvfbMainWindow::registerPages();
+        // Measured in the program's own font, as an operator sees them.
+        applyProgramFont();
     }
     void init() { f.resetState(); }
     void cleanup() { window.close(); }
@@ -270,7 +267,8 @@ private slots:
         const QString row = QString::fromLatin1(QTest::currentDataTag());
         const ScopedLanguage translated(language);
         QVERIFY(translated.ok());
-        DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
+        m_namedDevice = DevicesFixture::addByAddress(
+            QStringLiteral("192.0.2.10"), QStringLiteral("Lobby recorder of the second floor, east wing"));
         QVERIFY(window.open(size.width(), size.height()));
         const bool shots = language != QLatin1String("English") && size.width() == 1280;
 
@@ -283,11 +281,15 @@ private slots:
             QVERIFY2(showAndCheck(shown.get(), shown.get(), row + QLatin1Char(' ') + name,
                                   shoot ? QStringLiteral("%1_%2").arg(name, language) : QString(), faults),
                      qPrintable(name));
+            // English keeps the given size unless its texts, in the program's font, need more.
             const QSize given = givenSize(name);
+            const QSize needed =
+                given.expandedTo(shown->layout() ? shown->layout()->totalMinimumSize() : QSize());
             const bool english = language == QLatin1String("English");
+            const bool smaller = shown->width() < given.width() || shown->height() < given.height();
             if (given.isValid()
-                && (english ? shown->size() != given
-                            : shown->width() < given.width() || shown->height() < given.height()))
+                && (smaller
+                    || (english && (shown->width() > needed.width() || shown->height() > needed.height()))))
                 faults << QStringLiteral("%1 %2: %3x%4, %5 %6x%7")
                               .arg(row, name)
                               .arg(shown->width())

@@ -1,5 +1,5 @@
 // Every page of the main window, the device configuration pages of a recorder and of its
-// first channel and the live panes at 16 and 64, in English, German and Chinese at 1280x720
+// first channel, its function panel unbound and bound, and the live panes at 16 and 64, in English, German and Chinese at 1280x720
 // and 1920x1080 on a real X server: every caption, tab, column heading and table cell whole,
 // tab scroll arrows visible, every check box labelled, every tree with children showing its
 // expand arrow. Pictures of the pages this checks most are saved next to the test.
@@ -8,9 +8,15 @@
 #include "liveview/cdisplaywidget.h"
 #include "liveview/cmonitorwidget.h"
 #include "liveview/cvideownd.h"
+#include "playback/cplaybackrecordlist.h"
+#include "playback/cplaybackwidget.h"
 #include "tests/devconfig/xvfbmainwindow.h"
 #include "tests/formcheck.h"
+#include "tests/playback/playbackfixture.h"
 #include "tests/scopedlanguage.h"
+
+#include <QComboBox>
+#include <QTableView>
 
 class TestCaptionsXvfb : public QObject
 {
@@ -51,6 +57,64 @@ class TestCaptionsXvfb : public QObject
         check(window.get(), QStringLiteral("live %1").arg(n), QStringLiteral("live%1").arg(n));
     }
 
+    // The playback page in its time-line mode, and its record list holding records of two
+    // devices whose long names differ at their end while a download adds its progress to a
+    // length cell.
+    void checkPlayback(long lobby)
+    {
+        window->onSelectedFuction(FunctionPlayback);
+        DevicesFixture::settle(300);
+        auto *page =
+            qobject_cast<CPlaybackWidget *>(CFuncWidgetManager::Instance()->builtPage(FunctionPlayback));
+        QVERIFY(page);
+        // The record panel open, as its arrow opens it.
+        page->onToggleRecordPannel(true);
+        auto *mode = page->findChild<QComboBox *>(QStringLiteral("comboBoxPlayMode"));
+        QVERIFY(mode);
+        mode->setCurrentIndex(1);
+        DevicesFixture::settle(200);
+        check(window.get(), QStringLiteral("playback time line"), QStringLiteral("timeline"));
+        mode->setCurrentIndex(0);
+        DevicesFixture::settle(200);
+
+        const QString name = QStringLiteral("Lobby recorder of the second floor, %1 wing");
+        const long east =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.11"), name.arg(QStringLiteral("east")));
+        const long west =
+            DevicesFixture::addByAddress(QStringLiteral("192.0.2.12"), name.arg(QStringLiteral("west")));
+        // A day the library holds recordings of.
+        const QDateTime begin(QDate(2026, 3, 1), QTime(10, 0));
+        for (long device : {east, west, lobby})
+            PlaybackFixture::reply(PlaybackFixture::record(device, 0, begin, 3900, 3, 2048));
+        DevicesFixture::settle(200);
+        auto *list = page->findChild<CPlaybackRecordList *>();
+        auto *table = list ? list->findChild<QTableView *>(QStringLiteral("tableViewRecord")) : nullptr;
+        QVERIFY(table);
+        QCOMPARE(table->model()->rowCount(), 3);
+        // The recorder that answers downloads is the last row's.
+        QWidget *operation =
+            table->indexWidget(table->model()->index(2, CPlaybackRecordList::OperationColumn));
+        QAbstractButton *download = nullptr;
+        for (QToolButton *b : operation ? operation->findChildren<QToolButton *>() : QList<QToolButton *>()) {
+            if (b->property("iconFile").toString() == QLatin1String("/icons/download.png"))
+                download = b;
+        }
+        QVERIFY(download);
+        download->click();
+        // The library's report of the download at 45 %.
+        const QByteArray record =
+            table->model()->index(2, 0).data(CPlaybackRecordList::NameRole).toString().toLocal8Bit();
+        CGlobalLogic::Instance()->notifyDownloadFilesPos(lobby, 0, 1, record.constData(), "partial.h264",
+                                                         450);
+        const QModelIndex length = table->model()->index(2, CPlaybackRecordList::LengthColumn);
+        QCOMPARE(length.data(Qt::UserRole).toInt(), 450);
+        check(window.get(), QStringLiteral("playback records"), QStringLiteral("records"));
+        CGlobalLogic::Instance()->stopDownloadRecordFile(
+            table->model()->index(2, 0).data(CPlaybackRecordList::HandleRole).toLongLong());
+        list->onClearRecordList();
+        page->onToggleRecordPannel(false);
+    }
+
     void checkConfigPages(CDeviceConfigWidget *screen, const QString &what)
     {
         for (int function : DevConfigFixture::shownFunctions(screen->panel())) {
@@ -68,6 +132,8 @@ private slots:
     {
         f.initLibrary();
         XvfbMainWindow::registerPages();
+        // Measured in the program's own font, as an operator sees them.
+        applyProgramFont();
     }
     void init()
     {
@@ -102,6 +168,8 @@ private slots:
                   page == FunctionDecoder ? QStringLiteral("decoder") : QString());
         }
 
+        checkPlayback(lobby);
+
         window->onSelectedFuction(FunctionMonitor1);
         DevicesFixture::settle(300);
         auto *grid =
@@ -112,8 +180,15 @@ private slots:
 
         CDeviceConfigWidget *screen = window.openScreen(lobby);
         QVERIFY(screen);
+        // The function panel before a device is bound, bound to the recorder and to a channel:
+        // each tile's caption whole, over its own tile only, its words broken where they may.
+        DevConfigFixture::bind(screen, 0, -1);
+        check(window.get(), QStringLiteral("panel unbound"));
+        DevConfigFixture::bind(screen, lobby, -1);
+        check(window.get(), QStringLiteral("panel device"), QStringLiteral("panel"));
         checkConfigPages(screen, QStringLiteral("device"));
         DevConfigFixture::bind(screen, lobby, 0);
+        check(window.get(), QStringLiteral("panel channel 1"));
         checkConfigPages(screen, QStringLiteral("channel 1"));
 
         for (const QString &fault : std::as_const(m_faults))

@@ -46,11 +46,16 @@ class TestCaptions : public QObject
         return text.remove(breaks);
     }
 
-    // Whether shown breaks name inside a word: a line may end only where name has a blank or
-    // after a hyphen of name's own.
+    // Whether shown breaks name inside a word: a line may end only where name has a blank,
+    // after a hyphen of name's own or at a break point held for that word.
     static bool brokenInsideWord(const QString &shown, const QString &name)
     {
         QString joined = shown;
+        static const QRegularExpression hyphenated(QStringLiteral("(\\w+)-\\n(\\w+)"));
+        for (const QRegularExpressionMatch &m : hyphenated.globalMatch(shown)) {
+            if (hyphenationPoints(m.captured(1) + m.captured(2)).contains(int(m.captured(1).size())))
+                joined.replace(m.captured(0), m.captured(1) + m.captured(2));
+        }
         joined.replace(QStringLiteral("-\n"), QStringLiteral("-"));
         return oneLineCaption(joined).simplified() != oneLineCaption(name).simplified();
     }

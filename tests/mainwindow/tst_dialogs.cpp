@@ -95,8 +95,11 @@ private slots:
         QCOMPARE(dialog.labelHomePage->text(), homePage);
         QVERIFY(!dialog.labelTech->text().isEmpty());
         dialog.show();
-        QCOMPARE(dialog.size(), QSize(360, 350));
-        QCOMPARE(dialog.closeButton()->pos(), QPoint(335, 7));
+        // 360 wide unless the home page needs more room to show whole.
+        QCOMPARE(dialog.height(), 350);
+        QCOMPARE(dialog.width(), std::max(360, dialog.layout()->totalMinimumSize().width()));
+        QVERIFY(dialog.labelHomePage->width() >= dialog.labelHomePage->minimumSizeHint().width());
+        QCOMPARE(dialog.closeButton()->pos(), QPoint(dialog.width() - 25, 7));
         dialog.closeButton()->click();
         QVERIFY(!dialog.isVisible());
     }

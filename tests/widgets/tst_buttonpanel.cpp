@@ -30,6 +30,9 @@ private slots:
     void wholeTileClicks();
     void tipFollowsMouse();
     void hidingAndCaptionPlacement();
+    void hiddenBeforeShownLeavesNoCaption();
+    void wordsBreakWhereTheirLanguageDoes_data();
+    void wordsBreakWhereTheirLanguageDoes();
     void rowMarginAppearsWithFirstButton();
 
 private:
@@ -259,6 +262,54 @@ void TestButtonPanel::hidingAndCaptionPlacement()
     QVERIFY(!caption->isVisible());
     panel.setButtonHidden(52, false);
     QVERIFY(caption->isVisible());
+}
+
+void TestButtonPanel::hiddenBeforeShownLeavesNoCaption()
+{
+    // A tile hidden before its panel ever shows: the tile behind it takes its place, and no
+    // caption of the hidden one lies over it.
+    CButtonPanel panel;
+    panel.addButton(QStringLiteral("Snap"), {}, {}, 71, QSize(100, 100), QStringLiteral("Cam"));
+    panel.addButton(QStringLiteral("Disk"), {}, {}, 72, QSize(100, 100), QStringLiteral("Door"));
+    panel.setButtonHidden(71, true);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, ZUL_TRY_TIMEOUT));
+    auto *hidden = qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(71));
+    QVERIFY(!hidden->captionLabel()->isVisible());
+    QVERIFY(qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(72))->captionLabel()->isVisible());
+    panel.setButtonHidden(71, false);
+    QVERIFY(hidden->captionLabel()->isVisible());
+}
+
+void TestButtonPanel::wordsBreakWhereTheirLanguageDoes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("allowed");
+    // Held compounds break between their parts, or not at all in a smaller font.
+    QTest::newRow("Aufnahmeplan") << QStringLiteral("Aufnahmeplan")
+                                  << QStringList{"Aufnahmeplan", "Aufnahme-\nplan"};
+    QTest::newRow("Alarmeingang") << QStringLiteral("Alarmeingang")
+                                  << QStringList{"Alarmeingang", "Alarm-\neingang"};
+    QTest::newRow("Alarmausgang") << QStringLiteral("Alarmausgang")
+                                  << QStringList{"Alarmausgang", "Alarm-\nausgang"};
+    // A word held nowhere is never broken; Chinese breaks between characters, with no hyphen
+    // (an empty list: any such break).
+    QTest::newRow("unknown word") << QStringLiteral("Kameraeinstellungen")
+                                  << QStringList{"Kameraeinstellungen"};
+    QTest::newRow("Chinese") << QStringLiteral("\u62a5\u8b66\u8f93\u5165\u8f93\u51fa\u914d\u7f6e\u7ba1\u7406")
+                             << QStringList();
+}
+
+void TestButtonPanel::wordsBreakWhereTheirLanguageDoes()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, allowed);
+    // A narrow tile, as the function panel's are in German.
+    const FittedCaption fitted = fitCaption(text, QFont(QStringLiteral("DejaVu Sans"), 10), QSize(56, 40));
+    if (allowed.isEmpty())
+        QVERIFY2(QString(fitted.text).remove(QLatin1Char('\n')) == text, qPrintable(fitted.text));
+    else
+        QVERIFY2(allowed.contains(fitted.text), qPrintable(fitted.text));
 }
 
 void TestButtonPanel::rowMarginAppearsWithFirstButton()

@@ -1,10 +1,16 @@
 // The caption check finds what it is there for, on small planted windows: a tab cut by its
 // row, a tab row's scroll arrows that cannot be seen, a column heading and a cell narrower
 // than their text (the sort arrow's room counted in the sorted heading only), and it leaves
-// alone what shows whole and the cells of a view that elides in the middle.
+// alone what shows whole and the cells of a view that elides in the middle (when their
+// tooltips name them whole); a label under or over another control, a line edit's text or
+// hint wider than its field and a word broken where its language does not break it.
 #include "tests/formcheck.h"
 
+#include "widgets/cfuntoolbutton.h"
+
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -103,6 +109,96 @@ private slots:
         QCOMPARE(int(found.count(QLatin1String(" cut"))), int(faults.size()));
         for (const QString &fault : std::as_const(faults))
             QVERIFY2(found.contains(fault), qPrintable(found));
+    }
+
+    void planted_data()
+    {
+        QTest::addColumn<QString>("plant");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("label clear of its field") << "label apart" << QString();
+        QTest::newRow("label under a field") << "label under field"
+                                             << "\"Standardgateway\" overlaps QLineEdit";
+        QTest::newRow("caption over another tile") << "caption over tile"
+                                                   << "overlaps CFunToolButton";
+        QTest::newRow("caption over its own tile") << "caption own tile" << QString();
+        QTest::newRow("hint whole") << "hint whole" << QString();
+        QTest::newRow("hint cut") << "hint cut"
+                                  << "hint \"Bitte Namen der Ansicht eingeben\" cut";
+        QTest::newRow("text cut") << "text cut"
+                                  << "text \"Lobby DVR 192.0.2.10";
+        QTest::newRow("held break") << "held break" << QString();
+        QTest::newRow("own hyphen") << "own hyphen" << QString();
+        QTest::newRow("break inside a word") << "inside word"
+                                             << "\"Aufnah- meplan\" broken inside a word";
+        QTest::newRow("Chinese break") << "chinese" << QString();
+    }
+
+    void planted()
+    {
+        QFETCH(QString, plant);
+        QFETCH(QString, fault);
+        QWidget window;
+        window.resize(400, 200);
+        auto *label = new QLabel(QStringLiteral("Standardgateway"), &window);
+        label->setGeometry(10, 10, label->sizeHint().width(), 25);
+        auto *edit = new QLineEdit(&window);
+        edit->setGeometry(label->sizeHint().width() + 20, 10, 150, 25);
+        if (plant == QLatin1String("label under field"))
+            edit->move(label->sizeHint().width() - 20, 10);
+        if (plant.startsWith(QLatin1String("caption"))) {
+            auto *own = new CFunToolButton(&window, QSize(80, 80));
+            auto *next = new CFunToolButton(&window, QSize(80, 80));
+            own->setGeometry(10, 50, 80, 80);
+            next->setGeometry(110, 50, 80, 80);
+            own->setId(1, QStringLiteral("Einzelbilder"));
+            next->setId(2, QStringLiteral("Disk"));
+            next->captionLabel()->hide();
+            if (plant == QLatin1String("caption over tile")) {
+                // Left where its tile stood, as a tile hidden before its panel shows leaves it.
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                own->captionLabel()->move(next->x() + 10, next->y() + 50);
+            }
+        }
+        if (plant.startsWith(QLatin1String("hint")))
+            edit->setPlaceholderText(plant == QLatin1String("hint cut")
+                                         ? QStringLiteral("Bitte Namen der Ansicht eingeben")
+                                         : QStringLiteral("Name"));
+        if (plant == QLatin1String("text cut"))
+            edit->setText(QStringLiteral("Lobby DVR 192.0.2.10 at the far end of the second floor"));
+        const char *const broken[][2] = {{"held break", "Aufnahme-\nplan"},
+                                         {"own hyphen", "Video-\nErkennung"},
+                                         {"inside word", "Aufnah-\nmeplan"},
+                                         {"chinese", "\xe6\x8a\x93\xe5\x9b\xbe\n\xe9\x85\x8d\xe7\xbd\xae"}};
+        for (const auto &b : broken) {
+            if (plant == QLatin1String(b[0])) {
+                auto *tileLabel = new QLabel(QString::fromUtf8(b[1]), &window);
+                tileLabel->setGeometry(10, 120, 200, 60);
+            }
+        }
+        const QString found = faultsOf(&window).join(QLatin1Char('\n'));
+        if (fault.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        else
+            QVERIFY2(found.contains(fault), qPrintable(found));
+    }
+
+    void middleElidedCellsNameThemselves()
+    {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({QStringLiteral("Name")});
+        auto *named = new QStandardItem(QStringLiteral("Lobby recorder of the second floor, east wing"));
+        named->setToolTip(named->text());
+        model.appendRow(named);
+        model.appendRow(new QStandardItem(QStringLiteral("Lobby recorder of the second floor, west wing")));
+        QTableView table;
+        table.setModel(&model);
+        table.setTextElideMode(Qt::ElideMiddle);
+        table.resize(300, 200);
+        table.setColumnWidth(0, 120);
+        const QString found = faultsOf(&table).join(QLatin1Char('\n'));
+        QCOMPARE(int(found.count(QLatin1String("shortened without its tooltip"))), 1);
+        QVERIFY2(found.contains(QLatin1String("second floor, west")), qPrintable(found));
     }
 };
 

@@ -9,8 +9,7 @@
 #define FORMCHECK_H
 
 #include "tests/contrastcheck.h"
-#include "widgets/captionfit.h"
-#include "widgets/cfuntoolbutton.h"
+#include "core/hyphenation.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -203,7 +202,8 @@ inline QStringList overlaps(QWidget *window, const QString &where)
             if (other == label || !isControl(other) || other->isAncestorOf(label)
                 || label->isAncestorOf(other) || partOfControl(other, window))
                 continue;
-            if (auto *tile = qobject_cast<CFunToolButton *>(other); tile && tile->captionLabel() == label)
+            // A picture tile's own caption lies over its picture.
+            if (other->inherits("CFunToolButton") && other->property("caption").value<QWidget *>() == label)
                 continue;
             const QRect area(other->mapTo(window, QPoint(0, 0)), other->size());
             const QRect common = text & area;

@@ -1,5 +1,7 @@
 #include "captionfit.h"
 
+#include "core/hyphenation.h"
+
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -49,13 +51,6 @@ QString brokenAtOpportunity(const QString &line)
     return line.left(best).trimmed() + QLatin1Char('\n') + line.mid(best).trimmed();
 }
 
-// Compound words of the captions and where they break, as their language hyphenates them.
-const char *const kHyphenated[] = {
-    "Aufnahme-plan", "Alarm-eingang", "Alarm-ausgang", "Ausnahme-behandlung",    "Video-analyse",
-    "Digital-kanal", "Kanal-modus",   "Kanal-status",  "Speicher-einstellungen", "System-werkzeuge",
-    "Einzel-bilder", "Fest-platten",  "Netz-werk",     "Benutzer-verwaltung",
-};
-
 bool fits(const QString &text, const QFont &font, const QSize &box)
 {
     const QFontMetrics metrics(font);
@@ -70,25 +65,6 @@ bool fits(const QString &text, const QFont &font, const QSize &box)
 }
 
 } // namespace
-
-QList<int> hyphenationPoints(const QString &word)
-{
-    for (const char *held : kHyphenated) {
-        const QString parts = QString::fromUtf8(held);
-        if (QString(parts).remove(QLatin1Char('-')).compare(word, Qt::CaseInsensitive) != 0)
-            continue;
-        QList<int> points;
-        int letters = 0;
-        for (const QChar c : parts) {
-            if (c == QLatin1Char('-'))
-                points << letters;
-            else
-                ++letters;
-        }
-        return points;
-    }
-    return {};
-}
 
 QString oneLineCaption(const QString &caption)
 {

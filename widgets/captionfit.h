@@ -26,10 +26,6 @@ struct FittedCaption
 // never cut and no word breaks elsewhere.
 FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize &box);
 
-// Where a word may break inside: the places, counted in letters from its start, at which the
-// words held for it break (a compound's parts); empty for any other word.
-QList<int> hyphenationPoints(const QString &word);
-
 // The caption for a one-line place: its line break and the blanks around it become one blank.
 QString oneLineCaption(const QString &caption);
 

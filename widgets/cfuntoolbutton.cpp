@@ -62,6 +62,11 @@ void CFunToolButton::mouseReleaseEvent(QMouseEvent *event)
         emit btnClicked(m_id);
 }
 
+QWidget *CFunToolButton::captionWidget() const
+{
+    return m_caption;
+}
+
 void CFunToolButton::setVisible(bool visible)
 {
     QToolButton::setVisible(visible);

@@ -11,6 +11,8 @@ class QLabel;
 class CFunToolButton : public QToolButton
 {
     Q_OBJECT
+    // The caption label, for those that look at a panel's widgets by their meta data.
+    Q_PROPERTY(QWidget *caption READ captionWidget CONSTANT)
 
 public:
     CFunToolButton(QWidget *parent, const QSize &size);
@@ -20,6 +22,7 @@ public:
     void setId(int id, const QString &caption);
     int id() const { return m_id; }
     QLabel *captionLabel() const { return m_caption; }
+    QWidget *captionWidget() const;
     // The caption is shown and hidden with the button, also while the panel is not shown.
     void setVisible(bool visible) override;
 

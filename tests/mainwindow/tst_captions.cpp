@@ -4,6 +4,7 @@
 #include "mainwindow/cmaintab.h"
 #include "mainwindow/cmaintabbar.h"
 #include "mainwindow/czulmainwidget.h"
+#include "core/hyphenation.h"
 #include "widgets/captionfit.h"
 #include "widgets/cbuttonpanel.h"
 #include "widgets/cfuntoolbutton.h"

@@ -624,8 +624,14 @@ void CPlaybackRecordList::resizeEvent(QResizeEvent *event)
 
 int CPlaybackRecordList::lengthWidth(int row) const
 {
+    QStyleOptionViewItem option;
+    option.initFrom(m_table);
+    option.font = m_table->font();
+    option.widget = m_table;
+    const auto *delegate =
+        static_cast<const CItemProcessbarDelegate *>(m_table->itemDelegateForColumn(LengthColumn));
     // The grid line takes a pixel of the column.
-    return m_table->sizeHintForIndex(m_model->index(row, LengthColumn)).width()
+    return delegate->shownSize(option, m_model->index(row, LengthColumn)).width()
            + (m_table->showGrid() ? 1 : 0);
 }
 

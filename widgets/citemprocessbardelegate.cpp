@@ -68,7 +68,12 @@ void CItemProcessbarDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->restore();
 }
 
-QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return option.rect.size();
+}
+
+QSize CItemProcessbarDelegate::shownSize(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     // The room the text takes with its percentage, so that a view can make the cell that wide.
     QStyleOptionViewItem shown = option;

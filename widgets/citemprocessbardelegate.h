@@ -17,6 +17,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // The size the cell's text with its percentage needs in the option's view.
+    QSize shownSize(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
     // The bar's rectangle inside a cell rectangle for a progress value.
     static QRect barRect(const QRect &cell, int progress);

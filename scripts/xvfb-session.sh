@@ -110,17 +110,19 @@ done
 # Its copies, until none runs: looked for each second (a look reads every process's
 # environment, some 50 ms of system time); a pause is a waited job, so a signal is passed
 # on at once.
-last=
+# The looks go to files, not through a command substitution, whose read a signal cuts
+# short: a look that seemed to find nothing would end the server under a running copy.
+: >"$work/last"
 while :; do
-    pids=$(look) || continue
-    [ -n "$pids" ] || break
-    last=$pids
+    look >"$work/followed" || continue
+    [ -s "$work/followed" ] || break
+    mv "$work/followed" "$work/last"
     sleep 1 &
     wait $! || :
 done
-if [ -n "$last" ]; then
+if [ -s "$work/last" ]; then
     told=
-    for pid in $last; do
+    for pid in $(cat "$work/last"); do
         line=$(grep "^$pid " "$work/session/status" 2>/dev/null | tail -n 1) || :
         [ -n "$line" ] && told=${line#* }
     done

@@ -67,6 +67,7 @@ stray)
     # Ends once the copy runs, as a start of Qt's returns once the program runs.
     while [ ! -e "$1.copy" ]; do sleep 0.05; done
     echo "$$ 3" >>"$ZUL_SESSION/status"
+    echo $$ >"$1.first"
     exit 3 ;;
 esac
 EOF
@@ -92,7 +93,7 @@ await() {
 # is a process group of its own, with SIGINT handled as in a terminal (a background job of
 # this script ignores it). Its status goes to $tmp/status.
 start_session() { # program, arguments...
-    rm -f "$tmp/out" "$tmp/out.stop" "$tmp/out.copy" "$tmp/status"
+    rm -f "$tmp/out" "$tmp/out.stop" "$tmp/out.copy" "$tmp/out.first" "$tmp/status"
     setsid env --default-signal=INT bash -c '"$0" "$@" >"$SESSION_LOG" 2>&1; echo $? >"${SESSION_LOG%/*}/status"' \
         "$session" "$@" &
 }
@@ -111,6 +112,8 @@ run_case() { # name, how it ends: group-int | script-int | script-term | itself,
     shift 3
     start_session "$@"
     await '[ -e "$tmp/out" ] && grep -q "^ready :" "$tmp/out"'
+    # A copy's case begins once the first run has ended, so that only the copy runs.
+    [ ! -e "$tmp/out.copy" ] || await '[ -s "$tmp/out.first" ] && ! kill -0 "$(cat "$tmp/out.first")" 2>/dev/null'
     local script
     script=$(pgrep -o -f "^/bin/sh $session $1 ") || fail "$name: no session script"
     case $how in

@@ -1,11 +1,9 @@
 #include "emap/cmapdocument.h"
 
-#include "core/capppaths.h"
 #include "core/cboundedfile.h"
 #include "core/csavecheck.h"
 #include "core/widenumber.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -166,13 +164,17 @@ QString CMapDocument::pictureFolder()
     return g_pictureFolder;
 }
 
-bool CMapDocument::removePicture(const QString &path)
+QString CMapDocument::picturePath(const QString &stored)
 {
-    if (path.isEmpty() || g_pictureFolder.isEmpty())
-        return false;
-    const QString real = QFileInfo(path).canonicalFilePath();
-    const QString folder = QFileInfo(g_pictureFolder).canonicalFilePath();
-    if (real.isEmpty() || folder.isEmpty() || !CAppPaths::isInside(real, folder) || real == folder)
-        return false;
-    return QFile::remove(real);
+    const QString name = QFileInfo(stored).fileName();
+    if (g_pictureFolder.isEmpty() || name.isEmpty() || name == QLatin1String("..")
+        || name == QLatin1String("."))
+        return QString();
+    return g_pictureFolder + QLatin1Char('/') + name;
+}
+
+bool CMapDocument::removePicture(const QString &stored)
+{
+    const QString path = picturePath(stored);
+    return !path.isEmpty() && QFile::remove(path);
 }

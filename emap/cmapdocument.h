@@ -46,11 +46,15 @@ public:
     // none of . [ ] % / \ * ? < > |.
     static bool isValidMapName(const QString &name);
 
-    // The user's picture folder; pictures are deleted only inside it.
+    // The user's picture folder: pictures are read and deleted only inside it.
     static void setPictureFolder(const QString &folder);
     static QString pictureFolder();
-    // Deletes the picture when its real path lies inside the picture folder.
-    static bool removePicture(const QString &path);
+    // The picture a stored image path names: the file of that name in the picture
+    // folder, wherever the path points (another program folder, another user's, none of
+    // ours). Empty when there is no folder or no usable name.
+    static QString picturePath(const QString &stored);
+    // Deletes the picture the stored path names (a link there, not what it points to).
+    static bool removePicture(const QString &stored);
 
 private:
     CMapDocument() = delete;

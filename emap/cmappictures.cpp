@@ -1,5 +1,6 @@
 #include "emap/cmappictures.h"
 
+#include "emap/emaplog.h"
 #include "platform/cregularfile.h"
 
 #include <QCoreApplication>
@@ -70,10 +71,17 @@ QPixmap CMapPictures::load(const QString &path, QString *refusal)
 {
     if (refusal)
         refusal->clear();
-    QFile file;
-    if (path.isEmpty() || CRegularFile::open(file, path) != CRegularFile::Result::Ok)
+    if (path.isEmpty())
         return QPixmap();
+    // A link is not followed: the picture is the folder's own file.
     const QFileInfo info(path);
+    if (info.isSymLink()) {
+        qCWarning(lcEMap).noquote() << QStringLiteral("not a regular file, not read: %1 (a link)").arg(path);
+        return QPixmap();
+    }
+    QFile file;
+    if (CRegularFile::open(file, path) != CRegularFile::Result::Ok)
+        return QPixmap();
     const QString key = keyOf(info);
     const auto found = held().constFind(key);
     if (found != held().constEnd())

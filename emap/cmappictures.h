@@ -15,7 +15,8 @@ public:
     static constexpr int kMaxSide = 4096;
     static constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
 
-    // The picture of the file; null when the file is no picture. A placeholder comes
+    // The picture of the file; null when the file is no picture or a link (never
+    // followed, with a warning line). A placeholder comes
     // with its reason in refusal (empty otherwise).
     static QPixmap load(const QString &path, QString *refusal = nullptr);
     // Bytes of decoded pictures held, and the number of pictures.

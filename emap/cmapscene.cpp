@@ -41,8 +41,9 @@ void CMapScene::setBackground(const QPixmap &picture, bool withMargin)
     m_background->setPos(0, 0);
 }
 
-QPixmap *CMapScene::loadPicture(const QString &path)
+QPixmap *CMapScene::loadPicture(const QString &stored)
 {
+    const QString path = CMapDocument::picturePath(stored);
     const QPixmap picture = CMapPictures::load(path, &m_pictureRefusal);
     if (picture.isNull()) {
         qCDebug(lcEMap).noquote() << tr("Load picture from %1 false!").arg(path);

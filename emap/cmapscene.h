@@ -21,9 +21,10 @@ class CMapScene : public QGraphicsScene
 public:
     CMapScene(QObject *view, bool editMode, bool isSubMap);
 
-    // Loads the picture; the scene gets a 500-unit margin around it. Null (and the old
-    // background kept) when the file cannot be loaded.
-    QPixmap *loadPicture(const QString &path);
+    // Loads the picture a stored image path names, from the picture folder; the scene
+    // gets a 500-unit margin around it. Null (and the old background kept) when the
+    // file cannot be loaded.
+    QPixmap *loadPicture(const QString &stored);
     CMapScene *loadItems(TiXmlElement *mapElement);
     // Places a dropped element at (x, y); false when it has no id or the id is placed.
     bool addElementItem(TiXmlElement *element, int x, int y);

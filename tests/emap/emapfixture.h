@@ -51,9 +51,15 @@ public:
     // A picture of that size outside the user's folder (the operator's file to add).
     QString picture(const QString &name, int width = 400, int height = 300)
     {
+        return pictureIn(sources->path(), name, width, height);
+    }
+
+    static QString pictureIn(const QString &folder, const QString &name, int width = 400, int height = 300)
+    {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(QColor(40, 90, 60));
-        const QString path = sources->filePath(name);
+        QDir().mkpath(folder);
+        const QString path = folder + QLatin1Char('/') + name;
         image.save(path);
         return path;
     }

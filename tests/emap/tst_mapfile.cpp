@@ -372,7 +372,7 @@ private slots:
         CMapPictures::releaseUnused();
         const int before = CMapPictures::heldCount();
         QByteArray maps;
-        const QString large = f.picture(QStringLiteral("large.png"), 5600, 5600);
+        const QString large = f.pictureIn(f.pictureFolder(), QStringLiteral("large.png"), 5600, 5600);
         for (int i = 1; i <= 20; ++i)
             maps += QStringLiteral("<Map id=\"%1\" pos=\"0:0\" name=\"Same%1\" image=\"%2\"/>")
                         .arg(i)
@@ -381,7 +381,7 @@ private slots:
         for (int i = 21; i <= 25; ++i)
             maps += QStringLiteral("<Map id=\"%1\" pos=\"0:0\" name=\"Own%1\" image=\"%2\"/>")
                         .arg(i)
-                        .arg(f.picture(QStringLiteral("own%1.png").arg(i), 4096, 4096))
+                        .arg(f.pictureIn(f.pictureFolder(), QStringLiteral("own%1.png").arg(i), 4096, 4096))
                         .toUtf8();
         f.writeMapFile("<MapInfo><Maps>" + maps + "</Maps><NextMap id=\"26\"/></MapInfo>");
         f.open();
@@ -407,6 +407,71 @@ private slots:
         f.page.reset();
         CMapPictures::releaseUnused();
         QCOMPARE(CMapPictures::heldCount(), before);
+    }
+
+    // A map shows the picture of its stored file name from the user's maps folder, wherever
+    // the stored path points: a backup from another program folder or user shows its
+    // pictures, and a foreign map.xml opens nothing outside the folder. A link in the
+    // folder is not followed.
+    void picturesComeFromTheUsersFolder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("width"); // 0: no picture
+        const QString outside = QStringLiteral("@outside/");
+        QTest::newRow("this folder") << "@maps/Floor.png" << 400;
+        QTest::newRow("another program folder") << "/opt/zul-old/data/users/admin/maps/Floor.png" << 400;
+        QTest::newRow("another user's picture") << "@bob/Floor.png" << 400;
+        QTest::newRow("a picture outside, none here") << outside + "Yard.png" << 0;
+        QTest::newRow("a link here to outside") << "@maps/Link.png" << 0;
+        QTest::newRow("the folder above") << "@maps/.." << 0;
+        QTest::newRow("no file name") << "@maps/" << 0;
+        QTest::newRow("a system file") << "/etc/passwd" << 0;
+    }
+
+    void picturesComeFromTheUsersFolder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, width);
+        const QString bob = CMainIni::userFolder(QStringLiteral("bob")) + QStringLiteral("/maps");
+        f.pictureIn(f.pictureFolder(), QStringLiteral("Floor.png"), 400, 300);
+        f.pictureIn(bob, QStringLiteral("Floor.png"), 50, 50);
+        const QString yard = f.picture(QStringLiteral("Yard.png"), 60, 60);
+        QVERIFY(QFile::link(yard, f.pictureFolder() + QStringLiteral("/Link.png")));
+        stored.replace(QStringLiteral("@maps"), f.pictureFolder())
+            .replace(QStringLiteral("@bob"), bob)
+            .replace(QStringLiteral("@outside"), f.sources->path());
+        f.writeMapFile(QStringLiteral("<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"M\" image=\"%1\"/>"
+                                      "</Maps><NextMap id=\"2\"/></MapInfo>")
+                           .arg(stored)
+                           .toUtf8());
+        f.open();
+        CMapScene *scene = f.view()->scene(QStringLiteral("1"));
+        QVERIFY(scene);
+        QCOMPARE(scene->picture()->isNull() ? 0 : int(scene->picture()->deviceIndependentSize().width()),
+                 width);
+        // The stored form stays as it was.
+        QCOMPARE(f.stored().maps, QStringList(QStringLiteral("1:M:%1").arg(QFileInfo(stored).fileName())));
+        QDir(CMainIni::userFolder(QStringLiteral("bob"))).removeRecursively();
+    }
+
+    // Removing a map whose stored path points elsewhere deletes the picture of that name
+    // in the user's folder, and never what lies outside or what a link there points to.
+    void removedMapTakesOnlyItsOwnPicture()
+    {
+        const QString bob = CMainIni::userFolder(QStringLiteral("bob")) + QStringLiteral("/maps");
+        const QString bobs = f.pictureIn(bob, QStringLiteral("Floor.png"));
+        f.pictureIn(f.pictureFolder(), QStringLiteral("Floor.png"));
+        f.writeMapFile(QStringLiteral("<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"Floor\" image=\"%1\"/>"
+                                      "</Maps><NextMap id=\"2\"/></MapInfo>")
+                           .arg(bobs)
+                           .toUtf8());
+        f.open();
+        f.show(QStringLiteral("Floor"));
+        f.page->onRemove();
+        QVERIFY(f.stored().maps.isEmpty());
+        QVERIFY(f.pictures().isEmpty());
+        QVERIFY(QFile::exists(bobs));
+        QDir(CMainIni::userFolder(QStringLiteral("bob"))).removeRecursively();
     }
 
     void pictureOutsideTheFolderStays()

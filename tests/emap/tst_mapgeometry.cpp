@@ -134,7 +134,8 @@ private slots:
             for (const QByteArray &y : ends)
                 items +=
                     "<Camera id=\"7_" + QByteArray::number(channel++) + "\" pos=\"" + x + ':' + y + "\"/>";
-        const QByteArray picture = f.picture(QStringLiteral("edge.png"), 40, 30).toUtf8();
+        const QByteArray picture =
+            f.pictureIn(f.pictureFolder(), QStringLiteral("edge.png"), 40, 30).toUtf8();
         const QByteArray subMap =
             "<Map id=\"2\" pos=\"2147483647:-2147483648\" name=\"Far\" image=\"" + picture + "\"/>";
         f.writeMapFile("<MapInfo><Maps><Map id=\"1\" pos=\"-2147483648:2147483647\" name=\"Edge\" image=\""

@@ -37,7 +37,8 @@ private slots:
     void damagedAdministratorIsToldAndKept();
     void unwritableStoreIsToldWithItsReason_data();
     void unwritableStoreIsToldWithItsReason();
-    void logInPipesPlaceIsLeftAlone();
+    void logInAnotherFilesPlaceIsLeftAlone_data();
+    void logInAnotherFilesPlaceIsLeftAlone();
 
 private:
     static void restart()
@@ -525,31 +526,85 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
                  .arg(obstacle == Obstacle::JournalPipe ? journal : file, reason));
 }
 
-// A pipe where the library's log belongs: Init, the reset that opens the log again, and
-// the calls between them never wait on it; a warning line names it each time, the pipe
-// stays and the store keeps working.
-void TestPyxStore::logInPipesPlaceIsLeftAlone()
+enum class InLogsPlace
 {
-    const QString folder = QDir(m_fixture.path()).filePath(QStringLiteral("data-log-pipe"));
+    Pipe,
+    LinkToFile,
+    DanglingLink
+};
+
+void TestPyxStore::logInAnotherFilesPlaceIsLeftAlone_data()
+{
+    QTest::addColumn<InLogsPlace>("thing");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << InLogsPlace::Pipe << "a pipe";
+    QTest::newRow("link to a 0644 file outside") << InLogsPlace::LinkToFile << "a link";
+    QTest::newRow("link to no file") << InLogsPlace::DanglingLink << "a link";
+}
+
+// Something other than a file where the library's log belongs: Init, the reset that opens
+// the log again, and the calls between them never wait on it, follow it or change what
+// it points to; a warning line names it each time, it stays and the store keeps working.
+void TestPyxStore::logInAnotherFilesPlaceIsLeftAlone()
+{
+    QFETCH(InLogsPlace, thing);
+    QFETCH(QString, kind);
+    const QString folder = QDir(m_fixture.path()).filePath(QStringLiteral("data-log-other"));
     const QString log = folder + QStringLiteral("/pyxclient.log");
+    const QString target = QDir(m_fixture.path()).filePath(QStringLiteral("outside.txt"));
+    QDir(folder).removeRecursively();
+    QFile::remove(target);
     QVERIFY(QDir().mkpath(folder));
-    QCOMPARE(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+    if (thing == InLogsPlace::Pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+    } else {
+        if (thing == InLogsPlace::LinkToFile) {
+            QFile outside(target);
+            QVERIFY(outside.open(QIODevice::WriteOnly));
+            outside.write("someone else's\n");
+            outside.close();
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+        }
+        QVERIFY(QFile::link(target, log));
+    }
     const DataFolderBack restore;
 
     QCOMPARE(PYX_Client_UnInit(), 1);
     qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
-    const QByteArray warning = "not a regular file, not written: " + QFile::encodeName(log) + " (a pipe)";
+    const QByteArray warning =
+        "not a regular file, not written: " + QFile::encodeName(log) + " (" + kind.toUtf8() + ")";
     QTest::ignoreMessage(QtWarningMsg, warning.constData());
     QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
     PYXSim_SetTimeScale(0);
     QVERIFY(PYX_Client_AddGroup("Floor 4") > 0);
-    QTest::ignoreMessage(QtWarningMsg, warning.constData());
+    QVERIFY(PyxFixture::flush());
+    const auto untouched = [&] {
+        struct stat st
+        {
+        };
+        QVERIFY(::lstat(QFile::encodeName(log).constData(), &st) == 0);
+        QVERIFY(thing == InLogsPlace::Pipe ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
+        if (thing == InLogsPlace::LinkToFile) {
+            QFile outside(target);
+            QVERIFY(outside.open(QIODevice::ReadOnly));
+            QCOMPARE(outside.readAll(), QByteArray("someone else's\n"));
+            QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+            QCOMPARE(st.st_mode & 0777, 0644u);
+        } else {
+            QCOMPARE(QFile::exists(target), false);
+        }
+    };
+    untouched();
+    // The reset removes the folder's files, a link to a file among them (not what it
+    // points to); what stays is refused again.
+    if (thing != InLogsPlace::LinkToFile)
+        QTest::ignoreMessage(QtWarningMsg, warning.constData());
     QCOMPARE(PYXSim_ResetStore(), 1);
     QVERIFY(PyxFixture::flush());
-    struct stat st
-    {
-    };
-    QVERIFY(::stat(QFile::encodeName(log).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    if (thing != InLogsPlace::LinkToFile)
+        untouched();
+    else
+        QCOMPARE(QFile(target).size(), qint64(15));
 }
 
 QTEST_GUILESS_MAIN(TestPyxStore)

@@ -171,6 +171,17 @@ void setUpApplication(QApplication &app, const QString &programFolder, QTranslat
     applyProgramFont();
 }
 
+// Settings that are there but cannot be read (a file another account made its own): the
+// operator hears why, on the screen and on standard error, and the program goes on.
+void tellUnreadableSettings(const QString &file)
+{
+    const QString fault = CIniFile::readFault(file);
+    if (fault.isEmpty())
+        return;
+    qCWarning(lcApp).noquote() << QString(fault).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    CMessageBox::warning(nullptr, QObject::tr("Prompt"), fault, QObject::tr("OK"));
+}
+
 // 13. The models, and through them the bridge and the client library, run before
 // anybody logs in.
 void startBridge(QApplication &app)
@@ -334,7 +345,9 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
     const CIniFile programSettings(CMainIni::configFilePath());
     if (programSettings.boolValue(QStringLiteral("Gui/AutoStartTour"), false))
         CGlobalData::autoStartTour(viewHost.get());
-    const CIniFile userSettings(CAppPaths::resolve(userFolder, QStringLiteral("config.ini")));
+    const QString userConfig = CAppPaths::resolve(userFolder, QStringLiteral("config.ini"));
+    tellUnreadableSettings(userConfig);
+    const CIniFile userSettings(userConfig);
     CGlobalLogic::Instance()->enableAutoModDeviceIP(
         userSettings.boolValue(QStringLiteral("System/automodifyip"), false));
 
@@ -525,6 +538,7 @@ int CStartupFrame::run(int argc, char *argv[])
         for (const QString &user : CRestoreJob::rollBackInterrupted(programFolder))
             hooks.log(QStringLiteral("rolled back ") + user);
 
+        tellUnreadableSettings(CMainIni::configFilePath());
         startBridge(app);
 
         // 14. Login: silent with the remembered login when the settings ask for it,

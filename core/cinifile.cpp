@@ -4,8 +4,17 @@
 #include "cboundedfile.h"
 #include "csavecheck.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -39,6 +48,39 @@ QString checkedPath(const QString &path)
     return CBoundedFile::setAside(resolved) ? resolved : QString();
 }
 
+// A user's name, or the number when the system knows no name for it.
+QString userName(uid_t uid)
+{
+    struct passwd entry
+    {
+    };
+    struct passwd *found = nullptr;
+    char buffer[1024];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+QString modeText(mode_t mode)
+{
+    return QStringLiteral("%1").arg(uint(mode & 07777), 4, 8, QLatin1Char('0'));
+}
+
+// The folder on the way to path that the program may not enter, with its status.
+QString blockingFolder(const QString &path, struct stat *st)
+{
+    QStringList folders;
+    for (QString f = QFileInfo(path).absolutePath(); !folders.contains(f); f = QFileInfo(f).path())
+        folders.prepend(f);
+    for (const QString &f : std::as_const(folders)) {
+        const QByteArray name = QFile::encodeName(f);
+        if (::faccessat(AT_FDCWD, name.constData(), X_OK, AT_EACCESS) != 0
+            && ::stat(name.constData(), st) == 0)
+            return f;
+    }
+    return QString();
+}
+
 inline QString fold(const QString &name)
 {
     return name.toCaseFolded();
@@ -50,6 +92,49 @@ CIniFile::CIniFile(const QString &path)
     : m_path(path)
     , m_settings(checkedPath(path), QSettings::IniFormat)
 {
+}
+
+QString CIniFile::readFault(const QString &path)
+{
+    const QString file = resolvedPath(path);
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st
+    {
+    };
+    int error = 0;
+    QString where;
+    if (::stat(name.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return QString();
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            return QString();
+        }
+        error = errno;
+    } else {
+        error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return QString();
+        where = blockingFolder(file, &st);
+        if (where.isEmpty())
+            return QString();
+    }
+    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    const QString owner = userName(st.st_uid);
+    const QString runsAs = userName(::geteuid());
+    const QString detail =
+        where.isEmpty()
+            ? QCoreApplication::translate("CIniFile", "%1 (owner %2, mode %3; this program runs as %4)")
+                  .arg(reason, owner, modeText(st.st_mode), runsAs)
+            : QCoreApplication::translate("CIniFile",
+                                          "%1: the folder %2 (owner %3, mode %4; this program runs as %5)")
+                  .arg(reason, QDir::toNativeSeparators(where), owner, modeText(st.st_mode), runsAs);
+    return QCoreApplication::translate("CIniFile", "The settings file %1 cannot be read:")
+               .arg(QDir::toNativeSeparators(file))
+           + QLatin1Char('\n') + detail + QLatin1Char('\n')
+           + QCoreApplication::translate(
+               "CIniFile", "The program goes on with its default settings and saves none there.");
 }
 
 QString CIniFile::fileName() const

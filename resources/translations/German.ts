@@ -4315,6 +4315,25 @@
     </message>
 </context>
 <context>
+    <name>CIniFile</name>
+    <message>
+        <source>%1 (owner %2, mode %3; this program runs as %4)</source>
+        <translation>%1 (Eigentümer %2, Modus %3; dieses Programm läuft als %4)</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 (owner %3, mode %4; this program runs as %5)</source>
+        <translation>%1: der Ordner %2 (Eigentümer %3, Modus %4; dieses Programm läuft als %5)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read:</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <source>The program goes on with its default settings and saves none there.</source>
+        <translation>Das Programm arbeitet mit den Standardeinstellungen weiter und speichert dort keine.</translation>
+    </message>
+</context>
+<context>
     <name>CInputDialog</name>
     <message>
         <source>New Scheme</source>

@@ -4314,6 +4314,25 @@
     </message>
 </context>
 <context>
+    <name>CIniFile</name>
+    <message>
+        <source>%1 (owner %2, mode %3; this program runs as %4)</source>
+        <translation>%1（所有者 %2，权限 %3；本程序以 %4 身份运行）</translation>
+    </message>
+    <message>
+        <source>%1: the folder %2 (owner %3, mode %4; this program runs as %5)</source>
+        <translation>%1：文件夹 %2（所有者 %3，权限 %4；本程序以 %5 身份运行）</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read:</source>
+        <translation>无法读取设置文件%1：</translation>
+    </message>
+    <message>
+        <source>The program goes on with its default settings and saves none there.</source>
+        <translation>程序将以默认设置继续运行，且不会向该文件保存任何设置。</translation>
+    </message>
+</context>
+<context>
     <name>CInputDialog</name>
     <message>
         <source>New Scheme</source>

@@ -3,6 +3,7 @@
 #include "tests/extremesettings.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -11,6 +12,7 @@
 #include <csignal>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 // The zul program on hostile files and event storms: extreme numbers in both settings
 // files, files beyond the readers' bounds, pipes in the client log's place, a storm of
@@ -256,6 +258,93 @@ private slots:
         QVERIFY2(errors.contains("not a regular file, not " + refusal + ": " + QFile::encodeName(pipe)
                                  + " (a pipe)"),
                  errors.constData());
+    }
+
+    void unreadableSettingsAreTold_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("taken"); // what the other account owns: the file or a folder on its way
+        const QString user = QStringLiteral("data/users/admin");
+        QTest::newRow("program settings") << "config.ini"
+                                          << "config.ini";
+        QTest::newRow("user settings") << user + "/config.ini" << user + "/config.ini";
+        QTest::newRow("user folder") << user + "/config.ini" << user;
+    }
+
+    // A settings file another account made its own 0600 (as a run as root did): the
+    // operator is told at the start which file, why and who owns it, on the screen and on
+    // standard error; the program goes on with its defaults and leaves the file alone. Run
+    // by root, the program runs as nobody in a folder of nobody's with root's file.
+    void unreadableSettingsAreTold()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, taken);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        const QString target = p.folder(file);
+        const QString blocked = p.folder(taken);
+        const bool folder = taken != file;
+        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(
+            write(p.folder(QStringLiteral("data/users/admin/config.ini")), "[System]\nautomodifyip=false\n"));
+        const QByteArray before = [&] {
+            QFile f(target);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        const bool root = ::geteuid() == 0;
+        constexpr uid_t nobody = 65534;
+        QProcess zul;
+        QProcessEnvironment env = p.environment(QStringLiteral("admin:prog-pw"), QStringLiteral("close"));
+        if (root) {
+            QDirIterator it(p.dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            QVERIFY(::lchown(QFile::encodeName(p.dir.path()).constData(), nobody, nobody) == 0);
+            while (it.hasNext())
+                QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), nobody, nobody) == 0);
+            QVERIFY(::lchown(QFile::encodeName(blocked).constData(), 0, 0) == 0);
+            env.insert(QStringLiteral("HOME"), p.dir.path());
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            zul.setProgram(QStringLiteral("setpriv"));
+            zul.setArguments({QStringLiteral("--reuid=%1").arg(nobody),
+                              QStringLiteral("--regid=%1").arg(nobody), QStringLiteral("--clear-groups"),
+                              p.path()});
+        } else {
+            zul.setProgram(p.path());
+        }
+        QVERIFY(::chmod(QFile::encodeName(blocked).constData(), root ? (folder ? 0700 : 0600) : 0) == 0);
+        zul.setProcessEnvironment(env);
+        zul.start();
+        QVERIFY(zul.waitForFinished(120000));
+        const QByteArray errors = zul.readAllStandardError();
+        const QStringList lines = p.logLines();
+        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(p.logText()));
+        const QString owner = root ? QStringLiteral("root") : qEnvironmentVariable("USER");
+        const QString mode = !root    ? QStringLiteral("0000")
+                             : folder ? QStringLiteral("0700")
+                                      : QStringLiteral("0600");
+        const QString runsAs = root ? QStringLiteral("nobody") : owner;
+        const QString why =
+            (folder ? QStringLiteral("Permission denied: the folder %1 (").arg(blocked)
+                    : QStringLiteral("Permission denied ("))
+            + QStringLiteral("owner %1, mode %2; this program runs as %3)").arg(owner, mode, runsAs);
+        const QString told = QStringLiteral("The settings file %1 cannot be read:").arg(target);
+        const QString goesOn =
+            QStringLiteral("The program goes on with its default settings and saves none there.");
+        QVERIFY2(p.logText().contains(
+                     QStringList({QStringLiteral("box ") + told, why, goesOn}).join(QLatin1Char('|'))),
+                 qPrintable(p.logText()));
+        QVERIFY2(errors.contains(QStringList({told, why, goesOn}).join(QLatin1Char(' ')).toUtf8()),
+                 errors.constData());
+        // Left as it was: neither written nor made the program's own.
+        struct stat st
+        {
+        };
+        QVERIFY(::chmod(QFile::encodeName(blocked).constData(), 0700) == 0);
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
+        QCOMPARE(st.st_uid, root && !folder ? uid_t(0) : root ? nobody : ::geteuid());
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
     }
 
     void signalDuringTheStart_data()

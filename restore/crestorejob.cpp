@@ -4,7 +4,9 @@
 #include "platform/cregularfile.h"
 #include "core/cappversioninfo.h"
 #include "core/cuserdataset.h"
+#include "restore/restorelog.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,15 +17,27 @@
 
 #include <utility>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString kJournal = QStringLiteral("journal");
 const QString kStaged = QStringLiteral("staged");
 const QString kOld = QStringLiteral("old");
-const QByteArray kJournalHeader = "quillon-journal 1";
+// A copy across file systems into the work folder is written here, then renamed.
+const QString kPart = QStringLiteral("part");
+// Each name is written percent-encoded, so no name can break a line.
+const QByteArray kJournalHeader = "quillon-journal 2";
+// The previous version's journal: names as they are, one a line.
+const QByteArray kPlainJournalHeader = "quillon-journal 1";
 
 // Test hooks (never set in normal use):
 //  QUILLON_TEST_KILL_AT: "staged" kills the program once every file is staged, "swap"
@@ -45,6 +59,193 @@ bool renameFile(const QString &from, const QString &to)
 QString canonical(const QString &path)
 {
     return QFileInfo(path).canonicalFilePath();
+}
+
+// The type bits of what path names itself (a link is not followed); 0 when nothing is there.
+mode_t typeOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+}
+
+// Something other than a folder is there: a file, a link (even a dangling one), ...
+bool occupied(const QString &path)
+{
+    const mode_t type = typeOf(path);
+    return type != 0 && type != S_IFDIR;
+}
+
+// A link in the place of one of the program's own folders is removed, never followed.
+void dropLink(const QString &path)
+{
+    if (typeOf(path) == S_IFLNK)
+        QFile::remove(path);
+}
+
+// Makes the folders in turn (0700); error names the first that cannot be made.
+bool makeFolders(const QStringList &folders, QString *error)
+{
+    for (const QString &folder : folders) {
+        if (!CAppPaths::makePrivateFolder(folder)) {
+            *error = QStringLiteral("%1: cannot be created").arg(folder);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString userPath(const QString &userFolder, const QString &relative)
+{
+    return userFolder + QLatin1Char('/') + relative;
+}
+
+// Copies a regular file (keeping its mode) or a link to to, where nothing may be yet; the
+// copy never follows a link and is read back and compared.
+bool copyEntry(const QString &from, const QString &to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    struct stat st
+    {
+    };
+    if (::lstat(source.constData(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode)) {
+        QByteArray link(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(source.constData(), link.data(), link.size());
+        return size > 0 && size < link.size()
+               && ::symlink(link.left(size).constData(), target.constData()) == 0;
+    }
+    if (!S_ISREG(st.st_mode))
+        return false;
+    QFile in;
+    QFile out;
+    const int inFd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (inFd < 0 || !in.open(inFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (inFd >= 0)
+            ::close(inFd);
+        return false;
+    }
+    const int outFd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (outFd < 0 || !out.open(outFd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (outFd >= 0)
+            ::close(outFd);
+        return false;
+    }
+    QCryptographicHash read(QCryptographicHash::Sha256);
+    QByteArray chunk;
+    while (!(chunk = in.read(1 << 20)).isEmpty()) {
+        read.addData(chunk);
+        if (out.write(chunk) != chunk.size())
+            return false;
+    }
+    if (in.error() != QFileDevice::NoError || !out.flush() || ::fsync(outFd) != 0
+        || ::fchmod(outFd, st.st_mode & 07777) != 0)
+        return false;
+    out.close();
+    QFile written;
+    const int backFd = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (backFd < 0 || !written.open(backFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (backFd >= 0)
+            ::close(backFd);
+        return false;
+    }
+    QCryptographicHash back(QCryptographicHash::Sha256);
+    return back.addData(&written) && back.result() == read.result();
+}
+
+// Moves a file or link by renaming it; across file systems it is copied, then removed.
+// With part the copy is written there and renamed to to, so to appears whole or not at
+// all; without it the copy is written at to itself.
+bool transfer(const QString &from, const QString &to, const QString &part)
+{
+    if (renameFile(from, to))
+        return true;
+    if (errno != EXDEV)
+        return false;
+    const QString written = part.isEmpty() ? to : part;
+    if (!part.isEmpty() && occupied(part))
+        QFile::remove(part);
+    return copyEntry(from, written) && (part.isEmpty() || renameFile(part, to))
+           && ::unlink(QFile::encodeName(from).constData()) == 0;
+}
+
+// The journal's spelling of a path.
+QByteArray journalName(const QString &path)
+{
+    return QFile::encodeName(path).toPercentEncoding("/");
+}
+
+// A path the journal may name: a name, or one in maps; never a way out of the folders.
+bool isOwnPath(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.size() > 2 || (parts.size() == 2 && parts.first() != CUserDataSet::MapsFolder))
+        return false;
+    return std::none_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+        return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
+               || part.contains(QChar(0));
+    });
+}
+
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+           || c.category() == QChar::Separator_Paragraph;
+}
+
+// A name the program could never have made: not UTF-8, or holding a line break or another
+// control character.
+bool isUnusable(const QByteArray &raw)
+{
+    const QString name = QString::fromUtf8(raw);
+    return name.toUtf8() != raw || std::any_of(name.cbegin(), name.cend(), &isControl);
+}
+
+// A name for a message: line breaks, control characters and bytes that are not UTF-8
+// escaped.
+QString shownName(const QByteArray &raw)
+{
+    const QString name = QString::fromUtf8(raw);
+    QString out;
+    if (name.toUtf8() != raw) {
+        for (const char byte : raw) {
+            const auto b = static_cast<unsigned char>(byte);
+            out += b >= 0x20 && b < 0x7f ? QString(QLatin1Char(byte))
+                                         : QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
+        }
+        return out;
+    }
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (isControl(c))
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Names of the regular files directly in folder that accept takes, as their bytes.
+QList<QByteArray> rawFileNames(const QString &folder, bool (*accept)(const QString &))
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat st
+        {
+        };
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && accept(QString::fromUtf8(entry->d_name)))
+            names << QByteArray(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 } // namespace
@@ -72,6 +273,27 @@ QString CRestoreJob::caseClashesIn(const QString &folder, const QStringList &nam
         .arg(folder, CUserDataSet::listedNames(names));
 }
 
+QString CRestoreJob::unusableNamesIn(const QString &folder, const QStringList &names)
+{
+    return tr("%1 holds names the program cannot use (line breaks, control characters, not UTF-8): %2")
+        .arg(folder, CUserDataSet::listedNames(names));
+}
+
+QStringList CRestoreJob::unusableNames(const QString &folder)
+{
+    QStringList out;
+    for (const QByteArray &raw : rawFileNames(folder, &CUserDataSet::isDataFileName))
+        if (isUnusable(raw))
+            out << shownName(raw);
+    const QString maps = CUserDataSet::mapsFolder(folder);
+    if (typeOf(maps) == S_IFDIR)
+        for (const QByteArray &raw : rawFileNames(maps, &CUserDataSet::isMapPictureName))
+            if (isUnusable(raw))
+                out << CUserDataSet::MapsFolder + QLatin1Char('/') + shownName(raw);
+    out.sort();
+    return out;
+}
+
 bool CRestoreJob::run(QString *error)
 {
     // An empty or foreign folder would only empty the user's maps.
@@ -83,6 +305,19 @@ bool CRestoreJob::run(QString *error)
         *error = caseClashesIn(m_source, clashes);
         return false;
     }
+    if (const QStringList unusable = unusableNames(m_source); !unusable.isEmpty()) {
+        *error = unusableNamesIn(m_source, unusable);
+        return false;
+    }
+    // The work folders are the program's own: a link in their place is not followed.
+    dropLink(QFileInfo(m_work).path());
+    dropLink(m_work);
+    // A journal left behind holds the old files of a restore that could not be rolled back.
+    if (occupied(m_work + QLatin1Char('/') + kJournal)) {
+        *error = QStringLiteral("%1: an earlier restore could not be rolled back; its files are kept there")
+                     .arg(m_work);
+        return false;
+    }
     // What an earlier run left is of no use.
     QDir(m_work).removeRecursively();
     m_damaged = false;
@@ -92,8 +327,11 @@ bool CRestoreJob::run(QString *error)
     }
     killPoint(QStringLiteral("staged"));
     if (!swap(error)) {
-        rollBack(m_work, m_user);
-        QDir(m_work).removeRecursively();
+        // Files moved aside stay in the work folder until they are back.
+        if (!occupied(m_work + QLatin1Char('/') + kJournal) || rollBack(m_work, m_user))
+            QDir(m_work).removeRecursively();
+        else
+            *error += QStringLiteral("; not every file is back yet: the rest is kept in %1").arg(m_work);
         return false;
     }
     QFile::remove(m_work + QLatin1Char('/') + kJournal);
@@ -103,13 +341,19 @@ bool CRestoreJob::run(QString *error)
 
 bool CRestoreJob::stage(QString *error)
 {
-    const QString staged = m_work + QLatin1Char('/') + kStaged;
-    const QString stagedMaps = staged + QLatin1Char('/') + CUserDataSet::MapsFolder;
-    if (!CAppPaths::makePrivateFolder(m_work) || !CAppPaths::makePrivateFolder(staged)
-        || !CAppPaths::makePrivateFolder(stagedMaps)) {
-        *error = QStringLiteral("%1: cannot be created").arg(stagedMaps);
+    // Map pictures and the map file travel together: a backup with either replaces both,
+    // so no map file is left naming pictures that went; one with neither keeps both.
+    m_maps = CUserDataSet::holdsMaps(m_source);
+    const QString userMaps = userPath(m_user, CUserDataSet::MapsFolder);
+    if (m_maps && typeOf(userMaps) == S_IFLNK) {
+        *error = QStringLiteral("%1: a link in the place of the folder; nothing is written through it")
+                     .arg(userMaps);
         return false;
     }
+    const QString staged = m_work + QLatin1Char('/') + kStaged;
+    const QString stagedMaps = staged + QLatin1Char('/') + CUserDataSet::MapsFolder;
+    if (!makeFolders({m_work, staged, stagedMaps}, error))
+        return false;
     const QString failing = qEnvironmentVariable("QUILLON_TEST_FAIL_COPY");
     // The staged copy is what comes in: it is the one checked, the backup's file named.
     const auto copy = [&](const QString &from, const QString &to) {
@@ -136,9 +380,6 @@ bool CRestoreJob::stage(QString *error)
             return false;
         incoming << as;
     }
-    // Map pictures and the map file travel together: a backup with either replaces both,
-    // so no map file is left naming pictures that went; one with neither keeps both.
-    m_maps = CUserDataSet::holdsMaps(m_source);
     QStringList replaced = incoming;
     if (m_maps && !incoming.contains(CUserDataSet::MapFile))
         replaced << CUserDataSet::MapFile;
@@ -154,8 +395,9 @@ bool CRestoreJob::stage(QString *error)
         const bool comesIn = incoming.contains(name);
         for (const QString &own : std::as_const(spellings))
             m_entries << Entry{own, true, comesIn && own == name};
+        // A link of that name goes aside too: the new file replaces it, never writes through it.
         if (comesIn && !spellings.contains(name))
-            m_entries << Entry{name, false, true};
+            m_entries << Entry{name, occupied(userPath(m_user, name)), true};
         // A journal left beside the database being replaced would be played back into
         // the restored file: companions go aside with it and do not come back.
         if (!spellings.contains(name))
@@ -163,7 +405,7 @@ bool CRestoreJob::stage(QString *error)
         for (const QString &database : std::as_const(spellings))
             for (const QString &suffix : CUserDataSet::DatabaseCompanions)
                 if (database.endsWith(QLatin1String(".db"), Qt::CaseInsensitive)
-                    && QFileInfo(m_user + QLatin1Char('/') + database + suffix).isFile())
+                    && occupied(userPath(m_user, database + suffix)))
                     m_entries << Entry{database + suffix, true, false};
     }
     if (!m_maps)
@@ -192,32 +434,29 @@ bool CRestoreJob::stage(QString *error)
         m_entries << Entry{prefix + name, true, pictures.contains(name)};
     for (const QString &name : std::as_const(pictures))
         if (!inMaps.contains(name))
-            m_entries << Entry{prefix + name, false, true};
+            m_entries << Entry{prefix + name, occupied(userPath(m_user, prefix + name)), true};
     return true;
 }
 
-bool CRestoreJob::move(const QString &from, const QString &to)
+bool CRestoreJob::move(const QString &from, const QString &to, const QString &part)
 {
     ++m_moves;
     killPoint(QStringLiteral("move:%1").arg(m_moves));
     if (qEnvironmentVariableIntValue("QUILLON_TEST_FAIL_MOVE") == m_moves)
         return false;
-    return renameFile(from, to);
+    return transfer(from, to, part);
 }
 
 bool CRestoreJob::swap(QString *error)
 {
     const QString old = m_work + QLatin1Char('/') + kOld;
-    const QString userMaps = m_user + QLatin1Char('/') + CUserDataSet::MapsFolder;
-    if (!CAppPaths::makePrivateFolder(old)
-        || !CAppPaths::makePrivateFolder(old + QLatin1Char('/') + CUserDataSet::MapsFolder)
-        || (m_maps && !CAppPaths::makePrivateFolder(userMaps))) {
-        *error = QStringLiteral("%1: cannot be created").arg(m_maps ? userMaps : old);
+    // The user's maps folder is the one the program reads ("maps"), made here when the
+    // backup brings maps; the rollback finds it the same way.
+    QStringList folders{old, old + QLatin1Char('/') + CUserDataSet::MapsFolder};
+    if (m_maps)
+        folders << userPath(m_user, CUserDataSet::MapsFolder);
+    if (!makeFolders(folders, error))
         return false;
-    }
-    // The user's maps folder is the one the program reads ("maps"), made above when the
-    // backup brings maps.
-    const auto userPath = [&](const QString &relative) { return m_user + QLatin1Char('/') + relative; };
 
     QSaveFile journal(m_work + QLatin1Char('/') + kJournal);
     if (!journal.open(QIODevice::WriteOnly)
@@ -225,18 +464,19 @@ bool CRestoreJob::swap(QString *error)
         *error = journal.errorString();
         return false;
     }
-    QByteArray text = kJournalHeader + '\n' + QFile::encodeName(m_user) + '\n';
+    QByteArray text = kJournalHeader + '\n' + journalName(m_user) + '\n';
     for (const Entry &e : std::as_const(m_entries))
-        text += QByteArray(e.hadOld ? "1 " : "0 ") + QFile::encodeName(e.path) + '\n';
+        text += QByteArray(e.hadOld ? "1 " : "0 ") + journalName(e.path) + '\n';
     journal.write(text);
     if (!journal.commit()) {
         *error = journal.errorString();
         return false;
     }
 
+    const QString part = m_work + QLatin1Char('/') + kPart;
     for (const Entry &e : std::as_const(m_entries)) {
-        if (e.hadOld && !move(userPath(e.path), old + QLatin1Char('/') + e.path)) {
-            *error = QStringLiteral("%1: cannot be moved aside").arg(userPath(e.path));
+        if (e.hadOld && !move(userPath(m_user, e.path), old + QLatin1Char('/') + e.path, part)) {
+            *error = QStringLiteral("%1: cannot be moved aside").arg(userPath(m_user, e.path));
             return false;
         }
     }
@@ -244,8 +484,9 @@ bool CRestoreJob::swap(QString *error)
     for (const Entry &e : std::as_const(m_entries)) {
         if (!e.staged)
             continue;
-        if (!move(m_work + QLatin1Char('/') + kStaged + QLatin1Char('/') + e.path, userPath(e.path))) {
-            *error = QStringLiteral("%1: cannot be replaced").arg(userPath(e.path));
+        if (!move(m_work + QLatin1Char('/') + kStaged + QLatin1Char('/') + e.path, userPath(m_user, e.path),
+                  QString())) {
+            *error = QStringLiteral("%1: cannot be replaced").arg(userPath(m_user, e.path));
             return false;
         }
         if (first)
@@ -260,18 +501,35 @@ bool CRestoreJob::readJournal(const QString &work, QList<Entry> *entries)
     QFile file;
     if (CRegularFile::open(file, work + QLatin1Char('/') + kJournal) != CRegularFile::Result::Ok)
         return false;
-    if (file.readLine().trimmed() != kJournalHeader)
+    const QByteArray header = file.readLine().trimmed();
+    // The previous version wrote names as they are, so a name holding a line break could
+    // pass for lines of its own: of its journal only the files moved aside are taken
+    // (old/ proves them), never a removal.
+    const bool plain = header == kPlainJournalHeader;
+    if (!plain && header != kJournalHeader)
         return false;
     file.readLine(); // the user folder, for people reading the file
     while (!file.atEnd()) {
-        const QByteArray line = file.readLine().chopped(1);
-        if (line.size() < 3 || line.at(1) != ' ')
-            continue;
-        const QString path = QFile::decodeName(line.mid(2));
+        QByteArray line = file.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        const bool flagged =
+            line.size() >= 3 && (line.at(0) == '0' || line.at(0) == '1') && line.at(1) == ' ';
+        const QByteArray name = line.mid(2);
+        const QString path = QFile::decodeName(plain ? name : QByteArray::fromPercentEncoding(name));
         // Only names of the set, never a way out of the folders.
-        if (path.contains(QLatin1String("..")) || path.startsWith(QLatin1Char('/')))
+        if (!flagged || !isOwnPath(path) || (!plain && journalName(path) != name)) {
+            if (plain)
+                continue;
+            return false; // not the restore's writing: acted on by nobody
+        }
+        const bool hadOld = line.at(0) == '1';
+        if (plain && !hadOld) {
+            qCWarning(lcRestore).noquote()
+                << "a journal of the previous version leaves" << path << "in place";
             continue;
-        entries->append(Entry{path, line.at(0) == '1', false});
+        }
+        entries->append(Entry{path, hadOld, false});
     }
     return true;
 }
@@ -281,23 +539,21 @@ bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
     QList<Entry> entries;
     if (!readJournal(work, &entries))
         return false;
-    const QString userMaps = CUserDataSet::mapsFolder(userFolder);
     bool complete = true;
     for (const Entry &e : std::as_const(entries)) {
-        const QString current = e.path.startsWith(CUserDataSet::MapsFolder + QLatin1Char('/'))
-                                    ? userMaps + e.path.mid(CUserDataSet::MapsFolder.size())
-                                    : userFolder + QLatin1Char('/') + e.path;
+        const QString current = userPath(userFolder, e.path);
         const QString aside = work + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path;
         if (e.hadOld) {
             // Not moved aside yet: the old file is still in place.
-            if (!QFileInfo::exists(aside))
+            if (!occupied(aside))
                 continue;
-            QFile::remove(current);
-            complete = renameFile(aside, current) && complete;
-        } else {
+            // What stands in its place came with the restore.
+            if (occupied(current))
+                QFile::remove(current);
+            complete = transfer(aside, current, QString()) && complete;
+        } else if (occupied(current) && !QFile::remove(current)) {
             // A file that was not there before came in with the restore.
-            if (QFileInfo::exists(current) && !QFile::remove(current))
-                complete = false;
+            complete = false;
         }
     }
     if (complete)
@@ -309,11 +565,14 @@ QStringList CRestoreJob::rollBackInterrupted(const QString &programFolder)
 {
     QStringList rolledBack;
     const QString root = restoreRoot(programFolder);
+    // The program's own folder: a link in its place is not followed.
+    if (typeOf(root) == S_IFLNK)
+        return rolledBack;
     const QString users = programFolder + QStringLiteral("/data/users/");
     const QStringList works = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString &name : works) {
         const QString work = root + QLatin1Char('/') + name;
-        if (QFileInfo::exists(work + QLatin1Char('/') + kJournal)) {
+        if (occupied(work + QLatin1Char('/') + kJournal)) {
             if (!rollBack(work, users + name))
                 continue; // kept for the next start
             rolledBack << name;
@@ -346,5 +605,7 @@ QString CRestoreJob::checkArguments(const QStringList &arguments, const QString 
         return noBackupIn(arguments.at(0));
     if (const QStringList clashes = CUserDataSet::caseClashes(source); !clashes.isEmpty())
         return caseClashesIn(arguments.at(0), clashes);
+    if (const QStringList unusable = unusableNames(source); !unusable.isEmpty())
+        return unusableNamesIn(arguments.at(0), unusable);
     return QString();
 }

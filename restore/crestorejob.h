@@ -12,18 +12,22 @@
 //     the name the program reads (LOGS.DB as logs.db, a picture as the map file names
 //     it), verified against its source and checked as the program reads it (a damaged
 //     backup, or one holding two spellings of a name, is refused whole before anything
-//     is replaced);
-//  2. swap: a journal naming every file to be replaced is written, the files to replace
-//     (the user's files of each incoming name in any case, with the companions of a
-//     database, "-journal", "-wal", "-shm", which never come back beside the new file;
-//     when the backup holds maps, the map file and every file of the user's maps
-//     folder) are moved aside into .../old, and the staged files are renamed into the
-//     user folder;
+//     is replaced; so is a backup holding a name the program could never use);
+//  2. swap: a journal naming every file to be replaced is written (each name
+//     percent-encoded, one a line), the files to replace (the user's files of each
+//     incoming name in any case, with the companions of a database, "-journal", "-wal",
+//     "-shm", which never come back beside the new file; when the backup holds maps, the
+//     map file and every file of the user's maps folder; a link in the place of an
+//     incoming file) are moved aside into .../old, and the staged files are moved into
+//     the user folder;
 //  3. the journal is removed (the restore counts from here) and the work folder with it.
-// Any failure rolls the user folder back to its old files. A restore that was cut off
+// Any failure rolls the user folder back to its old files: the files moved aside come
+// back and the files the journal names as new are removed. A restore that was cut off
 // (the program killed) is rolled back by rollBackInterrupted() at the next start of
-// Quillon or ZUL. Work folder and user folder lie on the same file system, so every
-// move is a rename.
+// Quillon or ZUL. A move is a rename; across file systems (a maps folder on a mount of
+// its own) the file is copied, read back and compared, then removed. Nothing is written
+// through a link: a link in the place of the user's maps folder refuses a backup with
+// maps, and links in the place of the work folders are removed.
 class CRestoreJob
 {
     Q_DECLARE_TR_FUNCTIONS(CRestoreJob)
@@ -50,26 +54,33 @@ public:
     // empty when it may be acted on, else the reason. The user folder must be a direct
     // child of data/users in the program folder, the program name the one of
     // version.txt, the source an existing folder that holds a backup, no two spellings
-    // of one name, and neither is nor contains nor lies inside the user folder.
+    // of one name, no name the program cannot use, and neither is nor contains nor lies
+    // inside the user folder.
     static QString checkArguments(const QStringList &arguments, const QString &programFolder);
+
+    // The names of the backed-up set in folder that the program could never use (not
+    // UTF-8, line breaks or other control characters), escaped for a message.
+    static QStringList unusableNames(const QString &folder);
 
 private:
     struct Entry
     {
         QString path; // relative to the user folder ("maps/<name>" for pictures)
-        bool hadOld;  // the user folder held a file of this name
+        bool hadOld;  // the user folder held a file (or a link) of this name
         bool staged;  // a new file comes in
     };
 
     bool stage(QString *error);
     bool swap(QString *error);
-    bool move(const QString &from, const QString &to);
+    bool move(const QString &from, const QString &to, const QString &part);
     static bool rollBack(const QString &work, const QString &userFolder);
     static bool readJournal(const QString &work, QList<Entry> *entries);
     // "<folder> holds no backup", translated.
     static QString noBackupIn(const QString &folder);
     // "<folder> holds files whose names differ only in case: <names>", translated.
     static QString caseClashesIn(const QString &folder, const QStringList &names);
+    // "<folder> holds names the program cannot use ...: <names>", translated.
+    static QString unusableNamesIn(const QString &folder, const QStringList &names);
 
     QString m_source;
     QString m_user;

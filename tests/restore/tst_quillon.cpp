@@ -1,11 +1,13 @@
 #include "restorefixture.h"
 
 #include "restore/crestorejob.h"
+#include "tests/mount.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +52,34 @@ void refusedChangingNothing(const RestoreProgram &p, const QString &line)
     QVERIFY(!job.run(&error));
     QCOMPARE(error, line);
     QCOMPARE(treeOf(p.dir.path()), before);
+}
+
+// A file whose name is given as bytes (which need not be UTF-8).
+void writeRawName(const QString &folder, const QByteArray &name, const QByteArray &bytes)
+{
+    QDir().mkpath(folder);
+    const int fd =
+        ::open((QFile::encodeName(folder) + '/' + name).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY2(fd >= 0, name.constData());
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+// The mode of every file and link below folder (links not followed), by relative path.
+QMap<QString, int> modesOf(const QString &folder)
+{
+    QMap<QString, int> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st
+        {
+        };
+        out.insert(QDir(folder).relativeFilePath(path),
+                   ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode) : -1);
+    }
+    return out;
 }
 
 } // namespace
@@ -451,6 +481,253 @@ private slots:
         // ZUL was stopped for the restore, so it is started again.
         QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000); // started detached: its record comes a little later
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
+    // A backup name the program could never use (line breaks, control characters, not
+    // UTF-8) is refused before anything changes, naming it; such a name once wrote lines
+    // of its own into the journal, which the rollback then took for files to remove.
+    void unusableNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("folder"); // in the backup
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line breaks steering the rollback")
+            << "maps" << QByteArray("evil\n0 logs.db\n0 config.ini\nz.png")
+            << "maps/evil\\n0 logs.db\\n0 config.ini\\nz.png";
+        QTest::newRow("control character") << "" << QByteArray("a\tb\x7f.xml") << "a\\u0009b\\u007f.xml";
+        QTest::newRow("line separator") << "" << QByteArray("a\u2028b.ini") << "a\\u2028b.ini";
+        QTest::newRow("not UTF-8") << "maps" << QByteArray("caf\xe9.png") << "maps/caf\\xe9.png";
+    }
+
+    void unusableNamesAreRefused()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, name);
+        QFETCH(QString, shown);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        writeRawName(p.backup() + QLatin1Char('/') + folder, name, "[a]\nb=1\n");
+        refusedChangingNothing(p, p.backup()
+                                      + QStringLiteral(" holds names the program cannot use (line breaks, "
+                                                       "control characters, not UTF-8): ")
+                                      + shown);
+    }
+
+    // The journal names every file unambiguously: the user's own maps files of any name go
+    // aside and come back, and the rollback removes only the files the restore brought in,
+    // after a kill and when a move fails.
+    void rollBackTakesEveryNameAsItIs_data()
+    {
+        QTest::addColumn<QString>("hook");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("killed in the swap") << "QUILLON_TEST_KILL_AT=swap" << -1;
+        QTest::newRow("a move fails") << "QUILLON_TEST_FAIL_MOVE=6" << 1;
+    }
+
+    void rollBackTakesEveryNameAsItIs()
+    {
+        QFETCH(QString, hook);
+        QFETCH(int, exitCode);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        writeFile(p.user() + QStringLiteral("/logs.db"), "the user's log");
+        writeFile(p.user() + QStringLiteral("/config.ini"), "[a]\nold=1\n");
+        const QString maps = p.user() + QStringLiteral("/maps/");
+        for (const char *name :
+             {"x\n0 logs.db\n0 config.ini\n0 z.png", "100%.png", "1 b.png", "a%0A0 c.png", "old.png"})
+            writeFile(maps + QString::fromUtf8(name), name);
+        writeFile(p.backup() + QStringLiteral("/maps/new.png"), "new picture");
+        const Tree before = treeOf(p.user());
+        QByteArray output;
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0"), hook}, &output),
+                 exitCode);
+        if (exitCode > 0)
+            QVERIFY2(output.contains("restore failed: "), output.constData());
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
+    // A maps folder on a file system of its own, or the work folder on another than the
+    // user's: files are copied and removed in place of renamed, keep their modes, and a
+    // kill in the middle still rolls back.
+    void restoresAcrossFileSystems_data()
+    {
+        QTest::addColumn<QString>("mounted");
+        QTest::addColumn<QString>("hook");
+        QTest::newRow("maps: restored") << "USER/maps"
+                                        << "";
+        QTest::newRow("maps: killed in the swap") << "USER/maps"
+                                                  << "QUILLON_TEST_KILL_AT=swap";
+        QTest::newRow("work folder: killed moving aside") << "PROGRAM/data/restore"
+                                                          << "QUILLON_TEST_KILL_AT=move:4";
+        QTest::newRow("work folder: killed in the swap") << "PROGRAM/data/restore"
+                                                         << "QUILLON_TEST_KILL_AT=swap";
+    }
+
+    void restoresAcrossFileSystems()
+    {
+        QFETCH(QString, mounted);
+        QFETCH(QString, hook);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        mounted.replace(QStringLiteral("USER"), p.user()).replace(QStringLiteral("PROGRAM"), p.dir.path());
+        Mount disk;
+        if (!disk.tmpfs(mounted, QStringLiteral("8m")))
+            QSKIP("this test may not mount a file system");
+        p.fillUserAndBackup();
+        QVERIFY(QFile::setPermissions(p.user() + QStringLiteral("/maps/old.png"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                          | QFile::ReadOther));
+        const Tree before = treeOf(p.user());
+        const QMap<QString, int> modes = modesOf(p.user());
+        QStringList hooks{QStringLiteral("QUILLON_TEST_POLL_MS=0")};
+        if (hook.isEmpty()) {
+            QCOMPARE(p.runQuillon(p.arguments(), hooks), 0);
+            QCOMPARE(treeOf(p.user()), p.restoredTree());
+            QCOMPARE(notPrivate(p.user() + QStringLiteral("/maps")), QStringList());
+            return;
+        }
+        QCOMPARE(p.runQuillon(p.arguments(), hooks << hook), -1);
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+        QCOMPARE(modesOf(p.user()), modes);
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
+    // Nothing is written through a link: not through one in the place of maps (the backup
+    // is refused, the link's folder keeps its files and mode), nor of the work folders,
+    // nor of a file the restore places (the link goes aside and comes back).
+    void nothingIsWrittenThroughALink_data()
+    {
+        QTest::addColumn<QString>("link"); // to a folder of another's, or to a file for a file
+        QTest::addColumn<QString>("hook");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("maps") << "USER/maps"
+                              << "" << 1;
+        QTest::newRow("work folder") << "PROGRAM/data/restore/admin"
+                                     << "QUILLON_TEST_KILL_AT=staged" << -1;
+        QTest::newRow("restore folder") << "PROGRAM/data/restore"
+                                        << "QUILLON_TEST_KILL_AT=staged" << -1;
+        QTest::newRow("a restored file") << "USER/config.ini"
+                                         << "QUILLON_TEST_KILL_AT=swap" << -1;
+        QTest::newRow("a restored picture") << "USER/maps/new.png"
+                                            << "QUILLON_TEST_KILL_AT=swap" << -1;
+    }
+
+    void nothingIsWrittenThroughALink()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, hook);
+        QFETCH(int, exitCode);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        link.replace(QStringLiteral("USER"), p.user()).replace(QStringLiteral("PROGRAM"), p.dir.path());
+        QTemporaryDir elsewhere;
+        const bool toFile = link.contains(QLatin1Char('.'));
+        writeFile(elsewhere.filePath(QStringLiteral("keep.png")), "another's file");
+        QVERIFY(QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                            | QFile::ReadGroup | QFile::ExeGroup));
+        QDir(link).removeRecursively();
+        QFile::remove(link);
+        QDir().mkpath(QFileInfo(link).path());
+        QVERIFY(
+            QFile::link(toFile ? elsewhere.filePath(QStringLiteral("keep.png")) : elsewhere.path(), link));
+        const Tree before = treeOf(p.user());
+        const Tree kept = treeOf(elsewhere.path());
+        const QMap<QString, int> modes = modesOf(elsewhere.path());
+        const int mode = modeOf(elsewhere.path());
+
+        QByteArray output;
+        QStringList hooks{QStringLiteral("QUILLON_TEST_POLL_MS=0")};
+        if (!hook.isEmpty())
+            hooks << hook;
+        QCOMPARE(p.runQuillon(p.arguments(), hooks, &output), exitCode);
+        if (exitCode > 0)
+            QVERIFY2(output.contains((link + QStringLiteral(": a link in the place of the folder")).toUtf8()),
+                     output.constData());
+        QCOMPARE(treeOf(elsewhere.path()), kept);
+        QCOMPARE(modesOf(elsewhere.path()), modes);
+        QCOMPARE(modeOf(elsewhere.path()), mode);
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+        QVERIFY(link.startsWith(p.dir.path() + QStringLiteral("/data/restore"))
+                || QFileInfo(link).isSymLink());
+        QCOMPARE(treeOf(elsewhere.path()), kept);
+        QCOMPARE(modeOf(elsewhere.path()), mode);
+    }
+
+    // A journal the previous version wrote (names as they are, one a line) is rolled back
+    // for the files it moved aside; what it names as new stays, as a name with a line
+    // break could have written that line.
+    void previousVersionsJournalBringsBackWhatWentAside()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        writeFile(p.user() + QStringLiteral("/config.ini"), "[a]\nnew=1\n");
+        writeFile(p.user() + QStringLiteral("/logs.db"), "the user's log");
+        writeFile(p.user() + QStringLiteral("/maps/new.png"), "new picture");
+        writeFile(work + QStringLiteral("/old/config.ini"), "[a]\nold=1\n");
+        writeFile(work + QStringLiteral("/old/maps/x"), "x");
+        writeFile(work + QStringLiteral("/journal"),
+                  "quillon-journal 1\n" + p.user().toUtf8()
+                      + "\n1 config.ini\n1 maps/x\n0 logs.db\n0 config.ini\n"
+                        "0 maps/new.png\n1 ../escape\n0 /etc/x\n");
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), (Tree{{"config.ini", "[a]\nold=1\n"},
+                                         {"logs.db", "the user's log"},
+                                         {"maps/new.png", "new picture"},
+                                         {"maps/x", "x"}}));
+        QVERIFY(!QFileInfo::exists(work));
+    }
+
+    // A journal whose rollback cannot complete keeps the files moved aside: a new restore
+    // is refused and leaves them.
+    void journalLeftBehindKeepsItsFiles()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        QFile::remove(p.user() + QStringLiteral("/preview.xml"));
+        writeFile(p.user() + QStringLiteral("/preview.xml/in the way"), "a folder in the file's place");
+        writeFile(work + QStringLiteral("/old/preview.xml"), "<view>old</view>");
+        writeFile(work + QStringLiteral("/journal"),
+                  "quillon-journal 2\n" + p.user().toUtf8().toPercentEncoding("/") + "\n1 preview.xml\n");
+        const Tree before = treeOf(p.user());
+        QByteArray output;
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 1);
+        QVERIFY2(output.contains("could not be rolled back"), output.constData());
+        QCOMPARE(treeOf(p.user()), before);
+        QCOMPARE(treeOf(work + QStringLiteral("/old")), (Tree{{"preview.xml", "<view>old</view>"}}));
+    }
+
+    // The swap names the folder it could not make: here its own folder for the files
+    // moved aside, on a file system with no inode left for it.
+    void failingFolderIsNamed()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        writeFile(p.user() + QStringLiteral("/config.ini"), "[a]\nold=1\n");
+        writeFile(p.backup() + QStringLiteral("/config.ini"), "[a]\nnew=1\n");
+        writeFile(p.backup() + QStringLiteral("/maps/new.png"), "new picture");
+        Mount disk;
+        disk.path = p.path(QStringLiteral("data/restore"));
+        QDir().mkpath(disk.path);
+        // The root, admin, staged, staged/maps and the two staged files.
+        disk.mounted = disk.run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                 QStringLiteral("size=1m,nr_inodes=6"), QStringLiteral("tmpfs"), disk.path});
+        if (!disk.mounted)
+            QSKIP("this test may not mount a file system");
+        const Tree before = treeOf(p.user());
+        QByteArray output;
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 1);
+        QVERIFY2(output.contains((disk.path + QStringLiteral("/admin/old: cannot be created")).toUtf8()),
+                 output.constData());
+        QCOMPARE(treeOf(p.user()), before);
     }
 
     void killedRestoreIsRolledBackAtTheNextStart_data()

@@ -11,6 +11,10 @@
         <source>%1 holds files whose names differ only in case: %2</source>
         <translation>%1 enthält Dateien, deren Namen sich nur in Groß- und Kleinschreibung unterscheiden: %2</translation>
     </message>
+    <message>
+        <source>%1 holds names the program cannot use (line breaks, control characters, not UTF-8): %2</source>
+        <translation>%1 enthält Namen, die das Programm nicht verwenden kann (Zeilenumbrüche, Steuerzeichen, kein UTF-8): %2</translation>
+    </message>
 </context>
 <context>
     <name>Quillon</name>

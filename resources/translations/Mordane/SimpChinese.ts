@@ -11,6 +11,10 @@
         <source>%1 holds files whose names differ only in case: %2</source>
         <translation>%1 中有仅大小写不同的同名文件：%2</translation>
     </message>
+    <message>
+        <source>%1 holds names the program cannot use (line breaks, control characters, not UTF-8): %2</source>
+        <translation>%1 中有程序无法使用的名称（换行符、控制字符、非 UTF-8）：%2</translation>
+    </message>
 </context>
 <context>
     <name>Quillon</name>

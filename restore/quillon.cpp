@@ -9,10 +9,14 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -131,8 +135,18 @@ void Quillon::finish(int code, const QString &text)
     m_label->setText(text);
     m_label->setToolTip(text);
     m_label->setWordWrap(true);
-    resize(width(), 90);
-    m_label->resize(341, 60);
+    // The whole text in the window: wide enough for its longest word (a folder's path)
+    // within the screen, as tall as it wraps, with the margin of the waiting text.
+    const int margin = m_label->x();
+    const QFontMetrics metrics(m_label->font());
+    int longest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    const int widest = screen() ? screen()->availableGeometry().width() - 2 * margin : longest;
+    const int labelWidth = std::max(width() - 2 * margin, std::min(longest, widest));
+    const int labelHeight = m_label->heightForWidth(labelWidth);
+    m_label->setGeometry(margin, margin, labelWidth, labelHeight);
+    resize(labelWidth + 2 * margin, labelHeight + 2 * margin);
     QTimer::singleShot(hookOr("QUILLON_TEST_LINGER_MS", kLingerMs), this,
                        [code] { QCoreApplication::exit(code); });
 }

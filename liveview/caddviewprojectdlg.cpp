@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -26,9 +28,17 @@ CAddViewProjectDlg::CAddViewProjectDlg(QWidget *parent)
     m_nameEdit->setFixedHeight(30);
     m_nameEdit->setObjectName(QStringLiteral("ViewNameEdit"));
     m_nameEdit->setPlaceholderText(tr("Input view name please"));
-    // The hint shows whole: the field is as wide as it, with the room Qt keeps around a text.
+    // The hint shows whole: the field is as wide as it with its frame and the 2 px Qt keeps on
+    // each side of a text.
+    m_nameEdit->ensurePolished();
+    QStyleOptionFrame option;
+    option.initFrom(m_nameEdit);
+    option.lineWidth = m_nameEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, m_nameEdit);
+    const int frame =
+        option.rect.width()
+        - m_nameEdit->style()->subElementRect(QStyle::SE_LineEditContents, &option, m_nameEdit).width();
     m_nameEdit->setMinimumWidth(m_nameEdit->fontMetrics().horizontalAdvance(m_nameEdit->placeholderText())
-                                + m_nameEdit->minimumSizeHint().width());
+                                + frame + 4);
     nameRow->addWidget(m_nameLabel);
     nameRow->addWidget(m_nameEdit);
     layout->addLayout(nameRow);

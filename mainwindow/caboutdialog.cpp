@@ -28,7 +28,9 @@ CAboutDialog::CAboutDialog(QWidget *parent)
 {
     auto *grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(10);
+    // Tags and values 6 apart: the helpline's tag and the home page fit the given width.
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(10);
     grid->setContentsMargins(40, 40, 40, 20);
 
     auto *logoRow = new QHBoxLayout;

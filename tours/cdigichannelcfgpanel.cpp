@@ -55,7 +55,7 @@ CDigiChannelCfgPanel::CDigiChannelCfgPanel(QWidget *parent)
     // a narrower one still shows each caption whole, and a long one still widens the row.
     for (QToolButton *button :
          {m_ui->m_btnDelete, m_ui->m_btnInsert, m_ui->m_btnUpdate, m_ui->m_btnSave, m_ui->m_btnClose})
-        button->setStyleSheet(QStringLiteral("padding: 2px 6px;"));
+        button->setStyleSheet(QStringLiteral("padding: 2px 4px;"));
 
     connect(m_ui->m_btnUpdate, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnUpdate);
     connect(m_ui->m_btnSave, &QToolButton::clicked, this, &CDigiChannelCfgPanel::onBtnSave);

@@ -38,6 +38,7 @@ CDomeCameraPresetPoint::CDomeCameraPresetPoint(QWidget *parent)
     ui->pushButtonCancel->setObjectName(QStringLiteral("NormalControlButton"));
     // The skin's padding would widen the button column past the form in every language; a
     // narrower one still shows the caption whole, and a longer one still widens the column.
+    // The form keeps 6 px beside the picture and 16 px at the right for the same column.
     ui->toolButtonAddReginMask->setStyleSheet(QStringLiteral("padding: 2px 2px;"));
 }
 

@@ -25,7 +25,6 @@ CUserManagerAddUser::CUserManagerAddUser(QWidget *parent)
     connect(ui->comboBoxGroup, &QComboBox::currentIndexChanged, this,
             &CUserManagerAddUser::onGroupNameChanged);
     connect(this, &QDialog::finished, this, &CUserManagerAddUser::clearSecrets);
-    ui->checkBoxSharable->setMinimumWidth(captionWidth({ui->checkBoxSharable}, 150));
     centreOnScreen();
 }
 

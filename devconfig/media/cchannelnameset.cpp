@@ -1,5 +1,6 @@
 #include "devconfig/media/cchannelnameset.h"
 
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QGridLayout>
@@ -31,15 +32,18 @@ bool CChannelNameSet::setChannelNames(const char *block, int channelCount)
 {
     std::memcpy(m_names, block, sizeof(m_names));
     m_channelCount = std::clamp(channelCount, 0, int(Lines));
+    // The size the overlay page gives, 550 x (rows x 35 + 100), holds the rows: labels as wide
+    // as their captions, the fields the rest (at least 120).
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(40, 60, 40, 20);
+    grid->setContentsMargins(20, 50, 20, 20);
     grid->setSpacing(10);
     for (int i = 0; i < m_channelCount; ++i) {
         auto *label = new QLabel(tr("ChannelName%1").arg(i + 1), this);
-        label->setFixedSize(120, 25);
+        label->setFixedHeight(25);
         const char *line = m_names + i * LineBytes;
         auto *edit = new QLineEdit(QString::fromLocal8Bit(line, qsizetype(strnlen(line, LineBytes))), this);
-        edit->setFixedSize(120, 25);
+        edit->setFixedHeight(25);
+        edit->setMinimumWidth(120);
         edit->setObjectName(QStringLiteral("lineEditChannelName%1").arg(i + 1));
         m_edits << edit;
         connect(edit, &QLineEdit::textChanged, this, &CChannelNameSet::onChannelNameChanged);
@@ -48,7 +52,7 @@ bool CChannelNameSet::setChannelNames(const char *block, int channelCount)
             grid->addWidget(label, row, 0);
             grid->addWidget(edit, row, 1);
             auto *gap = new QWidget(this);
-            gap->setFixedSize(30, 25);
+            gap->setFixedSize(20, 25);
             grid->addWidget(gap, row, 2);
         } else {
             grid->addWidget(label, row, 3);
@@ -64,7 +68,7 @@ bool CChannelNameSet::setChannelNames(const char *block, int channelCount)
     auto *cancel = new QToolButton(this);
     cancel->setText(tr("Cancel"));
     for (QToolButton *b : {ok, cancel}) {
-        b->setFixedSize(75, 30);
+        b->setFixedSize(captionWidth({b}, 75), 30);
         buttons->addWidget(b);
     }
     buttons->addStretch();

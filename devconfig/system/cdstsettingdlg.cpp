@@ -67,6 +67,10 @@ CDSTSettingDlg::CDSTSettingDlg(QWidget *parent)
     ui->timeEditEnd->setDisplayFormat(QStringLiteral("hh:mm"));
     ui->toolButtonOK->setObjectName(QStringLiteral("NormalControlButton"));
     ui->toolButtonCancel->setObjectName(QStringLiteral("NormalControlButton"));
+    // Empty rules name a date: one kind of fields shows, as for any rules handed in.
+    ui->radioButtonDate->setChecked(true);
+    showKind(false);
+    setDates();
     connect(ui->radioButtonWeek, &QRadioButton::toggled, this, &CDSTSettingDlg::onSelectWeek);
     connect(ui->toolButtonOK, &QToolButton::clicked, this, &QDialog::accept);
     connect(ui->toolButtonCancel, &QToolButton::clicked, this, &QDialog::reject);

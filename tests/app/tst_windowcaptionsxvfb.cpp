@@ -78,17 +78,21 @@ DialogRow plain(const char *name)
     return {name, [](QWidget *parent) { return new Dialog(parent); }};
 }
 
-// The dialogs whose pictures are saved (their captions were once cut).
+// The dialogs whose pictures are saved (their captions were once cut, or their sizes once
+// wrong in English).
 const char *const kShot[] = {
     "CTourProjectConfig",  "CShowDimenCode",       "CAreaSelect",           "CAddGroupDlg",
     "CAddViewProjectDlg",  "CChoiceGroupdlg",      "CModifyDeviceIP",       "CDigiChannelCfgPanel",
     "CLogStorage",         "CUserAuthorityWidget", "CDownloadByTimeDialog", "CDownloadByTimeFinishedDialog",
     "CAlarmPeriod",        "CLPRConfig",           "CRegulationdiagnosis",  "CRegulationGoods",
-    "CUserManagerAddUser", "CRemoteChannelDlg",    "CDSTSettingDlg"};
+    "CUserManagerAddUser", "CRemoteChannelDlg",    "CDSTSettingDlg",        "CDomeCameraPresetPoint",
+    "CAboutDialog",        "CChannelNameSet"};
 
-// The sizes the dialogs are given: English keeps them (its texts fit), another language may
-// only grow them where its texts need the room. Left out: the QR code dialog, whose skinned
-// fields need more than its given height in every language.
+// The sizes the dialogs are given, the channel name dialog's as the overlay page computes it
+// for 8 channels: English shows them exactly (its texts fit), another language may only grow
+// them where its texts need the room. Left out: the QR code dialog, whose skinned fields need
+// more than its given height in every language, and the countdown, whose English message
+// takes two lines in the program's font.
 const struct
 {
     const char *name;
@@ -129,7 +133,10 @@ const struct
                    {"CRemoteNetSetDlg", {389, 357}},
                    {"CDigiChannelCfgPanel", {361, 401}},
                    {"CDomeCameraPresetPoint", {661, 457}},
-                   {"CRegulationGoods", {825, 633}}};
+                   {"CRegulationGoods", {825, 633}},
+                   {"CLoginDlg", {500, 310}},
+                   {"CUserManagerSafeQuestion", {630, 380}},
+                   {"CChannelNameSet", {550, 240}}};
 
 QSize givenSize(const QString &name)
 {
@@ -218,7 +225,14 @@ class TestWindowCaptionsXvfb : public QObject
             plain<CUserManagerModifyPassword>("CUserManagerModifyPassword"),
             plain<CUserManagerModifyUser>("CUserManagerModifyUser"),
             plain<CUserManagerSafeQuestion>("CUserManagerSafeQuestion"),
-            plain<CChannelNameSet>("CChannelNameSet"),
+            {"CChannelNameSet",
+             [](QWidget *parent) {
+                 auto *d = new CChannelNameSet(parent);
+                 static const char names[64 * 64] = {};
+                 d->setChannelNames(names, 8);
+                 d->resize(550, 8 / 2 * 35 + 100);
+                 return d;
+             }},
             plain<CDiskPartitionWidget>("CDiskPartitionWidget"),
             plain<CMultiChannelConfig>("CMultiChannelConfig"),
             plain<CDSTSettingDlg>("CDSTSettingDlg"),
@@ -270,7 +284,7 @@ private slots:
         m_namedDevice = DevicesFixture::addByAddress(
             QStringLiteral("192.0.2.10"), QStringLiteral("Lobby recorder of the second floor, east wing"));
         QVERIFY(window.open(size.width(), size.height()));
-        const bool shots = language != QLatin1String("English") && size.width() == 1280;
+        const bool shots = size.width() == 1280;
 
         QStringList faults;
         for (const DialogRow &dialog : dialogs()) {
@@ -281,15 +295,11 @@ private slots:
             QVERIFY2(showAndCheck(shown.get(), shown.get(), row + QLatin1Char(' ') + name,
                                   shoot ? QStringLiteral("%1_%2").arg(name, language) : QString(), faults),
                      qPrintable(name));
-            // English keeps the given size unless its texts, in the program's font, need more.
             const QSize given = givenSize(name);
-            const QSize needed =
-                given.expandedTo(shown->layout() ? shown->layout()->totalMinimumSize() : QSize());
+            // English shows the given size; another language may only grow it.
             const bool english = language == QLatin1String("English");
             const bool smaller = shown->width() < given.width() || shown->height() < given.height();
-            if (given.isValid()
-                && (smaller
-                    || (english && (shown->width() > needed.width() || shown->height() > needed.height()))))
+            if (given.isValid() && (smaller || (english && shown->size() != given)))
                 faults << QStringLiteral("%1 %2: %3x%4, %5 %6x%7")
                               .arg(row, name)
                               .arg(shown->width())

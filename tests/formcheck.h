@@ -9,7 +9,6 @@
 #define FORMCHECK_H
 
 #include "tests/contrastcheck.h"
-#include "core/hyphenation.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -220,30 +219,45 @@ inline QStringList overlaps(QWidget *window, const QString &where)
     return faults;
 }
 
-// Captions whose lines break inside a word where the language does not: a line ends at a
-// blank, after a hyphen of the text's own, between two Chinese characters or at a break
-// point held for that word (shown with a hyphen that the text does not have).
+// German compounds of the captions broken between their parts, as German hyphenates them:
+// the check's own witness, kept apart from the soft hyphens the texts carry.
+inline bool germanBreak(const QString &head, const QString &tail)
+{
+    static const char *const kCompounds[] = {
+        "Aufnahme-plan", "Alarm-eingang", "Alarm-ausgang",      "Ausnahme-behandlung",    "Video-analyse",
+        "Digital-kanal", "Kanal-modus",   "Kanal-status",       "Speicher-einstellungen", "System-werkzeuge",
+        "Fest-platten",  "Netz-werk",     "Benutzer-verwaltung"};
+    const QString broken = head + QLatin1Char('-') + tail;
+    return std::any_of(std::begin(kCompounds), std::end(kCompounds), [&broken](const char *compound) {
+        return broken.compare(QLatin1String(compound), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Whether a line break between first and next breaks a word where its language does not: a
+// line may end at a blank, after a hyphen of the text's own or between two Chinese characters
+// (a break there stands for a blank or for nothing); a hyphen that ends a line before a small
+// letter was put there and must part a compound as German does (germanBreak()); a soft hyphen
+// that ends a line breaks its word without showing the hyphen.
+inline bool brokenInsideWord(const QString &first, const QString &next)
+{
+    if (first.isEmpty() || next.isEmpty() || next.front().isSpace())
+        return false;
+    if (first.back() == QChar::SoftHyphen)
+        return true;
+    if (first.size() < 2 || first.back() != QLatin1Char('-') || !first.at(first.size() - 2).isLetter()
+        || !next.front().isLower())
+        return false;
+    return !germanBreak(first.chopped(1).section(QLatin1Char(' '), -1), next.section(QLatin1Char(' '), 0, 0));
+}
+
+// Captions whose lines break inside a word where the language does not (brokenInsideWord()).
 inline QStringList wordBreaks(QWidget *window, const QString &where)
 {
     QStringList faults;
     for (QWidget *w : shownWidgets(window)) {
-        const QString text = ContrastCheck::shownText(w);
-        const QStringList lines = text.split(QLatin1Char('\n'));
+        const QStringList lines = ContrastCheck::shownText(w).split(QLatin1Char('\n'));
         for (int i = 0; i + 1 < lines.size(); ++i) {
-            const QString &first = lines.at(i);
-            const QString &next = lines.at(i + 1);
-            if (first.isEmpty() || next.isEmpty() || first.back().isSpace() || next.front().isSpace())
-                continue;
-            // A line break stands for a blank or falls between two Chinese characters; a hyphen
-            // that ends a line before a small letter was put there and must stand at a break
-            // point held for that word.
-            if (first.size() < 2 || first.back() != QLatin1Char('-') || !first.at(first.size() - 2).isLetter()
-                || !next.front().isLower())
-                continue;
-            const QString head = first.chopped(1).section(QLatin1Char(' '), -1);
-            const bool allowed =
-                hyphenationPoints(head + next.section(QLatin1Char(' '), 0, 0)).contains(int(head.size()));
-            if (!allowed)
+            if (brokenInsideWord(lines.at(i), lines.at(i + 1)))
                 faults << QStringLiteral("%1: %2 %3 \"%4\" broken inside a word")
                               .arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(),
                                    captionOf(w));

@@ -1,7 +1,5 @@
 #include "captionfit.h"
 
-#include "core/hyphenation.h"
-
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -36,19 +34,33 @@ QString brokenAtMiddle(const QString &line, QChar separator, bool keep)
 }
 
 // The line breaks a language allows inside a text: the opportunities of the Unicode line
-// breaking rules (after blanks and hyphens, between Chinese characters), nearest the middle.
-QString brokenAtOpportunity(const QString &line)
+// breaking rules (after blanks and hyphens, between Chinese characters), nearest the middle;
+// with hyphenated, only those after a soft hyphen (a word's own break point), else only the
+// others. A word broken at its soft hyphen shows a hyphen; the other soft hyphens go.
+QString brokenAtOpportunity(const QString &line, bool hyphenated)
 {
+    // Distances counted in the letters shown, without the soft hyphens.
+    const auto softHyphensBefore = [&line](qsizetype at) {
+        return int(line.left(at).count(QChar::SoftHyphen));
+    };
+    const int middle = int(line.size() - line.count(QChar::SoftHyphen)) / 2;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, line);
     int best = -1;
-    const int middle = int(line.size() / 2);
+    int bestDistance = 0;
     for (qsizetype at = finder.toNextBoundary(); at > 0 && at < line.size(); at = finder.toNextBoundary()) {
-        if (best < 0 || qAbs(int(at) - middle) < qAbs(best - middle))
+        if (finder.boundaryReasons().testFlag(QTextBoundaryFinder::SoftHyphen) != hyphenated)
+            continue;
+        const int distance = qAbs(int(at) - softHyphensBefore(at) - middle);
+        if (best < 0 || distance < bestDistance) {
             best = int(at);
+            bestDistance = distance;
+        }
     }
     if (best < 0)
-        return line;
-    return line.left(best).trimmed() + QLatin1Char('\n') + line.mid(best).trimmed();
+        return QString();
+    const QString first = line.left(best).remove(QChar::SoftHyphen).trimmed();
+    return first + (hyphenated ? QStringLiteral("-\n") : QStringLiteral("\n"))
+           + line.mid(best).remove(QChar::SoftHyphen).trimmed();
 }
 
 bool fits(const QString &text, const QFont &font, const QSize &box)
@@ -76,28 +88,24 @@ FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize 
 {
     // A caption that already has its line break keeps it; one line may break in two, at a
     // blank, else after a hyphen of its own, else where its language allows, and only at last
-    // inside a word at a held break point (hyphenated).
-    QStringList breaks{caption};
+    // inside a word at a soft hyphen of its own (hyphenated).
+    const QString shown = QString(caption).remove(QChar::SoftHyphen);
+    QStringList breaks{shown};
     QStringList wordBreaks;
     if (!caption.contains(QLatin1Char('\n'))) {
-        const QString line = caption.trimmed();
+        const QString line = shown.trimmed();
         const QString atBlank = brokenAtMiddle(line, QLatin1Char(' '), false);
         if (atBlank != line)
             breaks << atBlank;
         const QString atHyphen = brokenAtMiddle(line, QLatin1Char('-'), true);
         if (atHyphen != line)
             breaks << atHyphen;
-        const QString atOpportunity = brokenAtOpportunity(line);
-        if (atOpportunity != line && !breaks.contains(atOpportunity))
+        const QString atOpportunity = brokenAtOpportunity(caption.trimmed(), false);
+        if (!atOpportunity.isEmpty() && !breaks.contains(atOpportunity))
             breaks << atOpportunity;
-        const int middle = int(line.size() / 2);
-        int cut = -1;
-        for (const int point : hyphenationPoints(line)) {
-            if (cut < 0 || qAbs(point - middle) < qAbs(cut - middle))
-                cut = point;
-        }
-        if (cut > 0)
-            wordBreaks << line.left(cut) + QStringLiteral("-\n") + line.mid(cut);
+        const QString atSoftHyphen = brokenAtOpportunity(caption.trimmed(), true);
+        if (!atSoftHyphen.isEmpty())
+            wordBreaks << atSoftHyphen;
     }
     QFont start = font;
     if (start.pointSizeF() <= 0)

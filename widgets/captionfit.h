@@ -22,8 +22,9 @@ struct FittedCaption
 // Fits caption into box: as given when it fits; a one-line caption may also break into two
 // lines where its language allows a break (a blank, its own hyphen, between two Chinese
 // characters), nearest the middle; when neither fits, the font steps down until one does,
-// and only then does a word break at a held break point (hyphenationPoints()). The text is
-// never cut and no word breaks elsewhere.
+// and only then does a word break at a soft hyphen (U+00AD) of its own, shown as a hyphen.
+// The text is never cut, no word breaks elsewhere, and the soft hyphens the caption does not
+// break at are left out of the fitted text.
 FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize &box);
 
 // The caption for a one-line place: its line break and the blanks around it become one blank.

@@ -2439,11 +2439,11 @@
     </message>
     <message>
         <source>Storage Config</source>
-        <translation>Speichereinstellungen</translation>
+        <translation>Speicher­einstellungen</translation>
     </message>
     <message>
         <source>System Tool</source>
-        <translation>Systemwerkzeuge</translation>
+        <translation>System­werkzeuge</translation>
     </message>
 </context>
 <context>
@@ -2470,7 +2470,7 @@
     </message>
     <message>
         <source>Network</source>
-        <translation>Netzwerk</translation>
+        <translation>Netz­werk</translation>
     </message>
     <message>
         <source>Encode Config</source>
@@ -2510,19 +2510,19 @@
     </message>
     <message>
         <source>Exception Handling</source>
-        <translation>Ausnahmebehandlung</translation>
+        <translation>Ausnahme­behandlung</translation>
     </message>
     <message>
         <source>Intelligent Analyse</source>
-        <translation>Videoanalyse</translation>
+        <translation>Video­analyse</translation>
     </message>
     <message>
         <source>Alarm Input</source>
-        <translation>Alarmeingang</translation>
+        <translation>Alarm­eingang</translation>
     </message>
     <message>
         <source>Alarm Output</source>
-        <translation>Alarmausgang</translation>
+        <translation>Alarm­ausgang</translation>
     </message>
     <message>
         <source>IntelligentAlarm</source>
@@ -2530,7 +2530,7 @@
     </message>
     <message>
         <source>Disk Manager</source>
-        <translation>Festplatten</translation>
+        <translation>Fest­platten</translation>
     </message>
     <message>
         <source>Record Config</source>
@@ -2542,15 +2542,15 @@
     </message>
     <message>
         <source>Digital Channel</source>
-        <translation>Digitalkanal</translation>
+        <translation>Digital­kanal</translation>
     </message>
     <message>
         <source>Channel Mode</source>
-        <translation>Kanalmodus</translation>
+        <translation>Kanal­modus</translation>
     </message>
     <message>
         <source>Channel Status</source>
-        <translation>Kanalstatus</translation>
+        <translation>Kanal­status</translation>
     </message>
     <message>
         <source>User Manager</source>
@@ -12824,7 +12824,7 @@
     </message>
     <message>
         <source>Record Plan</source>
-        <translation>Aufnahmeplan</translation>
+        <translation>Aufnahme­plan</translation>
     </message>
     <message>
         <source>No Power!</source>

@@ -9,6 +9,7 @@
 #include "devconfig/network/netfields.h"
 #include "playback/cplaybackrecordlist.h"
 #include "schedule/ckalendowidget.h"
+#include "tests/formcheck.h"
 #include "widgets/cloadingwidget.h"
 
 #include <pyxclient/PYXResults.h>
@@ -92,6 +93,14 @@ class TestTranslations : public QObject
         found.sort();
         found.removeDuplicates();
         return found;
+    }
+
+    // The program's catalogue of a language, as the sources hold it.
+    static QList<TsMessage> programCatalogue(const QString &language, QString *error)
+    {
+        return readCatalogue(sourceDir() + QStringLiteral("/resources/translations/") + language
+                                 + QStringLiteral(".ts"),
+                             error);
     }
 
 private slots:
@@ -178,9 +187,7 @@ private slots:
     {
         QFETCH(QString, language);
         QString error;
-        const QList<TsMessage> messages = readCatalogue(
-            sourceDir() + QStringLiteral("/resources/translations/") + language + QStringLiteral(".ts"),
-            &error);
+        const QList<TsMessage> messages = programCatalogue(language, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const bool german = language == QLatin1String("German");
         QStringList faults;
@@ -201,7 +208,11 @@ private slots:
                 if (!sources.contains(m.source) || (!contexts.isEmpty() && !contexts.contains(m.context)))
                     continue;
                 ++found;
-                if (m.translations != QStringList{wanted})
+                // A soft hyphen marks where a word may break; it is no part of the spelling.
+                QStringList spelled = m.translations;
+                for (QString &t : spelled)
+                    t.remove(QChar::SoftHyphen);
+                if (spelled != QStringList{wanted})
                     faults << QStringLiteral("%1: \"%2\" -> \"%3\", the glossary says \"%4\"")
                                   .arg(m.context, m.source, m.translations.join(QLatin1Char('|')), wanted);
             }
@@ -215,6 +226,41 @@ private slots:
         for (const QString &fault : std::as_const(faults))
             qInfo().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 glossary faults").arg(faults.size())));
+    }
+
+    // A caption's break points are soft hyphens in its translation: each German one parts a
+    // compound as German does (the caption check's own witness), and Chinese, which breaks
+    // between any two characters, has none.
+    void softHyphens_data() { glossary_data(); }
+
+    void softHyphens()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const QList<TsMessage> messages = programCatalogue(language, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList faults;
+        int points = 0;
+        for (const TsMessage &m : messages) {
+            for (const QString &t : m.translations) {
+                for (qsizetype at = t.indexOf(QChar::SoftHyphen); at >= 0;
+                     at = t.indexOf(QChar::SoftHyphen, at + 1)) {
+                    ++points;
+                    static const QRegularExpression letters(QStringLiteral("\\w+$"));
+                    const QString head = letters.match(t.left(at)).captured();
+                    const QString tail =
+                        t.mid(at + 1).section(QRegularExpression(QStringLiteral("\\W")), 0, 0);
+                    if (language != QLatin1String("German") || !FormCheck::germanBreak(head, tail))
+                        faults << QStringLiteral("%1: \"%2\" breaks at \"%3-%4\"")
+                                      .arg(m.context, m.source, head, tail);
+                }
+            }
+        }
+        for (const QString &fault : std::as_const(faults))
+            qInfo().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 soft hyphen faults").arg(faults.size())));
+        if (language == QLatin1String("German"))
+            QVERIFY(points > 0);
     }
 
     // Texts the program forms from a number or a result read as a whole in each language.

@@ -4,7 +4,7 @@
 #include "mainwindow/cmaintab.h"
 #include "mainwindow/cmaintabbar.h"
 #include "mainwindow/czulmainwidget.h"
-#include "core/hyphenation.h"
+#include "tests/formcheck.h"
 #include "widgets/captionfit.h"
 #include "widgets/cbuttonpanel.h"
 #include "widgets/cfuntoolbutton.h"
@@ -40,25 +40,27 @@ class TestCaptions : public QObject
         return QString();
     }
 
-    // The letters of a caption, whatever its breaks and hyphens.
+    // The letters of a caption, whatever its breaks and hyphens (soft ones included).
     static QString letters(QString text)
     {
-        static const QRegularExpression breaks(QStringLiteral("[\\s-]"));
+        static const QRegularExpression breaks(QStringLiteral("[\\s\\x{00AD}-]"));
         return text.remove(breaks);
     }
 
     // Whether shown breaks name inside a word: a line may end only where name has a blank,
-    // after a hyphen of name's own or at a break point held for that word.
+    // after a hyphen of name's own or between the parts of a compound as German parts it
+    // (FormCheck::germanBreak(), not the soft hyphens name carries).
     static bool brokenInsideWord(const QString &shown, const QString &name)
     {
         QString joined = shown;
         static const QRegularExpression hyphenated(QStringLiteral("(\\w+)-\\n(\\w+)"));
         for (const QRegularExpressionMatch &m : hyphenated.globalMatch(shown)) {
-            if (hyphenationPoints(m.captured(1) + m.captured(2)).contains(int(m.captured(1).size())))
+            if (FormCheck::germanBreak(m.captured(1), m.captured(2)))
                 joined.replace(m.captured(0), m.captured(1) + m.captured(2));
         }
         joined.replace(QStringLiteral("-\n"), QStringLiteral("-"));
-        return oneLineCaption(joined).simplified() != oneLineCaption(name).simplified();
+        return oneLineCaption(joined).simplified()
+               != oneLineCaption(QString(name).remove(QChar::SoftHyphen)).simplified();
     }
 
 private slots:

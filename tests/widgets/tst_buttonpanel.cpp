@@ -285,15 +285,20 @@ void TestButtonPanel::wordsBreakWhereTheirLanguageDoes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("allowed");
-    // Held compounds break between their parts, or not at all in a smaller font.
-    QTest::newRow("Aufnahmeplan") << QStringLiteral("Aufnahmeplan")
-                                  << QStringList{"Aufnahmeplan", "Aufnahme-\nplan"};
-    QTest::newRow("Alarmeingang") << QStringLiteral("Alarmeingang")
-                                  << QStringList{"Alarmeingang", "Alarm-\neingang"};
-    QTest::newRow("Alarmausgang") << QStringLiteral("Alarmausgang")
-                                  << QStringList{"Alarmausgang", "Alarm-\nausgang"};
-    // A word held nowhere is never broken; Chinese breaks between characters, with no hyphen
-    // (an empty list: any such break).
+    // A word breaks at a soft hyphen of its own (| in the rows' names), shown as a hyphen, or
+    // not at all in a smaller font; the soft hyphens it does not break at are not shown.
+    QTest::newRow("Aufnahme|plan") << QStringLiteral("Aufnahme\u00adplan")
+                                   << QStringList{"Aufnahmeplan", "Aufnahme-\nplan"};
+    QTest::newRow("Alarm|eingang") << QStringLiteral("Alarm\u00adeingang")
+                                   << QStringList{"Alarmeingang", "Alarm-\neingang"};
+    QTest::newRow("Fest|platten") << QStringLiteral("Fest\u00adplatten")
+                                  << QStringList{"Festplatten", "Fest-\nplatten"};
+    QTest::newRow("two soft hyphens")
+        << QStringLiteral("Aus\u00adnahme\u00adbehandlung")
+        << QStringList{"Ausnahmebehandlung", "Ausnahme-\nbehandlung", "Aus-\nnahmebehandlung"};
+    // A word without a soft hyphen is never broken, whatever it is; Chinese breaks between
+    // characters, with no hyphen (an empty list: any such break).
+    QTest::newRow("Aufnahmeplan unmarked") << QStringLiteral("Aufnahmeplan") << QStringList{"Aufnahmeplan"};
     QTest::newRow("unknown word") << QStringLiteral("Kameraeinstellungen")
                                   << QStringList{"Kameraeinstellungen"};
     QTest::newRow("Chinese") << QStringLiteral("\u62a5\u8b66\u8f93\u5165\u8f93\u51fa\u914d\u7f6e\u7ba1\u7406")

@@ -3,7 +3,8 @@
 // than their text (the sort arrow's room counted in the sorted heading only), and it leaves
 // alone what shows whole and the cells of a view that elides in the middle (when their
 // tooltips name them whole); a label under or over another control, a line edit's text or
-// hint wider than its field and a word broken where its language does not break it.
+// hint wider than its field and a word broken where its language does not break it (a
+// compound parted one letter late, a soft hyphen ending a line without its hyphen).
 #include "tests/formcheck.h"
 
 #include "widgets/cfuntoolbutton.h"
@@ -126,10 +127,15 @@ private slots:
                                   << "hint \"Bitte Namen der Ansicht eingeben\" cut";
         QTest::newRow("text cut") << "text cut"
                                   << "text \"Lobby DVR 192.0.2.10";
-        QTest::newRow("held break") << "held break" << QString();
+        QTest::newRow("compound parted") << "compound parted" << QString();
         QTest::newRow("own hyphen") << "own hyphen" << QString();
         QTest::newRow("break inside a word") << "inside word"
                                              << "\"Aufnah- meplan\" broken inside a word";
+        QTest::newRow("compound parted one letter late") << "late"
+                                                         << "\"Festp- latten\" broken inside a word";
+        QTest::newRow("soft hyphen shown") << "soft hyphen shown" << QString();
+        QTest::newRow("soft hyphen not shown") << "soft hyphen unshown"
+                                               << "broken inside a word";
         QTest::newRow("Chinese break") << "chinese" << QString();
     }
 
@@ -166,9 +172,12 @@ private slots:
                                          : QStringLiteral("Name"));
         if (plant == QLatin1String("text cut"))
             edit->setText(QStringLiteral("Lobby DVR 192.0.2.10 at the far end of the second floor"));
-        const char *const broken[][2] = {{"held break", "Aufnahme-\nplan"},
+        const char *const broken[][2] = {{"compound parted", "Aufnahme-\nplan"},
                                          {"own hyphen", "Video-\nErkennung"},
                                          {"inside word", "Aufnah-\nmeplan"},
+                                         {"late", "Festp-\nlatten"},
+                                         {"soft hyphen shown", "Fest-\nplatten"},
+                                         {"soft hyphen unshown", "Fest\xc2\xad\nplatten"},
                                          {"chinese", "\xe6\x8a\x93\xe5\x9b\xbe\n\xe9\x85\x8d\xe7\xbd\xae"}};
         for (const auto &b : broken) {
             if (plant == QLatin1String(b[0])) {

@@ -214,12 +214,10 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent)
     });
 }
 
-// No search is ever cut short: the library ends one within its bounded time.
-CDeviceManagerWidget::~CDeviceManagerWidget()
-{
-    if (CFuncWidgetManager *manager = CFuncWidgetManager::existing())
-        manager->waitForSearch();
-}
+// A search in flight is not waited for: the thread is the page factory's, whose end
+// waits for it once the library has been told to end the search (the exit destroys this
+// page with the main window, before that).
+CDeviceManagerWidget::~CDeviceManagerWidget() = default;
 
 QCheckBox *CDeviceManagerWidget::addCornerBox(QWidget *table, const QMargins &margins, const QPoint &at)
 {

@@ -15,9 +15,12 @@
 // for later calls; an existing one is reused) and copied into each run's folder.
 //
 // Each run also measures the exit: from the script's close step, while the main window's
-// LAN search of the start is still running, to the end of the process.
+// LAN search of the start is still running, to the end of the process. With --open P the
+// script opens function page P first (6, the device page, which leaves with the main
+// window while that search runs).
 //
 // Usage: zulstartbench [runs] [program folder] [--devices N] [--channels C] [--seed DIR]
+//                      [--open P]
 //   runs defaults to 5; the program folder to the folder of this program.
 //   QT_QPA_PLATFORM decides the platform (offscreen when unset).
 #include <pyxclient/PYXClient.h>
@@ -154,6 +157,8 @@ int main(int argc, char *argv[])
     const int devices = qMax(0, option(QStringLiteral("--devices"), QStringLiteral("0")).toInt());
     const int channels = qBound(1, option(QStringLiteral("--channels"), QStringLiteral("64")).toInt(), 256);
     QString seed = option(QStringLiteral("--seed"), QString());
+    const QString page = option(QStringLiteral("--open"), QString());
+    const QString opening = page.isEmpty() ? QString() : QStringLiteral("open %1;shown %1;").arg(page);
     const int runs = args.size() > 0 ? qMax(1, args.at(0).toInt()) : 5;
     const QString built = args.size() > 1 ? args.at(1) : QCoreApplication::applicationDirPath();
 
@@ -199,8 +204,9 @@ int main(int argc, char *argv[])
                    QStringLiteral("admin:") + QLatin1String(kAdminPassword));
         env.insert(QStringLiteral("PYXSIM_ADMIN_PASSWORD"), QLatin1String(kAdminPassword));
         env.insert(QStringLiteral("ZUL_TEST_SCRIPT"),
-                   devices > 0 ? QStringLiteral("waittrees %1;close").arg(channelNodes)
-                               : QStringLiteral("close"));
+                   opening
+                       + (devices > 0 ? QStringLiteral("waittrees %1;close").arg(channelNodes)
+                                      : QStringLiteral("close")));
 
         QProcess zul;
         zul.setProcessEnvironment(env);
@@ -272,8 +278,10 @@ int main(int argc, char *argv[])
         << " MB (goal < 150 MB)\n";
     if (!exitMs.isEmpty()) {
         std::sort(exitMs.begin(), exitMs.end());
-        out << "exit from the close step to the end of the process, the start's LAN search in flight: min "
-            << qRound(exitMs.first()) << " ms, median " << qRound(median(exitMs)) << " ms, max "
+        out << "exit from the close step to the end of the process, the start's LAN search in flight";
+        if (!page.isEmpty())
+            out << ", page " << page << " opened";
+        out << ": min " << qRound(exitMs.first()) << " ms, median " << qRound(median(exitMs)) << " ms, max "
             << qRound(exitMs.last()) << " ms (goal < 1000 ms)\n";
     }
     if (devices > 0) {

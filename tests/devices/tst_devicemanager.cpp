@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSemaphore>
 
 #include <memory>
 
@@ -100,6 +101,33 @@ private slots:
         QCOMPARE(label("labelOnlineDevicesNum"), QStringLiteral("0"));
         QTRY_COMPARE(DevicesFixture::toastText(),
                      QStringLiteral("The search found no device that is not added yet."));
+    }
+
+    // The page goes while a search runs (the exit destroys it with the main window): its
+    // end does not wait for the search, which the page factory waits for at the exit once
+    // the library has been told to end it.
+    void goingDoesNotWaitForARunningSearch()
+    {
+        openPage();
+        CSearchDeviceThread *thread = CFuncWidgetManager::Instance()->searchDeviceThread();
+        QSemaphore held;
+        QSemaphore released;
+        // Holds the search in its thread before it asks the library.
+        const QMetaObject::Connection hold = connect(
+            thread, &CSearchDeviceThread::searchStarted, thread,
+            [&] {
+                held.release();
+                (void)released.tryAcquire(1, 10000);
+            },
+            Qt::DirectConnection);
+        button(QStringLiteral("IPV4 Search"))->click();
+        QVERIFY(held.tryAcquire(1, 10000));
+        page.reset();
+        const bool stillSearching = thread->isRunning();
+        released.release();
+        QVERIFY(thread->wait(10000));
+        disconnect(hold);
+        QVERIFY(stillSearching);
     }
 
     // Yard NVR refuses the empty password: the toast names it and says where to enter one.

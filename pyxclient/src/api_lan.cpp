@@ -28,10 +28,14 @@ PYX_API int PYX_CALLTYPE PYX_Client_SearchDevice(PYX_LanDeviceInfo *out, int *in
             }
             PyxGuard g(lib().mutex());
             CPyxDevices &devices = lib().devices();
+            // Every device the search sees is kept for GetLanDeviceInfo, added or not;
+            // showAdded only filters what the search returns.
+            QList<PYX_LanDeviceInfo> seen;
             QList<PYX_LanDeviceInfo> found;
             for (const FleetEntry &e : lib().fleet().entries()) {
                 if (!e.online || !e.lan || (family == 0 ? e.ipv4.isEmpty() : e.ipv6.isEmpty()))
                     continue;
+                seen.append(devices.lanRecord(e, family));
                 if (!showAdded) {
                     bool added = false;
                     for (const PyxDevice &d : devices.devices)
@@ -39,9 +43,9 @@ PYX_API int PYX_CALLTYPE PYX_Client_SearchDevice(PYX_LanDeviceInfo *out, int *in
                     if (added)
                         continue;
                 }
-                found.append(devices.lanRecord(e, family));
+                found.append(seen.last());
             }
-            devices.lastSearch = found;
+            devices.lastSearch = seen;
             const int n = qMin<int>(qMax(0, *inOutCount), int(found.size()));
             for (int i = 0; i < n; ++i)
                 out[i] = found[i];

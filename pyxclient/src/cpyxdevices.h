@@ -110,7 +110,8 @@ public:
     // Alarms raised so far, by serial: they also appear as alarm and motion records.
     QHash<QByteArray, QList<PyxAlarmRecord>> alarmRecords;
 
-    // LAN search results and the automatic address change setting.
+    // Every device the last LAN search saw (added or not), and the automatic address
+    // change setting.
     QList<PYX_LanDeviceInfo> lastSearch;
     bool autoModifyIP = false;
     PYX_LanDeviceInfo lanRecord(const FleetEntry &e, int family) const;

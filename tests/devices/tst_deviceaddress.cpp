@@ -3,6 +3,7 @@
 #include "devices/cdevicemanagerwidget.h"
 #include "devices/cmodifydeviceip.h"
 #include "devices/cmodifyipwidget.h"
+#include "mainwindow/cwizarddlg.h"
 #include "widgets/cloadingtableview.h"
 #include "widgets/cmyipaddredit.h"
 
@@ -212,6 +213,27 @@ private slots:
             autoButton->click();
             QCOMPARE(DevicesFixture::toastText(), QStringLiteral("Offline"));
             QVERIFY(autoButton->isEnabled());
+            button(dialog, QStringLiteral("Cancel"))->click();
+        });
+    }
+
+    // The wizard adds every device a search found; later searches return none of them,
+    // yet the LAN still sees each: its IP change dialog opens with the address found.
+    void changeOfADeviceTheWizardAdded()
+    {
+        openPage();
+        search();
+        CWizardDlg wizard;
+        wizard.onAddAllNearbyDevice();
+        DevicesFixture::settle(300);
+        DevicesFixture::search(DevicesFixture::buttonByText(page.get(), QStringLiteral("IPV4 Search")));
+        QCOMPARE(DevicesFixture::model(SearchList)->rowCount(), 0);
+        PYX_DeviceInfo lobby;
+        QVERIFY(CGlobalLogic::Instance()->getDeviceByID("5A1D000000000010_02:5A:55:00:00:10", &lobby) > 0);
+        withIpDialog(lobby.deviceId, [&](QWidget *dialog) {
+            QCOMPARE(ipEdit(dialog, "lineEditIPAddress")->text(), QStringLiteral("192.0.2.10"));
+            QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("lineEditMac"))->text(),
+                     QStringLiteral("02:5A:55:00:00:10"));
             button(dialog, QStringLiteral("Cancel"))->click();
         });
     }

@@ -487,6 +487,10 @@ void TestPyxDevices::lanSearch()
     PyxFixture::addIPv4("192.0.2.10", "Lobby");
     count = 16;
     QCOMPARE(PYX_Client_SearchDevice(found, &count, 0, 0, 0), 6); // added devices left out
+    // ... but seen: the added device's LAN record is still found.
+    PYX_LanDeviceInfo lobby;
+    QCOMPARE(PYX_Client_GetLanDeviceInfo(QStringLiteral("5A1D000000000010_02:5A:55:00:00:10"), &lobby), 1);
+    QCOMPARE(QByteArray(lobby.ipv4), QByteArray("192.0.2.10"));
     count = 16;
     QCOMPARE(PYX_Client_SearchDevice(found, &count, 1, 0, 0), 7);
     count = 2;

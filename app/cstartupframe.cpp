@@ -56,6 +56,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -232,14 +233,16 @@ void startBridge(QApplication &app)
     CCrashHandler::lockExceptionFilter();
 }
 
-// SIGINT and SIGTERM end the program as its close button does, without the question:
-// the session's window closes (logout entry, recordings stopped, view stored) and every
-// event loop ends, a modal dialog's included; the shut-down steps then run as usual.
-// Later signals only go to the run log: the shut-down is already under way.
+// SIGINT, SIGTERM and SIGHUP end the program as its close button does, without the
+// question: the session's window closes (logout entry, recordings stopped, view stored)
+// and every event loop ends, a modal dialog's included; the shut-down steps then run as
+// usual. A signal during the shut-down ends the box it waits on (the client log's loss,
+// which then goes only to standard error and the run log); its other waits are bounded
+// and left alone.
 struct Termination
 {
     bool requested = false;
-    // Set once the shut-down steps run: their own waits are left alone.
+    // Set once the shut-down steps run.
     bool shuttingDown = false;
     QPointer<CZULMainWidget> window;
 
@@ -248,6 +251,12 @@ struct Termination
         if (window)
             window->closeUnasked();
         QCoreApplication::exit(0);
+    }
+
+    static void endShutDownBox()
+    {
+        if (auto *box = qobject_cast<CMessageBox *>(QApplication::activeModalWidget()))
+            box->reject();
     }
 };
 
@@ -258,12 +267,14 @@ void endOnTerminationSignals(const CTerminationSignals &source, Termination &ter
                      [&termination, &hooks](int signal) {
                          const QString name = CTerminationSignals::signalName(signal);
                          hooks.log(QStringLiteral("signal ") + name);
-                         if (termination.requested || termination.shuttingDown)
-                             return;
-                         termination.requested = true;
-                         std::fprintf(stderr, "%s: %s received, ending\n",
-                                      qPrintable(QCoreApplication::applicationName()), qPrintable(name));
-                         termination.end();
+                         const bool first = !std::exchange(termination.requested, true);
+                         if (first)
+                             std::fprintf(stderr, "%s: %s received, ending\n",
+                                          qPrintable(QCoreApplication::applicationName()), qPrintable(name));
+                         if (termination.shuttingDown)
+                             Termination::endShutDownBox();
+                         else if (first)
+                             termination.end();
                      });
 }
 
@@ -388,26 +399,31 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
 }
 
 // Entries the client log could keep nowhere as it ended (neither its file nor the
-// side file could be written): the operator hears how many and why before the
-// program ends, and the run log keeps it.
-void tellClientLogLoss(const CTestHooks &hooks)
+// side file could be written): standard error and the run log keep how many and why, and
+// the operator hears it in a box before the program ends, unless a signal ends it (no one
+// may be there to answer).
+void tellClientLogLoss(const CTestHooks &hooks, const Termination &termination)
 {
     const CSqlLogManager::Loss loss = CSqlLogManager::lostAtEnd();
     if (loss.count == 0)
         return;
     hooks.log(QStringLiteral("client log lost %1 (%2)").arg(loss.count).arg(loss.error));
-    // The box does not wrap its text: the file and the reason on a line of their own.
-    CMessageBox::warning(nullptr, QObject::tr("Prompt"),
-                         QObject::tr("The client log could not be written: %n entries were lost as the "
+    const QString text = QObject::tr("The client log could not be written: %n entries were lost as the "
                                      "program ended.",
-                                     nullptr, countForText(loss.count))
-                             + QLatin1Char('\n') + loss.error,
+                                     nullptr, countForText(loss.count));
+    std::fprintf(stderr, "%s: %s (%s)\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text),
+                 qPrintable(loss.error));
+    if (termination.requested)
+        return;
+    // The box does not wrap its text: the file and the reason on a line of their own.
+    CMessageBox::warning(nullptr, QObject::tr("Prompt"), text + QLatin1Char('\n') + loss.error,
                          QObject::tr("OK"));
 }
 
 // End 1. to 9. Shut-down of the singletons; every thread that calls the library
 // ends before the library does.
-void shutDown(bool loggedIn, const QString &userFolder, const CTestHooks &hooks)
+void shutDown(bool loggedIn, const QString &userFolder, const CTestHooks &hooks,
+              const Termination &termination)
 {
     std::unique_ptr<QSplashScreen> exitSplash =
         showSplash(QStringLiteral("logoout.png"), QObject::tr("Logouting"));
@@ -423,7 +439,7 @@ void shutDown(bool loggedIn, const QString &userFolder, const CTestHooks &hooks)
     CAppVersionInfo::stopChecks();
     // The client log's writer ends with the bridge, after the library's last entry.
     CGlobalLogic::UnInstance();
-    tellClientLogLoss(hooks);
+    tellClientLogLoss(hooks, termination);
     qCDebug(lcApp) << "CMainIni::saveData"
                    << "before";
     CMainIni::saveData();
@@ -497,7 +513,7 @@ int CStartupFrame::run(int argc, char *argv[])
         CX11Display::shareDefaultColormap();
         // 2. Crash handler: a crash writes a dump and starts the error reporter.
         CCrashReport::install();
-        // SIGINT and SIGTERM end the program in order.
+        // SIGINT, SIGTERM and SIGHUP end the program in order.
         const CTerminationSignals terminationSignals;
         Termination termination;
         endOnTerminationSignals(terminationSignals, termination, hooks);
@@ -560,7 +576,7 @@ int CStartupFrame::run(int argc, char *argv[])
         }
 
         termination.shuttingDown = true;
-        shutDown(loggedIn, userFolder, hooks);
+        shutDown(loggedIn, userFolder, hooks, termination);
         hooks.log(QStringLiteral("exit %1").arg(loopResult));
 
         // End 10., 11. The segment goes before the restart: a new instance started while

@@ -15,9 +15,12 @@ struct TerminationSignal
 {
     int signal;
     const char *name;
+    // Left ignored when the program starts with it ignored (nohup).
+    bool keepIgnored;
 };
 
-constexpr TerminationSignal TerminationSignals[] = {{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}};
+constexpr TerminationSignal TerminationSignals[] = {
+    {SIGINT, "SIGINT", false}, {SIGTERM, "SIGTERM", false}, {SIGHUP, "SIGHUP", true}};
 constexpr int SignalCount = int(std::size(TerminationSignals));
 
 // Read and write ends of the pipe; -1 while no object is installed.
@@ -58,6 +61,9 @@ CTerminationSignals::CTerminationSignals(QObject *parent)
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (const TerminationSignal &s : TerminationSignals) {
+        struct sigaction before = {};
+        if (s.keepIgnored && ::sigaction(s.signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         if (::sigaction(s.signal, &action, nullptr) != 0)
             m_installed = false;
     }

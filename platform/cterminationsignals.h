@@ -5,15 +5,16 @@
 
 class QSocketNotifier;
 
-// Turns SIGINT and SIGTERM (Ctrl+C on the terminal, the end of a desktop session) into a
-// Qt signal of the thread that made the object, so that the program ends through its
-// normal shut-down instead of dying where it stands. The handler only writes the signal's
-// number into a pipe; a socket notifier reads it in the event loop. Every signal that
-// arrives is reported, so the receiver decides what a second one means.
+// Turns SIGINT, SIGTERM and SIGHUP (Ctrl+C on the terminal, the end of a desktop session,
+// the terminal closed) into a Qt signal of the thread that made the object, so that the
+// program ends through its normal shut-down instead of dying where it stands. The handler
+// only writes the signal's number into a pipe; a socket notifier reads it in the event
+// loop. Every signal that arrives is reported, so the receiver decides what a second one
+// means.
 //
 // One object at a time. The handlers stay once set: after the object has gone the signals
 // are ignored, since by then the program is ending. The crash handler's signals are not
-// touched.
+// touched. SIGHUP ignored at the start (nohup) stays ignored.
 class CTerminationSignals : public QObject
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     // process as before).
     bool isInstalled() const { return m_installed; }
 
-    // "SIGINT", "SIGTERM" or the number.
+    // "SIGINT", "SIGTERM", "SIGHUP" or the number.
     static QString signalName(int signal);
 
 signals:

@@ -1,6 +1,8 @@
 #ifndef CSQLLOGMANAGER_H
 #define CSQLLOGMANAGER_H
 
+#include "clogsearch.h"
+#include "clogsidefile.h"
 #include "pyxmetatypes.h"
 
 #include <QDateTime>
@@ -168,13 +170,6 @@ private:
         Stopped = -3, // the side file's import was cut off by the stop; the file stays closed
         Refused = -4, // the file or a companion is no regular file and is left alone
     };
-    // What importSideFile gives.
-    enum class ImportResult
-    {
-        Done,    // imported, or there was none
-        Kept,    // not all of it could be written; the rest stays for the next opening
-        Stopped, // cut off by the stop; the rest stays for the next opening
-    };
 
     OpenResult openDatabase();
     // Sets busyWait as the busy handler of the writer's connection.
@@ -192,17 +187,11 @@ private:
     Loss tellLosses();
     // The text of a failed write of the database file.
     static QString failureText(const QString &file, int sqliteCode, const QString &sqliteText);
-    // The side file of a database file.
-    static QString sideFile(const QString &file);
-    // Appends the first count entries of the queue to the side file, all or none;
-    // false with the reason when it cannot be written.
+    // Appends the first count entries of the queue to the side file of file, all or
+    // none; false with the reason when it cannot be written.
     bool appendToSideFile(const QString &file, size_t count, QString *reason);
-    // Writes the entries of the side file into the open database from where the
-    // last import stopped, in transactions that also record the bytes done, and
-    // removes it once done.
-    ImportResult importSideFile(const QString &file);
-    // The text of a search that could not read the database file.
-    QString searchFailureText(const QString &file, const QSqlError &error) const;
+    // Imports the side file of file into the open database; why it stopped short in *error.
+    CLogSideFile::ImportResult importSideFile(const QString &file, QSqlError *error);
     // Moves the oldest entries beyond the newest keep from the queue to the side
     // file; when that fails, drops what lies beyond QueueLimit.
     void spill(size_t keep);
@@ -213,12 +202,9 @@ private:
     static QString s_fileOverride;
     static Loss s_lostAtEnd;
 
-    // Page bookkeeping of the paged search.
+    // The paged search.
     mutable QRecursiveMutex m_searchMutex;
-    QList<int> m_firstIds;
-    QList<int> m_lastIds;
-    int m_lastLogType = -1;
-    int m_pageIndex = 0;
+    CLogSearch m_search;
 
     // Writer state.
     mutable QMutex m_mutex;
@@ -244,7 +230,6 @@ private:
     qint64 m_lost = 0;                      // entries lost since the last report
     QDeadlineTimer m_nextLossTell;
     QStringList m_notRegularTold;
-    QSqlError m_importError; // why the last import stopped short (the writer's own)
     QString m_file;
     int m_fileGiven = 0; // times a file was handed over
     int m_keepDays = 30;

@@ -1,0 +1,314 @@
+#include "clogsidefile.h"
+#include "bridgelog.h"
+
+#include "logtables.h"
+#include "recordhelpers.h"
+
+#include "platform/cwritefailure.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kLineBytes = 1024; // longest line read back, its newline included
+constexpr int kImportBatch = 1024;  // lines read at once by the import
+constexpr int kChunkBytes = 64 * 1024;
+// An import's transaction is committed after this long, and at the next batch when
+// a search comes: the search then reads what is written so far.
+constexpr int kImportCommitMs = 5000;
+
+// The import's progress, kept in the database: the file's first bytes (which tell the
+// file) and the bytes of it imported, written in each of the import's transactions.
+// Dropped once the file is done.
+const char *const kProgressCreate = "create table if not exists unwrittenImport(head blob, done int)";
+const char *const kProgressDrop = "drop table if exists unwrittenImport";
+
+bool sideRegularOrAbsent(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+// Opens path only when it is a regular file: the type is checked before the
+// opening and again on what was opened, which never blocks (a pipe or device
+// would). The descriptor, or -1 with *error set to errno or kNotRegular.
+int openRegularFile(const QString &path, int flags, int *error)
+{
+    if (!sideRegularOrAbsent(path)) {
+        *error = CWriteFailure::kNotRegular;
+        return -1;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        *error = errno;
+        return -1;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = CWriteFailure::kNotRegular;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Writes all of text; false with errno set otherwise.
+bool writeAll(int fd, const QByteArray &text)
+{
+    qsizetype done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.constData() + done, size_t(text.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool fromLine(const QByteArray &line, PYX_LogInfo *e)
+{
+    const QList<QByteArray> fields = line.trimmed().split('\t');
+    if (fields.size() < 6 || fields.size() > 7)
+        return false;
+    int time[6] = {};
+    if (std::sscanf(fields.at(0).constData(), "%d-%d-%dT%d:%d:%d", &time[0], &time[1], &time[2], &time[3],
+                    &time[4], &time[5])
+        != 6)
+        return false;
+    int numbers[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        bool ok = false;
+        numbers[i] = fields.at(i + 1).toInt(&ok);
+        if (!ok)
+            return false;
+    }
+    std::memset(e, 0, sizeof(*e));
+    e->year = time[0];
+    e->month = time[1];
+    e->day = time[2];
+    e->hour = time[3];
+    e->minute = time[4];
+    e->second = time[5];
+    e->logKind = numbers[0];
+    e->subType = numbers[1];
+    e->deviceId = numbers[2];
+    e->channel = numbers[3];
+    e->state = numbers[4];
+    e->reserved112 = -1;
+    if (fields.size() == 7)
+        copyRecordText(e->info, QByteArray::fromPercentEncoding(fields.at(6)));
+    return true;
+}
+
+// The next line of the file, its newline included. A line longer than kLineBytes is
+// read to its end and given empty with *tooLong set: none of it is an entry.
+QByteArray nextLine(QFile &in, bool *tooLong)
+{
+    QByteArray line = in.readLine(kLineBytes + 1);
+    *tooLong = !line.endsWith('\n') && !in.atEnd();
+    if (!*tooLong)
+        return line;
+    while (!in.atEnd() && !in.readLine(kChunkBytes).endsWith('\n')) {
+    }
+    return QByteArray();
+}
+
+// The bytes of the file an earlier import wrote to the database: those it recorded for
+// a file with the same first bytes, 0 for another file.
+qint64 importedBefore(const QSqlDatabase &db, QFile &in)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT head, done FROM unwrittenImport")) || !q.next())
+        return 0;
+    const QByteArray head = q.value(0).toByteArray();
+    const qint64 done = q.value(1).toLongLong();
+    if (head.isEmpty() || done < 0 || done > in.size() || !in.seek(0) || in.read(head.size()) != head)
+        return 0;
+    return done;
+}
+
+// Records, in the open transaction, that the first done bytes of the file that begins
+// with head are in the database.
+bool recordImported(const QSqlDatabase &db, const QByteArray &head, qint64 done, QSqlError *error)
+{
+    QSqlQuery q(db);
+    bool ok = q.exec(QLatin1String(kProgressCreate)) && q.exec(QStringLiteral("DELETE FROM unwrittenImport"))
+              && q.prepare(QStringLiteral("INSERT INTO unwrittenImport(head, done) VALUES (:head, :done)"));
+    if (ok) {
+        q.bindValue(QStringLiteral(":head"), head);
+        q.bindValue(QStringLiteral(":done"), done);
+        ok = q.exec();
+    }
+    if (!ok)
+        *error = q.lastError();
+    return ok;
+}
+
+} // namespace
+
+CLogSideFile::CLogSideFile(const QString &databaseFile)
+    : m_path(databaseFile + QStringLiteral(".unwritten"))
+{
+}
+
+QByteArray CLogSideFile::line(const PYX_LogInfo &e)
+{
+    // Time fields as given, kind, subtype, device, channel, state, and the information
+    // text percent-encoded, separated by tabs.
+    QByteArray line = QString::asprintf("%d-%d-%dT%d:%d:%d\t%d\t%d\t%d\t%d\t%d\t", int(e.year), int(e.month),
+                                        int(e.day), int(e.hour), int(e.minute), int(e.second), int(e.logKind),
+                                        int(e.subType), int(e.deviceId), int(e.channel), int(e.state))
+                          .toLatin1();
+    line += QByteArray(e.info, static_cast<int>(strnlen(e.info, sizeof(e.info)))).toPercentEncoding();
+    return line + '\n';
+}
+
+bool CLogSideFile::append(const std::function<bool(QByteArray *chunk)> &nextChunk, int *error)
+{
+    const int fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, error);
+    if (fd < 0)
+        return false;
+    struct stat st
+    {
+    };
+    bool ok = ::fstat(fd, &st) == 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    const off_t before = st.st_size;
+    QByteArray text;
+    while (ok && nextChunk(&text))
+        ok = writeAll(fd, text);
+    ok = ok && ::fsync(fd) == 0;
+    if (!ok) {
+        *error = errno;
+        // All or none: entries half written would come back twice. A file this call
+        // made goes again.
+        if (before == 0)
+            ::unlink(QFile::encodeName(m_path).constData());
+        else if (::ftruncate(fd, before) != 0 || ::fsync(fd) != 0)
+            qCWarning(lcBridge).noquote()
+                << "client log:" << m_path << "could not be cut back to" << qint64(before) << "bytes";
+    }
+    ::close(fd);
+    return ok;
+}
+
+CLogSideFile::ImportResult CLogSideFile::import(const QSqlDatabase &connection, const Control &control)
+{
+    QSqlDatabase db = connection;
+    int error = 0;
+    const int fd = openRegularFile(m_path, O_RDONLY, &error);
+    if (fd < 0) {
+        if (error != ENOENT)
+            control.unreadable(error);
+        else
+            QSqlQuery(db).exec(QLatin1String(kProgressDrop)); // left by an import ended before its drop
+        return ImportResult::Done;
+    }
+    QFile in;
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        m_importError = QSqlError(QString(), in.errorString());
+        return ImportResult::Kept;
+    }
+    // Transactions of a few seconds that also record the bytes done; a search makes
+    // the open one commit at once, so it waits for one batch at most. An import cut
+    // off goes on where it stopped.
+    const QByteArray head = in.read(kLineBytes);
+    const qint64 before = importedBefore(db, in);
+    if (!in.seek(before)) {
+        m_importError = QSqlError(QString(), in.errorString());
+        return ImportResult::Kept;
+    }
+    control.importing(true);
+    QSqlError sqlError;
+    qint64 imported = 0;
+    int skipped = 0;
+    ImportResult result = ImportResult::Done;
+    QList<PYX_LogInfo> entries;
+    entries.reserve(kImportBatch);
+    bool inTransaction = false;
+    int pending = 0; // entries in the open transaction
+    QDeadlineTimer commitAt;
+    bool ok = true;
+    const auto commit = [&] {
+        ok = recordImported(db, head, in.pos(), &sqlError) && db.commit();
+        inTransaction = false;
+        if (ok)
+            imported += pending;
+    };
+    while (ok && !in.atEnd()) {
+        if (control.stop()) {
+            result = ImportResult::Stopped;
+            break;
+        }
+        entries.clear();
+        for (int lines = 0; lines < kImportBatch && !in.atEnd(); ++lines) {
+            bool tooLong = false;
+            const QByteArray line = nextLine(in, &tooLong);
+            PYX_LogInfo e;
+            if (fromLine(line, &e))
+                entries << e;
+            else if (tooLong || !line.trimmed().isEmpty())
+                ++skipped;
+        }
+        if (!inTransaction) {
+            ok = db.transaction();
+            inTransaction = ok;
+            pending = 0;
+            commitAt = QDeadlineTimer(kImportCommitMs);
+        }
+        ok = ok && insertLogRows(db, entries, &sqlError);
+        pending += entries.size();
+        if (ok && (commitAt.hasExpired() || control.commitNow() || in.atEnd()))
+            commit();
+    }
+    // Cut off by the stop: what this transaction holds is kept too.
+    if (ok && inTransaction)
+        commit();
+    if (!ok) {
+        if (!sqlError.isValid())
+            sqlError = db.lastError();
+        db.rollback();
+        result = ImportResult::Kept;
+    }
+    control.importing(false);
+    const QString unreadable = skipped ? QStringLiteral("(%1 unreadable lines)").arg(skipped) : QString();
+    if (result == ImportResult::Kept) {
+        m_importError = sqlError;
+        if (!control.quiet)
+            qCWarning(lcBridge).noquote() << "client log:" << m_path << "not all imported:" << sqlError.text()
+                                          << QStringLiteral("(%1 entries imported)").arg(imported);
+        return result;
+    }
+    if (result == ImportResult::Stopped) {
+        qCInfo(lcBridge).noquote() << "client log:" << imported << "entries imported from" << m_path
+                                   << unreadable << "before the end; the rest stays for the next start";
+        return result;
+    }
+    in.close();
+    QFile::remove(m_path);
+    QSqlQuery(db).exec(QLatin1String(kProgressDrop));
+    qCInfo(lcBridge).noquote() << "client log:" << imported << "entries imported from" << m_path
+                               << unreadable;
+    return result;
+}

@@ -1,0 +1,61 @@
+#ifndef CLOGSIDEFILE_H
+#define CLOGSIDEFILE_H
+
+#include "pyxmetatypes.h"
+
+#include <QByteArray>
+#include <QSqlError>
+#include <QString>
+
+#include <functional>
+
+class QSqlDatabase;
+
+// The client log's side file "<database>.unwritten": entries the database could not
+// take, one a line (owner-only), imported into the database at its next opening. The
+// import runs in transactions of a few seconds that also record how far the file is
+// done; an import cut off goes on where it stopped, without entries twice.
+class CLogSideFile
+{
+public:
+    // What import gives.
+    enum class ImportResult
+    {
+        Done,    // imported, or there was none
+        Kept,    // not all of it could be written; the rest stays for the next opening
+        Stopped, // cut off by the stop; the rest stays for the next opening
+    };
+
+    // What the import asks of its owner.
+    struct Control
+    {
+        std::function<bool()> stop;      // before each batch: end here, keeping the rest
+        std::function<bool()> commitNow; // after each batch: a search waits for a commit
+        std::function<void(bool)> importing;
+        std::function<void(int error)> unreadable; // errno, or CWriteFailure::kNotRegular
+        bool quiet = false;                        // a failure was told: an import stopped short says nothing
+    };
+
+    explicit CLogSideFile(const QString &databaseFile);
+
+    const QString &path() const { return m_path; }
+
+    // The line of one entry, its newline included.
+    static QByteArray line(const PYX_LogInfo &e);
+
+    // Appends what nextChunk gives until it gives false, all or none; false with *error
+    // (errno, or CWriteFailure::kNotRegular) otherwise. The file is made owner-only.
+    bool append(const std::function<bool(QByteArray *chunk)> &nextChunk, int *error);
+
+    // Writes the entries of the file into db from where the last import stopped, in
+    // transactions that also record the bytes done, and removes it once done.
+    ImportResult import(const QSqlDatabase &db, const Control &control);
+    // Why the last import stopped short.
+    const QSqlError &importError() const { return m_importError; }
+
+private:
+    QString m_path;
+    QSqlError m_importError;
+};
+
+#endif // CLOGSIDEFILE_H

@@ -4,6 +4,7 @@
 #include "logtables.h"
 #include "recordhelpers.h"
 
+#include "platform/cregularfile.h"
 #include "platform/cwritefailure.h"
 
 #include <QDeadlineTimer>
@@ -33,39 +34,23 @@ constexpr int kImportCommitMs = 5000;
 const char *const kProgressCreate = "create table if not exists unwrittenImport(head blob, done int)";
 const char *const kProgressDrop = "drop table if exists unwrittenImport";
 
-bool sideRegularOrAbsent(const QString &path)
+// Nothing, not even a link, has the name.
+bool absent(const QString &path)
 {
     struct stat st
     {
     };
-    return ::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode);
+    return ::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
 }
 
-// Opens path only when it is a regular file: the type is checked before the
-// opening and again on what was opened, which never blocks (a pipe or device
-// would). The descriptor, or -1 with *error set to errno or kNotRegular.
-int openRegularFile(const QString &path, int flags, int *error)
+// Whether the file opened as opened is still the one of that name.
+bool atPath(const struct stat &opened, const QString &path)
 {
-    if (!sideRegularOrAbsent(path)) {
-        *error = CWriteFailure::kNotRegular;
-        return -1;
-    }
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY,
-                          S_IRUSR | S_IWUSR);
-    if (fd < 0) {
-        *error = errno;
-        return -1;
-    }
     struct stat st
     {
     };
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        *error = CWriteFailure::kNotRegular;
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_dev == opened.st_dev
+           && st.st_ino == opened.st_ino;
 }
 
 // Writes all of text; false with errno set otherwise.
@@ -184,11 +169,16 @@ QByteArray CLogSideFile::line(const PYX_LogInfo &e)
     return line + '\n';
 }
 
-bool CLogSideFile::append(const std::function<bool(QByteArray *chunk)> &nextChunk, int *error)
+bool CLogSideFile::append(const std::function<bool(QByteArray *chunk)> &nextChunk, QString *reason,
+                          bool *refused)
 {
-    const int fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, error);
-    if (fd < 0)
+    QFile out;
+    const CRegularFile::Result opened =
+        CRegularFile::openAppend(out, m_path, CRegularFile::Links::Refuse, reason);
+    *refused = opened == CRegularFile::Result::NotRegular;
+    if (opened != CRegularFile::Result::Ok)
         return false;
+    const int fd = out.handle();
     struct stat st
     {
     };
@@ -199,7 +189,7 @@ bool CLogSideFile::append(const std::function<bool(QByteArray *chunk)> &nextChun
         ok = writeAll(fd, text);
     ok = ok && ::fsync(fd) == 0;
     if (!ok) {
-        *error = errno;
+        *reason = CWriteFailure::reason(errno);
         // All or none: entries half written would come back twice. A file this call
         // made goes again.
         if (before == 0)
@@ -208,37 +198,38 @@ bool CLogSideFile::append(const std::function<bool(QByteArray *chunk)> &nextChun
             qCWarning(lcBridge).noquote()
                 << "client log:" << m_path << "could not be cut back to" << qint64(before) << "bytes";
     }
-    ::close(fd);
     return ok;
 }
 
 CLogSideFile::ImportResult CLogSideFile::import(const QSqlDatabase &connection, const Control &control)
 {
     QSqlDatabase db = connection;
-    int error = 0;
-    const int fd = openRegularFile(m_path, O_RDONLY, &error);
-    if (fd < 0) {
-        if (error != ENOENT)
-            control.unreadable(error);
-        else
-            QSqlQuery(db).exec(QLatin1String(kProgressDrop)); // left by an import ended before its drop
-        return ImportResult::Done;
-    }
     QFile in;
-    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        m_importError = QSqlError(QString(), in.errorString());
+    QString reason;
+    switch (CRegularFile::open(in, m_path, CRegularFile::Links::Refuse, &reason)) {
+    case CRegularFile::Result::Ok: break;
+    case CRegularFile::Result::Missing:
+        if (absent(m_path)) {
+            QSqlQuery(db).exec(QLatin1String(kProgressDrop)); // left by an import ended before its drop
+            return ImportResult::Done;
+        }
+        [[fallthrough]];
+    case CRegularFile::Result::NotRegular: control.unreadable(reason); return ImportResult::Done;
+    }
+    struct stat opened
+    {
+    };
+    if (::fstat(in.handle(), &opened) != 0) {
+        m_importError = QSqlError(QString(), QString::fromLocal8Bit(std::strerror(errno)));
         return ImportResult::Kept;
     }
-    // Transactions of a few seconds that also record the bytes done; a search makes
-    // the open one commit at once, so it waits for one batch at most. An import cut
-    // off goes on where it stopped.
+    // Transactions of a few seconds that also record the bytes done; a search makes the
+    // open one commit at its next batch, so it waits for one batch at most. Each takes
+    // the write lock first and reads there how far the file is done: another program
+    // importing the same file goes on where this one stopped, and this one where the
+    // other stopped, so no line comes in twice. An import cut off goes on where it
+    // stopped.
     const QByteArray head = in.read(kLineBytes);
-    const qint64 before = importedBefore(db, in);
-    if (!in.seek(before)) {
-        m_importError = QSqlError(QString(), in.errorString());
-        return ImportResult::Kept;
-    }
     control.importing(true);
     QSqlError sqlError;
     qint64 imported = 0;
@@ -246,49 +237,66 @@ CLogSideFile::ImportResult CLogSideFile::import(const QSqlDatabase &connection, 
     ImportResult result = ImportResult::Done;
     QList<PYX_LogInfo> entries;
     entries.reserve(kImportBatch);
-    bool inTransaction = false;
-    int pending = 0; // entries in the open transaction
-    QDeadlineTimer commitAt;
     bool ok = true;
-    const auto commit = [&] {
-        ok = recordImported(db, head, in.pos(), &sqlError) && db.commit();
-        inTransaction = false;
-        if (ok)
-            imported += pending;
+    const auto statement = [&](const QString &sql) {
+        QSqlQuery q(db);
+        ok = q.exec(sql);
+        if (!ok)
+            sqlError = q.lastError();
+        return ok;
     };
-    while (ok && !in.atEnd()) {
+    while (ok) {
         if (control.stop()) {
             result = ImportResult::Stopped;
             break;
         }
-        entries.clear();
-        for (int lines = 0; lines < kImportBatch && !in.atEnd(); ++lines) {
-            bool tooLong = false;
-            const QByteArray line = nextLine(in, &tooLong);
-            PYX_LogInfo e;
-            if (fromLine(line, &e))
-                entries << e;
-            else if (tooLong || !line.trimmed().isEmpty())
-                ++skipped;
+        if (!statement(QStringLiteral("BEGIN IMMEDIATE")))
+            break;
+        // Another importer finished the file and removed it.
+        if (!atPath(opened, m_path)) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            break;
         }
-        if (!inTransaction) {
-            ok = db.transaction();
-            inTransaction = ok;
-            pending = 0;
-            commitAt = QDeadlineTimer(kImportCommitMs);
+        const qint64 done = importedBefore(db, in);
+        if (done == in.size()) {
+            // Done: the file goes, with the record of it, while no other importer reads.
+            if (statement(QLatin1String(kProgressDrop))
+                && !(ok = ::unlink(QFile::encodeName(m_path).constData()) == 0 || errno == ENOENT))
+                sqlError = QSqlError(QString(), QString::fromLocal8Bit(std::strerror(errno)));
+            if (ok)
+                statement(QStringLiteral("COMMIT"));
+            break;
         }
-        ok = ok && insertLogRows(db, entries, &sqlError);
-        pending += entries.size();
-        if (ok && (commitAt.hasExpired() || control.commitNow() || in.atEnd()))
-            commit();
+        if (!in.seek(done)) {
+            sqlError = QSqlError(QString(), in.errorString());
+            ok = false;
+            break;
+        }
+        int pending = 0;
+        const QDeadlineTimer commitAt(kImportCommitMs);
+        do {
+            entries.clear();
+            for (int lines = 0; lines < kImportBatch && !in.atEnd(); ++lines) {
+                bool tooLong = false;
+                const QByteArray line = nextLine(in, &tooLong);
+                PYX_LogInfo e;
+                if (fromLine(line, &e))
+                    entries << e;
+                else if (tooLong || !line.trimmed().isEmpty())
+                    ++skipped;
+            }
+            ok = insertLogRows(db, entries, &sqlError);
+            pending += entries.size();
+            // Cut off by the stop: what this transaction holds is kept too.
+        } while (ok && !in.atEnd() && !commitAt.hasExpired() && !control.commitNow() && !control.stop());
+        ok = ok && recordImported(db, head, in.pos(), &sqlError) && statement(QStringLiteral("COMMIT"));
+        if (ok)
+            imported += pending;
     }
-    // Cut off by the stop: what this transaction holds is kept too.
-    if (ok && inTransaction)
-        commit();
     if (!ok) {
         if (!sqlError.isValid())
             sqlError = db.lastError();
-        db.rollback();
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
         result = ImportResult::Kept;
     }
     control.importing(false);
@@ -305,9 +313,6 @@ CLogSideFile::ImportResult CLogSideFile::import(const QSqlDatabase &connection, 
                                    << unreadable << "before the end; the rest stays for the next start";
         return result;
     }
-    in.close();
-    QFile::remove(m_path);
-    QSqlQuery(db).exec(QLatin1String(kProgressDrop));
     qCInfo(lcBridge).noquote() << "client log:" << imported << "entries imported from" << m_path
                                << unreadable;
     return result;

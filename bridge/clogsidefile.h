@@ -32,8 +32,8 @@ public:
         std::function<bool()> stop;      // before each batch: end here, keeping the rest
         std::function<bool()> commitNow; // after each batch: a search waits for a commit
         std::function<void(bool)> importing;
-        std::function<void(int error)> unreadable; // errno, or CWriteFailure::kNotRegular
-        bool quiet = false;                        // a failure was told: an import stopped short says nothing
+        std::function<void(const QString &reason)> unreadable; // the file is there and cannot be read
+        bool quiet = false; // a failure was told: an import stopped short says nothing
     };
 
     explicit CLogSideFile(const QString &databaseFile);
@@ -43,12 +43,16 @@ public:
     // The line of one entry, its newline included.
     static QByteArray line(const PYX_LogInfo &e);
 
-    // Appends what nextChunk gives until it gives false, all or none; false with *error
-    // (errno, or CWriteFailure::kNotRegular) otherwise. The file is made owner-only.
-    bool append(const std::function<bool(QByteArray *chunk)> &nextChunk, int *error);
+    // Appends what nextChunk gives until it gives false, all or none; false with the
+    // reason otherwise, *refused when something that is no regular file (a link too) is
+    // in the file's place. The file is made owner-only.
+    bool append(const std::function<bool(QByteArray *chunk)> &nextChunk, QString *reason, bool *refused);
 
     // Writes the entries of the file into db from where the last import stopped, in
-    // transactions that also record the bytes done, and removes it once done.
+    // transactions that also record the bytes done, and removes it once done. Any number
+    // of importers may run at once on the same file, each on its own connection: every
+    // line comes in once. A file that cannot be read, or is no regular file (a link
+    // too), is left as it is and told by control.unreadable.
     ImportResult import(const QSqlDatabase &db, const Control &control);
     // Why the last import stopped short.
     const QSqlError &importError() const { return m_importError; }

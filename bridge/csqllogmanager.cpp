@@ -321,12 +321,11 @@ bool CSqlLogManager::appendToSideFile(const QString &file, size_t count, QString
             *text += CLogSideFile::line(m_queue[i]);
         return !text->isEmpty();
     };
-    int error = 0;
-    if (side.append(nextChunk, &error))
+    bool refused = false;
+    if (side.append(nextChunk, reason, &refused))
         return true;
-    if (error == kNotRegular)
-        warnNotRegular(side.path());
-    *reason = reasonText(error);
+    if (refused)
+        warnLeftAlone(side.path(), *reason);
     return false;
 }
 
@@ -343,12 +342,10 @@ CLogSideFile::ImportResult CSqlLogManager::importSideFile(const QString &file, Q
         QMutexLocker lock(&m_mutex);
         m_importing = on;
     };
-    control.unreadable = [this, &side](int reason) {
-        if (reason == kNotRegular)
-            warnNotRegular(side.path());
-        else
-            qCWarning(lcBridge).noquote()
-                << "client log:" << side.path() << "cannot be read:" << reasonText(reason);
+    control.unreadable = [this, &side](const QString &reason) {
+        // Told once a run, where the operator sees it; the file stays as it is.
+        if (warnLeftAlone(side.path(), reason))
+            emit sideFileUnreadable(CWriteFailure::text(side.path(), reason));
     };
     {
         QMutexLocker lock(&m_mutex);
@@ -360,16 +357,17 @@ CLogSideFile::ImportResult CSqlLogManager::importSideFile(const QString &file, Q
     return result;
 }
 
-void CSqlLogManager::warnNotRegular(const QString &path)
+bool CSqlLogManager::warnLeftAlone(const QString &path, const QString &reason)
 {
     {
         QMutexLocker lock(&m_mutex);
-        if (m_notRegularTold.contains(path))
-            return;
-        m_notRegularTold << path;
+        if (m_leftAloneTold.contains(path))
+            return false;
+        m_leftAloneTold << path;
     }
     qCWarning(lcBridge).noquote() << "client log:" << QDir::toNativeSeparators(path)
-                                  << "is not a regular file and is left alone";
+                                  << "is left alone:" << reason;
+    return true;
 }
 
 void CSqlLogManager::spill(size_t keep)

@@ -40,12 +40,13 @@ class QSqlDatabase;
 // renamed "logs.db.bad-<date and time>" (never deleted), a new file takes its
 // place and the entries go there; databaseSetAside tells it once per file.
 // The database file is owner-only from its creation. A database or side file
-// that is no regular file (a pipe, a device, a folder) is never opened.
+// that is no regular file (a pipe, a device, a folder) is never opened, nor a link in
+// the side file's place; a side file that cannot be read is told by sideFileUnreadable.
 // The side file is imported in transactions of a few seconds that also record
 // how far the file is done; a search makes the open one commit and reads what
 // is written so far, and an import cut off (the program ends, the disk fills)
 // goes on where it stopped, without entries twice, newer entries waiting
-// behind it. What the writer could keep nowhere when it ended is told by
+// behind it; so do programs that import the same file at once (CLogSideFile). What the writer could keep nowhere when it ended is told by
 // lostAtEnd.
 //
 // Searches, the export walk and the purge run in the calling thread, each on
@@ -154,6 +155,10 @@ signals:
     // entries are lost, and for the rest once the database is written again
     // (emitted on the writer's thread).
     void entriesLost(qint64 count, const QString &error);
+    // The side file is there and cannot be read (once a run): "<file>: <reason>" with the
+    // reason "permission denied", "a folder", "a pipe", "a symbolic link" and the like or
+    // the system's text. Its entries stay in it (emitted on the writer's thread).
+    void sideFileUnreadable(const QString &error);
 
 protected:
     void run() override;
@@ -195,8 +200,8 @@ private:
     // Moves the oldest entries beyond the newest keep from the queue to the side
     // file; when that fails, drops what lies beyond QueueLimit.
     void spill(size_t keep);
-    // Warns once a run that path is no regular file and is left alone.
-    void warnNotRegular(const QString &path);
+    // Warns once a run that path is left alone and why; whether it warned.
+    bool warnLeftAlone(const QString &path, const QString &reason);
 
     static CSqlLogManager *s_instance;
     static QString s_fileOverride;
@@ -229,7 +234,7 @@ private:
     std::atomic<bool> m_searchWaits{false}; // a search began since the import's last commit
     qint64 m_lost = 0;                      // entries lost since the last report
     QDeadlineTimer m_nextLossTell;
-    QStringList m_notRegularTold;
+    QStringList m_leftAloneTold;
     QString m_file;
     int m_fileGiven = 0; // times a file was handed over
     int m_keepDays = 30;

@@ -114,9 +114,11 @@ void CTcpSocket::displayError(QAbstractSocket::SocketError error)
 
 bool CTcpSocket::appendToLog(const QByteArray &record)
 {
-    // A pipe or device in the log's place is refused, never waited on.
+    // A pipe or device in the log's place is refused, never waited on; so is a link: the
+    // log is the program's own.
     QFile file;
-    if (CRegularFile::openAppend(file, logFilePath()) != CRegularFile::Result::Ok) {
+    if (CRegularFile::openAppend(file, logFilePath(), CRegularFile::Links::Refuse)
+        != CRegularFile::Result::Ok) {
         emit showMessage(tr("Can not creat log.txt!"));
         return false;
     }

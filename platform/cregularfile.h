@@ -3,13 +3,17 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFile;
 
 // Opening files from outside only when they are regular files. A pipe,
 // device, socket or folder in a file's place is refused without blocking, with a
 // warning line naming it: the type is taken from the opened descriptor (opened
 // without waiting), so one swapped in after a look at the name is refused too, and a
-// device is never opened when the name already shows it.
+// device is never opened when the name already shows it. Files the program makes for
+// itself are opened with Links::Refuse: a symbolic link in their place is refused as
+// well, also one swapped in after the look.
 class CRegularFile
 {
 public:
@@ -20,22 +24,35 @@ public:
         NotRegular
     };
 
+    enum class Links
+    {
+        Follow, // files a user may link on purpose
+        Refuse, // files the program makes for itself
+    };
+
     // Opens file for reading on path. Refusals give the warning line; a missing or
-    // unreadable file gives none.
-    static Result open(QFile &file, const QString &path);
+    // unreadable file gives none. With reason, the caller tells: no warning line, and
+    // *reason says why the file was not opened, in the operator's language: its type
+    // ("a pipe", "a symbolic link"), "permission denied", or the system's reason.
+    static Result open(QFile &file, const QString &path, Links links = Links::Follow,
+                       QString *reason = nullptr);
 
     // Opens file for appending on path, a new file (0600) when none is there; what is in
     // the file's place and no regular file is refused as for reading ("not written").
     // Missing stands for a file that cannot be opened or made.
-    static Result openAppend(QFile &file, const QString &path);
+    static Result openAppend(QFile &file, const QString &path, Links links = Links::Follow,
+                             QString *reason = nullptr);
 
     // For readers that open the file by its name themselves (settings, translations,
     // sounds, databases): true when path is absent or a regular file.
     static bool absentOrRegular(const QString &path);
 
-    // "a pipe", "a device", "a socket", "a folder" or "not a regular file" for the type
-    // bits of a file mode.
+    // "a pipe", "a device", "a socket", "a folder", "a symbolic link" or "not a regular
+    // file" for the type bits of a file mode.
     static const char *typeName(unsigned mode);
+
+    // Test hook: called with the path between the look at the name and the opening.
+    static void setBetweenLookAndOpen(std::function<void(const QString &path)> hook);
 
 private:
     CRegularFile() = delete;

@@ -9947,6 +9947,37 @@
     </message>
 </context>
 <context>
+    <name>CRegularFile</name>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+</context>
+<context>
     <name>CRegulationDomeCamera</name>
     <message>
         <source>CRegulationDomeCamera</source>
@@ -13046,6 +13077,10 @@ QSlider::handle:vertical
             <numerusform>Das Client-Protokoll konnte nicht geschrieben werden: %n Eintrag ging beim Beenden des Programms verloren.</numerusform>
             <numerusform>Das Client-Protokoll konnte nicht geschrieben werden: %n Einträge gingen beim Beenden des Programms verloren.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The client log cannot read its unwritten entries (%1). They stay in that file.</source>
+        <translation>Das Client-Protokoll kann seine nicht geschriebenen Einträge nicht lesen (%1). Sie bleiben in dieser Datei.</translation>
     </message>
 </context>
 <context>

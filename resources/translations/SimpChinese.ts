@@ -9942,6 +9942,37 @@
     </message>
 </context>
 <context>
+    <name>CRegularFile</name>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>管道</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>a symbolic link</source>
+        <translation>符号链接</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+</context>
+<context>
     <name>CRegulationDomeCamera</name>
     <message>
         <source>CRegulationDomeCamera</source>
@@ -13038,6 +13069,10 @@ QSlider::handle:vertical
         <translation>
             <numerusform>客户端日志无法写入：程序结束时丢失了%n条日志条目。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The client log cannot read its unwritten entries (%1). They stay in that file.</source>
+        <translation>客户端日志无法读取其未写入的条目（%1）。这些条目保留在该文件中。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 // The client log database: what the writer stores, paged searches, the
 // export walk, the purge, and that no queued entry is lost.
+#include "logfixture.h"
 #include "sqlrows.h"
 
 #include "tests/mount.h"
@@ -23,27 +24,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-PYX_LogInfo entry(int kind, int subType, const QDateTime &at, int device = 3, int channel = 1,
-                  const char *info = "", int state = 0)
-{
-    PYX_LogInfo e;
-    std::memset(&e, 0, sizeof(e));
-    e.logKind = kind;
-    e.subType = subType;
-    e.year = at.date().year();
-    e.month = at.date().month();
-    e.day = at.date().day();
-    e.hour = at.time().hour();
-    e.minute = at.time().minute();
-    e.second = at.time().second();
-    e.deviceId = device;
-    e.channel = channel;
-    e.reserved112 = -1;
-    std::strncpy(e.info, info, sizeof(e.info) - 1);
-    e.state = state;
-    return e;
-}
 
 const QDateTime kBase(QDate(2021, 3, 4), QTime(5, 6, 7));
 
@@ -236,17 +216,12 @@ private:
 
 void TestSqlLog::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_file = m_dir->filePath(QStringLiteral("logs/logs.db"));
-    CSqlLogManager::setDatabaseFile(m_file);
+    QVERIFY(startTestLog(&m_dir, &m_file, QStringLiteral("logs/logs.db")));
 }
 
 void TestSqlLog::cleanup()
 {
-    CSqlLogManager::UnInstance();
-    CSqlLogManager::setDatabaseFile(QString());
-    m_dir.reset();
+    endTestLog(&m_dir);
 }
 
 void TestSqlLog::fill(const QList<PYX_LogInfo> &entries)
@@ -292,10 +267,10 @@ void TestSqlLog::storesEntriesAsSpecified()
     Page empty = search(128, kBase.addDays(-1), kBase.addDays(1), 0, 0, 0);
     QCOMPARE(empty.numbers, (QList<int>{0, 0, 0, 0}));
 
-    fill({entry(0, 5, kBase, 3, 1, "Stream Type:Main Stream", 9),
-          entry(1, 4, kBase.addSecs(1), 3, 2, "ignored", 1),
-          entry(2, 1, kBase), // neither operation nor alarm: dropped
-          entry(0, 6, kBase.addSecs(2), -1, -1, "")});
+    fill({logEntry(0, 5, kBase, 3, 1, "Stream Type:Main Stream", 9),
+          logEntry(1, 4, kBase.addSecs(1), 3, 2, "ignored", 1),
+          logEntry(2, 1, kBase), // neither operation nor alarm: dropped
+          logEntry(0, 6, kBase.addSecs(2), -1, -1, "")});
 
     const QList<QVariantList> schema =
         rows(QStringLiteral("select name, sql from sqlite_master where type = 'table' "
@@ -342,7 +317,7 @@ void TestSqlLog::storesTheTimeAsTheDeviceGaveIt()
     qputenv("TZ", "Europe/Berlin");
     tzset();
     const auto at = [](int year, int month, int day, int hour, int minute) {
-        PYX_LogInfo e = entry(0, 5, kBase);
+        PYX_LogInfo e = logEntry(0, 5, kBase);
         e.year = year;
         e.month = month;
         e.day = day;
@@ -364,7 +339,7 @@ void TestSqlLog::pagesForwardAndBack()
 {
     QList<PYX_LogInfo> entries;
     for (int i = 0; i < 200; ++i)
-        entries << entry(0, 5, kBase.addSecs(i));
+        entries << logEntry(0, 5, kBase.addSecs(i));
     fill(entries);
     const QDateTime from = kBase, to = kBase.addSecs(199);
 
@@ -387,8 +362,8 @@ void TestSqlLog::countSaysWhetherAnotherMatchFollows()
 {
     QList<PYX_LogInfo> entries;
     for (int i = 0; i < 128; ++i)
-        entries << entry(0, 5, kBase.addSecs(i));
-    entries << entry(0, 5, kBase.addDays(3)); // outside the window
+        entries << logEntry(0, 5, kBase.addSecs(i));
+    entries << logEntry(0, 5, kBase.addDays(3)); // outside the window
     fill(entries);
     Page p = search(128, kBase, kBase.addDays(1), 0, 0, 0);
     QCOMPARE(p.numbers, (QList<int>{0, 128, 1, 128}));
@@ -422,8 +397,8 @@ void TestSqlLog::filters()
     QFETCH(int, toSecs);
     QFETCH(QList<int>, ids);
 
-    fill({entry(0, 5, kBase), entry(0, 6, kBase.addSecs(1)), entry(0, 5, kBase.addSecs(2)),
-          entry(1, 0, kBase), entry(1, 1, kBase.addSecs(1)), entry(1, 0, kBase.addSecs(2))});
+    fill({logEntry(0, 5, kBase), logEntry(0, 6, kBase.addSecs(1)), logEntry(0, 5, kBase.addSecs(2)),
+          logEntry(1, 0, kBase), logEntry(1, 1, kBase.addSecs(1)), logEntry(1, 0, kBase.addSecs(2))});
     // Milliseconds of the window do not count: whole seconds, both ends included.
     Page p = search(128, kBase.addSecs(fromSecs).addMSecs(999), kBase.addSecs(toSecs), logType, subType, 0);
     QCOMPARE(p.ids, ids);
@@ -434,7 +409,7 @@ void TestSqlLog::logTypeChangeRestartsPaging()
 {
     QList<PYX_LogInfo> entries;
     for (int i = 0; i < 5; ++i)
-        entries << entry(0, 5, kBase.addSecs(i)) << entry(1, 0, kBase.addSecs(i));
+        entries << logEntry(0, 5, kBase.addSecs(i)) << logEntry(1, 0, kBase.addSecs(i));
     fill(entries);
     QCOMPARE(search(2, kBase, kBase.addDays(1), 0, 0, 0).numbers, (QList<int>{0, 3, 1, 2}));
     QCOMPARE(search(2, kBase, kBase.addDays(1), 0, 0, 2).numbers, (QList<int>{1, 3, 3, 4}));
@@ -458,7 +433,7 @@ void TestSqlLog::exportWalk()
 
     QList<PYX_LogInfo> entries;
     for (int i = 0; i < 300; ++i)
-        entries << entry(0, i % 3 == 0 ? 6 : 5, kBase.addSecs(i));
+        entries << logEntry(0, i % 3 == 0 ? 6 : 5, kBase.addSecs(i));
     fill(entries);
     events.clear();
     log->backupLogInfo(kBase, kBase.addDays(1), 0, 6, -1);
@@ -477,8 +452,8 @@ void TestSqlLog::purgeCountsFromToday()
     const QDateTime now = QDateTime::currentDateTime();
     QList<PYX_LogInfo> entries;
     for (int day = 0; day <= 45; ++day)
-        entries << entry(0, 5, now.addDays(-day)) << entry(1, 0, now.addDays(-day));
-    entries << entry(1, 0, now.addYears(3));
+        entries << logEntry(0, 5, now.addDays(-day)) << logEntry(1, 0, now.addDays(-day));
+    entries << logEntry(1, 0, now.addYears(3));
     fill(entries);
     CSqlLogManager *log = CSqlLogManager::Instance();
     QCOMPARE(log->logSavingDays(), 30);
@@ -489,7 +464,7 @@ void TestSqlLog::purgeCountsFromToday()
 
     // The writer runs the purge after the entries queued before it.
     log->setLogSavingDays(30);
-    log->addLog(entry(0, 1, now));
+    log->addLog(logEntry(0, 1, now));
     log->requestPurge();
     QVERIFY(log->waitWritten(20000));
     QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")).first().first().toInt(), 32);
@@ -505,8 +480,8 @@ void TestSqlLog::futureAlarmKeepsTheRest()
     const QDateTime now = QDateTime::currentDateTime();
     QList<PYX_LogInfo> entries;
     for (int i = 0; i < 50; ++i)
-        entries << entry(1, 0, now.addSecs(-60 * i));
-    entries << entry(1, 0, now.addYears(3));
+        entries << logEntry(1, 0, now.addSecs(-60 * i));
+    entries << logEntry(1, 0, now.addYears(3));
     fill(entries);
     CSqlLogManager *log = CSqlLogManager::Instance();
     log->setLogSavingDays(30);
@@ -533,7 +508,7 @@ void TestSqlLog::damagedDatabaseIsSetAside()
     };
     QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
     if (whileOpen)
-        fill({entry(0, 5, kBase)});
+        fill({logEntry(0, 5, kBase)});
     else
         spoil();
     CSqlLogManager *log = CSqlLogManager::Instance();
@@ -545,7 +520,7 @@ void TestSqlLog::damagedDatabaseIsSetAside()
         spoil();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged database kept as")));
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(log->addLog(entry(0, 6 + i, kBase.addSecs(i))), 1);
+        QCOMPARE(log->addLog(logEntry(0, 6 + i, kBase.addSecs(i))), 1);
     QVERIFY(log->waitWritten(20000));
 
     // The damaged file is kept whole beside the new one, which holds the entries.
@@ -564,7 +539,7 @@ void TestSqlLog::stopWritesEverythingQueued()
     constexpr int kEntries = 20000;
     CSqlLogManager *log = CSqlLogManager::Instance();
     for (int i = 0; i < kEntries; ++i)
-        log->addLog(entry(i % 2, 5, kBase.addSecs(i)));
+        log->addLog(logEntry(i % 2, 5, kBase.addSecs(i)));
     // Stopped with most of them still queued.
     CSqlLogManager::UnInstance();
     QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo")).first().first().toInt(),
@@ -576,7 +551,7 @@ void TestSqlLog::stopWritesEverythingQueued()
 
 void TestSqlLog::failedWriteIsRetried()
 {
-    fill({entry(0, 5, kBase)});
+    fill({logEntry(0, 5, kBase)});
     CSqlLogManager *log = CSqlLogManager::Instance();
     std::atomic<int> failures{0};
     connect(
@@ -585,10 +560,10 @@ void TestSqlLog::failedWriteIsRetried()
     // The table vanishes under the writer: the insert fails, the writer
     // reports it, reopens (which makes the table again) and writes the entry.
     rows(QStringLiteral("drop table operateLogInfo"));
-    QCOMPARE(log->addLog(entry(0, 6, kBase.addSecs(1))), 1);
+    QCOMPARE(log->addLog(logEntry(0, 6, kBase.addSecs(1))), 1);
     QTRY_VERIFY_WITH_TIMEOUT(failures > 0, 60000);
     QVERIFY(log->waitWritten(10000));
-    QCOMPARE(log->addLog(entry(0, 7, kBase.addSecs(2))), 1);
+    QCOMPARE(log->addLog(logEntry(0, 7, kBase.addSecs(2))), 1);
     QVERIFY(log->waitWritten(10000));
     QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo order by id")),
              (QList<QVariantList>{{6}, {7}}));
@@ -613,7 +588,7 @@ void TestSqlLog::unwritableLogKeepsEveryEntryAndTellsOnce()
     Mount data;
     if (full && !data.tmpfs(folder, QStringLiteral("2m")))
         QSKIP("this test may not mount a file system");
-    fill({entry(0, 1, kBase)});
+    fill({logEntry(0, 1, kBase)});
     CSqlLogManager *log = CSqlLogManager::Instance();
     QStringList told;
     QMutex toldMutex;
@@ -641,11 +616,11 @@ void TestSqlLog::unwritableLogKeepsEveryEntryAndTellsOnce()
         QSKIP("this test may not mount a file system");
     }
     for (int i = 0; i < 200; ++i)
-        QCOMPARE(log->addLog(entry(0, 2, kBase.addSecs(i), 3, 1, "kept while unwritable")), 1);
+        QCOMPARE(log->addLog(logEntry(0, 2, kBase.addSecs(i), 3, 1, "kept while unwritable")), 1);
     QTRY_COMPARE_WITH_TIMEOUT(toldCount(), 1, 30000);
     // More entries and failed retries later, still told once.
     for (int i = 0; i < 200; ++i)
-        QCOMPARE(log->addLog(entry(1, 3, kBase.addSecs(i))), 1);
+        QCOMPARE(log->addLog(logEntry(1, 3, kBase.addSecs(i))), 1);
     QVERIFY(!log->waitWritten(2500));
     if (full)
         QVERIFY(QFile::remove(filler));
@@ -662,7 +637,7 @@ void TestSqlLog::unwritableLogKeepsEveryEntryAndTellsOnce()
 // entries go to the side file, which the next start imports.
 void TestSqlLog::unwrittenEntriesGoToTheSideFileAndComeBack()
 {
-    fill({entry(0, 1, kBase)});
+    fill({logEntry(0, 1, kBase)});
     CSqlLogManager::UnInstance();
     const QString side = m_file + QStringLiteral(".unwritten");
     {
@@ -673,7 +648,7 @@ void TestSqlLog::unwrittenEntriesGoToTheSideFileAndComeBack()
         QSignalSpy told(log, &CSqlLogManager::writeFailed);
         const int count = CSqlLogManager::SpillLimit + 500;
         for (int i = 0; i < count; ++i)
-            log->addLog(entry(i % 2, 4, kBase.addSecs(i), 3, 1, "tab\tand\nnewline %41"));
+            log->addLog(logEntry(i % 2, 4, kBase.addSecs(i), 3, 1, "tab\tand\nnewline %41"));
         // The entries beyond the bound leave memory at the next failed write.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(side).size() > 0, 30000);
         CSqlLogManager::UnInstance();
@@ -686,7 +661,7 @@ void TestSqlLog::unwrittenEntriesGoToTheSideFileAndComeBack()
         QCOMPARE(lines.readAll().count('\n'), count);
     }
     // The next start writes them and removes the side file.
-    fill({entry(0, 5, kBase)});
+    fill({logEntry(0, 5, kBase)});
     QVERIFY(!QFileInfo::exists(side));
     QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 4"))
                  .first()
@@ -734,7 +709,7 @@ void TestSqlLog::fullDiskKeepsEveryEntry()
     if (fromTheStart) {
         QVERIFY(disk.fill());
     } else {
-        fill({entry(0, 1, kBase)});
+        fill({logEntry(0, 1, kBase)});
         ++total;
     }
     CSqlLogManager *log = CSqlLogManager::Instance();
@@ -744,15 +719,15 @@ void TestSqlLog::fullDiskKeepsEveryEntry()
     if (!fromTheStart)
         QVERIFY(disk.fill());
     for (int i = 0; i < 20000; ++i, ++total)
-        QCOMPARE(log->addLog(entry(i % 2, 2, kBase.addSecs(total), 3, 1, "kept while full")), 1);
+        QCOMPARE(log->addLog(logEntry(i % 2, 2, kBase.addSecs(total), 3, 1, "kept while full")), 1);
     QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
     for (int i = 0; i < 1000; ++i, ++total)
-        QCOMPARE(log->addLog(entry(0, 3, kBase.addSecs(total))), 1);
+        QCOMPARE(log->addLog(logEntry(0, 3, kBase.addSecs(total))), 1);
     // Nothing is written while the disk is full (the side file is tried and fails too).
     QVERIFY(!log->waitWritten(1500));
     QVERIFY(disk.free());
     for (int i = 0; i < 100; ++i, ++total)
-        QCOMPARE(log->addLog(entry(1, 4, kBase.addSecs(total))), 1);
+        QCOMPARE(log->addLog(logEntry(1, 4, kBase.addSecs(total))), 1);
     QVERIFY(log->waitWritten(60000));
     CSqlLogManager::UnInstance(); // the file is closed before the mount goes
     if (disk.real())
@@ -774,17 +749,17 @@ void TestSqlLog::entriesBeyondTheBoundAreCountedAndTold()
     // Room for the entries kept once the filler goes.
     if (!disk.prepare(QFileInfo(m_file).path(), QStringLiteral("64m")))
         QSKIP("neither a file system nor a file size limit of its own");
-    fill({entry(0, 1, kBase)});
+    fill({logEntry(0, 1, kBase)});
     CSqlLogManager *log = CSqlLogManager::Instance();
     QSignalSpy told(log, &CSqlLogManager::writeFailed);
     Losses losses;
     losses.listen(log, this);
     QVERIFY(disk.fill());
-    log->addLog(entry(0, 2, kBase));
+    log->addLog(logEntry(0, 2, kBase));
     QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
     constexpr int kBeyond = 500;
     for (int i = 1; i < CSqlLogManager::QueueLimit + kBeyond; ++i)
-        log->addLog(entry(0, 2, kBase.addSecs(i)));
+        log->addLog(logEntry(0, 2, kBase.addSecs(i)));
     QTRY_VERIFY_WITH_TIMEOUT(losses.count.load() > 0, 30000);
     QVERIFY(losses.count.load() <= kBeyond);
     QVERIFY(disk.free());
@@ -824,7 +799,7 @@ void TestSqlLog::sideFileIsImportedInBatches()
         }
     }
     QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("%1 entries imported").arg(kLines)));
-    fill({entry(0, 1, kBase.addDays(1))});
+    fill({logEntry(0, 1, kBase.addDays(1))});
     QVERIFY(!QFileInfo::exists(side));
     QCOMPARE(rows(QStringLiteral("select count(*), min(DeviceID), max(DeviceID) from operateLogInfo where "
                                  "SubLogType = 7 and Info = 'line ' || DeviceID")),
@@ -856,9 +831,10 @@ void TestSqlLog::filesThatAreNoRegularFileAreLeftAlone()
     QVERIFY(QDir().mkpath(QFileInfo(m_file).path()));
     for (const QString &suffix : pipes) {
         QVERIFY(::mkfifo(QFile::encodeName(m_file + suffix).constData(), 0600) == 0);
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QRegularExpression::escape(m_file + suffix)
-                                                + QStringLiteral("(:| is) not a regular file")));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            QRegularExpression(QRegularExpression::escape(m_file + suffix)
+                               + QStringLiteral("(: not a regular file| is left alone: a pipe)")));
     }
     const bool sidePipe = pipes.contains(QStringLiteral(".unwritten"));
     const bool writable = pipes.size() == 1 && sidePipe;
@@ -868,7 +844,7 @@ void TestSqlLog::filesThatAreNoRegularFileAreLeftAlone()
     Losses losses;
     losses.listen(log, this);
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(log->addLog(entry(0, 5, kBase.addSecs(i))), 1);
+        QCOMPARE(log->addLog(logEntry(0, 5, kBase.addSecs(i))), 1);
     if (!writable)
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
     if (kept)
@@ -895,7 +871,7 @@ void TestSqlLog::filesThatAreNoRegularFileAreLeftAlone()
 
 void TestSqlLog::newDatabaseIsOwnerOnly()
 {
-    fill({entry(0, 1, kBase)});
+    fill({logEntry(0, 1, kBase)});
     QCOMPARE(modeOf(m_file), 0600);
     // And the one that replaces a damaged file.
     CSqlLogManager::UnInstance();
@@ -904,7 +880,7 @@ void TestSqlLog::newDatabaseIsOwnerOnly()
     spoiled.write(QByteArray("no database ").repeated(400));
     spoiled.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("damaged database kept as")));
-    fill({entry(0, 2, kBase)});
+    fill({logEntry(0, 2, kBase)});
     QCOMPARE(modeOf(m_file), 0600);
     QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo")), (QList<QVariantList>{{2}}));
 }
@@ -941,7 +917,7 @@ void TestSqlLog::entriesWaitForTheUserHandedOverAtLogin()
     CAppPaths::setProgramFolder(m_dir->path());
     CSqlLogManager *log = CSqlLogManager::Instance();
     const QDateTime at(QDate(2024, 5, 6), QTime(7, 8, 9));
-    QCOMPARE(log->addLog(entry(0, 6, at)), 1);
+    QCOMPARE(log->addLog(logEntry(0, 6, at)), 1);
     QVERIFY(log->databaseFile().isEmpty());
 
     log->setLoggedInUser(QStringLiteral("ops"), 2);
@@ -949,7 +925,7 @@ void TestSqlLog::entriesWaitForTheUserHandedOverAtLogin()
     m_file = m_dir->filePath(QStringLiteral("data/platformusers/ops/logs.db"));
     QCOMPARE(log->databaseFile(), m_file);
     log->setLoggedInUser(QStringLiteral("other"), 0);
-    QCOMPARE(log->addLog(entry(0, 7, at)), 1);
+    QCOMPARE(log->addLog(logEntry(0, 7, at)), 1);
     QVERIFY(log->waitWritten(20000));
     QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo order by id")),
              (QList<QVariantList>{{6}, {7}}));
@@ -963,7 +939,7 @@ QTEST_GUILESS_MAIN(TestSqlLog)
 // of each text, which is all a record holds.
 void TestSqlLog::hugeTextsAreReadAsTheirStart()
 {
-    fill({entry(0, 5, kBase, 3, 1, "short"), entry(0, 5, kBase.addSecs(1), 3, 1, "x")});
+    fill({logEntry(0, 5, kBase, 3, 1, "short"), logEntry(0, 5, kBase.addSecs(1), 3, 1, "x")});
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("huge"));
         db.setDatabaseName(m_file);
@@ -1024,7 +1000,7 @@ void TestSqlLog::fileWithoutIndexesGainsThemAndKeepsItsRows()
     QVERIFY(rows(indexes).isEmpty());
 
     // The next open adds the indexes; the old rows stay as they were and new ones follow.
-    fill({entry(0, 7, kBase.addSecs(3))});
+    fill({logEntry(0, 7, kBase.addSecs(3))});
     QCOMPARE(rows(indexes), (QList<QVariantList>{{"alarmLogInfo"}, {"operateLogInfo"}}));
     QCOMPARE(rows(allOps).mid(0, 2), ops);
     QCOMPARE(rows(allOps).size(), 3);
@@ -1042,11 +1018,11 @@ void TestSqlLog::pagesFarFromTheirStartMatchTheWholeTable()
     constexpr int kOld = 12000;
     constexpr int kRecent = 300;
     QList<PYX_LogInfo> entries;
-    entries << entry(0, 6, kBase.addSecs(3600));
+    entries << logEntry(0, 6, kBase.addSecs(3600));
     for (int i = 0; i < kOld; ++i)
-        entries << entry(0, 5, kBase.addDays(-10).addSecs(i));
+        entries << logEntry(0, 5, kBase.addDays(-10).addSecs(i));
     for (int i = 0; i < kRecent; ++i)
-        entries << entry(0, 5 + i % 2, kBase.addSecs(i));
+        entries << logEntry(0, 5 + i % 2, kBase.addSecs(i));
     fill(entries);
     const QDateTime from = kBase, to = kBase.addSecs(7200);
 
@@ -1096,7 +1072,7 @@ void TestSqlLog::overlongSideLinesAreSkippedWhole()
     }
     QTest::ignoreMessage(QtInfoMsg,
                          QRegularExpression(QStringLiteral("3 entries imported .*\\(2 unreadable lines\\)")));
-    fill({entry(0, 1, kBase.addDays(1))});
+    fill({logEntry(0, 1, kBase.addDays(1))});
     QVERIFY(!QFileInfo::exists(side));
     QCOMPARE(rows(QStringLiteral("select DeviceID, length(Info) from operateLogInfo where SubLogType = 7 "
                                  "order by id")),
@@ -1111,14 +1087,14 @@ void TestSqlLog::overlongSideLinesAreSkippedWhole()
 void TestSqlLog::searchDuringTheImportSeesWhatIsWritten()
 {
     constexpr int kLines = 100000;
-    fill({entry(0, 1, kBase)});
+    fill({logEntry(0, 1, kBase)});
     CSqlLogManager::UnInstance();
     const QString side = m_file + QStringLiteral(".unwritten");
     const QDateTime first = kBase.addDays(1);
     const QDateTime last = first.addSecs(kLines - 1);
     QVERIFY(writeSideFile(side, kLines, first));
     CSqlLogManager *log = CSqlLogManager::Instance();
-    QCOMPARE(log->addLog(entry(0, 2, kBase.addDays(2))), 1); // opens the log, which imports
+    QCOMPARE(log->addLog(logEntry(0, 2, kBase.addDays(2))), 1); // opens the log, which imports
     bool sawPart = false;
     QStringList failures;
     while (!sawPart && !log->waitWritten(0)) {
@@ -1146,7 +1122,7 @@ void TestSqlLog::searchDuringTheImportSeesWhatIsWritten()
     QVERIFY(lines.readAll().endsWith(sideLineText(kBase.addDays(2), 0, 2, 3)));
     lines.close();
 
-    fill({entry(0, 3, kBase.addDays(3))});
+    fill({logEntry(0, 3, kBase.addDays(3))});
     QVERIFY(!QFileInfo::exists(side));
     QCOMPARE(rows(QLatin1String(kImportFaults)), (QList<QVariantList>{{0}}));
     QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 7")),
@@ -1174,9 +1150,9 @@ void TestSqlLog::importStoppedByAFullDiskKeepsTheOrder()
         FileSizeLimit limit;
         if (!limit.set(512 * 1024))
             QSKIP("no file size limit of its own");
-        QCOMPARE(log->addLog(entry(0, 1, kBase.addDays(1))), 1);
+        QCOMPARE(log->addLog(logEntry(0, 1, kBase.addDays(1))), 1);
         QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
-        QCOMPARE(log->addLog(entry(0, 2, kBase.addDays(2))), 1);
+        QCOMPARE(log->addLog(logEntry(0, 2, kBase.addDays(2))), 1);
         QVERIFY(QFileInfo::exists(side));
     }
     QVERIFY(log->waitWritten(60000));
@@ -1210,7 +1186,7 @@ void TestSqlLog::failedSearchIsToldWithItsReason()
     if (busy) {
         QList<PYX_LogInfo> entries;
         for (int i = 0; i < 300; ++i)
-            entries << entry(0, 5, kBase.addSecs(i));
+            entries << logEntry(0, 5, kBase.addSecs(i));
         fill(entries);
         QCOMPARE(search(128, from, to, 0, 0, 0).numbers.value(1), 129);
         holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
@@ -1254,7 +1230,7 @@ void TestSqlLog::entriesLostAtTheEndAreKeptForTheExitMessage()
     CSqlLogManager *log = CSqlLogManager::Instance();
     QSignalSpy told(log, &CSqlLogManager::writeFailed);
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(log->addLog(entry(0, 5, kBase.addSecs(i))), 1);
+        QCOMPARE(log->addLog(logEntry(0, 5, kBase.addSecs(i))), 1);
     QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("10 entries lost")));
     CSqlLogManager::UnInstance();
@@ -1263,7 +1239,7 @@ void TestSqlLog::entriesLostAtTheEndAreKeptForTheExitMessage()
     if (disk.real())
         QCOMPARE(loss.error, m_file + QStringLiteral(".unwritten: disk full"));
     QVERIFY(disk.free());
-    fill({entry(0, 6, kBase)});
+    fill({logEntry(0, 6, kBase)});
     CSqlLogManager::UnInstance();
     QCOMPARE(CSqlLogManager::lostAtEnd().count, 0);
 }
@@ -1284,7 +1260,7 @@ void TestSqlLog::endUnderAnotherProgramsLockWaitsForNoLock()
     constexpr int kEntries = 50;
     constexpr int kEndBoundMs = 3000;
     const QString side = m_file + QStringLiteral(".unwritten");
-    fill({entry(0, 1, kBase)});
+    fill({logEntry(0, 1, kBase)});
     if (!openBefore)
         CSqlLogManager::UnInstance();
     {
@@ -1295,7 +1271,7 @@ void TestSqlLog::endUnderAnotherProgramsLockWaitsForNoLock()
         CSqlLogManager *log = CSqlLogManager::Instance();
         QSignalSpy told(log, &CSqlLogManager::writeFailed);
         for (int i = 0; i < kEntries; ++i)
-            QCOMPARE(log->addLog(entry(0, 2, kBase.addSecs(i))), 1);
+            QCOMPARE(log->addLog(logEntry(0, 2, kBase.addSecs(i))), 1);
         std::unique_ptr<QThread> ending(QThread::create([] { CSqlLogManager::UnInstance(); }));
         ending->start();
         const bool ended = ending->wait(QDeadlineTimer(kEndBoundMs));
@@ -1312,7 +1288,7 @@ void TestSqlLog::endUnderAnotherProgramsLockWaitsForNoLock()
         holder.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-    fill({entry(0, 3, kBase)});
+    fill({logEntry(0, 3, kBase)});
     QVERIFY(!QFileInfo::exists(side));
     QCOMPARE(rows(QStringLiteral("select SubLogType, count(*) from operateLogInfo group by SubLogType")),
              (QList<QVariantList>{{1, 1}, {2, kEntries}, {3, 1}}));

@@ -180,21 +180,40 @@ private slots:
 
     void unwritableLogIsReported_data()
     {
-        QTest::addColumn<bool>("pipe");
-        QTest::newRow("a file in the folder's place") << false;
+        QTest::addColumn<QString>("refusedAs"); // the type the opener refuses; none: the opening fails
+        QTest::newRow("a file in the folder's place") << QString();
         // Opened as it came, the pipe held the GUI thread until a reader came.
-        QTest::newRow("a pipe in the log's place") << true;
+        QTest::newRow("a pipe in the log's place") << "a pipe";
+        // The log is the program's own: never written through a link.
+        QTest::newRow("a link in the log's place") << "a symbolic link";
     }
 
     void unwritableLogIsReported()
     {
-        QFETCH(bool, pipe);
-        if (pipe) {
-            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("UploadLog")));
-            QCOMPARE(::mkfifo(QFile::encodeName(CTcpSocket::logFilePath()).constData(), 0600), 0);
-        } else {
+        QFETCH(QString, refusedAs);
+        const QString path = CTcpSocket::logFilePath();
+        const QString target = m_dir->filePath(QStringLiteral("target"));
+        if (refusedAs.isEmpty()) {
             QFile blocker(m_dir->filePath(QStringLiteral("UploadLog")));
             QVERIFY(blocker.open(QIODevice::WriteOnly));
+            // The opening fails: nothing is refused for its type.
+            QTest::failOnWarning(QRegularExpression(QStringLiteral("not a regular file")));
+        } else {
+            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("UploadLog")));
+            if (refusedAs == QLatin1String("a pipe")) {
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            } else {
+                QFile t(target);
+                QVERIFY(t.open(QIODevice::WriteOnly) && t.write("target") == 6);
+                QCOMPARE(
+                    ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+            }
+            // The message record and the answer record.
+            for (int i = 0; i < 2; ++i)
+                QTest::ignoreMessage(
+                    QtWarningMsg,
+                    qPrintable(
+                        QStringLiteral("not a regular file, not written: %1 (%2)").arg(path, refusedAs)));
         }
 
         CUploadServer server(5, "OK 1\n");
@@ -207,6 +226,11 @@ private slots:
         QCOMPARE(toasts.count(), 2); // the message record and the answer record
         for (const QList<QVariant> &toast : toasts)
             QCOMPARE(toast.at(0).toString(), QStringLiteral("Can not creat log.txt!"));
+        if (refusedAs == QLatin1String("a symbolic link")) {
+            QFile t(target);
+            QVERIFY(t.open(QIODevice::ReadOnly));
+            QCOMPARE(t.readAll(), QByteArray("target"));
+        }
     }
 };
 

@@ -177,7 +177,7 @@ private slots:
             QVERIFY2(lines.contains(QStringLiteral("written 10")), qPrintable(log));
         if (pipes.size() == 2) {
             // The login and logout entries: how many and why, in a box and the run log.
-            const QString why = QStringLiteral("(%1logs.db.unwritten: not a regular file)").arg(user);
+            const QString why = QStringLiteral("(%1logs.db.unwritten: a pipe)").arg(user);
             QVERIFY2(lines.contains(QStringLiteral("client log lost 2 ") + why), qPrintable(log));
             const qsizetype box = lines.indexOf(QStringLiteral(
                 "box The client log could not be written: 2 entries were lost as the program ended."));

@@ -211,15 +211,14 @@ void startBridge(QApplication &app)
                      });
     // A side file of the log that cannot be read keeps its entries: the operator hears
     // why, once.
-    QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::sideFileUnreadable, &app,
-                     [](const QString &error) {
-                         if (!CSqlLogManager::exists())
-                             return;
-                         FancyMessageBox::showMessage(
-                             QObject::tr("The client log cannot read its unwritten entries (%1). They stay "
-                                         "in that file.")
-                                 .arg(error));
-                     });
+    QObject::connect(
+        CSqlLogManager::Instance(), &CSqlLogManager::sideFileUnreadable, &app, [](const QString &error) {
+            if (!CSqlLogManager::exists())
+                return;
+            FancyMessageBox::showMessage(
+                QObject::tr("Unwritten client log entries cannot be read (%1). They stay in that file.")
+                    .arg(error));
+        });
     // Entries beyond what memory keeps while neither file can be written are lost: how
     // many, and why.
     QObject::connect(CSqlLogManager::Instance(), &CSqlLogManager::entriesLost, &app,

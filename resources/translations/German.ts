@@ -13079,8 +13079,8 @@ QSlider::handle:vertical
         </translation>
     </message>
     <message>
-        <source>The client log cannot read its unwritten entries (%1). They stay in that file.</source>
-        <translation>Das Client-Protokoll kann seine nicht geschriebenen Einträge nicht lesen (%1). Sie bleiben in dieser Datei.</translation>
+        <source>Unwritten client log entries cannot be read (%1). They stay in that file.</source>
+        <translation>Nicht geschriebene Client-Protokolleinträge nicht lesbar (%1). Sie bleiben in der Datei.</translation>
     </message>
 </context>
 <context>

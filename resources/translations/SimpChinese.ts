@@ -13071,8 +13071,8 @@ QSlider::handle:vertical
         </translation>
     </message>
     <message>
-        <source>The client log cannot read its unwritten entries (%1). They stay in that file.</source>
-        <translation>客户端日志无法读取其未写入的条目（%1）。这些条目保留在该文件中。</translation>
+        <source>Unwritten client log entries cannot be read (%1). They stay in that file.</source>
+        <translation>无法读取客户端日志的未写入条目（%1），这些条目保留在该文件中。</translation>
     </message>
 </context>
 <context>

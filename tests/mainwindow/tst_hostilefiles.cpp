@@ -168,9 +168,17 @@ private slots:
         QVERIFY(QDir().mkpath(user));
         for (const QString &pipe : pipes)
             QCOMPARE(::mkfifo(QFile::encodeName(user + pipe).constData(), 0600), 0);
+        // A side file that cannot be read is told in the toast, with the reason.
+        if (pipes == QStringList{QStringLiteral("logs.db.unwritten")})
+            script =
+                QStringLiteral("waittoast Unwritten client log entries cannot be read (%1logs.db.unwritten: "
+                               "a pipe). They stay in that file.;")
+                    .arg(user)
+                + script;
         const QStringList lines = run(p, script);
         const QString log = lines.join(QLatin1Char('|'));
         QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(log));
+        QVERIFY2(!log.contains(QLatin1String("timeout waittoast")), qPrintable(log));
         for (const QString &pipe : pipes)
             QVERIFY(QFileInfo(user + pipe).isFile() == false && QFileInfo::exists(user + pipe));
         if (!script.isEmpty())

@@ -596,6 +596,33 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
+    // A rollback that cannot complete (the maps mount full while the picture moved aside
+    // comes back) keeps the files moved aside with the journal; the next start completes it.
+    void unfinishedRollbackKeepsTheFilesMovedAside()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        const QString maps = p.user() + QStringLiteral("/maps");
+        Mount disk;
+        if (!disk.tmpfs(maps, QStringLiteral("1m")))
+            QSKIP("this test may not mount a file system");
+        writeFile(maps + QStringLiteral("/old.png"), QByteArray(600000, 'o'));
+        writeFile(p.backup() + QStringLiteral("/maps/new.png"), QByteArray(600000, 'n'));
+        writeFile(p.backup() + QStringLiteral("/maps/new2.png"), "small");
+        const Tree before = treeOf(p.user());
+        QByteArray output;
+        // Moves: old.png aside, new.png in, new2.png in (fails).
+        QCOMPARE(p.runQuillon(
+                     p.arguments(),
+                     {QStringLiteral("QUILLON_TEST_POLL_MS=0"), QStringLiteral("QUILLON_TEST_FAIL_MOVE=3")},
+                     &output),
+                 1);
+        QVERIFY2(output.contains("not every file is back yet"), output.constData());
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
     // Nothing is written through a link: not through one in the place of maps (the backup
     // is refused, the link's folder keeps its files and mode), nor of the work folders,
     // nor of a file the restore places (the link goes aside and comes back).

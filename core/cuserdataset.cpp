@@ -18,6 +18,10 @@
 
 #include <algorithm>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 const QString CUserDataSet::MapsFolder = QStringLiteral("maps");
 const QString CUserDataSet::MapFile = QStringLiteral("map.xml");
 const QStringList CUserDataSet::ProgramFiles = {QStringLiteral("logs.db"), QStringLiteral("config.ini"),
@@ -150,6 +154,64 @@ QString comparable(const QString &path)
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
 }
 
+bool isControl(QChar c)
+{
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
+           || c.category() == QChar::Separator_Paragraph;
+}
+
+// A name the program could never have made: not UTF-8, or holding a line break or another
+// control character.
+bool isUnusable(const QByteArray &raw)
+{
+    const QString name = QString::fromUtf8(raw);
+    return name.toUtf8() != raw || std::any_of(name.cbegin(), name.cend(), &isControl);
+}
+
+// A name for a message: line breaks, control characters and bytes that are not UTF-8
+// escaped.
+QString shownName(const QByteArray &raw)
+{
+    const QString name = QString::fromUtf8(raw);
+    QString out;
+    if (name.toUtf8() != raw) {
+        for (const char byte : raw) {
+            const auto b = static_cast<unsigned char>(byte);
+            out += b >= 0x20 && b < 0x7f ? QString(QLatin1Char(byte))
+                                         : QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
+        }
+        return out;
+    }
+    for (const QChar c : name) {
+        if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (isControl(c))
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Names of the regular files directly in folder that accept takes, as their bytes.
+QList<QByteArray> rawFileNames(const QString &folder, bool (*accept)(const QString &))
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        struct stat st
+        {
+        };
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && accept(QString::fromUtf8(entry->d_name)))
+            names << QByteArray(entry->d_name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
 } // namespace
 
 bool CUserDataSet::isDataFileName(const QString &name)
@@ -223,6 +285,21 @@ QStringList CUserDataSet::caseClashes(const QString &folder)
         out << maps;
     else
         out << clashing(mapPictures(folder), MapsFolder + QLatin1Char('/'));
+    return out;
+}
+
+QStringList CUserDataSet::unusableNames(const QString &folder)
+{
+    QStringList out;
+    for (const QByteArray &raw : rawFileNames(folder, &isDataFileName))
+        if (isUnusable(raw))
+            out << shownName(raw);
+    const QString maps = mapsFolder(folder);
+    if (QFileInfo(maps).isDir() && !QFileInfo(maps).isSymLink())
+        for (const QByteArray &raw : rawFileNames(maps, &isMapPictureName))
+            if (isUnusable(raw))
+                out << MapsFolder + QLatin1Char('/') + shownName(raw);
+    out.sort();
     return out;
 }
 

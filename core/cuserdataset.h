@@ -45,6 +45,10 @@ public:
     // ("logs.db" and "LOGS.DB", "maps/a.png" and "maps/A.PNG", two maps folders): such a
     // folder cannot be restored, as one file of the user's would have to take two.
     static QStringList caseClashes(const QString &folder);
+    // Names of the set in folder that the program could never use (not UTF-8, a line
+    // break or another control character), for a message: line breaks as "\n", other
+    // control characters as "\u0009", bytes that are not UTF-8 as "\xe9"; sorted.
+    static QStringList unusableNames(const QString &folder);
     // Names for a message: the first four, then "..." when there are more.
     static QString listedNames(const QStringList &names);
     // File names of the pictures a map file names (its "image" attributes), in the

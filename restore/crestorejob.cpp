@@ -22,7 +22,6 @@
 #include <csignal>
 #include <cstdio>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -190,64 +189,6 @@ bool isOwnPath(const QString &path)
     });
 }
 
-bool isControl(QChar c)
-{
-    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line
-           || c.category() == QChar::Separator_Paragraph;
-}
-
-// A name the program could never have made: not UTF-8, or holding a line break or another
-// control character.
-bool isUnusable(const QByteArray &raw)
-{
-    const QString name = QString::fromUtf8(raw);
-    return name.toUtf8() != raw || std::any_of(name.cbegin(), name.cend(), &isControl);
-}
-
-// A name for a message: line breaks, control characters and bytes that are not UTF-8
-// escaped.
-QString shownName(const QByteArray &raw)
-{
-    const QString name = QString::fromUtf8(raw);
-    QString out;
-    if (name.toUtf8() != raw) {
-        for (const char byte : raw) {
-            const auto b = static_cast<unsigned char>(byte);
-            out += b >= 0x20 && b < 0x7f ? QString(QLatin1Char(byte))
-                                         : QStringLiteral("\\x%1").arg(b, 2, 16, QLatin1Char('0'));
-        }
-        return out;
-    }
-    for (const QChar c : name) {
-        if (c == QLatin1Char('\n'))
-            out += QStringLiteral("\\n");
-        else if (isControl(c))
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
-}
-
-// Names of the regular files directly in folder that accept takes, as their bytes.
-QList<QByteArray> rawFileNames(const QString &folder, bool (*accept)(const QString &))
-{
-    QList<QByteArray> names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return names;
-    while (const dirent *entry = ::readdir(dir)) {
-        struct stat st
-        {
-        };
-        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && accept(QString::fromUtf8(entry->d_name)))
-            names << QByteArray(entry->d_name);
-    }
-    ::closedir(dir);
-    return names;
-}
-
 } // namespace
 
 CRestoreJob::CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder)
@@ -279,21 +220,6 @@ QString CRestoreJob::unusableNamesIn(const QString &folder, const QStringList &n
         .arg(folder, CUserDataSet::listedNames(names));
 }
 
-QStringList CRestoreJob::unusableNames(const QString &folder)
-{
-    QStringList out;
-    for (const QByteArray &raw : rawFileNames(folder, &CUserDataSet::isDataFileName))
-        if (isUnusable(raw))
-            out << shownName(raw);
-    const QString maps = CUserDataSet::mapsFolder(folder);
-    if (typeOf(maps) == S_IFDIR)
-        for (const QByteArray &raw : rawFileNames(maps, &CUserDataSet::isMapPictureName))
-            if (isUnusable(raw))
-                out << CUserDataSet::MapsFolder + QLatin1Char('/') + shownName(raw);
-    out.sort();
-    return out;
-}
-
 bool CRestoreJob::run(QString *error)
 {
     // An empty or foreign folder would only empty the user's maps.
@@ -305,7 +231,7 @@ bool CRestoreJob::run(QString *error)
         *error = caseClashesIn(m_source, clashes);
         return false;
     }
-    if (const QStringList unusable = unusableNames(m_source); !unusable.isEmpty()) {
+    if (const QStringList unusable = CUserDataSet::unusableNames(m_source); !unusable.isEmpty()) {
         *error = unusableNamesIn(m_source, unusable);
         return false;
     }
@@ -605,7 +531,7 @@ QString CRestoreJob::checkArguments(const QStringList &arguments, const QString 
         return noBackupIn(arguments.at(0));
     if (const QStringList clashes = CUserDataSet::caseClashes(source); !clashes.isEmpty())
         return caseClashesIn(arguments.at(0), clashes);
-    if (const QStringList unusable = unusableNames(source); !unusable.isEmpty())
+    if (const QStringList unusable = CUserDataSet::unusableNames(source); !unusable.isEmpty())
         return unusableNamesIn(arguments.at(0), unusable);
     return QString();
 }

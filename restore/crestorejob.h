@@ -58,10 +58,6 @@ public:
     // inside the user folder.
     static QString checkArguments(const QStringList &arguments, const QString &programFolder);
 
-    // The names of the backed-up set in folder that the program could never use (not
-    // UTF-8, line breaks or other control characters), escaped for a message.
-    static QStringList unusableNames(const QString &folder);
-
 private:
     struct Entry
     {

@@ -285,6 +285,14 @@ void CBackupWidget::onDevicesImportClicked()
                                          .arg(CUserDataSet::listedNames(clashes)));
         return;
     }
+    // Names the program could never have written (line breaks, control characters, not
+    // UTF-8) are refused by Quillon too.
+    if (const QStringList unusable = CUserDataSet::unusableNames(source); !unusable.isEmpty()) {
+        FancyMessageBox::showMessage(tr("The recovery path holds names the program cannot use (line breaks, "
+                                        "control characters, not UTF-8): %1")
+                                         .arg(CUserDataSet::listedNames(unusable)));
+        return;
+    }
     const int answer =
         CMessageBox::question(QApplication::activeWindow(), tr("Prompt"),
                               tr("Recovery data need reboot the application, do you reboot application now?"),

@@ -1023,6 +1023,10 @@
         <source>The recovery path holds files whose names differ only in case: %1</source>
         <translation>Der Wiederherstellungsordner enthält Dateien, deren Namen sich nur in Groß- und Kleinschreibung unterscheiden: %1</translation>
     </message>
+    <message>
+        <source>The recovery path holds names the program cannot use (line breaks, control characters, not UTF-8): %1</source>
+        <translation>Der Wiederherstellungsordner enthält Namen, die das Programm nicht verwenden kann (Zeilenumbrüche, Steuerzeichen, kein UTF-8): %1</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

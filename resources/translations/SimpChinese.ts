@@ -1023,6 +1023,10 @@
         <source>The recovery path holds files whose names differ only in case: %1</source>
         <translation>恢复路径中有仅大小写不同的同名文件：%1</translation>
     </message>
+    <message>
+        <source>The recovery path holds names the program cannot use (line breaks, control characters, not UTF-8): %1</source>
+        <translation>恢复路径中有程序无法使用的名称（换行符、控制字符、非 UTF-8）：%1</translation>
+    </message>
 </context>
 <context>
     <name>CBallastChannelSet</name>

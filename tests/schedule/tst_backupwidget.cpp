@@ -373,6 +373,10 @@ private slots:
         QTest::newRow("two maps folders") << "TARGET/maps2" << clash + "MAPS, maps";
         QTest::newRow("many, the first named")
             << "TARGET/many" << clash + "CONFIG.INI, config.ini, LOGS.DB, logs.db, ...";
+        QTest::newRow("a name with line breaks")
+            << "TARGET/broken"
+            << "The recovery path holds names the program cannot use (line breaks, control characters, not "
+               "UTF-8): maps/a\\n0 logs.db\\nb.png";
     }
 
     void recoveryChecks()
@@ -392,6 +396,7 @@ private slots:
             write(target() + QStringLiteral("/many/") + QLatin1String(name), "");
         write(target() + QStringLiteral("/maps2/maps/a.png"), "png");
         write(target() + QStringLiteral("/maps2/MAPS/b.png"), "png");
+        write(target() + QStringLiteral("/broken/maps/a\n0 logs.db\nb.png"), "png");
         path.replace(QStringLiteral("USER"), user()).replace(QStringLiteral("TARGET"), target());
         toast.replace(QStringLiteral("TARGET"), target());
         CBackupWidget page;

@@ -4,6 +4,7 @@
 #include "bridge/calarmsoundplayer.h"
 #include "bridge/cglobaldata.h"
 #include "bridge/cgloballogic.h"
+#include "core/chooserfolder.h"
 #include "core/cmainini.h"
 #include "core/csavecheck.h"
 #include "widgets/fancymessagebox.h"
@@ -149,10 +150,11 @@ void CAlarmGlobalConfigWidget::onBrowseSound(int row)
 {
     if (row < 0 || row >= RowCount)
         return;
-    const QString file =
-        QFileDialog::getOpenFileName(this, tr("Select Sound File"), QString(), tr("Sound File") + "(*.wav)");
+    QLineEdit *field = findChild<QLineEdit *>(QLatin1String(kRows[row].fileField));
+    const QString file = QFileDialog::getOpenFileName(
+        this, tr("Select Sound File"), chooserStartFolder(field->text()), tr("Sound File") + "(*.wav)");
     if (!file.isEmpty())
-        findChild<QLineEdit *>(QLatin1String(kRows[row].fileField))->setText(file);
+        field->setText(file);
 }
 
 void CAlarmGlobalConfigWidget::onAlarmRecordStateChanged(int state)

@@ -1,6 +1,8 @@
 #include "calarmlinkwidget.h"
 #include "ui_calarmlinkwidget.h"
 
+#include "core/chooserfolder.h"
+
 #include <QFileDialog>
 #include <QShowEvent>
 
@@ -22,8 +24,9 @@ void CAlarmLinkWidget::setType(int type)
 
 void CAlarmLinkWidget::onBtnBrowse()
 {
-    const QString file =
-        QFileDialog::getOpenFileName(this, tr("Select Sound File"), QString(), tr("Sound File") + "(*.wav)");
+    const QString file = QFileDialog::getOpenFileName(this, tr("Select Sound File"),
+                                                      chooserStartFolder(ui->lineEditSoundPath->text()),
+                                                      tr("Sound File") + "(*.wav)");
     if (!file.isEmpty())
         ui->lineEditSoundPath->setText(file);
 }

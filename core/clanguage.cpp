@@ -36,17 +36,6 @@ void CLanguage::applyLocale()
     QLocale::setDefault(numberLocale());
 }
 
-QString CLanguage::dateTimeFormat()
-{
-    const QLocale locale = numberLocale();
-    QString date = locale.dateFormat(QLocale::ShortFormat);
-    if (!date.contains(QLatin1String("yyyy")))
-        date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    // The 24-hour clock in every language: a search's end is 23:59:59, and the fields
-    // keep their width.
-    return date + QStringLiteral(" HH:mm:ss");
-}
-
 QString CLanguage::decimal(double value, int decimals)
 {
     // C's rounding, so that English reads as it always did; only the point follows the language.

@@ -29,10 +29,6 @@ public:
     // Makes numberLocale() the program's default: date and time edits, calendars and
     // validators then follow the language shown. Called once the catalogue is installed.
     static void applyLocale();
-    // A date as numberLocale() writes it, with the year in four digits, and the time on
-    // the 24-hour clock with seconds: "14.12.2026 23:59:59" in German, "2026/12/14
-    // 23:59:59" in Chinese, "12/14/2026 23:59:59" in English.
-    static QString dateTimeFormat();
     // value with the given decimals, as C's "%0.<decimals>f" writes it, with the decimal
     // point of numberLocale(): "1.8" in English, "1,8" in German.
     static QString decimal(double value, int decimals);

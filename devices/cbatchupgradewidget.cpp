@@ -4,6 +4,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
+#include "core/chooserfolder.h"
 #include "devices/devicehelpers.h"
 #include "widgets/citemprocessbardelegate.h"
 #include "widgets/cloadingwidget.h"
@@ -107,8 +108,9 @@ CBatchUpgradeWidget::~CBatchUpgradeWidget() = default;
 
 void CBatchUpgradeWidget::onBtnUpgradeFileBroswe()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Upgrade File"), QStringLiteral("/"),
-                                                      QStringLiteral("*.zip *.bin"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Upgrade File"), chooserStartFolder(m_ui->lineEditUpgradeFilePath->text()),
+        QStringLiteral("*.zip *.bin"));
     if (path.isEmpty())
         return;
     if (path.size() > MaxPathLength) {

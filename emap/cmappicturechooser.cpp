@@ -30,9 +30,6 @@ std::unique_ptr<QFileDialog> CMapPictureChooser::makeDialog(QWidget *parent)
                                                 startFolder(), QStringLiteral("*.png *.xpm *.jpg *.bmp"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    // The skin pads the text buttons of dialogs; the small icon buttons of the file dialog's
-    // tool bar would keep a dot of their icon.
-    dialog->setStyleSheet(QStringLiteral("QToolButton { padding: 1px; }"));
     return dialog;
 }
 

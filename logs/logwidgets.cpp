@@ -1,6 +1,6 @@
 #include "logs/logwidgets.h"
 
-#include "core/clanguage.h"
+#include "core/cdatetimeformat.h"
 #include "widgets/captionfit.h"
 
 #include <QCoreApplication>
@@ -57,8 +57,8 @@ void setupLogTable(QTableView *table, QStandardItemModel *model, const char *con
 void setupTimeSpan(QDateTimeEdit *begin, QDateTimeEdit *end)
 {
     const QDate today = QDate::currentDate();
-    begin->setDisplayFormat(CLanguage::dateTimeFormat());
-    end->setDisplayFormat(CLanguage::dateTimeFormat());
+    begin->setDisplayFormat(CDateTimeFormat::format(CDateTimeFormat::language()));
+    end->setDisplayFormat(CDateTimeFormat::format(CDateTimeFormat::language()));
     begin->setContextMenuPolicy(Qt::NoContextMenu);
     end->setContextMenuPolicy(Qt::NoContextMenu);
     begin->setDateTime(QDateTime(today, QTime(0, 0, 0)));

@@ -3,10 +3,12 @@
 #include "ui_clprblacklistopertionwidget.h"
 
 #include "bridge/cgloballogic.h"
+#include "core/cdatetimeformat.h"
 #include "core/fixedtext.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QDate>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -36,6 +38,9 @@ CLPRBlackListOpertionWidget::CLPRBlackListOpertionWidget(QWidget *parent)
     ui->comboBoxBlackWhiteList->addItem(tr("Black List"));
     ui->comboBoxSeekMode->addItem(tr("Plate"));
     ui->comboBoxSeekMode->addItem(tr("Date"));
+    for (QDateEdit *edit : {ui->dateEditBegin, ui->dateEditEnd})
+        edit->setDisplayFormat(
+            CDateTimeFormat::format(CDateTimeFormat::language(), CDateTimeFormat::Part::Date));
     ui->dateEditBegin->setDate(QDate::currentDate());
     ui->dateEditEnd->setDate(QDate::currentDate().addDays(1));
     using W = CLPRBlackListOpertionWidget;

@@ -1,6 +1,6 @@
 #include "playback/cdownloadbytimedialog.h"
 
-#include "core/clanguage.h"
+#include "core/cdatetimeformat.h"
 #include "playback/playbackrecords.h"
 #include "widgets/fancymessagebox.h"
 #include "widgets/captionfit.h"
@@ -14,13 +14,15 @@
 using namespace PlaybackRecords;
 
 CDownloadByTimeDialog::CDownloadByTimeDialog(PYX_RecordInfo *record, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+    : CBoxDialog(QStringLiteral("CDownloadByTimeDialog"), parent)
     , m_record(record)
 {
+    // Framed and titled like the program's other dialogs; found by its class's name.
     setObjectName(QStringLiteral("CDownloadByTimeDialog"));
+    setWindowTitle(tr("Time Download"));
     auto *layout = new QGridLayout(this);
     layout->setSpacing(4);
-    layout->setContentsMargins(10, 25, 10, 10);
+    layout->setContentsMargins(10, titleHeight() + 10, 10, 10);
     const QDateTime begin = recordTime(record->begin);
     const QDateTime end = recordTime(record->end);
     m_beginEdit = new QDateTimeEdit(this);
@@ -28,7 +30,7 @@ CDownloadByTimeDialog::CDownloadByTimeDialog(PYX_RecordInfo *record, QWidget *pa
     m_endEdit = new QDateTimeEdit(this);
     m_endEdit->setObjectName(QStringLiteral("endEdit"));
     for (QDateTimeEdit *edit : {m_beginEdit, m_endEdit}) {
-        edit->setDisplayFormat(CLanguage::dateTimeFormat());
+        edit->setDisplayFormat(CDateTimeFormat::format(CDateTimeFormat::language()));
         edit->setDateTimeRange(begin, end);
     }
     m_beginEdit->setDateTime(begin);

@@ -2,15 +2,15 @@
 #define CDOWNLOADBYTIMEDIALOG_H
 
 #include "bridge/pyxmetatypes.h"
+#include "widgets/cboxdialog.h"
 
 #include <QDateTime>
-#include <QDialog>
 
 class QDateTimeEdit;
 
 // Chooses the stretch of one record file to download, within the record's begin and
 // end. Accepted only with a begin earlier than the end.
-class CDownloadByTimeDialog : public QDialog
+class CDownloadByTimeDialog : public CBoxDialog
 {
     Q_OBJECT
 

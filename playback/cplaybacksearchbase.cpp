@@ -1,6 +1,6 @@
 #include "playback/cplaybacksearchbase.h"
 
-#include "core/clanguage.h"
+#include "core/cdatetimeformat.h"
 #include "core/skin.h"
 #include "playback/cplaybackports.h"
 #include "playback/cplaybacktreeport.h"
@@ -85,7 +85,7 @@ CPlaybackSearchBase::CPlaybackSearchBase(QWidget *parent, int treeMode, const QS
     m_endEdit = new QDateTimeEdit(QDateTime(today, QTime(23, 59, 59)), this);
     m_endEdit->setObjectName(QStringLiteral("dateTimeEditEnd"));
     for (QDateTimeEdit *edit : {m_beginEdit, m_endEdit}) {
-        edit->setDisplayFormat(CLanguage::dateTimeFormat());
+        edit->setDisplayFormat(CDateTimeFormat::format(CDateTimeFormat::language()));
         edit->setCurrentSection(QDateTimeEdit::DaySection);
         edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }

@@ -2,6 +2,7 @@
 
 #include "bridge/cgloballogic.h"
 #include "platform/cregularfile.h"
+#include "core/chooserfolder.h"
 #include "core/cinifile.h"
 #include "core/cmainini.h"
 #include "core/csavecheck.h"
@@ -154,7 +155,8 @@ QString CAlarmPromptConfig::settingsFile() const
 void CAlarmPromptConfig::chooseFile(int row)
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, tr("Open File"), QString(), tr(kRows[std::size_t(row)].filter) + QStringLiteral("(*.wav)"));
+        this, tr("Open File"), chooserStartFolder(m_paths[std::size_t(row)]->text()),
+        tr(kRows[std::size_t(row)].filter) + QStringLiteral("(*.wav)"));
     if (!file.isEmpty())
         m_paths[std::size_t(row)]->setText(file);
 }

@@ -4,6 +4,7 @@
 #include "bridge/sqlitebackup.h"
 #include "core/capppaths.h"
 #include "core/cappversioninfo.h"
+#include "core/chooserfolder.h"
 #include "platform/cregularfile.h"
 #include "core/cmainini.h"
 #include "core/cuserdataset.h"
@@ -145,8 +146,8 @@ QString CBackupWidget::userFolder() const
 
 void CBackupWidget::chooseFolder(QLineEdit *field)
 {
-    const QString path = QFileDialog::getExistingDirectory(this, tr("browse folder"), QStringLiteral("/"),
-                                                           QFileDialog::ShowDirsOnly);
+    const QString path = QFileDialog::getExistingDirectory(
+        this, tr("browse folder"), chooserStartFolder(field->text()), QFileDialog::ShowDirsOnly);
     if (hasQuote(path)) {
         FancyMessageBox::showMessage(quoteRefusal());
         return;
@@ -171,8 +172,9 @@ void CBackupWidget::onbtnAviBrowseClicked()
 
 void CBackupWidget::onbtnH264BackClicked()
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Look up File"), QStringLiteral("/"),
-                                                      tr("H264 Record File") + QStringLiteral("(*.h264)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("Look up File"), chooserStartFolder(m_h264File->text()),
+                                     tr("H264 Record File") + QStringLiteral("(*.h264)"));
     if (hasQuote(file)) {
         FancyMessageBox::showMessage(quoteRefusal());
         return;

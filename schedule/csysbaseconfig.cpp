@@ -6,6 +6,7 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/csqllogmanager.h"
 #include "core/capppaths.h"
+#include "core/chooserfolder.h"
 #include "core/cinifile.h"
 #include "core/clanguage.h"
 #include "core/cmainini.h"
@@ -277,8 +278,7 @@ void CSysBaseConfig::onShowWizard() {}
 
 QString CSysBaseConfig::chooseFolder(const QString &current)
 {
-    const QString start = current.isEmpty() ? QStringLiteral("/home") : current;
-    return QFileDialog::getExistingDirectory(this, tr("Open Directory"), start,
+    return QFileDialog::getExistingDirectory(this, tr("Open Directory"), chooserStartFolder(current),
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 }
 

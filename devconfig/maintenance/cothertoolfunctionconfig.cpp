@@ -3,6 +3,7 @@
 #include "devconfig/framework/cpageregistry.h"
 #include "platform/cregularfile.h"
 #include "bridge/cgloballogic.h"
+#include "core/chooserfolder.h"
 #include "devconfig/framework/cdeviceconfigwidget.h"
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cconfigidtable.h"
@@ -242,7 +243,8 @@ void COtherToolFunctionConfig::onDaysAgoChanged(const QString &text)
 
 void COtherToolFunctionConfig::onBtnLocalUpgradeBrowse()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Upgrade File"), QStringLiteral("/"),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Upgrade File"),
+                                                      chooserStartFolder(ui->lineEditFilePath->text()),
                                                       QStringLiteral("*zip *.bin"));
     if (path.isEmpty())
         return;
@@ -298,8 +300,8 @@ QString COtherToolFunctionConfig::exportFileName(const QString &folder, const QB
 
 void COtherToolFunctionConfig::onBtnExportConfig()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Export Config File"),
-                                                             QStringLiteral("/"), QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Export Config File"), chooserStartFolder(m_exportDir), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     m_exportDir = folder;
@@ -350,10 +352,11 @@ void COtherToolFunctionConfig::onUpdateExportDeviceConfig(long loginId, int chan
 
 void COtherToolFunctionConfig::onBtnImportConfig()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import Config File"), QStringLiteral("/"),
-                                                      QStringLiteral("Cfg (*.cfg)"));
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Import Config File"), chooserStartFolder(m_importFile), QStringLiteral("Cfg (*.cfg)"));
     if (path.isEmpty())
         return;
+    m_importFile = path;
     std::fill(m_configFileBuffer.begin(), m_configFileBuffer.end(), '\0');
     QFile file;
     if (CRegularFile::open(file, path) != CRegularFile::Result::Ok) {

@@ -60,6 +60,8 @@ private:
     std::vector<char> m_onlineUpgradeInfo;
     std::vector<char> m_configFileBuffer;
     QString m_exportDir;
+    // The last configuration file imported; the import chooser opens at its folder.
+    QString m_importFile;
     // The device and channel of the export and the import waiting for their answers.
     long m_exportLoginId = 0;
     int m_exportChannel = 0;

@@ -1,5 +1,6 @@
 #include "devconfig/media/coutputmodeconfig.h"
 
+#include "core/cdatetimeformat.h"
 #include "devconfig/framework/cpageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/cbounddevice.h"
@@ -99,29 +100,8 @@ int COutputModeConfig::toUnits(int origin, int extent, int pixels)
 
 QString COutputModeConfig::dateTimeText(const PYX_OverlayConfigAll &r)
 {
-    const QString separators[] = {QStringLiteral("."), QStringLiteral("-"), QStringLiteral("/")};
-    const QString sep = r.dateSeparator >= 0 && r.dateSeparator < 3 ? separators[r.dateSeparator] : QString();
-    const QString y = QString::number(r.year);
-    const QString m = QString::number(r.month);
-    const QString d = QString::number(r.day);
-    QString date;
-    switch (r.dateOrder) {
-    case 0: date = y + sep + m + sep + d; break;
-    case 1: date = m + sep + d + sep + y; break;
-    case 2: date = d + sep + m + sep + y; break;
-    default: break;
-    }
-    QString time;
-    if (r.timeFormat == 0) {
-        time = QStringLiteral("%1:%2:%3").arg(r.hour).arg(r.minute).arg(r.second);
-    } else if (r.timeFormat == 1) {
-        time = QStringLiteral("%1:%2:%3 %4")
-                   .arg(r.hour > 12 ? r.hour - 12 : r.hour)
-                   .arg(r.minute)
-                   .arg(r.second)
-                   .arg(r.hour > 12 ? QStringLiteral("PM") : QStringLiteral("AM"));
-    }
-    return date + QLatin1Char(' ') + time;
+    return CDateTimeFormat::text(CDateTimeFormat::device(r.dateOrder, r.dateSeparator, r.timeFormat), r.year,
+                                 r.month, r.day, r.hour, r.minute, r.second);
 }
 
 QRect COutputModeConfig::pictureRect() const

@@ -36,7 +36,7 @@ public:
 
     static int toPixels(int origin, int extent, int units);
     static int toUnits(int origin, int extent, int pixels);
-    // The date-and-time text of a record.
+    // The date-and-time text of a record, in the date order, separator and clock it names.
     static QString dateTimeText(const PYX_OverlayConfigAll &r);
     QRect pictureRect() const;
     COverplayOSDWidget *tag(int kind) const { return m_tags[kind]; }

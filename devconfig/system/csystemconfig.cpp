@@ -1,5 +1,6 @@
 #include "devconfig/system/csystemconfig.h"
 
+#include "core/cdatetimeformat.h"
 #include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/cdstsettingdlg.h"
@@ -100,6 +101,9 @@ CSystemConfig::CSystemConfig(QWidget *parent)
     ui->toolButtonDSTSetting->setObjectName(QStringLiteral("NormalControlButton"));
     connect(ui->toolButtonDSTSetting, &QToolButton::clicked, this, &CSystemConfig::onBtnDstSetting);
     connect(ui->checkBoxDST, &QCheckBox::stateChanged, this, &CSystemConfig::onEnableDst);
+    for (QComboBox *box : {ui->comboBoxDateFormat, ui->comboBoxDateSeparator, ui->comboBoxTimeFormat})
+        connect(box, &QComboBox::currentIndexChanged, this, &CSystemConfig::showClockFormat);
+    showClockFormat();
 }
 
 CSystemConfig::~CSystemConfig() = default;
@@ -133,6 +137,17 @@ void CSystemConfig::beforeSave()
     // No language chosen keeps the one read.
     if (ui->comboBoxLanguage->currentIndex() >= 0)
         m_record->language = ui->comboBoxLanguage->currentData().toInt();
+}
+
+void CSystemConfig::showClockFormat()
+{
+    // The device's clock as the chosen formats write it; a list without a row keeps the
+    // language's part.
+    const CDateTimeFormat::Style style = CDateTimeFormat::device(
+        ui->comboBoxDateFormat->currentIndex(), ui->comboBoxDateSeparator->currentIndex(),
+        ui->comboBoxTimeFormat->currentIndex(), CDateTimeFormat::language());
+    ui->dateEditDate->setDisplayFormat(CDateTimeFormat::format(style, CDateTimeFormat::Part::Date));
+    ui->timeEditTime->setDisplayFormat(CDateTimeFormat::format(style, CDateTimeFormat::Part::Time));
 }
 
 void CSystemConfig::onEnableDst(int state)

@@ -32,6 +32,8 @@ protected:
     void beforeSave() override;
 
 private:
+    void showClockFormat();
+
     std::unique_ptr<Ui::CSystemConfig> ui;
     PYX_SystemConfigInfo *m_record = nullptr;
 };

@@ -3468,6 +3468,10 @@
         <source>Begin time must be earlier end time.</source>
         <translation>Der Beginn muss vor dem Ende liegen.</translation>
     </message>
+    <message>
+        <source>Time Download</source>
+        <translation>Nach Zeit laden</translation>
+    </message>
 </context>
 <context>
     <name>CDownloadByTimeFinishedDialog</name>

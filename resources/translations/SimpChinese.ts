@@ -3467,6 +3467,10 @@
         <source>Begin time must be earlier end time.</source>
         <translation>开始时间必须早于结束时间。</translation>
     </message>
+    <message>
+        <source>Time Download</source>
+        <translation>按时间下载</translation>
+    </message>
 </context>
 <context>
     <name>CDownloadByTimeFinishedDialog</name>

@@ -3,6 +3,7 @@
 #include "alarms/caifaceleftinfowidget.h"
 #include "alarms/caifacerightinfowidget.h"
 #include "alarms/caifacetipwidget.h"
+#include "alarms/calarmglobalconfigwidget.h"
 #include "alarms/calarmlinkchannelsetwidget.h"
 #include "alarms/calarmlinkwidget.h"
 #include "alarms/calarmsetwidget.h"
@@ -11,6 +12,7 @@
 #include "liveview/cvideownd.h"
 #include "liveview/cvideowidget.h"
 #include "liveview/qsubwidget.h"
+#include "tests/filechooserprobe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +106,25 @@ private slots:
     void initTestCase() { f.init(); }
     void init() { f.reset(); }
     void cleanupTestCase() { f.cleanupLibrary(); }
+
+    // The sound choosers open at their sound's folder, else at home, with whole tool-bar
+    // icons under the skin (the link form's own button rule does not reach them).
+    void soundChoosersOpenAtTheirValue()
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        const ChooserSetting setting;
+        QVERIFY(setting.ok());
+        CAlarmLinkWidget link;
+        CAlarmGlobalConfigWidget global;
+        QStringList faults = FileChooserProbe::check(
+            QStringLiteral("link sound"), link.findChild<QLineEdit *>(QStringLiteral("lineEditSoundPath")),
+            link.findChild<QAbstractButton *>(QStringLiteral("toolButtonBrowse")), true, setting.home());
+        faults << FileChooserProbe::check(
+            QStringLiteral("motion sound"),
+            global.findChild<QLineEdit *>(QStringLiteral("lineEditSoundFileMD")),
+            [&global] { global.onBrowseSound(0); }, true, setting.home());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 
     // Each tab's form hides the rows of its alarm kind.
     void linkageTabsHideRowsByKind()

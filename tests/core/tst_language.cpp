@@ -1,3 +1,4 @@
+#include "core/cdatetimeformat.h"
 #include "core/clanguage.h"
 #include "tests/scopedlanguage.h"
 
@@ -85,7 +86,7 @@ private slots:
             const QLocale before;
             CLanguage::applyLocale();
             applied = QLocale();
-            format = CLanguage::dateTimeFormat();
+            format = CDateTimeFormat::format(CDateTimeFormat::language());
             QLocale::setDefault(before);
         }
         QCOMPARE(applied.name(), locale);

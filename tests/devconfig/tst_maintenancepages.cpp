@@ -6,6 +6,7 @@
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/maintenance/cothertoolfunctionconfig.h"
 #include "devconfig/maintenance/cresumedefaultconfig.h"
+#include "tests/filechooserprobe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,6 +86,7 @@ private slots:
     void localUpgradeToItsEnd_data();
     void localUpgradeToItsEnd();
     void exportAndImport();
+    void choosersOpenAtTheirValue();
     void exportNameStaysInTheFolder();
     void importOnlyItsOwnAnswer();
     void importRefusedAtOnce();
@@ -380,6 +382,43 @@ void TestMaintenancePages::localUpgradeToItsEnd()
         PYX_Client_GetDeviceConfig_V2(deviceId("Lobby DVR"), -1, ConfigVersion, version.data(), 1076, -1);
         QVERIFY2(version.contains("5.6.7"), version.left(64).constData());
     }
+}
+
+// The upgrade file, export folder and import file choosers open at the folder of the file
+// or folder last chosen, else at home, with whole tool-bar icons under the skin.
+void TestMaintenancePages::choosersOpenAtTheirValue()
+{
+    const ChooserSetting setting;
+    QVERIFY(setting.ok());
+    auto *page = openPage<COtherToolFunctionConfig>(kMorePage);
+    QStringList faults = FileChooserProbe::check(
+        QStringLiteral("upgrade file"), child<QLineEdit>(page, "lineEditFilePath"),
+        [page] { page->onBtnLocalUpgradeBrowse(); }, true, setting.home());
+    QTemporaryDir dir;
+    const auto startOf = [&](const QString &name, const std::function<void()> &open,
+                             const QString &expected) {
+        const FileChooserProbe::Seen seen = FileChooserProbe::run(open);
+        if (QFileInfo(seen.folder).canonicalFilePath() != QFileInfo(expected).canonicalFilePath())
+            faults << QStringLiteral("%1 opens at %2, not %3").arg(name, seen.folder, expected);
+        if (seen.iconButtons < 4 || seen.narrowestIcon < 16)
+            faults << QStringLiteral("%1: icons %2 px wide").arg(name).arg(seen.narrowestIcon);
+    };
+    const auto exportConfig = [page] { page->onBtnExportConfig(); };
+    const auto importConfig = [page] { page->onBtnImportConfig(); };
+    startOf(QStringLiteral("first export"), exportConfig, setting.home());
+    startOf(QStringLiteral("first import"), importConfig, setting.home());
+    {
+        FileChooser choose(dir.path());
+        page->onBtnExportConfig();
+    }
+    settle(400);
+    {
+        FileChooser choose(dir.filePath(QStringLiteral("missing.cfg")));
+        page->onBtnImportConfig();
+    }
+    startOf(QStringLiteral("next export"), exportConfig, dir.path());
+    startOf(QStringLiteral("next import"), importConfig, dir.path());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestMaintenancePages::exportAndImport()

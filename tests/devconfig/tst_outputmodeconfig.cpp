@@ -86,10 +86,12 @@ void TestOutputModeConfig::dateTimeText_data()
 {
     QTest::addColumn<QList<int>>("fields"); // order, separator, format, hour
     QTest::addColumn<QString>("text");
-    QTest::newRow("y-m-d 24 h") << QList<int>{0, 1, 0, 9} << "2026-3-5 9:7:0";
-    QTest::newRow("d/m/y 12 h noon") << QList<int>{2, 2, 1, 12} << "5/3/2026 12:7:0 AM";
-    QTest::newRow("m.d.y 12 h evening") << QList<int>{1, 0, 1, 19} << "3.5.2026 7:7:0 PM";
-    QTest::newRow("midnight") << QList<int>{0, 1, 1, 0} << "2026-3-5 0:7:0 AM";
+    // Every number zero-padded; the 12-hour clock runs 12, 1, ... 11.
+    QTest::newRow("y-m-d 24 h") << QList<int>{0, 1, 0, 9} << "2026-03-05 09:07:00";
+    QTest::newRow("y-m-d 24 h afternoon") << QList<int>{0, 1, 0, 16} << "2026-03-05 16:07:00";
+    QTest::newRow("d/m/y 12 h noon") << QList<int>{2, 2, 1, 12} << "05/03/2026 12:07:00 PM";
+    QTest::newRow("m.d.y 12 h evening") << QList<int>{1, 0, 1, 19} << "03.05.2026 07:07:00 PM";
+    QTest::newRow("midnight") << QList<int>{0, 1, 1, 0} << "2026-03-05 12:07:00 AM";
     QTest::newRow("unknown parts") << QList<int>{3, 3, 2, 9} << " ";
 }
 

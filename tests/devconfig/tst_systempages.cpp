@@ -3,6 +3,8 @@
 #include "tests/devconfig/devconfigfixture.h"
 #include "devconfig/framework/devfunction.h"
 
+#include "core/clanguage.h"
+
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/system/cchannelmodeconfig.h"
 #include "devconfig/system/cdigitalchannelstatusconfig.h"
@@ -135,6 +137,8 @@ private slots:
     void applyWithoutChangesSendsTheRecordRead();
     void systemRowsSurviveASave();
     void systemListsOutsideTheirValues();
+    void systemClockInItsFormats_data();
+    void systemClockInItsFormats();
     void dstDialogModes_data();
     void dstDialogModes();
     void dstSettingFollowsTheFlag();
@@ -251,6 +255,63 @@ void TestSystemPages::systemListsOutsideTheirValues()
     QCOMPARE(s->videoStandard, 5);
     BoxAnswerer no(1); // the changed standard asks to restart
     settle(1000);
+}
+
+void TestSystemPages::systemClockInItsFormats_data()
+{
+    QTest::addColumn<QList<int>>("formats"); // date format, separator, time format
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("YYMMDD - 24H") << QList<int>{0, 1, 0} << "2026-12-14"
+                                  << "16:04:05";
+    QTest::newRow("MMDDYY / 12H") << QList<int>{1, 2, 1} << "12/14/2026"
+                                  << "04:04:05 PM";
+    QTest::newRow("DDMMYY . 24H") << QList<int>{2, 0, 0} << "14.12.2026"
+                                  << "16:04:05";
+    // Lists without a choice keep the language's part.
+    QTest::newRow("outside the lists") << QList<int>{7, 7, 7} << "12/14/2026"
+                                       << "16:04:05";
+}
+
+// The device's clock shows in the date format, separator and time format the page shows,
+// and follows a change of them.
+void TestSystemPages::systemClockInItsFormats()
+{
+    QFETCH(QList<int>, formats);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    const QLocale before;
+    CLanguage::applyLocale();
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    CDeviceConfigWidget *screen = freshScreen({QStringLiteral("Lobby DVR")});
+    bind(screen, deviceId("Lobby DVR"), -1);
+    auto record = systemRecord();
+    record.year = 2026;
+    record.month = 12;
+    record.day = 14;
+    record.hour = 16;
+    record.minute = 4;
+    record.second = 5;
+    record.dateFormat = formats[0];
+    record.dateSeparator = formats[1];
+    record.timeFormat = formats[2];
+    auto *page = openWith(screen, 31, ConfigSystem, record);
+    auto *dateEdit = page->findChild<QDateEdit *>(QStringLiteral("dateEditDate"));
+    auto *timeEdit = page->findChild<QTimeEdit *>(QStringLiteral("timeEditTime"));
+    QCOMPARE(dateEdit->text(), date);
+    QCOMPARE(timeEdit->text(), time);
+    auto *clock = page->findChild<QComboBox *>(QStringLiteral("comboBoxTimeFormat"));
+    clock->setCurrentIndex(clock->currentIndex() == 1 ? 0 : 1);
+    QCOMPARE(timeEdit->text(),
+             clock->currentIndex() == 1 ? QStringLiteral("04:04:05 PM") : QStringLiteral("16:04:05"));
+    auto *order = page->findChild<QComboBox *>(QStringLiteral("comboBoxDateFormat"));
+    auto *separator = page->findChild<QComboBox *>(QStringLiteral("comboBoxDateSeparator"));
+    order->setCurrentIndex(0);
+    separator->setCurrentIndex(1);
+    QCOMPARE(dateEdit->text(), QStringLiteral("2026-12-14"));
+    // The values themselves are those read.
+    QCOMPARE(dateEdit->date(), QDate(2026, 12, 14));
+    QCOMPARE(timeEdit->time(), QTime(16, 4, 5));
 }
 
 void TestSystemPages::dstDialogModes_data()

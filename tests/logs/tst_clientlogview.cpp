@@ -4,6 +4,8 @@
 
 #include "bridge/csqllogmanager.h"
 #include "logs/cloginfoclient.h"
+#include "logs/cloginfodevice.h"
+#include "tests/dateeditcheck.h"
 
 #include <QComboBox>
 #include <QSqlDatabase>
@@ -91,6 +93,23 @@ private slots:
         m_view.reset();
         CSqlLogManager::UnInstance();
         CSqlLogManager::setDatabaseFile(QString());
+    }
+
+    // Both log pages' spans show the language's date, padded, with the 24-hour time.
+    void datesInTheLanguage_data() { DateEditCheck::languageRows(); }
+    void datesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, dateTime);
+        const DateEditCheck::Language shownLanguage(language);
+        QVERIFY(shownLanguage.ok());
+        CLogInfoClient client;
+        CLogInfoDevice device;
+        for (QWidget *page : {static_cast<QWidget *>(&client), static_cast<QWidget *>(&device)})
+            QCOMPARE(
+                DateEditCheck::shown({page->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditBegin")),
+                                      page->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditEnd"))}),
+                QStringList({dateTime, dateTime}));
     }
 
     void operationBoxOffersTheLoggedOperations()

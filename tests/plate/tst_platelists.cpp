@@ -3,6 +3,7 @@
 #include "plate/clprblacklistopertionwidget.h"
 #include "plate/clprblackwhitelistimportorexportwidget.h"
 #include "plate/lprrecords.h"
+#include "tests/dateeditcheck.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -276,6 +277,20 @@ private slots:
         QCOMPARE(QByteArray(query->plate), mode == 0 ? plate.toUtf8() : QByteArray());
         QCOMPARE(QByteArray(query->beginDate), mode == 1 ? QByteArray("2026-05-02") : QByteArray());
         QCOMPARE(QByteArray(query->endDate), mode == 1 ? QByteArray("2026-05-01") : QByteArray());
+    }
+
+    // The search dates show the language's date, padded; the request keeps "yyyy-MM-dd".
+    void searchDatesInTheLanguage_data() { DateEditCheck::languageRows(); }
+    void searchDatesInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, date);
+        const DateEditCheck::Language shownLanguage(language);
+        QVERIFY(shownLanguage.ok());
+        CLPRBlackListOpertionWidget search;
+        QCOMPARE(DateEditCheck::shown({search.findChild<QDateEdit *>(QStringLiteral("dateEditBegin")),
+                                       search.findChild<QDateEdit *>(QStringLiteral("dateEditEnd"))}),
+                 QStringList({date, date}));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "playback/ctimepanel.h"
 #include "playback/ctimepanelitem.h"
 #include "core/skin.h"
+#include "tests/dateeditcheck.h"
 
 #include <QTreeWidget>
 #include <QSignalSpy>
@@ -80,6 +81,8 @@ private slots:
     void cleanupTestCase() { f.cleanupLibrary(); }
     void init() { f.resetState(); }
 
+    void searchDatesInTheLanguage_data() { DateEditCheck::languageRows(); }
+    void searchDatesInTheLanguage();
     void searchChecks_data();
     void searchChecks();
     void searchToPlayingPane();
@@ -88,6 +91,23 @@ private slots:
     void localFiles();
     void timeModeSearchAndPlay();
 };
+
+// Both search panels' spans show the language's date, padded, with the 24-hour time.
+void TestPlaybackPage::searchDatesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, dateTime);
+    const DateEditCheck::Language shownLanguage(language);
+    QVERIFY(shownLanguage.ok());
+    f.openPage();
+    for (const char *name : {"PlaybackSearchDevice", "PlaybackSearchLocal"}) {
+        QWidget *panel = f.panel(name);
+        QVERIFY2(panel, name);
+        QCOMPARE(DateEditCheck::shown({panel->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditBegin")),
+                                       panel->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditEnd"))}),
+                 QStringList({dateTime, dateTime}));
+    }
+}
 
 void TestPlaybackPage::searchChecks_data()
 {

@@ -111,6 +111,8 @@ private slots:
     void downloadByTime();
     void downloadTimesInTheLanguage_data();
     void downloadTimesInTheLanguage();
+    void downloadDialogFramedAndTitled_data();
+    void downloadDialogFramedAndTitled();
     void timeDownloadOfARecordWithoutLength();
     void timeViewRows();
     void hostileInput();
@@ -321,6 +323,42 @@ void TestPlaybackRecords::downloadTimesInTheLanguage()
                                dialog.findChild<QDateTimeEdit *>(QStringLiteral("endEdit"))->text()};
     QLocale::setDefault(before);
     QCOMPARE(texts, shown);
+}
+
+void TestPlaybackRecords::downloadDialogFramedAndTitled_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "English"
+                             << "Time Download";
+    QTest::newRow("German") << "German"
+                            << "Nach Zeit laden";
+    QTest::newRow("SimpChinese") << "SimpChinese"
+                                 << "按时间下载";
+}
+
+// The stretch dialog is framed like the program's other dialogs: no system frame (so no
+// maximise button from a window manager), its own title band with the button's name.
+void TestPlaybackRecords::downloadDialogFramedAndTitled()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    const ScopedLanguage scoped(language);
+    QVERIFY(scoped.ok());
+    PYX_RecordInfo record{};
+    record.begin = QDateTime(QDate(2026, 12, 14), QTime(0, 0, 5)).toSecsSinceEpoch();
+    record.end = record.begin + 600;
+    CDownloadByTimeDialog dialog(&record);
+    QCOMPARE(dialog.windowTitle(), title);
+    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(dialog.closeButton());
+    // The edits lie below the title band.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
+    auto *begin = dialog.findChild<QDateTimeEdit *>(QStringLiteral("beginEdit"));
+    QVERIFY(begin->geometry().top() >= dialog.titleHeight());
+    QCOMPARE(dialog.objectName(), QStringLiteral("CDownloadByTimeDialog"));
 }
 
 void TestPlaybackRecords::downloadByTime()

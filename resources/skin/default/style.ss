@@ -621,3 +621,12 @@ QDialog#PtzCtrlPanel QToolButton#SysMax {
     background: transparent;
     border: none;
 }
+
+/* The file and folder choosers' tool bars: small icon buttons that the text buttons'
+   padding (of dialogs and of the pages that open a chooser) would squeeze to a dot of
+   their icon. Named and last, so that no page's rule for its buttons outweighs this one. */
+QFileDialog QToolButton#backButton, QFileDialog QToolButton#forwardButton,
+QFileDialog QToolButton#toParentButton, QFileDialog QToolButton#newFolderButton,
+QFileDialog QToolButton#listModeButton, QFileDialog QToolButton#detailModeButton {
+    padding: 1px;
+}

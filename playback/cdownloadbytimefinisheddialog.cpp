@@ -5,12 +5,14 @@
 #include <QVBoxLayout>
 
 CDownloadByTimeFinishedDialog::CDownloadByTimeFinishedDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowCloseButtonHint)
+    : CBoxDialog(QStringLiteral("CDownloadByTimeFinishedDialog"), parent)
 {
+    // Framed and titled like the stretch dialog it follows; found by its class's name.
     setObjectName(QStringLiteral("CDownloadByTimeFinishedDialog"));
+    setWindowTitle(tr("Time Download"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(5);
-    layout->setContentsMargins(15, 15, 15, 15);
+    layout->setContentsMargins(15, titleHeight() + 15, 15, 15);
     auto makeButton = [this, layout](const QString &text) {
         auto *b = new QToolButton(this);
         b->setObjectName(QStringLiteral("CommonToolButton"));

@@ -1,11 +1,11 @@
 #ifndef CDOWNLOADBYTIMEFINISHEDDIALOG_H
 #define CDOWNLOADBYTIMEFINISHEDDIALOG_H
 
-#include <QDialog>
+#include "widgets/cboxdialog.h"
 
 // Offered when a stretch has been downloaded: show the file, download another stretch
 // of the record, or nothing.
-class CDownloadByTimeFinishedDialog : public QDialog
+class CDownloadByTimeFinishedDialog : public CBoxDialog
 {
     Q_OBJECT
 

@@ -3487,6 +3487,10 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Time Download</source>
+        <translation>Nach Zeit laden</translation>
+    </message>
 </context>
 <context>
     <name>CEMapView</name>

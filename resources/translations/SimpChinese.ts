@@ -3486,6 +3486,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Time Download</source>
+        <translation>按时间下载</translation>
+    </message>
 </context>
 <context>
     <name>CEMapView</name>

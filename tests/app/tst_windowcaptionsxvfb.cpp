@@ -113,7 +113,7 @@ const struct
                    {"CRemoteChannelCfgPanel", {300, 280}},
                    {"CLogStorage", {340, 200}},
                    {"CUserAuthorityWidget", {450, 434}},
-                   {"CDownloadByTimeFinishedDialog", {185, 130}},
+                   {"CDownloadByTimeFinishedDialog", {185, 165}},
                    {"CAlarmPeriod", {785, 615}},
                    {"CAreaSelect", {710, 520}},
                    {"CDQAreaSelect", {710, 520}},

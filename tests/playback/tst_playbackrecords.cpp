@@ -337,8 +337,9 @@ void TestPlaybackRecords::downloadDialogFramedAndTitled_data()
                                  << "按时间下载";
 }
 
-// The stretch dialog is framed like the program's other dialogs: no system frame (so no
-// maximise button from a window manager), its own title band with the button's name.
+// Both dialogs of a download by time are framed like the program's other dialogs: no
+// system frame (so no maximise button from a window manager), their own title band with
+// the list button's name, and their contents below it.
 void TestPlaybackRecords::downloadDialogFramedAndTitled()
 {
     QFETCH(QString, language);
@@ -348,17 +349,23 @@ void TestPlaybackRecords::downloadDialogFramedAndTitled()
     PYX_RecordInfo record{};
     record.begin = QDateTime(QDate(2026, 12, 14), QTime(0, 0, 5)).toSecsSinceEpoch();
     record.end = record.begin + 600;
-    CDownloadByTimeDialog dialog(&record);
-    QCOMPARE(dialog.windowTitle(), title);
-    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
-    QVERIFY(!dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(dialog.closeButton());
-    // The edits lie below the title band.
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
-    auto *begin = dialog.findChild<QDateTimeEdit *>(QStringLiteral("beginEdit"));
-    QVERIFY(begin->geometry().top() >= dialog.titleHeight());
-    QCOMPARE(dialog.objectName(), QStringLiteral("CDownloadByTimeDialog"));
+    CDownloadByTimeDialog stretch(&record);
+    CDownloadByTimeFinishedDialog finished;
+    for (CBoxDialog *dialog : {static_cast<CBoxDialog *>(&stretch), static_cast<CBoxDialog *>(&finished)}) {
+        const QString name = dialog->objectName();
+        QCOMPARE(dialog->windowTitle(), title);
+        QVERIFY2(dialog->windowFlags().testFlag(Qt::FramelessWindowHint), qPrintable(name));
+        QVERIFY2(!dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), qPrintable(name));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
+        QVERIFY2(dialog->closeButton()->isVisible(), qPrintable(name));
+        for (QWidget *child : dialog->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child != dialog->closeButton() && child->isVisible() && child->geometry().height() > 1)
+                QVERIFY2(child->geometry().top() >= dialog->titleHeight(),
+                         qPrintable(name + QLatin1Char(' ') + child->metaObject()->className()));
+    }
+    QCOMPARE(stretch.objectName(), QStringLiteral("CDownloadByTimeDialog"));
+    QCOMPARE(finished.objectName(), QStringLiteral("CDownloadByTimeFinishedDialog"));
 }
 
 void TestPlaybackRecords::downloadByTime()

@@ -294,6 +294,53 @@ private slots:
         QVERIFY(f.player->played.isEmpty());
     }
 
+    // The eight rows line up in the skin's look: each part of a row starts where the first
+    // row's does, and every row is as tall as the first.
+    void settingsRowsLineUp()
+    {
+        applySkinStyle(qApp);
+        CAlarmConfigWidget page;
+        page.resize(1280, 660);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page, ZUL_TRY_TIMEOUT));
+        const QList<QCheckBox *> boxes = page.findChildren<QCheckBox *>();
+        QList<QWidget *> enables, sounds, fields, plays;
+        for (QCheckBox *b : boxes) {
+            if (!b->isVisible() || b->objectName() == QLatin1String("checkBoxAlarmRecord"))
+                continue;
+            (b->text() == QLatin1String("Sound") ? sounds : enables) << b;
+        }
+        for (QLineEdit *e : page.findChildren<QLineEdit *>())
+            if (e->objectName().startsWith(QLatin1String("lineEditSoundFile")))
+                fields << e;
+        for (QAbstractButton *b : page.findChildren<QAbstractButton *>(QStringLiteral("SoundToolButton")))
+            if (b->isVisible())
+                plays << b;
+        const auto byY = [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); };
+        for (QList<QWidget *> *column : {&enables, &sounds, &fields, &plays}) {
+            QCOMPARE(column->size(), 8);
+            std::sort(column->begin(), column->end(), byY);
+        }
+        const int pitch = enables.at(1)->mapToGlobal(QPoint()).y() - enables.at(0)->mapToGlobal(QPoint()).y();
+        for (int row = 1; row < 8; ++row) {
+            for (QList<QWidget *> *column : {&enables, &sounds, &fields, &plays}) {
+                QWidget *w = column->at(row);
+                QWidget *first = column->first();
+                QVERIFY2(w->mapToGlobal(QPoint()).x() == first->mapToGlobal(QPoint()).x()
+                             && w->height() == first->height(),
+                         qPrintable(QStringLiteral("row %1 %2 at x %3 height %4, row 1 at x %5 height %6")
+                                        .arg(row + 1)
+                                        .arg(w->objectName())
+                                        .arg(w->mapToGlobal(QPoint()).x())
+                                        .arg(w->height())
+                                        .arg(first->mapToGlobal(QPoint()).x())
+                                        .arg(first->height())));
+            }
+            QCOMPARE(enables.at(row)->mapToGlobal(QPoint()).y() - enables.at(row - 1)->mapToGlobal(QPoint()).y(),
+                     pitch);
+        }
+    }
+
     // A config.ini that cannot be written gives the failure toast, never "Success!".
     void applyOnReadOnlyFile()
     {

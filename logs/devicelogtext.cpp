@@ -17,8 +17,8 @@ enum class Remark
     Bracketed,    // "[D]I"
     DetailOnly,   // "D"
     RecordTag,    // "[Record]D"
-    StateChannel, // "[S]DI Channel"
-    State,        // "[S]DI"
+    StateChannel, // "[S]DI Channel", one translated text
+    State,        // "[S]DI", one translated text
     ConfigKey,    // "[D]" + the display text of the configuration key I
 };
 
@@ -232,11 +232,17 @@ DeviceLogText deviceLogText(int logType, int code, const QString &info)
         out.remark = QLatin1Char('[') + QCoreApplication::translate("CLogInfoDevice", "Record")
                      + QLatin1Char(']') + out.detail;
         break;
+    // One text each, so that a language orders the pieces; arg() fills all three in one pass,
+    // so a '%' in the device's text stays as it is.
     case Remark::StateChannel:
-        out.remark = QLatin1Char('[') + state + QLatin1Char(']') + out.detail + text + QLatin1Char(' ')
-                     + QCoreApplication::translate("CLogInfoDevice", "Channel");
+        //: Device log, an alarm event on a channel: %1 the event's state (begin, end), %2 the alarm, %3 the channel's number.
+        out.remark =
+            QCoreApplication::translate("CLogInfoDevice", "[%1]%2%3 Channel").arg(state, out.detail, text);
         break;
-    case Remark::State: out.remark = QLatin1Char('[') + state + QLatin1Char(']') + out.detail + text; break;
+    case Remark::State:
+        //: Device log, an alarm event of the device: %1 the event's state (begin, end), %2 the alarm, %3 the device's words on it.
+        out.remark = QCoreApplication::translate("CLogInfoDevice", "[%1]%2%3").arg(state, out.detail, text);
+        break;
     case Remark::ConfigKey: out.remark = bracketed + configDisplay(text); break;
     }
     return out;

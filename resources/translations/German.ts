@@ -6490,10 +6490,6 @@
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>Kanal</translation>
-    </message>
-    <message>
         <source>NetCommon</source>
         <translation>Netzwerk allgemein</translation>
     </message>
@@ -6644,6 +6640,16 @@
     <message>
         <source>TranCommData</source>
         <translation>Serielle Datenübertragung</translation>
+    </message>
+    <message>
+        <source>[%1]%2%3 Channel</source>
+        <extracomment>Device log, an alarm event on a channel: %1 the event&apos;s state (begin, end), %2 the alarm, %3 the channel&apos;s number.</extracomment>
+        <translation>[%1] %2, Kanal %3</translation>
+    </message>
+    <message>
+        <source>[%1]%2%3</source>
+        <extracomment>Device log, an alarm event of the device: %1 the event&apos;s state (begin, end), %2 the alarm, %3 the device&apos;s words on it.</extracomment>
+        <translation>[%1] %2%3</translation>
     </message>
 </context>
 <context>

@@ -6489,10 +6489,6 @@
         <translation>录像</translation>
     </message>
     <message>
-        <source>Channel</source>
-        <translation>通道</translation>
-    </message>
-    <message>
         <source>NetCommon</source>
         <translation>网络通用</translation>
     </message>
@@ -6643,6 +6639,16 @@
     <message>
         <source>TranCommData</source>
         <translation>串口透传</translation>
+    </message>
+    <message>
+        <source>[%1]%2%3 Channel</source>
+        <extracomment>Device log, an alarm event on a channel: %1 the event&apos;s state (begin, end), %2 the alarm, %3 the channel&apos;s number.</extracomment>
+        <translation>[%1]通道%3%2</translation>
+    </message>
+    <message>
+        <source>[%1]%2%3</source>
+        <extracomment>Device log, an alarm event of the device: %1 the event&apos;s state (begin, end), %2 the alarm, %3 the device&apos;s words on it.</extracomment>
+        <translation>[%1]%2%3</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,9 @@ private slots:
         QTest::newRow("alarm without state text") << 4 << 42 << "x"
                                                   << "AlarmEvent"
                                                   << "[]Video Splitx";
+        QTest::newRow("alarm info with a placeholder") << 4 << 15 << "%1"
+                                                       << "AlarmEvent"
+                                                       << "[Event Stop]Motion Detect%1 Channel";
         QTest::newRow("alarm without channel") << 4 << 11 << ""
                                                << "AlarmEvent"
                                                << "[Event Start]IP Conflict";
@@ -116,6 +119,34 @@ private slots:
         const DeviceLogText text = deviceLogText(type, code, info);
         QCOMPARE(text.type, typeText);
         QCOMPARE(text.remark, remark);
+    }
+
+    // An alarm event's remark reads as one sentence of the language, in its order: the state,
+    // the alarm and the channel each where the language puts them.
+    void alarmRemarkInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("remarks"); // motion stop on channel 1, IP conflict start
+        QTest::newRow("English") << "English"
+                                 << QStringList{"[Event Stop]Motion Detect1 Channel",
+                                                "[Event Start]IP Conflict"};
+        QTest::newRow("German") << "German"
+                                << QStringList{"[Ereignis Ende] Bewegungserkennung, Kanal 1",
+                                               "[Ereignis Beginn] IP-Konflikt"};
+        QTest::newRow("SimpChinese") << "SimpChinese"
+                                     << QStringList{"[事件结束]通道1移动侦测", "[事件开始]IP冲突"};
+    }
+
+    void alarmRemarkInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, remarks);
+        const ScopedLanguage scoped(language);
+        QVERIFY(scoped.ok());
+        // The code packs the state (code / 12) and the alarm kind (code % 12).
+        const QStringList shown = {deviceLogText(4, 12 + 3, QStringLiteral("1")).remark,
+                                   deviceLogText(4, 11, QString()).remark};
+        QCOMPARE(shown, remarks);
     }
 
     // Every word of a "Save Config" remark is in the language, the key's too.

@@ -316,7 +316,9 @@ private slots:
         for (QAbstractButton *b : page.findChildren<QAbstractButton *>(QStringLiteral("SoundToolButton")))
             if (b->isVisible())
                 plays << b;
-        const auto byY = [](QWidget *a, QWidget *b) { return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y(); };
+        const auto byY = [](QWidget *a, QWidget *b) {
+            return a->mapToGlobal(QPoint()).y() < b->mapToGlobal(QPoint()).y();
+        };
         for (QList<QWidget *> *column : {&enables, &sounds, &fields, &plays}) {
             QCOMPARE(column->size(), 8);
             std::sort(column->begin(), column->end(), byY);
@@ -336,7 +338,8 @@ private slots:
                                         .arg(first->mapToGlobal(QPoint()).x())
                                         .arg(first->height())));
             }
-            QCOMPARE(enables.at(row)->mapToGlobal(QPoint()).y() - enables.at(row - 1)->mapToGlobal(QPoint()).y(),
+            QCOMPARE(enables.at(row)->mapToGlobal(QPoint()).y()
+                         - enables.at(row - 1)->mapToGlobal(QPoint()).y(),
                      pitch);
         }
     }

@@ -33,9 +33,8 @@ void CFunToolButton::setId(int id, const QString &caption)
 {
     m_id = id;
     // A caption too wide for the tile breaks into two lines or takes a smaller font.
-    // The label lies 10 px right of the tile: the text keeps 10 px from both its edges.
-    const FittedCaption fitted = fitCaption(
-        caption, m_caption->font(), m_caption->size() - QSize(2 * (CaptionOffset + CaptionMargin), 0));
+    const FittedCaption fitted =
+        fitCaption(caption, m_caption->font(), m_caption->size() - QSize(2 * CaptionMargin, 0));
     m_caption->setFont(fitted.font);
     m_caption->setText(fitted.text);
     m_twoLines = fitted.text.contains(QLatin1Char('\n'));
@@ -44,8 +43,8 @@ void CFunToolButton::setId(int id, const QString &caption)
 
 void CFunToolButton::placeCaption()
 {
-    // Two lines sit higher, so that they end inside the tile.
-    m_caption->move(x() + CaptionOffset, y() + height() - (m_twoLines ? m_caption->height() : 30));
+    // Centred under the tile's picture; two lines sit higher, so that they end inside the tile.
+    m_caption->move(x(), y() + height() - (m_twoLines ? m_caption->height() : 30));
 }
 
 void CFunToolButton::enterEvent(QEnterEvent *) {}

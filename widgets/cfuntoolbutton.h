@@ -43,7 +43,6 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
-    static constexpr int CaptionOffset = 10;
     static constexpr int CaptionMargin = 2;
     void placeCaption();
 

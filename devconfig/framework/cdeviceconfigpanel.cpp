@@ -11,6 +11,10 @@
 
 #include "bridge/pyxvendor.h"
 
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -104,6 +108,12 @@ void CDeviceConfigPanel::applyRules(CPageDescriptor::Rule CPageDescriptor::Butto
             if (const CPageDescriptor::Rule shown = button.*rule)
                 setFunctionShown(button.function, shown(facts));
         }
+    }
+    // A group none of whose tiles is offered is not shown at all.
+    for (CButtonPanel *panel : m_groups) {
+        const QList<QAbstractButton *> tiles = panel->buttonGroup()->buttons();
+        panel->setHidden(
+            std::all_of(tiles.cbegin(), tiles.cend(), [](QAbstractButton *b) { return b->isHidden(); }));
     }
 }
 

@@ -10,6 +10,11 @@
 #include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/framework/devfunction.h"
+#include "widgets/cbuttonpanel.h"
+#include "widgets/cfuntoolbutton.h"
+
+#include <QButtonGroup>
+#include <QLabel>
 
 namespace {
 
@@ -155,6 +160,25 @@ void TestFunctionPanel::shownAfterReply()
     }
     bind(screen, id, channel);
     QCOMPARE(shownFunctions(screen->panel()), shown);
+    // A group shows only with a tile to offer; each tile's caption is centred on it.
+    for (int group = DevFn::GeneralGroup; group <= DevFn::ToolGroup; ++group) {
+        CButtonPanel *panel = screen->panel()->group(group);
+        bool offered = false;
+        for (QAbstractButton *b : panel->buttonGroup()->buttons()) {
+            if (b->isHidden())
+                continue;
+            offered = true;
+            const QRect caption = qobject_cast<CFunToolButton *>(b)->captionLabel()->geometry();
+            QVERIFY2(caption.center().x() == b->geometry().center().x() && caption.width() == b->width(),
+                     qPrintable(QStringLiteral("tile %1 at x %2 width %3, its caption at x %4 width %5")
+                                    .arg(b->whatsThis())
+                                    .arg(b->x())
+                                    .arg(b->width())
+                                    .arg(caption.x())
+                                    .arg(caption.width())));
+        }
+        QVERIFY2(panel->isHidden() != offered, qPrintable(QStringLiteral("group %1").arg(group)));
+    }
     QVERIFY(screen->panel()->group(DevFn::GeneralGroup)->isEnabled());
     QCOMPARE(screen->boundDevice()->loginId(), id);
     QCOMPARE(screen->boundDevice()->channel(), channel);

@@ -252,7 +252,8 @@ void TestButtonPanel::hidingAndCaptionPlacement()
     auto *door = qobject_cast<CFunToolButton *>(panel.buttonGroup()->button(52));
     QLabel *caption = door->captionLabel();
     QCOMPARE(caption->parentWidget(), door->parentWidget());
-    QCOMPARE(caption->pos(), QPoint(door->x() + 10, door->y() + door->height() - 30));
+    // Centred on the tile: as wide as the tile and at its left edge.
+    QCOMPARE(caption->geometry(), QRect(door->x(), door->y() + door->height() - 30, door->width(), 40));
     QVERIFY(caption->isVisible());
 
     panel.setButtonHidden(999, true);

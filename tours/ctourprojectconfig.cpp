@@ -67,7 +67,6 @@ CTourProjectConfig::CTourProjectConfig(QWidget *parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(tr("Tour Config"));
     setWindowIcon(QIcon(skinPath() + QStringLiteral("/icons/app.png")));
-    setFixedSize(800, 480);
     closeButton()->hide();
 
     auto *grid = new QGridLayout(this);
@@ -125,6 +124,8 @@ CTourProjectConfig::CTourProjectConfig(QWidget *parent)
     QToolButton *cancel = makeButton(tr("Cancel"), 75, false);
     buttons->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addLayout(buttons, 3, 4, 1, 3);
+    // Wider only where a language's button captions need the room.
+    setFixedSize(layoutWidth(this, 800), 480);
 
     connect(m_splitStrip, &CSplitStripPort::changeWindowMode, this,
             [this](int n) { m_videoArea->SetShowWndNum(n); });

@@ -5884,7 +5884,7 @@
     </message>
     <message>
         <source>Unbinding Channel</source>
-        <translation>Kanal lösen</translation>
+        <translation>Kein Kanal</translation>
     </message>
     <message>
         <source>WndNum</source>
@@ -11506,7 +11506,7 @@
     </message>
     <message>
         <source>Unbinding Channel</source>
-        <translation>Kanal lösen</translation>
+        <translation>Kein Kanal</translation>
     </message>
     <message>
         <source>Project</source>

@@ -5883,7 +5883,7 @@
     </message>
     <message>
         <source>Unbinding Channel</source>
-        <translation>解绑通道</translation>
+        <translation>未绑定通道</translation>
     </message>
     <message>
         <source>WndNum</source>
@@ -11500,7 +11500,7 @@
     </message>
     <message>
         <source>Unbinding Channel</source>
-        <translation>解绑通道</translation>
+        <translation>未绑定通道</translation>
     </message>
     <message>
         <source>Project</source>

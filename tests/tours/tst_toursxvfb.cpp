@@ -9,6 +9,7 @@
 #include "mainwindow/functionid.h"
 #include "mainwindow/csplitstripport.h"
 #include "mainwindow/cvideoareaport.h"
+#include "tests/scopedlanguage.h"
 #include "tests/xvfbserver.h"
 #include "tours/cdeccofingpanel.h"
 #include "tours/cdecoderdisplaybox.h"
@@ -112,6 +113,61 @@ private slots:
         CFuncWidgetManager::UnInstance();
     }
     void cleanupTestCase() { f.cleanupLibrary(); }
+
+    // The project dialog in each language in the program's font: its buttons apart, and an
+    // unbound pane named by its state.
+    void tourDialogInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("unbound");
+        QTest::newRow("English") << "English"
+                                 << "Unbinding Channel";
+        QTest::newRow("German") << "German"
+                                << "Kein Kanal";
+        QTest::newRow("SimpChinese") << "SimpChinese"
+                                     << "未绑定通道";
+    }
+
+    void tourDialogInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, unbound);
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        applyProgramFont();
+        newWindow();
+        auto *page = qobject_cast<CTourConfigWidget *>(openPage(FunctionTourConfig));
+        QVERIFY(page);
+        CTourProjectConfig *dialog = page->projectDialog();
+        page->findChild<QToolButton *>(QStringLiteral("AddTourNodeButton"))->click();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
+        emit dialog->deviceTree()->realPlay(m_dvr, 0, 0, 0);
+        shoot(dialog, QStringLiteral("tours_dialog_%1.png").arg(language));
+
+        // The dialog's buttons, left to right, each whole and apart from the next.
+        QList<QToolButton *> buttons;
+        for (QToolButton *b : dialog->findChildren<QToolButton *>(QStringLiteral("CommonToolButton")))
+            if (b->isVisible())
+                buttons << b;
+        std::sort(buttons.begin(), buttons.end(),
+                  [](QToolButton *a, QToolButton *b) { return a->x() < b->x(); });
+        QCOMPARE(buttons.size(), 3);
+        for (int i = 0; i < buttons.size(); ++i) {
+            QToolButton *b = buttons.at(i);
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+            QVERIFY2(dialog->rect().contains(b->geometry()), qPrintable(b->text()));
+            if (i > 0)
+                QVERIFY2(b->x() - buttons.at(i - 1)->geometry().right() > 6,
+                         qPrintable(QStringLiteral("\"%1\" ends at %2, \"%3\" starts at %4")
+                                        .arg(buttons.at(i - 1)->text())
+                                        .arg(buttons.at(i - 1)->geometry().right())
+                                        .arg(b->text())
+                                        .arg(b->x())));
+        }
+        CVideoAreaPort *area = dialog->videoArea();
+        QCOMPARE(area->wndText(area->GetWndHandleByNo(1)), unbound);
+        dialog->close();
+    }
 
     void tourConfigMainFlow()
     {

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -15,7 +16,9 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -28,8 +31,29 @@ enum AlarmColumn
 
 // Column widths before the first resize.
 constexpr int kStartWidths[] = {40, 300, 180, 180, 180, 180};
+constexpr int kColumns = int(std::size(kStartWidths));
 constexpr int kNumberWidth = 40;
 constexpr int kWidthReserve = 110;
+
+// Takes up to excess pixels from the columns wider than their floor, the widest above its
+// floor first; returns what could not be taken.
+int takeRoom(QList<int> &widths, const QList<int> &floors, int excess)
+{
+    while (excess > 0) {
+        int column = -1;
+        for (int c = 0; c < widths.size(); ++c) {
+            if (widths[c] > floors[c]
+                && (column < 0 || widths[c] - floors[c] > widths[column] - floors[column]))
+                column = c;
+        }
+        if (column < 0)
+            break;
+        const int taken = std::min(excess, widths[column] - floors[column]);
+        widths[column] -= taken;
+        excess -= taken;
+    }
+    return excess;
+}
 
 // Items of the hidden log-number choice: text and item data.
 constexpr int kLogNumbers[][2] = {{3, 1}, {6, 2}, {9, 3}};
@@ -85,8 +109,10 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget *parent)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    for (int c = 0; c < int(std::size(kStartWidths)); ++c)
+    for (int c = 0; c < kColumns; ++c)
         m_table->setColumnWidth(c, kStartWidths[c]);
+    // A cell still too narrow (a narrow window) names its whole text in a tooltip.
+    m_table->viewport()->installEventFilter(this);
     m_table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     m_table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     layout->addWidget(m_table, 1, 0, 1, 6);
@@ -96,6 +122,14 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget *parent)
     connect(clear, &QToolButton::clicked, manager, &CModelManager::onClearList);
     connect(m_table, &QTableView::doubleClicked, this, &CAlarmInfoWidget::onItemDoubleClicked);
     connect(logNumber, &QComboBox::currentIndexChanged, this, &CAlarmInfoWidget::onLogsNumChanged);
+    if (model) {
+        connect(model, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { measureRows(first, last); });
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &CAlarmInfoWidget::remeasure);
+        connect(model, &QAbstractItemModel::modelReset, this, &CAlarmInfoWidget::remeasure);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &CAlarmInfoWidget::remeasure);
+    }
+    remeasure();
 }
 
 void CAlarmInfoWidget::setMaxAlarmInfoNum(int count)
@@ -127,12 +161,81 @@ void CAlarmInfoWidget::onLogsNumChanged(int index)
         CMainIni::setAlarmGlobalLogsNumType(index);
 }
 
+void CAlarmInfoWidget::measureRows(int first, int last)
+{
+    const QAbstractItemModel *model = m_table->model();
+    bool grown = false;
+    for (int row = first; row <= last; ++row) {
+        for (int c = 0; c < kColumns; ++c) {
+            const int need = m_table->sizeHintForIndex(model->index(row, c)).width();
+            if (need > m_needs[c]) {
+                m_needs[c] = need;
+                grown = true;
+            }
+        }
+    }
+    if (grown)
+        fitColumns();
+}
+
+void CAlarmInfoWidget::remeasure()
+{
+    m_needs = QList<int>(kColumns, 0);
+    for (int c = 0; c < kColumns; ++c)
+        m_needs[c] = headingWidth(m_table->horizontalHeader(), c, c == ColumnNumber ? kNumberWidth : 0);
+    const QAbstractItemModel *model = m_table->model();
+    if (model && model->rowCount() > 0)
+        measureRows(0, model->rowCount() - 1);
+    fitColumns();
+}
+
+// The shares of the page's width (the number, the status twice the rest) as long as every
+// heading and cell fits in its own; a column that needs more takes it from the columns with
+// room to spare, and only when none is left from the columns above their share, whose
+// cells then shorten.
+void CAlarmInfoWidget::fitColumns()
+{
+    const int w = std::max(0, width() - kWidthReserve);
+    QList<int> shares(kColumns, w / 6);
+    shares[ColumnNumber] = kNumberWidth;
+    shares[ColumnStatus] = (2 * w) / 6;
+    QList<int> widths(kColumns, 0);
+    int excess = 0;
+    for (int c = 0; c < kColumns; ++c) {
+        widths[c] = std::max(shares[c], m_needs.value(c));
+        excess += widths[c] - shares[c];
+    }
+    excess = takeRoom(widths, m_needs, excess);
+    takeRoom(widths, shares, excess);
+    for (int c = 0; c < kColumns; ++c)
+        m_table->setColumnWidth(c, widths[c]);
+}
+
 void CAlarmInfoWidget::resizeEvent(QResizeEvent *)
 {
-    const int w = width() - kWidthReserve;
-    m_table->setColumnWidth(ColumnNumber,
-                            headingWidth(m_table->horizontalHeader(), ColumnNumber, kNumberWidth));
-    m_table->setColumnWidth(ColumnStatus, (2 * w) / 6);
-    for (int c = ColumnStatus + 1; c < int(std::size(kStartWidths)); ++c)
-        m_table->setColumnWidth(c, w / 6);
+    fitColumns();
+}
+
+void CAlarmInfoWidget::showEvent(QShowEvent *event)
+{
+    CDropWidget::showEvent(event);
+    if (!m_measuredShown) {
+        m_measuredShown = true;
+        remeasure();
+    }
+}
+
+bool CAlarmInfoWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = m_table->indexAt(help->pos());
+        const QRect cell = m_table->visualRect(index);
+        if (index.isValid() && m_table->sizeHintForIndex(index).width() > cell.width())
+            QToolTip::showText(help->globalPos(), index.data().toString(), m_table->viewport(), cell);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return CDropWidget::eventFilter(watched, event);
 }

@@ -3,10 +3,12 @@
 
 #include "widgets/cdropwidget.h"
 
+#include <QList>
 #include <QModelIndex>
 
 class QComboBox;
 class QResizeEvent;
+class QShowEvent;
 class QTableView;
 class QToolButton;
 
@@ -33,9 +35,20 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Widens the needs by the cells of rows first to last.
+    void measureRows(int first, int last);
+    // Measures every row again (after rows went away).
+    void remeasure();
+    void fitColumns();
+
     QTableView *m_table;
+    // Per column, the width its heading and its widest cell need.
+    QList<int> m_needs;
+    bool m_measuredShown = false; // measured in the font and style of the shown page
     QToolButton *m_counter;
     int m_maxAlarmInfoNum;
 };

@@ -4,6 +4,7 @@
 #include "alarms/calarminfowidget.h"
 #include "bridge/itemroles.h"
 #include "mainwindow/functionid.h"
+#include "tests/scopedlanguage.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 
 // The alarm list page and the alarm settings page on the simulated fleet.
 class TestAlarmPages : public QObject
@@ -358,6 +360,83 @@ private slots:
         QVERIFY2(f.toast()->text().startsWith(CMainIni::configFilePath()
                                               + QStringLiteral(" could not be saved: ")),
                  qPrintable(f.toast()->text()));
+    }
+
+    // In each language, at the width the page has in a window 1280 pixels wide, every heading
+    // and the cells of every alarm kind, begun and ended, show whole; in a narrow window a
+    // shortened cell names its whole text in its tooltip.
+    void columnsFitInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "SimpChinese"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void columnsFitInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        // English again for the tests after this one, after the language is gone.
+        const auto english = qScopeGuard([this] { renewModels(); });
+        {
+            const ScopedLanguage translated(language);
+            QVERIFY(translated.ok());
+            renewModels();      // the headings and alarm texts are made in the language of the moment
+            applyProgramFont(); // measured as an operator sees them
+            for (auto set : {&CMainIni::setAlarmGlobalMotionDetect, &CMainIni::setAlarmGlobalBlindDetect,
+                             &CMainIni::setAlarmGlobalVideoLoss, &CMainIni::setAlarmGlobalIOAlarm,
+                             &CMainIni::setAlarmGlobalVAalarm, &CMainIni::setAlarmGlobalHumanDetect,
+                             &CMainIni::setAlarmGlobalDiskFull, &CMainIni::setAlarmGlobalDiskError})
+                set(true);
+            QVERIFY(f.addLobbyDvr() > 0);
+            for (int kind : {0, 1, 2, 3, 4, 5, 6, 8})
+                for (int state : {0, 1})
+                    QVERIFY(AlarmsFixture::raise(0, kind, state));
+            QCOMPARE(alarms()->rowCount(), 16);
+            CModelManager::Instance()->onProcessSatusChanged(0, true); // both status texts
+
+            CAlarmInfoWidget page;
+            page.resize(1280, 600);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page, ZUL_TRY_TIMEOUT));
+            auto *table = page.findChild<QTableView *>(QStringLiteral("tableViewAlarmInfo"));
+            QStringList cut;
+            for (int c = 0; c < 6; ++c) {
+                const QString heading = alarms()->headerData(c, Qt::Horizontal).toString();
+                if (table->horizontalHeader()->sectionSizeHint(c) > table->columnWidth(c))
+                    cut << QStringLiteral("heading \"%1\" in %2 px").arg(heading).arg(table->columnWidth(c));
+                for (int row = 0; row < alarms()->rowCount(); ++row) {
+                    const QModelIndex index = alarms()->index(row, c);
+                    if (table->sizeHintForIndex(index).width() > table->columnWidth(c))
+                        cut << QStringLiteral("\"%1\" in %2 px")
+                                   .arg(index.data().toString())
+                                   .arg(table->columnWidth(c));
+                }
+            }
+            cut.removeDuplicates();
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+
+            // Too narrow for the alarm kinds: the cell shows its whole text as a tip.
+            page.resize(300, 600);
+            QModelIndex shortened;
+            for (int row = 0; row < alarms()->rowCount() && !shortened.isValid(); ++row)
+                if (table->sizeHintForIndex(alarms()->index(row, 2)).width() > table->columnWidth(2))
+                    shortened = alarms()->index(row, 2);
+            QVERIFY(shortened.isValid());
+            const QPoint at = table->visualRect(shortened).center();
+            QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(table->viewport(), &help);
+            QCOMPARE(QToolTip::text(), shortened.data().toString());
+            QToolTip::hideText();
+        }
+    }
+
+private:
+    // A new model manager (its list empty), in the language installed now.
+    void renewModels()
+    {
+        CFuncWidgetManager::UnInstance();
+        CModelManager::UnInstance();
+        CModelManager::Instance();
     }
 };
 

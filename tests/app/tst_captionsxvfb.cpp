@@ -164,8 +164,11 @@ private slots:
         for (int page : pages) {
             window->onSelectedFuction(page);
             DevicesFixture::settle(300);
+            const bool shot =
+                page == FunctionTourConfig || page == FunctionAlarmInfo || page == FunctionAlarmConfig;
             check(window.get(), QStringLiteral("page %1").arg(page),
-                  page == FunctionDecoder ? QStringLiteral("decoder") : QString());
+                  page == FunctionDecoder ? QStringLiteral("decoder")
+                                          : (shot ? QStringLiteral("page%1").arg(page) : QString()));
         }
 
         checkPlayback(lobby);
@@ -188,7 +191,7 @@ private slots:
         check(window.get(), QStringLiteral("panel device"), QStringLiteral("panel"));
         checkConfigPages(screen, QStringLiteral("device"));
         DevConfigFixture::bind(screen, lobby, 0);
-        check(window.get(), QStringLiteral("panel channel 1"));
+        check(window.get(), QStringLiteral("panel channel 1"), QStringLiteral("panelchannel"));
         checkConfigPages(screen, QStringLiteral("channel 1"));
 
         for (const QString &fault : std::as_const(m_faults))

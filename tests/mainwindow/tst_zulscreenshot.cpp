@@ -17,13 +17,15 @@ class TestZulScreenshot : public QObject
 
     // Prepares a copy of zul without the first-start wizard, in language (empty: the
     // system's), and runs script on the X server; fails the test when zul does not end well.
-    void run(ZulProgram &p, const QString &language, const QString &script)
+    void run(ZulProgram &p, const QString &language, const QString &script, const QVariantMap &settings = {})
     {
         QVERIFY(p.prepare());
         {
             // The pages, not the first-start wizard, are to be seen.
             QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
             ini.setValue(QStringLiteral("GUI/showwizard"), false);
+            for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+                ini.setValue(it.key(), it.value());
             if (!language.isEmpty())
                 ini.setValue(QStringLiteral("Local/language"), language);
         }
@@ -104,6 +106,13 @@ private slots:
         for (const auto &page : pages) {
             if (page.function >= 0)
                 script << QStringLiteral("open %1").arg(page.function);
+            // The alarm list holds the alarm kind with the longest name, begun and ended.
+            if (page.function == 12)
+                script << QStringLiteral("adddevice 192.0.2.10 Lobby DVR")
+                       << QStringLiteral("waitonline Lobby DVR")
+                       << QStringLiteral("raisealarm 0 2 0 Lobby DVR")
+                       << QStringLiteral("raisealarm 1 2 1 Lobby DVR")
+                       << QStringLiteral("waitrows tableViewAlarmInfo 2");
             shots << QCoreApplication::applicationDirPath()
                          + QStringLiteral("/zul_%1_%2.png").arg(language, QLatin1String(page.name));
             QFile::remove(shots.last());
@@ -112,11 +121,12 @@ private slots:
         script << QStringLiteral("close");
 
         ZulProgram p;
-        run(p, language, script.join(QLatin1Char(';')));
+        run(p, language, script.join(QLatin1Char(';')), {{QStringLiteral("AlarmGlobal/MotionDetect"), true}});
         if (QTest::currentTestFailed())
             return;
 
         const QStringList lines = p.logLines();
+        QVERIFY2(lines.filter(QStringLiteral("timeout")).isEmpty(), qPrintable(p.logText()));
         QCOMPARE(lines.count(QStringLiteral("shot saved")), int(std::size(pages)));
         QVERIFY2(lines.contains(QStringLiteral("box ") + closeQuestion), qPrintable(p.logText()));
         for (const QString &shot : std::as_const(shots)) {

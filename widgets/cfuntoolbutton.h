@@ -43,7 +43,8 @@ protected:
     void moveEvent(QMoveEvent *event) override;
 
 private:
-    static constexpr int CaptionMargin = 2;
+    // The caption keeps this far from both edges of its tile.
+    static constexpr int CaptionMargin = 6;
     void placeCaption();
 
     QString m_normal;

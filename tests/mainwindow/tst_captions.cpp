@@ -113,11 +113,11 @@ private slots:
                     || brokenInsideWord(caption->text(), tile->whatsThis()))
                     faults
                         << QStringLiteral("tile \"%1\" shows \"%2\"").arg(tile->whatsThis(), caption->text());
-                // The label is centred on the tile; its text stays over the tile, 2 px in.
+                // The label is centred on the tile; its text keeps 6 px from the tile's edges.
                 if (tile->isVisible() && caption->geometry().center().x() != tile->geometry().center().x())
                     faults << QStringLiteral("tile %1: caption off centre").arg(tile->whatsThis());
                 const QString fault =
-                    overflow(caption->text(), caption->font(), tile->width() - 4, caption->height());
+                    overflow(caption->text(), caption->font(), tile->width() - 12, caption->height());
                 if (!fault.isEmpty())
                     faults << QStringLiteral("tile %1: %2").arg(tile->whatsThis(), fault);
                 const int textBottom = caption->geometry().center().y()

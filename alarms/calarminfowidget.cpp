@@ -35,21 +35,30 @@ constexpr int kColumns = int(std::size(kStartWidths));
 constexpr int kNumberWidth = 40;
 constexpr int kWidthReserve = 110;
 
-// Takes up to excess pixels from the columns wider than their floor, the widest above its
-// floor first; returns what could not be taken.
+// Takes up to excess pixels from the columns wider than their floor, always from the one
+// with the most to spare, down to the next one's spare: the columns give way evenly. Returns
+// what could not be taken.
 int takeRoom(QList<int> &widths, const QList<int> &floors, int excess)
 {
     while (excess > 0) {
-        int column = -1;
+        int most = -1;
+        int next = 0; // the second largest spare
         for (int c = 0; c < widths.size(); ++c) {
-            if (widths[c] > floors[c]
-                && (column < 0 || widths[c] - floors[c] > widths[column] - floors[column]))
-                column = c;
+            const int spare = widths[c] - floors[c];
+            if (spare <= 0)
+                continue;
+            if (most < 0 || spare > widths[most] - floors[most]) {
+                if (most >= 0)
+                    next = widths[most] - floors[most];
+                most = c;
+            } else {
+                next = std::max(next, spare);
+            }
         }
-        if (column < 0)
+        if (most < 0)
             break;
-        const int taken = std::min(excess, widths[column] - floors[column]);
-        widths[column] -= taken;
+        const int taken = std::min(excess, std::max(1, widths[most] - floors[most] - next));
+        widths[most] -= taken;
         excess -= taken;
     }
     return excess;
@@ -111,7 +120,8 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget *parent)
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     for (int c = 0; c < kColumns; ++c)
         m_table->setColumnWidth(c, kStartWidths[c]);
-    // A cell still too narrow (a narrow window) names its whole text in a tooltip.
+    // The columns follow the table's width; a cell still too narrow (a narrow window) names
+    // its whole text in a tooltip.
     m_table->viewport()->installEventFilter(this);
     m_table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     m_table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
@@ -190,9 +200,9 @@ void CAlarmInfoWidget::remeasure()
 }
 
 // The shares of the page's width (the number, the status twice the rest) as long as every
-// heading and cell fits in its own; a column that needs more takes it from the columns with
-// room to spare, and only when none is left from the columns above their share, whose
-// cells then shorten.
+// heading and cell fits in its own and the table shows them without scrolling sideways; a
+// column that needs more takes it from the columns with room to spare, and only when none is
+// left do the widest columns give way, their cells shortened.
 void CAlarmInfoWidget::fitColumns()
 {
     const int w = std::max(0, width() - kWidthReserve);
@@ -200,13 +210,17 @@ void CAlarmInfoWidget::fitColumns()
     shares[ColumnNumber] = kNumberWidth;
     shares[ColumnStatus] = (2 * w) / 6;
     QList<int> widths(kColumns, 0);
-    int excess = 0;
+    int total = 0;
+    int wanted = 0;
     for (int c = 0; c < kColumns; ++c) {
         widths[c] = std::max(shares[c], m_needs.value(c));
-        excess += widths[c] - shares[c];
+        total += shares[c];
+        wanted += widths[c];
     }
-    excess = takeRoom(widths, m_needs, excess);
-    takeRoom(widths, shares, excess);
+    const int excess = takeRoom(widths, m_needs, wanted - std::min(total, m_table->viewport()->width()));
+    QList<int> least(kColumns, 0);
+    least[ColumnNumber] = m_needs.value(ColumnNumber);
+    takeRoom(widths, least, excess);
     for (int c = 0; c < kColumns; ++c)
         m_table->setColumnWidth(c, widths[c]);
 }
@@ -227,6 +241,8 @@ void CAlarmInfoWidget::showEvent(QShowEvent *event)
 
 bool CAlarmInfoWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_table->viewport() && event->type() == QEvent::Resize)
+        fitColumns(); // a vertical scroll bar came or went
     if (watched == m_table->viewport() && event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const QModelIndex index = m_table->indexAt(help->pos());

@@ -143,7 +143,9 @@ private slots:
         QList<int> widths;
         for (int c = 0; c < 6; ++c)
             widths << table->columnWidth(c);
-        QCOMPARE(widths, (QList<int>{40, 400, 200, 200, 200, 200}));
+        // The shares of 1310 - 110 px, less what the table cannot show without scrolling.
+        const int over = 1240 - table->viewport()->width();
+        QCOMPARE(widths, (QList<int>{40, 400 - std::max(0, over), 200, 200, 200, 200}));
         page.resize(100, 600); // narrower than the reserve: nothing breaks
         QCOMPARE(table->columnWidth(0), 40);
     }
@@ -414,6 +416,10 @@ private slots:
             }
             cut.removeDuplicates();
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+            QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 px of columns in %2")
+                                    .arg(table->horizontalHeader()->length())
+                                    .arg(table->viewport()->width())));
 
             // Too narrow for the alarm kinds: the cell shows its whole text as a tip.
             page.resize(300, 600);

@@ -5,6 +5,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -20,6 +21,7 @@ enum class Field
     AmPm,
 };
 
+// The date orders with their fields, by their numbers in a device's records.
 const struct
 {
     CDateTimeFormat::DateOrder order;
@@ -30,7 +32,9 @@ const struct
     {CDateTimeFormat::DateOrder::DayMonthYear, {Field::Day, Field::Month, Field::Year}},
 };
 
+// A device's separators and clocks, by their numbers in its records.
 const char *const kSeparators[] = {".", "-", "/"};
+const CDateTimeFormat::Clock kClocks[] = {CDateTimeFormat::Clock::Hours24, CDateTimeFormat::Clock::Hours12};
 
 // The fields of a style in their order, with the literal text between them.
 QString compose(const CDateTimeFormat::Style &style, CDateTimeFormat::Part part,
@@ -95,8 +99,8 @@ CDateTimeFormat::Style CDateTimeFormat::device(int order, int separator, int clo
         style.order = kOrders[order].order;
     if (separator >= 0 && separator < int(std::size(kSeparators)))
         style.separator = QString::fromLatin1(kSeparators[separator]);
-    if (clock == 0 || clock == 1)
-        style.clock = clock == 0 ? Clock::Hours24 : Clock::Hours12;
+    if (clock >= 0 && clock < int(std::size(kClocks)))
+        style.clock = kClocks[clock];
     return style;
 }
 

@@ -12,7 +12,9 @@
 
 #include <cstring>
 
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +45,19 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// Takes from the calling thread the right to pass over file permissions (root's), as
+// another system user lacks it; the threads it starts inherit that.
+bool dropPermissionOverride()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const unsigned cap : {unsigned(CAP_DAC_OVERRIDE), unsigned(CAP_DAC_READ_SEARCH)})
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+    return ::syscall(SYS_capset, &header, data) == 0;
 }
 
 // Threads that wait for each other at one point, or until a time-out.
@@ -212,10 +227,17 @@ void TestLogSideFile::sideFileLeftAloneIsTold()
     } else if (kind == QLatin1String("pipe")) {
         QCOMPARE(::mkfifo(QFile::encodeName(side).constData(), 0600), 0);
     } else {
-        if (::geteuid() == 0)
-            QSKIP("root reads every file");
         QVERIFY(writeFile(side, lines));
         QCOMPARE(::chmod(QFile::encodeName(side).constData(), 0), 0);
+        // The log's writer is started by a thread that may not pass over permissions.
+        bool dropped = false;
+        std::unique_ptr<QThread> starter(QThread::create([&dropped] {
+            dropped = dropPermissionOverride();
+            CSqlLogManager::Instance();
+        }));
+        starter->start();
+        QVERIFY(starter->wait(20000));
+        QVERIFY(dropped);
     }
     struct stat before
     {

@@ -14,8 +14,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +26,7 @@ namespace {
 constexpr qint64 kLineBytes = 1024; // longest line read back, its newline included
 constexpr int kImportBatch = 1024;  // lines read at once by the import
 constexpr int kChunkBytes = 64 * 1024;
+constexpr int kAppendTries = 3; // openings of the file of that name by a writer
 // An import's transaction is committed after this long, and at the next batch when
 // a search comes: the search then reads what is written so far.
 constexpr int kImportCommitMs = 5000;
@@ -52,6 +55,26 @@ bool atPath(const struct stat &opened, const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && st.st_dev == opened.st_dev
            && st.st_ino == opened.st_ino;
 }
+
+// The file's lock between programs, held while it lives: shared by an import reading a
+// batch, exclusive by a writer appending and by the import that removes the file. None
+// of them waits for anything else while it holds it.
+class SideFileLock
+{
+public:
+    SideFileLock(int fd, int operation)
+        : m_fd(fd)
+    {
+        while (::flock(m_fd, operation) != 0 && errno == EINTR) {
+        }
+    }
+    ~SideFileLock() { ::flock(m_fd, LOCK_UN); }
+    SideFileLock(const SideFileLock &) = delete;
+    SideFileLock &operator=(const SideFileLock &) = delete;
+
+private:
+    int m_fd;
+};
 
 // Writes all of text; false with errno set otherwise.
 bool writeAll(int fd, const QByteArray &text)
@@ -173,15 +196,25 @@ bool CLogSideFile::append(const std::function<bool(QByteArray *chunk)> &nextChun
                           bool *refused)
 {
     QFile out;
-    const CRegularFile::Result opened =
-        CRegularFile::openAppend(out, m_path, CRegularFile::Links::Refuse, reason);
-    *refused = opened == CRegularFile::Result::NotRegular;
-    if (opened != CRegularFile::Result::Ok)
-        return false;
-    const int fd = out.handle();
+    std::unique_ptr<SideFileLock> lock;
     struct stat st
     {
     };
+    // Appended under the file's lock to the file of that name: one an import removed
+    // between the opening and the lock is left for a new one.
+    for (int tries = 0; tries < kAppendTries; ++tries) {
+        out.close();
+        const CRegularFile::Result opened =
+            CRegularFile::openAppend(out, m_path, CRegularFile::Links::Refuse, reason);
+        *refused = opened == CRegularFile::Result::NotRegular;
+        if (opened != CRegularFile::Result::Ok)
+            return false;
+        lock = std::make_unique<SideFileLock>(out.handle(), LOCK_EX);
+        if (::fstat(out.handle(), &st) == 0 && atPath(st, m_path))
+            break;
+        lock.reset();
+    }
+    const int fd = out.handle();
     bool ok = ::fstat(fd, &st) == 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
     const off_t before = st.st_size;
     QByteArray text;
@@ -259,7 +292,15 @@ CLogSideFile::ImportResult CLogSideFile::import(const QSqlDatabase &connection, 
         }
         const qint64 done = importedBefore(db, in);
         if (done == in.size()) {
-            // Done: the file goes, with the record of it, while no other importer reads.
+            // Done: the file goes, with the record of it, while no other importer reads
+            // and no writer appends; lines appended meanwhile come in first.
+            const SideFileLock lock(in.handle(), LOCK_EX);
+            if (in.size() != done) {
+                statement(QStringLiteral("COMMIT"));
+                continue;
+            }
+            if (control.removing)
+                control.removing();
             if (statement(QLatin1String(kProgressDrop))
                 && !(ok = ::unlink(QFile::encodeName(m_path).constData()) == 0 || errno == ENOENT))
                 sqlError = QSqlError(QString(), QString::fromLocal8Bit(std::strerror(errno)));
@@ -276,6 +317,7 @@ CLogSideFile::ImportResult CLogSideFile::import(const QSqlDatabase &connection, 
         const QDeadlineTimer commitAt(kImportCommitMs);
         do {
             entries.clear();
+            const SideFileLock lock(in.handle(), LOCK_SH); // never half an append
             for (int lines = 0; lines < kImportBatch && !in.atEnd(); ++lines) {
                 bool tooLong = false;
                 const QByteArray line = nextLine(in, &tooLong);

@@ -33,7 +33,8 @@ public:
         std::function<bool()> commitNow; // after each batch: a search waits for a commit
         std::function<void(bool)> importing;
         std::function<void(const QString &reason)> unreadable; // the file is there and cannot be read
-        bool quiet = false; // a failure was told: an import stopped short says nothing
+        bool quiet = false;             // a failure was told: an import stopped short says nothing
+        std::function<void()> removing; // tests: the file is done, locked, and about to go
     };
 
     explicit CLogSideFile(const QString &databaseFile);

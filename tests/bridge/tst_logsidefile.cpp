@@ -93,6 +93,7 @@ private slots:
     void cleanup();
 
     void importersAtOnceBringEachLineOnce();
+    void appendWhileTheImportRemovesTheFileIsKept();
     void sideFileLeftAloneIsTold_data();
     void sideFileLeftAloneIsTold();
 
@@ -185,6 +186,62 @@ void TestLogSideFile::importersAtOnceBringEachLineOnce()
              (QList<QVariantList>{{1, 1}, {10, kOwn}, {11, kOwn}}));
     QCOMPARE(rows(QStringLiteral("select count(*) from sqlite_master where name = 'unwrittenImport'")),
              (QList<QVariantList>{{0}}));
+}
+
+// Another program appends to the side file just as an import, done with it, removes it:
+// the appended lines wait for the removal and go to a new side file, none is lost.
+void TestLogSideFile::appendWhileTheImportRemovesTheFileIsKept()
+{
+    constexpr int kLines = 100;
+    constexpr int kAppended = 10;
+    CSqlLogManager::Instance()->addLog(sideEntry(1, -1, kSideBase)); // makes the tables
+    QVERIFY(CSqlLogManager::Instance()->waitWritten(20000));
+    CSqlLogManager::UnInstance();
+    const QString side = m_file + QStringLiteral(".unwritten");
+    QVERIFY(writeFile(side, sideLines(kLines)));
+    QByteArray appended;
+    for (int i = 0; i < kAppended; ++i)
+        appended += CLogSideFile::line(sideEntry(8, i, kSideBase));
+
+    bool appendedOk = false;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        QString reason;
+        bool refused = false;
+        bool given = false;
+        appendedOk = CLogSideFile(m_file).append(
+            [&](QByteArray *chunk) {
+                *chunk = given ? QByteArray() : appended;
+                given = true;
+                return !chunk->isEmpty();
+            },
+            &reason, &refused);
+    }));
+    CLogSideFile::ImportResult result = CLogSideFile::ImportResult::Kept;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("importer"));
+        db.setDatabaseName(m_file);
+        QVERIFY(db.open());
+        CLogSideFile::Control control;
+        control.stop = [] { return false; };
+        control.commitNow = [] { return false; };
+        control.importing = [](bool) {};
+        control.unreadable = [](const QString &) {};
+        // The other program's append comes now; it may end before the removal or wait for it.
+        control.removing = [&] {
+            writer->start();
+            writer->wait(300);
+        };
+        result = CLogSideFile(m_file).import(db, control);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("importer"));
+    QVERIFY(writer->wait(20000));
+    QVERIFY(appendedOk);
+    QCOMPARE(result, CLogSideFile::ImportResult::Done);
+    QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 7")),
+             (QList<QVariantList>{{kLines}}));
+    // Kept in the side file for the next import.
+    QCOMPARE(readFile(side), appended);
 }
 
 void TestLogSideFile::sideFileLeftAloneIsTold_data()

@@ -107,7 +107,7 @@ private slots:
         QVERIFY2(lines.contains(taken), qPrintable(p.logText()));
 
         // How many and why, in the run log and on standard error.
-        const QString why = user + QStringLiteral("logs.db.unwritten: not a regular file");
+        const QString why = user + QStringLiteral("logs.db.unwritten: a pipe");
         const QStringList lost = lines.filter(QStringLiteral("client log lost "));
         QVERIFY2(lost.size() == 1 && lost.first().endsWith(QStringLiteral(" (%1)").arg(why)),
                  qPrintable(p.logText()));

@@ -269,9 +269,8 @@ bool CEMapWidget::saveDocument()
     CSaveCheck saves;
     if (CMapDocument::save(*m_document, m_path))
         return true;
-    // The change stays in the maps shown and is written with the next one. Told over the
-    // page: the Add Map dialog that may have made the change closes at once.
-    FancyMessageBox::showMessageOver(this, saves.message());
+    // The change stays in the maps shown and is written with the next one.
+    FancyMessageBox::showMessage(saves.message());
     return false;
 }
 
@@ -397,8 +396,8 @@ void CEMapWidget::onMapAdded(QString path, QString name)
 void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoint position)
 {
     if (!m_document || m_loadFailed) {
-        FancyMessageBox::showMessageOver(
-            this, tr("The map file %1 cannot be read!").arg(QDir::toNativeSeparators(m_path)));
+        FancyMessageBox::showMessage(
+            tr("The map file %1 cannot be read!").arg(QDir::toNativeSeparators(m_path)));
         return;
     }
     CMapDocument::repair(*m_document);
@@ -409,13 +408,13 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
          map = map->NextSiblingElement("Map")) {
         const char *existing = map->Attribute("name");
         if (existing && nameBytes == existing) {
-            FancyMessageBox::showMessageOver(this, tr("Map name is exist!"));
+            FancyMessageBox::showMessage(tr("Map name is exist!"));
             return;
         }
     }
     const QString copyFailed = tr("FileName error, can not contain .[ ]%/\\*?<>|");
     if (!CMapDocument::isValidMapName(name)) {
-        FancyMessageBox::showMessageOver(this, copyFailed);
+        FancyMessageBox::showMessage(copyFailed);
         return;
     }
     TiXmlElement *parent = nullptr;
@@ -431,7 +430,7 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
     const QString target = CMapDocument::pictureFolder() + QLatin1Char('/') + name
                            + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
     if (QFileInfo::exists(target)) {
-        FancyMessageBox::showMessageOver(this, tr("File is Exist!"));
+        FancyMessageBox::showMessage(tr("File is Exist!"));
         return;
     }
     // The picture is the user's data like map.xml: owner-only, whatever the source's mode.
@@ -440,14 +439,14 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
         // save, told with its reason.
         const QFileInfo source(path);
         if (!source.isFile() || !source.isReadable()) {
-            FancyMessageBox::showMessageOver(this, copyFailed);
+            FancyMessageBox::showMessage(copyFailed);
             return;
         }
         // A picture folder that could not be made is named by its own folder's reason.
         const QString folder = CMapDocument::pictureFolder();
         CSaveCheck saves;
         CSaveCheck::fail(target, CSaveCheck::reasonFor(QFileInfo(folder).isDir() ? target : folder));
-        FancyMessageBox::showMessageOver(this, saves.message());
+        FancyMessageBox::showMessage(saves.message());
         return;
     }
 

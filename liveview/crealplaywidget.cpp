@@ -569,13 +569,12 @@ void CRealPlayWidget::onViewSaved(const QString &name)
     const QByteArray bytes = name.toLocal8Bit();
     const int result = CGlobalLogic::Instance()->createViewProject(bytes.constData(), m_firstWndNo,
                                                                    m_display->getWindowMode());
-    // Told over the page: the Add View dialog that asked closes at once.
     if (result >= 1)
-        FancyMessageBox::showMessageOver(this, tr("View is added success"));
+        FancyMessageBox::showMessage(tr("View is added success"));
     else if (result == PYXResult::NoVideoInRange)
-        FancyMessageBox::showMessageOver(this, tr("Edd view error,no video"));
+        FancyMessageBox::showMessage(tr("Edd view error,no video"));
     else if (result == PYXResult::NameInUse)
-        FancyMessageBox::showMessageOver(this, tr("Edd view error,name is exist"));
+        FancyMessageBox::showMessage(tr("Edd view error,name is exist"));
 }
 
 void CRealPlayWidget::onPlayView(int viewId)

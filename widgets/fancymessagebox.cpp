@@ -185,17 +185,6 @@ void FancyMessageBox::showMessage(const QString &text)
     toast->showText(text, BasePointSize);
 }
 
-void FancyMessageBox::showMessageOver(const QWidget *stays, const QString &text)
-{
-    QWidget *window = stays ? stays->window() : nullptr;
-    FancyMessageBox *toast = onGuiThread() ? Instance() : nullptr;
-    if (!toast || !window || !window->isVisible()) {
-        showMessage(text);
-        return;
-    }
-    toast->showText(text, BasePointSize, window);
-}
-
 QWidget *FancyMessageBox::windowAfter(const QWidget *closing)
 {
     if (!closing)
@@ -275,8 +264,7 @@ int FancyMessageBox::scaledPointSize()
     return qMax(1, BasePointSize * ReferenceCaptionHeight / captionHeight);
 }
 
-// Over the window over, else over the active window.
-void FancyMessageBox::showText(const QString &text, int pointSize, QWidget *over)
+void FancyMessageBox::showText(const QString &text, int pointSize)
 {
     setText(text);
     // A text of several lines (a failed save names each file on a line of its own) shows
@@ -288,10 +276,7 @@ void FancyMessageBox::showText(const QString &text, int pointSize, QWidget *over
         textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
     setFixedHeight(qMax(ToastHeight, int(lines.size()) * metrics.lineSpacing() + TextPadding));
     resize(textWidth + TextPadding, height());
-    if (over)
-        placeOver(over);
-    else
-        placeOverActiveWindow();
+    placeOverActiveWindow();
     startFade();
 }
 

@@ -32,10 +32,6 @@ public:
 
     // Shows text in the toast; callable from any thread.
     static void showMessage(const QString &text);
-    // Shows text over the window of stays rather than the active window (GUI thread): a
-    // page tells over itself what a dialog it runs raised as it closes. As showMessage
-    // when stays is null or hidden.
-    static void showMessageOver(const QWidget *stays, const QString &text);
     // The window that stays once the dialog closing has gone: its parent's window, else
     // the window it was opened over, else the largest other window shown; null when none.
     static QWidget *windowAfter(const QWidget *closing);
@@ -67,7 +63,7 @@ protected:
 
 private:
     void setupWindow();
-    void showText(const QString &text, int pointSize, QWidget *over = nullptr);
+    void showText(const QString &text, int pointSize);
     void placeOverActiveWindow();
     void placeOver(QWidget *window);
     void startFade();

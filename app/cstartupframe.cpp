@@ -322,11 +322,8 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
     const QSize size = CMainIni::getGuiWindowSize();
     if (screen) {
         // The first start fills the screen's free area; a saved size is kept where it fits.
-        const QRect available = screen->availableGeometry();
-        mainWindow->setMinimumSize(CMainIni::getGuiMinimizeSize().boundedTo(available.size()));
-        mainWindow->setMaximumSize(available.size());
         const bool saved = CIniFile(CMainIni::configFilePath()).contains(QStringLiteral("GUI/width"));
-        mainWindow->setGeometry(CZULMainWidget::firstGeometry(available, size, saved));
+        mainWindow->placeOnScreen(screen->availableGeometry(), size, saved);
     } else {
         mainWindow->setMinimumSize(CMainIni::getGuiMinimizeSize());
         mainWindow->resize(size);
@@ -521,6 +518,7 @@ int CStartupFrame::run(int argc, char *argv[])
         QApplication app(argc, argv);
         quietDebugByDefault();
         CX11Display::shareDefaultColormap();
+        CX11Display::withholdFocusWhereRefused();
         // 2. Crash handler: a crash writes a dump and starts the error reporter.
         CCrashReport::install();
         // SIGINT, SIGTERM and SIGHUP end the program in order.

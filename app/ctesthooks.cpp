@@ -77,10 +77,12 @@ QImage ownPicture(QWidget *window)
     return image;
 }
 
-// Whether the screen shows the window as it draws itself: each of its own opaque pixels on
-// the screen, give or take a blend at its opacity where a compositing manager blends it.
-// The screen's picture under the window goes to screen.
-bool shownOnScreen(QWidget *window, const QImage &own, QPixmap *screen)
+// Whether the screen seems to show the window as it draws itself: each of its own opaque
+// pixels on the screen, give or take a blend at its opacity times strength (below 1 where
+// a window manager fades it), leaving out those under the program's windows that stay on
+// top of it. The screen's picture under the window goes to screen. (Only a wait: the test
+// checks the screen itself.)
+bool shownOnScreen(QWidget *window, const QImage &own, QPixmap *screen, qreal strength = 1.0)
 {
     const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     *screen = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
@@ -89,14 +91,22 @@ bool shownOnScreen(QWidget *window, const QImage &own, QPixmap *screen)
         return true;
     const QImage seen = screen->toImage().convertToFormat(QImage::Format_RGB32);
     const QRect onScreen = window->screen()->geometry().translated(-area.topLeft()).intersected(own.rect());
-    const qreal opacity = CX11Display::compositing() ? window->windowOpacity() : 1.0;
+    QList<QRect> above;
+    for (const QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != window && top->isVisible() && (top->windowFlags() & Qt::WindowStaysOnTopHint)
+            && !(window->windowFlags() & Qt::WindowStaysOnTopHint))
+            above << QRect(top->mapToGlobal(QPoint(0, 0)) - area.topLeft(), top->size());
+    }
+    const qreal opacity = window->windowOpacity() * strength;
     const int slack = 8 + int((1.0 - opacity) * 255);
     int opaque = 0;
     int differ = 0;
     for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
         for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
             const QRgb o = own.pixel(x, y);
-            if (qAlpha(o) < 255 || !seen.valid(x, y))
+            if (qAlpha(o) < 255 || !seen.valid(x, y)
+                || std::any_of(above.cbegin(), above.cend(),
+                               [x, y](const QRect &r) { return r.contains(x, y); }))
                 continue;
             const QRgb p = seen.pixel(x, y);
             ++opaque;
@@ -212,6 +222,7 @@ void CTestHooks::showBoxes() const
             auto rectText = [](const QRect &r) {
                 return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
             };
+            log(QStringLiteral("box window %1").arg(box->winId()));
             if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
                 log(QStringLiteral("box ") + label->text());
             if (QWidget *panel = box->findChild<QFrame *>(QStringLiteral("CMessageBox")))
@@ -221,6 +232,9 @@ void CTestHooks::showBoxes() const
                 log(QStringLiteral("box button %1 at %2")
                         .arg(button->text(),
                              rectText(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))));
+            // And the whole screen, to find the box where the X server has it.
+            (void)box->screen()->grabWindow(0).save(
+                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")), "PNG");
             log(QStringLiteral("box shot %1 %2 at %3")
                     .arg(picture.save(file, "PNG") ? QStringLiteral("saved") : QStringLiteral("failed"), file,
                          rectText(area)));
@@ -480,8 +494,8 @@ bool savePicture(const TestStepCall &call, bool whole)
     return true;
 }
 
-// "window CLASS FILE": waits until a window of that class is on the screen and done
-// fading in, then saves its own picture and, beside it, the screen's under it.
+// "window CLASS STRENGTH FILE": waits until a window of that class is on the screen (at that
+// strength), then saves its own picture and, beside it, the whole screen's.
 bool saveWindowPicture(const TestStepCall &call)
 {
     static const char *const Exposed = "zulTestExposed";
@@ -489,12 +503,8 @@ bool saveWindowPicture(const TestStepCall &call)
     constexpr int ScreenTries = 20;
     const QByteArray className = call.word(0).toLatin1();
     for (QWidget *w : QApplication::topLevelWidgets()) {
-        // The toast's fade is its "opacity": it is waited for where a compositing manager
-        // blends it; without one a window shows as drawn all the time.
-        const QVariant fade = w->property("opacity");
         if (!w->isVisible() || !w->inherits(className.constData()) || !w->windowHandle()
-            || !w->windowHandle()->isExposed()
-            || (fade.isValid() && fade.toDouble() < 1.0 && CX11Display::compositing()))
+            || !w->windowHandle()->isExposed())
             continue;
         // Exposed one step ago: painted by now, and on the screen once it shows there (a
         // compositing manager puts it there a moment later), or 3 s on.
@@ -505,26 +515,27 @@ bool saveWindowPicture(const TestStepCall &call)
         const QImage own = ownPicture(w);
         QPixmap screen;
         const int tries = w->property(Tries).toInt();
-        if (!shownOnScreen(w, own, &screen) && tries < ScreenTries) {
+        if (!shownOnScreen(w, own, &screen, call.word(1).toDouble()) && tries < ScreenTries) {
             w->setProperty(Tries, tries + 1);
             return false;
         }
         w->setProperty(Exposed, false);
         w->setProperty(Tries, 0);
         const QRect area(w->mapToGlobal(QPoint(0, 0)), w->size());
-        const QString file = call.words(1);
+        const QString file = call.words(2);
         const bool saved =
             own.save(file, "PNG")
-            && screen.save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")),
-                           "PNG");
-        call.log(QStringLiteral("window %1 %2 %3 %4 %5 %6 %7")
+            && w->screen()->grabWindow(0).save(
+                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")), "PNG");
+        call.log(QStringLiteral("window %1 %2 %3 %4 %5 %6 %7 %8")
                      .arg(call.word(0))
                      .arg(area.x())
                      .arg(area.y())
                      .arg(area.width())
                      .arg(area.height())
                      .arg(w->windowOpacity())
-                     .arg(saved ? QStringLiteral("saved") : QStringLiteral("failed")));
+                     .arg(saved ? QStringLiteral("saved") : QStringLiteral("failed"))
+                     .arg(w->winId()));
         return true;
     }
     return false;
@@ -605,12 +616,20 @@ void CTestHooks::registerSteps() const
                         "saved|failed\""),
          [](const TestStepCall &c) { return savePicture(c, true); }},
         {QStringLiteral("window"),
-         QStringLiteral("window CLASS FILE: waits until a window of that class is on the screen (and faded "
-                        "in where a compositing manager runs), saves the picture it draws of itself (clear "
-                        "outside its mask) and the screen's "
-                        "under it as FILE-screen.png; logs \"window CLASS X Y WIDTH HEIGHT OPACITY "
-                        "saved|failed\""),
+         QStringLiteral(
+             "window CLASS STRENGTH FILE: waits until a window of that class is on the screen "
+             "(at that strength, 0 to 1, of its opacity: below 1 where a window manager fades it), "
+             "saves the picture it draws of itself (clear outside its mask) and the whole "
+             "screen's as FILE-screen.png; logs \"window CLASS X Y WIDTH HEIGHT OPACITY "
+             "saved|failed WINDOW-ID\" (where the program believes it is, and its X window)"),
          [](const TestStepCall &c) { return saveWindowPicture(c); }},
+        {QStringLiteral("max"),
+         QStringLiteral("max: maximises the main window or gives it back its normal size, as its maximise "
+                        "button does (which a window in the window manager's frame does not show)"),
+         [](const TestStepCall &c) {
+             mainWindowOf(c)->tabBar()->onMaxNormal(true);
+             return true;
+         }},
         {QStringLiteral("close"), QStringLiteral("close: closes the main window as its close button does"),
          [](const TestStepCall &c) {
              c.window->close();
@@ -623,16 +642,24 @@ void CTestHooks::registerSteps() const
              return true;
          }},
         {QStringLiteral("say"),
-         QStringLiteral(
-             "say TEXT: shows the text in the toast and holds it half faded in (where a compositing "
-             "manager runs, faded in) until \"hush\""),
+         QStringLiteral("say STRENGTH TEXT: shows the text in the toast and holds its fade in at that "
+                        "strength (0 to 1) until \"hush\""),
          [](const TestStepCall &c) {
-             FancyMessageBox::showMessage(c.argument);
-             // The fade reaches full strength at two fifths of its time.
+             const double strength = qBound(0.0, c.word(0).toDouble(), 1.0);
+             FancyMessageBox::showMessage(c.words(1));
+             // The fade rises to full strength in its first two fifths.
              if (auto *fade = FancyMessageBox::Instance()->findChild<QPropertyAnimation *>()) {
-                 fade->setCurrentTime(fade->duration() / (CX11Display::compositing() ? 2 : 5));
+                 fade->setCurrentTime(int(fade->duration() * 2 / 5 * strength));
                  fade->pause();
              }
+             return true;
+         }},
+        {QStringLiteral("compositing"),
+         QStringLiteral("compositing: logs \"compositing yes|no\", whether the program finds a "
+                        "compositing manager blending the screen"),
+         [](const TestStepCall &c) {
+             c.log(QStringLiteral("compositing ")
+                   + (CX11Display::compositing() ? QStringLiteral("yes") : QStringLiteral("no")));
              return true;
          }},
         {QStringLiteral("hush"), QStringLiteral("hush: lets the toast fade out"),

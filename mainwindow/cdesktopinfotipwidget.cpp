@@ -44,11 +44,16 @@ bool savedPlace(QPoint *place)
 } // namespace
 
 CDesktopInfoTipWidget::CDesktopInfoTipWidget(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus)
     , m_labelMovie(new QLabel(this))
     , m_labelInfo(new QLabel(this))
     , m_movie(new QMovie(skinPath() + QStringLiteral("/image/alarmtip.gif")))
 {
+    // Shown again after every dialog: it never takes the focus from the window the operator
+    // works in (a window manager would draw that one inactive, and the next toast would go
+    // over the tip).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     resize(141, 45);
     setWindowOpacity(0.85);
     setWindowTitle(QString());

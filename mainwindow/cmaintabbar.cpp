@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <QToolButton>
 #include <QUrl>
 
@@ -431,8 +432,11 @@ void CMainTabBar::onMaxNormal(bool)
     } else {
         m_normalGeometry = window->geometry();
         QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        // The window manager's frame, where there is one, lies on the area too.
+        const QWindow *handle = window->windowHandle();
         if (screen)
-            window->setGeometry(screen->availableGeometry());
+            window->setGeometry(
+                screen->availableGeometry().marginsRemoved(handle ? handle->frameMargins() : QMargins()));
         maxButton()->setIcon(QIcon(skin + QStringLiteral("/buttons/sys_normal.png")));
         maxButton()->setToolTip(tr("Normal"));
     }

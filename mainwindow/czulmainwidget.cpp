@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cstring>
 
@@ -97,12 +98,47 @@ Qt::WindowFlags CZULMainWidget::windowFlagsFromSettings()
     return CMainIni::getGuiHasFrame() ? Qt::WindowFlags() : Qt::WindowFlags(Qt::FramelessWindowHint);
 }
 
-QRect CZULMainWidget::firstGeometry(const QRect &available, const QSize &saved, bool hasSaved)
+QRect CZULMainWidget::firstGeometry(const QRect &available, const QSize &saved, bool hasSaved,
+                                    const QSize &minimum, const QMargins &frame)
 {
-    const QSize size = hasSaved && saved.isValid() ? saved.boundedTo(available.size()) : available.size();
-    QRect geometry(QPoint(0, 0), size);
-    geometry.moveCenter(available.center());
+    // A size saved below the minimum (one saved where a panel took part of the screen)
+    // grows to it; the window would grow anyway, down from where it was centred.
+    const QRect inside = available.marginsRemoved(frame);
+    const QSize wanted = hasSaved && saved.isValid() ? saved.expandedTo(minimum) : inside.size();
+    QRect geometry(QPoint(0, 0), wanted.boundedTo(inside.size()));
+    geometry.moveCenter(inside.center());
     return geometry;
+}
+
+void CZULMainWidget::placeOnScreen(const QRect &available, const QSize &saved, bool hasSaved)
+{
+    const QSize minimum = CMainIni::getGuiMinimizeSize().boundedTo(available.size());
+    setMinimumSize(minimum);
+    setMaximumSize(available.size());
+    setGeometry(firstGeometry(available, saved, hasSaved, minimum));
+    // The frame's size is known once the window manager has put it around the window.
+    if (!(windowFlags() & Qt::FramelessWindowHint)) {
+        m_frameArea = available;
+        (void)winId();
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool CZULMainWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && m_frameArea.isValid()
+        && windowHandle()->isExposed()) {
+        const QRect area = m_frameArea;
+        m_frameArea = QRect();
+        watched->removeEventFilter(this);
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!area.contains(geometry().marginsAdded(frame))) {
+            const QSize minimum = minimumSize().boundedTo(area.marginsRemoved(frame).size());
+            setMinimumSize(minimum);
+            setGeometry(firstGeometry(area, size(), true, minimum, frame));
+        }
+    }
+    return CZULMainBackWidget::eventFilter(watched, event);
 }
 
 CZULMainWidget::CZULMainWidget(QWidget *parent, Qt::WindowFlags flags, bool subWindow)

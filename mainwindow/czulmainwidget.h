@@ -5,6 +5,7 @@
 #include "widgets/czulmainbackwidget.h"
 
 #include <QMap>
+#include <QMargins>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
@@ -27,9 +28,11 @@ public:
 
     // Window flags of a new window: the native frame only when the settings ask for it.
     static Qt::WindowFlags windowFlagsFromSettings();
-    // The first geometry on a screen's available area: the saved size when there is one,
-    // else the whole area; never larger than the area, centred in it.
-    static QRect firstGeometry(const QRect &available, const QSize &saved, bool hasSaved);
+    // The first geometry (of the window's inside) on a screen's available area: the saved
+    // size when there is one, else the whole area; never smaller than minimum, and with the
+    // window's frame never larger than the area, centred in it.
+    static QRect firstGeometry(const QRect &available, const QSize &saved, bool hasSaved,
+                               const QSize &minimum = QSize(), const QMargins &frame = QMargins());
 
     void showWithState(int windowStatus);
     int isSubWindow() const { return m_subWindow ? 1 : 0; }
@@ -57,6 +60,10 @@ public:
     // Queues the operator's Logout entry in the client log.
     static void writeLogoutEntry();
 
+    // Places the window, before it is shown, at its first geometry on available (see
+    // firstGeometry); once a window manager has framed it, the frame too lies on the area.
+    void placeOnScreen(const QRect &available, const QSize &saved, bool hasSaved);
+
 public slots:
     void onSelectedFuction(int number);
     void onCommand(int command);
@@ -69,6 +76,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void registerFunctions();
@@ -84,6 +92,8 @@ private:
     bool m_subWindow;
     // The close question counts as answered "Yes".
     bool m_closeAnswered = false;
+    // The area the window's frame is fitted into once it is first shown (then invalid).
+    QRect m_frameArea;
 };
 
 #endif // CZULMAINWIDGET_H

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -41,45 +42,101 @@ int screenNumber()
     return screen;
 }
 
-// Gives each window of a screen's default visual that screen's default colormap as soon
-// as the window exists, before it is mapped.
-class DefaultColormapFilter : public QObject
+xcb_atom_t atomNamed(xcb_connection_t *c, const QByteArray &name, bool onlyIfExists)
+{
+    const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, onlyIfExists ? 1 : 0, uint16_t(name.size()), name.constData()), nullptr));
+    return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Runs setUp on each native window as soon as it exists, before it is mapped.
+class WindowSetUpFilter : public QObject
 {
 public:
-    using QObject::QObject;
+    using SetUp = void (*)(QWindow *);
+
+    WindowSetUpFilter(SetUp setUp, QObject *parent)
+        : QObject(parent)
+        , m_setUp(setUp)
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::PlatformSurface && watched->isWindowType()
             && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
                    == QPlatformSurfaceEvent::SurfaceCreated)
-            shareColormap(static_cast<QWindow *>(watched)->winId());
+            m_setUp(static_cast<QWindow *>(watched));
         return false;
     }
 
-    static void shareColormap(WId window)
+    // One filter of a kind an application; a later application gets its own.
+    static void install(QPointer<QObject> &filter, SetUp setUp)
     {
-        xcb_connection_t *c = x11Connection();
-        if (!c || !window)
+        if (filter || !x11Connection())
             return;
-        const auto id = xcb_window_t(window);
-        const Reply<xcb_get_window_attributes_reply_t> attributes(
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
-        if (!attributes)
-            return;
-        // Visual ids are unique across the screens of a display.
-        for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
-            if (it.data->root_visual != attributes->visual)
-                continue;
-            if (attributes->colormap != it.data->default_colormap) {
-                const uint32_t colormap = it.data->default_colormap;
-                xcb_change_window_attributes(c, id, XCB_CW_COLORMAP, &colormap);
-                xcb_flush(c);
-            }
-            return;
+        filter = new WindowSetUpFilter(setUp, qGuiApp);
+        qGuiApp->installEventFilter(filter);
+        for (QWindow *window : QGuiApplication::allWindows()) {
+            if (window->handle())
+                setUp(window);
         }
     }
+
+private:
+    SetUp m_setUp;
 };
+
+// Gives a window of a screen's default visual that screen's default colormap.
+void shareColormap(QWindow *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window->winId())
+        return;
+    const auto id = xcb_window_t(window->winId());
+    const Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    if (!attributes)
+        return;
+    // Visual ids are unique across the screens of a display.
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
+        if (it.data->root_visual != attributes->visual)
+            continue;
+        if (attributes->colormap != it.data->default_colormap) {
+            const uint32_t colormap = it.data->default_colormap;
+            xcb_change_window_attributes(c, id, XCB_CW_COLORMAP, &colormap);
+            xcb_flush(c);
+        }
+        return;
+    }
+}
+
+// Leaves WM_TAKE_FOCUS out of the protocols of a window that takes no focus.
+void withholdFocus(QWindow *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window->winId() || !(window->flags() & Qt::WindowDoesNotAcceptFocus))
+        return;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t protocols = atomNamed(c, "WM_PROTOCOLS", false);
+    const xcb_atom_t takeFocus = atomNamed(c, "WM_TAKE_FOCUS", false);
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, protocols, XCB_ATOM_ATOM, 0, 64), nullptr));
+    if (!reply || reply->format != 32)
+        return;
+    const auto *listed = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    std::vector<xcb_atom_t> kept;
+    for (int i = 0; i < count; ++i) {
+        if (listed[i] != takeFocus)
+            kept.push_back(listed[i]);
+    }
+    if (int(kept.size()) == count)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, protocols, XCB_ATOM_ATOM, 32, uint32_t(kept.size()),
+                        kept.data());
+    xcb_flush(c);
+}
 
 } // namespace
 
@@ -88,27 +145,23 @@ bool CX11Display::compositing()
     xcb_connection_t *c = x11Connection();
     if (!c)
         return true;
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screenNumber());
-    const Reply<xcb_intern_atom_reply_t> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(name.size()), name.constData()), nullptr));
     // The atom does not exist before a manager has ever claimed the selection.
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    const xcb_atom_t atom = atomNamed(c, "_NET_WM_CM_S" + QByteArray::number(screenNumber()), true);
+    if (atom == XCB_ATOM_NONE)
         return false;
     const Reply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr));
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
 void CX11Display::shareDefaultColormap()
 {
-    // One filter an application; a later application gets its own.
     static QPointer<QObject> filter;
-    if (filter || !x11Connection())
-        return;
-    filter = new DefaultColormapFilter(qGuiApp);
-    qGuiApp->installEventFilter(filter);
-    for (QWindow *window : QGuiApplication::allWindows()) {
-        if (window->handle())
-            DefaultColormapFilter::shareColormap(window->winId());
-    }
+    WindowSetUpFilter::install(filter, shareColormap);
+}
+
+void CX11Display::withholdFocusWhereRefused()
+{
+    static QPointer<QObject> filter;
+    WindowSetUpFilter::install(filter, withholdFocus);
 }

@@ -19,6 +19,13 @@ public:
     // or leaves it out once a compositing manager runs. Call once the application exists.
     static void shareDefaultColormap();
 
+    // From now on a window that takes no focus (Qt::WindowDoesNotAcceptFocus: the toast, the
+    // alarm counter) offers the window manager no WM_TAKE_FOCUS either, which Qt lists for
+    // every window. jwm activates a new transient of the active window that offers it, even
+    // one that refuses the input focus, and then draws the window the operator works in as
+    // inactive. Call once the application exists.
+    static void withholdFocusWhereRefused();
+
 private:
     CX11Display() = delete;
 };

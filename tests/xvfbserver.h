@@ -114,6 +114,19 @@ public:
         return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     }
 
+    // What a program run against this server prints (empty when it fails).
+    QString output(const QString &program, const QStringList &arguments) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        p.setProcessEnvironment(env);
+        p.start(program, arguments);
+        const bool ok =
+            p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        return ok ? QString::fromLocal8Bit(p.readAllStandardOutput()) : QString();
+    }
+
     void stop()
     {
         for (QProcess *p : {&m_wm, &m_process}) {

@@ -83,6 +83,34 @@ QFont toastFont(int pointSize)
     return font;
 }
 
+// A window a toast can concern: a main window or a dialog, not a tool window such as the
+// alarm counter or the toast itself.
+bool isOwnWindow(const QWidget *window)
+{
+    const Qt::WindowType type = window ? window->windowType() : Qt::Widget;
+    return (type == Qt::Window || type == Qt::Dialog) && !qobject_cast<const FancyMessageBox *>(window);
+}
+
+// The program's largest window shown other than except (its main window), or the one shown
+// over opener when there is one.
+QWidget *largestWindow(const QWidget *except, const QWindow *opener = nullptr)
+{
+    QWidget *largest = nullptr;
+    qint64 largestArea = 0;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top == except || !top->isVisible() || !isOwnWindow(top))
+            continue;
+        if (opener && top->windowHandle() == opener)
+            return top;
+        const qint64 area = qint64(top->width()) * top->height();
+        if (area > largestArea) {
+            largest = top;
+            largestArea = area;
+        }
+    }
+    return largest;
+}
+
 // Runs function on the GUI thread once its event loop gets to it.
 template <typename Function>
 void runOnGuiThread(Function function)
@@ -194,22 +222,8 @@ QWidget *FancyMessageBox::windowAfter(const QWidget *closing)
         return parent->window();
     // A dialog made without a parent: the window it was opened over, when the system
     // knows it, else the program's largest window shown (its main window).
-    const QWindow *opener = dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr;
-    QWidget *largest = nullptr;
-    qint64 largestArea = 0;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top == dialog || qobject_cast<FancyMessageBox *>(top) || !top->isVisible())
-            continue;
-        if (opener && top->windowHandle() == opener)
-            return top;
-        const Qt::WindowType type = top->windowType();
-        const qint64 area = qint64(top->width()) * top->height();
-        if ((type == Qt::Window || type == Qt::Dialog) && area > largestArea) {
-            largest = top;
-            largestArea = area;
-        }
-    }
-    return largest;
+    return largestWindow(dialog,
+                         dialog->windowHandle() ? dialog->windowHandle()->transientParent() : nullptr);
 }
 
 bool FancyMessageBox::eventFilter(QObject *watched, QEvent *event)
@@ -282,10 +296,13 @@ void FancyMessageBox::showText(const QString &text, int pointSize)
 
 void FancyMessageBox::placeOverActiveWindow()
 {
-    // Centred over the window that raised the message, else on the screen.
+    // Centred over the window that raised the message; a tool window that has the focus
+    // (none should) concerns no message: then the program's largest window, else the screen.
     QWidget *window = QApplication::activeModalWidget();
-    if (!window || window == this)
+    if (!isOwnWindow(window))
         window = QApplication::activeWindow();
+    if (!isOwnWindow(window))
+        window = largestWindow(this);
     placeOver(window);
 }
 

@@ -341,15 +341,32 @@ private slots:
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("saved");
         QTest::addColumn<bool>("hasSaved");
+        QTest::addColumn<QSize>("minimum");
+        QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QRect>("expected");
-        QTest::newRow("first start fills the area")
-            << QRect(0, 0, 1920, 1040) << QSize(1080, 720) << false << QRect(0, 0, 1920, 1040);
-        QTest::newRow("saved size, centred")
-            << QRect(0, 0, 1920, 1040) << QSize(1280, 720) << true << QRect(320, 160, 1280, 720);
+        const QSize none;
+        QTest::newRow("first start fills the area") << QRect(0, 0, 1920, 1040) << QSize(1080, 720) << false
+                                                    << none << QMargins() << QRect(0, 0, 1920, 1040);
+        QTest::newRow("saved size, centred") << QRect(0, 0, 1920, 1040) << QSize(1280, 720) << true << none
+                                             << QMargins() << QRect(320, 160, 1280, 720);
         QTest::newRow("saved size larger than the screen")
-            << QRect(0, 24, 1366, 744) << QSize(1920, 1080) << true << QRect(0, 24, 1366, 744);
-        QTest::newRow("second screen")
-            << QRect(1920, 0, 1280, 720) << QSize(1080, 720) << false << QRect(1920, 0, 1280, 720);
+            << QRect(0, 24, 1366, 744) << QSize(1920, 1080) << true << none << QMargins()
+            << QRect(0, 24, 1366, 744);
+        QTest::newRow("second screen") << QRect(1920, 0, 1280, 720) << QSize(1080, 720) << false << none
+                                       << QMargins() << QRect(1920, 0, 1280, 720);
+        // Saved under jwm's tray: the window grows to its minimum, from the top of the screen.
+        QTest::newRow("saved size below the minimum")
+            << QRect(0, 0, 1280, 720) << QSize(1080, 695) << true << QSize(1080, 720) << QMargins()
+            << QRect(100, 0, 1080, 720);
+        QTest::newRow("minimum larger than the area")
+            << QRect(0, 0, 1280, 695) << QSize(1080, 600) << true << QSize(1080, 720) << QMargins()
+            << QRect(100, 0, 1080, 695);
+        // A window manager's frame (a title bar and borders) lies on the area too.
+        QTest::newRow("frame on the area")
+            << QRect(0, 0, 1280, 720) << QSize(1080, 720) << true << QSize(1080, 600) << QMargins(4, 24, 4, 4)
+            << QRect(100, 24, 1080, 692);
+        QTest::newRow("first start with a frame") << QRect(0, 0, 1280, 720) << QSize(1080, 720) << false
+                                                  << none << QMargins(4, 24, 4, 4) << QRect(4, 24, 1272, 692);
     }
 
     void firstGeometryFitsTheScreen()
@@ -357,8 +374,12 @@ private slots:
         QFETCH(QRect, available);
         QFETCH(QSize, saved);
         QFETCH(bool, hasSaved);
+        QFETCH(QSize, minimum);
+        QFETCH(QMargins, frame);
         QFETCH(QRect, expected);
-        QCOMPARE(CZULMainWidget::firstGeometry(available, saved, hasSaved), expected);
+        const QRect geometry = CZULMainWidget::firstGeometry(available, saved, hasSaved, minimum, frame);
+        QCOMPARE(geometry, expected);
+        QVERIFY(available.contains(geometry.marginsAdded(frame)));
     }
 
     void closingLivePageTabReleasesItsSlot()

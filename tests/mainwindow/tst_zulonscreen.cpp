@@ -11,12 +11,16 @@
 #include <memory>
 #include <vector>
 
-// The windows an operator meets first (the first-start wizard, the toast, the alarm counter
-// and the close question with its dimming layer) reach the screen as they draw themselves,
-// on Xvfb with no window manager, with jwm or openbox, and with either under the xcompmgr
-// compositing manager; first with the main window smaller than the screen, then maximised.
-// The screen is read twice: as the X server gives it (the program's grab of the root
-// window) and as xwd shows it, the tool the session script names for looking at it.
+// The windows an operator meets first (the first-start wizard, the main window, the toast,
+// the alarm counter and the close question with its dimming layer) reach the screen as they
+// draw themselves, on Xvfb with no window manager, with jwm or openbox, and with either under
+// the xcompmgr compositing manager (jwm also with its stock style, which draws inactive
+// windows at half strength); first with the main window smaller than the screen, then
+// maximised. Where each window lies is read from the X server, not from the program; the
+// screen is read twice: as the X server gives it (the program's grab of the root window)
+// and as xwd shows it, the tool the session script names for looking at it. The alarm
+// counter never takes the focus, the toast lies over the main window clear of the counter,
+// and the main window restored from a saved size below its minimum lies on the screen.
 class TestZulOnScreen : public QObject
 {
     Q_OBJECT
@@ -26,15 +30,19 @@ class TestZulOnScreen : public QObject
         const char *name;
         const char *windowManager; // null: none
         bool compositor;
+        // jwm's stock window style: inactive windows at half strength.
+        bool stockStyle;
+        // The main window in the window manager's frame (GUI/hasframe).
+        bool framed;
     };
 
     static constexpr QSize ScreenSize{1280, 720};
     static constexpr Desktop Desktops[] = {
-        {"plain", nullptr, false},
-        {"jwm", "jwm", false},
-        {"openbox", "openbox", false},
-        {"jwm_xcompmgr", "jwm", true},
-        {"openbox_xcompmgr", "openbox", true},
+        {"plain", nullptr, false, false, false},
+        {"jwm", "jwm", false, false, false},
+        {"openbox", "openbox", false, false, true},
+        {"jwm_xcompmgr", "jwm", true, true, false},
+        {"openbox_xcompmgr", "openbox", true, false, false},
     };
 
     // The checkpoints of a run, in the order the script reaches them.
@@ -44,6 +52,7 @@ class TestZulOnScreen : public QObject
         ToastAndCounter,
         MaximisedCounter,
         MaximisedQuestion,
+        CounterBack,
         SmallWindowQuestion,
         Exit,
         Done
@@ -61,6 +70,9 @@ class TestZulOnScreen : public QObject
         QString pictures;
         Stage stage = Stage::Wizard;
         QStringList failures;
+        // xwd's picture of the screen at the checkpoint being taken (the windows stand still).
+        QImage xwd;
+        Stage xwdStage = Stage::Done;
 
         ~Session()
         {
@@ -79,12 +91,16 @@ class TestZulOnScreen : public QObject
         }
     };
 
-    // A window as the script logged it.
+    // A window as the script logged it, placed where the X server has it.
     struct Shown
     {
         QString own;
         QString screen;
+        // Where the program believes it is, and where the X server has it and its frame.
+        QRect reported;
         QRect area;
+        QRect frame;
+        quint64 id = 0;
         qreal opacity = 1.0;
         QRect no;
         QRect yes;
@@ -96,38 +112,88 @@ class TestZulOnScreen : public QObject
                      words.value(from + 3).toInt());
     }
 
-    // The k-th (from 1) "window CLASS X Y W H OPACITY saved" line of that class.
-    static bool windowLine(const QStringList &lines, const QString &className, const QString &own, int k,
-                           Shown *out)
+    // The number after "label:" in xwininfo's report.
+    static int xwininfoField(const QString &report, const QString &label)
+    {
+        const QRegularExpression field(QRegularExpression::escape(label) + QStringLiteral(":\\s*(-?\\d+)"));
+        return field.match(report).captured(1).toInt();
+    }
+
+    static quint64 xwininfoWindow(const QString &report, const QString &label)
+    {
+        const QRegularExpression field(QRegularExpression::escape(label)
+                                       + QStringLiteral(":\\s*(0x[0-9a-f]+)"));
+        return field.match(report).captured(1).toULongLong(nullptr, 16);
+    }
+
+    // The window's place on the screen as the X server has it, and that of its frame (the
+    // window manager's window around it; the window itself without one).
+    static bool locate(const Session &s, Shown *shown)
+    {
+        quint64 window = shown->id;
+        for (int depth = 0; window && depth < 8; ++depth) {
+            const QString report =
+                s.x.output(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-stats"),
+                                                        QStringLiteral("-id"), QString::number(window)});
+            if (report.isEmpty())
+                return false;
+            const QRect r(xwininfoField(report, QStringLiteral("Absolute upper-left X")),
+                          xwininfoField(report, QStringLiteral("Absolute upper-left Y")),
+                          xwininfoField(report, QStringLiteral("Width")),
+                          xwininfoField(report, QStringLiteral("Height")));
+            if (depth == 0)
+                shown->area = r;
+            shown->frame = r;
+            const quint64 parent = xwininfoWindow(report, QStringLiteral("Parent window id"));
+            if (parent == xwininfoWindow(report, QStringLiteral("Root window id")))
+                return true;
+            window = parent;
+        }
+        return false;
+    }
+
+    // The k-th (from 1) "window CLASS X Y W H OPACITY saved ID" line of that class.
+    static bool windowLine(const Session &s, const QStringList &lines, const QString &className,
+                           const QString &own, int k, Shown *out)
     {
         for (const QString &line : lines) {
             const QStringList words = line.split(QLatin1Char(' '));
-            if (words.size() < 8 || words.at(0) != QLatin1String("window") || words.at(1) != className
+            if (words.size() < 9 || words.at(0) != QLatin1String("window") || words.at(1) != className
                 || --k > 0)
                 continue;
             out->own = own;
             out->screen = QString(own).replace(QStringLiteral(".png"), QStringLiteral("-screen.png"));
-            out->area = rectOf(words, 2);
+            out->reported = rectOf(words, 2);
             out->opacity = words.at(6).toDouble();
-            return words.at(7) == QLatin1String("saved");
+            out->id = words.at(8).toULongLong();
+            return words.at(7) == QLatin1String("saved") && locate(s, out);
         }
         return false;
     }
 
     // The k-th (from 1) question box once its pictures are saved, with its No and Yes.
-    static bool boxLines(const QStringList &lines, int k, Shown *out)
+    static bool boxLines(const Session &s, const QStringList &lines, int k, Shown *out)
     {
         Shown box;
         for (const QString &line : lines) {
             const QStringList words = line.split(QLatin1Char(' '));
-            if (line.startsWith(QLatin1String("box button No at ")))
+            if (line.startsWith(QLatin1String("box window ")))
+                box.id = words.value(2).toULongLong();
+            else if (line.startsWith(QLatin1String("box button No at ")))
                 box.no = rectOf(words, 4);
             else if (line.startsWith(QLatin1String("box button Yes at ")))
                 box.yes = rectOf(words, 4);
             else if (line.startsWith(QLatin1String("box shot saved ")) && --k == 0) {
-                box.screen = words.value(3);
-                box.own = QString(box.screen).replace(QStringLiteral(".png"), QStringLiteral("-own.png"));
-                box.area = rectOf(words, 5);
+                box.own = QString(words.value(3)).replace(QStringLiteral(".png"), QStringLiteral("-own.png"));
+                box.screen =
+                    QString(words.value(3)).replace(QStringLiteral(".png"), QStringLiteral("-screen.png"));
+                box.reported = rectOf(words, 5);
+                if (!locate(s, &box))
+                    return false;
+                // The buttons where the X server has the box.
+                const QPoint shift = box.area.topLeft() - box.reported.topLeft();
+                box.no.translate(shift);
+                box.yes.translate(shift);
                 *out = box;
                 return true;
             }
@@ -175,10 +241,10 @@ class TestZulOnScreen : public QObject
     }
 
     // Share of a window's own opaque pixels inside onScreen that the screen (its picture from
-    // at on) does not show. A pixel counts as shown when it differs by no more than a blend at
-    // the window's opacity can explain.
+    // at on) does not show, leaving out those under the windows above it. A pixel counts as
+    // shown when it differs by no more than a blend at the window's opacity can explain.
     static double unshown(const QImage &own, const QRect &onScreen, const QImage &screen, QPoint at,
-                          qreal opacity)
+                          qreal opacity, const QList<QRect> &above)
     {
         const int slack = 8 + int((1.0 - opacity) * 255);
         int opaque = 0;
@@ -186,10 +252,13 @@ class TestZulOnScreen : public QObject
         for (int y = 0; y < own.height(); ++y) {
             for (int x = 0; x < own.width(); ++x) {
                 const QRgb o = own.pixel(x, y);
-                if (qAlpha(o) < 255 || !onScreen.contains(x, y) || !screen.valid(at.x() + x, at.y() + y))
+                const QPoint p(at.x() + x, at.y() + y);
+                if (qAlpha(o) < 255 || !onScreen.contains(x, y) || !screen.valid(p)
+                    || std::any_of(above.cbegin(), above.cend(),
+                                   [p](const QRect &r) { return r.contains(p); }))
                     continue;
                 ++opaque;
-                const QRgb s = screen.pixel(at.x() + x, at.y() + y);
+                const QRgb s = screen.pixel(p);
                 const int d = std::max({std::abs(qRed(o) - qRed(s)), std::abs(qGreen(o) - qGreen(s)),
                                         std::abs(qBlue(o) - qBlue(s))});
                 differ += d > slack ? 1 : 0;
@@ -198,22 +267,26 @@ class TestZulOnScreen : public QObject
         return opaque ? double(differ) / opaque : 1.0;
     }
 
-    // The window against the screen's pixels under it, as the server gives them and as xwd
-    // shows them; the xwd picture is kept next to the test program to be looked at.
-    static void check(Session &s, const QString &name, const Shown &shown)
+    // The window against the screen's pixels where the X server has it, as the server gives
+    // them and as xwd shows them (leaving out the windows above); the xwd picture is kept
+    // next to the test program to be looked at.
+    static void check(Session &s, const QString &name, const Shown &shown, const QList<QRect> &above = {},
+                      bool active = true)
     {
         const QImage own = QImage(shown.own).convertToFormat(QImage::Format_ARGB32);
         if (own.isNull() || own.size() != shown.area.size()) {
             s.fail(QStringLiteral("%1: no picture of its own (%2)").arg(name, shown.own));
             return;
         }
-        // A compositing manager blends a window at its opacity; without one, opacity is ignored.
-        const qreal opacity = s.desktop->compositor ? shown.opacity : 1.0;
+        // A compositing manager blends a window at its opacity (jwm's stock style halves that
+        // of an inactive window); without one, opacity is ignored.
+        const qreal opacity =
+            s.desktop->compositor ? shown.opacity * (!active && s.desktop->stockStyle ? 0.5 : 1.0) : 1.0;
         // A window may reach beyond the screen's edge.
         const QRect onScreen =
             QRect(QPoint(0, 0), ScreenSize).translated(-shown.area.topLeft()).intersected(own.rect());
-        auto compare = [&](const QImage &screen, QPoint at, const QString &where) {
-            const double missing = unshown(own, onScreen, screen, at, opacity);
+        auto compare = [&](const QImage &screen, const QString &where) {
+            const double missing = unshown(own, onScreen, screen, shown.area.topLeft(), opacity, above);
             if (missing > 0.005)
                 s.fail(QStringLiteral("%1 at %2,%3: %4 % of it not %5")
                            .arg(name)
@@ -222,20 +295,24 @@ class TestZulOnScreen : public QObject
                            .arg(missing * 100, 0, 'f', 1)
                            .arg(where));
         };
-        compare(QImage(shown.screen), QPoint(0, 0), QStringLiteral("on the screen"));
-        const QString xwd = s.file(name + QStringLiteral(".xwd"));
-        const QStringList arguments = {QStringLiteral("-root"), QStringLiteral("-silent"),
-                                       QStringLiteral("-out"), xwd};
-        // xwd gives up when a window goes while it reads the screen window by window.
-        if (!s.x.run(QStringLiteral("xwd"), arguments) && !s.x.run(QStringLiteral("xwd"), arguments)) {
-            s.fail(QStringLiteral("%1: xwd failed").arg(name));
-            return;
+        compare(QImage(shown.screen).convertToFormat(QImage::Format_RGB32), QStringLiteral("on the screen"));
+        if (s.xwdStage != s.stage) {
+            const QString xwd = s.file(name + QStringLiteral(".xwd"));
+            const QStringList arguments = {QStringLiteral("-root"), QStringLiteral("-silent"),
+                                           QStringLiteral("-out"), xwd};
+            // xwd gives up when a window goes while it reads the screen window by window.
+            if (!s.x.run(QStringLiteral("xwd"), arguments) && !s.x.run(QStringLiteral("xwd"), arguments)) {
+                s.fail(QStringLiteral("%1: xwd failed").arg(name));
+                return;
+            }
+            s.xwd = readXwd(xwd);
+            s.xwdStage = s.stage;
         }
-        const QImage screen = readXwd(xwd);
+        const QImage &screen = s.xwd;
         (void)screen.save(
             QCoreApplication::applicationDirPath()
             + QStringLiteral("/zul_onscreen_%1_%2.png").arg(QLatin1String(s.desktop->name), name));
-        compare(screen, shown.area.topLeft(), QStringLiteral("in xwd's picture"));
+        compare(screen, QStringLiteral("in xwd's picture"));
     }
 
     // The toast paints every pixel: a see-through one is one the fade left clear, which only
@@ -267,6 +344,51 @@ class TestZulOnScreen : public QObject
         return f.open(QIODevice::WriteOnly);
     }
 
+    // The window that has the X server's input focus and the one the window manager names
+    // active (0 where none does).
+    static QList<quint64> focused(const Session &s)
+    {
+        return {
+            s.x.output(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("-f")})
+                .trimmed()
+                .toULongLong(),
+            s.x.output(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")})
+                .trimmed()
+                .toULongLong()};
+    }
+
+    // The counter and the main window as the toast shows over them: the focus stays off the
+    // counter, the main window lies on the screen and shows as drawn, and the toast lies over
+    // it, clear of the counter.
+    static void checkTogether(Session &s, const QString &name, const Shown &main, const Shown &counter,
+                              const Shown *toast)
+    {
+        const QList<quint64> focus = focused(s);
+        if (focus.contains(counter.id) || (toast && focus.contains(toast->id)))
+            s.fail(QStringLiteral("%1: the focus (%2, active %3) went to the counter (%4) or the toast, not "
+                                  "to the main window (%5)")
+                       .arg(name)
+                       .arg(focus.at(0))
+                       .arg(focus.at(1))
+                       .arg(counter.id)
+                       .arg(main.id));
+        if (!QRect(QPoint(0, 0), ScreenSize).contains(main.frame))
+            s.fail(QStringLiteral("%1: main window's frame %2,%3 %4x%5 not on the screen")
+                       .arg(name)
+                       .arg(main.frame.x())
+                       .arg(main.frame.y())
+                       .arg(main.frame.width())
+                       .arg(main.frame.height()));
+        check(s, QStringLiteral("main") + name, main, {counter.area});
+        if (toast && (!main.area.contains(toast->area) || toast->area.intersects(counter.area)))
+            s.fail(QStringLiteral("%1: toast at %2,%3 not over the main window clear of the counter at %4,%5")
+                       .arg(name)
+                       .arg(toast->area.x())
+                       .arg(toast->area.y())
+                       .arg(counter.area.x())
+                       .arg(counter.area.y()));
+    }
+
     // Takes the next checkpoint once the script has reached it; false while it has not.
     static bool advance(Session &s)
     {
@@ -281,10 +403,11 @@ class TestZulOnScreen : public QObject
             }
         }
         Shown shown;
-        Shown other;
+        Shown main;
+        Shown toast;
         switch (s.stage) {
         case Stage::Wizard:
-            if (!windowLine(lines, QStringLiteral("CWizardDlg"), s.file(QStringLiteral("wizard.png")), 1,
+            if (!windowLine(s, lines, QStringLiteral("CWizardDlg"), s.file(QStringLiteral("wizard.png")), 1,
                             &shown))
                 return false;
             check(s, QStringLiteral("wizard"), shown);
@@ -297,25 +420,44 @@ class TestZulOnScreen : public QObject
             const QString file = maximised ? QStringLiteral("max") : QString();
             const QString name = maximised ? QStringLiteral("_maximised") : QString();
             // The second toast is left out under xcompmgr (see the script).
-            const bool toast = !maximised || !s.desktop->compositor;
-            if ((toast
-                 && !windowLine(lines, QStringLiteral("FancyMessageBox"),
-                                s.file(QStringLiteral("toast%1.png").arg(file)), k, &other))
-                || !windowLine(lines, QStringLiteral("CDesktopInfoTipWidget"),
-                               s.file(QStringLiteral("counter%1.png").arg(file)), k, &shown))
+            const bool withToast = !maximised || !s.desktop->compositor;
+            if ((withToast
+                 && !windowLine(s, lines, QStringLiteral("FancyMessageBox"),
+                                s.file(QStringLiteral("toast%1.png").arg(file)), k, &toast))
+                || !windowLine(s, lines, QStringLiteral("CDesktopInfoTipWidget"),
+                               s.file(QStringLiteral("counter%1.png").arg(file)), k, &shown)
+                || !windowLine(s, lines, QStringLiteral("CZULMainWidget"),
+                               s.file(QStringLiteral("main%1.png").arg(file)), k, &main))
                 return false;
-            if (toast) {
-                check(s, QStringLiteral("toast") + name, other);
-                checkOpaque(s, QStringLiteral("toast") + name, other);
+            // The program finds the compositing manager where the test started one.
+            const QString compositing =
+                s.desktop->compositor ? QStringLiteral("compositing yes") : QStringLiteral("compositing no");
+            if (!maximised && !lines.contains(compositing))
+                s.fail(QStringLiteral("the program did not log \"%1\"").arg(compositing));
+            // Neither takes the focus.
+            if (withToast) {
+                check(s, QStringLiteral("toast") + name, toast, {}, false);
+                checkOpaque(s, QStringLiteral("toast") + name, toast);
             }
-            check(s, QStringLiteral("counter") + name, shown);
+            check(s, QStringLiteral("counter") + name, shown, {}, false);
+            checkTogether(s, name, main, shown, withToast ? &toast : nullptr);
             go(s, QStringLiteral("counter") + file);
             break;
         }
+        case Stage::CounterBack:
+            if (!windowLine(s, lines, QStringLiteral("CDesktopInfoTipWidget"),
+                            s.file(QStringLiteral("counterback.png")), 3, &shown)
+                || !windowLine(s, lines, QStringLiteral("CZULMainWidget"),
+                               s.file(QStringLiteral("mainback.png")), 3, &main))
+                return false;
+            check(s, QStringLiteral("counter_after_question"), shown, {}, false);
+            checkTogether(s, QStringLiteral("_after_question"), main, shown, nullptr);
+            go(s, QStringLiteral("counterback"));
+            break;
         case Stage::MaximisedQuestion:
         case Stage::SmallWindowQuestion: {
             const bool maximised = s.stage == Stage::MaximisedQuestion;
-            if (!boxLines(lines, maximised ? 1 : 2, &shown))
+            if (!boxLines(s, lines, maximised ? 1 : 2, &shown))
                 return false;
             check(s, maximised ? QStringLiteral("question_maximised") : QStringLiteral("question"), shown);
             // No keeps the program for the second question, whose Yes ends it.
@@ -342,11 +484,14 @@ class TestZulOnScreen : public QObject
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), s.x.display());
         const QString wm = QString::fromLatin1(s.desktop->windowManager);
-        // jwm's own style fades inactive windows under a compositing manager; the windows
-        // are to be seen as drawn.
-        if (wm == QLatin1String("jwm")
-            && !s.x.startWindowManager(s.program.dir.path(),
-                                       QStringLiteral("<WindowStyle><Opacity>1.0</Opacity></WindowStyle>\n")))
+        // jwm's stock style draws inactive windows at half strength under a compositing
+        // manager (the window the operator works in stays active, so it shows as drawn);
+        // elsewhere every window is drawn at full strength.
+        const QString style = s.desktop->stockStyle
+                                  ? QStringLiteral("<WindowStyle><Opacity>0.5</Opacity><Active><Opacity>1.0"
+                                                   "</Opacity></Active></WindowStyle>\n")
+                                  : QStringLiteral("<WindowStyle><Opacity>1.0</Opacity></WindowStyle>\n");
+        if (wm == QLatin1String("jwm") && !s.x.startWindowManager(s.program.dir.path(), style))
             return false;
         if (wm == QLatin1String("openbox")) {
             const QString ready = s.file(QStringLiteral("openbox-ready"));
@@ -389,32 +534,50 @@ class TestZulOnScreen : public QObject
             ini.setValue(QStringLiteral("GUI/windowstatus"), 0);
             ini.setValue(QStringLiteral("GUI/width"), 1080);
             ini.setValue(QStringLiteral("GUI/height"), 695);
+            ini.setValue(QStringLiteral("GUI/hasframe"), s.desktop->framed);
         }
         QVERIFY2(startDesktop(s), s.desktop->name);
+        // The toast is held faded in where a compositing manager blends it, else half way:
+        // there it draws opaque all the same.
+        const QString say =
+            s.desktop->compositor ? QStringLiteral("say 1 Saved") : QStringLiteral("say 0.5 Saved");
+        // The counter and the toast never take the focus: jwm's stock style fades them.
+        const QString faded = s.desktop->stockStyle ? QStringLiteral("0.5 ") : QStringLiteral("1 ");
+        // A window in the window manager's frame has no maximise button of its own.
+        const QString maximise = s.desktop->framed ? QStringLiteral("max") : QStringLiteral("click SysMax");
         const QStringList script = {
-            QStringLiteral("window CWizardDlg ") + s.file(QStringLiteral("wizard.png")),
+            QStringLiteral("window CWizardDlg 1 ") + s.file(QStringLiteral("wizard.png")),
             QStringLiteral("waitfile ") + s.file(QStringLiteral("wizard.go")),
             QStringLiteral("click Cancel"),
-            QStringLiteral("say Saved"),
-            QStringLiteral("window FancyMessageBox ") + s.file(QStringLiteral("toast.png")),
-            QStringLiteral("window CDesktopInfoTipWidget ") + s.file(QStringLiteral("counter.png")),
+            QStringLiteral("compositing"),
+            // The counter shows again once the wizard has gone; the toast comes after it.
+            QStringLiteral("window CDesktopInfoTipWidget ") + faded + s.file(QStringLiteral("counter.png")),
+            QStringLiteral("window CZULMainWidget 1 ") + s.file(QStringLiteral("main.png")),
+            say,
+            QStringLiteral("window FancyMessageBox ") + faded + s.file(QStringLiteral("toast.png")),
             QStringLiteral("waitfile ") + s.file(QStringLiteral("counter.go")),
             QStringLiteral("hush"),
-            QStringLiteral("click SysMax"),
+            maximise,
+            QStringLiteral("window CDesktopInfoTipWidget ") + faded
+                + s.file(QStringLiteral("countermax.png")),
+            QStringLiteral("window CZULMainWidget 1 ") + s.file(QStringLiteral("mainmax.png")),
             // The toast again, over the window that now fills the screen (xcompmgr does not
             // paint a window shown again at another place: see below).
-            s.desktop->compositor ? QString() : QStringLiteral("say Saved"),
+            s.desktop->compositor ? QString() : say,
             s.desktop->compositor
                 ? QString()
-                : QStringLiteral("window FancyMessageBox ") + s.file(QStringLiteral("toastmax.png")),
-            QStringLiteral("window CDesktopInfoTipWidget ") + s.file(QStringLiteral("countermax.png")),
+                : QStringLiteral("window FancyMessageBox ") + faded + s.file(QStringLiteral("toastmax.png")),
             QStringLiteral("waitfile ") + s.file(QStringLiteral("countermax.go")),
             QStringLiteral("hush"),
             QStringLiteral("close"),
-            // Back to the smaller size. The counter, shown again after the question, is not
-            // looked at again: xcompmgr leaves a window that is shown again and moved at its
-            // old place, or leaves it out.
-            QStringLiteral("click SysMax"),
+            // The counter shows again as the question goes, at the same place.
+            QStringLiteral("window CDesktopInfoTipWidget ") + faded
+                + s.file(QStringLiteral("counterback.png")),
+            QStringLiteral("window CZULMainWidget 1 ") + s.file(QStringLiteral("mainback.png")),
+            QStringLiteral("waitfile ") + s.file(QStringLiteral("counterback.go")),
+            // Back to the smaller size. The counter is not looked at again: xcompmgr leaves a
+            // window that is shown again and moved at its old place, or leaves it out.
+            maximise,
             QStringLiteral("close"),
         };
         QProcessEnvironment env =
@@ -435,7 +598,7 @@ private slots:
     {
         if (!XvfbServer::installed())
             QSKIP("Xvfb is not installed");
-        for (const char *tool : {"xwd", "xdotool", "jwm", "openbox", "xcompmgr"}) {
+        for (const char *tool : {"xwd", "xwininfo", "xdotool", "jwm", "openbox", "xcompmgr"}) {
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
         }

@@ -74,6 +74,7 @@ private slots:
     void workerRequest_data();
     void workerRequest();
     void centredOverTheRaisingWindow();
+    void neverOverAToolWindow();
     void freePlace_data();
     void freePlace();
     void clearOfTheFieldsAndTheirInput();
@@ -163,6 +164,25 @@ void TestFancyMessageBox::centredOverTheRaisingWindow()
     FancyMessageBox::showMessage("User Not Exist");
     QVERIFY(qAbs(toast->geometry().center().x() - window.frameGeometry().center().x()) <= 1);
     QVERIFY(qAbs(toast->geometry().center().y() - window.frameGeometry().center().y()) <= 1);
+}
+
+// A tool window (the alarm counter) that has the focus all the same concerns no message:
+// the toast goes over the program's window, not over the tool window and its neighbours.
+void TestFancyMessageBox::neverOverAToolWindow()
+{
+    QWidget window;
+    window.setGeometry(100, 80, 700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, ZUL_TRY_TIMEOUT));
+    QWidget counter(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    counter.setGeometry(600, 90, 140, 45);
+    counter.show();
+    counter.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&counter, ZUL_TRY_TIMEOUT));
+    FancyMessageBox::showMessage("Saved");
+    const FancyMessageBox *toast = FancyMessageBox::Instance();
+    QVERIFY((toast->geometry().center() - window.frameGeometry().center()).manhattanLength() <= 2);
+    QVERIFY(!toast->geometry().intersects(counter.frameGeometry()));
 }
 
 void TestFancyMessageBox::freePlace_data()

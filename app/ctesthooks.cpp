@@ -61,6 +61,8 @@
 namespace {
 // Tries of a waiting command (one every 150 ms): 30 s.
 constexpr int kWaitTries = 200;
+// PNG quality of the whole screen's pictures the test reads: little compression, saved fast.
+constexpr int FastPng = 80;
 
 // The picture a window draws of itself, clear outside its mask: what the screen should
 // show there (seen through where it is clear).
@@ -77,6 +79,15 @@ QImage ownPicture(QWidget *window)
     return image;
 }
 
+// Where the window lies on the screen: as the X server has it there, where Qt's idea may
+// lag behind a window manager's moves.
+QPoint serverPosition(const QWidget *window)
+{
+    QPoint position = window->mapToGlobal(QPoint(0, 0));
+    (void)CX11Display::serverPosition(window->windowHandle(), &position);
+    return position;
+}
+
 // Whether the screen seems to show the window as it draws itself: each of its own opaque
 // pixels on the screen, give or take a blend at its opacity times strength (below 1 where
 // a window manager fades it), leaving out those under the program's windows that stay on
@@ -84,7 +95,7 @@ QImage ownPicture(QWidget *window)
 // checks the screen itself.)
 bool shownOnScreen(QWidget *window, const QImage &own, QPixmap *screen, qreal strength = 1.0)
 {
-    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    const QRect area(serverPosition(window), window->size());
     *screen = window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
     // Off X11 the screen is the program's own drawing.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -95,7 +106,7 @@ bool shownOnScreen(QWidget *window, const QImage &own, QPixmap *screen, qreal st
     for (const QWidget *top : QApplication::topLevelWidgets()) {
         if (top != window && top->isVisible() && (top->windowFlags() & Qt::WindowStaysOnTopHint)
             && !(window->windowFlags() & Qt::WindowStaysOnTopHint))
-            above << QRect(top->mapToGlobal(QPoint(0, 0)) - area.topLeft(), top->size());
+            above << QRect(serverPosition(top) - area.topLeft(), top->size());
     }
     const qreal opacity = window->windowOpacity() * strength;
     const int slack = 8 + int((1.0 - opacity) * 255);
@@ -234,7 +245,7 @@ void CTestHooks::showBoxes() const
                              rectText(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()))));
             // And the whole screen, to find the box where the X server has it.
             (void)box->screen()->grabWindow(0).save(
-                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")), "PNG");
+                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")), "PNG", FastPng);
             log(QStringLiteral("box shot %1 %2 at %3")
                     .arg(picture.save(file, "PNG") ? QStringLiteral("saved") : QStringLiteral("failed"), file,
                          rectText(area)));
@@ -526,7 +537,7 @@ bool saveWindowPicture(const TestStepCall &call)
         const bool saved =
             own.save(file, "PNG")
             && w->screen()->grabWindow(0).save(
-                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")), "PNG");
+                QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")), "PNG", FastPng);
         call.log(QStringLiteral("window %1 %2 %3 %4 %5 %6 %7 %8")
                      .arg(call.word(0))
                      .arg(area.x())

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
+#include <QPoint>
 #include <QPointer>
 #include <QWindow>
 
@@ -152,6 +153,24 @@ bool CX11Display::compositing()
     const Reply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom), nullptr));
     return owner && owner->owner != XCB_WINDOW_NONE;
+}
+
+bool CX11Display::serverPosition(const QWindow *window, QPoint *position)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window || !window->handle())
+        return false;
+    const auto id = xcb_window_t(window->winId());
+    const Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    if (!geometry)
+        return false;
+    const Reply<xcb_translate_coordinates_reply_t> origin(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, geometry->root, 0, 0), nullptr));
+    if (!origin)
+        return false;
+    *position = QPoint(origin->dst_x, origin->dst_y);
+    return true;
 }
 
 void CX11Display::shareDefaultColormap()

@@ -1,6 +1,9 @@
 #ifndef CX11DISPLAY_H
 #define CX11DISPLAY_H
 
+class QPoint;
+class QWindow;
+
 // What the program asks of and sets on the X display it draws on. Off X11 (Wayland, the
 // offscreen platform of the tests) the answers are those of a system that blends windows.
 class CX11Display
@@ -25,6 +28,11 @@ public:
     // one that refuses the input focus, and then draws the window the operator works in as
     // inactive. Call once the application exists.
     static void withholdFocusWhereRefused();
+
+    // Where the X server has the top left corner of window on its screen: false off X11 or
+    // when the server cannot tell. (Qt's own idea of a window's place can lag behind a
+    // window manager's moves.)
+    static bool serverPosition(const QWindow *window, QPoint *position);
 
 private:
     CX11Display() = delete;

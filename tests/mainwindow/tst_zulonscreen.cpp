@@ -311,7 +311,8 @@ class TestZulOnScreen : public QObject
         const QImage &screen = s.xwd;
         (void)screen.save(
             QCoreApplication::applicationDirPath()
-            + QStringLiteral("/zul_onscreen_%1_%2.png").arg(QLatin1String(s.desktop->name), name));
+                + QStringLiteral("/zul_onscreen_%1_%2.png").arg(QLatin1String(s.desktop->name), name),
+            "PNG", 80);
         compare(screen, QStringLiteral("in xwd's picture"));
     }
 
@@ -329,13 +330,17 @@ class TestZulOnScreen : public QObject
             s.fail(QStringLiteral("%1: %2 of its pixels drawn see-through").arg(name).arg(clear));
     }
 
+    // Clicks the middle of r, then leaves the pointer in the screen's corner: no tile under
+    // it lights up or shows its tooltip over the windows looked at next.
     static bool click(Session &s, const QRect &r)
     {
         const QPoint c = r.center();
         return !r.isEmpty()
                && s.x.run(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QString::number(c.x()), QString::number(c.y()),
-                           QStringLiteral("click"), QStringLiteral("1")});
+                           QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("mousemove"),
+                           QString::number(ScreenSize.width() - 1),
+                           QString::number(ScreenSize.height() - 1)});
     }
 
     static bool go(Session &s, const QString &name)

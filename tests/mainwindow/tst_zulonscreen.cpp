@@ -73,6 +73,9 @@ class TestZulOnScreen : public QObject
         // xwd's picture of the screen at the checkpoint being taken (the windows stand still).
         QImage xwd;
         Stage xwdStage = Stage::Done;
+        // The main window and its frame smaller than the screen, as first seen.
+        quint64 mainWindow = 0;
+        QRect normalFrame;
 
         ~Session()
         {
@@ -446,6 +449,10 @@ class TestZulOnScreen : public QObject
             }
             check(s, QStringLiteral("counter") + name, shown, {}, false);
             checkTogether(s, name, main, shown, withToast ? &toast : nullptr);
+            if (!maximised) {
+                s.mainWindow = main.id;
+                s.normalFrame = main.frame;
+            }
             go(s, QStringLiteral("counter") + file);
             break;
         }
@@ -465,6 +472,14 @@ class TestZulOnScreen : public QObject
             if (!boxLines(s, lines, maximised ? 1 : 2, &shown))
                 return false;
             check(s, maximised ? QStringLiteral("question_maximised") : QStringLiteral("question"), shown);
+            // Under the question's dimming the window back at its smaller size stays where it was.
+            main.id = s.mainWindow;
+            if (!maximised && (!locate(s, &main) || main.frame != s.normalFrame))
+                s.fail(QStringLiteral("main window at %1,%2 under the question, first at %3,%4")
+                           .arg(main.frame.x())
+                           .arg(main.frame.y())
+                           .arg(s.normalFrame.x())
+                           .arg(s.normalFrame.y()));
             // No keeps the program for the second question, whose Yes ends it.
             if (!click(s, maximised ? shown.no : shown.yes))
                 s.fail(QStringLiteral("no button to answer the question"));

@@ -15,7 +15,8 @@ CEditMapSources::CEditMapSources(QWidget *parent)
     setObjectName(QStringLiteral("BoxDialog_CEditMapSources"));
     setWindowTitle(tr("Add Map"));
     closeButton()->hide();
-    m_ui->gridLayout->setContentsMargins(16, titleHeight() + 12, 16, 12);
+    // Margins that keep the two rows and the buttons inside the given 150 px.
+    m_ui->gridLayout->setContentsMargins(16, titleHeight() + 10, 16, 10);
     for (QPushButton *button : {m_ui->browse, m_ui->ok, m_ui->cancel})
         button->setObjectName(QStringLiteral("NormalControlButton"));
 }

@@ -86,13 +86,14 @@ const char *const kShot[] = {
     "CLogStorage",         "CUserAuthorityWidget", "CDownloadByTimeDialog", "CDownloadByTimeFinishedDialog",
     "CAlarmPeriod",        "CLPRConfig",           "CRegulationdiagnosis",  "CRegulationGoods",
     "CUserManagerAddUser", "CRemoteChannelDlg",    "CDSTSettingDlg",        "CDomeCameraPresetPoint",
-    "CAboutDialog",        "CChannelNameSet"};
+    "CAboutDialog",        "CChannelNameSet",      "CEditMapSources"};
 
 // The sizes the dialogs are given, the channel name dialog's as the overlay page computes it
 // for 8 channels: English shows them exactly (its texts fit), another language may only grow
 // them where its texts need the room. Left out: the QR code dialog, whose skinned fields need
-// more than its given height in every language, and the countdown, whose English message
-// takes two lines in the program's font.
+// more than its given height in every language, the countdown, whose English message
+// takes two lines in the program's font, and the PTZ panel and the waiting box, which take
+// the size their contents need.
 const struct
 {
     const char *name;
@@ -136,7 +137,11 @@ const struct
                    {"CRegulationGoods", {825, 633}},
                    {"CLoginDlg", {500, 310}},
                    {"CUserManagerSafeQuestion", {630, 380}},
-                   {"CChannelNameSet", {550, 240}}};
+                   {"CChannelNameSet", {550, 240}},
+                   {"CEditMapSources", {420, 150}},
+                   {"CKalendoPeriodWidget", {620, 460}},
+                   {"CMultiChannelConfig", {516, 430}},
+                   {"CPlaceholderCaptureDialog", {800, 500}}};
 
 QSize givenSize(const QString &name)
 {

@@ -5,6 +5,7 @@
 #include "widgets/cfuntoolbutton.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -33,6 +34,7 @@ private slots:
     void hiddenBeforeShownLeavesNoCaption();
     void wordsBreakWhereTheirLanguageDoes_data();
     void wordsBreakWhereTheirLanguageDoes();
+    void smallerFontBeforeAWordBreaks();
     void rowMarginAppearsWithFirstButton();
 
 private:
@@ -316,6 +318,21 @@ void TestButtonPanel::wordsBreakWhereTheirLanguageDoes()
         QVERIFY2(QString(fitted.text).remove(QLatin1Char('\n')) == text, qPrintable(fitted.text));
     else
         QVERIFY2(allowed.contains(fitted.text), qPrintable(fitted.text));
+}
+
+// A word stays whole in a slightly smaller font before it breaks at its soft hyphen.
+void TestButtonPanel::smallerFontBeforeAWordBreaks()
+{
+    const QFont font(QStringLiteral("DejaVu Sans"), 10);
+    QFont smaller = font;
+    smaller.setPointSizeF(9);
+    const QString word = QStringLiteral("Aufnahmeplan");
+    // Too narrow for the word at 10 points, wide enough at 9; high enough for two lines.
+    const QSize box(QFontMetrics(smaller).horizontalAdvance(word), 3 * QFontMetrics(font).lineSpacing());
+    QVERIFY(QFontMetrics(font).horizontalAdvance(word) > box.width());
+    const FittedCaption fitted = fitCaption(QStringLiteral("Aufnahme\u00adplan"), font, box);
+    QCOMPARE(fitted.text, word);
+    QVERIFY(fitted.font.pointSizeF() < 10);
 }
 
 void TestButtonPanel::rowMarginAppearsWithFirstButton()

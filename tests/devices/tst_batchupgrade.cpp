@@ -1,6 +1,7 @@
 #include "tests/mainwindow/devicesfixture.h"
 
 #include "devices/cbatchupgradewidget.h"
+#include "tests/filechooserprobe.h"
 #include "widgets/citemprocessbardelegate.h"
 
 #include <QCheckBox>
@@ -170,6 +171,20 @@ private slots:
         button(QStringLiteral("Upgrade"))->click();
         QCOMPARE(DevicesFixture::toastText(), QStringLiteral("Invalid Param"));
         QVERIFY(button(QStringLiteral("Upgrade"))->isEnabled());
+    }
+
+    // Browse opens at the folder of the file chosen last, else at home, with whole tool-bar
+    // icons under the skin.
+    void chooserOpensAtItsValue()
+    {
+        const ChooserSetting setting;
+        QVERIFY(setting.ok());
+        openPage();
+        const QStringList faults =
+            FileChooserProbe::check(QStringLiteral("upgrade file"),
+                                    page->findChild<QLineEdit *>(QStringLiteral("lineEditUpgradeFilePath")),
+                                    button(QStringLiteral("Browse")), true, setting.home());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void pathLengthLimit()

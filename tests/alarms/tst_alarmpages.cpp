@@ -390,16 +390,17 @@ private slots:
                              &CMainIni::setAlarmGlobalDiskFull, &CMainIni::setAlarmGlobalDiskError})
                 set(true);
             QVERIFY(f.addLobbyDvr() > 0);
+
+            // Shown before the alarms come, as the program shows it.
+            CAlarmInfoWidget page;
+            page.resize(1280, 600);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page, ZUL_TRY_TIMEOUT));
             for (int kind : {0, 1, 2, 3, 4, 5, 6, 8})
                 for (int state : {0, 1})
                     QVERIFY(AlarmsFixture::raise(0, kind, state));
             QCOMPARE(alarms()->rowCount(), 16);
             CModelManager::Instance()->onProcessSatusChanged(0, true); // both status texts
-
-            CAlarmInfoWidget page;
-            page.resize(1280, 600);
-            page.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&page, ZUL_TRY_TIMEOUT));
             auto *table = page.findChild<QTableView *>(QStringLiteral("tableViewAlarmInfo"));
             QStringList cut;
             for (int c = 0; c < 6; ++c) {

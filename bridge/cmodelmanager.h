@@ -171,7 +171,7 @@ private:
     int m_vendorCap = 0;
     QHash<QString, QIcon> m_icons;
     QStringList m_alarmKindTexts; // translated at the first alarm
-    QStringList m_alarmStateTexts;
+    QStringList m_alarmTypeForms; // with the kind as %1
 };
 
 #endif // CMODELMANAGER_H

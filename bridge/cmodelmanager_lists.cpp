@@ -66,11 +66,13 @@ const char *const kListAlarmKinds[] = {
     QT_TRANSLATE_NOOP("CModelManager", "Human Detect"),
 };
 
-// State texts: "Happen " (0) and "Stop" (1); external input reverses them.
-const char *const kAlarmStates[] = {
-    QT_TRANSLATE_NOOP("CModelManager", "Happen "),
-    QT_TRANSLATE_NOOP("CModelManager", "Stop"),
-    QT_TRANSLATE_NOOP("CModelManager", "Happen"),
+// The type cell: one text for each state, so that a language orders the alarm and its
+// state. State 0 begins and 1 ends an alarm; external input reverses them.
+const char *const kAlarmTypeForms[] = {
+    //: Alarm list, the type of an alarm that began: %1 the alarm's kind.
+    QT_TRANSLATE_NOOP("CModelManager", "%1 Happen"),
+    //: Alarm list, the type of an alarm that ended: %1 the alarm's kind.
+    QT_TRANSLATE_NOOP("CModelManager", "%1 Stop"),
 };
 constexpr int kExternalInputKind = 1;
 
@@ -242,8 +244,8 @@ void CModelManager::onAlarmInfo(const PYX_LogInfo &info)
     if (m_alarmKindTexts.isEmpty()) {
         for (const char *kind : kListAlarmKinds)
             m_alarmKindTexts << (*kind ? tr(kind) : QString());
-        for (const char *state : kAlarmStates)
-            m_alarmStateTexts << tr(state);
+        for (const char *form : kAlarmTypeForms)
+            m_alarmTypeForms << tr(form);
     }
 
     checkAlarmListLimit();
@@ -254,11 +256,12 @@ void CModelManager::onAlarmInfo(const PYX_LogInfo &info)
     const int kind = info.subType;
     const QString kindText =
         kind >= 0 && kind < m_alarmKindTexts.size() ? m_alarmKindTexts.at(kind) : QString();
-    QString stateText;
-    if (info.state == 0)
-        stateText = m_alarmStateTexts.at(kind == kExternalInputKind ? 1 : 0);
-    else if (info.state == 1)
-        stateText = m_alarmStateTexts.at(kind == kExternalInputKind ? 2 : 1);
+    // A state outside 0 and 1 shows the kind alone.
+    QString typeText = kindText;
+    if (info.state == 0 || info.state == 1) {
+        const bool begins = (info.state == 0) != (kind == kExternalInputKind);
+        typeText = m_alarmTypeForms.at(begins ? 0 : 1).arg(kindText);
+    }
 
     const QDateTime time(QDate(info.year, info.month, info.day), QTime(info.hour, info.minute, info.second));
 
@@ -267,8 +270,7 @@ void CModelManager::onAlarmInfo(const PYX_LogInfo &info)
     applyColours(status, false);
 
     QList<QStandardItem *> row;
-    row << centredItem(QString::number(rows + 1), true) << status
-        << centredItem(QStringLiteral("%1 %2").arg(kindText, stateText), true)
+    row << centredItem(QString::number(rows + 1), true) << status << centredItem(typeText, true)
         << centredItem(time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")), true);
     if (info.deviceId > 0) {
         PYX_DeviceInfo device;

@@ -7096,24 +7096,22 @@
         <translation>Personenerkennung</translation>
     </message>
     <message>
-        <source>Happen </source>
-        <translation>Beginn </translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>Happen</source>
-        <translation>Beginn</translation>
-    </message>
-    <message>
         <source>Unprocess</source>
         <translation>Unbearbeitet</translation>
     </message>
     <message>
         <source>Processed</source>
         <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>%1 Happen</source>
+        <extracomment>Alarm list, the type of an alarm that began: %1 the alarm&apos;s kind.</extracomment>
+        <translation>%1 (Beginn)</translation>
+    </message>
+    <message>
+        <source>%1 Stop</source>
+        <extracomment>Alarm list, the type of an alarm that ended: %1 the alarm&apos;s kind.</extracomment>
+        <translation>%1 (Ende)</translation>
     </message>
 </context>
 <context>

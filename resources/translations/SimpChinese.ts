@@ -7095,24 +7095,22 @@
         <translation>人形检测</translation>
     </message>
     <message>
-        <source>Happen </source>
-        <translation>发生 </translation>
-    </message>
-    <message>
-        <source>Stop</source>
-        <translation>停止</translation>
-    </message>
-    <message>
-        <source>Happen</source>
-        <translation>发生</translation>
-    </message>
-    <message>
         <source>Unprocess</source>
         <translation>未处理</translation>
     </message>
     <message>
         <source>Processed</source>
         <translation>已处理</translation>
+    </message>
+    <message>
+        <source>%1 Happen</source>
+        <extracomment>Alarm list, the type of an alarm that began: %1 the alarm&apos;s kind.</extracomment>
+        <translation>%1发生</translation>
+    </message>
+    <message>
+        <source>%1 Stop</source>
+        <extracomment>Alarm list, the type of an alarm that ended: %1 the alarm&apos;s kind.</extracomment>
+        <translation>%1停止</translation>
     </message>
 </context>
 <context>

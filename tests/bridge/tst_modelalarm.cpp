@@ -1,5 +1,6 @@
 // The alarm list (rows, texts, processing status, limit) and the view-project list.
 #include "tst_modelsfixture.h"
+#include "tests/scopedlanguage.h"
 
 class TestModelAlarm : public QObject
 {
@@ -11,6 +12,8 @@ private slots:
 
     void alarmRow_data();
     void alarmRow();
+    void alarmTypeInTheLanguage_data();
+    void alarmTypeInTheLanguage();
     void alarmWithoutDeviceOrChannel();
     void limitEmptiesListFirst();
     void processingOneByOneAndAll();
@@ -74,14 +77,14 @@ void TestModelAlarm::alarmRow_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("external begins") << 1 << 1 << "Exteranl Happen";
     QTest::newRow("external ends") << 1 << 0 << "Exteranl Stop";
-    QTest::newRow("motion begins") << 2 << 0 << "Motion Detect Happen ";
+    QTest::newRow("motion begins") << 2 << 0 << "Motion Detect Happen";
     QTest::newRow("motion ends") << 2 << 1 << "Motion Detect Stop";
-    QTest::newRow("human begins") << 8 << 0 << "Human Detect Happen ";
+    QTest::newRow("human begins") << 8 << 0 << "Human Detect Happen";
     QTest::newRow("human ends") << 8 << 1 << "Human Detect Stop";
-    QTest::newRow("video loss") << 0 << 0 << "Video Loss Happen ";
+    QTest::newRow("video loss") << 0 << 0 << "Video Loss Happen";
     QTest::newRow("analysis") << 3 << 1 << "VideoAnalyse Stop";
-    QTest::newRow("blind") << 4 << 0 << "Video Blind Happen ";
-    QTest::newRow("disk full") << 5 << 0 << "Disk  Full Happen ";
+    QTest::newRow("blind") << 4 << 0 << "Video Blind Happen";
+    QTest::newRow("disk full") << 5 << 0 << "Disk  Full Happen";
     QTest::newRow("disk error") << 6 << 1 << "Disk Error Stop";
 }
 
@@ -111,6 +114,30 @@ void TestModelAlarm::alarmRow()
     QVERIFY(m->item(0, 2)->isEditable());
     for (int column = 0; column < 6; ++column)
         QCOMPARE(m->item(0, column)->textAlignment(), Qt::AlignCenter);
+}
+
+// The type cell is one text of the language with the alarm's kind in it, in the language's
+// order; external input begins with state 1.
+void TestModelAlarm::alarmTypeInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("types"); // motion begins, external input ends
+    QTest::newRow("English") << "English" << QStringList{"Motion Detect Happen", "Exteranl Stop"};
+    QTest::newRow("German") << "German" << QStringList{"Bewegungserkennung (Beginn)", "Extern (Ende)"};
+    QTest::newRow("SimpChinese") << "SimpChinese"
+                                 << QStringList{"\u79fb\u52a8\u4fa6\u6d4b\u53d1\u751f",
+                                                "\u5916\u90e8\u62a5\u8b66\u505c\u6b62"};
+}
+
+void TestModelAlarm::alarmTypeInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, types);
+    const ScopedLanguage scoped(language);
+    QVERIFY(scoped.ok());
+    QVERIFY(raise(2, m_device, 0, 0));
+    QVERIFY(raise(1, m_device, 0, 0));
+    QCOMPARE((QStringList{cell(0, 2), cell(1, 2)}), types);
 }
 
 void TestModelAlarm::alarmWithoutDeviceOrChannel()

@@ -174,10 +174,12 @@ void CAlarmInfoWidget::onLogsNumChanged(int index)
 void CAlarmInfoWidget::measureRows(int first, int last)
 {
     const QAbstractItemModel *model = m_table->model();
+    // A cell shows in its column less the grid line.
+    const int grid = m_table->showGrid() ? 1 : 0;
     bool grown = false;
     for (int row = first; row <= last; ++row) {
         for (int c = 0; c < kColumns; ++c) {
-            const int need = m_table->sizeHintForIndex(model->index(row, c)).width();
+            const int need = m_table->sizeHintForIndex(model->index(row, c)).width() + grid;
             if (need > m_needs[c]) {
                 m_needs[c] = need;
                 grown = true;

@@ -409,10 +409,11 @@ private slots:
                     cut << QStringLiteral("heading \"%1\" in %2 px").arg(heading).arg(table->columnWidth(c));
                 for (int row = 0; row < alarms()->rowCount(); ++row) {
                     const QModelIndex index = alarms()->index(row, c);
-                    if (table->sizeHintForIndex(index).width() > table->columnWidth(c))
+                    // The cell as drawn: its column less the grid line.
+                    if (table->sizeHintForIndex(index).width() > table->visualRect(index).width())
                         cut << QStringLiteral("\"%1\" in %2 px")
                                    .arg(index.data().toString())
-                                   .arg(table->columnWidth(c));
+                                   .arg(table->visualRect(index).width());
                 }
             }
             cut.removeDuplicates();
@@ -426,7 +427,8 @@ private slots:
             page.resize(300, 600);
             QModelIndex shortened;
             for (int row = 0; row < alarms()->rowCount() && !shortened.isValid(); ++row)
-                if (table->sizeHintForIndex(alarms()->index(row, 2)).width() > table->columnWidth(2))
+                if (table->sizeHintForIndex(alarms()->index(row, 2)).width()
+                    > table->visualRect(alarms()->index(row, 2)).width())
                     shortened = alarms()->index(row, 2);
             QVERIFY(shortened.isValid());
             const QPoint at = table->visualRect(shortened).center();

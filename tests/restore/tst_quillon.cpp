@@ -711,6 +711,44 @@ private slots:
         QVERIFY(!QFileInfo::exists(work));
     }
 
+    // A journal the restore did not write as it stands (a line in another spelling, a line
+    // without its flag), or one reached through a link in the place of the restore folder,
+    // is acted on by nobody: the user's files and the journal's folder stay as they are.
+    void journalNotTheRestoresIsNotActedOn_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("another spelling") << QByteArray("0 logs%2Edb") << false;
+        QTest::newRow("no flag") << QByteArray("x logs.db") << false;
+        QTest::newRow("restore folder a link") << QByteArray("0 logs.db") << true;
+    }
+
+    void journalNotTheRestoresIsNotActedOn()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, linked);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        QTemporaryDir elsewhere;
+        const QString root = p.path(QStringLiteral("data/restore"));
+        if (linked) {
+            QDir().mkpath(QFileInfo(root).path());
+            QVERIFY(QFile::link(elsewhere.path(), root));
+        }
+        const QString work = (linked ? elsewhere.path() : root) + QStringLiteral("/admin");
+        writeFile(p.user() + QStringLiteral("/config.ini"), "[a]\nnew=1\n");
+        writeFile(p.user() + QStringLiteral("/logs.db"), "the user's log");
+        writeFile(work + QStringLiteral("/old/config.ini"), "[a]\nold=1\n");
+        writeFile(work + QStringLiteral("/journal"), "quillon-journal 2\n"
+                                                         + p.user().toUtf8().toPercentEncoding("/")
+                                                         + "\n1 config.ini\n" + line + '\n');
+        const Tree before = treeOf(p.user());
+        const Tree kept = treeOf(work);
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+        QCOMPARE(treeOf(work), kept);
+    }
+
     // A journal whose rollback cannot complete keeps the files moved aside: a new restore
     // is refused and leaves them.
     void journalLeftBehindKeepsItsFiles()

@@ -6,6 +6,7 @@
 #include "bridge/clogsidefile.h"
 #include "bridge/logtables.h"
 
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -82,6 +83,55 @@ private:
     int m_arrived = 0;
 };
 
+// Two threads that take turns (the first first), each until it passes the turn or ends;
+// a wait gives up after a time-out.
+class Turns
+{
+public:
+    void take(int n, int timeoutMs)
+    {
+        QMutexLocker lock(&m_mutex);
+        const QDeadlineTimer deadline(timeoutMs);
+        while (m_turn != n && !m_ended[1 - n])
+            if (!m_changed.wait(&m_mutex, deadline))
+                return;
+    }
+    void pass(int n)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_turn = 1 - n;
+        m_changed.wakeAll();
+    }
+    void end(int n)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_ended[n] = true;
+        m_turn = 1 - n;
+        m_changed.wakeAll();
+    }
+
+private:
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    int m_turn = 0;
+    bool m_ended[2] = {};
+};
+
+// Whether a program waits for a lock of the file (inode) within the time, as /proc/locks
+// shows it.
+bool lockAwaited(ino_t inode, int timeoutMs)
+{
+    const QRegularExpression waiting(QStringLiteral("-> FLOCK .* [0-9a-f]+:[0-9a-f]+:%1 ").arg(inode));
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        QFile locks(QStringLiteral("/proc/locks"));
+        if (locks.open(QIODevice::ReadOnly) && waiting.match(QString::fromLatin1(locks.readAll())).hasMatch())
+            return true;
+        QThread::yieldCurrentThread();
+    } while (!deadline.hasExpired());
+    return false;
+}
+
 } // namespace
 
 class TestLogSideFile : public QObject
@@ -93,7 +143,8 @@ private slots:
     void cleanup();
 
     void importersAtOnceBringEachLineOnce();
-    void appendWhileTheImportRemovesTheFileIsKept();
+    void appendDuringTheImportIsKept_data();
+    void appendDuringTheImportIsKept();
     void sideFileLeftAloneIsTold_data();
     void sideFileLeftAloneIsTold();
 
@@ -116,8 +167,8 @@ void TestLogSideFile::cleanup()
 
 // Two programs open the same log at once (two system users sharing a program folder)
 // and both import its side file; here two connections on two threads, which both have
-// looked at the file before either writes. Every line comes in once and in order, the
-// file goes, and what each writes afterwards is kept.
+// looked at the file before either writes and then take turns, a batch each. Every line
+// comes in once and in order, the file goes, and what each writes afterwards is kept.
 void TestLogSideFile::importersAtOnceBringEachLineOnce()
 {
     constexpr int kLines = 3000; // three batches
@@ -129,6 +180,7 @@ void TestLogSideFile::importersAtOnceBringEachLineOnce()
     QVERIFY(writeFile(side, sideLines(kLines)));
 
     Meeting meeting;
+    Turns turns;
     QList<CLogSideFile::ImportResult> results(2, CLogSideFile::ImportResult::Kept);
     QList<bool> met(2, false);
     QList<bool> ownWritten(2, false);
@@ -141,17 +193,22 @@ void TestLogSideFile::importersAtOnceBringEachLineOnce()
             if (db.open()) {
                 bool first = true;
                 CLogSideFile::Control control;
-                // The first look for a stop comes before the first batch is written.
+                // The first look for a stop comes before the first batch is written; each
+                // later one, after a batch, passes the turn to the other.
                 control.stop = [&] {
                     if (std::exchange(first, false))
                         met[n] = meeting.meet(2, 10000);
+                    else
+                        turns.pass(n);
+                    turns.take(n, 10000);
                     return false;
                 };
-                control.commitNow = [] { return false; };
+                control.commitNow = [] { return true; };
                 control.importing = [](bool) {};
                 control.unreadable = [](const QString &) {};
                 CLogSideFile file(m_file);
                 results[n] = file.import(db, control);
+                turns.end(n);
                 // Its own entries, after the import.
                 QList<PYX_LogInfo> own;
                 for (int i = 0; i < kOwn; ++i)
@@ -188,10 +245,30 @@ void TestLogSideFile::importersAtOnceBringEachLineOnce()
              (QList<QVariantList>{{0}}));
 }
 
-// Another program appends to the side file just as an import, done with it, removes it:
-// the appended lines wait for the removal and go to a new side file, none is lost.
-void TestLogSideFile::appendWhileTheImportRemovesTheFileIsKept()
+enum class AppendAt
 {
+    UnderTheRemovalsLock,
+    AsTheRemovalWaits, // holding the lock the removal waits for
+    AsTheImportReads   // half written, holding the lock the import's reading waits for
+};
+
+void TestLogSideFile::appendDuringTheImportIsKept_data()
+{
+    QTest::addColumn<AppendAt>("at");
+    QTest::newRow("under the removal's lock") << AppendAt::UnderTheRemovalsLock;
+    QTest::newRow("holding the lock the removal waits for") << AppendAt::AsTheRemovalWaits;
+    QTest::newRow("half written as the import reads") << AppendAt::AsTheImportReads;
+}
+
+// Another program appends to the side file during an import. Appended under the lock of
+// the removal, the lines wait for it and go to a new side file; appended while the
+// removal waits for the lock, they come in first; an append the import's reading waits
+// for is read whole. None is lost.
+void TestLogSideFile::appendDuringTheImportIsKept()
+{
+    QFETCH(AppendAt, at);
+    const bool awaited = at != AppendAt::UnderTheRemovalsLock;
+    const bool halves = at == AppendAt::AsTheImportReads;
     constexpr int kLines = 100;
     constexpr int kAppended = 10;
     CSqlLogManager::Instance()->addLog(sideEntry(1, -1, kSideBase)); // makes the tables
@@ -203,15 +280,32 @@ void TestLogSideFile::appendWhileTheImportRemovesTheFileIsKept()
     for (int i = 0; i < kAppended; ++i)
         appended += CLogSideFile::line(sideEntry(8, i, kSideBase));
 
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(side).constData(), &st), 0);
+
     bool appendedOk = false;
+    QSemaphore holding;
+    bool held = !awaited;
+    bool waitedFor = false;
     std::unique_ptr<QThread> writer(QThread::create([&] {
         QString reason;
         bool refused = false;
-        bool given = false;
+        // The lines in one chunk, or in two cut in the first line.
+        QList<QByteArray> chunks{appended};
+        if (halves)
+            chunks = {appended.left(appended.indexOf('\t')), appended.mid(appended.indexOf('\t'))};
+        int given = 0;
         appendedOk = CLogSideFile(m_file).append(
             [&](QByteArray *chunk) {
-                *chunk = given ? QByteArray() : appended;
-                given = true;
+                // Under the file's lock, the import comes to it: to remove the file, or to read
+                // the half written.
+                if (awaited && given == (halves ? 1 : 0)) {
+                    holding.release();
+                    waitedFor = lockAwaited(st.st_ino, 10000);
+                }
+                *chunk = chunks.value(given++);
                 return !chunk->isEmpty();
             },
             &reason, &refused);
@@ -222,26 +316,44 @@ void TestLogSideFile::appendWhileTheImportRemovesTheFileIsKept()
         db.setDatabaseName(m_file);
         QVERIFY(db.open());
         CLogSideFile::Control control;
-        control.stop = [] { return false; };
+        // The first transaction takes every line: the append starts before the second, or
+        // before the first for the reading.
+        int stops = 0;
+        control.stop = [&] {
+            if (awaited && ++stops == (halves ? 1 : 2)) {
+                writer->start();
+                held = holding.tryAcquire(1, 10000);
+            }
+            return false;
+        };
         control.commitNow = [] { return false; };
         control.importing = [](bool) {};
         control.unreadable = [](const QString &) {};
         // The other program's append comes now; it may end before the removal or wait for it.
-        control.removing = [&] {
-            writer->start();
-            writer->wait(300);
-        };
+        if (!awaited)
+            control.removing = [&] {
+                writer->start();
+                writer->wait(300);
+            };
         result = CLogSideFile(m_file).import(db, control);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("importer"));
     QVERIFY(writer->wait(20000));
+    QVERIFY(held);
     QVERIFY(appendedOk);
     QCOMPARE(result, CLogSideFile::ImportResult::Done);
     QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 7")),
              (QList<QVariantList>{{kLines}}));
-    // Kept in the side file for the next import.
-    QCOMPARE(readFile(side), appended);
+    if (awaited) {
+        QVERIFY(waitedFor);
+        QCOMPARE(rows(QStringLiteral("select count(*) from operateLogInfo where SubLogType = 8")),
+                 (QList<QVariantList>{{kAppended}}));
+        QVERIFY(!QFileInfo::exists(side));
+    } else {
+        // Kept in the side file for the next import.
+        QCOMPARE(readFile(side), appended);
+    }
 }
 
 void TestLogSideFile::sideFileLeftAloneIsTold_data()

@@ -39,6 +39,7 @@ private slots:
     void unwritableStoreIsToldWithItsReason();
     void logInAnotherFilesPlaceIsLeftAlone_data();
     void logInAnotherFilesPlaceIsLeftAlone();
+    void ownLogIsAppendedAndMadeOwnerOnly();
 
 private:
     static void restart()
@@ -605,6 +606,38 @@ void TestPyxStore::logInAnotherFilesPlaceIsLeftAlone()
         untouched();
     else
         QCOMPARE(QFile(target).size(), qint64(15));
+}
+
+// The library's own log, left readable by all (as an older version or a copy left it),
+// keeps its lines and is made owner-only through the descriptor it is opened with.
+void TestPyxStore::ownLogIsAppendedAndMadeOwnerOnly()
+{
+    const QString folder = QDir(m_fixture.path()).filePath(QStringLiteral("data-log-own"));
+    const QString log = folder + QStringLiteral("/pyxclient.log");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile earlier(log);
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier\n") == 8);
+    }
+    QVERIFY(::chmod(QFile::encodeName(log).constData(), 0644) == 0);
+    const DataFolderBack restore;
+
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    PYXSim_SetTimeScale(0);
+    QVERIFY(PYX_Client_AddGroup("Floor 4") > 0);
+    QVERIFY(PyxFixture::flush());
+    struct stat st
+    {
+    };
+    QVERIFY(::lstat(QFile::encodeName(log).constData(), &st) == 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(st.st_mode & 0777, 0600u);
+    QFile kept(log);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().startsWith("earlier\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPyxStore)

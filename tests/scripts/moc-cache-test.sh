@@ -7,6 +7,8 @@ moc=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export ZUL_MOC_CACHE=$tmp/cache
+# The cache under test, whatever the caller turned off.
+unset ZUL_MOC_CACHE_DISABLE
 fail() {
     echo "FAIL: $*" >&2
     exit 1

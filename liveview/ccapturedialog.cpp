@@ -4,6 +4,7 @@
 #include "ui_ccapturedialog.h"
 
 #include "core/cboundedfile.h"
+#include "core/chooserfolder.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -84,9 +85,9 @@ void CCaptureDialog::onSavePicure()
 
 void CCaptureDialog::onBrowseSavePath()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Open Directory"), m_ui->lineEditSavePath->text(),
-                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Open Directory"), chooserStartFolder(m_ui->lineEditSavePath->text()),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         m_ui->lineEditSavePath->setText(folder);
 }

@@ -5,6 +5,7 @@
 #include "bridge/cgloballogic.h"
 #include "core/capppaths.h"
 #include "core/cboundedfile.h"
+#include "core/chooserfolder.h"
 #include "plate/lprrecords.h"
 #include "widgets/fancymessagebox.h"
 
@@ -80,17 +81,18 @@ QLineEdit *CLPRBlackWhiteListImportOrExportWidget::exportPath(int list) const
 
 void CLPRBlackWhiteListImportOrExportWidget::importBrowse(int list)
 {
-    const QString file = QFileDialog::getOpenFileName(this, tr("Open File"), QString(),
-                                                      tr(kListNames[list]) + QStringLiteral("(*.csv)"));
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("Open File"), chooserStartFolder(importPath(list)->text()),
+                                     tr(kListNames[list]) + QStringLiteral("(*.csv)"));
     if (!file.isEmpty())
         importPath(list)->setText(file);
 }
 
 void CLPRBlackWhiteListImportOrExportWidget::exportBrowse(int list)
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, tr("Open Directory"), exportPath(list)->text(),
-                                          QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Open Directory"), chooserStartFolder(exportPath(list)->text()),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         exportPath(list)->setText(folder);
 }

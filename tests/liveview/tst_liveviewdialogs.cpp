@@ -1,6 +1,7 @@
 // The live view's small dialogs: the view name check, the snapshot viewer and
 // the tour plan form.
 #include "tests/bridge/bridgefixture.h"
+#include "tests/filechooserprobe.h"
 
 #include "liveview/caddviewprojectdlg.h"
 #include "liveview/ccapturedialog.h"
@@ -31,6 +32,7 @@ private slots:
     void capturePictureScaledToLabelWidth();
     void captureUnloadableKeepsTexts();
     void captureButtons();
+    void captureFolderChooser();
     void tourSchemeAcceptsAnything();
 
 private:
@@ -211,6 +213,19 @@ void TestLiveViewDialogs::captureButtons()
         });
         QCOMPARE(dialog.exec(), button == 0 ? int(QDialog::Accepted) : int(QDialog::Rejected));
     }
+}
+
+// Browse opens at the save folder, else at home, with whole tool-bar icons under the skin.
+void TestLiveViewDialogs::captureFolderChooser()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const ChooserSetting setting;
+    QVERIFY(setting.ok());
+    CCaptureDialog dialog;
+    const QStringList faults = FileChooserProbe::check(
+        QStringLiteral("save folder"), dialog.findChild<QLineEdit *>(QStringLiteral("lineEditSavePath")),
+        [&dialog] { dialog.onBrowseSavePath(); }, false, setting.home());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestLiveViewDialogs::tourSchemeAcceptsAnything()

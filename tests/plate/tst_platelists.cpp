@@ -4,6 +4,7 @@
 #include "plate/clprblackwhitelistimportorexportwidget.h"
 #include "plate/lprrecords.h"
 #include "tests/dateeditcheck.h"
+#include "tests/filechooserprobe.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -61,6 +62,24 @@ private slots:
     {
         f.resetState();
         m_cam = PlateFixture::addPlateCam();
+    }
+
+    // The import and export choosers open at their list's file or folder, else at home,
+    // with whole tool-bar icons under the skin.
+    void importExportChoosers()
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        const ChooserSetting setting;
+        QVERIFY(setting.ok());
+        CLPRBlackWhiteListImportOrExportWidget tab;
+        const auto check = [&](const char *field, const char *browse, bool file) {
+            return FileChooserProbe::check(
+                QLatin1String(field), tab.findChild<QLineEdit *>(QLatin1String(field)),
+                tab.findChild<QToolButton *>(QLatin1String(browse)), file, setting.home());
+        };
+        const QStringList faults = check("lineEditImportPathWhite", "toolButtonImportBrowseWhite", true)
+                                   + check("lineEditExportPathBlack", "toolButtonExportBrowseBlack", false);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void importExportRoundTrip()

@@ -596,6 +596,26 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
+    // A copy across file systems cut short (the work folder's file system full as the
+    // user's picture goes aside) leaves no part of it where the rollback takes files back
+    // from: the picture stays whole in its place.
+    void copyCutShortLeavesTheFileInPlace()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        Mount disk;
+        if (!disk.tmpfs(p.path(QStringLiteral("data/restore")), QStringLiteral("1m")))
+            QSKIP("this test may not mount a file system");
+        writeFile(p.user() + QStringLiteral("/maps/old.png"), QByteArray(1500000, 'o'));
+        writeFile(p.backup() + QStringLiteral("/maps/new.png"), "new picture");
+        const Tree before = treeOf(p.user());
+        QByteArray output;
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 1);
+        QVERIFY2(output.contains("old.png: cannot be moved aside"), output.constData());
+        QCOMPARE(treeOf(p.user()), before);
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
     // A rollback that cannot complete (the maps mount full while the picture moved aside
     // comes back) keeps the files moved aside with the journal; the next start completes it.
     void unfinishedRollbackKeepsTheFilesMovedAside()

@@ -732,14 +732,16 @@ private slots:
     }
 
     // A journal the restore did not write as it stands (a line in another spelling, a line
-    // without its flag), or one reached through a link in the place of the restore folder,
-    // is acted on by nobody: the user's files and the journal's folder stay as they are.
+    // without its flag, a name out of the user's folders), or one reached through a link in
+    // the place of the restore folder, is acted on by nobody: the user's files, the
+    // journal's folder and what lies beside the user's folder stay as they are.
     void journalNotTheRestoresIsNotActedOn_data()
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("linked");
         QTest::newRow("another spelling") << QByteArray("0 logs%2Edb") << false;
         QTest::newRow("no flag") << QByteArray("x logs.db") << false;
+        QTest::newRow("a way out") << QByteArray("0 ../beside") << false;
         QTest::newRow("restore folder a link") << QByteArray("0 logs.db") << true;
     }
 
@@ -758,6 +760,8 @@ private slots:
         const QString work = (linked ? elsewhere.path() : root) + QStringLiteral("/admin");
         writeFile(p.user() + QStringLiteral("/config.ini"), "[a]\nnew=1\n");
         writeFile(p.user() + QStringLiteral("/logs.db"), "the user's log");
+        const QString beside = p.user() + QStringLiteral("/../beside");
+        writeFile(beside, "another's file");
         writeFile(work + QStringLiteral("/old/config.ini"), "[a]\nold=1\n");
         writeFile(work + QStringLiteral("/journal"), "quillon-journal 2\n"
                                                          + p.user().toUtf8().toPercentEncoding("/")
@@ -767,6 +771,7 @@ private slots:
         QCOMPARE(p.runQuillon({}), 2);
         QCOMPARE(treeOf(p.user()), before);
         QCOMPARE(treeOf(work), kept);
+        QVERIFY(QFileInfo::exists(beside));
     }
 
     // A journal whose rollback cannot complete keeps the files moved aside: a new restore

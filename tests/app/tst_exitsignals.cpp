@@ -17,13 +17,6 @@ class TestExitSignals : public QObject
 {
     Q_OBJECT
 
-    static bool write(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
-    }
-
     static bool waitForLine(const ZulProgram &p, const QString &line)
     {
         return QTest::qWaitFor([&] { return p.logLines().contains(line); }, 60000);
@@ -70,7 +63,7 @@ private slots:
         QFETCH(bool, twice);
         ZulProgram p;
         QVERIFY(p.prepare());
-        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
         const QString user = p.folder(QStringLiteral("data/users/admin/"));
         QVERIFY(QDir().mkpath(user));
         for (const char *pipe : {"logs.db", "logs.db.unwritten"})
@@ -137,7 +130,7 @@ private slots:
         QFETCH(bool, ignored);
         ZulProgram p;
         QVERIFY(p.prepare());
-        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
         QProcess zul;
         zul.setProcessChannelMode(QProcess::ForwardedChannels);
         start(zul, p.environment(QStringLiteral("admin:prog-pw")), p, ignored ? SIG_IGN : SIG_DFL);

@@ -21,13 +21,6 @@ class TestHostileFiles : public QObject
 {
     Q_OBJECT
 
-    static bool write(const QString &path, const QByteArray &content)
-    {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
-    }
-
     // Runs zul logged in as admin with the script and "close"; its run log.
     static QStringList run(const ZulProgram &p, const QString &script = QString(), int timeoutMs = 120000)
     {
@@ -111,11 +104,11 @@ private slots:
         QFETCH(QByteArray, value);
         ZulProgram p;
         QVERIFY(p.prepare());
-        QVERIFY(write(p.folder(QStringLiteral("config.ini")),
-                      extremesettings::iniText(extremesettings::kProgramKeys, value)
-                          + "[GUI]\nshowwizard=false\n"));
-        QVERIFY(write(p.folder(QStringLiteral("data/users/admin/config.ini")),
-                      extremesettings::iniText(extremesettings::kUserKeys, value)));
+        QVERIFY(p.write(QStringLiteral("config.ini"),
+                        extremesettings::iniText(extremesettings::kProgramKeys, value)
+                            + "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("data/users/admin/config.ini"),
+                        extremesettings::iniText(extremesettings::kUserKeys, value)));
         const QStringList lines = run(p);
         QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
     }
@@ -127,14 +120,11 @@ private slots:
         ZulProgram p;
         QVERIFY(p.prepare());
         const QByteArray deep = QByteArray("<a>").repeated(250000) + QByteArray("</a>").repeated(250000);
-        QVERIFY(write(p.folder(QStringLiteral("skin/default/skin.xml")),
-                      "<Skin><Color>" + deep + "</Color></Skin>"));
-        QVERIFY(write(p.folder(QStringLiteral("data/users/admin/preview.xml")),
-                      "<preview>" + deep + "</preview>"));
-        QVERIFY(write(p.folder(QStringLiteral("data/users/admin/config.ini")),
-                      "[Monitor]\nResumePreview=true\n"));
+        QVERIFY(p.write(QStringLiteral("skin/default/skin.xml"), "<Skin><Color>" + deep + "</Color></Skin>"));
+        QVERIFY(p.write(QStringLiteral("data/users/admin/preview.xml"), "<preview>" + deep + "</preview>"));
+        QVERIFY(p.write(QStringLiteral("data/users/admin/config.ini"), "[Monitor]\nResumePreview=true\n"));
         const QByteArray big = "[GUI]\nshowwizard=false\n" + QByteArray(2 * 1024 * 1024, '#') + '\n';
-        QVERIFY(write(p.folder(QStringLiteral("config.ini")), big));
+        QVERIFY(p.write(QStringLiteral("config.ini"), big));
 
         const QStringList lines = run(p);
         QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
@@ -163,7 +153,7 @@ private slots:
         QFETCH(QString, script);
         ZulProgram p;
         QVERIFY(p.prepare());
-        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
         const QString user = p.folder(QStringLiteral("data/users/admin/"));
         QVERIFY(QDir().mkpath(user));
         for (const QString &pipe : pipes)
@@ -248,9 +238,9 @@ private slots:
         ZulProgram p;
         QVERIFY(p.prepare());
         if (!settings.isEmpty())
-            QVERIFY(write(p.folder(QStringLiteral("config.ini")), settings));
+            QVERIFY(p.write(QStringLiteral("config.ini"), settings));
         if (!userSettings.isEmpty())
-            QVERIFY(write(p.folder(QStringLiteral("data/users/admin/config.ini")), userSettings));
+            QVERIFY(p.write(QStringLiteral("data/users/admin/config.ini"), userSettings));
         const QString pipe = p.folder(file);
         QDir().mkpath(QFileInfo(pipe).path());
         QFile::remove(pipe);
@@ -292,9 +282,8 @@ private slots:
         const QString target = p.folder(file);
         const QString blocked = p.folder(taken);
         const bool folder = taken != file;
-        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
-        QVERIFY(
-            write(p.folder(QStringLiteral("data/users/admin/config.ini")), "[System]\nautomodifyip=false\n"));
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("data/users/admin/config.ini"), "[System]\nautomodifyip=false\n"));
         const QByteArray before = [&] {
             QFile f(target);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -375,7 +364,7 @@ private slots:
         QFETCH(QString, pipe);
         ZulProgram p;
         QVERIFY(p.prepare());
-        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
         if (!pipe.isEmpty()) {
             QVERIFY(QDir().mkpath(QFileInfo(p.folder(pipe)).path()));
             QCOMPARE(::mkfifo(QFile::encodeName(p.folder(pipe)).constData(), 0600), 0);
@@ -413,7 +402,7 @@ private slots:
     {
         ZulProgram p;
         QVERIFY(p.prepare());
-        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
         const QStringList lines = run(p, QStringLiteral("storm 100000 20261212"), 600000);
         QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
         const QRegularExpression verdict(QStringLiteral("^storm 100000 refused (\\d+) late (\\d+)$"));
@@ -433,7 +422,7 @@ private slots:
     {
         ZulProgram p;
         QVERIFY(p.prepare());
-        QVERIFY(write(p.folder(QStringLiteral("config.ini")), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
         QProcess zul;
         zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw"), QStringLiteral("logburst")));
         zul.start(p.path(), {});

@@ -5,7 +5,9 @@
 
 #include "mainwindowfixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -33,6 +35,15 @@ public:
     QString path() const { return folder(name); }
     QString folder(const QString &relative) const { return dir.path() + QLatin1Char('/') + relative; }
     QString runLog() const { return folder(QStringLiteral("run.log")); }
+
+    // Writes a file of the program folder, making the folders on its way.
+    bool write(const QString &relative, const QByteArray &content) const
+    {
+        const QString path = folder(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+    }
 
     QStringList logLines() const
     {

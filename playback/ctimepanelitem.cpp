@@ -65,8 +65,16 @@ void CTimePanelItem::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    // The row's outline at half strength, as its four edges filled: a stroked rectangle at
+    // an opacity goes through the raster engine's threaded fills, whose hand-offs took
+    // far longer than the drawing (the same pixels).
+    QColor outline = painter.pen().color();
+    outline.setAlphaF(outline.alphaF() * 0.5f);
+    const int bottom = height() - 3;
+    painter.fillRect(QRect(0, 0, width(), 1), outline);
+    painter.fillRect(QRect(0, bottom, width(), 1), outline);
+    painter.fillRect(QRect(0, 1, 1, bottom - 1), outline);
     painter.setOpacity(0.5);
-    painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 4)));
     const int left = 0;
     const int right = width();
     for (const QList<TimeSpan> *list : {&m_spans, &m_highlights}) {

@@ -2,6 +2,8 @@
 #include "playback/ctimepanel.h"
 #include "playback/ctimepanelitem.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -27,11 +29,31 @@ class TestTimeLine : public QObject
         QApplication::sendEvent(w, &e);
     }
 
+    // The times each pooled thread of this process went to sleep, by thread id.
+    static QMap<QString, qint64> pooledThreadSleeps()
+    {
+        QMap<QString, qint64> sleeps;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+            if (!comm.open(QIODevice::ReadOnly) || !comm.readAll().startsWith("Thread (pooled)"))
+                continue;
+            QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+            if (!status.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith("voluntary_ctxt_switches:"))
+                    sleeps.insert(tid, line.mid(line.indexOf(':') + 1).trimmed().toLongLong());
+        }
+        return sleeps;
+    }
+
 private slots:
     void zoomLevels();
     void dragOrClick_data();
     void dragOrClick();
     void labelsAndClear();
+    void repaintStaysOnItsThread();
 };
 
 void TestTimeLine::zoomLevels()
@@ -127,6 +149,35 @@ void TestTimeLine::labelsAndClear()
     QVERIFY(QTest::qWaitForWindowExposed(&panel, ZUL_TRY_TIMEOUT));
     panel.rowWidget(0)->repaint();
     QVERIFY(!panel.rowWidget(0)->currentTime().isValid());
+}
+
+// A drag repaints every row at each step: the rows are drawn on the GUI thread alone, since
+// handing fills to Qt's pooled threads and waiting for them cost many times the drawing.
+void TestTimeLine::repaintStaysOnItsThread()
+{
+    CTimePanel panel;
+    panel.addRows(4);
+    const QDate day(2026, 3, 3);
+    for (int r = 0; r < panel.rowCount(); ++r)
+        for (int h = 0; h < 24; ++h) {
+            const QDateTime b(day, QTime(h, r));
+            panel.addTime(r, b, b.addSecs(3300), Qt::green);
+            panel.addTime(r, b.addSecs(600), b.addSecs(780), Qt::red);
+        }
+    panel.setDate(day);
+    panel.resize(1600, 300);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, ZUL_TRY_TIMEOUT));
+    const QMap<QString, qint64> before = pooledThreadSleeps();
+    for (int step = 0; step < 10; ++step) {
+        move(panel.axle(), QPoint(600 + 4 * step, 20), Qt::LeftButton);
+        panel.tree()->viewport()->repaint();
+    }
+    const QMap<QString, qint64> after = pooledThreadSleeps();
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        QVERIFY2(
+            before.value(it.key(), -1) == it.value(),
+            qPrintable(QStringLiteral("pooled thread %1 woke while the rows were painted").arg(it.key())));
 }
 
 QTEST_MAIN(TestTimeLine)

@@ -10,15 +10,16 @@ QString tr(const char *text)
 }
 
 // How the remark is built from the detail (D), the information text (I) and, for
-// alarm events, the event state (S).
+// alarm events, the event state (S). Every "[tag]text" form is one translated text, so
+// that a language spaces all of them alike.
 enum class Remark
 {
     None,         // stays empty
     Bracketed,    // "[D]I"
     DetailOnly,   // "D"
     RecordTag,    // "[Record]D"
-    StateChannel, // "[S]DI Channel", one translated text
-    State,        // "[S]DI", one translated text
+    StateChannel, // "[S]" + "DI Channel", itself one translated text
+    State,        // "[S]DI"
     ConfigKey,    // "[D]" + the display text of the configuration key I
 };
 
@@ -184,6 +185,13 @@ QString configDisplay(const QString &info)
     return info;
 }
 
+// A remark's tag in brackets before its text, the same for every remark of a language.
+QString tagged(const QString &tag, const QString &text)
+{
+    //: Device log, every remark that starts with a tag: %1 the tag (an operation, an event's state), %2 the text after it.
+    return QCoreApplication::translate("CLogInfoDevice", "[%1]%2").arg(tag, text);
+}
+
 const TextRewrite *findOperation(int type, int code)
 {
     for (const TextRewrite &op : kTextRewrites) {
@@ -223,27 +231,22 @@ DeviceLogText deviceLogText(int logType, int code, const QString &info)
     QString text = info;
     if (op->from && info == QLatin1String(op->from))
         text = tr(op->to);
-    const QString bracketed = QLatin1Char('[') + out.detail + QLatin1Char(']');
+    // Every arg() below fills all of its places in one pass, so a '%' in a translation or in
+    // the device's text stays as it is.
     switch (op->remark) {
     case Remark::None: break;
-    case Remark::Bracketed: out.remark = bracketed + text; break;
+    case Remark::Bracketed: out.remark = tagged(out.detail, text); break;
     case Remark::DetailOnly: out.remark = out.detail; break;
     case Remark::RecordTag:
-        out.remark = QLatin1Char('[') + QCoreApplication::translate("CLogInfoDevice", "Record")
-                     + QLatin1Char(']') + out.detail;
+        out.remark = tagged(QCoreApplication::translate("CLogInfoDevice", "Record"), out.detail);
         break;
-    // One text each, so that a language orders the pieces; arg() fills all three in one pass,
-    // so a '%' in the device's text stays as it is.
     case Remark::StateChannel:
-        //: Device log, an alarm event on a channel: %1 the event's state (begin, end), %2 the alarm, %3 the channel's number.
-        out.remark =
-            QCoreApplication::translate("CLogInfoDevice", "[%1]%2%3 Channel").arg(state, out.detail, text);
+        //: Device log, an alarm event on a channel, after its state: %1 the alarm, %2 the channel's number.
+        out.remark = tagged(
+            state, QCoreApplication::translate("CLogInfoDevice", "%1%2 Channel").arg(out.detail, text));
         break;
-    case Remark::State:
-        //: Device log, an alarm event of the device: %1 the event's state (begin, end), %2 the alarm, %3 the device's words on it.
-        out.remark = QCoreApplication::translate("CLogInfoDevice", "[%1]%2%3").arg(state, out.detail, text);
-        break;
-    case Remark::ConfigKey: out.remark = bracketed + configDisplay(text); break;
+    case Remark::State: out.remark = tagged(state, out.detail + text); break;
+    case Remark::ConfigKey: out.remark = tagged(out.detail, configDisplay(text)); break;
     }
     return out;
 }

@@ -6641,14 +6641,14 @@
         <translation>串口透传</translation>
     </message>
     <message>
-        <source>[%1]%2%3 Channel</source>
-        <extracomment>Device log, an alarm event on a channel: %1 the event&apos;s state (begin, end), %2 the alarm, %3 the channel&apos;s number.</extracomment>
-        <translation>[%1]通道%3%2</translation>
+        <source>[%1]%2</source>
+        <extracomment>Device log, every remark that starts with a tag: %1 the tag (an operation, an event&apos;s state), %2 the text after it.</extracomment>
+        <translation>[%1]%2</translation>
     </message>
     <message>
-        <source>[%1]%2%3</source>
-        <extracomment>Device log, an alarm event of the device: %1 the event&apos;s state (begin, end), %2 the alarm, %3 the device&apos;s words on it.</extracomment>
-        <translation>[%1]%2%3</translation>
+        <source>%1%2 Channel</source>
+        <extracomment>Device log, an alarm event on a channel, after its state: %1 the alarm, %2 the channel&apos;s number.</extracomment>
+        <translation>通道%2%1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 class TestDeviceLogText : public QObject
 {
     Q_OBJECT
@@ -80,6 +82,15 @@ private slots:
         QTest::newRow("alarm info with a placeholder") << 4 << 15 << "%1"
                                                        << "AlarmEvent"
                                                        << "[Event Stop]Motion Detect%1 Channel";
+        QTest::newRow("alarm info with a later placeholder") << 4 << 15 << "%2%1"
+                                                             << "AlarmEvent"
+                                                             << "[Event Stop]Motion Detect%2%1 Channel";
+        QTest::newRow("bracketed info with placeholders") << 6 << 0 << "%1 %2"
+                                                          << "UserManager"
+                                                          << "[Login]%1 %2";
+        QTest::newRow("config info with a placeholder") << 2 << 0 << "%1"
+                                                        << "ConfigOperation"
+                                                        << "[Save Config]%1";
         QTest::newRow("alarm without channel") << 4 << 11 << ""
                                                << "AlarmEvent"
                                                << "[Event Start]IP Conflict";
@@ -149,6 +160,86 @@ private slots:
         QCOMPARE(shown, remarks);
     }
 
+    // A translation holding a place marker of its own ("%1", "%2") shows it as it is, in every
+    // remark form: no text is filled into another text's marker.
+    void placeMarkersInTranslations_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("remark");
+        QTest::newRow("bracketed") << 6 << 0 << "admin"
+                                   << "[Login%1%2]admin";
+        QTest::newRow("record") << 5 << 2 << ""
+                                << "[Record%1%2]Close Record%1%2";
+        QTest::newRow("alarm on a channel") << 4 << 15 << "3"
+                                            << "[Event Stop%1%2]Motion Detect%1%23 Channel";
+        QTest::newRow("alarm of the device") << 4 << 11 << "x"
+                                             << "[Event Start%1%2]IP Conflict%1%2x";
+        QTest::newRow("config key") << 2 << 0 << "VideoColor"
+                                    << "[Save Config%1%2]Video Color%1%2";
+    }
+
+    void placeMarkersInTranslations()
+    {
+        QFETCH(int, type);
+        QFETCH(int, code);
+        QFETCH(QString, info);
+        QFETCH(QString, remark);
+        // Every word of the log texts ends in "%1%2"; the patterns (holding a '%') stay.
+        struct MarkerTranslator : QTranslator
+        {
+            QString translate(const char *context, const char *source, const char *, int) const override
+            {
+                if (qstrcmp(context, "CLogInfoDevice") != 0 || std::strchr(source, '%'))
+                    return QString();
+                return QString::fromUtf8(source) + QStringLiteral("%1%2");
+            }
+            bool isEmpty() const override { return false; }
+        } translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString shown = deviceLogText(type, code, info).remark;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shown, remark);
+    }
+
+    // Every remark of a language that starts with a tag in brackets goes on after it alike:
+    // with a blank in German, without one in English and Chinese.
+    void tagSpacedAlike_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("after"); // what follows every tag's ']'
+        QTest::newRow("English") << "English"
+                                 << "";
+        QTest::newRow("German") << "German"
+                                << " ";
+        QTest::newRow("SimpChinese") << "SimpChinese"
+                                     << "";
+    }
+
+    void tagSpacedAlike()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, after);
+        const ScopedLanguage scoped(language);
+        QVERIFY(scoped.ok());
+        int tagged = 0;
+        for (int type = 1; type <= DeviceLogTypes; ++type) {
+            for (int code = 0; code < 48; ++code) {
+                const QString remark = deviceLogText(type, code, QStringLiteral("admin")).remark;
+                if (!remark.startsWith(QLatin1Char('[')))
+                    continue;
+                ++tagged;
+                const QString rest = remark.mid(remark.indexOf(QLatin1Char(']')) + 1);
+                const bool blank = rest.startsWith(QLatin1Char(' '));
+                QVERIFY2(
+                    blank == !after.isEmpty() && !rest.startsWith(after + QLatin1Char(' ')),
+                    qPrintable(QStringLiteral("type %1 code %2: \"%3\"").arg(type).arg(code).arg(remark)));
+            }
+        }
+        QVERIFY(tagged > 40);
+    }
+
     // Every word of a "Save Config" remark is in the language, the key's too.
     void configRemarkInTheLanguage_data()
     {
@@ -158,10 +249,10 @@ private slots:
                                  << QStringList{"[Save Config]Encode", "[Save Config]Video Color",
                                                 "[Save Config]StorageNotExist", "[Save Config]Vendor"};
         QTest::newRow("German") << "German"
-                                << QStringList{"[Konfiguration speichern]Kodierung",
-                                               "[Konfiguration speichern]Videofarbe",
-                                               "[Konfiguration speichern]Kein Speicher vorhanden",
-                                               "[Konfiguration speichern]Vendor"};
+                                << QStringList{"[Konfiguration speichern] Kodierung",
+                                               "[Konfiguration speichern] Videofarbe",
+                                               "[Konfiguration speichern] Kein Speicher vorhanden",
+                                               "[Konfiguration speichern] Vendor"};
         QTest::newRow("SimpChinese") << "SimpChinese"
                                      << QStringList{"[保存配置]编码", "[保存配置]视频颜色",
                                                     "[保存配置]存储设备不存在", "[保存配置]Vendor"};

@@ -25,6 +25,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr const char *kStoreFailed = QT_TRANSLATE_NOOP("CPyxLibrary", "Local store write failed: %1");
@@ -34,6 +36,22 @@ QString programFolder()
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+// Makes the missing folders of the data folder's path, owner-only: what the library and the
+// program keep below it (the store, captures, recordings, the user folders) is the
+// account's alone.
+void makeOwnFolders(const QString &path)
+{
+    QStringList missing;
+    for (QString at = QDir::cleanPath(QDir(path).absolutePath()); !QFileInfo::exists(at);
+         at = QFileInfo(at).path()) {
+        missing.prepend(at);
+        if (at == QFileInfo(at).path())
+            break;
+    }
+    for (const QString &folder : std::as_const(missing))
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
 }
 
 } // namespace
@@ -94,7 +112,7 @@ int CPyxLibrary::init(PYX_MsgCallback callback, void *user)
     const QByteArray env = qgetenv("PYXSIM_DATA_DIR");
     m_dataDir = env.isEmpty() ? QDir(m_programDir).filePath(QStringLiteral("data/pyxclient"))
                               : QString::fromLocal8Bit(env);
-    QDir().mkpath(m_dataDir);
+    makeOwnFolders(m_dataDir);
     m_log.open(QDir(m_dataDir).filePath(QStringLiteral("pyxclient.log")));
     m_log.write(QStringLiteral("library started, data folder %1").arg(m_dataDir));
 

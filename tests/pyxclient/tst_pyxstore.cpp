@@ -199,12 +199,40 @@ void TestPyxStore::identifiersAreNeverReused()
     QVERIFY(PYX_Client_AddGroup("G") > g);
 }
 
+// Runs the library on the test's data folder again as it goes.
+struct DataFolderBack
+{
+    QByteArray data = qgetenv("PYXSIM_DATA_DIR");
+    ~DataFolderBack()
+    {
+        PYX_Client_UnInit();
+        qputenv("PYXSIM_DATA_DIR", data);
+        PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0);
+    }
+};
+
 void TestPyxStore::databaseIsPrivate()
 {
     const QFile::Permissions p =
         QFile::permissions(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db")));
     QVERIFY(p & QFile::ReadOwner);
     QVERIFY(!(p & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
+
+    // The folders the library makes for its data are the account's alone (the program's
+    // data/ among them), whatever the umask lets through.
+    QTemporaryDir outer;
+    const QString made = outer.filePath(QStringLiteral("data/pyxclient"));
+    {
+        const DataFolderBack back;
+        QCOMPARE(PYX_Client_UnInit(), 1);
+        qputenv("PYXSIM_DATA_DIR", QFile::encodeName(made));
+        QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    }
+    for (const QString &folder : {outer.filePath(QStringLiteral("data")), made}) {
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    }
 }
 
 void TestPyxStore::refusedFleetFileFallsBack()
@@ -433,18 +461,6 @@ void TestPyxStore::damagedAdministratorIsToldAndKept()
     QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
     PYXSim_SetTimeScale(0);
 }
-
-// Runs the library on the test's data folder again as it goes.
-struct DataFolderBack
-{
-    QByteArray data = qgetenv("PYXSIM_DATA_DIR");
-    ~DataFolderBack()
-    {
-        PYX_Client_UnInit();
-        qputenv("PYXSIM_DATA_DIR", data);
-        PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0);
-    }
-};
 
 enum class Obstacle
 {

@@ -4,6 +4,7 @@ set -eu
 PACKAGES="cmake ninja-build g++ ccache lld pkg-config
 qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
 qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite
+mount
 libtinyxml-dev libqrencode-dev libxcb1-dev libssl-dev libsqlite3-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
 zbar-tools ffmpeg sqlite3 xvfb xauth jwm openbox xcompmgr x11-apps x11-utils xdotool fonts-wqy-microhei clang-format clang libclang-rt-14-dev"
 missing=""

@@ -1,6 +1,6 @@
 // mount(8) on a path of a test for the test's lifetime: a small file system of its own
-// (to fill), or a bind mount (to make read-only). Each call is false when the test may
-// not mount.
+// (to fill), or a bind mount (to make read-only). Each call is false when the mount fails;
+// MOUNT_OR_SKIP decides what a failure means.
 #ifndef MOUNT_H
 #define MOUNT_H
 
@@ -10,25 +10,36 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QtTest>
+
+#include <unistd.h>
 
 struct Mount
 {
     QString path;
     bool mounted = false;
+    // What the last failed mount said, for the test's message.
+    static inline QByteArray failure;
     bool run(const QStringList &arguments)
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("mount"), arguments);
-        return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const bool ok =
+            p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (!ok)
+            failure = "mount " + arguments.join(QLatin1Char(' ')).toLocal8Bit() + ": "
+                      + (p.error() == QProcess::FailedToStart ? p.errorString().toLocal8Bit()
+                                                              : p.readAll().trimmed());
+        return ok;
     }
-    bool tmpfs(const QString &at, const QString &size)
+    bool tmpfs(const QString &at, const QString &size, const QString &options = QString())
     {
         path = at;
         QDir().mkpath(at);
-        mounted =
-            run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                 QStringLiteral("size=") + size + QStringLiteral(",mode=0700"), QStringLiteral("tmpfs"), at});
+        mounted = run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                       QStringLiteral("size=") + size + QStringLiteral(",mode=0700") + options,
+                       QStringLiteral("tmpfs"), at});
         return mounted;
     }
     bool bind(const QString &file)
@@ -49,11 +60,30 @@ struct Mount
         }
         return true;
     }
+    // Whether a failed mount fails the test: as root (where CI runs, with mount(8) installed)
+    // or with CI set, a check must not be turned off unseen by a mount that did not happen.
+    static bool required()
+    {
+        const QByteArray ci = qgetenv("CI");
+        return ::geteuid() == 0 || (!ci.isEmpty() && ci != "false" && ci != "0");
+    }
     ~Mount()
     {
         if (mounted)
             QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), path});
     }
 };
+
+// Goes on when mounted holds; else fails the test where mounts are required, and skips it
+// elsewhere, with what mount(8) said.
+#define MOUNT_OR_SKIP(mounted)                                                                               \
+    do {                                                                                                     \
+        if (!(mounted)) {                                                                                    \
+            if (Mount::required())                                                                           \
+                QFAIL(                                                                                       \
+                    Mount::failure.prepend("a file system the test needs cannot be mounted: ").constData()); \
+            QSKIP(Mount::failure.prepend("this test may not mount a file system: ").constData());            \
+        }                                                                                                    \
+    } while (false)
 
 #endif // MOUNT_H

@@ -55,8 +55,8 @@ private:
     rlimit m_saved{};
 };
 
-// The log's folder made full: a tmpfs of a few MB filled by a file where the test may
-// mount one, else a limit on the size of the files this process writes.
+// The log's folder made full: a tmpfs of a few MB filled by a file, else (where mounts are
+// not required) a limit on the size of the files this process writes.
 class FullDisk
 {
 public:
@@ -66,7 +66,8 @@ public:
         m_filler = folder + QStringLiteral("/filler");
         m_real = m_mount.tmpfs(folder, size);
         rlimit now{};
-        return m_real || ::getrlimit(RLIMIT_FSIZE, &now) == 0;
+        // Where mounts are required the limit does not stand in for the file system.
+        return m_real || (!Mount::required() && ::getrlimit(RLIMIT_FSIZE, &now) == 0);
     }
     // Whether the reasons told are those of a real full disk.
     bool real() const { return m_real; }
@@ -586,8 +587,8 @@ void TestSqlLog::unwritableLogKeepsEveryEntryAndTellsOnce()
     QFETCH(QString, reason);
     const QString folder = QFileInfo(m_file).path();
     Mount data;
-    if (full && !data.tmpfs(folder, QStringLiteral("2m")))
-        QSKIP("this test may not mount a file system");
+    if (full)
+        MOUNT_OR_SKIP(data.tmpfs(folder, QStringLiteral("2m")));
     fill({logEntry(0, 1, kBase)});
     CSqlLogManager *log = CSqlLogManager::Instance();
     QStringList told;
@@ -613,7 +614,7 @@ void TestSqlLog::unwritableLogKeepsEveryEntryAndTellsOnce()
     } else if (!data.bind(folder) || !data.remount(QStringLiteral("remount,bind,ro"))) {
         // Over the open file's mount: new files and openings see a read-only folder.
         CSqlLogManager::UnInstance();
-        QSKIP("this test may not mount a file system");
+        MOUNT_OR_SKIP(false);
     }
     for (int i = 0; i < 200; ++i)
         QCOMPARE(log->addLog(logEntry(0, 2, kBase.addSecs(i), 3, 1, "kept while unwritable")), 1);
@@ -642,8 +643,7 @@ void TestSqlLog::unwrittenEntriesGoToTheSideFileAndComeBack()
     const QString side = m_file + QStringLiteral(".unwritten");
     {
         Mount readOnly;
-        if (!readOnly.bind(m_file) || !readOnly.remount(QStringLiteral("remount,bind,ro")))
-            QSKIP("this test may not mount a file system");
+        MOUNT_OR_SKIP(readOnly.bind(m_file) && readOnly.remount(QStringLiteral("remount,bind,ro")));
         CSqlLogManager *log = CSqlLogManager::Instance();
         QSignalSpy told(log, &CSqlLogManager::writeFailed);
         const int count = CSqlLogManager::SpillLimit + 500;
@@ -703,8 +703,7 @@ void TestSqlLog::fullDiskKeepsEveryEntry()
 {
     QFETCH(bool, fromTheStart);
     FullDisk disk;
-    if (!disk.prepare(QFileInfo(m_file).path(), QStringLiteral("4m")))
-        QSKIP("neither a file system nor a file size limit of its own");
+    MOUNT_OR_SKIP(disk.prepare(QFileInfo(m_file).path(), QStringLiteral("4m")));
     int total = 0;
     if (fromTheStart) {
         QVERIFY(disk.fill());
@@ -747,8 +746,7 @@ void TestSqlLog::entriesBeyondTheBoundAreCountedAndTold()
 {
     FullDisk disk;
     // Room for the entries kept once the filler goes.
-    if (!disk.prepare(QFileInfo(m_file).path(), QStringLiteral("64m")))
-        QSKIP("neither a file system nor a file size limit of its own");
+    MOUNT_OR_SKIP(disk.prepare(QFileInfo(m_file).path(), QStringLiteral("64m")));
     fill({logEntry(0, 1, kBase)});
     CSqlLogManager *log = CSqlLogManager::Instance();
     QSignalSpy told(log, &CSqlLogManager::writeFailed);
@@ -1224,8 +1222,7 @@ void TestSqlLog::failedSearchIsToldWithItsReason()
 void TestSqlLog::entriesLostAtTheEndAreKeptForTheExitMessage()
 {
     FullDisk disk;
-    if (!disk.prepare(QFileInfo(m_file).path(), QStringLiteral("4m")))
-        QSKIP("neither a file system nor a file size limit of its own");
+    MOUNT_OR_SKIP(disk.prepare(QFileInfo(m_file).path(), QStringLiteral("4m")));
     QVERIFY(disk.fill());
     CSqlLogManager *log = CSqlLogManager::Instance();
     QSignalSpy told(log, &CSqlLogManager::writeFailed);

@@ -106,8 +106,7 @@ private slots:
     {
         const QString folder = path("full");
         Mount disk;
-        if (!disk.tmpfs(folder, QStringLiteral("64k")))
-            QSKIP("this test may not mount a file system");
+        MOUNT_OR_SKIP(disk.tmpfs(folder, QStringLiteral("64k")));
         const QString file = folder + QStringLiteral("/view.xml");
         QVERIFY(CSaveCheck::writeFile(file, "old"));
         QVERIFY(Mount::fill(folder + QStringLiteral("/filler")));

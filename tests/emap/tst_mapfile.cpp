@@ -149,9 +149,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), ZUL_TRY_TIMEOUT));
         f.addMap(QStringLiteral("Floor 1"));
         Mount mount;
-        if (readOnlyMaps
-            && (!mount.bind(f.pictureFolder()) || !mount.remount(QStringLiteral("remount,bind,ro"))))
-            QSKIP("this test may not mount a file system");
+        if (readOnlyMaps)
+            MOUNT_OR_SKIP(mount.bind(f.pictureFolder()) && mount.remount(QStringLiteral("remount,bind,ro")));
         const QString picture = f.picture(QStringLiteral("new-source.png"));
         CMapPictureChooser::setAnswer([picture] { return picture; });
         FancyMessageBox::Instance()->clear();
@@ -288,9 +287,8 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString picture = f.picture(QStringLiteral("Lobby-source.png"));
         Mount mount;
-        if (full ? !mount.tmpfs(folder, QStringLiteral("1m"))
-                 : !mount.bind(folder) || !mount.remount(QStringLiteral("remount,bind,ro")))
-            QSKIP("this test may not mount a file system");
+        MOUNT_OR_SKIP(full ? mount.tmpfs(folder, QStringLiteral("1m"))
+                           : mount.bind(folder) && mount.remount(QStringLiteral("remount,bind,ro")));
         if (full)
             QVERIFY(Mount::fill(folder + QStringLiteral("/filler")));
         const QString notSaved = QStringLiteral(" could not be saved: ");
@@ -317,8 +315,7 @@ private slots:
         const QString folder = f.userFolder();
         QVERIFY(QDir().mkpath(folder));
         Mount disk;
-        if (!disk.tmpfs(folder, QStringLiteral("1m")))
-            QSKIP("this test may not mount a file system");
+        MOUNT_OR_SKIP(disk.tmpfs(folder, QStringLiteral("1m")));
         f.open();
         f.page->onMapAdded(f.picture(QStringLiteral("A-source.png"), 40, 30), QStringLiteral("A"));
         const QString spare = folder + QStringLiteral("/spare");

@@ -500,9 +500,8 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
     const QString journal = file + QStringLiteral("-journal");
     QVERIFY(QDir().mkpath(folder));
     Mount mount;
-    if (obstacle == Obstacle::Full ? !mount.tmpfs(folder, QStringLiteral("1m"))
-                                   : obstacle == Obstacle::ReadOnly && !mount.bind(folder))
-        QSKIP("this test may not mount a file system");
+    MOUNT_OR_SKIP(obstacle == Obstacle::Full ? mount.tmpfs(folder, QStringLiteral("1m"))
+                                             : obstacle != Obstacle::ReadOnly || mount.bind(folder));
     // Read-only over the library's open files: new files and openings see a read-only folder.
     Mount readOnly;
     const auto block = [&] {

@@ -1,4 +1,5 @@
 #include "crestorejob.h"
+#include "cworkfolder.h"
 
 #include "core/capppaths.h"
 #include "platform/cregularfile.h"
@@ -44,6 +45,8 @@ const QByteArray kPlainJournalHeader = "quillon-journal 1";
 //      the swap (from 1).
 //  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
 //  QUILLON_TEST_FAIL_MOVE: the n-th move of the swap (from 1) fails.
+std::function<void(const QString &)> s_betweenLookAndCopy;
+
 void killPoint(const QString &point)
 {
     if (qEnvironmentVariable("QUILLON_TEST_KILL_AT") == point)
@@ -101,7 +104,8 @@ QString userPath(const QString &userFolder, const QString &relative)
 }
 
 // Copies a regular file (keeping its mode) or a link to to, where nothing may be yet; the
-// copy never follows a link and is read back and compared.
+// copy never follows a link and is read back and compared. A copy that fails is removed:
+// no empty or partial file is left at to.
 bool copyEntry(const QString &from, const QString &to)
 {
     const QByteArray source = QFile::encodeName(from);
@@ -119,6 +123,8 @@ bool copyEntry(const QString &from, const QString &to)
     }
     if (!S_ISREG(st.st_mode))
         return false;
+    if (s_betweenLookAndCopy)
+        s_betweenLookAndCopy(from);
     QFile in;
     QFile out;
     const int inFd = ::open(source.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -129,30 +135,38 @@ bool copyEntry(const QString &from, const QString &to)
     }
     const int outFd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (outFd < 0 || !out.open(outFd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        if (outFd >= 0)
+        if (outFd >= 0) {
             ::close(outFd);
+            ::unlink(target.constData());
+        }
         return false;
     }
+    // From here on the file at to is this copy's own.
+    const auto failed = [&] {
+        out.close();
+        ::unlink(target.constData());
+        return false;
+    };
     QCryptographicHash read(QCryptographicHash::Sha256);
     QByteArray chunk;
     while (!(chunk = in.read(1 << 20)).isEmpty()) {
         read.addData(chunk);
         if (out.write(chunk) != chunk.size())
-            return false;
+            return failed();
     }
     if (in.error() != QFileDevice::NoError || !out.flush() || ::fsync(outFd) != 0
         || ::fchmod(outFd, st.st_mode & 07777) != 0)
-        return false;
+        return failed();
     out.close();
     QFile written;
     const int backFd = ::open(target.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (backFd < 0 || !written.open(backFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         if (backFd >= 0)
             ::close(backFd);
-        return false;
+        return failed();
     }
     QCryptographicHash back(QCryptographicHash::Sha256);
-    return back.addData(&written) && back.result() == read.result();
+    return (back.addData(&written) && back.result() == read.result()) || failed();
 }
 
 // Moves a file or link by renaming it; across file systems it is copied, then removed.
@@ -190,6 +204,11 @@ bool isOwnPath(const QString &path)
 }
 
 } // namespace
+
+void CRestoreJob::setBetweenLookAndCopy(std::function<void(const QString &path)> hook)
+{
+    s_betweenLookAndCopy = std::move(hook);
+}
 
 CRestoreJob::CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder)
     : m_source(sourceFolder)
@@ -235,37 +254,49 @@ bool CRestoreJob::run(QString *error)
         *error = unusableNamesIn(m_source, unusable);
         return false;
     }
-    // The work folders are the program's own: a link in their place is not followed.
+    // The work folders are the program's own: a link in their place is not followed. The
+    // work folder is held open from here on and reached through its descriptor only.
     dropLink(QFileInfo(m_work).path());
     dropLink(m_work);
+    CWorkFolder folder;
+    if (!folder.open(m_work, true)) {
+        *error = QStringLiteral("%1: cannot be created").arg(m_work);
+        return false;
+    }
+    m_at = folder.path();
+    // Messages name the work folder, not the descriptor it is reached through.
+    const auto named = [&] {
+        error->replace(m_at + QLatin1Char('/'), m_work + QLatin1Char('/'));
+        return false;
+    };
     // A journal left behind holds the old files of a restore that could not be rolled back.
-    if (occupied(m_work + QLatin1Char('/') + kJournal)) {
+    if (occupied(m_at + QLatin1Char('/') + kJournal)) {
         *error = QStringLiteral("%1: an earlier restore could not be rolled back; its files are kept there")
                      .arg(m_work);
         return false;
     }
     // What an earlier run left is of no use.
-    QDir(m_work).removeRecursively();
+    folder.clear();
     m_damaged = false;
-    if (!stage(error)) {
-        QDir(m_work).removeRecursively();
-        return false;
+    if (!stage(folder, error)) {
+        folder.remove();
+        return named();
     }
     killPoint(QStringLiteral("staged"));
-    if (!swap(error)) {
+    if (!swap(folder, error)) {
         // Files moved aside stay in the work folder until they are back.
-        if (!occupied(m_work + QLatin1Char('/') + kJournal) || rollBack(m_work, m_user))
-            QDir(m_work).removeRecursively();
+        if (!occupied(m_at + QLatin1Char('/') + kJournal) || rollBack(m_at, m_user))
+            folder.remove();
         else
             *error += QStringLiteral("; not every file is back yet: the rest is kept in %1").arg(m_work);
-        return false;
+        return named();
     }
-    QFile::remove(m_work + QLatin1Char('/') + kJournal);
-    QDir(m_work).removeRecursively();
+    QFile::remove(m_at + QLatin1Char('/') + kJournal);
+    folder.remove();
     return true;
 }
 
-bool CRestoreJob::stage(QString *error)
+bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
 {
     // Map pictures and the map file travel together: a backup with either replaces both,
     // so no map file is left naming pictures that went; one with neither keeps both.
@@ -276,9 +307,9 @@ bool CRestoreJob::stage(QString *error)
                      .arg(userMaps);
         return false;
     }
-    const QString staged = m_work + QLatin1Char('/') + kStaged;
+    const QString staged = m_at + QLatin1Char('/') + kStaged;
     const QString stagedMaps = staged + QLatin1Char('/') + CUserDataSet::MapsFolder;
-    if (!makeFolders({m_work, staged, stagedMaps}, error))
+    if (!makeWorkFolders(folder, {kStaged, kStaged + QLatin1Char('/') + CUserDataSet::MapsFolder}, error))
         return false;
     const QString failing = qEnvironmentVariable("QUILLON_TEST_FAIL_COPY");
     // The staged copy is what comes in: it is the one checked, the backup's file named.
@@ -364,6 +395,18 @@ bool CRestoreJob::stage(QString *error)
     return true;
 }
 
+bool CRestoreJob::makeWorkFolders(const CWorkFolder &folder, const QStringList &relative,
+                                  QString *error) const
+{
+    for (const QString &path : relative) {
+        if (!folder.makeFolder(path)) {
+            *error = QStringLiteral("%1: cannot be created").arg(m_work + QLatin1Char('/') + path);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CRestoreJob::move(const QString &from, const QString &to, const QString &part)
 {
     ++m_moves;
@@ -373,18 +416,17 @@ bool CRestoreJob::move(const QString &from, const QString &to, const QString &pa
     return transfer(from, to, part);
 }
 
-bool CRestoreJob::swap(QString *error)
+bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
 {
-    const QString old = m_work + QLatin1Char('/') + kOld;
+    const QString old = m_at + QLatin1Char('/') + kOld;
+    if (!makeWorkFolders(folder, {kOld, kOld + QLatin1Char('/') + CUserDataSet::MapsFolder}, error))
+        return false;
     // The user's maps folder is the one the program reads ("maps"), made here when the
     // backup brings maps; the rollback finds it the same way.
-    QStringList folders{old, old + QLatin1Char('/') + CUserDataSet::MapsFolder};
-    if (m_maps)
-        folders << userPath(m_user, CUserDataSet::MapsFolder);
-    if (!makeFolders(folders, error))
+    if (m_maps && !makeFolders({userPath(m_user, CUserDataSet::MapsFolder)}, error))
         return false;
 
-    QSaveFile journal(m_work + QLatin1Char('/') + kJournal);
+    QSaveFile journal(m_at + QLatin1Char('/') + kJournal);
     if (!journal.open(QIODevice::WriteOnly)
         || !journal.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
         *error = journal.errorString();
@@ -399,7 +441,7 @@ bool CRestoreJob::swap(QString *error)
         return false;
     }
 
-    const QString part = m_work + QLatin1Char('/') + kPart;
+    const QString part = m_at + QLatin1Char('/') + kPart;
     for (const Entry &e : std::as_const(m_entries)) {
         if (e.hadOld && !move(userPath(m_user, e.path), old + QLatin1Char('/') + e.path, part)) {
             *error = QStringLiteral("%1: cannot be moved aside").arg(userPath(m_user, e.path));
@@ -410,7 +452,7 @@ bool CRestoreJob::swap(QString *error)
     for (const Entry &e : std::as_const(m_entries)) {
         if (!e.staged)
             continue;
-        if (!move(m_work + QLatin1Char('/') + kStaged + QLatin1Char('/') + e.path, userPath(m_user, e.path),
+        if (!move(m_at + QLatin1Char('/') + kStaged + QLatin1Char('/') + e.path, userPath(m_user, e.path),
                   QString())) {
             *error = QStringLiteral("%1: cannot be replaced").arg(userPath(m_user, e.path));
             return false;
@@ -466,22 +508,22 @@ bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
     if (!readJournal(work, &entries))
         return false;
     bool complete = true;
+    const auto aside = [&](const Entry &e) {
+        return work + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path;
+    };
+    // Room first: every file that came in with the restore goes before the old files come
+    // back, so a full file system takes them back (a copy across file systems needs the room).
     for (const Entry &e : std::as_const(entries)) {
         const QString current = userPath(userFolder, e.path);
-        const QString aside = work + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path;
-        if (e.hadOld) {
-            // Not moved aside yet: the old file is still in place.
-            if (!occupied(aside))
-                continue;
-            // What stands in its place came with the restore.
-            if (occupied(current))
-                QFile::remove(current);
-            complete = transfer(aside, current, QString()) && complete;
-        } else if (occupied(current) && !QFile::remove(current)) {
-            // A file that was not there before came in with the restore.
+        // Not moved aside yet: the old file is still in place.
+        if (e.hadOld && !occupied(aside(e)))
+            continue;
+        if (occupied(current) && !QFile::remove(current))
             complete = false;
-        }
     }
+    for (const Entry &e : std::as_const(entries))
+        if (e.hadOld && occupied(aside(e)))
+            complete = transfer(aside(e), userPath(userFolder, e.path), QString()) && complete;
     if (complete)
         QFile::remove(work + QLatin1Char('/') + kJournal);
     return complete;
@@ -497,13 +539,16 @@ QStringList CRestoreJob::rollBackInterrupted(const QString &programFolder)
     const QString users = programFolder + QStringLiteral("/data/users/");
     const QStringList works = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString &name : works) {
-        const QString work = root + QLatin1Char('/') + name;
-        if (occupied(work + QLatin1Char('/') + kJournal)) {
-            if (!rollBack(work, users + name))
+        // Held open: a link or another's folder put in its place is neither read nor removed.
+        CWorkFolder work;
+        if (!work.open(root + QLatin1Char('/') + name, false))
+            continue;
+        if (occupied(work.path() + QLatin1Char('/') + kJournal)) {
+            if (!rollBack(work.path(), users + name))
                 continue; // kept for the next start
             rolledBack << name;
         }
-        QDir(work).removeRecursively();
+        work.remove();
     }
     return rolledBack;
 }

@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class CWorkFolder;
+
 // Restores a backup folder into a user's data folder without ever leaving a mix of old
 // and new files behind:
 //  1. staging: every file of the backed-up set is copied into
@@ -21,13 +25,16 @@
 //     incoming file) are moved aside into .../old, and the staged files are moved into
 //     the user folder;
 //  3. the journal is removed (the restore counts from here) and the work folder with it.
-// Any failure rolls the user folder back to its old files: the files moved aside come
-// back and the files the journal names as new are removed. A restore that was cut off
+// Any failure rolls the user folder back to its old files: the files the journal names as
+// brought in are removed first (room on a full file system), then the files moved aside
+// come back; a copy cut short leaves nothing in the user's place. A restore that was cut off
 // (the program killed) is rolled back by rollBackInterrupted() at the next start of
 // Quillon or ZUL. A move is a rename; across file systems (a maps folder on a mount of
 // its own) the file is copied, read back and compared, then removed. Nothing is written
 // through a link: a link in the place of the user's maps folder refuses a backup with
-// maps, and links in the place of the work folders are removed.
+// maps, and links in the place of the work folders are removed. The work folder is made
+// owner-only, opened without following a link and reached through its descriptor only,
+// so a link put at its name meanwhile is neither written through nor cleared.
 class CRestoreJob
 {
     Q_DECLARE_TR_FUNCTIONS(CRestoreJob)
@@ -58,6 +65,10 @@ public:
     // inside the user folder.
     static QString checkArguments(const QStringList &arguments, const QString &programFolder);
 
+    // Test hook: called with the file between the look at it and its opening, as a move
+    // across file systems copies it.
+    static void setBetweenLookAndCopy(std::function<void(const QString &path)> hook);
+
 private:
     struct Entry
     {
@@ -66,8 +77,10 @@ private:
         bool staged;  // a new file comes in
     };
 
-    bool stage(QString *error);
-    bool swap(QString *error);
+    bool stage(const CWorkFolder &folder, QString *error);
+    bool swap(const CWorkFolder &folder, QString *error);
+    // Makes folders inside the work folder; error names the first that cannot be made.
+    bool makeWorkFolders(const CWorkFolder &folder, const QStringList &relative, QString *error) const;
     bool move(const QString &from, const QString &to, const QString &part);
     static bool rollBack(const QString &work, const QString &userFolder);
     static bool readJournal(const QString &work, QList<Entry> *entries);
@@ -81,6 +94,7 @@ private:
     QString m_source;
     QString m_user;
     QString m_work;
+    QString m_at; // the work folder as it is reached while a run holds it open
     QList<Entry> m_entries;
     int m_moves = 0;
     bool m_damaged = false;

@@ -1,6 +1,8 @@
 #include "restorefixture.h"
 
+#include "platform/cregularfile.h"
 #include "restore/crestorejob.h"
+#include "restore/cworkfolder.h"
 #include "tests/mount.h"
 
 #include <QElapsedTimer>
@@ -496,6 +498,12 @@ private slots:
             << "maps/evil\\n0 logs.db\\n0 config.ini\\nz.png";
         QTest::newRow("control character") << "" << QByteArray("a\tb\x7f.xml") << "a\\u0009b\\u007f.xml";
         QTest::newRow("line separator") << "" << QByteArray("a\u2028b.ini") << "a\\u2028b.ini";
+        QTest::newRow("carriage return") << "" << QByteArray("a\rb.xml") << "a\\u000db.xml";
+        QTest::newRow("carriage return in maps") << "maps" << QByteArray("a\rb.png") << "maps/a\\u000db.png";
+        QTest::newRow("C1 controls") << "" << QByteArray("a\u0080b\u0085c\u009f.ini")
+                                     << "a\\u0080b\\u0085c\\u009f.ini";
+        QTest::newRow("C1 next line") << "maps" << QByteArray("a\u0085.png") << "maps/a\\u0085.png";
+        QTest::newRow("paragraph separator") << "" << QByteArray("a\u2029b.ini") << "a\\u2029b.ini";
         QTest::newRow("not UTF-8") << "maps" << QByteArray("caf\xe9.png") << "maps/caf\\xe9.png";
     }
 
@@ -574,8 +582,7 @@ private slots:
         QVERIFY(p.prepare());
         mounted.replace(QStringLiteral("USER"), p.user()).replace(QStringLiteral("PROGRAM"), p.dir.path());
         Mount disk;
-        if (!disk.tmpfs(mounted, QStringLiteral("8m")))
-            QSKIP("this test may not mount a file system");
+        MOUNT_OR_SKIP(disk.tmpfs(mounted, QStringLiteral("8m")));
         p.fillUserAndBackup();
         QVERIFY(QFile::setPermissions(p.user() + QStringLiteral("/maps/old.png"),
                                       QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
@@ -604,8 +611,7 @@ private slots:
         RestoreProgram p;
         QVERIFY(p.prepare());
         Mount disk;
-        if (!disk.tmpfs(p.path(QStringLiteral("data/restore")), QStringLiteral("1m")))
-            QSKIP("this test may not mount a file system");
+        MOUNT_OR_SKIP(disk.tmpfs(p.path(QStringLiteral("data/restore")), QStringLiteral("1m")));
         writeFile(p.user() + QStringLiteral("/maps/old.png"), QByteArray(1500000, 'o'));
         writeFile(p.backup() + QStringLiteral("/maps/new.png"), "new picture");
         const Tree before = treeOf(p.user());
@@ -616,31 +622,67 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
-    // A rollback that cannot complete (the maps mount full while the picture moved aside
-    // comes back) keeps the files moved aside with the journal; the next start completes it.
-    void unfinishedRollbackKeepsTheFilesMovedAside()
+    // A rollback on a full maps mount makes room first: the pictures that came in go
+    // before the one moved aside is copied back, so it completes at once (it once copied
+    // first, failed, and left the user's picture an empty file until the next start). One
+    // that cannot complete all the same (the mount filled by another meanwhile) leaves
+    // nothing in the picture's place, no empty or partial file, and keeps the picture
+    // whole with the journal; the next start completes it.
+    void rollbackOnAFullMount_data()
     {
+        QTest::addColumn<bool>("filledMeanwhile");
+        QTest::newRow("a move fails: room first") << false;
+        QTest::newRow("killed, the mount filled meanwhile") << true;
+    }
+
+    void rollbackOnAFullMount()
+    {
+        QFETCH(bool, filledMeanwhile);
         RestoreProgram p;
         QVERIFY(p.prepare());
         const QString maps = p.user() + QStringLiteral("/maps");
         Mount disk;
-        if (!disk.tmpfs(maps, QStringLiteral("1m")))
-            QSKIP("this test may not mount a file system");
+        MOUNT_OR_SKIP(disk.tmpfs(maps, QStringLiteral("1m")));
         writeFile(maps + QStringLiteral("/old.png"), QByteArray(600000, 'o'));
-        writeFile(p.backup() + QStringLiteral("/maps/new.png"), QByteArray(600000, 'n'));
+        writeFile(p.backup() + QStringLiteral("/maps/new.png"),
+                  QByteArray(filledMeanwhile ? 300000 : 600000, 'n'));
         writeFile(p.backup() + QStringLiteral("/maps/new2.png"), "small");
         const Tree before = treeOf(p.user());
-        QByteArray output;
-        // Moves: old.png aside, new.png in, new2.png in (fails).
-        QCOMPARE(p.runQuillon(
-                     p.arguments(),
-                     {QStringLiteral("QUILLON_TEST_POLL_MS=0"), QStringLiteral("QUILLON_TEST_FAIL_MOVE=3")},
-                     &output),
-                 1);
-        QVERIFY2(output.contains("not every file is back yet"), output.constData());
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        if (!filledMeanwhile) {
+            QByteArray output;
+            // Moves: old.png aside, new.png in, new2.png in (fails).
+            QCOMPARE(p.runQuillon(p.arguments(),
+                                  {QStringLiteral("QUILLON_TEST_POLL_MS=0"),
+                                   QStringLiteral("QUILLON_TEST_FAIL_MOVE=3")},
+                                  &output),
+                     1);
+            QVERIFY2(output.contains("new2.png: cannot be replaced"), output.constData());
+            QVERIFY2(!output.contains("not every file is back yet"), output.constData());
+            QCOMPARE(treeOf(p.user()), before);
+            QVERIFY(!QFileInfo::exists(work));
+            return;
+        }
+        // Killed once old.png went aside and new.png came in.
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_KILL_AT=swap")}), -1);
+        const QString filler = maps + QStringLiteral("/sub/filler");
+        QVERIFY(QDir().mkpath(QFileInfo(filler).path()));
+        QVERIFY(Mount::fill(filler));
+        QCOMPARE(p.runQuillon({}), 2);
+        struct stat st
+        {
+        };
+        const QByteArray old = QFile::encodeName(maps + QStringLiteral("/old.png"));
+        QVERIFY2(
+            ::lstat(old.constData(), &st) != 0,
+            qPrintable(QStringLiteral("%1 bytes, mode %2").arg(st.st_size).arg(st.st_mode & 07777, 0, 8)));
+        QVERIFY(!QFileInfo::exists(maps + QStringLiteral("/new.png")));
+        QVERIFY(QFileInfo::exists(work + QStringLiteral("/journal")));
+        QCOMPARE(treeOf(work + QStringLiteral("/old")), (Tree{{"maps/old.png", QByteArray(600000, 'o')}}));
+        QVERIFY(QDir(QFileInfo(filler).path()).removeRecursively());
         QCOMPARE(p.runQuillon({}), 2);
         QCOMPARE(treeOf(p.user()), before);
-        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+        QVERIFY(!QFileInfo::exists(work));
     }
 
     // Nothing is written through a link: not through one in the place of maps (the backup
@@ -704,6 +746,104 @@ private slots:
                 || QFileInfo(link).isSymLink());
         QCOMPARE(treeOf(elsewhere.path()), kept);
         QCOMPARE(modeOf(elsewhere.path()), mode);
+    }
+
+    // The work folder is made owner-only and held open: a link put at its name between its
+    // making and its opening is refused (it once set the link's folder 0700, staged into
+    // it and emptied it), and one put there while the restore runs changes nothing of
+    // what is written or removed. The link's folder keeps its files and mode.
+    void workFolderTakenByALinkMeanwhile_data()
+    {
+        QTest::addColumn<bool>("made"); // swapped after the making and opening
+        QTest::newRow("between making and opening") << false;
+        QTest::newRow("while staging") << true;
+    }
+
+    void workFolderTakenByALinkMeanwhile()
+    {
+        QFETCH(bool, made);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.filePath(QStringLiteral("keep.png")), "another's file");
+        QVERIFY(QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                            | QFile::ReadGroup | QFile::ExeGroup));
+        const Tree kept = treeOf(elsewhere.path());
+        const QMap<QString, int> modes = modesOf(elsewhere.path());
+        const int mode = modeOf(elsewhere.path());
+        const Tree before = treeOf(p.user());
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        bool swapped = false;
+        const auto swapIn = [&] {
+            if (swapped)
+                return;
+            swapped = true;
+            QVERIFY(QFile::rename(work, work + QStringLiteral("-made")));
+            QVERIFY(QFile::link(elsewhere.path(), work));
+        };
+        const auto reset = qScopeGuard([] {
+            CWorkFolder::setBetweenMakeAndOpen({});
+            CRegularFile::setBetweenLookAndOpen({});
+        });
+        if (made)
+            CRegularFile::setBetweenLookAndOpen([&](const QString &path) {
+                if (path.startsWith(p.backup()))
+                    swapIn();
+            });
+        else
+            CWorkFolder::setBetweenMakeAndOpen([&](const QString &folder) {
+                if (folder == work)
+                    swapIn();
+            });
+        CRestoreJob job(p.dir.path(), p.backup(), p.user());
+        QString error;
+        QCOMPARE(job.run(&error), made);
+        QVERIFY(swapped);
+        if (made) {
+            QCOMPARE(treeOf(p.user()), p.restoredTree());
+        } else {
+            QCOMPARE(error, work + QStringLiteral(": cannot be created"));
+            QCOMPARE(treeOf(p.user()), before);
+        }
+        QCOMPARE(treeOf(elsewhere.path()), kept);
+        QCOMPARE(modesOf(elsewhere.path()), modes);
+        QCOMPARE(modeOf(elsewhere.path()), mode);
+    }
+
+    // A move across file systems looks at the file, then copies it: a link put in the
+    // picture's place between the two is not followed (the copy opens without following
+    // it), so what it names is never read into the work folder; the restore fails and the
+    // link stays as it was.
+    void copyNeverFollowsALinkSwappedIn()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        const QString maps = p.user() + QStringLiteral("/maps");
+        Mount disk;
+        MOUNT_OR_SKIP(disk.tmpfs(maps, QStringLiteral("8m")));
+        p.fillUserAndBackup();
+        QTemporaryDir elsewhere;
+        const QString secret = elsewhere.filePath(QStringLiteral("secret"));
+        writeFile(secret, "another's file");
+        const QString old = maps + QStringLiteral("/old.png");
+        bool swapped = false;
+        const auto reset = qScopeGuard([] { CRestoreJob::setBetweenLookAndCopy({}); });
+        CRestoreJob::setBetweenLookAndCopy([&](const QString &path) {
+            if (swapped || path != old)
+                return;
+            swapped = true;
+            QVERIFY(QFile::remove(old));
+            QVERIFY(QFile::link(secret, old));
+        });
+        CRestoreJob job(p.dir.path(), p.backup(), p.user());
+        QString error;
+        QVERIFY(!job.run(&error));
+        QVERIFY(swapped);
+        QCOMPARE(error, old + QStringLiteral(": cannot be moved aside"));
+        QCOMPARE(QFileInfo(old).symLinkTarget(), secret);
+        QCOMPARE(treeOf(elsewhere.path()), (Tree{{"secret", "another's file"}}));
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
     // A journal the previous version wrote (names as they are, one a line) is rolled back
@@ -805,13 +945,9 @@ private slots:
         writeFile(p.backup() + QStringLiteral("/config.ini"), "[a]\nnew=1\n");
         writeFile(p.backup() + QStringLiteral("/maps/new.png"), "new picture");
         Mount disk;
-        disk.path = p.path(QStringLiteral("data/restore"));
-        QDir().mkpath(disk.path);
         // The root, admin, staged, staged/maps and the two staged files.
-        disk.mounted = disk.run({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                 QStringLiteral("size=1m,nr_inodes=6"), QStringLiteral("tmpfs"), disk.path});
-        if (!disk.mounted)
-            QSKIP("this test may not mount a file system");
+        MOUNT_OR_SKIP(disk.tmpfs(p.path(QStringLiteral("data/restore")), QStringLiteral("1m"),
+                                 QStringLiteral(",nr_inodes=6")));
         const Tree before = treeOf(p.user());
         QByteArray output;
         QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 1);

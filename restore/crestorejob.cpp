@@ -1,7 +1,6 @@
 #include "crestorejob.h"
 #include "cworkfolder.h"
 
-#include "core/capppaths.h"
 #include "platform/cregularfile.h"
 #include "core/cappversioninfo.h"
 #include "core/cuserdataset.h"
@@ -84,18 +83,6 @@ void dropLink(const QString &path)
 {
     if (typeOf(path) == S_IFLNK)
         QFile::remove(path);
-}
-
-// Makes the folders in turn (0700); error names the first that cannot be made.
-bool makeFolders(const QStringList &folders, QString *error)
-{
-    for (const QString &folder : folders) {
-        if (!CAppPaths::makePrivateFolder(folder)) {
-            *error = QStringLiteral("%1: cannot be created").arg(folder);
-            return false;
-        }
-    }
-    return true;
 }
 
 QString userPath(const QString &userFolder, const QString &relative)
@@ -422,9 +409,15 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
     if (!makeWorkFolders(folder, {kOld, kOld + QLatin1Char('/') + CUserDataSet::MapsFolder}, error))
         return false;
     // The user's maps folder is the one the program reads ("maps"), made here when the
-    // backup brings maps; the rollback finds it the same way.
-    if (m_maps && !makeFolders({userPath(m_user, CUserDataSet::MapsFolder)}, error))
-        return false;
+    // backup brings maps (its mode set on what was made); the rollback finds it the same way.
+    if (m_maps) {
+        const QString maps = userPath(m_user, CUserDataSet::MapsFolder);
+        CWorkFolder made;
+        if (!made.open(maps, true)) {
+            *error = QStringLiteral("%1: cannot be created").arg(maps);
+            return false;
+        }
+    }
 
     QSaveFile journal(m_at + QLatin1Char('/') + kJournal);
     if (!journal.open(QIODevice::WriteOnly)

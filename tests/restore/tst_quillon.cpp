@@ -751,20 +751,25 @@ private slots:
     // The work folder is made owner-only and held open: a link put at its name between its
     // making and its opening is refused (it once set the link's folder 0700, staged into
     // it and emptied it), and one put there while the restore runs changes nothing of
-    // what is written or removed. The link's folder keeps its files and mode.
+    // what is written or removed. The user's maps folder, made by the swap, is made so
+    // too. The link's folder keeps its files and mode.
     void workFolderTakenByALinkMeanwhile_data()
     {
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("made"); // swapped after the making and opening
-        QTest::newRow("between making and opening") << false;
-        QTest::newRow("while staging") << true;
+        QTest::newRow("between making and opening") << "data/restore/admin" << false;
+        QTest::newRow("while staging") << "data/restore/admin" << true;
+        QTest::newRow("the user's maps between making and opening") << "data/users/admin/maps" << false;
     }
 
     void workFolderTakenByALinkMeanwhile()
     {
+        QFETCH(QString, folder);
         QFETCH(bool, made);
         RestoreProgram p;
         QVERIFY(p.prepare());
         p.fillUserAndBackup();
+        QVERIFY(QDir(p.user() + QStringLiteral("/maps")).removeRecursively());
         QTemporaryDir elsewhere;
         writeFile(elsewhere.filePath(QStringLiteral("keep.png")), "another's file");
         QVERIFY(QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -773,7 +778,7 @@ private slots:
         const QMap<QString, int> modes = modesOf(elsewhere.path());
         const int mode = modeOf(elsewhere.path());
         const Tree before = treeOf(p.user());
-        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        const QString work = p.path(folder);
         bool swapped = false;
         const auto swapIn = [&] {
             if (swapped)

@@ -4,7 +4,6 @@
 #include "bridge/cmodelmanager.h"
 #include "bridge/itemroles.h"
 #include "core/capppaths.h"
-#include "core/cboundedfile.h"
 #include "core/cmainini.h"
 #include "core/csavecheck.h"
 #include "core/skin.h"
@@ -12,6 +11,7 @@
 #include "emap/cemapview.h"
 #include "emap/ceditmapsources.h"
 #include "emap/cmapdocument.h"
+#include "emap/cmapfolder.h"
 #include "emap/cmaplabelitem.h"
 #include "emap/cmappicturechooser.h"
 #include "emap/cmappreviewframe.h"
@@ -113,10 +113,11 @@ CEMapWidget::CEMapWidget(QWidget *parent)
     CGlobalLogic::Instance()->getLoginedUser(&user);
     const QString folder = CMainIni::userFolder(fieldText(user.name, sizeof user.name));
     const QString pictures = folder + QStringLiteral("/maps");
-    CAppPaths::makePrivateFolder(pictures);
+    const CMapFolder maps(pictures, CMapFolder::Make::Private);
     CMapDocument::setPictureFolder(pictures);
     onUpdateMap(folder + QStringLiteral("/map.xml"));
     m_mapTree->expandAll();
+    tellLinkedFolder(maps);
 
     CGlobalLogic *logic = CGlobalLogic::Instance();
     connect(logic, &CGlobalLogic::alarmInfo, this, &CEMapWidget::onEmapAlarm);
@@ -377,8 +378,21 @@ void CEMapWidget::onRemove()
 // ---------------------------------------------------------------------------
 // Adding maps and cameras
 
+bool CEMapWidget::tellLinkedFolder(const CMapFolder &maps)
+{
+    if (!maps.isLink())
+        return false;
+    FancyMessageBox::showMessage(
+        tr("The map folder %1 is a link: map pictures are neither read nor saved through it. Put a "
+           "folder in its place.")
+            .arg(QDir::toNativeSeparators(maps.path())));
+    return true;
+}
+
 void CEMapWidget::onAddMap()
 {
+    if (tellLinkedFolder(CMapFolder(CMapDocument::pictureFolder())))
+        return;
     const QString file = CMapPictureChooser::choose(this);
     if (file.isEmpty())
         return;
@@ -426,15 +440,18 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
         if (!parent)
             return;
     }
+    const CMapFolder pictures(CMapDocument::pictureFolder());
+    if (tellLinkedFolder(pictures))
+        return;
     const QString suffix = QFileInfo(path).suffix();
-    const QString target = CMapDocument::pictureFolder() + QLatin1Char('/') + name
-                           + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-    if (QFileInfo::exists(target)) {
+    const QString fileName = name + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const QString target = pictures.shownPath(fileName);
+    if (pictures.holds(fileName)) {
         FancyMessageBox::showMessage(tr("File is Exist!"));
         return;
     }
     // The picture is the user's data like map.xml: owner-only, whatever the source's mode.
-    if (!CBoundedFile::copy(path, target, CBoundedFile::CopyMode::OwnerOnly)) {
+    if (!pictures.copyIn(path, fileName)) {
         // The name was checked: a picture that can be read but was not written is a failed
         // save, told with its reason.
         const QFileInfo source(path);
@@ -443,9 +460,8 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
             return;
         }
         // A picture folder that could not be made is named by its own folder's reason.
-        const QString folder = CMapDocument::pictureFolder();
         CSaveCheck saves;
-        CSaveCheck::fail(target, CSaveCheck::reasonFor(QFileInfo(folder).isDir() ? target : folder));
+        CSaveCheck::fail(target, CSaveCheck::reasonFor(pictures.isOpen() ? target : pictures.path()));
         FancyMessageBox::showMessage(saves.message());
         return;
     }

@@ -13,6 +13,7 @@
 #include "bridge/pyxmetatypes.h"
 
 class CEMapView;
+class CMapFolder;
 class MyMimeData;
 class QAction;
 class QStandardItem;
@@ -92,6 +93,8 @@ private:
     bool saveDocument();
     QString cameraRowText(const QString &itemId) const;
     QModelIndex rowOf(const QStandardItem *item) const;
+    // Tells the operator when a link is in the picture folder's place; true then.
+    bool tellLinkedFolder(const CMapFolder &maps);
 
     std::unique_ptr<Ui::CEMapWidget> m_ui;
     CEMapView *m_view = nullptr;

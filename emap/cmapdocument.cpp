@@ -3,8 +3,8 @@
 #include "core/cboundedfile.h"
 #include "core/csavecheck.h"
 #include "core/widenumber.h"
+#include "emap/cmapfolder.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -164,17 +164,13 @@ QString CMapDocument::pictureFolder()
     return g_pictureFolder;
 }
 
-QString CMapDocument::picturePath(const QString &stored)
+QString CMapDocument::pictureName(const QString &stored)
 {
     const QString name = QFileInfo(stored).fileName();
-    if (g_pictureFolder.isEmpty() || name.isEmpty() || name == QLatin1String("..")
-        || name == QLatin1String("."))
-        return QString();
-    return g_pictureFolder + QLatin1Char('/') + name;
+    return CMapFolder::isEntryName(name) ? name : QString();
 }
 
 bool CMapDocument::removePicture(const QString &stored)
 {
-    const QString path = picturePath(stored);
-    return !path.isEmpty() && QFile::remove(path);
+    return CMapFolder(g_pictureFolder).remove(pictureName(stored));
 }

@@ -51,8 +51,9 @@ public:
     static QString pictureFolder();
     // The picture a stored image path names: the file of that name in the picture
     // folder, wherever the path points (another program folder, another user's, none of
-    // ours). Empty when there is no folder or no usable name.
-    static QString picturePath(const QString &stored);
+    // ours, or out of the folder through "..", its text beginning with the folder's).
+    // Empty when the path ends in no usable name ("", ".", "..").
+    static QString pictureName(const QString &stored);
     // Deletes the picture the stored path names (a link there, not what it points to).
     static bool removePicture(const QString &stored);
 

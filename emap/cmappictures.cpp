@@ -1,16 +1,19 @@
 #include "emap/cmappictures.h"
 
+#include "emap/cmapdocument.h"
+#include "emap/cmapfolder.h"
 #include "emap/emaplog.h"
 #include "platform/cregularfile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,11 +37,20 @@ qint64 total()
     return sum;
 }
 
-// One file's key: its real path, size and time, so a replaced file is read again.
-QString keyOf(const QFileInfo &info)
+// One opened file's key: its identity, size and time, so a replaced file is read again.
+QString keyOf(const QFile &file)
 {
-    return info.canonicalFilePath() + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|')
-           + QString::number(info.lastModified().toMSecsSinceEpoch());
+    struct stat st
+    {
+    };
+    if (::fstat(file.handle(), &st) != 0)
+        return QString();
+    return QStringLiteral("%1:%2|%3|%4.%5")
+        .arg(st.st_dev)
+        .arg(st.st_ino)
+        .arg(st.st_size)
+        .arg(st.st_mtim.tv_sec)
+        .arg(st.st_mtim.tv_nsec);
 }
 
 // The size decoded: the picture's own, scaled down to fit kMaxSide.
@@ -67,27 +79,27 @@ QPixmap placeholder(const QSize &own, const QString &why)
 
 } // namespace
 
-QPixmap CMapPictures::load(const QString &path, QString *refusal)
+QPixmap CMapPictures::load(const QString &name, QString *refusal)
 {
     if (refusal)
         refusal->clear();
-    if (path.isEmpty())
+    if (name.isEmpty())
         return QPixmap();
-    // A link is not followed: the picture is the folder's own file.
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        qCWarning(lcEMap).noquote() << QStringLiteral("not a regular file, not read: %1 (a link)").arg(path);
-        return QPixmap();
-    }
+    const CMapFolder folder(CMapDocument::pictureFolder());
     QFile file;
-    if (CRegularFile::open(file, path) != CRegularFile::Result::Ok)
+    QString reason;
+    const CRegularFile::Result opened = folder.openPicture(file, name, &reason);
+    if (opened == CRegularFile::Result::NotRegular)
+        qCWarning(lcEMap).noquote()
+            << QStringLiteral("not a regular file, not read: %1 (%2)").arg(folder.shownPath(name), reason);
+    if (opened != CRegularFile::Result::Ok)
         return QPixmap();
-    const QString key = keyOf(info);
+    const QString key = keyOf(file);
     const auto found = held().constFind(key);
-    if (found != held().constEnd())
+    if (!key.isEmpty() && found != held().constEnd())
         return found->picture;
 
-    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
+    QImageReader reader(&file, QFileInfo(name).suffix().toLatin1());
     const QSize own = reader.size();
     if (!reader.canRead() || !own.isValid())
         return QPixmap();
@@ -113,7 +125,8 @@ QPixmap CMapPictures::load(const QString &path, QString *refusal)
         return QPixmap();
     QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(double(picture.width()) / own.width());
-    held().insert(key, Held{picture, bytes});
+    if (!key.isEmpty())
+        held().insert(key, Held{picture, bytes});
     return picture;
 }
 

@@ -15,10 +15,11 @@ public:
     static constexpr int kMaxSide = 4096;
     static constexpr qint64 kMaxBytes = 256LL * 1024 * 1024;
 
-    // The picture of the file; null when the file is no picture or a link (never
-    // followed, with a warning line). A placeholder comes
-    // with its reason in refusal (empty otherwise).
-    static QPixmap load(const QString &path, QString *refusal = nullptr);
+    // The picture of the file of that name in the user's picture folder, opened once,
+    // inside the folder itself and never through a link; null when it is no picture, or
+    // a link or no regular file (with a warning line). A placeholder comes with its
+    // reason in refusal (empty otherwise).
+    static QPixmap load(const QString &name, QString *refusal = nullptr);
     // Bytes of decoded pictures held, and the number of pictures.
     static qint64 heldBytes();
     static int heldCount();

@@ -43,14 +43,13 @@ void CMapScene::setBackground(const QPixmap &picture, bool withMargin)
 
 QPixmap *CMapScene::loadPicture(const QString &stored)
 {
-    const QString path = CMapDocument::picturePath(stored);
-    const QPixmap picture = CMapPictures::load(path, &m_pictureRefusal);
+    const QPixmap picture = CMapPictures::load(CMapDocument::pictureName(stored), &m_pictureRefusal);
     if (picture.isNull()) {
-        qCDebug(lcEMap).noquote() << tr("Load picture from %1 false!").arg(path);
+        qCDebug(lcEMap).noquote() << tr("Load picture from %1 false!").arg(stored);
         return nullptr;
     }
     if (!m_pictureRefusal.isEmpty())
-        qCWarning(lcEMap).noquote() << path << m_pictureRefusal;
+        qCWarning(lcEMap).noquote() << stored << m_pictureRefusal;
     m_picture = picture;
     setBackground(m_picture, true);
     return &m_picture;
@@ -58,7 +57,7 @@ QPixmap *CMapScene::loadPicture(const QString &stored)
 
 void CMapScene::done(QString path)
 {
-    const QPixmap picture = CMapPictures::load(path, &m_pictureRefusal);
+    const QPixmap picture = CMapPictures::load(CMapDocument::pictureName(path), &m_pictureRefusal);
     if (picture.isNull()) {
         qCDebug(lcEMap).noquote() << tr("Load picture from %1 false!").arg(path);
         return;

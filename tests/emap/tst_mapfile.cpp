@@ -4,6 +4,7 @@
 #include "emap/cemapteststeps.h"
 #include "emap/cmappicturechooser.h"
 #include "emap/cmappictures.h"
+#include "platform/cregularfile.h"
 
 #include "tests/mount.h"
 
@@ -130,11 +131,20 @@ private slots:
     void addMapMessagesOutliveTheDialog_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("readOnlyMaps");
+        QTest::addColumn<QString>("maps"); // the maps folder: "folder", "read-only" or "link"
         QTest::addColumn<QString>("toast");
-        QTest::newRow("name used") << "Floor 1" << false << "Map name is exist!";
-        QTest::newRow("name refused") << "a/b" << false << "FileName error, can not contain .[ ]%/\\*?<>|";
-        QTest::newRow("picture not copied") << "Lobby" << true << "/Lobby.png could not be saved: ";
+        QTest::newRow("name used") << "Floor 1"
+                                   << "folder"
+                                   << "Map name is exist!";
+        QTest::newRow("name refused") << "a/b"
+                                      << "folder"
+                                      << "FileName error, can not contain .[ ]%/\\*?<>|";
+        QTest::newRow("picture not copied") << "Lobby"
+                                            << "read-only"
+                                            << "/Lobby.png could not be saved: ";
+        QTest::newRow("maps folder a link") << "Lobby"
+                                            << "link"
+                                            << " is a link: map pictures are neither read nor saved through it.";
     }
 
     // Add Map run as the operator does: the picture chosen, the name typed, OK. The
@@ -142,17 +152,26 @@ private slots:
     void addMapMessagesOutliveTheDialog()
     {
         QFETCH(QString, name);
-        QFETCH(bool, readOnlyMaps);
+        QFETCH(QString, maps);
         QFETCH(QString, toast);
         f.open();
         f.page->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.page.get(), ZUL_TRY_TIMEOUT));
         f.addMap(QStringLiteral("Floor 1"));
         Mount mount;
-        if (readOnlyMaps)
+        if (maps == QLatin1String("read-only"))
             MOUNT_OR_SKIP(mount.bind(f.pictureFolder()) && mount.remount(QStringLiteral("remount,bind,ro")));
+        const QString elsewhere = f.sources->path() + QStringLiteral("/elsewhere");
+        if (maps == QLatin1String("link")) {
+            QVERIFY(QDir().rename(f.pictureFolder(), elsewhere));
+            QVERIFY(QFile::link(elsewhere, f.pictureFolder()));
+        }
         const QString picture = f.picture(QStringLiteral("new-source.png"));
-        CMapPictureChooser::setAnswer([picture] { return picture; });
+        bool chosen = false;
+        CMapPictureChooser::setAnswer([picture, &chosen] {
+            chosen = true;
+            return picture;
+        });
         FancyMessageBox::Instance()->clear();
         QTimer::singleShot(0, [name] {
             QWidget *dialog = QApplication::activeModalWidget();
@@ -171,6 +190,10 @@ private slots:
         QVERIFY2(shown->text() == toast || shown->text().contains(toast), qPrintable(shown->text()));
         QVERIFY(f.page->frameGeometry().contains(shown->geometry().center()));
         QCOMPARE(f.stored().maps, QStringList({"1:Floor 1:Floor 1.png"}));
+        // A link is told before a picture is chosen.
+        QCOMPARE(chosen, maps != QLatin1String("link"));
+        if (maps == QLatin1String("link"))
+            QCOMPARE(QDir(elsewhere).entryList(QDir::Files), QStringList({"Floor 1.png"}));
     }
 
     void subMapsAndTheirPictures()
@@ -420,6 +443,7 @@ private slots:
         QTest::newRow("another user's picture") << "@bob/Floor.png" << 400;
         QTest::newRow("a picture outside, none here") << outside + "Yard.png" << 0;
         QTest::newRow("a link here to outside") << "@maps/Link.png" << 0;
+        QTest::newRow("out of the folder, the path under its text") << "@maps/@up/Yard.png" << 0;
         QTest::newRow("the folder above") << "@maps/.." << 0;
         QTest::newRow("no file name") << "@maps/" << 0;
         QTest::newRow("a system file") << "/etc/passwd" << 0;
@@ -434,7 +458,8 @@ private slots:
         f.pictureIn(bob, QStringLiteral("Floor.png"), 50, 50);
         const QString yard = f.picture(QStringLiteral("Yard.png"), 60, 60);
         QVERIFY(QFile::link(yard, f.pictureFolder() + QStringLiteral("/Link.png")));
-        stored.replace(QStringLiteral("@maps"), f.pictureFolder())
+        stored.replace(QStringLiteral("@up"), QDir(f.pictureFolder()).relativeFilePath(f.sources->path()))
+            .replace(QStringLiteral("@maps"), f.pictureFolder())
             .replace(QStringLiteral("@bob"), bob)
             .replace(QStringLiteral("@outside"), f.sources->path());
         f.writeMapFile(QStringLiteral("<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"M\" image=\"%1\"/>"
@@ -449,6 +474,126 @@ private slots:
         // The stored form stays as it was.
         QCOMPARE(f.stored().maps, QStringList(QStringLiteral("1:M:%1").arg(QFileInfo(stored).fileName())));
         QDir(CMainIni::userFolder(QStringLiteral("bob"))).removeRecursively();
+    }
+
+    // The lookup's own rules: the last part of a stored path names a file of the folder,
+    // also where the path begins with the folder's text and leaves it; "." and ".." name
+    // none.
+    void storedPathsNameOneFileOfTheFolder_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("in the folder") << "@maps/Floor.png"
+                                       << "Floor.png";
+        QTest::newRow("out of the folder, the path under its text") << "@maps/../../x.png"
+                                                                    << "x.png";
+        QTest::newRow("the folder above") << "@maps/.." << QString();
+        QTest::newRow("the folder itself") << "@maps/." << QString();
+        QTest::newRow("above a picture") << "@maps/Floor.png/.." << QString();
+        QTest::newRow("beside a picture") << "@maps/Floor.png/." << QString();
+        QTest::newRow("no name") << "@maps/" << QString();
+        QTest::newRow("nothing stored") << QString() << QString();
+        QTest::newRow("a name alone") << "Floor.png"
+                                      << "Floor.png";
+        QTest::newRow("dots leading a name") << "@maps/..Floor.png"
+                                             << "..Floor.png";
+        QTest::newRow("three dots") << "@maps/..."
+                                    << "...";
+    }
+
+    void storedPathsNameOneFileOfTheFolder()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, name);
+        f.open();
+        stored.replace(QStringLiteral("@maps"), CMapDocument::pictureFolder());
+        QCOMPARE(CMapDocument::pictureName(stored), name);
+    }
+
+    // A link in the place of the user's maps folder (to a folder of the operator's, 0755):
+    // the page tells the operator at its opening and at each Add Map, and changes nothing
+    // there: no mode set, no picture read, written or removed through it.
+    void aLinkInPlaceOfTheFolderChangesNothing()
+    {
+        const QString elsewhere = f.sources->path() + QStringLiteral("/elsewhere");
+        f.pictureIn(elsewhere, QStringLiteral("Floor.png"), 400, 300);
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        const QFile::Permissions modeBits = open | QFile::WriteGroup | QFile::WriteOther;
+        QVERIFY(QFile::setPermissions(elsewhere, open));
+        QVERIFY(QDir().mkpath(f.userFolder()));
+        QVERIFY(QFile::link(elsewhere, f.pictureFolder()));
+        f.writeMapFile(QStringLiteral("<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"Floor\" image=\"%1\"/>"
+                                      "</Maps><NextMap id=\"2\"/></MapInfo>")
+                           .arg(f.pictureFolder() + QStringLiteral("/Floor.png"))
+                           .toUtf8());
+        const auto entries = [&elsewhere] {
+            return QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        };
+        const QStringList before = entries();
+        const QString told = QStringLiteral("The map folder %1 is a link: map pictures are neither read nor saved "
+                                            "through it. Put a folder in its place.")
+                                 .arg(QDir::toNativeSeparators(f.pictureFolder()));
+
+        f.open();
+        QCOMPARE(f.toast(), told);
+        QVERIFY(f.view()->scene(QStringLiteral("1"))->picture()->isNull());
+        FancyMessageBox::Instance()->clear();
+        f.addMap(QStringLiteral("New"));
+        QCOMPARE(f.toast(), told);
+        FancyMessageBox::Instance()->clear();
+        f.show(QStringLiteral("Floor"));
+        f.addSubMap(QStringLiteral("Room"), QPoint(10, 10));
+        QCOMPARE(f.toast(), told);
+        QCOMPARE(f.stored().maps, QStringList({"1:Floor:Floor.png"}));
+        f.show(QStringLiteral("Floor"));
+        f.page->onRemove();
+        QVERIFY(f.stored().maps.isEmpty());
+
+        QCOMPARE(entries(), before);
+        QCOMPARE(QFileInfo(elsewhere).permissions() & modeBits, open);
+        QVERIFY(QFileInfo(f.pictureFolder()).isSymLink());
+    }
+
+    // The picture, or the folder, swapped for a link between the opener's look at the name
+    // and its opening: the picture is opened once, never through a link, in the folder
+    // that was opened, so the picture outside is never read.
+    void aPictureSwappedBeforeItsOpeningIsNotRead_data()
+    {
+        QTest::addColumn<bool>("folder"); // the folder swapped, else the picture
+        QTest::addColumn<int>("width");   // 0: no picture
+        QTest::newRow("the picture") << false << 0;
+        QTest::newRow("the folder") << true << 400;
+    }
+
+    void aPictureSwappedBeforeItsOpeningIsNotRead()
+    {
+        QFETCH(bool, folder);
+        QFETCH(int, width);
+        const QString floor = f.pictureIn(f.pictureFolder(), QStringLiteral("Floor.png"), 400, 300);
+        const QString elsewhere = f.sources->path() + QStringLiteral("/elsewhere");
+        const QString outside = f.pictureIn(elsewhere, QStringLiteral("Floor.png"), 60, 60);
+        f.writeMapFile(QStringLiteral("<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"M\" image=\"%1\"/>"
+                                      "</Maps><NextMap id=\"2\"/></MapInfo>")
+                           .arg(floor)
+                           .toUtf8());
+        int swaps = 0;
+        CRegularFile::setBetweenLookAndOpen([&](const QString &path) {
+            if (!path.endsWith(QLatin1String("/Floor.png")) || swaps++ > 0)
+                return;
+            if (folder) {
+                QVERIFY(QDir().rename(f.pictureFolder(), f.pictureFolder() + QStringLiteral(".real")));
+                QVERIFY(QFile::link(elsewhere, f.pictureFolder()));
+            } else {
+                QVERIFY(QFile::remove(floor));
+                QVERIFY(QFile::link(outside, floor));
+            }
+        });
+        f.open();
+        CRegularFile::setBetweenLookAndOpen({});
+        QCOMPARE(swaps, 1);
+        const QPixmap *shown = f.view()->scene(QStringLiteral("1"))->picture();
+        QCOMPARE(shown->isNull() ? 0 : int(shown->deviceIndependentSize().width()), width);
     }
 
     // Removing a map whose stored path points elsewhere deletes the picture of that name

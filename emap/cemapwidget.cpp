@@ -383,8 +383,8 @@ bool CEMapWidget::tellLinkedFolder(const CMapFolder &maps)
     if (!maps.isLink())
         return false;
     FancyMessageBox::showMessage(
-        tr("The map folder %1 is a link: map pictures are neither read nor saved through it. Put a "
-           "folder in its place.")
+        tr("The map folder %1 is a link.\nMap pictures are neither read nor saved through it: put a folder "
+           "in its place.")
             .arg(QDir::toNativeSeparators(maps.path())));
     return true;
 }

@@ -3573,6 +3573,12 @@
         <source>File is Exist!</source>
         <translation>Die Datei existiert bereits!</translation>
     </message>
+    <message>
+        <source>The map folder %1 is a link.
+Map pictures are neither read nor saved through it: put a folder in its place.</source>
+        <translation>Der Kartenordner %1 ist ein Link.
+Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner Stelle einen Ordner an.</translation>
+    </message>
 </context>
 <context>
     <name>CEditDeviceDlg</name>

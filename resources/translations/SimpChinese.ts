@@ -3572,6 +3572,12 @@
         <source>File is Exist!</source>
         <translation>文件已存在！</translation>
     </message>
+    <message>
+        <source>The map folder %1 is a link.
+Map pictures are neither read nor saved through it: put a folder in its place.</source>
+        <translation>地图文件夹 %1 是一个链接。
+不会通过它读取或保存地图图片：请在该位置建立一个文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>CEditDeviceDlg</name>

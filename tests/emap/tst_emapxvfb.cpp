@@ -216,6 +216,66 @@ private slots:
         for (const QString &picture : pictures)
             verifyPicture(shot(picture));
     }
+
+    // The user's maps folder a link to a folder of the operator's: the map page tells so in
+    // the operator's language when it opens and when Add Map is tried, and leaves that
+    // folder as it was. The screen is saved as emap_link_<language>.png.
+    void linkedMapsFolderIsTold_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("German") << "German"
+                                << "Der Kartenordner %1 ist ein Link.\nKartenbilder werden darüber weder "
+                                   "gelesen noch gespeichert: Legen Sie an seiner Stelle einen Ordner an.";
+        QTest::newRow("SimpChinese")
+            << "SimpChinese"
+            << "地图文件夹 %1 是一个链接。\n不会通过它读取或保存地图图片：请在该位置建立一个文件夹。";
+    }
+
+    void linkedMapsFolderIsTold()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        {
+            QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("GUI/showwizard"), false);
+            ini.setValue(QStringLiteral("Local/language"), language);
+        }
+        const QString elsewhere = p.folder(QStringLiteral("elsewhere"));
+        const QString maps = p.folder(QStringLiteral("data/users/admin/maps"));
+        const QString plan = p.folder(QStringLiteral("plan.png"));
+        drawPlan(plan, QColor(235, 232, 220));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QDir().mkpath(QFileInfo(maps).path()));
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                        | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                        | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(elsewhere, open));
+        QVERIFY(QFile::link(elsewhere, maps));
+        told = told.arg(maps);
+        const QString picture = shot(QStringLiteral("emap_link_%1.png").arg(language));
+        QFile::remove(picture);
+
+        // Another text between the two, so the second is logged as a toast of its own.
+        const QStringList lines =
+            run(p, {QStringLiteral("toasts"), QStringLiteral("open 47"), QStringLiteral("shown 47"),
+                    QStringLiteral("waittoast ") + told, QStringLiteral("screen ") + picture,
+                    QStringLiteral("say 1 between"), QStringLiteral("hush"),
+                    QStringLiteral("emap picture ") + plan, QStringLiteral("emap add"),
+                    QStringLiteral("waittoast ") + told, QStringLiteral("close")});
+        const QString log = lines.join(QLatin1Char('|'));
+        QCOMPARE(lines.value(lines.size() - 1), QStringLiteral("exit 0"));
+        QVERIFY2(lines.filter(QStringLiteral("timeout")).isEmpty(), qPrintable(log));
+        // The run log holds each line of the text on a line of its own.
+        const QString logged = QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        QVERIFY2(logged.count(QStringLiteral("\ntoast ") + told + QLatin1Char('\n')) == 2, qPrintable(log));
+        QVERIFY(
+            QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(QFileInfo(elsewhere).permissions() & (open | QFile::WriteGroup | QFile::WriteOther), open);
+        verifyPicture(picture);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestEMapXvfb)

@@ -142,9 +142,10 @@ private slots:
         QTest::newRow("picture not copied") << "Lobby"
                                             << "read-only"
                                             << "/Lobby.png could not be saved: ";
-        QTest::newRow("maps folder a link") << "Lobby"
-                                            << "link"
-                                            << " is a link: map pictures are neither read nor saved through it.";
+        QTest::newRow("maps folder a link")
+            << "Lobby"
+            << "link"
+            << " is a link.\nMap pictures are neither read nor saved through it: put a folder in its place.";
     }
 
     // Add Map run as the operator does: the picture chosen, the name typed, OK. The
@@ -517,8 +518,9 @@ private slots:
     {
         const QString elsewhere = f.sources->path() + QStringLiteral("/elsewhere");
         f.pictureIn(elsewhere, QStringLiteral("Floor.png"), 400, 300);
-        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                        | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                        | QFile::ExeOther;
         const QFile::Permissions modeBits = open | QFile::WriteGroup | QFile::WriteOther;
         QVERIFY(QFile::setPermissions(elsewhere, open));
         QVERIFY(QDir().mkpath(f.userFolder()));
@@ -528,12 +530,14 @@ private slots:
                            .arg(f.pictureFolder() + QStringLiteral("/Floor.png"))
                            .toUtf8());
         const auto entries = [&elsewhere] {
-            return QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            return QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                             | QDir::NoDotAndDotDot);
         };
         const QStringList before = entries();
-        const QString told = QStringLiteral("The map folder %1 is a link: map pictures are neither read nor saved "
-                                            "through it. Put a folder in its place.")
-                                 .arg(QDir::toNativeSeparators(f.pictureFolder()));
+        const QString told =
+            QStringLiteral("The map folder %1 is a link.\nMap pictures are neither read nor saved "
+                           "through it: put a folder in its place.")
+                .arg(QDir::toNativeSeparators(f.pictureFolder()));
 
         f.open();
         QCOMPARE(f.toast(), told);

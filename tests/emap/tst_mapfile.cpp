@@ -600,6 +600,30 @@ private slots:
         QCOMPARE(shown->isNull() ? 0 : int(shown->deviceIndependentSize().width()), width);
     }
 
+    // The folder swapped for a link while Add Map copies the picture (between the opening
+    // of the folder and of the copy): the copy lands in the folder that was opened.
+    void aPictureAddedWhileTheFolderIsSwappedStaysInside()
+    {
+        f.open();
+        const QString source = f.picture(QStringLiteral("New-source.png"));
+        const QString elsewhere = f.sources->path() + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString real = f.pictureFolder() + QStringLiteral(".real");
+        int swaps = 0;
+        CRegularFile::setBetweenLookAndOpen([&](const QString &path) {
+            if (path != source || swaps++ > 0)
+                return;
+            QVERIFY(QDir().rename(f.pictureFolder(), real));
+            QVERIFY(QFile::link(elsewhere, f.pictureFolder()));
+        });
+        f.page->onMapAdded(source, QStringLiteral("New"));
+        CRegularFile::setBetweenLookAndOpen({});
+        QCOMPARE(swaps, 1);
+        QVERIFY(
+            QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(QDir(real).entryList(QDir::Files), QStringList({"New.png"}));
+    }
+
     // Removing a map whose stored path points elsewhere deletes the picture of that name
     // in the user's folder, and never what lies outside or what a link there points to.
     void removedMapTakesOnlyItsOwnPicture()

@@ -55,7 +55,9 @@ QString CMapFolder::inside(const QString &name) const
 {
     if (!isOpen() || !isEntryName(name))
         return QString();
-    return QStringLiteral("/proc/self/fd/%1/%2").arg(m_fd).arg(name);
+    // The descriptor's folder by its own entry ".": an opener that opens the folder of
+    // the name without following a link in its place finds the folder opened here.
+    return QStringLiteral("/proc/self/fd/%1/./%2").arg(m_fd).arg(name);
 }
 
 CRegularFile::Result CMapFolder::openPicture(QFile &file, const QString &name, QString *reason) const

@@ -26,7 +26,7 @@ namespace {
 constexpr qint64 kLineBytes = 1024; // longest line read back, its newline included
 constexpr int kImportBatch = 1024;  // lines read at once by the import
 constexpr int kChunkBytes = 64 * 1024;
-constexpr int kAppendTries = 3; // openings of the file of that name by a writer
+constexpr int kAppendTries = 64; // openings of the file of that name by a writer
 // An import's transaction is committed after this long, and at the next batch when
 // a search comes: the search then reads what is written so far.
 constexpr int kImportCommitMs = 5000;
@@ -36,6 +36,8 @@ constexpr int kImportCommitMs = 5000;
 // Dropped once the file is done.
 const char *const kProgressCreate = "create table if not exists unwrittenImport(head blob, done int)";
 const char *const kProgressDrop = "drop table if exists unwrittenImport";
+
+std::function<void()> s_openedForAppend;
 
 // Nothing, not even a link, has the name.
 bool absent(const QString &path)
@@ -201,21 +203,28 @@ bool CLogSideFile::append(const std::function<bool(QByteArray *chunk)> &nextChun
     {
     };
     // Appended under the file's lock to the file of that name: one an import removed
-    // between the opening and the lock is left for a new one.
-    for (int tries = 0; tries < kAppendTries; ++tries) {
+    // between the opening and the lock is left for a new one. Each such loss is an
+    // import's end; when the name loses its file every time, nothing is written and the
+    // entries are told not written.
+    for (int tries = 0; !lock; ++tries) {
+        if (tries == kAppendTries) {
+            *reason = CWriteFailure::reason(EBUSY);
+            return false;
+        }
         out.close();
         const CRegularFile::Result opened =
             CRegularFile::openAppend(out, m_path, CRegularFile::Links::Refuse, reason);
         *refused = opened == CRegularFile::Result::NotRegular;
         if (opened != CRegularFile::Result::Ok)
             return false;
+        if (s_openedForAppend)
+            s_openedForAppend();
         lock = std::make_unique<SideFileLock>(out.handle(), LOCK_EX);
-        if (::fstat(out.handle(), &st) == 0 && atPath(st, m_path))
-            break;
-        lock.reset();
+        if (::fstat(out.handle(), &st) != 0 || !atPath(st, m_path))
+            lock.reset();
     }
     const int fd = out.handle();
-    bool ok = ::fstat(fd, &st) == 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    bool ok = true;
     const off_t before = st.st_size;
     QByteArray text;
     while (ok && nextChunk(&text))
@@ -232,6 +241,11 @@ bool CLogSideFile::append(const std::function<bool(QByteArray *chunk)> &nextChun
                 << "client log:" << m_path << "could not be cut back to" << qint64(before) << "bytes";
     }
     return ok;
+}
+
+void CLogSideFile::setOpenedForAppend(std::function<void()> hook)
+{
+    s_openedForAppend = std::move(hook);
 }
 
 CLogSideFile::ImportResult CLogSideFile::import(const QSqlDatabase &connection, const Control &control)

@@ -48,6 +48,8 @@ public:
     // reason otherwise, *refused when something that is no regular file (a link too) is
     // in the file's place. The file is made owner-only.
     bool append(const std::function<bool(QByteArray *chunk)> &nextChunk, QString *reason, bool *refused);
+    // Test hook: called by append after each opening of the file, before its lock.
+    static void setOpenedForAppend(std::function<void()> hook);
 
     // Writes the entries of the file into db from where the last import stopped, in
     // transactions that also record the bytes done, and removes it once done. Any number

@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 
 #include <cerrno>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,51 +28,128 @@ enum class Access
     Append
 };
 
-// Why the opening did not give a file: its type (mode), or errno.
+// Why the opening did not give a file: what is in its place (a type name of typeName),
+// or errno.
 struct Refusal
 {
-    mode_t mode = 0;
+    const char *kind = nullptr;
     int error = 0;
 };
 
+const char *const kHardLink = QT_TRANSLATE_NOOP("CRegularFile", "a hard link");
+const char *const kLinkedFolder = QT_TRANSLATE_NOOP("CRegularFile", "its folder is a symbolic link");
+
 QString reasonOf(const Refusal &refusal, Access access)
 {
-    if (refusal.mode != 0)
-        return QCoreApplication::translate(kFilesContext, CRegularFile::typeName(refusal.mode));
+    if (refusal.kind)
+        return QCoreApplication::translate(kFilesContext, refusal.kind);
     if (access == Access::Read && (refusal.error == EACCES || refusal.error == EPERM))
         return QCoreApplication::translate(kFilesContext, kPermissionDenied);
     return CWriteFailure::reason(refusal.error);
 }
 
-CRegularFile::Result refuse(const QString &path, mode_t mode, Access access, bool quiet, Refusal *refusal)
+CRegularFile::Result refuse(const QString &path, const char *kind, Access access, bool quiet,
+                            Refusal *refusal)
 {
-    refusal->mode = mode;
+    refusal->kind = kind;
     if (!quiet)
         qCWarning(lcFiles).noquote() << QStringLiteral("not a regular file, not %1: %2 (%3)")
                                             .arg(QLatin1String(access == Access::Read ? "read" : "written"),
-                                                 path, QLatin1String(CRegularFile::typeName(mode)));
+                                                 path, QLatin1String(kind));
     return CRegularFile::Result::NotRegular;
 }
 
+// What a file the program makes for itself must not be: anything but a regular file, or
+// a file with another name as well (a hard link, maybe to a file outside). Null when st
+// is such a file.
+const char *unlikeOwnFile(const struct stat &st, CRegularFile::Links links)
+{
+    if (!S_ISREG(st.st_mode))
+        return CRegularFile::typeName(st.st_mode);
+    if (links == CRegularFile::Links::Refuse && st.st_nlink > 1)
+        return kHardLink;
+    return nullptr;
+}
+
+// A descriptor closed when it goes.
+struct Descriptor
+{
+    int fd = -1;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// The folder a file the program makes for itself is opened in: the folder of the name,
+// itself no link (its parent may be reached through one). *base is the file's name in
+// it. Missing or NotRegular with refusal set when it cannot be opened.
+CRegularFile::Result openFolder(const QByteArray &name, Descriptor *folder, QByteArray *base,
+                                Refusal *refusal)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    *base = name.mid(slash + 1);
+    if (slash < 0) {
+        folder->fd = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    } else {
+        const QByteArray path = slash == 0 ? QByteArray("/") : name.left(slash);
+        const qsizetype up = path.lastIndexOf('/');
+        const QByteArray parentName = up < 0 ? QByteArray(".") : up == 0 ? QByteArray("/") : path.left(up);
+        const QByteArray folderName = path == "/" ? QByteArray(".") : path.mid(up + 1);
+        Descriptor parent;
+        parent.fd = ::open(parentName.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (parent.fd >= 0)
+            folder->fd =
+                ::openat(parent.fd, folderName.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st
+        {
+        };
+        if (folder->fd < 0 && parent.fd >= 0 && errno == ENOTDIR
+            && ::fstatat(parent.fd, folderName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISLNK(st.st_mode)) {
+            refusal->kind = kLinkedFolder;
+            return CRegularFile::Result::NotRegular;
+        }
+    }
+    if (folder->fd < 0) {
+        refusal->error = errno;
+        return CRegularFile::Result::Missing;
+    }
+    return CRegularFile::Result::Ok;
+}
+
 // A descriptor on path when it is a regular file: for reading, or for appending to it or
-// to a new file (0600) where none is. With links refused, the name is looked at without
-// following a link and opened with O_NOFOLLOW, so a link put in its place after the look
-// is refused too.
+// to a new file (0600) where none is. With links refused, the file is opened in its real
+// folder (see openFolder), looked at without following a link and opened with
+// O_NOFOLLOW, so a link put in its place after the look is refused too; a file with
+// another name is refused as well, and one appended to is made 0600 through the
+// descriptor.
 CRegularFile::Result openDescriptor(const QString &path, Access access, CRegularFile::Links links, bool quiet,
                                     int *fd, Refusal *refusal)
 {
     const bool noFollow = links == CRegularFile::Links::Refuse;
     const QByteArray name = QFile::encodeName(path);
-    struct stat st
-    {
-    };
     if (name.isEmpty()) {
         refusal->error = ENOENT;
         return CRegularFile::Result::Missing;
     }
-    if ((noFollow ? ::lstat(name.constData(), &st) : ::stat(name.constData(), &st)) == 0) {
-        if (!S_ISREG(st.st_mode))
-            return refuse(path, st.st_mode, access, quiet, refusal);
+    Descriptor folder;
+    QByteArray base = name;
+    if (noFollow) {
+        const CRegularFile::Result opened = openFolder(name, &folder, &base, refusal);
+        if (opened == CRegularFile::Result::NotRegular)
+            return refuse(path, refusal->kind, access, quiet, refusal);
+        if (opened != CRegularFile::Result::Ok)
+            return opened;
+    }
+    const int at = noFollow ? folder.fd : AT_FDCWD;
+    struct stat st
+    {
+    };
+    if (::fstatat(at, base.constData(), &st, noFollow ? AT_SYMLINK_NOFOLLOW : 0) == 0) {
+        if (const char *kind = unlikeOwnFile(st, links))
+            return refuse(path, kind, access, quiet, refusal);
     } else if (access == Access::Read) {
         refusal->error = errno;
         return CRegularFile::Result::Missing;
@@ -80,21 +158,26 @@ CRegularFile::Result openDescriptor(const QString &path, Access access, CRegular
         s_betweenLookAndOpen(path);
     const int mode =
         (access == Access::Read ? O_RDONLY : O_WRONLY | O_APPEND | O_CREAT) | (noFollow ? O_NOFOLLOW : 0);
-    const int d = ::open(name.constData(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (d < 0 && noFollow && errno == ELOOP)
-        return refuse(path, S_IFLNK, access, quiet, refusal);
-    if (d < 0) {
+    Descriptor opened;
+    opened.fd = ::openat(at, base.constData(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (opened.fd < 0 && noFollow && errno == ELOOP)
+        return refuse(path, CRegularFile::typeName(S_IFLNK), access, quiet, refusal);
+    if (opened.fd < 0) {
         refusal->error = errno;
         return CRegularFile::Result::Missing;
     }
-    if (::fstat(d, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(d);
-        return refuse(path, st.st_mode, access, quiet, refusal);
+    if (::fstat(opened.fd, &st) != 0)
+        st.st_mode = 0;
+    if (const char *kind = unlikeOwnFile(st, links))
+        return refuse(path, kind, access, quiet, refusal);
+    if (noFollow && access == Access::Append && ::fchmod(opened.fd, S_IRUSR | S_IWUSR) != 0) {
+        refusal->error = errno;
+        return CRegularFile::Result::Missing;
     }
-    const int flags = ::fcntl(d, F_GETFL);
+    const int flags = ::fcntl(opened.fd, F_GETFL);
     if (flags != -1)
-        ::fcntl(d, F_SETFL, flags & ~O_NONBLOCK);
-    *fd = d;
+        ::fcntl(opened.fd, F_SETFL, flags & ~O_NONBLOCK);
+    *fd = std::exchange(opened.fd, -1);
     return CRegularFile::Result::Ok;
 }
 

@@ -13,7 +13,9 @@ class QFile;
 // without waiting), so one swapped in after a look at the name is refused too, and a
 // device is never opened when the name already shows it. Files the program makes for
 // itself are opened with Links::Refuse: a symbolic link in their place is refused as
-// well, also one swapped in after the look.
+// well, also one swapped in after the look, and so is a file with another name (a hard
+// link) and a file whose folder is a symbolic link; one opened for appending is made
+// owner-only through its descriptor.
 class CRegularFile
 {
 public:
@@ -33,7 +35,8 @@ public:
     // Opens file for reading on path. Refusals give the warning line; a missing or
     // unreadable file gives none. With reason, the caller tells: no warning line, and
     // *reason says why the file was not opened, in the operator's language: its type
-    // ("a pipe", "a symbolic link"), "permission denied", or the system's reason.
+    // ("a pipe", "a symbolic link", "a hard link"), "its folder is a symbolic link",
+    // "permission denied", or the system's reason.
     static Result open(QFile &file, const QString &path, Links links = Links::Follow,
                        QString *reason = nullptr);
 

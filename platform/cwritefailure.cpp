@@ -40,6 +40,7 @@ struct Reason
 const Reason kReasons[] = {
     {ENOSPC, kDiskFull}, {EDQUOT, kDiskFull}, {EROFS, kReadOnly},
     {EACCES, kReadOnly}, {EPERM, kReadOnly},  {CWriteFailure::kNotRegular, kNotRegularText},
+    {EBUSY, kBusy},
 };
 
 // In the operator's language: the words reach the toasts.

@@ -3,6 +3,8 @@
 
 #include "tests/mount.h"
 
+#include "platform/cregularfile.h"
+
 #include <pyxclient/PYXLoginResults.h>
 #include <pyxclient/PYXResults.h>
 
@@ -546,21 +548,32 @@ enum class InLogsPlace
 {
     Pipe,
     LinkToFile,
-    DanglingLink
+    DanglingLink,
+    HardLinkToFile,
+    LinkAfterTheLook, // the library's own log at the look, a link to the file outside at the opening
+    LinkedFolder,     // the log's folder a link to a folder outside
 };
+
+Q_DECLARE_METATYPE(InLogsPlace)
 
 void TestPyxStore::logInAnotherFilesPlaceIsLeftAlone_data()
 {
     QTest::addColumn<InLogsPlace>("thing");
     QTest::addColumn<QString>("kind");
     QTest::newRow("pipe") << InLogsPlace::Pipe << "a pipe";
-    QTest::newRow("link to a 0644 file outside") << InLogsPlace::LinkToFile << "a link";
-    QTest::newRow("link to no file") << InLogsPlace::DanglingLink << "a link";
+    QTest::newRow("link to a 0644 file outside") << InLogsPlace::LinkToFile << "a symbolic link";
+    QTest::newRow("link to no file") << InLogsPlace::DanglingLink << "a symbolic link";
+    QTest::newRow("hard link to a 0644 file outside") << InLogsPlace::HardLinkToFile << "a hard link";
+    QTest::newRow("link put in its place after the look")
+        << InLogsPlace::LinkAfterTheLook << "a symbolic link";
+    QTest::newRow("link in the place of its folder")
+        << InLogsPlace::LinkedFolder << "its folder is a symbolic link";
 }
 
-// Something other than a file where the library's log belongs: Init, the reset that opens
-// the log again, and the calls between them never wait on it, follow it or change what
-// it points to; a warning line names it each time, it stays and the store keeps working.
+// Something other than the library's own file where its log belongs: Init, the reset that
+// opens the log again, and the calls between them never wait on it, follow it or change
+// what it points to; a warning line names it each time, it stays and the store keeps
+// working.
 void TestPyxStore::logInAnotherFilesPlaceIsLeftAlone()
 {
     QFETCH(InLogsPlace, thing);
@@ -568,22 +581,52 @@ void TestPyxStore::logInAnotherFilesPlaceIsLeftAlone()
     const QString folder = QDir(m_fixture.path()).filePath(QStringLiteral("data-log-other"));
     const QString log = folder + QStringLiteral("/pyxclient.log");
     const QString target = QDir(m_fixture.path()).filePath(QStringLiteral("outside.txt"));
+    const QString outsideFolder = QDir(m_fixture.path()).filePath(QStringLiteral("outside-folder"));
     QDir(folder).removeRecursively();
+    QFile::remove(folder);
+    QDir(outsideFolder).removeRecursively();
     QFile::remove(target);
-    QVERIFY(QDir().mkpath(folder));
-    if (thing == InLogsPlace::Pipe) {
-        QCOMPARE(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+    const bool toFile = thing == InLogsPlace::LinkToFile || thing == InLogsPlace::HardLinkToFile
+                        || thing == InLogsPlace::LinkAfterTheLook;
+    if (toFile) {
+        QFile outside(target);
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.write("someone else's\n");
+        outside.close();
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
+    }
+    if (thing == InLogsPlace::LinkedFolder) {
+        QVERIFY(QDir().mkpath(outsideFolder));
+        QVERIFY(QFile::link(outsideFolder, folder));
     } else {
-        if (thing == InLogsPlace::LinkToFile) {
-            QFile outside(target);
-            QVERIFY(outside.open(QIODevice::WriteOnly));
-            outside.write("someone else's\n");
-            outside.close();
-            QVERIFY(::chmod(QFile::encodeName(target).constData(), 0644) == 0);
-        }
-        QVERIFY(QFile::link(target, log));
+        QVERIFY(QDir().mkpath(folder));
+    }
+    switch (thing) {
+    case InLogsPlace::Pipe: QCOMPARE(::mkfifo(QFile::encodeName(log).constData(), 0600), 0); break;
+    case InLogsPlace::LinkToFile:
+    case InLogsPlace::DanglingLink: QVERIFY(QFile::link(target, log)); break;
+    case InLogsPlace::HardLinkToFile:
+        QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(log).constData()), 0);
+        break;
+    case InLogsPlace::LinkAfterTheLook: {
+        QFile own(log);
+        QVERIFY(own.open(QIODevice::WriteOnly) && own.write("own\n") == 4);
+        break;
+    }
+    case InLogsPlace::LinkedFolder: break;
     }
     const DataFolderBack restore;
+    // The log's opener has looked at the name: the link comes now.
+    struct Swap
+    {
+        ~Swap() { CRegularFile::setBetweenLookAndOpen(nullptr); }
+    } swap;
+    int swapped = 0;
+    if (thing == InLogsPlace::LinkAfterTheLook)
+        CRegularFile::setBetweenLookAndOpen([&](const QString &path) {
+            if (path == log && swapped++ == 0 && QFile::remove(log))
+                QFile::link(target, log);
+        });
 
     QCOMPARE(PYX_Client_UnInit(), 1);
     qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
@@ -591,6 +634,8 @@ void TestPyxStore::logInAnotherFilesPlaceIsLeftAlone()
         "not a regular file, not written: " + QFile::encodeName(log) + " (" + kind.toUtf8() + ")";
     QTest::ignoreMessage(QtWarningMsg, warning.constData());
     QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    CRegularFile::setBetweenLookAndOpen(nullptr);
+    QCOMPARE(swapped, thing == InLogsPlace::LinkAfterTheLook ? 1 : 0);
     PYXSim_SetTimeScale(0);
     QVERIFY(PYX_Client_AddGroup("Floor 4") > 0);
     QVERIFY(PyxFixture::flush());
@@ -598,9 +643,16 @@ void TestPyxStore::logInAnotherFilesPlaceIsLeftAlone()
         struct stat st
         {
         };
+        if (thing == InLogsPlace::LinkedFolder) {
+            QVERIFY(::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISLNK(st.st_mode));
+            QVERIFY(!QFileInfo::exists(QDir(outsideFolder).filePath(QStringLiteral("pyxclient.log"))));
+            return;
+        }
         QVERIFY(::lstat(QFile::encodeName(log).constData(), &st) == 0);
-        QVERIFY(thing == InLogsPlace::Pipe ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
-        if (thing == InLogsPlace::LinkToFile) {
+        QVERIFY(thing == InLogsPlace::Pipe             ? S_ISFIFO(st.st_mode)
+                : thing == InLogsPlace::HardLinkToFile ? S_ISREG(st.st_mode)
+                                                       : S_ISLNK(st.st_mode));
+        if (toFile) {
             QFile outside(target);
             QVERIFY(outside.open(QIODevice::ReadOnly));
             QCOMPARE(outside.readAll(), QByteArray("someone else's\n"));
@@ -611,16 +663,19 @@ void TestPyxStore::logInAnotherFilesPlaceIsLeftAlone()
         }
     };
     untouched();
-    // The reset removes the folder's files, a link to a file among them (not what it
-    // points to); what stays is refused again.
-    if (thing != InLogsPlace::LinkToFile)
+    // The reset removes the folder's files, a link or a second name of a file among them
+    // (not what it points to); what stays is refused again.
+    if (!toFile)
         QTest::ignoreMessage(QtWarningMsg, warning.constData());
     QCOMPARE(PYXSim_ResetStore(), 1);
     QVERIFY(PyxFixture::flush());
-    if (thing != InLogsPlace::LinkToFile)
+    if (!toFile) {
         untouched();
-    else
-        QCOMPARE(QFile(target).size(), qint64(15));
+    } else {
+        QFile outside(target);
+        QVERIFY(outside.open(QIODevice::ReadOnly));
+        QCOMPARE(outside.readAll(), QByteArray("someone else's\n"));
+    }
 }
 
 // The library's own log, left readable by all (as an older version or a copy left it),

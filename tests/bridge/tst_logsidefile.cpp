@@ -147,6 +147,9 @@ private slots:
     void appendDuringTheImportIsKept();
     void sideFileLeftAloneIsTold_data();
     void sideFileLeftAloneIsTold();
+    void sideFileInALinkedFolderIsLeftAlone();
+    void appendLosingToTheRemovalIsNeverKept_data();
+    void appendLosingToTheRemovalIsNeverKept();
 
 private:
     QList<QVariantList> rows(const QString &sql) { return sqlRows(m_file, sql); }
@@ -364,6 +367,9 @@ void TestLogSideFile::sideFileLeftAloneIsTold_data()
     QTest::newRow("a link to a file of entries") << "link"
                                                  << "a symbolic link"
                                                  << "a symbolic link";
+    QTest::newRow("a hard link to a file of entries") << "hard link"
+                                                      << "a hard link"
+                                                      << "a hard link";
     QTest::newRow("a folder") << "folder"
                               << "a folder"
                               << "a folder";
@@ -387,10 +393,15 @@ void TestLogSideFile::sideFileLeftAloneIsTold()
     const QString side = m_file + QStringLiteral(".unwritten");
     const QString target = m_dir->filePath(QStringLiteral("elsewhere"));
     const QByteArray lines = sideLines(3);
-    if (kind == QLatin1String("link")) {
+    const bool linked = kind.contains(QLatin1String("link"));
+    if (linked) {
         QVERIFY(writeFile(target, lines));
         QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0644), 0);
-        QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(side).constData()), 0);
+        if (kind == QLatin1String("link"))
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(side).constData()),
+                     0);
+        else
+            QCOMPARE(::link(QFile::encodeName(target).constData(), QFile::encodeName(side).constData()), 0);
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(side));
     } else if (kind == QLatin1String("pipe")) {
@@ -446,13 +457,109 @@ void TestLogSideFile::sideFileLeftAloneIsTold()
     QCOMPARE(::lstat(QFile::encodeName(side).constData(), &after), 0);
     QCOMPARE(after.st_mode, before.st_mode);
     QCOMPARE(after.st_ino, before.st_ino);
-    if (kind == QLatin1String("link")) {
+    if (linked) {
         QCOMPARE(readFile(target), lines);
         struct stat st
         {
         };
         QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 07777), 0644);
+    }
+}
+
+// A side file whose folder is a link to a folder outside: neither read nor removed nor
+// written there, and the reason is told as for a link in the file's place.
+void TestLogSideFile::sideFileInALinkedFolderIsLeftAlone()
+{
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    const QString linked = m_dir->filePath(QStringLiteral("linked"));
+    const QString outside = elsewhere + QStringLiteral("/logs.db.unwritten");
+    const QByteArray lines = sideLines(3);
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(writeFile(outside, lines));
+    QCOMPARE(::chmod(QFile::encodeName(outside).constData(), 0644), 0);
+    QVERIFY(QFile::link(elsewhere, linked));
+    CLogSideFile side(linked + QStringLiteral("/logs.db"));
+    const QString reason = QStringLiteral("its folder is a symbolic link");
+
+    QString why;
+    bool refused = false;
+    bool given = false;
+    QVERIFY(!side.append(
+        [&](QByteArray *chunk) {
+            *chunk = given ? QByteArray() : sideLines(1);
+            given = true;
+            return !chunk->isEmpty();
+        },
+        &why, &refused));
+    QVERIFY(refused);
+    QCOMPARE(why, reason);
+
+    QStringList told;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("importer"));
+        db.setDatabaseName(m_file);
+        QVERIFY(db.open());
+        CLogSideFile::Control control;
+        control.stop = [] { return false; };
+        control.commitNow = [] { return false; };
+        control.importing = [](bool) {};
+        control.unreadable = [&told](const QString &r) { told << r; };
+        QCOMPARE(side.import(db, control), CLogSideFile::ImportResult::Done);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("importer"));
+    QCOMPARE(told, QStringList{reason});
+    QCOMPARE(readFile(outside), lines);
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(outside).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0644);
+}
+
+void TestLogSideFile::appendLosingToTheRemovalIsNeverKept_data()
+{
+    QTest::addColumn<int>("removals"); // of the file just opened, before the append locks it
+    QTest::newRow("lost five times") << 5;
+    QTest::newRow("lost every time") << 1000;
+}
+
+// An import removes the side file it finished between an append's opening and its lock,
+// again and again. The append goes on with a new file until the file it holds is the one
+// of that name; when the name loses its file every time, the entries are told not
+// written, with the reason. Entries written into a removed file are never told kept.
+void TestLogSideFile::appendLosingToTheRemovalIsNeverKept()
+{
+    QFETCH(int, removals);
+    const QString side = m_file + QStringLiteral(".unwritten");
+    int opened = 0;
+    CLogSideFile::setOpenedForAppend([&] {
+        if (opened++ < removals)
+            QFile::remove(side);
+    });
+    const QByteArray lines = sideLines(3);
+    QString why;
+    bool refused = false;
+    bool given = false;
+    const bool kept = CLogSideFile(m_file).append(
+        [&](QByteArray *chunk) {
+            *chunk = given ? QByteArray() : lines;
+            given = true;
+            return !chunk->isEmpty();
+        },
+        &why, &refused);
+    CLogSideFile::setOpenedForAppend(nullptr);
+    QVERIFY(!refused);
+    if (opened > removals) {
+        QVERIFY(kept);
+        QCOMPARE(opened, removals + 1);
+        QCOMPARE(readFile(side), lines);
+    } else {
+        QVERIFY(!kept);
+        QCOMPARE(why, QStringLiteral("busy: another program holds it"));
+        QVERIFY(!given);
+        QVERIFY(!QFileInfo::exists(side));
     }
 }
 

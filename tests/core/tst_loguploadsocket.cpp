@@ -186,6 +186,9 @@ private slots:
         QTest::newRow("a pipe in the log's place") << "a pipe";
         // The log is the program's own: never written through a link.
         QTest::newRow("a link in the log's place") << "a symbolic link";
+        // Nor through a second name of a file outside, nor in the folder a link leads to.
+        QTest::newRow("a hard link in the log's place") << "a hard link";
+        QTest::newRow("a link in the folder's place") << "its folder is a symbolic link";
     }
 
     void unwritableLogIsReported()
@@ -199,14 +202,25 @@ private slots:
             // The opening fails: nothing is refused for its type.
             QTest::failOnWarning(QRegularExpression(QStringLiteral("not a regular file")));
         } else {
-            QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("UploadLog")));
-            if (refusedAs == QLatin1String("a pipe")) {
-                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            const bool linkedFolder = refusedAs == QLatin1String("its folder is a symbolic link");
+            if (linkedFolder) {
+                QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("elsewhere")));
+                QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("elsewhere")),
+                                    m_dir->filePath(QStringLiteral("UploadLog"))));
             } else {
+                QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("UploadLog")));
+            }
+            const QByteArray name = QFile::encodeName(path);
+            if (refusedAs == QLatin1String("a pipe")) {
+                QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            } else if (!linkedFolder) {
                 QFile t(target);
                 QVERIFY(t.open(QIODevice::WriteOnly) && t.write("target") == 6);
-                QCOMPARE(
-                    ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+                QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+                if (refusedAs == QLatin1String("a hard link"))
+                    QCOMPARE(::link(QFile::encodeName(target).constData(), name.constData()), 0);
+                else
+                    QCOMPARE(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
             }
             // The message record and the answer record.
             for (int i = 0; i < 2; ++i)
@@ -226,10 +240,19 @@ private slots:
         QCOMPARE(toasts.count(), 2); // the message record and the answer record
         for (const QList<QVariant> &toast : toasts)
             QCOMPARE(toast.at(0).toString(), QStringLiteral("Can not creat log.txt!"));
-        if (refusedAs == QLatin1String("a symbolic link")) {
-            QFile t(target);
-            QVERIFY(t.open(QIODevice::ReadOnly));
-            QCOMPARE(t.readAll(), QByteArray("target"));
+        if (refusedAs.contains(QLatin1String("link"))) {
+            // Nothing written outside, nor made owner-only.
+            QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("elsewhere/Log.txt"))));
+            if (QFileInfo::exists(target)) {
+                QFile t(target);
+                QVERIFY(t.open(QIODevice::ReadOnly));
+                QCOMPARE(t.readAll(), QByteArray("target"));
+                struct stat st
+                {
+                };
+                QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+                QCOMPARE(int(st.st_mode & 07777), 0644);
+            }
         }
     }
 };

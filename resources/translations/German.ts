@@ -9998,6 +9998,14 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
+    <message>
+        <source>a hard link</source>
+        <translation>ein harter Link</translation>
+    </message>
+    <message>
+        <source>its folder is a symbolic link</source>
+        <translation>sein Ordner ist ein symbolischer Link</translation>
+    </message>
 </context>
 <context>
     <name>CRegulationDomeCamera</name>

@@ -9993,6 +9993,14 @@ Map pictures are neither read nor saved through it: put a folder in its place.</
         <source>not a regular file</source>
         <translation>不是普通文件</translation>
     </message>
+    <message>
+        <source>a hard link</source>
+        <translation>硬链接</translation>
+    </message>
+    <message>
+        <source>its folder is a symbolic link</source>
+        <translation>其所在文件夹是符号链接</translation>
+    </message>
 </context>
 <context>
     <name>CRegulationDomeCamera</name>

@@ -31,6 +31,7 @@
 #include "platform/cterminationsignals.h"
 #include "platform/cx11display.h"
 #include "restore/crestorejob.h"
+#include "restore/crestorelock.h"
 #include "widgets/cloadingwidget.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
@@ -41,6 +42,7 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
@@ -463,6 +465,67 @@ void shutDown(bool loggedIn, const QString &userFolder, const CTestHooks &hooks,
     exitSplash.reset();
 }
 
+// How often a start that waits for a restore looks at the restore's lock again.
+constexpr int kRestorePollMs = 200;
+
+// The box's text while a restore runs: who restores what, and how long ZUL has waited.
+QString restoreRunningText(const QString &applicationName, const QString &programFolder, qint64 seconds)
+{
+    // The users whose data is replaced, as far as this account may see the work folders.
+    const QStringList users = QDir(CRestoreJob::restoreRoot(programFolder))
+                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    const int waited = countForText(seconds);
+    return users.isEmpty()
+               ? QObject::tr("Quillon is restoring data in this program folder. %1 starts once the "
+                             "restore has ended (waiting for %n s).",
+                             nullptr, waited)
+                     .arg(applicationName)
+               : QObject::tr("Quillon is restoring the data of %1. %2 starts once the restore has "
+                             "ended (waiting for %n s).",
+                             nullptr, waited)
+                     .arg(users.join(QStringLiteral(", ")), applicationName);
+}
+
+// A restore that runs is waited for, in a box that says so and lets the operator quit;
+// one that was cut off (its owner ended) is rolled back under its lock before the user's
+// data is opened. False when the operator quit.
+bool settleRestore(const QString &applicationName, const QString &programFolder, const CTestHooks &hooks)
+{
+    CRestoreLock lock(programFolder);
+    CRestoreLock::State state = lock.take();
+    if (state == CRestoreLock::State::Busy) {
+        hooks.log(QStringLiteral("restore running"));
+        QElapsedTimer waited;
+        waited.start();
+        CMessageBox box(QMessageBox::Information, QString(),
+                        restoreRunningText(applicationName, programFolder, 0));
+        box.addButton(QObject::tr("Quit"), QDialogButtonBox::RejectRole);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+            state = lock.take();
+            if (state != CRestoreLock::State::Busy)
+                box.done(QDialog::Accepted);
+            else
+                box.setText(restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000));
+        });
+        poll.start(kRestorePollMs);
+        box.exec();
+        poll.stop();
+        if (state == CRestoreLock::State::Busy) {
+            hooks.log(QStringLiteral("restore wait quit"));
+            return false;
+        }
+        hooks.log(QStringLiteral("restore ended"));
+    }
+    if (state == CRestoreLock::State::Unusable)
+        qCWarning(lcApp).noquote() << "the restore lock" << lock.file()
+                                   << "cannot be used (" + lock.fault()
+                                          + "); an interrupted restore is not rolled back";
+    for (const QString &user : CRestoreJob::rollBackInterrupted(lock))
+        hooks.log(QStringLiteral("rolled back ") + user);
+    return true;
+}
+
 } // namespace
 
 QString CStartupFrame::applicationNameFromPath(const QString &programFile)
@@ -558,9 +621,12 @@ int CStartupFrame::run(int argc, char *argv[])
         guard->release();
         hooks.log(QStringLiteral("running"));
 
-        // A data restore that was cut off is undone before the user's data is opened.
-        for (const QString &user : CRestoreJob::rollBackInterrupted(programFolder))
-            hooks.log(QStringLiteral("rolled back ") + user);
+        // A data restore that runs is waited for, one that was cut off undone, before
+        // the user's data is opened.
+        if (!settleRestore(applicationName, programFolder, hooks)) {
+            guard.reset();
+            return 0;
+        }
 
         tellUnreadableSettings(CMainIni::configFilePath());
         startBridge(app);

@@ -1,5 +1,6 @@
 #include "crestorejob.h"
 #include "cworkfolder.h"
+#include "crestorelock.h"
 
 #include "platform/cregularfile.h"
 #include "core/cappversioninfo.h"
@@ -42,6 +43,8 @@ const QByteArray kPlainJournalHeader = "quillon-journal 1";
 //  QUILLON_TEST_KILL_AT: "staged" kills the program once every file is staged, "swap"
 //      once the first staged file has been moved in, "move:<n>" before the n-th move of
 //      the swap (from 1).
+//  QUILLON_TEST_STOP_AT: the program stops itself (SIGSTOP) at such a point until it is
+//      continued (SIGCONT) or killed.
 //  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
 //  QUILLON_TEST_FAIL_MOVE: the n-th move of the swap (from 1) fails.
 std::function<void(const QString &)> s_betweenLookAndCopy;
@@ -50,6 +53,8 @@ void killPoint(const QString &point)
 {
     if (qEnvironmentVariable("QUILLON_TEST_KILL_AT") == point)
         std::raise(SIGKILL);
+    if (qEnvironmentVariable("QUILLON_TEST_STOP_AT") == point)
+        std::raise(SIGSTOP);
 }
 
 bool renameFile(const QString &from, const QString &to)
@@ -522,9 +527,13 @@ bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
     return complete;
 }
 
-QStringList CRestoreJob::rollBackInterrupted(const QString &programFolder)
+QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
 {
     QStringList rolledBack;
+    // Only the lock's holder: a journal of a restore that runs is its owner's.
+    if (!lock.held())
+        return rolledBack;
+    const QString programFolder = lock.programFolder();
     const QString root = restoreRoot(programFolder);
     // The program's own folder: a link in its place is not followed.
     if (typeOf(root) == S_IFLNK)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class CRestoreLock;
 class CWorkFolder;
 
 // Restores a backup folder into a user's data folder without ever leaving a mix of old
@@ -29,8 +30,10 @@ class CWorkFolder;
 // brought in are removed first (room on a full file system), then the files moved aside
 // come back; a copy cut short leaves nothing in the user's place. A restore that was cut off
 // (the program killed) is rolled back by rollBackInterrupted() at the next start of
-// Quillon or ZUL. A move is a rename; across file systems (a maps folder on a mount of
-// its own) the file is copied, read back and compared, then removed. Nothing is written
+// Quillon or ZUL, which takes the restore's lock first (CRestoreLock): a restore whose
+// owner still runs is never rolled back. The caller of run() holds that lock. A move is
+// a rename; across file systems (a maps folder on a mount of its own) the file is
+// copied, read back and compared, then removed. Nothing is written
 // through a link: a link in the place of the user's maps folder refuses a backup with
 // maps, and links in the place of the work folders are removed. The work folder is made
 // owner-only, opened without following a link and reached through its descriptor only,
@@ -53,9 +56,10 @@ public:
     static QString restoreRoot(const QString &programFolder);
     QString workFolder() const { return m_work; }
 
-    // Rolls back every interrupted restore of the program folder and removes work
-    // folders that are left over; returns the users whose data was rolled back.
-    static QStringList rollBackInterrupted(const QString &programFolder);
+    // Rolls back every interrupted restore of the lock's program folder and removes work
+    // folders that are left over; returns the users whose data was rolled back. Nothing
+    // is done unless the caller holds the lock.
+    static QStringList rollBackInterrupted(const CRestoreLock &lock);
 
     // Checks Quillon's command line (source, user folder, program name[, process id]):
     // empty when it may be acted on, else the reason. The user folder must be a direct

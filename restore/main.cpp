@@ -1,4 +1,3 @@
-#include "crestorejob.h"
 #include "quillon.h"
 
 #include "core/capppaths.h"
@@ -30,9 +29,6 @@ int main(int argc, char *argv[])
                                         CAppPaths::resolve(folder, QStringLiteral("translations/Mordane/")
                                                                        + language + QStringLiteral(".qm"))))
         QCoreApplication::installTranslator(&translator);
-
-    // A restore cut off earlier is undone before anything else.
-    CRestoreJob::rollBackInterrupted(folder);
 
     Quillon window;
     window.show();

@@ -38,6 +38,7 @@ int hookOr(const char *name, int value)
 
 Quillon::Quillon(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
+    , m_lock(CAppPaths::programFolder())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QuillonClass"));
@@ -60,10 +61,23 @@ void Quillon::setArguments(const QStringList &arguments)
 
 void Quillon::startRestore()
 {
+    // One restore at a time, and never a rollback under a restore that runs. Without a
+    // data folder no restore can run, and the arguments are refused below.
+    if (m_lock.take() == CRestoreLock::State::Taken) {
+        // A restore cut off earlier is undone before anything else.
+        CRestoreJob::rollBackInterrupted(m_lock);
+    } else if (QFileInfo::exists(QFileInfo(m_lock.file()).path())) {
+        refuseLocked();
+        return;
+    }
     const QString refused = CRestoreJob::checkArguments(m_arguments, CAppPaths::programFolder());
     if (!refused.isEmpty()) {
         qCWarning(lcRestore).noquote() << "Quillon refuses its arguments:" << refused;
         finish(Refused, tr("Nothing was restored: %1").arg(refused));
+        return;
+    }
+    if (m_lock.take() != CRestoreLock::State::Taken) {
+        refuseLocked();
         return;
     }
     // From here on the folders by their real paths ("admin/." names the user "admin").
@@ -71,6 +85,16 @@ void Quillon::startRestore()
     m_userPath = QFileInfo(m_userPath).canonicalFilePath();
     m_waiting.start();
     m_timerId = startTimer(hookOr("QUILLON_TEST_POLL_MS", kPollMs));
+}
+
+void Quillon::refuseLocked()
+{
+    const QString text = m_lock.fault().isEmpty()
+                             ? tr("Another restore is running in this program folder; nothing was restored")
+                             : tr("The restore lock %1 cannot be used (%2); nothing was restored")
+                                   .arg(m_lock.file(), m_lock.fault());
+    qCWarning(lcRestore).noquote() << "Quillon refuses to start:" << text;
+    finish(RestoreRunning, text);
 }
 
 bool Quillon::zulRunning() const
@@ -103,6 +127,8 @@ void Quillon::copyBackFiles()
     CRestoreJob job(CAppPaths::programFolder(), m_sourcePath, m_userPath);
     QString error;
     const bool restored = job.run(&error);
+    // The ZUL started next must not find the restore still running.
+    m_lock.release();
     if (!restartZul())
         qCWarning(lcRestore) << "Quillon could not start" << m_appName;
     if (restored) {
@@ -128,6 +154,8 @@ bool Quillon::restartZul() const
 
 void Quillon::finish(int code, const QString &text)
 {
+    // Nothing more is restored; a ZUL started while the text shows need not wait.
+    m_lock.release();
     if (text.isEmpty()) {
         QTimer::singleShot(500, this, [code] { QCoreApplication::exit(code); });
         return;

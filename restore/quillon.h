@@ -1,6 +1,8 @@
 #ifndef QUILLON_H
 #define QUILLON_H
 
+#include "crestorelock.h"
+
 #include <QDialog>
 #include <QElapsedTimer>
 
@@ -8,10 +10,13 @@ class QLabel;
 
 // Quillon's window: a waiting text while ZUL ends, then the restore of the backup into
 // the user folder (all of it or nothing), ZUL started again, and the end. Failures are
-// shown in the window for a few seconds before the program ends.
+// shown in the window for a few seconds before the program ends. The restore's lock is
+// held from the start (a restore cut off earlier is rolled back under it) until the
+// restore has ended, and released before ZUL is started again.
 //
 // Exit codes: 0 restored; 1 restore failed, the old data kept; 2 arguments refused,
-// nothing touched; 3 ZUL did not end in time, nothing touched.
+// nothing touched; 3 ZUL did not end in time, nothing touched; 4 another restore runs
+// (or its lock cannot be taken), nothing touched.
 class Quillon : public QDialog
 {
     Q_OBJECT
@@ -23,6 +28,7 @@ public:
         RestoreFailed = 1,
         Refused = 2,
         StillRunning = 3,
+        RestoreRunning = 4,
     };
 
     explicit Quillon(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
@@ -34,7 +40,8 @@ public:
     void setUserPath(const QString &path) { m_userPath = path; }
     void setAppName(const QString &name) { m_appName = name; }
 
-    // Checks the arguments and starts waiting for ZUL to end.
+    // Takes the restore's lock (refused when another restore runs), rolls back a restore
+    // cut off earlier, checks the arguments and starts waiting for ZUL to end.
     void startRestore();
     void copyBackFiles();
     // Whether ZUL still runs: the given process, or else any process of this user with
@@ -46,6 +53,8 @@ protected:
 
 private:
     void finish(int code, const QString &text);
+    // Ends with RestoreRunning: another restore holds the lock, or it cannot be taken.
+    void refuseLocked();
     bool restartZul() const;
 
     QLabel *m_label = nullptr;
@@ -56,6 +65,7 @@ private:
     int m_timerId = 0;
     QElapsedTimer m_waiting;
     QStringList m_arguments;
+    CRestoreLock m_lock;
 };
 
 #endif // QUILLON_H

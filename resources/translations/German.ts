@@ -13112,6 +13112,24 @@ QSlider::handle:vertical
         <source>Unwritten client log entries cannot be read (%1). They stay in that file.</source>
         <translation>Nicht geschriebene Client-Protokolleinträge nicht lesbar (%1). Sie bleiben in der Datei.</translation>
     </message>
+    <message numerus="yes">
+        <source>Quillon is restoring data in this program folder. %1 starts once the restore has ended (waiting for %n s).</source>
+        <translation>
+            <numerusform>Quillon stellt Daten in diesem Programmordner wieder her. %1 startet, sobald die Wiederherstellung beendet ist (wartet seit %n s).</numerusform>
+            <numerusform>Quillon stellt Daten in diesem Programmordner wieder her. %1 startet, sobald die Wiederherstellung beendet ist (wartet seit %n s).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quillon is restoring the data of %1. %2 starts once the restore has ended (waiting for %n s).</source>
+        <translation>
+            <numerusform>Quillon stellt die Daten von %1 wieder her. %2 startet, sobald die Wiederherstellung beendet ist (wartet seit %n s).</numerusform>
+            <numerusform>Quillon stellt die Daten von %1 wieder her. %2 startet, sobald die Wiederherstellung beendet ist (wartet seit %n s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

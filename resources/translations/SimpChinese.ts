@@ -13104,6 +13104,22 @@ QSlider::handle:vertical
         <source>Unwritten client log entries cannot be read (%1). They stay in that file.</source>
         <translation>无法读取客户端日志的未写入条目（%1），这些条目保留在该文件中。</translation>
     </message>
+    <message numerus="yes">
+        <source>Quillon is restoring data in this program folder. %1 starts once the restore has ended (waiting for %n s).</source>
+        <translation>
+            <numerusform>Quillon 正在恢复此程序目录中的数据。恢复结束后 %1 才会启动（已等待 %n 秒）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Quillon is restoring the data of %1. %2 starts once the restore has ended (waiting for %n s).</source>
+        <translation>
+            <numerusform>Quillon 正在恢复 %1 的数据。恢复结束后 %2 才会启动（已等待 %n 秒）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

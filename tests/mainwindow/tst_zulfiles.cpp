@@ -63,7 +63,7 @@ private slots:
 
         // Everything new is on docs/program-folder.md's list of what zul writes (the run log is the test's).
         static const QRegularExpression named(
-            QStringLiteral("^(config\\.ini|run\\.log"
+            QStringLiteral("^(config\\.ini|run\\.log|data/restore\\.lock"
                            "|data/users/admin/(config\\.ini|logs\\.db(-journal)?|preview\\.xml)"
                            "|data/pyxclient/(pyxclient\\.db(-journal|-wal|-shm)?|pyxclient\\.log)"
                            "|data/capture/plate/[^/]+\\.jpg)$"));

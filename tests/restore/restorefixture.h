@@ -82,6 +82,18 @@ inline QStringList databaseRows(const QString &path)
     return out;
 }
 
+// Whether the process has stopped (its state in /proc is "T"), as Quillon stops itself at
+// QUILLON_TEST_STOP_AT.
+inline bool hasStopped(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype name = line.lastIndexOf(')');
+    return name > 0 && line.mid(name + 2, 1) == "T";
+}
+
 class RestoreProgram
 {
 public:
@@ -107,6 +119,9 @@ public:
             && !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling"),
                             path(programName())))
             return false;
+        // The restore's lock, as any earlier start of ZUL or Quillon leaves it, so that a
+        // picture of the folder before a run shows what the run changed.
+        writeFile(path(QStringLiteral("data/restore.lock")), QByteArray());
         return QDir().mkpath(user()) && QDir().mkpath(backup());
     }
 

@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <csignal>
+
 // ZUL and Quillon together, as processes: a backup from the Backup page, changed data,
 // "Recovery" answered "Yes"; and an interrupted restore that ZUL rolls back at start.
 class TestBackupRestore : public QObject
@@ -24,6 +26,34 @@ class TestBackupRestore : public QObject
     }
 
     static int count(const QStringList &lines, const QString &line) { return int(lines.count(line)); }
+
+    // admin's settings and a picture, and a backup of other settings and another picture;
+    // the user folder.
+    static QString fillUserAndBackup(const ZulProgram &p, const QTemporaryDir &backup)
+    {
+        const QString user = p.folder(QStringLiteral("data/users/admin"));
+        writeFile(user + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
+        writeFile(user + QStringLiteral("/maps/a.png"), "picture a");
+        writeFile(backup.filePath(QStringLiteral("config.ini")), "[System]\nLogSavingdays=30\n");
+        writeFile(backup.filePath(QStringLiteral("maps/b.png")), "picture b");
+        return user;
+    }
+
+    // Quillon started to restore the backup into user with hook (KEY=VALUE); the ZUL it
+    // starts again cancels its login and so ends.
+    static void startRestore(QProcess &quillon, const ZulProgram &p, const QTemporaryDir &backup,
+                             const QString &user, const QString &hook)
+    {
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.insert(QStringLiteral("QUILLON_TEST_POLL_MS"), QStringLiteral("0"));
+        env.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("0"));
+        env.insert(hook.section(QLatin1Char('='), 0, 0), hook.section(QLatin1Char('='), 1));
+        quillon.setProcessEnvironment(env);
+        quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        quillon.start(p.folder(QStringLiteral("quillon")),
+                      {backup.path(), user, p.name, QString::number(QCoreApplication::applicationPid())});
+        QVERIFY(quillon.waitForStarted());
+    }
 
 private slots:
     void backupChangeRecoveryRestart()
@@ -94,25 +124,104 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
     }
 
+    // ZUL started while Quillon is between two moves (stopped there) rolls nothing back: it
+    // says that a restore runs and waits for it (the restore then finishes and ZUL goes
+    // on), or the operator quits it at that box. Quillon killed there (kill -9) while ZUL
+    // waits leaves its journal to ZUL, which then rolls it back.
+    void zulStartedDuringARestore_data()
+    {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("waits") << "continue";
+        QTest::newRow("quit at the box") << "quit";
+        QTest::newRow("Quillon killed -9") << "kill";
+    }
+
+    void zulStartedDuringARestore()
+    {
+        QFETCH(QString, then);
+        const bool quits = then == QLatin1String("quit");
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const Tree before = treeOf(user);
+        QProcess quillon;
+        // Two files go aside, then two come in: held after the first comes in.
+        startRestore(quillon, p, backup, user, QStringLiteral("QUILLON_TEST_STOP_AT=move:4"));
+        QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
+        const Tree held = treeOf(user);
+        QCOMPARE(held.value(QStringLiteral("config.ini")), QByteArray("[System]\nLogSavingdays=30\n"));
+
+        QProcess zul;
+        QProcessEnvironment zulEnv = p.environment(QStringLiteral("-"));
+        if (!quits)
+            zulEnv.remove(QStringLiteral("ZUL_TEST_ANSWER_BOXES"));
+        zul.setProcessEnvironment(zulEnv);
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForStarted());
+        const QStringList waiting{QStringLiteral("start"), QStringLiteral("running"),
+                                  QStringLiteral("restore running")};
+        if (quits) {
+            QVERIFY(zul.waitForFinished(120000));
+            QCOMPARE(zul.exitCode(), 0);
+            const QStringList lines = p.logLines();
+            QCOMPARE(lines.mid(0, 3), waiting);
+            QVERIFY2(lines.value(3).startsWith(
+                         QStringLiteral("box Quillon is restoring the data of admin. %1 starts once the "
+                                        "restore has ended (waiting for ")
+                             .arg(p.name)),
+                     qPrintable(p.logText()));
+            QCOMPARE(lines.mid(4),
+                     (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
+        } else {
+            QTRY_VERIFY2_WITH_TIMEOUT(p.logLines() == waiting, qPrintable(p.logText()), 60000);
+        }
+        // Nothing rolled back under the running restore.
+        QCOMPARE(treeOf(user), held);
+        if (then == QLatin1String("kill")) {
+            QCOMPARE(::kill(pid_t(quillon.processId()), SIGKILL), 0);
+            QVERIFY(quillon.waitForFinished(60000));
+            QVERIFY(zul.waitForFinished(120000));
+            const QStringList rolledBack{QStringLiteral("restore ended"), QStringLiteral("rolled back admin"),
+                                         QStringLiteral("login cancelled"), QStringLiteral("exit 0")};
+            QCOMPARE(p.logLines(), waiting + rolledBack);
+            QCOMPARE(treeOf(user), before);
+            return;
+        }
+
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(60000));
+        QCOMPARE(quillon.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(quillon.exitCode(), 0);
+        // Every ZUL has ended: the waiting one, and the one Quillon started (refused as a
+        // second instance while the first still ran).
+        QVERIFY(zul.state() == QProcess::NotRunning || zul.waitForFinished(120000));
+        QCOMPARE(zul.exitCode(), 0);
+        const auto ended = [&] {
+            const QStringList lines = p.logLines();
+            return count(lines, QStringLiteral("start")) == 2
+                   && (lines.contains(QStringLiteral("refused"))
+                       || count(lines, QStringLiteral("exit 0")) == (quits ? 1 : 2));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(p.logText()), 60000);
+        const QStringList lines = p.logLines();
+        QVERIFY2(!lines.contains(QStringLiteral("rolled back admin")), qPrintable(p.logText()));
+        QCOMPARE(lines.contains(QStringLiteral("restore ended")), !quits);
+        QCOMPARE(treeOf(user), (Tree{{QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n"},
+                                     {QStringLiteral("maps/b.png"), "picture b"}}));
+        QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
+    }
+
     void interruptedRestoreIsRolledBackByZul()
     {
         ZulProgram p;
         QVERIFY(prepare(p));
-        const QString user = p.folder(QStringLiteral("data/users/admin"));
-        writeFile(user + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
-        writeFile(user + QStringLiteral("/maps/a.png"), "picture a");
         QTemporaryDir backup;
-        writeFile(backup.filePath(QStringLiteral("config.ini")), "[System]\nLogSavingdays=30\n");
-        writeFile(backup.filePath(QStringLiteral("maps/b.png")), "picture b");
+        const QString user = fillUserAndBackup(p, backup);
         const Tree before = treeOf(user);
-
         QProcess quillon;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QUILLON_TEST_KILL_AT"), QStringLiteral("swap"));
-        quillon.setProcessEnvironment(env);
-        quillon.start(p.folder(QStringLiteral("quillon")),
-                      {backup.path(), user, p.name, QString::number(QCoreApplication::applicationPid())});
+        startRestore(quillon, p, backup, user, QStringLiteral("QUILLON_TEST_KILL_AT=swap"));
         QVERIFY(quillon.waitForFinished(120000));
         QCOMPARE(quillon.exitStatus(), QProcess::CrashExit);
         QVERIFY(treeOf(user) != before);

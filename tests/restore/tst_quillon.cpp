@@ -984,6 +984,61 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
+    // A second start while a restore is between two moves (its owner stopped there) does
+    // not touch it: a second Quillon refuses, with arguments or without, and the restore
+    // then finishes with the backup's data. Killed there (kill -9), the owner leaves its
+    // journal to the next start, which rolls it back as the lock went with the owner.
+    void secondStartDuringARestore_data()
+    {
+        QTest::addColumn<bool>("withArguments");
+        QTest::addColumn<bool>("killed");
+        QTest::newRow("second Quillon with arguments") << true << false;
+        QTest::newRow("second Quillon without arguments") << false << false;
+        QTest::newRow("owner killed -9") << false << true;
+    }
+
+    void secondStartDuringARestore()
+    {
+        QFETCH(bool, withArguments);
+        QFETCH(bool, killed);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
+        // Four files go aside, then four come in: held after the first comes in.
+        QProcess owner;
+        owner.setProcessEnvironment(p.environment(
+            {QStringLiteral("QUILLON_TEST_POLL_MS=0"), QStringLiteral("QUILLON_TEST_STOP_AT=move:6")}));
+        owner.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        owner.start(p.path(QStringLiteral("quillon")), p.arguments());
+        QVERIFY(owner.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(hasStopped(owner.processId()), 60000);
+        const Tree held = treeOf(p.user());
+        QVERIFY(held != before);
+
+        if (killed) {
+            QCOMPARE(::kill(pid_t(owner.processId()), SIGKILL), 0);
+            QVERIFY(owner.waitForFinished(30000));
+            QCOMPARE(p.runQuillon({}), 2);
+            QCOMPARE(treeOf(p.user()), before);
+            QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+            return;
+        }
+        QByteArray output;
+        QCOMPARE(p.runQuillon(withArguments ? p.arguments() : QStringList(),
+                              {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output),
+                 4);
+        QVERIFY2(output.contains("Another restore is running in this program folder; nothing was restored"),
+                 output.constData());
+        QCOMPARE(treeOf(p.user()), held);
+        QCOMPARE(::kill(pid_t(owner.processId()), SIGCONT), 0);
+        QVERIFY(owner.waitForFinished(60000));
+        QCOMPARE(owner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(owner.exitCode(), 0);
+        QCOMPARE(treeOf(p.user()), p.restoredTree());
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
     void waitsForZulToEnd_data()
     {
         QTest::addColumn<QString>("runningName");

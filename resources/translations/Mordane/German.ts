@@ -38,6 +38,14 @@
         <source>The backup is damaged and was refused; the old data is kept: %1</source>
         <translation>Die Sicherung ist beschädigt und wurde abgelehnt; die alten Daten bleiben: %1</translation>
     </message>
+    <message>
+        <source>Another restore is running in this program folder; nothing was restored</source>
+        <translation>In diesem Programmordner läuft bereits eine Wiederherstellung; es wurde nichts wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The restore lock %1 cannot be used (%2); nothing was restored</source>
+        <translation>Die Sperrdatei der Wiederherstellung %1 ist nicht nutzbar (%2); es wurde nichts wiederhergestellt</translation>
+    </message>
 </context>
 <context>
     <name>QuillonClass</name>

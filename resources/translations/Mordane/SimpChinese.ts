@@ -38,6 +38,14 @@
         <source>The backup is damaged and was refused; the old data is kept: %1</source>
         <translation>备份已损坏，已拒绝恢复，旧数据已保留：%1</translation>
     </message>
+    <message>
+        <source>Another restore is running in this program folder; nothing was restored</source>
+        <translation>此程序目录中已有恢复正在进行；未恢复任何数据</translation>
+    </message>
+    <message>
+        <source>The restore lock %1 cannot be used (%2); nothing was restored</source>
+        <translation>恢复锁文件 %1 无法使用（%2）；未恢复任何数据</translation>
+    </message>
 </context>
 <context>
     <name>QuillonClass</name>

@@ -2,9 +2,12 @@
 
 #include "tests/mainwindow/zulprogram.h"
 
+#include <QDirIterator>
 #include <QSettings>
 
 #include <csignal>
+
+#include <unistd.h>
 
 // ZUL and Quillon together, as processes: a backup from the Backup page, changed data,
 // "Recovery" answered "Yes"; and an interrupted restore that ZUL rolls back at start.
@@ -39,15 +42,16 @@ class TestBackupRestore : public QObject
         return user;
     }
 
-    // Quillon started to restore the backup into user with hook (KEY=VALUE); the ZUL it
+    // Quillon started to restore the backup into user with hooks (KEY=VALUE); the ZUL it
     // starts again cancels its login and so ends.
     static void startRestore(QProcess &quillon, const ZulProgram &p, const QTemporaryDir &backup,
-                             const QString &user, const QString &hook)
+                             const QString &user, const QStringList &hooks)
     {
         QProcessEnvironment env = p.environment(QStringLiteral("-"));
         env.insert(QStringLiteral("QUILLON_TEST_POLL_MS"), QStringLiteral("0"));
         env.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("0"));
-        env.insert(hook.section(QLatin1Char('='), 0, 0), hook.section(QLatin1Char('='), 1));
+        for (const QString &hook : hooks)
+            env.insert(hook.section(QLatin1Char('='), 0, 0), hook.section(QLatin1Char('='), 1));
         quillon.setProcessEnvironment(env);
         quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         quillon.start(p.folder(QStringLiteral("quillon")),
@@ -147,7 +151,7 @@ private slots:
         const Tree before = treeOf(user);
         QProcess quillon;
         // Two files go aside, then two come in: held after the first comes in.
-        startRestore(quillon, p, backup, user, QStringLiteral("QUILLON_TEST_STOP_AT=move:4"));
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:4")});
         QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
         const Tree held = treeOf(user);
         QCOMPARE(held.value(QStringLiteral("config.ini")), QByteArray("[System]\nLogSavingdays=30\n"));
@@ -213,6 +217,78 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
     }
 
+    // The lock holds across the accounts that share a program folder: another account's
+    // ZUL, started while root's Quillon restores there, finds the restore running too.
+    void anotherAccountsZulFindsTheRestoreRunning()
+    {
+        if (::geteuid() != 0)
+            QSKIP("a second account needs root (CI runs as root)");
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        constexpr uid_t nobody = 65534;
+        QDirIterator it(p.dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QCOMPARE(::lchown(QFile::encodeName(p.dir.path()).constData(), nobody, nobody), 0);
+        while (it.hasNext())
+            QCOMPARE(::lchown(QFile::encodeName(it.next()).constData(), nobody, nobody), 0);
+        QProcess quillon;
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:4")});
+        QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
+        const Tree held = treeOf(user);
+
+        QProcess zul;
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.insert(QStringLiteral("HOME"), p.dir.path());
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid=%1").arg(nobody), QStringLiteral("--regid=%1").arg(nobody),
+                   QStringLiteral("--clear-groups"), p.path()});
+        QVERIFY(zul.waitForFinished(120000));
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                               QStringLiteral("restore running")}));
+        QVERIFY2(lines.value(3).startsWith(QStringLiteral("box Quillon is restoring the data of admin.")),
+                 qPrintable(p.logText()));
+        QCOMPARE(lines.mid(4),
+                 (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
+        QCOMPARE(treeOf(user), held);
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(60000));
+        QCOMPARE(quillon.exitCode(), 0);
+        // The ZUL Quillon starts again (as root) ends before the folder goes.
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
+                                  60000);
+    }
+
+    // Quillon lets go of the restore's lock before it starts ZUL again: the ZUL it starts
+    // after a failed restore, while Quillon still shows why, goes on at once.
+    void zulStartedAgainDoesNotWaitForItsStarter()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const Tree before = treeOf(user);
+        QProcess quillon;
+        startRestore(
+            quillon, p, backup, user,
+            {QStringLiteral("QUILLON_TEST_FAIL_MOVE=3"), QStringLiteral("QUILLON_TEST_LINGER_MS=600000")});
+        const auto ended = [&] {
+            const QStringList lines = p.logLines();
+            return lines.contains(QStringLiteral("exit 0"))
+                   || lines.contains(QStringLiteral("restore wait quit"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(p.logText()), 60000);
+        QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                            QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+        QCOMPARE(quillon.state(), QProcess::Running);
+        QCOMPARE(treeOf(user), before);
+    }
+
     void interruptedRestoreIsRolledBackByZul()
     {
         ZulProgram p;
@@ -221,7 +297,7 @@ private slots:
         const QString user = fillUserAndBackup(p, backup);
         const Tree before = treeOf(user);
         QProcess quillon;
-        startRestore(quillon, p, backup, user, QStringLiteral("QUILLON_TEST_KILL_AT=swap"));
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_KILL_AT=swap")});
         QVERIFY(quillon.waitForFinished(120000));
         QCOMPARE(quillon.exitStatus(), QProcess::CrashExit);
         QVERIFY(treeOf(user) != before);

@@ -467,6 +467,8 @@ void shutDown(bool loggedIn, const QString &userFolder, const CTestHooks &hooks,
 
 // How often a start that waits for a restore looks at the restore's lock again.
 constexpr int kRestorePollMs = 200;
+// A wait longer than any restore takes, for the room its text needs.
+constexpr qint64 kLongestWaitSeconds = 99999;
 
 // The box's text while a restore runs: who restores what, and how long ZUL has waited.
 QString restoreRunningText(const QString &applicationName, const QString &programFolder, qint64 seconds)
@@ -497,16 +499,26 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
         hooks.log(QStringLiteral("restore running"));
         QElapsedTimer waited;
         waited.start();
+        // The box takes its size when shown: made for the longest count of seconds, the
+        // text wrapped, it keeps the whole text as the count grows.
         CMessageBox box(QMessageBox::Information, QString(),
-                        restoreRunningText(applicationName, programFolder, 0));
+                        restoreRunningText(applicationName, programFolder, kLongestWaitSeconds));
         box.addButton(QObject::tr("Quit"), QDialogButtonBox::RejectRole);
+        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const auto tell = [&] {
+            const QString text = restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000);
+            label ? label->setText(text) : box.setText(text);
+        };
+        if (label)
+            label->setWordWrap(true);
+        QTimer::singleShot(0, &box, tell);
         QTimer poll;
         QObject::connect(&poll, &QTimer::timeout, &box, [&] {
             state = lock.take();
             if (state != CRestoreLock::State::Busy)
                 box.done(QDialog::Accepted);
             else
-                box.setText(restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000));
+                tell();
         });
         poll.start(kRestorePollMs);
         box.exec();

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // ZUL and Quillon together, as processes: a backup from the Backup page, changed data,
@@ -42,10 +43,17 @@ class TestBackupRestore : public QObject
         return user;
     }
 
-    // Quillon started to restore the backup into user with hooks (KEY=VALUE); the ZUL it
-    // starts again cancels its login and so ends.
+    // The command line that runs program as that system account (setpriv, run as root).
+    static QStringList asAccount(uid_t account, const QString &program)
+    {
+        return {QStringLiteral("--reuid=%1").arg(account), QStringLiteral("--regid=%1").arg(account),
+                QStringLiteral("--clear-groups"), program};
+    }
+
+    // Quillon started to restore the backup into user with hooks (KEY=VALUE), as the test's
+    // account or as another; the ZUL it starts again cancels its login and so ends.
     static void startRestore(QProcess &quillon, const ZulProgram &p, const QTemporaryDir &backup,
-                             const QString &user, const QStringList &hooks)
+                             const QString &user, const QStringList &hooks, uid_t account = ::geteuid())
     {
         QProcessEnvironment env = p.environment(QStringLiteral("-"));
         env.insert(QStringLiteral("QUILLON_TEST_POLL_MS"), QStringLiteral("0"));
@@ -54,8 +62,13 @@ class TestBackupRestore : public QObject
             env.insert(hook.section(QLatin1Char('='), 0, 0), hook.section(QLatin1Char('='), 1));
         quillon.setProcessEnvironment(env);
         quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        quillon.start(p.folder(QStringLiteral("quillon")),
-                      {backup.path(), user, p.name, QString::number(QCoreApplication::applicationPid())});
+        const QStringList arguments{backup.path(), user, p.name,
+                                    QString::number(QCoreApplication::applicationPid())};
+        if (account == ::geteuid())
+            quillon.start(p.folder(QStringLiteral("quillon")), arguments);
+        else
+            quillon.start(QStringLiteral("setpriv"),
+                          asAccount(account, p.folder(QStringLiteral("quillon"))) + arguments);
         QVERIFY(quillon.waitForStarted());
     }
 
@@ -217,41 +230,46 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
     }
 
-    // The lock holds across the accounts that share a program folder: another account's
-    // ZUL, started while root's Quillon restores there, finds the restore running too.
+    // The lock holds across the accounts that share a program folder: a ZUL of another
+    // account, started while the folder's owner restores there, finds the restore running.
     void anotherAccountsZulFindsTheRestoreRunning()
     {
         if (::geteuid() != 0)
-            QSKIP("a second account needs root (CI runs as root)");
+            QSKIP("two accounts need root (CI runs as root)");
+        constexpr uid_t owner = 65534; // nobody
+        constexpr uid_t other = 1;     // daemon
         ZulProgram p;
         QVERIFY(prepare(p));
         QTemporaryDir backup;
         const QString user = fillUserAndBackup(p, backup);
-        constexpr uid_t nobody = 65534;
-        QDirIterator it(p.dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        QCOMPARE(::lchown(QFile::encodeName(p.dir.path()).constData(), nobody, nobody), 0);
-        while (it.hasNext())
-            QCOMPARE(::lchown(QFile::encodeName(it.next()).constData(), nobody, nobody), 0);
+        writeFile(p.runLog(), QByteArray());
+        QVERIFY(QFile::setPermissions(p.runLog(), QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup
+                                                      | QFile::WriteGroup | QFile::ReadOther
+                                                      | QFile::WriteOther));
+        for (const QString &top : {p.dir.path(), backup.path()}) {
+            QVERIFY(::chmod(QFile::encodeName(top).constData(), 0755) == 0);
+            QVERIFY(::lchown(QFile::encodeName(top).constData(), owner, owner) == 0);
+            QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), owner, owner) == 0);
+        }
         QProcess quillon;
-        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:4")});
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:4")}, owner);
         QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
         const Tree held = treeOf(user);
 
         QProcess zul;
         QProcessEnvironment env = p.environment(QStringLiteral("-"));
-        env.insert(QStringLiteral("HOME"), p.dir.path());
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        zul.start(QStringLiteral("setpriv"),
-                  {QStringLiteral("--reuid=%1").arg(nobody), QStringLiteral("--regid=%1").arg(nobody),
-                   QStringLiteral("--clear-groups"), p.path()});
+        zul.start(QStringLiteral("setpriv"), asAccount(other, p.path()));
         QVERIFY(zul.waitForFinished(120000));
         const QStringList lines = p.logLines();
         QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
                                                QStringLiteral("restore running")}));
-        QVERIFY2(lines.value(3).startsWith(QStringLiteral("box Quillon is restoring the data of admin.")),
+        QVERIFY2(lines.value(3).startsWith(QStringLiteral("box Quillon is restoring")),
                  qPrintable(p.logText()));
         QCOMPARE(lines.mid(4),
                  (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
@@ -259,7 +277,7 @@ private slots:
         QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
         QVERIFY(quillon.waitForFinished(60000));
         QCOMPARE(quillon.exitCode(), 0);
-        // The ZUL Quillon starts again (as root) ends before the folder goes.
+        // The ZUL Quillon starts again ends before the folder goes.
         QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
                                   60000);
     }

@@ -115,14 +115,26 @@ CMonitorWidget::CMonitorWidget(QWidget *area, int paneIndex, int titleMode)
 
 void CMonitorWidget::fitTitleBar()
 {
-    // The buttons always show; the fish-eye box, then the proportion box, only while the
-    // bar holds them whole beside the buttons.
+    // The channel's name and the close button always show; the other buttons (the colour
+    // button giving way first) and then the fish-eye and proportion boxes only while the bar
+    // holds them whole beside the name.
     const QHBoxLayout *row = titleLayout();
     const int spacing = std::max(0, row->spacing());
+    const auto widthOf = [spacing](const QWidget *w) {
+        return std::max(w->minimumWidth(), std::min(w->sizeHint().width(), w->maximumWidth())) + spacing;
+    };
     int room = titleBar()->width() - row->contentsMargins().left() - row->contentsMargins().right();
-    const QList<const QWidget *> fixed{m_info, m_record, m_snapshot, m_audio, m_ptz, m_color, m_close};
-    for (const QWidget *w : fixed)
-        room -= std::max(w->minimumWidth(), std::min(w->sizeHint().width(), w->maximumWidth())) + spacing;
+    if (const QLabel *name = titleLabel(); name && !name->text().isEmpty())
+        room -= name->sizeHint().width() + spacing;
+    room -= widthOf(m_info) + widthOf(m_close);
+    const QList<QWidget *> buttons{m_record, m_snapshot, m_audio, m_ptz, m_color};
+    for (const QWidget *b : buttons)
+        room -= widthOf(b);
+    for (auto it = buttons.crbegin(); it != buttons.crend(); ++it) {
+        (*it)->setVisible(room >= 0);
+        if (room < 0)
+            room += widthOf(*it);
+    }
     const auto fits = [&room, spacing](const QComboBox *box) {
         const int needed = box->sizeHint().width() + spacing;
         if (needed > room)
@@ -136,7 +148,8 @@ void CMonitorWidget::fitTitleBar()
 
 bool CMonitorWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == titleBar() && event->type() == QEvent::Resize)
+    // A new channel name asks the bar for a new layout: the boxes give way to it.
+    if (watched == titleBar() && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
         fitTitleBar();
     return CVideoWidget::eventFilter(watched, event);
 }

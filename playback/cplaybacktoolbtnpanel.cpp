@@ -105,7 +105,7 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget *parent)
     box->setFixedSize(400, 52);
     box->setFocusPolicy(Qt::StrongFocus);
     auto *boxLayout = new QHBoxLayout(box);
-    boxLayout->setContentsMargins(0, 2, 0, 2);
+    boxLayout->setContentsMargins(0, 1, 0, 1);
     m_group = new QButtonGroup(this);
     m_group->setExclusive(false);
     const QString skin = skinPath();

@@ -23,6 +23,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionSpinBox>
+#include <QAbstractScrollArea>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTabBar>
@@ -513,6 +516,131 @@ inline QStringList treeArrows(QWidget *window, const QString &where, const QImag
     return faults;
 }
 
+// Whether a widget lies in a scrolled area (a scroll area's or a view's viewport): its
+// ancestors show the part of it scrolled into view by design.
+inline bool scrolled(const QWidget *w, const QWidget *window)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        const auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget());
+        if (area && area->viewport() == p)
+            return true;
+    }
+    return false;
+}
+
+// The part of a widget that its ancestors leave to be seen, in the window's coordinates: each
+// ancestor shows its children inside its own rectangle, a group box inside its frame.
+inline QRect visibleRect(const QWidget *w, const QWidget *window)
+{
+    QRect visible(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        QRect inside = p->rect();
+        if (auto *box = qobject_cast<const QGroupBox *>(p); box && box->isFlat() == false) {
+            // The frame runs along the box's edges below its title.
+            QStyleOptionGroupBox option;
+            option.initFrom(box);
+            option.text = box->title();
+            option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QRect frame =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
+            if (frame.isValid())
+                inside = frame.marginsRemoved(QMargins(1, 0, 1, 1));
+        }
+        visible &= QRect(p->mapTo(window, inside.topLeft()), inside.size());
+        if (p == window)
+            break;
+    }
+    return visible;
+}
+
+// Controls cut off by a parent narrower or lower than they are (a tile reaching out of its
+// group's frame, a button past the window's edge); the contents of scrolled areas are left
+// alone, they show what is scrolled into view.
+inline QStringList clipped(QWidget *window, const QString &where)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(window)) {
+        if (w == window || !isControl(w) || partOfControl(w, window) || scrolled(w, window))
+            continue;
+        // A label's box may reach past its text: only the text must show.
+        auto *label = qobject_cast<QLabel *>(w);
+        const QRect whole = label && label->pixmap().isNull()
+                                ? labelTextRect(label, window)
+                                : QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+        const QRect visible = visibleRect(w, window) & whole;
+        if (visible != whole)
+            faults << QStringLiteral("%1: %2 %3 \"%4\" clipped: %5x%6 of %7x%8 px shown")
+                          .arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                               captionOf(w))
+                          .arg(visible.width())
+                          .arg(visible.height())
+                          .arg(w->width())
+                          .arg(w->height());
+    }
+    return faults;
+}
+
+// Group boxes given less room than their contents need at least: their frame cuts their
+// controls or presses them onto its line (a group of tiles in a window too low for it).
+inline QStringList squeezed(QWidget *window, const QString &where)
+{
+    QStringList faults;
+    for (QWidget *w : shownWidgets(window)) {
+        const QLayout *layout = w->layout();
+        if (!layout || !qobject_cast<QGroupBox *>(w) || scrolled(w, window))
+            continue;
+        const QSize needed = layout->totalMinimumSize();
+        if (w->width() < needed.width() || w->height() < needed.height())
+            faults << QStringLiteral("%1: %2 %3 \"%4\" squeezed: %5x%6 of %7x%8 px")
+                          .arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                               captionOf(w))
+                          .arg(w->width())
+                          .arg(w->height())
+                          .arg(needed.width())
+                          .arg(needed.height());
+    }
+    return faults;
+}
+
+// Spin boxes (dates and times among them) whose step buttons are too small to hold an arrow
+// or show none that can be seen (3:1 inside the button, as a drawing must be).
+inline QStringList spinButtons(QWidget *window, const QString &where, const QImage &image)
+{
+    // The least room an arrow of a step button needs.
+    constexpr QSize kArrowRoom(12, 8);
+    QStringList faults;
+    for (QWidget *w : shownWidgets(window)) {
+        auto *spin = qobject_cast<QAbstractSpinBox *>(w);
+        if (!spin || spin->buttonSymbols() == QAbstractSpinBox::NoButtons || inItemView(spin))
+            continue;
+        QStyleOptionSpinBox option;
+        option.initFrom(spin);
+        option.subControls = QStyle::SC_All;
+        option.buttonSymbols = spin->buttonSymbols();
+        option.frame = spin->hasFrame();
+        for (const QStyle::SubControl button : {QStyle::SC_SpinBoxUp, QStyle::SC_SpinBoxDown}) {
+            const QRect r = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, button, spin);
+            const QString name =
+                QStringLiteral("%1: %2 %3 %4 button")
+                    .arg(where, QString::fromLatin1(spin->metaObject()->className()), spin->objectName(),
+                         button == QStyle::SC_SpinBoxUp ? QStringLiteral("up") : QStringLiteral("down"));
+            if (r.width() < kArrowRoom.width() || r.height() < kArrowRoom.height()) {
+                faults << name
+                              + QStringLiteral(" %1x%2 px, too small for its arrow")
+                                    .arg(r.width())
+                                    .arg(r.height());
+                continue;
+            }
+            const QRect inside =
+                QRect(spin->mapTo(window, r.topLeft()), r.size()).marginsRemoved(QMargins(2, 1, 2, 1));
+            const double c = ContrastCheck::areaContrast(image, QRegion(inside & image.rect()));
+            if (c < ContrastCheck::GraphicContrast)
+                faults << name + QStringLiteral(" arrow %1:1").arg(c, 0, 'f', 2);
+        }
+    }
+    return faults;
+}
+
 // Every fault of the window in its picture (grabbed when none is given).
 inline QStringList check(QWidget *window, const QString &where, QImage image = QImage())
 {
@@ -520,7 +648,8 @@ inline QStringList check(QWidget *window, const QString &where, QImage image = Q
         image = window->grab().toImage();
     return captions(window, where) + lineEdits(window, where) + overlaps(window, where)
            + wordBreaks(window, where) + tabBars(window, where, image) + itemViews(window, where)
-           + checkBoxLabels(window, where) + treeArrows(window, where, image);
+           + checkBoxLabels(window, where) + treeArrows(window, where, image) + clipped(window, where)
+           + squeezed(window, where) + spinButtons(window, where, image);
 }
 
 } // namespace FormCheck

@@ -15,6 +15,8 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -32,6 +34,12 @@ const GroupTitle kGroups[] = {
     {DevFn::ToolGroup, QT_TRANSLATE_NOOP("CDeviceConfigPanel", "System Tool")},
 };
 
+// The four groups fit a window of the program's least height (720): the tiles keep a small
+// room below each group's title and off its frame.
+constexpr int kGroupSpacing = 4;
+constexpr int kRowTop = 4;
+constexpr QMargins kTileMargins(8, 0, 8, 2);
+
 } // namespace
 
 CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent)
@@ -44,9 +52,11 @@ CDeviceConfigPanel::CDeviceConfigPanel(QWidget *parent)
     if (CBoundDevice *bound = CBoundDevice::find(this))
         bound->setAbilities(abilities);
     auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(10);
+    layout->setSpacing(kGroupSpacing);
     for (int i = 0; i < 4; ++i) {
         auto *panel = new CButtonPanel(this);
+        if (QLayout *tiles = panel->findChild<QGroupBox *>()->layout())
+            tiles->setContentsMargins(kTileMargins);
         panel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         panel->setTitle(tr(kGroups[i].title));
         panel->setObjectName(QStringLiteral("FunctionGroup%1").arg(kGroups[i].group));
@@ -80,7 +90,9 @@ int CDeviceConfigPanel::addFunctionButton(int groupId, const QString &text, cons
                          + QStringLiteral("_normal.png"));
     const QSize size = normal.isNull() ? QSize(100, 100) : normal.size();
     m_groupOfFunction.insert(function, groupId);
-    return panel->addButton(text, hoverText, icon, function, size, imageName);
+    const int id = panel->addButton(text, hoverText, icon, function, size, imageName);
+    panel->buttonRow()->setContentsMargins(0, kRowTop, 0, 0);
+    return id;
 }
 
 void CDeviceConfigPanel::setFunctionHidden(int groupId, int function, bool hide)

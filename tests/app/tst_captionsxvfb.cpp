@@ -40,7 +40,8 @@ class TestCaptionsXvfb : public QObject
         }
     }
 
-    // The panes of the live page at n panes: each title bar's boxes whole or given way.
+    // The panes of the live page at n panes, each naming its channel as a playing pane does:
+    // each title bar's name and boxes whole, nothing over the name, the boxes given way.
     void checkPanes(CDisplayWidget *grid, int n)
     {
         grid->setWindowMode(n);
@@ -49,8 +50,17 @@ class TestCaptionsXvfb : public QObject
             auto *pane =
                 qobject_cast<CMonitorWidget *>(grid->videoWnd()->GetWnd(grid->videoWnd()->GetWndHandle(i)));
             QVERIFY(pane);
-            m_faults << FormCheck::captions(pane->titleBar(),
-                                            m_row + QStringLiteral(" %1 panes, pane %2").arg(n).arg(i));
+            pane->setTitleText(QStringLiteral("CAM%1").arg(i % 8 + 1, 2, 10, QLatin1Char('0')));
+            pane->titleBar()->show();
+        }
+        DevicesFixture::settle(50);
+        for (int i = 0; i < n; ++i) {
+            auto *pane =
+                qobject_cast<CMonitorWidget *>(grid->videoWnd()->GetWnd(grid->videoWnd()->GetWndHandle(i)));
+            const QString where = m_row + QStringLiteral(" %1 panes, pane %2").arg(n).arg(i);
+            m_faults << FormCheck::captions(pane->titleBar(), where)
+                     << FormCheck::overlaps(pane->titleBar(), where)
+                     << FormCheck::clipped(pane->titleBar(), where);
         }
         // The first pane's title shown, as a pointer over it shows it.
         grid->videoWnd()->GetWnd(grid->videoWnd()->GetWndHandle(0))->titleBar()->show();

@@ -32,11 +32,13 @@ public:
         registerFunctionPages();
     }
 
-    // A new main window of the size given, shown; false when it is not exposed.
+    // A new main window of the size given, shown; false when it is not exposed. It is placed as
+    // the program places it on a screen of that size: it keeps that size whatever its pages
+    // would need.
     bool open(int width = 1280, int height = 760)
     {
         m_window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        m_window->setGeometry(0, 0, width, height);
+        m_window->placeOnScreen(QRect(0, 0, width, height), QSize(width, height), true);
         m_window->show();
         return QTest::qWaitForWindowExposed(m_window.get(), ZUL_TRY_TIMEOUT);
     }

@@ -290,6 +290,54 @@ QDateTimeEdit {
     padding: 2px;
 }
 
+/* The step buttons of a framed spin box: room for a light arrow each, as a button. */
+QSpinBox::up-button, QDateTimeEdit::up-button,
+QSpinBox::down-button, QDateTimeEdit::down-button {
+    subcontrol-origin: border;
+    width: 16px;
+    background-color: #BoxDialogTitlePartBack;
+    border-left: 1px solid #Border;
+}
+
+QSpinBox::up-button, QDateTimeEdit::up-button {
+    subcontrol-position: top right;
+}
+
+QSpinBox::down-button, QDateTimeEdit::down-button {
+    subcontrol-position: bottom right;
+}
+
+QSpinBox::up-arrow, QDateTimeEdit::up-arrow {
+    image: url(@skinpath/buttons/spin_up.png);
+    width: 9px;
+    height: 5px;
+}
+
+QSpinBox::down-arrow, QDateTimeEdit::down-arrow {
+    image: url(@skinpath/buttons/spin_down.png);
+    width: 9px;
+    height: 5px;
+}
+
+QSpinBox::up-arrow:disabled, QDateTimeEdit::up-arrow:disabled,
+QSpinBox::up-arrow:off, QDateTimeEdit::up-arrow:off {
+    image: url(@skinpath/buttons/spin_up_dis.png);
+}
+
+QSpinBox::down-arrow:disabled, QDateTimeEdit::down-arrow:disabled,
+QSpinBox::down-arrow:off, QDateTimeEdit::down-arrow:off {
+    image: url(@skinpath/buttons/spin_down_dis.png);
+}
+
+/* The frames of the live and playback tool strips: a line, no room for a title (matched by
+   their strip, known when the frame is made, as its margins are set then). */
+CVToolBtnPanel QGroupBox, CPlaybackToolBtnPanel QGroupBox {
+    border: 1px solid #Border;
+    border-radius: 3px;
+    margin: 0px;
+    padding: 0px;
+}
+
 QToolButton#EnableToolButton, QToolButton#NormalFunctionToolButton {
     color: #ButtonText;
     background-color: #BoxDialogTitlePartBack;

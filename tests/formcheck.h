@@ -528,14 +528,22 @@ inline bool scrolled(const QWidget *w, const QWidget *window)
     return false;
 }
 
-// The part of a widget that its ancestors leave to be seen, in the window's coordinates: each
-// ancestor shows its children inside its own rectangle, a group box inside its frame.
-inline QRect visibleRect(const QWidget *w, const QWidget *window)
+// What may cut a control: the frames of the group boxes it lies in, or every parent.
+enum class ClipBy
+{
+    GroupFrames,
+    Parents,
+};
+
+// The part of a widget that its ancestors leave to be seen, in the window's coordinates: a
+// group box shows its children inside its frame, another parent inside its rectangle.
+inline QRect visibleRect(const QWidget *w, const QWidget *window, ClipBy by)
 {
     QRect visible(w->mapTo(window, QPoint(0, 0)), w->size());
     for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
         QRect inside = p->rect();
-        if (auto *box = qobject_cast<const QGroupBox *>(p); box && box->isFlat() == false) {
+        auto *box = qobject_cast<const QGroupBox *>(p);
+        if (box && !box->isFlat()) {
             // The frame runs along the box's edges below its title.
             QStyleOptionGroupBox option;
             option.initFrom(box);
@@ -545,37 +553,39 @@ inline QRect visibleRect(const QWidget *w, const QWidget *window)
                 box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, box);
             if (frame.isValid())
                 inside = frame.marginsRemoved(QMargins(1, 0, 1, 1));
+        } else if (by == ClipBy::GroupFrames) {
+            inside = QRect();
         }
-        visible &= QRect(p->mapTo(window, inside.topLeft()), inside.size());
+        if (inside.isValid())
+            visible &= QRect(p->mapTo(window, inside.topLeft()), inside.size());
         if (p == window)
             break;
     }
     return visible;
 }
 
-// Controls cut off by a parent narrower or lower than they are (a tile reaching out of its
-// group's frame, a button past the window's edge); the contents of scrolled areas are left
-// alone, they show what is scrolled into view.
-inline QStringList clipped(QWidget *window, const QString &where)
+// Controls cut off by a group box's frame (a tile reaching out of its group), or by any parent
+// when asked (a button past the edge of a pane's title bar); the contents of scrolled areas are
+// left alone, they show what is scrolled into view. A label's text is measured, not its box.
+inline QStringList clipped(QWidget *window, const QString &where, ClipBy by = ClipBy::GroupFrames)
 {
     QStringList faults;
     for (QWidget *w : shownWidgets(window)) {
         if (w == window || !isControl(w) || partOfControl(w, window) || scrolled(w, window))
             continue;
-        // A label's box may reach past its text: only the text must show.
         auto *label = qobject_cast<QLabel *>(w);
         const QRect whole = label && label->pixmap().isNull()
                                 ? labelTextRect(label, window)
                                 : QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-        const QRect visible = visibleRect(w, window) & whole;
+        const QRect visible = visibleRect(w, window, by) & whole;
         if (visible != whole)
             faults << QStringLiteral("%1: %2 %3 \"%4\" clipped: %5x%6 of %7x%8 px shown")
                           .arg(where, QString::fromLatin1(w->metaObject()->className()), w->objectName(),
                                captionOf(w))
                           .arg(visible.width())
                           .arg(visible.height())
-                          .arg(w->width())
-                          .arg(w->height());
+                          .arg(whole.width())
+                          .arg(whole.height());
     }
     return faults;
 }

@@ -60,7 +60,7 @@ class TestCaptionsXvfb : public QObject
             const QString where = m_row + QStringLiteral(" %1 panes, pane %2").arg(n).arg(i);
             m_faults << FormCheck::captions(pane->titleBar(), where)
                      << FormCheck::overlaps(pane->titleBar(), where)
-                     << FormCheck::clipped(pane->titleBar(), where);
+                     << FormCheck::clipped(pane->titleBar(), where, FormCheck::ClipBy::Parents);
         }
         // The first pane's title shown, as a pointer over it shows it.
         grid->videoWnd()->GetWnd(grid->videoWnd()->GetWndHandle(0))->titleBar()->show();

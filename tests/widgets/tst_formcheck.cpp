@@ -4,12 +4,17 @@
 // alone what shows whole and the cells of a view that elides in the middle (when their
 // tooltips name them whole); a label under or over another control, a line edit's text or
 // hint wider than its field and a word broken where its language does not break it (a
-// compound parted one letter late, a soft hyphen ending a line without its hyphen).
+// compound parted one letter late, a soft hyphen ending a line without its hyphen); a tile
+// reaching past its group's frame, and spin buttons too narrow for an arrow or showing none.
 #include "tests/formcheck.h"
 
 #include "widgets/cfuntoolbutton.h"
 
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -185,6 +190,76 @@ private slots:
                 tileLabel->setGeometry(10, 120, 200, 60);
             }
         }
+        const QString found = faultsOf(&window).join(QLatin1Char('\n'));
+        if (fault.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        else
+            QVERIFY2(found.contains(fault), qPrintable(found));
+    }
+
+    // A group box whose frame holds its tile whole, or is too low for it: the tile reaches
+    // past the frame and the box is lower than its contents.
+    void groupFrames_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("room for the tile") << 160 << QStringList();
+        QTest::newRow("too low") << 90
+                                 << QStringList{"QToolButton tile \"\" clipped",
+                                                "QGroupBox box \"Allgemeine Einstellungen\" squeezed"};
+    }
+
+    void groupFrames()
+    {
+        QFETCH(int, height);
+        QFETCH(QStringList, faults);
+        QWidget window;
+        window.resize(400, 200);
+        auto *box = new QGroupBox(QStringLiteral("Allgemeine Einstellungen"), &window);
+        box->setObjectName(QStringLiteral("box"));
+        auto *row = new QHBoxLayout(box);
+        auto *tile = new QToolButton(box);
+        tile->setObjectName(QStringLiteral("tile"));
+        tile->setFixedSize(100, 100);
+        row->addWidget(tile);
+        box->setGeometry(10, 10, 300, height);
+        const QString found = faultsOf(&window).join(QLatin1Char('\n'));
+        if (faults.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        for (const QString &fault : std::as_const(faults))
+            QVERIFY2(found.contains(fault), qPrintable(found));
+    }
+
+    // A spin box's step buttons with room for a drawn arrow, too narrow for one, or without
+    // an arrow that can be seen.
+    void spinButtons_data()
+    {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<QString>("fault");
+        const QString frame =
+            QStringLiteral("QDateTimeEdit{background:#1A2330;color:#ffffff;border:1px solid #3A4A5E;}");
+        QTest::newRow("arrows shown") << QString() << QString();
+        QTest::newRow("slivers") << frame
+                                        + QStringLiteral(
+                                            "QDateTimeEdit::up-button,QDateTimeEdit::down-button{width:4px;}")
+                                 << "button 4x";
+        QTest::newRow("no arrows")
+            << frame
+                   + QStringLiteral("QDateTimeEdit::up-button,QDateTimeEdit::down-button{width:16px;"
+                                    "background:#1A2330;border:none;}"
+                                    "QDateTimeEdit::up-arrow,QDateTimeEdit::down-arrow{image:none;}")
+            << "button arrow";
+    }
+
+    void spinButtons()
+    {
+        QFETCH(QString, styleSheet);
+        QFETCH(QString, fault);
+        QWidget window;
+        window.setStyleSheet(styleSheet);
+        window.resize(300, 80);
+        auto *edit = new QDateTimeEdit(QDateTime(QDate(2026, 11, 14), QTime(0, 0)), &window);
+        edit->setGeometry(10, 10, 220, 26);
         const QString found = faultsOf(&window).join(QLatin1Char('\n'));
         if (fault.isEmpty())
             QVERIFY2(found.isEmpty(), qPrintable(found));

@@ -37,15 +37,14 @@ CVToolBtnPanel::CVToolBtnPanel(const int *paneCounts, int count, QWidget *parent
     : QWidget(parent)
 {
     auto *main = new QHBoxLayout(this);
-    // The strip is 50 pixels high: its groups hold their buttons whole inside their frames.
-    main->setContentsMargins(0, 3, 0, 3);
+    main->setContentsMargins(0, 5, 0, 5);
 
     auto *splitBox = new QGroupBox(this);
     splitBox->setObjectName(QStringLiteral("VToolBtnPanelGroup"));
     splitBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *splitLayout = new QHBoxLayout(splitBox);
     splitLayout->setSpacing(10);
-    splitLayout->setContentsMargins(0, 2, 0, 2);
+    splitLayout->setContentsMargins(0, 4, 0, 4);
     splitLayout->addWidget(spacerFrame(splitBox));
     auto *splitGroup = new QButtonGroup(this);
     for (int i = 0; paneCounts && i < count; ++i) {
@@ -67,7 +66,7 @@ CVToolBtnPanel::CVToolBtnPanel(const int *paneCounts, int count, QWidget *parent
         functionBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         auto *functionLayout = new QHBoxLayout(functionBox);
         functionLayout->setSpacing(10);
-        functionLayout->setContentsMargins(20, 2, 20, 2);
+        functionLayout->setContentsMargins(20, 4, 20, 4);
         auto *functionGroup = new QButtonGroup(this);
         const struct
         {

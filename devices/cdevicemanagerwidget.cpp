@@ -166,6 +166,9 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent)
     connect(m_dimenCodeGroup, &QButtonGroup::idClicked, this, &CDeviceManagerWidget::onShowDimenCode);
     connect(m_refreshGroup, &QButtonGroup::idClicked, this, &CDeviceManagerWidget::onRefreshDeviceStatusInfo);
     connect(addedModel(), &QStandardItemModel::rowsInserted, this, &CDeviceManagerWidget::onDeviceRowAdded);
+    // A new or changed address gets its room.
+    connect(addedModel(), &QStandardItemModel::rowsInserted, this, &CDeviceManagerWidget::fitAddedColumns);
+    connect(addedModel(), &QStandardItemModel::dataChanged, this, &CDeviceManagerWidget::fitAddedColumns);
 
     // 8. Delegates.
     m_groupDelegate = new CItemCBGroupDelegate(this);
@@ -278,8 +281,10 @@ void CDeviceManagerWidget::setUpAddedTable()
     for (int c = 5; c <= 10; ++c)
         table->setColumnWidth(c, 100);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Names, cloud ids and addresses differ at their end: a cell too narrow loses its middle.
+    // Names, cloud ids and versions differ at their end: a cell too narrow loses its middle,
+    // on one line. Addresses always get their room (fitAddedColumns).
     table->setTextElideMode(Qt::ElideMiddle);
+    table->setWordWrap(false);
     table->setObjectName(QStringLiteral("AddedDeviceTable"));
     m_selectAllAdded = addCornerBox(table, QMargins(4, 5, 5, 5), QPoint(0, 0));
     connect(m_selectAllAdded, &QCheckBox::stateChanged, this, &CDeviceManagerWidget::onSelectAllExistDevices);
@@ -476,8 +481,10 @@ void CDeviceManagerWidget::fitAddedColumns()
 {
     // Added table, in 28ths of its width: the name, the group and the connection status
     // get the room a serial number, a group name and a refusal need. A heading wider than
-    // its share takes the room it lacks from the version column.
+    // its share, and an address wider than its column, take the room they lack from the
+    // version column.
     static const int kAddedShares[] = {0, 4, 3, 3, 3, 3, 3, 2, 2, 2, 3};
+    constexpr int kAddressColumn = 3;
     constexpr int kVersionColumn = 4;
     CLoadingTableView *added = m_ui->ExistingDevices;
     const int u = added->width() - 25;
@@ -486,6 +493,9 @@ void CDeviceManagerWidget::fitAddedColumns()
     for (int c = 1; c <= 10; ++c) {
         const int share = kAddedShares[c] * u / 28 - (c == 10 ? 20 : 0);
         widths[c] = headingWidth(added->horizontalHeader(), c, share);
+        if (c == kAddressColumn)
+            widths[c] =
+                std::max(widths[c], static_cast<const QAbstractItemView *>(added)->sizeHintForColumn(c));
         lacking += widths[c] - share;
     }
     widths[kVersionColumn] =

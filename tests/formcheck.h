@@ -377,7 +377,8 @@ inline QModelIndexList shownRows(const QAbstractItemView *view)
 }
 
 // Column headings and cells of the tables and trees narrower than their text. The cells of a
-// view that elides in the middle show both ends of their texts by design and are not measured.
+// view that elides in the middle show both ends of their texts by design and name themselves
+// whole in their tooltips; a cell without words (an address, a time) is measured all the same.
 inline QStringList itemViews(QWidget *window, const QString &where)
 {
     QStringList faults;
@@ -418,7 +419,17 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                     continue;
                 const int shown = view->visualRect(index).width();
                 const int needed = view->sizeHintForIndex(index).width();
-                if (middle && needed > shown
+                // An address, a time or a number is read whole: its middle is never left out.
+                const QString text = index.data(Qt::DisplayRole).toString();
+                const bool words =
+                    std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+                if (middle && !words && needed > shown)
+                    faults << QStringLiteral(
+                                  "%1 cell \"%2\" shortened, it has no words to spare: %3 of %4 px")
+                                  .arg(name, text.left(40))
+                                  .arg(shown)
+                                  .arg(needed);
+                if (middle && words && needed > shown
                     && index.data(Qt::ToolTipRole).toString() != index.data(Qt::DisplayRole).toString())
                     faults << QStringLiteral("%1 cell \"%2\" shortened without its tooltip: %3 of %4 px")
                                   .arg(name, index.data(Qt::DisplayRole).toString().left(40))

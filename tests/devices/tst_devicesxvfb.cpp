@@ -132,6 +132,14 @@ private slots:
 
         const QImage shot(shoot(QStringLiteral("devices_manager.png")));
         QVERIFY(!shot.isNull());
+
+        // In the window of the first start's size every address reads whole.
+        window->placeOnScreen(QRect(0, 0, 1080, 720), QSize(1080, 720), true);
+        DevicesFixture::settle(200);
+        const QImage small(shoot(QStringLiteral("devices_manager_1080x720.png")));
+        QCOMPARE(small.size(), QSize(1080, 720));
+        const QStringList faults = FormCheck::check(window.get(), QStringLiteral("1080x720"), small);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // The IP error of Add Device lies over none of its inputs and takes no click or key: a

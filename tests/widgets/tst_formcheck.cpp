@@ -280,9 +280,19 @@ private slots:
         table.setTextElideMode(Qt::ElideMiddle);
         table.resize(300, 200);
         table.setColumnWidth(0, 120);
+        // An address loses no digits, tooltip or not.
+        auto *address = new QStandardItem(QStringLiteral("192.0.2.10:34567"));
+        address->setToolTip(address->text());
+        model.appendRow(address);
+        table.setColumnWidth(0, 80);
         const QString found = faultsOf(&table).join(QLatin1Char('\n'));
         QCOMPARE(int(found.count(QLatin1String("shortened without its tooltip"))), 1);
         QVERIFY2(found.contains(QLatin1String("second floor, west")), qPrintable(found));
+        QVERIFY2(found.contains(QLatin1String("\"192.0.2.10:34567\" shortened, it has no words")),
+                 qPrintable(found));
+        table.setColumnWidth(0, 140);
+        QVERIFY2(!faultsOf(&table).join(QLatin1Char('\n')).contains(QLatin1String("192.0.2.10")),
+                 qPrintable(found));
     }
 };
 

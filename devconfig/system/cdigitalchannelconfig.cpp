@@ -7,6 +7,7 @@
 #include "devconfig/system/cremotechanneldlg.h"
 #include "devconfig/system/remotefields.h"
 #include "ui_cdigitalchannelconfig.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QDebug>
@@ -61,11 +62,14 @@ CDigitalChannelConfig::CDigitalChannelConfig(QWidget *parent)
         {tr("No."), tr("Config Name"), tr("Device Type"), tr("IP Address"), tr("Remote Channel")});
     QTableView *table = ui->tableViewNetConfigList;
     table->setModel(m_model);
-    int column = 0;
-    for (int width : {70, 100, 100, 100, 100})
-        table->setColumnWidth(column++, width);
     table->horizontalHeader()->setStretchLastSection(true);
     table->horizontalHeader()->setSortIndicatorShown(true);
+    // Each heading whole: a column is as wide as its heading needs where that is more.
+    int column = 0;
+    for (int width : {70, 100, 100, 100, 100}) {
+        table->setColumnWidth(column, headingWidth(table->horizontalHeader(), column, width));
+        ++column;
+    }
     table->verticalHeader()->hide();
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);

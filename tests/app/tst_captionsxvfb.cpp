@@ -204,6 +204,14 @@ private slots:
         check(window.get(), QStringLiteral("panel channel 1"), QStringLiteral("panelchannel"));
         checkConfigPages(screen, QStringLiteral("channel 1"));
 
+        // A recorder of digital channels: its digital channel page's headings.
+        const long nvr = DevicesFixture::addByAddress(QStringLiteral("192.0.2.20"),
+                                                      QStringLiteral("Yard NVR"), QStringLiteral("sim1234"));
+        screen = window.openScreen(nvr);
+        QVERIFY(screen);
+        DevConfigFixture::open(screen, DevFn::DigitalChannel);
+        check(window.get(), QStringLiteral("NVR CDigitalChannelConfig"), QStringLiteral("digital"));
+
         for (const QString &fault : std::as_const(m_faults))
             qWarning("%s", qPrintable(fault));
         QVERIFY2(m_faults.isEmpty(),

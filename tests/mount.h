@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 #include <QtTest>
 
 #include <unistd.h>
@@ -48,7 +49,19 @@ struct Mount
         mounted = run({QStringLiteral("--bind"), file, file});
         return mounted;
     }
-    bool remount(const QString &options) { return run({QStringLiteral("-o"), options, path}); }
+    // A remount read-only is refused while a file is open for writing through the mount (a
+    // program under test appending a line at that moment): tried again while that is the cause.
+    bool remount(const QString &options)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (run({QStringLiteral("-o"), options, path}))
+                return true;
+            if (!failure.contains("busy"))
+                return false;
+            QThread::yieldCurrentThread();
+        }
+        return false;
+    }
     // Writes file until its file system is full.
     static bool fill(const QString &file)
     {

@@ -524,12 +524,12 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
     QCOMPARE(PYX_Client_UnInit(), 1);
     qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
     if (!running)
-        QVERIFY(block());
+        QVERIFY2(block(), Mount::failure.constData());
     PyxRecorder::instance().clear();
     QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
     PYXSim_SetTimeScale(0);
     if (running) {
-        QVERIFY(block());
+        QVERIFY2(block(), Mount::failure.constData());
         QVERIFY(PYX_Client_AddGroup("Floor 2") > 0);
     }
     QVERIFY(PYXSim_WaitForEvent(7, 1, -1, 10000) > 0);

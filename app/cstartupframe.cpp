@@ -154,7 +154,7 @@ void setUpApplication(QApplication &app, const QString &programFolder, QTranslat
         return CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language + suffix);
     };
     (void)CBoundedFile::loadTranslator(translator, catalogue(QStringLiteral(".qm")));
-    (void)CBoundedFile::loadTranslator(qtTranslator, catalogue(QStringLiteral("_Qt.qm")));
+    (void)CLanguage::loadQtCatalogue(qtTranslator, programFolder, language);
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::installTranslator(&qtTranslator);
     // Dates, times and numbers in the language's form.

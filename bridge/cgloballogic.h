@@ -101,6 +101,10 @@ public:
     int searchWifiDevices(long deviceId, int channel, char *buffer);
     int testIP(const char *address);
     int enableAutoModDeviceIP(bool on);
+    // The user's automatic address change: stored in that user's settings and passed to
+    // the library at once, so the setting, its box and the library agree. False when the
+    // settings file was not written (kept by the thread's CSaveCheck).
+    bool storeAutoModifyIP(const QString &userName, bool on);
     int setAutoModifyIP(bool on);
     int getOemDeviceStatusInfo(long deviceId);
     int getDeviceStatusBlock(long deviceId, void *out, int size, int clear);
@@ -303,6 +307,7 @@ signals:
     void updateGetAutoGetAddressInfo(long deviceId, int result);
     void updateModifyDeviceIPResult(long deviceId, int result);
     void updateModifyDeviceIPResultOnTableView(long deviceId, int result);
+    void autoModifyIPChanged(bool on);
     void notifyClearLogResult(long deviceId, int result);
 
     // Live streams.

@@ -3,6 +3,10 @@
 
 #include "recordhelpers.h"
 
+#include "core/capppaths.h"
+#include "core/cinifile.h"
+#include "core/cmainini.h"
+
 #include <cstring>
 #include <vector>
 
@@ -153,6 +157,16 @@ int CGlobalLogic::testIP(const char *address)
 int CGlobalLogic::enableAutoModDeviceIP(bool on)
 {
     return PYX_Client_EnableAutoModDeviceIP(on ? 1 : 0);
+}
+
+bool CGlobalLogic::storeAutoModifyIP(const QString &userName, bool on)
+{
+    enableAutoModDeviceIP(on);
+    emit autoModifyIPChanged(on);
+    CAppPaths::makePrivateFolder(CMainIni::userFolder(userName));
+    CIniFile settings(CMainIni::userConfigFilePath(userName));
+    settings.setValue(QStringLiteral("System/automodifyip"), on);
+    return settings.sync();
 }
 
 int CGlobalLogic::setAutoModifyIP(bool on)

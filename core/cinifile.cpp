@@ -3,6 +3,7 @@
 #include "capppaths.h"
 #include "cboundedfile.h"
 #include "csavecheck.h"
+#include "platform/cregularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -103,15 +104,21 @@ QString CIniFile::readFault(const QString &path)
     };
     int error = 0;
     QString where;
+    QString reason;
     if (::stat(name.constData(), &st) == 0) {
-        if (!S_ISREG(st.st_mode))
-            return QString();
-        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::close(fd);
-            return QString();
+        // A folder, pipe, socket or device in its place is never opened (nothing waits on it).
+        if (!S_ISREG(st.st_mode)) {
+            reason =
+                QCoreApplication::translate("CIniFile", "%1, not a regular file")
+                    .arg(QCoreApplication::translate("CRegularFile", CRegularFile::typeName(st.st_mode)));
+        } else {
+            const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                return QString();
+            }
+            error = errno;
         }
-        error = errno;
     } else {
         error = errno;
         if (error == ENOENT || error == ENOTDIR)
@@ -120,7 +127,8 @@ QString CIniFile::readFault(const QString &path)
         if (where.isEmpty())
             return QString();
     }
-    const QString reason = QString::fromLocal8Bit(std::strerror(error));
+    if (reason.isEmpty())
+        reason = QString::fromLocal8Bit(std::strerror(error));
     const QString owner = userName(st.st_uid);
     const QString runsAs = userName(::geteuid());
     const QString detail =

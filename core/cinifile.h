@@ -26,9 +26,10 @@ public:
     // path: the file; its folders and name are matched without regard to case.
     explicit CIniFile(const QString &path);
     // The operator's message when the settings file at path is there but cannot be read:
-    // the system's reason, the owner and mode of what stops the program (the file, or a
-    // folder on its way it may not enter) and the user it runs as, on lines of their own.
-    // Empty when the file is absent, readable or no regular file (refused on its own).
+    // the system's reason (or what lies in its place: a folder, a pipe...), the owner and
+    // mode of what stops the program (the file, or a folder on its way it may not enter)
+    // and the user it runs as, on lines of their own. Empty when the file is absent or
+    // readable. Nothing is opened that is no regular file.
     static QString readFault(const QString &path);
     ~CIniFile();
     CIniFile(const CIniFile &) = delete;

@@ -1,10 +1,28 @@
 #include "clanguage.h"
 
 #include "capppaths.h"
+#include "cboundedfile.h"
 #include "platform/cregularfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// The locale of Qt's catalogue of each shipped language.
+struct QtCatalogue
+{
+    const char *language;
+    const char *locale;
+};
+constexpr QtCatalogue kQtCatalogues[] = {
+    {"German", "de"},
+    {"SimpChinese", "zh_CN"},
+};
+
+} // namespace
 
 QString CLanguage::english()
 {
@@ -21,6 +39,29 @@ QString CLanguage::shown(const QString &stored, const QString &programFolder)
     const QString file =
         CAppPaths::resolve(programFolder, QStringLiteral("translations/") + stored + QStringLiteral(".qm"));
     return CRegularFile::absentOrRegular(file) && QFileInfo(file).isFile() ? stored : english();
+}
+
+bool CLanguage::loadQtCatalogue(QTranslator &translator, const QString &programFolder,
+                                const QString &language)
+{
+    if (language.isEmpty() || CAppPaths::safeName(language) != language)
+        return false;
+    if (CBoundedFile::loadTranslator(
+            translator, CAppPaths::resolve(programFolder, QStringLiteral("translations/") + language
+                                                              + QStringLiteral("_Qt.qm"))))
+        return true;
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QtCatalogue &c : kQtCatalogues) {
+        if (language != QLatin1String(c.language))
+            continue;
+        // zh_CN, else zh.
+        const QString locale = QLatin1String(c.locale);
+        for (const QString &name : {locale, locale.section(QLatin1Char('_'), 0, 0)})
+            if (CBoundedFile::loadTranslator(translator, qtFolder + QStringLiteral("/qtbase_") + name
+                                                             + QStringLiteral(".qm")))
+                return true;
+    }
+    return false;
 }
 
 QLocale CLanguage::numberLocale()

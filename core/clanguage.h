@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+class QTranslator;
+
 // The language the program shows. The stored setting may name a language no translation
 // is shipped for (the system locale's name, such as "C" or "en_US", is its default): the
 // program then shows English, its texts' own language, and keeps the setting as it is.
@@ -22,6 +24,12 @@ public:
     // stored when programFolder holds its translation (translations/<stored>.qm) or it
     // is English; English otherwise.
     static QString shown(const QString &stored, const QString &programFolder);
+
+    // Loads Qt's own catalogue of language (the texts of Qt's dialogs and buttons): the
+    // program folder's translations/<language>_Qt.qm, else the qtbase catalogue of the
+    // language's locale that Qt was installed with. False when neither loads.
+    static bool loadQtCatalogue(QTranslator &translator, const QString &programFolder,
+                                const QString &language);
 
     // The locale whose numbers go with the installed catalogue (English's without one),
     // with no group separators, written or read.

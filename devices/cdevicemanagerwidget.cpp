@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QStandardItemModel>
 
@@ -189,6 +190,12 @@ CDeviceManagerWidget::CDeviceManagerWidget(QWidget *parent)
             &CDeviceManagerWidget::onCloseEditDeviceName);
     connect(m_ui->checkBoxAutoModIP, &QCheckBox::stateChanged, this,
             &CDeviceManagerWidget::onEnableAutoModDeviceIP);
+    // A change made elsewhere (the first-start wizard) shows in the box without being stored again.
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::autoModifyIPChanged, m_ui->checkBoxAutoModIP,
+            [box = m_ui->checkBoxAutoModIP](bool on) {
+                const QSignalBlocker quiet(box);
+                box->setChecked(on);
+            });
     connect(m_ui->checkBoxShowAddedDevices, &QCheckBox::stateChanged, this,
             &CDeviceManagerWidget::onEnableSearchShowAddedDevices);
     CSearchDeviceThread *search = CFuncWidgetManager::Instance()->searchDeviceThread();
@@ -429,11 +436,8 @@ void CDeviceManagerWidget::onIPSaved(int row, const QString &ip, int port, const
 
 void CDeviceManagerWidget::onEnableAutoModDeviceIP(int state)
 {
-    CGlobalLogic::Instance()->enableAutoModDeviceIP(state != 0);
     CSaveCheck saves;
-    CIniFile settings(userSettingsPath());
-    settings.setValue(QStringLiteral("System/automodifyip"), state != 0);
-    settings.sync();
+    CGlobalLogic::Instance()->storeAutoModifyIP(devicehelpers::fieldText(loggedInUser().name), state != 0);
     if (!saves.ok())
         FancyMessageBox::showMessage(saves.message());
 }

@@ -11,14 +11,15 @@
 #include "mainwindow/cmainviewhost.h"
 #include "mainwindow/cmaintab.h"
 #include "mainwindow/functionid.h"
+#include "platform/cfolderopener.h"
 #include "widgets/captionfit.h"
 #include "widgets/cbuttonpanel.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFrame>
@@ -30,7 +31,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <QToolButton>
-#include <QUrl>
 
 #include <cstring>
 
@@ -460,7 +460,9 @@ void CMainTabBar::onHelp()
 {
     const QString file =
         CAppPaths::programFolder() + QLatin1Char('/') + tr("ZUL help document") + QStringLiteral(".pdf");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    QString message;
+    if (!CFolderOpener::openFile(file, &message))
+        FancyMessageBox::showMessage(message);
 }
 
 void CMainTabBar::onUpdate()

@@ -2,8 +2,6 @@
 
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
-#include "core/capppaths.h"
-#include "core/cinifile.h"
 #include "core/cmainini.h"
 #include "mainwindow/cwaitingwidget.h"
 #include "mainwindow/functionid.h"
@@ -126,11 +124,7 @@ void CWizardDlg::onNext()
             std::memset(&user, 0, sizeof user);
             CGlobalLogic::Instance()->getLoginedUser(&user);
             user.name[sizeof user.name - 1] = '\0';
-            const QString name = QString::fromLocal8Bit(user.name);
-            CAppPaths::makePrivateFolder(CMainIni::userFolder(name));
-            CIniFile settings(CMainIni::userConfigFilePath(name));
-            settings.setValue(QStringLiteral("System/automodifyip"), true);
-            settings.sync();
+            CGlobalLogic::Instance()->storeAutoModifyIP(QString::fromLocal8Bit(user.name), true);
 
             hide();
             m_waiting->start();

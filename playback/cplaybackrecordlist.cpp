@@ -357,7 +357,7 @@ void CPlaybackRecordList::showLocalFile(const QString &path)
         FancyMessageBox::showMessage(tr("The file %1 does not exist").arg(path));
         return;
     }
-    CFolderOpener::openFolder(QFileInfo(file.canonicalFilePath()).absolutePath());
+    showFolderOf(file.canonicalFilePath());
 }
 
 void CPlaybackRecordList::showDownloadedFile(const QString &path)
@@ -373,7 +373,14 @@ void CPlaybackRecordList::showDownloadedFile(const QString &path)
         FancyMessageBox::showMessage(tr("The file %1 is outside the download folder").arg(path));
         return;
     }
-    CFolderOpener::openFolder(QFileInfo(canonical).absolutePath());
+    showFolderOf(canonical);
+}
+
+void CPlaybackRecordList::showFolderOf(const QString &file)
+{
+    QString message;
+    if (!CFolderOpener::openFolder(QFileInfo(file).absolutePath(), &message))
+        FancyMessageBox::showMessage(message);
 }
 
 void CPlaybackRecordList::onOpenFile(int row)

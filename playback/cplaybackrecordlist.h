@@ -141,6 +141,8 @@ private:
     // Opens the folder of a local file, or of a file inside the download folder.
     void showLocalFile(const QString &path);
     void showDownloadedFile(const QString &path);
+    // Shows the folder of a file in the file manager; the toast tells when it cannot.
+    static void showFolderOf(const QString &file);
 
     QStandardItemModel *m_model = nullptr;
     // The widest length cell since the list was last emptied.

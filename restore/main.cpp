@@ -3,6 +3,7 @@
 #include "core/capppaths.h"
 #include "core/cboundedfile.h"
 #include "core/cinifile.h"
+#include "core/clanguage.h"
 #include "core/corelog.h"
 #include "platform/csessionstatus.h"
 #include "platform/cx11display.h"
@@ -29,6 +30,9 @@ int main(int argc, char *argv[])
                                         CAppPaths::resolve(folder, QStringLiteral("translations/Mordane/")
                                                                        + language + QStringLiteral(".qm"))))
         QCoreApplication::installTranslator(&translator);
+    QTranslator qtTranslator; // Qt's own texts (dialogs, standard buttons)
+    if (CLanguage::loadQtCatalogue(qtTranslator, folder, language))
+        QCoreApplication::installTranslator(&qtTranslator);
 
     Quillon window;
     window.show();

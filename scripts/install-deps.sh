@@ -6,7 +6,7 @@ qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-t
 qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite
 mount
 libtinyxml-dev libqrencode-dev libxcb1-dev libssl-dev libsqlite3-dev libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
-zbar-tools ffmpeg sqlite3 xvfb xauth jwm openbox xcompmgr x11-apps x11-utils xdotool fonts-wqy-microhei clang-format clang libclang-rt-14-dev"
+zbar-tools ffmpeg sqlite3 xdg-utils xvfb xauth jwm openbox xcompmgr x11-apps x11-utils xdotool fonts-wqy-microhei clang-format clang libclang-rt-14-dev"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -4125,6 +4125,33 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
     </message>
 </context>
 <context>
+    <name>CFolderOpener</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 could not be started</source>
+        <translation>%1 konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>the program %1 is not installed</source>
+        <translation>das Programm %1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2)</source>
+        <translation>%1 konnte nicht gestartet werden (%2)</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened: %2.</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -4349,6 +4376,10 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
     <message>
         <source>The program goes on with its default settings and saves none there.</source>
         <translation>Das Programm arbeitet mit den Standardeinstellungen weiter und speichert dort keine.</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1, keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

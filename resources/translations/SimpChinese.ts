@@ -4124,6 +4124,33 @@ Map pictures are neither read nor saved through it: put a folder in its place.</
     </message>
 </context>
 <context>
+    <name>CFolderOpener</name>
+    <message>
+        <source>it does not exist</source>
+        <translation>它不存在</translation>
+    </message>
+    <message>
+        <source>%1 could not be started</source>
+        <translation>无法启动 %1</translation>
+    </message>
+    <message>
+        <source>the program %1 is not installed</source>
+        <translation>未安装程序 %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be started (%2)</source>
+        <translation>无法启动 %1（%2）</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be opened: %2.</source>
+        <translation>无法打开文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened: %2.</source>
+        <translation>无法打开文件 %1：%2。</translation>
+    </message>
+</context>
+<context>
     <name>CFuncWidgetManager</name>
     <message>
         <source>Hide alarm tip</source>
@@ -4348,6 +4375,10 @@ Map pictures are neither read nor saved through it: put a folder in its place.</
     <message>
         <source>The program goes on with its default settings and saves none there.</source>
         <translation>程序将以默认设置继续运行，且不会向该文件保存任何设置。</translation>
+    </message>
+    <message>
+        <source>%1, not a regular file</source>
+        <translation>%1，不是普通文件</translation>
     </message>
 </context>
 <context>

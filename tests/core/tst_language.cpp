@@ -4,7 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 // The shown language: the stored one when its translation is shipped, English otherwise.
@@ -48,6 +50,51 @@ private slots:
                         .open(QIODevice::WriteOnly));
         QVERIFY(QFile(program.filePath(QStringLiteral("German.qm"))).open(QIODevice::WriteOnly));
         QCOMPARE(CLanguage::shown(stored, program.path()), shown);
+    }
+
+    // Qt's own texts (its dialogs' buttons and file columns) in the shown language: from
+    // the program folder's copy of Qt's catalogue, else from the one Qt was installed with.
+    void qtCatalogue_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("copied"); // Qt catalogue copied as translations/<language>_Qt.qm
+        QTest::addColumn<QString>("cancel"); // the Cancel button's text
+        QTest::addColumn<QString>("type");   // the file column's heading
+        QTest::newRow("German from Qt") << "German" << QString() << "Abbrechen"
+                                        << "Typ";
+        QTest::newRow("Chinese from Qt") << "SimpChinese" << QString() << "取消"
+                                         << "类型";
+        QTest::newRow("the program folder's copy first") << "German"
+                                                         << "zh_CN"
+                                                         << "取消"
+                                                         << "类型";
+        QTest::newRow("English") << "English" << QString() << "Cancel"
+                                 << "Type";
+        QTest::newRow("a path") << "../German" << QString() << "Cancel"
+                                << "Type";
+    }
+
+    void qtCatalogue()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, copied);
+        QFETCH(QString, cancel);
+        QFETCH(QString, type);
+        QTemporaryDir program;
+        QVERIFY(QDir().mkpath(program.filePath(QStringLiteral("translations"))));
+        const QString qt = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!copied.isEmpty())
+            QVERIFY(QFile::copy(
+                qt + QStringLiteral("/qtbase_") + copied + QStringLiteral(".qm"),
+                program.filePath(QStringLiteral("translations/") + language + QStringLiteral("_Qt.qm"))));
+        QTranslator translator;
+        QCOMPARE(CLanguage::loadQtCatalogue(translator, program.path(), language), cancel != "Cancel");
+        QCoreApplication::installTranslator(&translator);
+        const QString shownCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        const QString shownType = QCoreApplication::translate("QFileSystemModel", "Type");
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(shownCancel, cancel);
+        QCOMPARE(shownType, type);
     }
 
     // The program's locale follows the installed catalogue: its dates, times and decimal

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 
 #include <memory>
@@ -236,6 +237,50 @@ private slots:
                      QStringLiteral("02:5A:55:00:00:10"));
             button(dialog, QStringLiteral("Cancel"))->click();
         });
+    }
+
+    // The wizard's "Yes" turns the automatic change on for the library at once, not at the
+    // next start: a device it added follows its new address and comes back online.
+    void changeAfterTheWizardsYesMovesTheDevice()
+    {
+        QFile::remove(CMainIni::userConfigFilePath(QStringLiteral("admin")));
+        CGlobalLogic::Instance()->enableAutoModDeviceIP(false);
+        CMainIni::setGuiWizardWaitTime(1);
+        openPage();
+        search();
+        auto *box = page->findChild<QCheckBox *>(QStringLiteral("checkBoxAutoModIP"));
+        QVERIFY(!box->isChecked());
+        {
+            CWizardDlg wizard;
+            wizard.show();
+            wizard.radioButtonAutoAdd->setChecked(true);
+            BoxAnswerer yes(0);
+            wizard.onNext();
+            QCOMPARE(yes.answered, 1);
+        }
+        // The page that was open shows the change, and one built now reads it.
+        QVERIFY(box->isChecked());
+        openPage();
+        QVERIFY(page->findChild<QCheckBox *>(QStringLiteral("checkBoxAutoModIP"))->isChecked());
+        DevicesFixture::settle(300);
+        DevicesFixture::search(DevicesFixture::buttonByText(page.get(), QStringLiteral("IPV4 Search")));
+        PYX_DeviceInfo lobby;
+        QVERIFY(CGlobalLogic::Instance()->getDeviceByID("5A1D000000000010_02:5A:55:00:00:10", &lobby) > 0);
+        withIpDialog(lobby.deviceId, [&](QWidget *dialog) {
+            ipEdit(dialog, "lineEditIPAddress")->setText(QStringLiteral("192.0.2.101"));
+            button(dialog, QStringLiteral("Modify"))->click();
+            DevicesFixture::settle(500);
+            QCOMPARE(DevicesFixture::toastText(), QStringLiteral("Modify device's IP success!"));
+        });
+        DevicesFixture::settle(300);
+        DevicesFixture::settle(300);
+        PYX_DeviceInfo device;
+        CGlobalLogic::Instance()->getDeviceInfo(lobby.deviceId, &device);
+        QCOMPARE(QString::fromLatin1(device.address), QStringLiteral("192.0.2.101"));
+        QCOMPARE(device.connState, 1);
+        const int row = DevicesFixture::rowOf(DeviceList, IdRole, qlonglong(lobby.deviceId));
+        QCOMPARE(DevicesFixture::model(DeviceList)->item(row, 0)->data(AddressRole).toString(),
+                 QStringLiteral("192.0.2.101"));
     }
 
     void devicesThatCannotChangeTheirAddress()

@@ -11,6 +11,7 @@
 
 #include <csignal>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -342,6 +343,55 @@ private slots:
         QFile f(target);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
+    }
+
+    void settingsThatAreNoFileAreTold_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("pipe"); // a pipe in the file's place, else a folder
+        QTest::addColumn<QString>("kind");
+        const QString user = QStringLiteral("data/users/admin/config.ini");
+        QTest::newRow("program settings, a folder") << "config.ini" << false << "a folder";
+        QTest::newRow("program settings, a pipe") << "config.ini" << true << "a pipe";
+        QTest::newRow("user settings, a folder") << user << false << "a folder";
+        QTest::newRow("user settings, a pipe") << user << true << "a pipe";
+    }
+
+    // A folder or pipe where a settings file lies: the operator is told at the start which
+    // file and what is in its place, on the screen as for a file that cannot be read; the
+    // pipe is never waited on and both are left as they were.
+    void settingsThatAreNoFileAreTold()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, pipe);
+        QFETCH(QString, kind);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        if (file != QLatin1String("config.ini"))
+            QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
+        const QString target = p.folder(file);
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        QFile::remove(target);
+        const QByteArray name = QFile::encodeName(target);
+        QCOMPARE(pipe ? ::mkfifo(name.constData(), 0600) : ::mkdir(name.constData(), 0700), 0);
+        QCOMPARE(::chmod(name.constData(), 0700), 0);
+
+        QByteArray errors;
+        const QStringList lines = runCapturing(p, QString(), &errors);
+        const QString log = lines.join(QLatin1Char('|'));
+        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(log));
+        const QString me = QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+        const QString told =
+            QStringList(
+                {QStringLiteral("box The settings file %1 cannot be read:").arg(target),
+                 QStringLiteral("%1, not a regular file (owner %2, mode 0700; this program runs as %2)")
+                     .arg(kind, me),
+                 QStringLiteral("The program goes on with its default settings and saves none there.")})
+                .join(QLatin1Char('|'));
+        QVERIFY2(log.contains(told), qPrintable(log + QLatin1Char('\n') + told));
+        QVERIFY2(errors.contains(QFile::encodeName(target) + " (" + kind.toUtf8() + ")"), errors.constData());
+        QFileInfo left(target);
+        QVERIFY(left.exists() && !left.isFile() && left.isDir() == !pipe);
     }
 
     void signalDuringTheStart_data()

@@ -33,9 +33,16 @@ public:
     {
         DevicesFixture::initLibrary();
         registerFunctionPages();
-        CFolderOpener::setStarter([this](const QString &program, const QStringList &arguments) {
+        recordOpens();
+    }
+
+    // Folders the page opens are noted in opened, not shown; starts answers whether
+    // the start succeeds.
+    void recordOpens(bool starts = true)
+    {
+        CFolderOpener::setStarter([this, starts](const QString &program, const QStringList &arguments) {
             opened << program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-            return true;
+            return starts;
         });
     }
 

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 // The record list and the time view against the simulated fleet: row texts and buttons,
@@ -116,6 +117,8 @@ private slots:
     void timeDownloadOfARecordWithoutLength();
     void timeViewRows();
     void hostileInput();
+    void folderThatCannotBeOpenedIsTold_data();
+    void folderThatCannotBeOpenedIsTold();
 };
 
 void TestPlaybackRecords::rowTexts_data()
@@ -582,6 +585,46 @@ void TestPlaybackRecords::hostileInput()
     PlaybackFixture::settle();
     QVERIFY(f.opened.isEmpty());
     QVERIFY(rows() > 2);
+}
+
+void TestPlaybackRecords::folderThatCannotBeOpenedIsTold_data()
+{
+    QTest::addColumn<bool>("installed"); // xdg-open on the path (the test's stand-in)
+    QTest::addColumn<QString>("why");
+    QTest::newRow("xdg-open missing") << false << "the program xdg-open is not installed";
+    QTest::newRow("xdg-open not started") << true << "xdg-open could not be started";
+}
+
+// "Go to File" of a local record where the file manager cannot be started: the toast
+// names the folder and why.
+void TestPlaybackRecords::folderThatCannotBeOpenedIsTold()
+{
+    QFETCH(bool, installed);
+    QFETCH(QString, why);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("rec.h264"));
+    QFile record(file);
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.close();
+    const QByteArray path = qgetenv("PATH");
+    if (installed)
+        f.recordOpens(false);
+    else
+        CFolderOpener::setStarter(nullptr);
+    qputenv("PATH", QFile::encodeName(folder.path()));
+
+    f.openPage();
+    f.page->findChild<QTabWidget *>(QStringLiteral("TabSearchRecord"))->setCurrentIndex(1);
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 1, QDateTime::currentDateTime(), 60, 4, 10,
+                                                   QFile::encodeName(file).constData(), 0));
+    PlaybackFixture::settle();
+    rowButtons(rows() - 1).value(0)->click();
+    const QString toast = PlaybackFixture::toastText();
+    qputenv("PATH", path);
+    f.recordOpens();
+    QCOMPARE(toast, QStringLiteral("The folder %1 cannot be opened: %2.")
+                        .arg(QFileInfo(QFileInfo(file).canonicalFilePath()).path(), why));
 }
 
 QTEST_MAIN(TestPlaybackRecords)

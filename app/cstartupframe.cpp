@@ -1,4 +1,5 @@
 #include "cstartupframe.h"
+#include "cfiledialogfit.h"
 #include "ctesthooks.h"
 #include "pageregistry.h"
 #include "applog.h"
@@ -157,6 +158,7 @@ void setUpApplication(QApplication &app, const QString &programFolder, QTranslat
     (void)CLanguage::loadQtCatalogue(qtTranslator, programFolder, language);
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::installTranslator(&qtTranslator);
+    CFileDialogFit::install();
     // Dates, times and numbers in the language's form.
     CLanguage::applyLocale();
 

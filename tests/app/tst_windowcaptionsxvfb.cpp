@@ -7,6 +7,8 @@
 // were once cut are saved next to the test in German and Chinese at 1280x720.
 #include "tests/devconfig/devconfigfixture.h"
 
+#include "app/cfiledialogfit.h"
+
 #include "devconfig/alarm/careaselect.h"
 #include "devconfig/alarm/cdqareaselect.h"
 #include "devconfig/framework/calarmperiod.h"
@@ -61,6 +63,14 @@
 #include "tours/cremotechannelcfgpanel.h"
 #include "tours/ctourprojectconfig.h"
 #include "widgets/cmessagebox.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QTreeView>
 
 #include <functional>
 
@@ -335,6 +345,87 @@ private slots:
         for (const QString &fault : std::as_const(faults))
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+    }
+
+    void fileChooser_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("type");   // the type column's heading
+        QTest::addColumn<QString>("folder"); // a folder's type
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("German") << "German"
+                                << "Typ"
+                                << "Verzeichnis"
+                                << "Abbrechen";
+        QTest::newRow("SimpChinese") << "SimpChinese"
+                                     << "类型"
+                                     << "文件夹"
+                                     << "取消";
+    }
+
+    // Qt's own file chooser as the program shows it at 1280x720: Qt's texts in the
+    // language and its detail columns as wide as what they show. Saved as
+    // dialogs_filechooser_<language>.png.
+    void fileChooser()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, type);
+        QFETCH(QString, folder);
+        QFETCH(QString, cancel);
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        QTranslator qt;
+        QVERIFY(CLanguage::loadQtCatalogue(qt, qEnvironmentVariable("ZUL_PROGRAM_DIR"), language));
+        QCoreApplication::installTranslator(&qt);
+        const auto removeQt = qScopeGuard([&qt] { QCoreApplication::removeTranslator(&qt); });
+        CFileDialogFit::install();
+        QVERIFY(window.open(1280, 720));
+
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Aufnahmen vom Dezember")));
+        QFile file(dir.filePath(QStringLiteral("ch00_20261214.h264")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QFileDialog dialog(window.get(), QString(), dir.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        auto *model = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        auto *tree = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(tree);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+        DevicesFixture::settle();
+
+        QVERIFY(tree->isVisible());
+        QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), type);
+        QVERIFY(DevicesFixture::buttonByText(&dialog, cancel));
+        const QModelIndex root = tree->rootIndex();
+        QTRY_COMPARE(model->rowCount(root), 2);
+        QStringList types;
+        QHeaderView *header = tree->header();
+        for (int row = 0; row < model->rowCount(root); ++row)
+            types << model->index(row, 2, root).data().toString();
+        // Each detail column as wide as its cells ask (their text and margins).
+        for (int column = 1; column < header->count(); ++column)
+            QVERIFY2(header->sectionSize(column)
+                         >= static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(column),
+                     qPrintable(QStringLiteral("column %1: %2 px for %3 px")
+                                    .arg(column)
+                                    .arg(header->sectionSize(column))
+                                    .arg(static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(column))));
+        QVERIFY2(types.contains(folder), qPrintable(types.join(QLatin1Char(','))));
+        // Every column shows: none runs past the view's edge.
+        QTRY_VERIFY2(header->length() <= tree->viewport()->width(),
+                     qPrintable(QStringLiteral("columns %1 px in %2 px")
+                                    .arg(header->length())
+                                    .arg(tree->viewport()->width())));
+        const QString shot = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/dialogs_filechooser_%1.png").arg(language);
+        dialog.grab().save(shot);
+        qInfo("screenshot: %s", qPrintable(shot));
     }
 };
 

@@ -122,7 +122,8 @@ inline QString captionOf(const QWidget *w)
 }
 
 // A line edit's text (its hint while empty) wider than the room its frame leaves: the start
-// or the end of it cannot be seen. Hidden input is not measured.
+// or the end of it cannot be seen; or shown with an input mask's blanks inside it. Hidden
+// input is not measured.
 inline QStringList lineEdits(QWidget *window, const QString &where)
 {
     QStringList faults;
@@ -130,6 +131,10 @@ inline QStringList lineEdits(QWidget *window, const QString &where)
         auto *edit = qobject_cast<QLineEdit *>(w);
         if (!edit || edit->echoMode() != QLineEdit::Normal || inItemView(edit))
             continue;
+        // An input mask's blanks standing inside the text ("192.0  .2  .202").
+        if (!edit->text().isEmpty() && edit->displayText() != edit->text())
+            faults << QStringLiteral("%1: QLineEdit %2 shows \"%3\" for \"%4\"")
+                          .arg(where, edit->objectName(), edit->displayText(), edit->text());
         const bool hint = edit->text().isEmpty();
         const QString text = hint ? edit->placeholderText() : edit->text();
         if (text.isEmpty())

@@ -3,6 +3,7 @@
 #include "ui_cmodifyipwidget.h"
 
 #include "bridge/cgloballogic.h"
+#include "widgets/cipv4validator.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QRegularExpression>
@@ -26,10 +27,8 @@ CModifyIPWidget::CModifyIPWidget(QWidget *parent)
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("ItemDelegateWidget"));
     m_ui->lineEditUserName->setText(tr("admin"));
-    // Digits only, at most three a group. A validator on top of the mask would see the
-    // mask's blanks and refuse every key, so the numbers are checked when saving.
     for (QLineEdit *e : {m_ui->lineEditIP, m_ui->lineEditSubMask, m_ui->lineEditGateway})
-        e->setInputMask(QStringLiteral("000.000.000.000"));
+        e->setValidator(new CIpv4Validator(e));
     connect(m_ui->toolButtonOK, &QToolButton::clicked, this, &CModifyIPWidget::onSave);
 }
 

@@ -7,8 +7,7 @@
 #include "ui_cnetalarmcenterconfig.h"
 
 #include "bridge/pyxnetrecords.h"
-
-#include <QRegularExpressionValidator>
+#include "widgets/cipv4validator.h"
 
 CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget *parent)
     : CNetEntryListPage(parent)
@@ -18,11 +17,7 @@ CNetAlarmCenterConfig::CNetAlarmCenterConfig(QWidget *parent)
     ui->setupUi(this);
     initRecord(ConfigAlarmCenter, &m_record);
     setButtons(nullptr, nullptr, nullptr);
-    // Four numbers and their dots as typed: no input mask, whose blanks would stand inside
-    // the address ("192.0  .2  .202").
-    const QString part = QStringLiteral("(25[0-5]|2[0-4]\\d|[01]?\\d?\\d)");
-    ui->lineEditServerName->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("^%1\\.%1\\.%1\\.%1$").arg(part)), this));
+    ui->lineEditServerName->setValidator(new CIpv4Validator(this));
     using R = PYX_NetAlarmCenterInfo;
     using E = PYX_NetAlarmCenterEntry;
     setEntryList(ui->comboBoxProtoType, &R::entries, &E::typeName, QStringLiteral("NONE"));

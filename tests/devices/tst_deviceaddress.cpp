@@ -396,6 +396,12 @@ private slots:
         QTest::keyClicks(ip, QStringLiteral("12345"));
         for (const QString &part : ip->text().split(QLatin1Char('.')))
             QVERIFY2(part.size() <= 3, qPrintable(ip->text()));
+        ip->clear();
+        QTest::keyClicks(ip, QStringLiteral("192.0.2.256"));
+        QCOMPARE(ip->text(), QStringLiteral("192.0.2.25"));
+        // An address given shows as it is, with nothing between its numbers and dots.
+        editor.setIP(QStringLiteral("192.0.2.10"));
+        QCOMPARE(ip->displayText(), QStringLiteral("192.0.2.10"));
     }
 
     void qrCodeDecodesToTheCloudId()

@@ -228,6 +228,13 @@ QWidget *FancyMessageBox::windowAfter(const QWidget *closing)
 
 bool FancyMessageBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // Another window of the program opens while the toast shows (the application's events
+    // are watched only then): the toast moves out of its way.
+    if (event->type() == QEvent::Show && isVisible() && watched->isWidgetType() && watched != m_owner) {
+        const auto *shown = static_cast<const QWidget *>(watched);
+        if (shown->isWindow() && isOwnWindow(shown))
+            moveClearOf(shown);
+    }
     // A dialog the toast lies over closes: the toast goes on over the window that stays.
     if (event->type() == QEvent::Hide && !event->spontaneous() && isVisible()) {
         const OwnerWatch watch = ownerWatches().value(this);
@@ -331,6 +338,28 @@ void FancyMessageBox::placeOver(QWidget *window)
     move(freePlace(area, size(), inputs));
 }
 
+void FancyMessageBox::moveClearOf(const QWidget *window)
+{
+    const QRect blocked = window->frameGeometry();
+    if (!geometry().intersects(blocked))
+        return;
+    QRect area;
+    QList<QRect> inputs{blocked};
+    if (m_owner) {
+        area = m_owner->frameGeometry();
+        inputs += inputRects(m_owner);
+    } else if (const QScreen *screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    const QRect place(freePlace(area, size(), inputs), size());
+    if (place.intersects(blocked)) {
+        m_fadeAnimation->stop();
+        m_opacityEffect->setOpacity(0.0);
+        hide();
+        return;
+    }
+    move(place.topLeft());
+}
+
 QList<QRect> FancyMessageBox::inputRects(const QWidget *window)
 {
     QList<QRect> rects;
@@ -384,8 +413,15 @@ void FancyMessageBox::startFade()
     // full-screen window.
     keepAboveOwner(this, m_owner);
     show();
+    qApp->installEventFilter(this);
     setOpacity(0.0);
     m_fadeAnimation->start();
+}
+
+void FancyMessageBox::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QLabel::hideEvent(event);
 }
 
 void FancyMessageBox::paintEvent(QPaintEvent *event)

@@ -13,7 +13,8 @@ class QPropertyAnimation;
 // lies over the window that raised it, clear of that window's inputs, and takes no click,
 // key or focus. It ends with the window it lies over; a dialog that closes while its toast
 // shows hands the toast to the window that stays, so a message raised just before the
-// close is seen.
+// close is seen. A window opened while the toast shows (a dialog over the page that raised
+// it) moves the toast clear of it: the toast never covers that window's buttons.
 //
 // The toast is a GUI-thread widget. showMessage may be called from any thread: off the
 // GUI thread it only emits signal_message, which reaches slot_message queued on the GUI
@@ -60,12 +61,15 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void setupWindow();
     void showText(const QString &text, int pointSize);
     void placeOverActiveWindow();
     void placeOver(QWidget *window);
+    // Moves the toast clear of window, newly shown; hides it where no place is clear.
+    void moveClearOf(const QWidget *window);
     void startFade();
     // See-through and fading while a compositing manager runs, else opaque.
     void followCompositing();

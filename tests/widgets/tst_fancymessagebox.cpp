@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -81,6 +82,8 @@ private slots:
     void endsWithItsWindow();
     void closingDialogHandsItsToastOn_data();
     void closingDialogHandsItsToastOn();
+    void clearOfAWindowOpenedMeanwhile_data();
+    void clearOfAWindowOpenedMeanwhile();
 };
 
 void TestFancyMessageBox::init()
@@ -358,6 +361,8 @@ void TestFancyMessageBox::closingDialogHandsItsToastOn()
     FancyMessageBox::showMessage("Map name is exist!");
     FancyMessageBox *toast = FancyMessageBox::Instance();
     QCOMPARE(toast->geometry().center().x(), dialog->frameGeometry().center().x());
+    // A window of the dialog's own, so that window managers keep it above the dialog.
+    QCOMPARE(toast->windowHandle()->transientParent(), dialog->windowHandle());
     dialog->accept();
     delete dialog;
     QVERIFY(toast->isVisible());
@@ -365,8 +370,60 @@ void TestFancyMessageBox::closingDialogHandsItsToastOn()
     QCOMPARE(fadeOf(toast)->state(), QAbstractAnimation::Running);
     QVERIFY(qAbs(toast->geometry().center().x() - stays->frameGeometry().center().x()) <= 1);
     QVERIFY(qAbs(toast->geometry().center().y() - stays->frameGeometry().center().y()) <= 1);
+    // ...and now one of the window that stays (also where that one fills the screen).
+    QCOMPARE(toast->windowHandle()->transientParent(), stays->windowHandle());
     stays.reset();
     QVERIFY(!toast->isVisible());
+}
+
+void TestFancyMessageBox::clearOfAWindowOpenedMeanwhile_data()
+{
+    QTest::addColumn<QRect>("dialogGeometry");
+    QTest::addColumn<bool>("modal");
+    // The window lies at (100, 80), 700x500; the toast first in its middle.
+    QTest::newRow("modal dialog over the middle") << QRect(250, 200, 400, 260) << true;
+    QTest::newRow("dialog over the middle") << QRect(250, 200, 400, 260) << false;
+    QTest::newRow("dialog over the whole window") << QRect(90, 70, 720, 520) << true;
+}
+
+// The LAN search's "no device found" still shows as Modify IP opens over the page: the
+// toast moves clear of the new dialog (out of sight where no place is clear), never over
+// its buttons.
+void TestFancyMessageBox::clearOfAWindowOpenedMeanwhile()
+{
+    QFETCH(QRect, dialogGeometry);
+    QFETCH(bool, modal);
+    QWidget window;
+    window.setGeometry(100, 80, 700, 500);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, ZUL_TRY_TIMEOUT));
+    FancyMessageBox::showMessage("No device found");
+    FancyMessageBox *toast = FancyMessageBox::Instance();
+    QVERIFY(toast->isVisible());
+    const QRect first = toast->frameGeometry();
+    QVERIFY(first.intersects(dialogGeometry));
+
+    QDialog dialog(&window);
+    dialog.setGeometry(dialogGeometry);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLineEdit(&dialog));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    dialog.setModal(modal);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
+    QVERIFY(!toast->isVisible() || !toast->frameGeometry().intersects(dialog.frameGeometry()));
+    // Where a place is clear, the message stays in sight, over its window or next to it.
+    if (window.frameGeometry().adjusted(0, 0, 0, -toast->height()).contains(dialogGeometry.center())
+        && !dialogGeometry.contains(window.frameGeometry())) {
+        QVERIFY(toast->isVisible());
+        QVERIFY(window.frameGeometry().contains(toast->frameGeometry()));
+    }
+    for (const QAbstractButton *button : buttons->buttons())
+        QVERIFY(
+            !toast->isVisible()
+            || !toast->frameGeometry().intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
 }
 
 QTEST_MAIN(TestFancyMessageBox)

@@ -325,9 +325,8 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize size = CMainIni::getGuiWindowSize();
     if (screen) {
-        // The first start fills the screen's free area; a saved size is kept where it fits.
-        const bool saved = CIniFile(CMainIni::configFilePath()).contains(QStringLiteral("GUI/width"));
-        mainWindow->placeOnScreen(screen->availableGeometry(), size, saved);
+        // The saved size (the default one at the first start), kept where it fits.
+        mainWindow->placeOnScreen(screen->availableGeometry(), size);
     } else {
         mainWindow->setMinimumSize(CMainIni::getGuiMinimizeSize());
         mainWindow->resize(size);

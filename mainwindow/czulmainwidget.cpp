@@ -98,24 +98,25 @@ Qt::WindowFlags CZULMainWidget::windowFlagsFromSettings()
     return CMainIni::getGuiHasFrame() ? Qt::WindowFlags() : Qt::WindowFlags(Qt::FramelessWindowHint);
 }
 
-QRect CZULMainWidget::firstGeometry(const QRect &available, const QSize &saved, bool hasSaved,
-                                    const QSize &minimum, const QMargins &frame)
+QRect CZULMainWidget::firstGeometry(const QRect &available, const QSize &size, const QSize &minimum,
+                                    const QMargins &frame)
 {
     // A size saved below the minimum (one saved where a panel took part of the screen)
-    // grows to it; the window would grow anyway, down from where it was centred.
+    // grows to it; the window would grow anyway, down from where it was centred. Even the
+    // first start leaves room around the window, so maximising it shows a change.
     const QRect inside = available.marginsRemoved(frame);
-    const QSize wanted = hasSaved && saved.isValid() ? saved.expandedTo(minimum) : inside.size();
+    const QSize wanted = size.isValid() ? size.expandedTo(minimum) : inside.size();
     QRect geometry(QPoint(0, 0), wanted.boundedTo(inside.size()));
     geometry.moveCenter(inside.center());
     return geometry;
 }
 
-void CZULMainWidget::placeOnScreen(const QRect &available, const QSize &saved, bool hasSaved)
+void CZULMainWidget::placeOnScreen(const QRect &available, const QSize &size)
 {
     const QSize minimum = CMainIni::getGuiMinimizeSize().boundedTo(available.size());
     setMinimumSize(minimum);
     setMaximumSize(available.size());
-    setGeometry(firstGeometry(available, saved, hasSaved, minimum));
+    setGeometry(firstGeometry(available, size, minimum));
     // The frame's size is known once the window manager has put it around the window.
     if (!(windowFlags() & Qt::FramelessWindowHint)) {
         m_frameArea = available;
@@ -135,7 +136,7 @@ bool CZULMainWidget::eventFilter(QObject *watched, QEvent *event)
         if (!area.contains(geometry().marginsAdded(frame))) {
             const QSize minimum = minimumSize().boundedTo(area.marginsRemoved(frame).size());
             setMinimumSize(minimum);
-            setGeometry(firstGeometry(area, size(), true, minimum, frame));
+            setGeometry(firstGeometry(area, size(), minimum, frame));
         }
     }
     return CZULMainBackWidget::eventFilter(watched, event);

@@ -28,11 +28,11 @@ public:
 
     // Window flags of a new window: the native frame only when the settings ask for it.
     static Qt::WindowFlags windowFlagsFromSettings();
-    // The first geometry (of the window's inside) on a screen's available area: the saved
-    // size when there is one, else the whole area; never smaller than minimum, and with the
+    // The first geometry (of the window's inside) on a screen's available area: size (the
+    // saved one, else the default window size), never smaller than minimum, and with the
     // window's frame never larger than the area, centred in it.
-    static QRect firstGeometry(const QRect &available, const QSize &saved, bool hasSaved,
-                               const QSize &minimum = QSize(), const QMargins &frame = QMargins());
+    static QRect firstGeometry(const QRect &available, const QSize &size, const QSize &minimum = QSize(),
+                               const QMargins &frame = QMargins());
 
     void showWithState(int windowStatus);
     int isSubWindow() const { return m_subWindow ? 1 : 0; }
@@ -62,7 +62,7 @@ public:
 
     // Places the window, before it is shown, at its first geometry on available (see
     // firstGeometry); once a window manager has framed it, the frame too lies on the area.
-    void placeOnScreen(const QRect &available, const QSize &saved, bool hasSaved);
+    void placeOnScreen(const QRect &available, const QSize &size);
 
 public slots:
     void onSelectedFuction(int number);

@@ -50,33 +50,37 @@ xcb_atom_t atomNamed(xcb_connection_t *c, const QByteArray &name, bool onlyIfExi
     return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// Runs setUp on each native window as soon as it exists, before it is mapped.
+// Runs setUp on each native window as soon as it exists, before it is mapped (or, for
+// QEvent::Expose, each time the X server shows it).
 class WindowSetUpFilter : public QObject
 {
 public:
     using SetUp = void (*)(QWindow *);
 
-    WindowSetUpFilter(SetUp setUp, QObject *parent)
+    WindowSetUpFilter(SetUp setUp, QEvent::Type on, QObject *parent)
         : QObject(parent)
         , m_setUp(setUp)
+        , m_on(on)
     {
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::PlatformSurface && watched->isWindowType()
-            && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
+        if (event->type() != m_on || !watched->isWindowType())
+            return false;
+        if (m_on != QEvent::PlatformSurface
+            || static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
                    == QPlatformSurfaceEvent::SurfaceCreated)
             m_setUp(static_cast<QWindow *>(watched));
         return false;
     }
 
     // One filter of a kind an application; a later application gets its own.
-    static void install(QPointer<QObject> &filter, SetUp setUp)
+    static void install(QPointer<QObject> &filter, SetUp setUp, QEvent::Type on = QEvent::PlatformSurface)
     {
         if (filter || !x11Connection())
             return;
-        filter = new WindowSetUpFilter(setUp, qGuiApp);
+        filter = new WindowSetUpFilter(setUp, on, qGuiApp);
         qGuiApp->installEventFilter(filter);
         for (QWindow *window : QGuiApplication::allWindows()) {
             if (window->handle())
@@ -86,6 +90,7 @@ public:
 
 private:
     SetUp m_setUp;
+    QEvent::Type m_on;
 };
 
 // Gives a window of a screen's default visual that screen's default colormap.
@@ -139,6 +144,21 @@ void withholdFocus(QWindow *window)
     xcb_flush(c);
 }
 
+// Writes out the opacity a window that takes no focus asks for, full opacity too (where Qt
+// leaves the property unset). jwm gives a window it takes in the opacity of its inactive
+// windows (half in its stock style) and follows the window's own only when the window sets
+// it afterwards; a window that never becomes the active one would keep that.
+void claimOpacity(QWindow *window)
+{
+    xcb_connection_t *c = x11Connection();
+    if (!c || !window->handle() || !window->isExposed() || !(window->flags() & Qt::WindowDoesNotAcceptFocus))
+        return;
+    const auto value = uint32_t(qRound64(qBound(0.0, window->opacity(), 1.0) * 0xffffffffu));
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
+                        atomNamed(c, "_NET_WM_WINDOW_OPACITY", false), XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcb_flush(c);
+}
+
 } // namespace
 
 bool CX11Display::compositing()
@@ -183,4 +203,6 @@ void CX11Display::withholdFocusWhereRefused()
 {
     static QPointer<QObject> filter;
     WindowSetUpFilter::install(filter, withholdFocus);
+    static QPointer<QObject> shown;
+    WindowSetUpFilter::install(shown, claimOpacity, QEvent::Expose);
 }

@@ -26,7 +26,10 @@ public:
     // alarm counter) offers the window manager no WM_TAKE_FOCUS either, which Qt lists for
     // every window. jwm activates a new transient of the active window that offers it, even
     // one that refuses the input focus, and then draws the window the operator works in as
-    // inactive. Call once the application exists.
+    // inactive. Such a window also keeps the opacity it asks for each time it shows: jwm
+    // gives every window it takes in the opacity of its inactive windows (half strength in
+    // its stock style, under a compositing manager), and one that is never active keeps it.
+    // Call once the application exists.
     static void withholdFocusWhereRefused();
 
     // Where the X server has the top left corner of window on its screen: false off X11 or

@@ -13,12 +13,18 @@
 #include <QString>
 #include <QTest>
 
+#include <unistd.h>
+
 class XvfbServer
 {
 public:
     ~XvfbServer() { stop(); }
 
     static bool installed() { return QFile::exists(QStringLiteral("/usr/bin/Xvfb")); }
+
+    // Where the tests run as root, as CI does with every tool of scripts/install-deps.sh
+    // installed, a missing tool is a failure: it never turns a check off unseen.
+    static bool toolsRequired() { return ::geteuid() == 0; }
 
     // Distinct colours of a picture on a 5-pixel grid (0 when it cannot be read): a
     // screenshot of a drawn window has many.
@@ -154,7 +160,7 @@ int runTestOnXvfb(int argc, char *argv[])
 {
     if (!XvfbServer::installed()) {
         qWarning("Xvfb is not installed: nothing to test");
-        return 0;
+        return XvfbServer::toolsRequired() ? 1 : 0;
     }
     XvfbServer xvfb;
     if (!xvfb.start())

@@ -339,45 +339,44 @@ private slots:
     void firstGeometryFitsTheScreen_data()
     {
         QTest::addColumn<QRect>("available");
-        QTest::addColumn<QSize>("saved");
-        QTest::addColumn<bool>("hasSaved");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<QSize>("minimum");
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QRect>("expected");
         const QSize none;
-        QTest::newRow("first start fills the area") << QRect(0, 0, 1920, 1040) << QSize(1080, 720) << false
-                                                    << none << QMargins() << QRect(0, 0, 1920, 1040);
-        QTest::newRow("saved size, centred") << QRect(0, 0, 1920, 1040) << QSize(1280, 720) << true << none
+        // With no saved size the window has the default one (1080x720), so maximising it
+        // changes its size.
+        QTest::newRow("first start at the default size")
+            << QRect(0, 0, 1920, 1040) << QSize(1080, 720) << QSize(1080, 720) << QMargins()
+            << QRect(420, 160, 1080, 720);
+        QTest::newRow("saved size, centred") << QRect(0, 0, 1920, 1040) << QSize(1280, 720) << none
                                              << QMargins() << QRect(320, 160, 1280, 720);
         QTest::newRow("saved size larger than the screen")
-            << QRect(0, 24, 1366, 744) << QSize(1920, 1080) << true << none << QMargins()
-            << QRect(0, 24, 1366, 744);
-        QTest::newRow("second screen") << QRect(1920, 0, 1280, 720) << QSize(1080, 720) << false << none
-                                       << QMargins() << QRect(1920, 0, 1280, 720);
+            << QRect(0, 24, 1366, 744) << QSize(1920, 1080) << none << QMargins() << QRect(0, 24, 1366, 744);
+        QTest::newRow("second screen") << QRect(1920, 0, 1600, 900) << QSize(1080, 720) << none << QMargins()
+                                       << QRect(2180, 90, 1080, 720);
         // Saved under jwm's tray: the window grows to its minimum, from the top of the screen.
         QTest::newRow("saved size below the minimum")
-            << QRect(0, 0, 1280, 720) << QSize(1080, 695) << true << QSize(1080, 720) << QMargins()
+            << QRect(0, 0, 1280, 720) << QSize(1080, 695) << QSize(1080, 720) << QMargins()
             << QRect(100, 0, 1080, 720);
         QTest::newRow("minimum larger than the area")
-            << QRect(0, 0, 1280, 695) << QSize(1080, 600) << true << QSize(1080, 720) << QMargins()
+            << QRect(0, 0, 1280, 695) << QSize(1080, 600) << QSize(1080, 720) << QMargins()
             << QRect(100, 0, 1080, 695);
         // A window manager's frame (a title bar and borders) lies on the area too.
-        QTest::newRow("frame on the area")
-            << QRect(0, 0, 1280, 720) << QSize(1080, 720) << true << QSize(1080, 600) << QMargins(4, 24, 4, 4)
-            << QRect(100, 24, 1080, 692);
-        QTest::newRow("first start with a frame") << QRect(0, 0, 1280, 720) << QSize(1080, 720) << false
-                                                  << none << QMargins(4, 24, 4, 4) << QRect(4, 24, 1272, 692);
+        QTest::newRow("frame on the area") << QRect(0, 0, 1280, 720) << QSize(1080, 720) << QSize(1080, 600)
+                                           << QMargins(4, 24, 4, 4) << QRect(100, 24, 1080, 692);
+        QTest::newRow("no size fills the area")
+            << QRect(0, 0, 1280, 720) << none << none << QMargins(4, 24, 4, 4) << QRect(4, 24, 1272, 692);
     }
 
     void firstGeometryFitsTheScreen()
     {
         QFETCH(QRect, available);
-        QFETCH(QSize, saved);
-        QFETCH(bool, hasSaved);
+        QFETCH(QSize, size);
         QFETCH(QSize, minimum);
         QFETCH(QMargins, frame);
         QFETCH(QRect, expected);
-        const QRect geometry = CZULMainWidget::firstGeometry(available, saved, hasSaved, minimum, frame);
+        const QRect geometry = CZULMainWidget::firstGeometry(available, size, minimum, frame);
         QCOMPARE(geometry, expected);
         QVERIFY(available.contains(geometry.marginsAdded(frame)));
     }

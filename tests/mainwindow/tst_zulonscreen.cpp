@@ -15,12 +15,14 @@
 // the alarm counter and the close question with its dimming layer) reach the screen as they
 // draw themselves, on Xvfb with no window manager, with jwm or openbox, and with either under
 // the xcompmgr compositing manager (jwm also with its stock style, which draws inactive
-// windows at half strength); first with the main window smaller than the screen, then
-// maximised. Where each window lies is read from the X server, not from the program; the
+// windows at half strength: the toast and the counter, never active, show at full strength
+// all the same); first with the main window smaller than the screen, then maximised. Where each window lies is read from the X server, not from the program; the
 // screen is read twice: as the X server gives it (the program's grab of the root window)
 // and as xwd shows it, the tool the session script names for looking at it. The alarm
 // counter never takes the focus, the toast lies over the main window clear of the counter,
-// and the main window restored from a saved size below its minimum lies on the screen.
+// and the main window restored from a saved size below its minimum lies on the screen. With
+// no saved size (a first start) the main window opens at the default size, centred, so that
+// maximising it makes it larger.
 class TestZulOnScreen : public QObject
 {
     Q_OBJECT
@@ -34,15 +36,19 @@ class TestZulOnScreen : public QObject
         bool stockStyle;
         // The main window in the window manager's frame (GUI/hasframe).
         bool framed;
+        // No saved window size: the program's first start.
+        bool firstStart;
     };
 
     static constexpr QSize ScreenSize{1280, 720};
+    // The main window's size where none is saved.
+    static constexpr QSize DefaultSize{1080, 720};
     static constexpr Desktop Desktops[] = {
-        {"plain", nullptr, false, false, false},
-        {"jwm", "jwm", false, false, false},
-        {"openbox", "openbox", false, false, true},
-        {"jwm_xcompmgr", "jwm", true, true, false},
-        {"openbox_xcompmgr", "openbox", true, false, false},
+        {"plain", nullptr, false, false, false, true},
+        {"jwm", "jwm", false, false, false, false},
+        {"openbox", "openbox", false, false, true, true},
+        {"jwm_xcompmgr", "jwm", true, true, false, false},
+        {"openbox_xcompmgr", "openbox", true, false, false, true},
     };
 
     // The checkpoints of a run, in the order the script reaches them.
@@ -273,18 +279,16 @@ class TestZulOnScreen : public QObject
     // The window against the screen's pixels where the X server has it, as the server gives
     // them and as xwd shows them (leaving out the windows above); the xwd picture is kept
     // next to the test program to be looked at.
-    static void check(Session &s, const QString &name, const Shown &shown, const QList<QRect> &above = {},
-                      bool active = true)
+    static void check(Session &s, const QString &name, const Shown &shown, const QList<QRect> &above = {})
     {
         const QImage own = QImage(shown.own).convertToFormat(QImage::Format_ARGB32);
         if (own.isNull() || own.size() != shown.area.size()) {
             s.fail(QStringLiteral("%1: no picture of its own (%2)").arg(name, shown.own));
             return;
         }
-        // A compositing manager blends a window at its opacity (jwm's stock style halves that
-        // of an inactive window); without one, opacity is ignored.
-        const qreal opacity =
-            s.desktop->compositor ? shown.opacity * (!active && s.desktop->stockStyle ? 0.5 : 1.0) : 1.0;
+        // A compositing manager blends a window at its own opacity, also where jwm's stock
+        // style would halve that of an inactive window; without one, opacity is ignored.
+        const qreal opacity = s.desktop->compositor ? shown.opacity : 1.0;
         // A window may reach beyond the screen's edge.
         const QRect onScreen =
             QRect(QPoint(0, 0), ScreenSize).translated(-shown.area.topLeft()).intersected(own.rect());
@@ -397,6 +401,25 @@ class TestZulOnScreen : public QObject
                        .arg(counter.area.y()));
     }
 
+    // At the first start the main window has the default size (as far as the screen holds it
+    // with the window manager's frame), centred across the screen.
+    static void checkFirstSize(Session &s, const Shown &main)
+    {
+        if (!s.desktop->firstStart)
+            return;
+        const int frameHeight = main.frame.height() - main.area.height();
+        const QSize expected(DefaultSize.width(),
+                             qMin(DefaultSize.height(), ScreenSize.height() - frameHeight));
+        if (main.area.size() != expected || qAbs(main.frame.center().x() - ScreenSize.width() / 2) > 2)
+            s.fail(QStringLiteral("first start: main window %1x%2 (frame at %3,%4), not %5x%6 centred")
+                       .arg(main.area.width())
+                       .arg(main.area.height())
+                       .arg(main.frame.x())
+                       .arg(main.frame.y())
+                       .arg(expected.width())
+                       .arg(expected.height()));
+    }
+
     // Takes the next checkpoint once the script has reached it; false while it has not.
     static bool advance(Session &s)
     {
@@ -444,15 +467,25 @@ class TestZulOnScreen : public QObject
                 s.fail(QStringLiteral("the program did not log \"%1\"").arg(compositing));
             // Neither takes the focus.
             if (withToast) {
-                check(s, QStringLiteral("toast") + name, toast, {}, false);
+                check(s, QStringLiteral("toast") + name, toast);
                 checkOpaque(s, QStringLiteral("toast") + name, toast);
             }
-            check(s, QStringLiteral("counter") + name, shown, {}, false);
+            check(s, QStringLiteral("counter") + name, shown);
             checkTogether(s, name, main, shown, withToast ? &toast : nullptr);
             if (!maximised) {
+                checkFirstSize(s, main);
                 s.mainWindow = main.id;
                 s.normalFrame = main.frame;
-            }
+            } else if (main.frame != QRect(QPoint(0, 0), ScreenSize)
+                       || main.frame.size() == s.normalFrame.size())
+                s.fail(QStringLiteral(
+                           "maximised: main window's frame %1,%2 %3x%4, not the whole screen (first %5x%6)")
+                           .arg(main.frame.x())
+                           .arg(main.frame.y())
+                           .arg(main.frame.width())
+                           .arg(main.frame.height())
+                           .arg(s.normalFrame.width())
+                           .arg(s.normalFrame.height()));
             go(s, QStringLiteral("counter") + file);
             break;
         }
@@ -462,7 +495,7 @@ class TestZulOnScreen : public QObject
                 || !windowLine(s, lines, QStringLiteral("CZULMainWidget"),
                                s.file(QStringLiteral("mainback.png")), 3, &main))
                 return false;
-            check(s, QStringLiteral("counter_after_question"), shown, {}, false);
+            check(s, QStringLiteral("counter_after_question"), shown);
             checkTogether(s, QStringLiteral("_after_question"), main, shown, nullptr);
             go(s, QStringLiteral("counterback"));
             break;
@@ -548,12 +581,15 @@ class TestZulOnScreen : public QObject
         s.pictures = s.program.folder(QStringLiteral("pictures"));
         QVERIFY(QDir().mkpath(s.pictures));
         {
-            // The wizard shows at the start; the window's saved size is smaller than the screen.
+            // The wizard shows at the start; the window's saved size, where there is one, is
+            // below the minimum (as saved under jwm's tray).
             QSettings ini(s.program.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
             ini.setValue(QStringLiteral("GUI/showwizard"), true);
             ini.setValue(QStringLiteral("GUI/windowstatus"), 0);
-            ini.setValue(QStringLiteral("GUI/width"), 1080);
-            ini.setValue(QStringLiteral("GUI/height"), 695);
+            if (!s.desktop->firstStart) {
+                ini.setValue(QStringLiteral("GUI/width"), 1080);
+                ini.setValue(QStringLiteral("GUI/height"), 695);
+            }
             ini.setValue(QStringLiteral("GUI/hasframe"), s.desktop->framed);
         }
         QVERIFY2(startDesktop(s), s.desktop->name);
@@ -561,8 +597,8 @@ class TestZulOnScreen : public QObject
         // there it draws opaque all the same.
         const QString say =
             s.desktop->compositor ? QStringLiteral("say 1 Saved") : QStringLiteral("say 0.5 Saved");
-        // The counter and the toast never take the focus: jwm's stock style fades them.
-        const QString faded = s.desktop->stockStyle ? QStringLiteral("0.5 ") : QStringLiteral("1 ");
+        // The counter and the toast never take the focus, yet show at full strength.
+        const QString faded = QStringLiteral("1 ");
         // A window in the window manager's frame has no maximise button of its own.
         const QString maximise = s.desktop->framed ? QStringLiteral("max") : QStringLiteral("click SysMax");
         const QStringList script = {
@@ -616,12 +652,18 @@ class TestZulOnScreen : public QObject
 private slots:
     void initTestCase()
     {
+        QStringList missing;
         if (!XvfbServer::installed())
-            QSKIP("Xvfb is not installed");
+            missing << QStringLiteral("Xvfb");
         for (const char *tool : {"xwd", "xwininfo", "xdotool", "jwm", "openbox", "xcompmgr"}) {
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
-                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+                missing << QLatin1String(tool);
         }
+        const QString message = missing.join(QStringLiteral(", ")) + QStringLiteral(" not installed");
+        if (!missing.isEmpty() && XvfbServer::toolsRequired())
+            QFAIL(qPrintable(message));
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(message));
     }
 
     // Every desktop at once, each with its own X server and zul.

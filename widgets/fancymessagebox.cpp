@@ -326,9 +326,7 @@ void FancyMessageBox::placeOver(QWidget *window)
         window->installEventFilter(this);
         ownerWatches().insert(this, {window, connect(window, &QObject::destroyed, this, [this] {
                                          ownerWatches().remove(this);
-                                         m_fadeAnimation->stop();
-                                         m_opacityEffect->setOpacity(0.0);
-                                         hide();
+                                         vanish();
                                      })});
     } else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
@@ -351,13 +349,17 @@ void FancyMessageBox::moveClearOf(const QWidget *window)
     } else if (const QScreen *screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     const QRect place(freePlace(area, size(), inputs), size());
-    if (place.intersects(blocked)) {
-        m_fadeAnimation->stop();
-        m_opacityEffect->setOpacity(0.0);
-        hide();
-        return;
-    }
-    move(place.topLeft());
+    if (place.intersects(blocked))
+        vanish();
+    else
+        move(place.topLeft());
+}
+
+void FancyMessageBox::vanish()
+{
+    m_fadeAnimation->stop();
+    m_opacityEffect->setOpacity(0.0);
+    hide();
 }
 
 QList<QRect> FancyMessageBox::inputRects(const QWidget *window)

@@ -70,6 +70,8 @@ private:
     void placeOver(QWidget *window);
     // Moves the toast clear of window, newly shown; hides it where no place is clear.
     void moveClearOf(const QWidget *window);
+    // Ends the fade at once, out of sight.
+    void vanish();
     void startFade();
     // See-through and fading while a compositing manager runs, else opaque.
     void followCompositing();

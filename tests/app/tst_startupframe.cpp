@@ -176,7 +176,8 @@ private slots:
 
         QSettings ini(p.dir.path() + QStringLiteral("/config.ini"), QSettings::IniFormat);
         QCOMPARE(ini.value(QStringLiteral("GUI/theme")).toString(), QStringLiteral("default"));
-        // The first start fills the (offscreen) screen's area; what the window had is kept.
+        // The first start opens at the default size as far as the (offscreen) screen holds
+        // it; what the window had is kept.
         const int width = ini.value(QStringLiteral("GUI/width")).toInt();
         QVERIFY2(width > 0 && width <= 1080, qPrintable(QString::number(width)));
         QCOMPARE(ini.value(QStringLiteral("GUI/showwizard")).toBool(), true);

@@ -66,10 +66,8 @@ private slots:
 
         const QImage image(shot);
         QVERIFY(!image.isNull());
-        // The first start fills the screen's available area (Xvfb's 1366x800, less any panel).
-        QVERIFY2(image.width() > 1080 && image.width() <= 1366 && image.height() > 720
-                     && image.height() <= 800,
-                 qPrintable(QStringLiteral("%1x%2").arg(image.width()).arg(image.height())));
+        // The first start opens the window at the default size, which Xvfb's 1366x800 holds.
+        QCOMPARE(image.size(), QSize(1080, 720));
         // A real picture: the band, the tabs and the page, not one flat colour.
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 7)
@@ -120,8 +118,12 @@ private slots:
         }
         script << QStringLiteral("close");
 
+        // The pages at 1280x720, as the window was last left.
         ZulProgram p;
-        run(p, language, script.join(QLatin1Char(';')), {{QStringLiteral("AlarmGlobal/MotionDetect"), true}});
+        run(p, language, script.join(QLatin1Char(';')),
+            {{QStringLiteral("AlarmGlobal/MotionDetect"), true},
+             {QStringLiteral("GUI/width"), 1280},
+             {QStringLiteral("GUI/height"), 720}});
         if (QTest::currentTestFailed())
             return;
 

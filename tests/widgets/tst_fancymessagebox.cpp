@@ -38,6 +38,15 @@ FancyMessageBox *existingToast()
     return nullptr;
 }
 
+// Shows window at geometry as the active window; false when it does not become active.
+bool showActive(QWidget *window, const QRect &geometry)
+{
+    window->setGeometry(geometry);
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, ZUL_TRY_TIMEOUT);
+}
+
 QPropertyAnimation *fadeOf(FancyMessageBox *toast)
 {
     return toast->findChild<QPropertyAnimation *>();
@@ -160,10 +169,7 @@ void TestFancyMessageBox::centredOverTheRaisingWindow()
     QVERIFY((toast->geometry().center() - screenCentre).manhattanLength() <= 2);
 
     QWidget window;
-    window.setGeometry(300, 200, 420, 260);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window, ZUL_TRY_TIMEOUT));
+    QVERIFY(showActive(&window, QRect(300, 200, 420, 260)));
     FancyMessageBox::showMessage("User Not Exist");
     QVERIFY(qAbs(toast->geometry().center().x() - window.frameGeometry().center().x()) <= 1);
     QVERIFY(qAbs(toast->geometry().center().y() - window.frameGeometry().center().y()) <= 1);
@@ -244,10 +250,7 @@ void TestFancyMessageBox::endsWithItsWindow()
 {
     auto *page = new QWidget;
     page->setAttribute(Qt::WA_DeleteOnClose);
-    page->setGeometry(300, 200, 420, 260);
-    page->show();
-    page->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(page, ZUL_TRY_TIMEOUT));
+    QVERIFY(showActive(page, QRect(300, 200, 420, 260)));
     FancyMessageBox::showMessage("Save Success");
     FancyMessageBox *toast = FancyMessageBox::Instance();
     QPropertyAnimation *fade = fadeOf(toast);
@@ -394,10 +397,7 @@ void TestFancyMessageBox::clearOfAWindowOpenedMeanwhile()
     QFETCH(QRect, dialogGeometry);
     QFETCH(bool, modal);
     QWidget window;
-    window.setGeometry(100, 80, 700, 500);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window, ZUL_TRY_TIMEOUT));
+    QVERIFY(showActive(&window, QRect(100, 80, 700, 500)));
     FancyMessageBox::showMessage("No device found");
     FancyMessageBox *toast = FancyMessageBox::Instance();
     QVERIFY(toast->isVisible());

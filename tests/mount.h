@@ -13,7 +13,7 @@
 #include <QThread>
 #include <QtTest>
 
-#include <unistd.h>
+#include "tests/cirun.h"
 
 struct Mount
 {
@@ -73,13 +73,8 @@ struct Mount
         }
         return true;
     }
-    // Whether a failed mount fails the test: as root (where CI runs, with mount(8) installed)
-    // or with CI set, a check must not be turned off unseen by a mount that did not happen.
-    static bool required()
-    {
-        const QByteArray ci = qgetenv("CI");
-        return ::geteuid() == 0 || (!ci.isEmpty() && ci != "false" && ci != "0");
-    }
+    // Whether a failed mount fails the test (where CI runs, with mount(8) installed).
+    static bool required() { return whereCiRuns(); }
     ~Mount()
     {
         if (mounted)

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QTest>
 
-#include <unistd.h>
+#include "tests/cirun.h"
 
 class XvfbServer
 {
@@ -22,9 +22,8 @@ public:
 
     static bool installed() { return QFile::exists(QStringLiteral("/usr/bin/Xvfb")); }
 
-    // Where the tests run as root, as CI does with every tool of scripts/install-deps.sh
-    // installed, a missing tool is a failure: it never turns a check off unseen.
-    static bool toolsRequired() { return ::geteuid() == 0; }
+    // Whether a missing tool fails the test (where CI runs).
+    static bool toolsRequired() { return whereCiRuns(); }
 
     // Distinct colours of a picture on a 5-pixel grid (0 when it cannot be read): a
     // screenshot of a drawn window has many.

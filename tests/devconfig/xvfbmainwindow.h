@@ -38,7 +38,7 @@ public:
     bool open(int width = 1280, int height = 760)
     {
         m_window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        m_window->placeOnScreen(QRect(0, 0, width, height), QSize(width, height), true);
+        m_window->placeOnScreen(QRect(0, 0, width, height), QSize(width, height));
         m_window->show();
         return QTest::qWaitForWindowExposed(m_window.get(), ZUL_TRY_TIMEOUT);
     }

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(!shot.isNull());
 
         // In the window of the first start's size every address reads whole.
-        window->placeOnScreen(QRect(0, 0, 1080, 720), QSize(1080, 720), true);
+        window->placeOnScreen(QRect(0, 0, 1080, 720), QSize(1080, 720));
         DevicesFixture::settle(200);
         const QImage small(shoot(QStringLiteral("devices_manager_1080x720.png")));
         QCOMPARE(small.size(), QSize(1080, 720));

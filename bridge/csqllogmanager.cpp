@@ -213,7 +213,13 @@ CSqlLogManager::OpenResult CSqlLogManager::openDatabase()
         return OpenResult::Refused;
     }
     // The log is the user's own: a private folder and file, tightened when they exist.
-    CAppPaths::makePrivateFolder(QFileInfo(file).absolutePath());
+    // A link or another's folder in the folder's place is left alone: nothing goes through it.
+    const QString folder = QFileInfo(file).absolutePath();
+    QString refusal;
+    if (!CAppPaths::makePrivateFolder(folder, &refusal) && !refusal.isEmpty()) {
+        reportFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), refusal));
+        return OpenResult::Refused;
+    }
     CAppPaths::makePrivateFile(file);
     {
         QSqlDatabase db = QSqlDatabase::contains(kWriterConnection)

@@ -173,7 +173,8 @@ private:
         Opened = 1,
         Failed = -2,
         Stopped = -3, // the side file's import was cut off by the stop; the file stays closed
-        Refused = -4, // the file or a companion is no regular file and is left alone
+        Refused = -4, // the file or a companion is no regular file, or its folder is not the
+                      // user's own folder (a link, say): left alone
     };
 
     OpenResult openDatabase();

@@ -1,11 +1,15 @@
 #include "capppaths.h"
 
+#include "platform/cprivatefolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <unistd.h>
 
 namespace {
 QMutex g_mutex;
@@ -89,11 +93,24 @@ bool CAppPaths::isInside(const QString &path, const QString &folder)
     return p.startsWith(f + QLatin1Char('/'));
 }
 
-bool CAppPaths::makePrivateFolder(const QString &folder)
+bool CAppPaths::makePrivateFolder(const QString &folder, QString *refusal)
 {
-    if (folder.isEmpty() || !QDir().mkpath(folder))
+    if (refusal)
+        refusal->clear();
+    const QString clean = QDir::cleanPath(folder);
+    if (folder.isEmpty() || !QDir().mkpath(QFileInfo(clean).path()))
         return false;
-    return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Made 0700, opened as itself and set 0700 through the descriptor: a link, a file or
+    // another's folder at its name stays as it is.
+    CPrivateFolder::Result result = CPrivateFolder::Result::Ok;
+    const int fd = CPrivateFolder::open(clean, CPrivateFolder::Make::Yes, &result);
+    if (fd < 0) {
+        if (refusal && result != CPrivateFolder::Result::Missing)
+            *refusal = CPrivateFolder::reason(result);
+        return false;
+    }
+    ::close(fd);
+    return true;
 }
 
 bool CAppPaths::makePrivateFile(const QString &file)

@@ -26,8 +26,11 @@ public:
     // Whether path lies inside folder (after cleaning both).
     static bool isInside(const QString &path, const QString &folder);
 
-    // Creates folder (with its parents) and lets only the user in (0700).
-    static bool makePrivateFolder(const QString &folder);
+    // Creates folder (with its parents) and lets only the user in (0700): made with that
+    // mode, opened without following a link and set 0700 through its descriptor. False
+    // when it cannot be made, or when a link, a file or another's folder stands at its
+    // name (left as it is; *refusal then says which, else it is empty).
+    static bool makePrivateFolder(const QString &folder, QString *refusal = nullptr);
     // Creates file empty when missing and lets only the user read and write it (0600);
     // a file written after this keeps the mode.
     static bool makePrivateFile(const QString &file);

@@ -1,6 +1,7 @@
 #include "emap/cmapfolder.h"
 
 #include "core/cboundedfile.h"
+#include "platform/cprivatefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,11 @@ CMapFolder::CMapFolder(const QString &path, Make make)
         return;
     if (make == Make::Private) {
         QDir().mkpath(QFileInfo(path).path());
-        // Made where nothing is; a link there stays as it is.
-        ::mkdir(name.constData(), S_IRWXU);
+        // Made where nothing is, 0700 through the folder opened; a link there stays as it is.
+        CPrivateFolder::Result opened = CPrivateFolder::Result::Ok;
+        m_fd = CPrivateFolder::open(path, CPrivateFolder::Make::Yes, &opened);
+        m_link = opened == CPrivateFolder::Result::Link;
+        return;
     }
     m_fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0) {
@@ -33,11 +37,7 @@ CMapFolder::CMapFolder(const QString &path, Make make)
         {
         };
         m_link = ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode);
-        return;
     }
-    // The mode is set on the folder opened, never on its name again.
-    if (make == Make::Private)
-        ::fchmod(m_fd, S_IRWXU);
 }
 
 CMapFolder::~CMapFolder()

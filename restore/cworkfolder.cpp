@@ -1,5 +1,7 @@
 #include "cworkfolder.h"
 
+#include "platform/cprivatefolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::function<void(const QString &)> s_betweenMakeAndOpen;
 
 constexpr mode_t kPrivateFolder = 0700;
 
@@ -90,22 +90,11 @@ bool CWorkFolder::open(const QString &folder, bool make)
     m_parent = ::open(QFile::encodeName(parent).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (m_parent < 0)
         return false;
-    const QByteArray name = QFile::encodeName(m_name);
-    // Made with its mode: never open to others, not even for a moment.
-    if (make && ::mkdirat(m_parent, name.constData(), kPrivateFolder) != 0 && errno != EEXIST) {
-        close();
-        return false;
-    }
-    if (s_betweenMakeAndOpen)
-        s_betweenMakeAndOpen(folder);
-    // What was made, or what is there now: a link is refused, and the mode is set on
-    // the opened folder, never on the name again.
-    m_fd = openFolder(m_parent, name.constData());
-    struct stat st
-    {
-    };
-    if (m_fd < 0 || ::fstat(m_fd, &st) != 0 || st.st_uid != ::geteuid() || ::fchmod(m_fd, kPrivateFolder) != 0
-        || !QFileInfo::exists(path())) {
+    // Made with its mode, opened as itself (a link is refused) and set 0700 through the
+    // descriptor, never on the name again.
+    m_fd = CPrivateFolder::open(folder, make ? CPrivateFolder::Make::Yes : CPrivateFolder::Make::No, nullptr,
+                                m_parent);
+    if (m_fd < 0 || !QFileInfo::exists(path())) {
         close();
         return false;
     }
@@ -159,5 +148,5 @@ bool CWorkFolder::remove()
 
 void CWorkFolder::setBetweenMakeAndOpen(std::function<void(const QString &folder)> hook)
 {
-    s_betweenMakeAndOpen = std::move(hook);
+    CPrivateFolder::setBetweenMakeAndOpen(std::move(hook));
 }

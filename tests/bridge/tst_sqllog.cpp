@@ -8,6 +8,7 @@
 #include "bridge/csqllogmanager.h"
 
 #include "core/capppaths.h"
+#include "platform/cprivatefolder.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -201,6 +202,8 @@ private slots:
     void userFolders_data();
     void userFolders();
     void entriesWaitForTheUserHandedOverAtLogin();
+    void linkedUserFolderIsNotWrittenThrough_data();
+    void linkedUserFolderIsNotWrittenThrough();
     void fileWithoutIndexesGainsThemAndKeepsItsRows();
     void pagesFarFromTheirStartMatchTheWholeTable();
     void hugeTextsAreReadAsTheirStart();
@@ -928,6 +931,58 @@ void TestSqlLog::entriesWaitForTheUserHandedOverAtLogin()
     QCOMPARE(rows(QStringLiteral("select SubLogType from operateLogInfo order by id")),
              (QList<QVariantList>{{6}, {7}}));
     CAppPaths::setProgramFolder(QString());
+}
+
+void TestSqlLog::linkedUserFolderIsNotWrittenThrough_data()
+{
+    QTest::addColumn<bool>("swapped"); // the link put there between the making and the opening
+    QTest::newRow("link in the user folder's place") << false;
+    QTest::newRow("link swapped in after the making") << true;
+}
+
+// The user folder as a link to a folder outside: the log is neither written there nor
+// its side file, the folder outside keeps its mode, and the operator is told why.
+void TestSqlLog::linkedUserFolderIsNotWrittenThrough()
+{
+    QFETCH(bool, swapped);
+    CSqlLogManager::UnInstance();
+    CSqlLogManager::setDatabaseFile(QString());
+    CAppPaths::setProgramFolder(m_dir->path());
+    const QString outside = m_dir->filePath(QStringLiteral("outside"));
+    const QString folder = m_dir->filePath(QStringLiteral("data/users/admin"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+    QVERIFY(::chmod(QFile::encodeName(outside).constData(), 0755) == 0);
+    bool linked = false;
+    if (swapped)
+        CPrivateFolder::setBetweenMakeAndOpen([&](const QString &path) {
+            if (path == folder && !linked)
+                linked = QDir().rename(folder, m_dir->filePath(QStringLiteral("made")))
+                         && QFile::link(outside, folder);
+        });
+    else
+        linked = QFile::link(outside, folder);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(folder)
+                                                          + QStringLiteral(": a symbolic link$")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("is left alone: its folder is a symbolic link")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("3 entries lost")));
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QSignalSpy told(log, &CSqlLogManager::writeFailed);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(log->addLog(logEntry(0, 5, kBase.addSecs(i))), 1);
+    log->setLoggedInUser(QStringLiteral("admin"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
+    CSqlLogManager::UnInstance();
+    CPrivateFolder::setBetweenMakeAndOpen({});
+    CAppPaths::setProgramFolder(QString());
+    QVERIFY(linked);
+    QCOMPARE(told.first().first().toString(),
+             QDir::toNativeSeparators(folder) + QStringLiteral(": a symbolic link"));
+    QCOMPARE(CSqlLogManager::lostAtEnd().count, 3);
+    QVERIFY(QFileInfo(folder).isSymLink());
+    QCOMPARE(modeOf(outside), 0755);
+    QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSqlLog)

@@ -63,11 +63,17 @@ endif()
 
 # zul_unity_batches(target size files prologue epilogue): compiles `files` (sources of the
 # target) in generated batches of `size`. Around each file's include the batch writes the
-# prologue and epilogue, in which @NAME@ is the file's name without extension.
+# prologue and epilogue, in which @NAME@ is the file's name without extension. The last
+# batch also takes moc's output for the target's headers (automoc's mocs_compilation.cpp,
+# by its path from the batch), which then needs no compile of its own that parses Qt's
+# headers once more.
 function(zul_unity_batches target size files prologue epilogue)
     set(_batches "")
     list(LENGTH files _count)
     math(EXPR _last "${_count} - 1")
+    get_target_property(_automoc ${target} AUTOMOC)
+    get_target_property(_bindir ${target} BINARY_DIR)
+    set(_mocs ${_bindir}/${target}_autogen/mocs_compilation.cpp)
     foreach(_start RANGE 0 ${_last} ${size})
         list(SUBLIST files ${_start} ${size} _chunk)
         set(_text "// Generated: one compile for these files.\n")
@@ -78,6 +84,11 @@ function(zul_unity_batches target size files prologue epilogue)
             string(REPLACE "@NAME@" "${_name}" _epi "${epilogue}")
             string(APPEND _text "${_pro}#include \"zulsrc/${_rel}\"\n${_epi}")
         endforeach()
+        math(EXPR _next "${_start} + ${size}")
+        if(_automoc AND _next GREATER _last)
+            string(APPEND _text "#include \"../${target}_autogen/mocs_compilation.cpp\"\n")
+            set_source_files_properties(${_mocs} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
+        endif()
         math(EXPR _n "${_start} / ${size}")
         set(_out ${CMAKE_CURRENT_BINARY_DIR}/${target}_unity/unity_${_n}.cpp)
         # Written only when the batch changes, so an unchanged batch is not compiled again.

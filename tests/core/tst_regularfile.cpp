@@ -50,6 +50,19 @@ bool put(RegularFilePut what, const QString &path, const QString &target)
     return false;
 }
 
+// Opens path for reading or appending, as a row asks, with or without a reason to fill;
+// a refusal without one is warned, and that warning is expected.
+CRegularFile::Result openAsAsked(QFile &file, const QString &path, bool append, CRegularFile::Links links,
+                                 CRegularFile::Result expected, const QString &reason, QString *why)
+{
+    if (!why && expected == CRegularFile::Result::NotRegular)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("not a regular file, not %1: %2 (%3)")
+                                            .arg(QLatin1String(append ? "written" : "read"), path, reason)));
+    return append ? CRegularFile::openAppend(file, path, links, why)
+                  : CRegularFile::open(file, path, links, why);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(RegularFilePut)
@@ -158,17 +171,9 @@ private slots:
                 if (at == path && (before == RegularFilePut::Nothing || QFile::remove(at)))
                     swappedIn = put(swapped, at, target);
             });
-            if (!told && result == CRegularFile::Result::NotRegular)
-                QTest::ignoreMessage(
-                    QtWarningMsg,
-                    qPrintable(QStringLiteral("not a regular file, not %1: %2 (%3)")
-                                   .arg(QLatin1String(append ? "written" : "read"), path, reason)));
             QFile file;
             QString why;
-            QString *whyOut = told ? &why : nullptr;
-            QCOMPARE(append ? CRegularFile::openAppend(file, path, links, whyOut)
-                            : CRegularFile::open(file, path, links, whyOut),
-                     result);
+            QCOMPARE(openAsAsked(file, path, append, links, result, reason, told ? &why : nullptr), result);
             QCOMPARE(why, told ? reason : QString());
             // Refused before the opening when the look shows it; else what was put in
             // between is opened.
@@ -263,17 +268,9 @@ private slots:
                     QFile::link(elsewhere, own);
                 }
             });
-            if (!told && result == CRegularFile::Result::NotRegular)
-                QTest::ignoreMessage(
-                    QtWarningMsg,
-                    qPrintable(QStringLiteral("not a regular file, not %1: %2 (%3)")
-                                   .arg(QLatin1String(append ? "written" : "read"), path, reason)));
             QFile file;
             QString why;
-            QString *whyOut = told ? &why : nullptr;
-            QCOMPARE(append ? CRegularFile::openAppend(file, path, links, whyOut)
-                            : CRegularFile::open(file, path, links, whyOut),
-                     result);
+            QCOMPARE(openAsAsked(file, path, append, links, result, reason, told ? &why : nullptr), result);
             QCOMPARE(why, told && result != CRegularFile::Result::Ok ? reason : QString());
             QCOMPARE(looks, result == CRegularFile::Result::Ok ? 1 : 0);
             if (result == CRegularFile::Result::Ok) {

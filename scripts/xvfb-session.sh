@@ -55,11 +55,10 @@ export DISPLAY XAUTHORITY
 mkdir "$work/session"
 
 cat <<MSG
-No display is set: $(basename "$1") runs in a virtual X server on display $DISPLAY (1920x1080),
-reached with the authority file $XAUTHORITY.
+No display is set: $(basename "$1") runs in a virtual X server on display $DISPLAY (1920x1080).
+Its authority file: $XAUTHORITY
 To look at it:
-  a picture:  XAUTHORITY=$XAUTHORITY DISPLAY=$DISPLAY xwd -root -silent | convert xwd:- zul.png
-              (xwd: apt-get install x11-apps; convert: apt-get install imagemagick),
+  a picture:  XAUTHORITY=$XAUTHORITY ffmpeg -v error -f x11grab -i $DISPLAY -frames:v 1 -y zul.png
               or start ZUL with ZUL_TEST_SCRIPT="shot zul.png" to save the main window;
   live:       x11vnc -display $DISPLAY -auth $XAUTHORITY -localhost -nopw  (apt-get install x11vnc), then a VNC
               viewer on localhost:5900.

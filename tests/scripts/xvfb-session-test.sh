@@ -102,9 +102,38 @@ start_session() { # program, arguments...
 # number, which another server on the machine may take as soon as it is free.
 server_gone() { # name
     local auth
-    auth=$(sed -n 's/^reached with the authority file \(.*\)\.$/\1/p' "$SESSION_LOG")
+    auth=$(sed -n 's/^Its authority file: //p' "$SESSION_LOG")
     [ -n "$auth" ] || fail "$1: the session named no authority file"
     ! pgrep -f -- "-auth $auth( |$)" >/dev/null || fail "$1: the session's X server is still there"
+}
+
+# What the banner tells works as printed: the authority file is the path given, and the
+# picture command saves the screen with programs of the packages install-deps.sh installs.
+banner_works() {
+    local auth command word path package
+    auth=$(sed -n 's/^Its authority file: //p' "$SESSION_LOG")
+    [ -n "$auth" ] && [ -f "$auth" ] || fail "banner: no authority file at the path printed: '$auth'"
+    command=$(sed -n 's/^  a picture:  //p' "$SESSION_LOG")
+    [ -n "$command" ] || fail "banner: no picture command"
+    mkdir "$tmp/look"
+    (cd "$tmp/look" && env -u DISPLAY -u XAUTHORITY sh -c "$command" </dev/null) >"$tmp/look.log" 2>&1 ||
+        fail "banner: the picture command failed: $(cat "$tmp/look.log")"
+    # A PNG's first chunk holds its width and height.
+    [ "$(od -A n -t x1 -j 12 -N 12 "$tmp/look/zul.png" 2>/dev/null | tr -d ' \n')" = 494844520000078000000438 ] ||
+        fail "banner: the picture command saved no 1920x1080 PNG"
+    local packages
+    packages=" $(sed -n '/^PACKAGES="/,/"$/p' "${session%/*}/install-deps.sh" | tr -d '"' | sed 's/^PACKAGES=//' | tr '\n' ' ') "
+    # The program of each command of the pipe, after its variable settings.
+    for word in $(echo "$command" | tr '|' '\n' | awk '{ for (i = 1; i <= NF && $i ~ /^[A-Z_]+=/; ++i) ; print $i }'); do
+        path=$(readlink -f "$(command -v "$word")") || fail "banner: no program $word"
+        package=$(dpkg -S "$path" 2>/dev/null | sed -n '1s/:.*//p')
+        [ -n "$package" ] || fail "banner: $word ($path) is of no installed package"
+        case $packages in
+        *" $package "*) ;;
+        *) fail "banner: $word ($path) is of no package install-deps.sh installs" ;;
+        esac
+    done
+    echo "ok the banner's authority file and picture command"
 }
 
 run_case() { # name, how it ends: group-int | script-int | script-term | itself, status, program...
@@ -112,6 +141,7 @@ run_case() { # name, how it ends: group-int | script-int | script-term | itself,
     shift 3
     start_session "$@"
     await '[ -e "$tmp/out" ] && grep -q "^ready :" "$tmp/out"'
+    [ -e "$tmp/look" ] || banner_works
     # A copy's case begins once the first run has ended, so that only the copy runs.
     [ ! -e "$tmp/out.copy" ] || await '[ -s "$tmp/out.first" ] && ! kill -0 "$(cat "$tmp/out.first")" 2>/dev/null'
     local script

@@ -16,7 +16,11 @@
 #include "cpyxrecording.h"
 #include "cpyxtours.h"
 
+#include "platform/cprivatefolder.h"
+#include "platform/cwritefailure.h"
+
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +29,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,8 +44,8 @@ QString programFolder()
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
-// Makes the missing folders of the data folder's path, owner-only: what the library and the
-// program keep below it (the store, captures, recordings, the user folders) is the
+// Makes the missing folders above the data folder, owner-only: what the library and the
+// program keep below them (the store, captures, recordings, the user folders) is the
 // account's alone.
 void makeOwnFolders(const QString &path)
 {
@@ -52,6 +58,38 @@ void makeOwnFolders(const QString &path)
     }
     for (const QString &folder : std::as_const(missing))
         ::mkdir(QFile::encodeName(folder).constData(), 0700);
+}
+
+// The data folder, made 0700 where it is missing and opened as itself: neither it nor the
+// folder holding it may be a symbolic link (what the library writes would land where the
+// link points). -1 with *refusal ("<folder>: <reason>") when it cannot be used.
+int openDataFolder(const QString &path, QString *refusal)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    const QString above = QFileInfo(clean).path();
+    makeOwnFolders(above);
+    const int parent =
+        ::open(QFile::encodeName(above).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (parent < 0) {
+        struct stat st
+        {
+        };
+        const bool link = ::lstat(QFile::encodeName(above).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+        *refusal = CWriteFailure::text(above, link ? CPrivateFolder::reason(CPrivateFolder::Result::Link)
+                                                   : CWriteFailure::reason(errno));
+        return -1;
+    }
+    CPrivateFolder::Result result = CPrivateFolder::Result::Ok;
+    int folder = CPrivateFolder::open(clean, CPrivateFolder::Make::Yes, &result, parent);
+    // One that cannot be set 0700 (a read-only file system) is still the folder itself:
+    // the store then tells why it cannot write there.
+    if (folder < 0 && result == CPrivateFolder::Result::Missing)
+        folder = ::openat(parent, QFile::encodeName(QFileInfo(clean).fileName()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    ::close(parent);
+    if (folder < 0)
+        *refusal = CWriteFailure::text(clean, CPrivateFolder::reason(result));
+    return folder;
 }
 
 } // namespace
@@ -112,20 +150,30 @@ int CPyxLibrary::init(PYX_MsgCallback callback, void *user)
     const QByteArray env = qgetenv("PYXSIM_DATA_DIR");
     m_dataDir = env.isEmpty() ? QDir(m_programDir).filePath(QStringLiteral("data/pyxclient"))
                               : QString::fromLocal8Bit(env);
-    makeOwnFolders(m_dataDir);
+    QString failure;
+    const int folder = openDataFolder(m_dataDir, &failure);
+    if (folder < 0)
+        qWarning().noquote() << QStringLiteral("data folder not used: %1").arg(failure);
     m_log.open(QDir(m_dataDir).filePath(QStringLiteral("pyxclient.log")));
     m_log.write(QStringLiteral("library started, data folder %1").arg(m_dataDir));
 
     loadInitialFleet();
-    const bool stored = m_store.open(QDir(m_dataDir).filePath(QStringLiteral("pyxclient.db")));
+    bool stored = false;
+    if (folder >= 0) {
+        stored = m_store.open(QDir(m_dataDir).filePath(QStringLiteral("pyxclient.db")), folder);
+        failure = m_store.openFailure();
+        ::close(folder);
+    } else {
+        m_store.close();
+    }
     if (!stored)
-        m_log.write(QStringLiteral("cannot open the local store (%1); changes are kept in memory only")
-                        .arg(m_store.openFailure()));
+        m_log.write(
+            QStringLiteral("cannot open the local store (%1); changes are kept in memory only").arg(failure));
     loadState();
 
     m_dispatcher.start();
     if (!stored)
-        tellStoreFailure(m_store.openFailure());
+        tellStoreFailure(failure);
     m_io.start();
     m_mediaThread.start();
     m_clock.start();

@@ -27,9 +27,12 @@ public:
     CPyxStore();
     ~CPyxStore();
 
-    // Opens (creating) the database file with mode 0600; false when it cannot be opened,
-    // with the reason in openFailure().
-    bool open(const QString &path);
+    // Opens (creating) the database file of path's name in the opened folder (a
+    // descriptor, kept by the caller) with mode 0600; false when it cannot be opened, with
+    // the reason in openFailure(). The file is the store's own: a symbolic link, a file with
+    // another name (a hard link) or anything but a regular file in its place, or in the
+    // place of its journals, is refused and left as it is.
+    bool open(const QString &path, int folder);
     // Why the last open failed, as "<file>: <reason>"; empty after a good one.
     QString openFailure() const;
     void close();

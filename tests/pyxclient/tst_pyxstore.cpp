@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestPyxStore : public QObject
 {
@@ -42,6 +44,8 @@ private slots:
     void logInAnotherFilesPlaceIsLeftAlone_data();
     void logInAnotherFilesPlaceIsLeftAlone();
     void ownLogIsAppendedAndMadeOwnerOnly();
+    void storeInAnotherFilesPlaceIsLeftAlone_data();
+    void storeInAnotherFilesPlaceIsLeftAlone();
 
 private:
     static void restart()
@@ -708,6 +712,97 @@ void TestPyxStore::ownLogIsAppendedAndMadeOwnerOnly()
     QFile kept(log);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().startsWith("earlier\n"));
+}
+
+enum class InStoresPlace
+{
+    LinkToFile,
+    HardLinkToFile,
+    JournalHardLink, // the database's journal a second name of a file outside
+    LinkedFolder,    // the data folder a link to a folder outside
+    LinkedParent,    // the folder holding the data folder a link
+};
+
+Q_DECLARE_METATYPE(InStoresPlace)
+
+void TestPyxStore::storeInAnotherFilesPlaceIsLeftAlone_data()
+{
+    QTest::addColumn<InStoresPlace>("thing");
+    QTest::addColumn<QString>("told"); // the file named to the operator, in the test's folder
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("link to an empty 0644 file outside")
+        << InStoresPlace::LinkToFile << "data/pyxclient/pyxclient.db"
+        << "a symbolic link";
+    QTest::newRow("hard link to an empty 0644 file outside")
+        << InStoresPlace::HardLinkToFile << "data/pyxclient/pyxclient.db"
+        << "a hard link";
+    QTest::newRow("journal a hard link to a file outside")
+        << InStoresPlace::JournalHardLink << "data/pyxclient/pyxclient.db-journal"
+        << "a hard link";
+    QTest::newRow("data folder a link to a folder outside") << InStoresPlace::LinkedFolder << "data/pyxclient"
+                                                            << "a symbolic link";
+    QTest::newRow("folder above it a link to a folder outside") << InStoresPlace::LinkedParent << "data"
+                                                                << "a symbolic link";
+}
+
+// Another file or folder where the store belongs, one the library would have made
+// owner-only and filled with its tables: the library runs on (in memory), the operator is
+// told which name is refused and why, and what lies outside keeps its content and mode.
+void TestPyxStore::storeInAnotherFilesPlaceIsLeftAlone()
+{
+    QFETCH(InStoresPlace, thing);
+    QFETCH(QString, told);
+    QFETCH(QString, kind);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("data/pyxclient"));
+    const QString db = folder + QStringLiteral("/pyxclient.db");
+    const QString outside = root.filePath(QStringLiteral("outside"));
+    const QString outsideFile = outside + QStringLiteral("/empty.db");
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QFile(outsideFile).open(QIODevice::WriteOnly));
+    QCOMPARE(::chmod(QFile::encodeName(outsideFile).constData(), 0644), 0);
+    QCOMPARE(::chmod(QFile::encodeName(outside).constData(), 0755), 0);
+    const auto hardLink = [&](const QString &name) {
+        return ::link(QFile::encodeName(outsideFile).constData(), QFile::encodeName(name).constData()) == 0;
+    };
+    switch (thing) {
+    case InStoresPlace::LinkToFile: QVERIFY(QDir().mkpath(folder) && QFile::link(outsideFile, db)); break;
+    case InStoresPlace::HardLinkToFile: QVERIFY(QDir().mkpath(folder) && hardLink(db)); break;
+    case InStoresPlace::JournalHardLink:
+        QVERIFY(QDir().mkpath(folder) && hardLink(db + QStringLiteral("-journal")));
+        break;
+    case InStoresPlace::LinkedFolder:
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("data"))) && QFile::link(outside, folder));
+        break;
+    case InStoresPlace::LinkedParent:
+        QVERIFY(QFile::link(outside, root.filePath(QStringLiteral("data"))));
+        break;
+    }
+    const DataFolderBack restore;
+
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
+    PyxRecorder::instance().clear();
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    PYXSim_SetTimeScale(0);
+    QVERIFY(PYX_Client_AddGroup("Floor 5") > 0);
+    QVERIFY(PyxFixture::flush());
+    QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("empty.db")});
+    struct stat st
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(outsideFile).constData(), &st), 0);
+    QCOMPARE(st.st_size, off_t(0));
+    QCOMPARE(st.st_mode & 07777, mode_t(0644));
+    QCOMPARE(::stat(QFile::encodeName(outside).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0755));
+    QVERIFY(PYXSim_WaitForEvent(7, 1, -1, 10000) > 0);
+    const QList<PyxEvent> events = PyxRecorder::instance().events(7, 1);
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(QString::fromUtf8(events.first().data),
+             QStringLiteral("Local store write failed: %1: %2").arg(root.filePath(told), kind));
 }
 
 QTEST_GUILESS_MAIN(TestPyxStore)

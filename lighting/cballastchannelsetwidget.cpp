@@ -4,6 +4,7 @@
 
 #include "lighting/clightcontroldialog.h"
 #include "lighting/lightingrules.h"
+#include "widgets/captionfit.h"
 
 #include <QDebug>
 #include <QSignalBlocker>
@@ -67,14 +68,14 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int channel)
         rename(w, "BallastBtn");
     setStyleSheet(QStringLiteral(
         "#BallastBtn{border-radius:6px;border:1px "
-        "solid;border-color:rgb(111,111,111);background-color:rgb(36,136,208);color:rgb(255,255,255);}#"
+        "solid;border-color:rgb(111,111,111);background-color:rgb(24,104,170);color:rgb(255,255,255);}#"
         "BallastBtn:disabled{border-radius:6px;border:1px "
         "solid;color:rgb(111,111,111);background-color:rgb(204,255,255);}#BallastBtn::hover{border-radius:"
         "6px;"
         "border:1px "
-        "solid;border-color:rgb(255,255,255);background-color:rgb(212,159,46);color:rgb(255,255,255)}#"
+        "solid;border-color:rgb(255,255,255);background-color:rgb(212,159,46);color:rgb(0,0,0)}#"
         "BallastBtn::checked{border-radius:6px;border:1px "
-        "solid;border-color:rgb(255,255,255);background-color:rgb(212,159,46);color:rgb(255,255,255)}#WLabel{"
+        "solid;border-color:rgb(255,255,255);background-color:rgb(212,159,46);color:rgb(0,0,0)}#WLabel{"
         "color:rgb(255,255,255);font-size:16px}#StatusLabel{font-size:18px}"));
 
     using W = CBallastChannelSetWidget;
@@ -103,6 +104,12 @@ CBallastChannelSetWidget::CBallastChannelSetWidget(QWidget *parent, int channel)
     colour(ui->label_3, kCyan);
     setControlsEnabled(false);
     ui->btnRefresh->hide();
+    // Its captions whole in the style sheet's larger font and in every language.
+    ensurePolished();
+    for (QToolButton *button : findChildren<QToolButton *>())
+        button->setMinimumWidth(captionWidth({button}, button->minimumWidth()));
+    layout()->invalidate();
+    setMinimumWidth(layoutWidth(this, minimumWidth()));
 }
 
 CBallastChannelSetWidget::~CBallastChannelSetWidget()

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -110,6 +111,8 @@ CBallastSetWidget::CBallastSetWidget(QWidget *parent)
         auto *frameLayout = new QVBoxLayout(frames[k]);
         frameLayout->setContentsMargins(0, 0, 0, 0);
         frameLayout->addWidget(m_channels[k]);
+        // The frame never squeezes its channel below the room its captions need.
+        frames[k]->setMinimumWidth(std::max(frames[k]->minimumWidth(), m_channels[k]->minimumWidth()));
     }
     ui->btnApply->hide();
     connect(ui->btnApply, &QToolButton::clicked, this, &CBallastSetWidget::save);

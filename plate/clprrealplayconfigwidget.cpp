@@ -6,6 +6,7 @@
 #include "core/fixedtext.h"
 #include "plate/clprconfigdialog.h"
 #include "plate/clprplateareasetdialog.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QDateTime>
@@ -24,6 +25,9 @@ const char *const kRecognizeModes[] = {QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidg
                                        QT_TRANSLATE_NOOP("CLPRRealPlayConfigWidget", "Auto")};
 constexpr int kLightModeOpen = 1;
 constexpr int kMaxLevel = 10;
+// The panel's width where its captions fit in it.
+constexpr int kNarrowWidth = 330;
+constexpr int kColumnWidths[] = {110, 130, 90};
 
 } // namespace
 
@@ -54,9 +58,8 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setColumnWidth(0, 110);
-    table->setColumnWidth(1, 130);
-    table->setColumnWidth(2, 90);
+    for (int column = 0; column < 3; ++column)
+        table->setColumnWidth(column, headingWidth(table->horizontalHeader(), column, kColumnWidths[column]));
     table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
 
@@ -68,6 +71,7 @@ CLPRRealPlayConfigWidget::CLPRRealPlayConfigWidget(QWidget *parent)
     onShowTypeChanged(0);
     ui->comboBoxLineNo->setCurrentIndex(0);
     ui->lineEditInterval->setText(QStringLiteral("10"));
+    fitToCaptions();
 
     connect(ui->toolButtonRecognize, &QToolButton::clicked, this, &CLPRRealPlayConfigWidget::onBtnRecognize);
     connect(ui->toolButtonOpenGate, &QToolButton::clicked, this, &CLPRRealPlayConfigWidget::onBtnOpenGate);
@@ -310,4 +314,20 @@ void CLPRRealPlayConfigWidget::addLPRInfo(long deviceId, int, int, const QString
     for (QStandardItem *item : row)
         item->setTextAlignment(Qt::AlignCenter);
     m_model->insertRow(0, row);
+}
+
+void CLPRRealPlayConfigWidget::fitToCaptions()
+{
+    // Every button and list shows its caption whole in the language shown: the panel keeps
+    // its narrow width where they fit and grows only where a language needs room.
+    ensurePolished();
+    for (QToolButton *button : findChildren<QToolButton *>())
+        button->setMinimumWidth(captionWidth({button}, button->minimumWidth()));
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        box->setMinimumWidth(std::max(box->minimumWidth(), box->sizeHint().width()));
+    }
+    const int width = layoutWidth(this, kNarrowWidth);
+    setMinimumWidth(width);
+    setMaximumWidth(width);
 }

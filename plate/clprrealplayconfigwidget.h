@@ -65,6 +65,7 @@ private:
     void readPane();
     QString deviceName(long deviceId) const;
     void writeLight(int mode, int levelIndex);
+    void fitToCaptions();
 
     Ui::CLPRRealPlayConfigWidget *ui;
     CLprConfigDialog *m_configDialog = nullptr;

@@ -41,6 +41,8 @@ constexpr double TextContrast = 4.5;
 constexpr double GraphicContrast = 3.0;
 // The least share of an icon's drawing that must stand 3:1 against its button.
 constexpr double IconShare = 0.5;
+// The width of a button's border with its rounded corners, left out of its text's background.
+constexpr int ButtonFrame = 3;
 
 // Relative luminance of a colour as WCAG 2 defines it.
 inline double luminance(const QColor &c)
@@ -409,6 +411,11 @@ inline QStringList check(QWidget *window, const QString &where, QImage image = Q
         if (text.isEmpty() && !pictureOnly)
             continue;
         QRegion area = QRect(w->mapTo(window, QPoint(0, 0)), w->size()) & image.rect();
+        // A button's text against its face: its border and the corners outside it stand apart
+        // from the face and would pass a text of the face's own colour.
+        if (button && !pictureOnly)
+            area &= QRect(w->mapTo(window, QPoint(0, 0)), w->size())
+                        .adjusted(ButtonFrame, ButtonFrame, -ButtonFrame, -ButtonFrame);
         for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (child->isVisibleTo(window) && !child->isWindow())
                 area -= QRect(child->mapTo(window, QPoint(0, 0)), child->size());

@@ -16,14 +16,15 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "core/capppaths.h"
+#include "core/corelog.h"
 #include "core/skin.h"
 #include "app/tools/platecomponents.h"
+#include "platform/cterminationsignals.h"
 #include "widgets/fancymessagebox.h"
 
 #include <pyxclient/PYXSim.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QPixmap>
@@ -166,6 +167,11 @@ int main(int argc, char *argv[])
     QTemporaryDir store;
     qputenv("PYXSIM_DATA_DIR", store.path().toLocal8Bit());
     QApplication app(argc, argv);
+    // Quiet as the program is, and ended by Ctrl+C as it is: through the normal end.
+    quietDebugByDefault();
+    const CTerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &CTerminationSignals::terminationRequested, &app,
+                     [] { QCoreApplication::quit(); });
     CAppPaths::setProgramFolder(QCoreApplication::applicationDirPath());
     loadSkin();
     applySkinStyle(&app);
@@ -210,12 +216,10 @@ int main(int argc, char *argv[])
         tabs.setWindowTitle(QStringLiteral("ZUL components"));
         for (const Component &c : components) {
             QWidget *w = c.make();
-            if (w->isWindow() && qobject_cast<QDialog *>(w)) {
-                tabs.addTab(new QWidget, QString::fromLatin1(c.name));
-                w->show();
-            } else {
-                tabs.addTab(w, QString::fromLatin1(c.name));
-            }
+            // A dialog shows inside its tab, as every other component does.
+            if (w->isWindow())
+                w->setWindowFlags(Qt::Widget);
+            tabs.addTab(w, QString::fromLatin1(c.name));
         }
         tabs.resize(1100, 700);
         tabs.show();

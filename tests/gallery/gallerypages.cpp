@@ -218,7 +218,7 @@ QWidget *makeToolButtons()
     sprite->setCheckable(true);
     const QString dir = sprites.path();
     sprite->setSpriteImages(writeSprite(dir, QStringLiteral("n.png"), QColor(58, 74, 94)),
-                            writeSprite(dir, QStringLiteral("c.png"), QColor(47, 143, 239)),
+                            writeSprite(dir, QStringLiteral("c.png"), QColor(31, 111, 192)),
                             writeSprite(dir, QStringLiteral("h.png"), QColor(80, 110, 150)),
                             writeSprite(dir, QStringLiteral("d.png"), QColor(60, 60, 60)),
                             QRect(0, 24, 120, 24));

@@ -6,6 +6,9 @@
 #include "lighting/cballastsetwidget.h"
 #include "lighting/clightcontroldialog.h"
 #include "lighting/lightingrules.h"
+#include "tests/scopedlanguage.h"
+
+#include "core/skin.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -74,6 +77,7 @@ private slots:
     void initTestCase()
     {
         f.initLibrary();
+        applySkinStyle(qApp);
         registerFunctionPages(); // the live view's device tree for the configuration page
     }
     void cleanupTestCase() { f.cleanupLibrary(); }
@@ -347,6 +351,28 @@ private slots:
             QVERIFY(args.at(0).toBool()); // vendor 8: no stop request
         page.hide();
         QVERIFY(!stop.last().at(0).toBool());
+    }
+
+    void readableInEveryLanguage_data() { languageRows(); }
+
+    // The configuration page bound to the controller, as the components host shows it: every
+    // caption whole ("Shutdown ti", "temp contro" were cut) and every text standing against
+    // its background, in each language.
+    void readableInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        CBallastConfigWidget page;
+        page.resize(1100, 760);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page, ZUL_TRY_TIMEOUT));
+        QSignalSpy read(CGlobalLogic::Instance(), &CGlobalLogic::deviceConfigUpdated);
+        page.onBindDeviceChannel(m_ctrl, -1);
+        QVERIFY(PlateFixture::deliverUntil(read));
+        const QString name = QStringLiteral("lighting_%1.png").arg(language);
+        const QStringList faults = screenFaults(&page, name);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 };
 

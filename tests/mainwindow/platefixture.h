@@ -4,6 +4,8 @@
 #ifndef PLATEFIXTURE_H
 #define PLATEFIXTURE_H
 
+#include "tests/contrastcheck.h"
+#include "tests/formcheck.h"
 #include "tests/mainwindow/mainwindowfixture.h"
 
 #include <QDialog>
@@ -43,6 +45,25 @@ T *formChild(QWidget *parent, const char *name)
             || w->objectName() == QLatin1String(name))
             return w;
     return nullptr;
+}
+
+// The rows of a screen check in English, German and Chinese: column "language" (as
+// tests/scopedlanguage.h takes it).
+inline void languageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"English", "German", "SimpChinese"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The window's texts that do not stand against their background or are not whole, each
+// printed; its picture is saved next to the test program as name.
+inline QStringList screenFaults(QWidget *window, const QString &name)
+{
+    const QStringList faults = ContrastCheck::shoot(window, name) + FormCheck::check(window, name);
+    for (const QString &fault : faults)
+        qWarning("%s", qPrintable(fault));
+    return faults;
 }
 
 class PlateFixture : public MainWindowFixture

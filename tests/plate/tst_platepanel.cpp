@@ -5,9 +5,13 @@
 #include "plate/clprplateareasetdialog.h"
 #include "plate/clprrealplayconfigwidget.h"
 #include "plate/lprrecords.h"
+#include "tests/scopedlanguage.h"
+
+#include "core/skin.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -40,7 +44,11 @@ class TestPlatePanel : public QObject
     }
 
 private slots:
-    void initTestCase() { f.initLibrary(); }
+    void initTestCase()
+    {
+        f.initLibrary();
+        applySkinStyle(qApp);
+    }
     void cleanupTestCase() { f.cleanupLibrary(); }
     void init()
     {
@@ -271,6 +279,33 @@ private slots:
         panel.findChild<QToolButton *>(QStringLiteral("toolButtonSetArea"))->click();
         QVERIFY(PlateFixture::deliverUntil(picture));
         QVERIFY(seen);
+    }
+
+    void readableInEveryLanguage_data() { languageRows(); }
+
+    // Beside a pane as the components host shows it: every text stands against its
+    // background (the buttons were light grey on white) and reads whole, in each language.
+    void readableInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        QWidget host;
+        host.setObjectName(QStringLiteral("MainWindow"));
+        host.setAttribute(Qt::WA_StyledBackground);
+        auto *layout = new QHBoxLayout(&host);
+        auto *pane = new QWidget(&host);
+        pane->setMinimumSize(480, 360);
+        layout->addWidget(pane, 1);
+        auto *panel = new CLPRRealPlayConfigWidget(&host);
+        layout->addWidget(panel);
+        host.resize(860, 560);
+        bind(*panel);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host, ZUL_TRY_TIMEOUT));
+        const QString name = QStringLiteral("plate_panel_%1.png").arg(language);
+        const QStringList faults = screenFaults(&host, name);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 };
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QProcess>
 
+#include <csignal>
+
 // The components host on a real X server (Xvfb): beside a live pane of Plate Cam the
 // side panel follows the pane, recognises a plate, opens the gate, saves the LED show,
 // runs every Plate Config tab and saves a dragged plate area; the lighting page binds
@@ -49,6 +51,34 @@ private slots:
             QVERIFY2(XvfbServer::distinctColours(file) > 10, qPrintable(file));
             qInfo("screenshot: %s", qPrintable(file));
         }
+    }
+
+    // Without arguments the host shows one window of tabs with each component inside its tab
+    // (the link project dialog was a window of its own, half under the tabs, its tab empty),
+    // prints none of the library's debug lines, and ends with 0 on Ctrl+C as the program does.
+    void tabsWindowEndsOnCtrlC()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        QProcess host;
+        host.setProcessEnvironment(env);
+        host.start(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/zul_components"), {});
+        QVERIFY(host.waitForStarted());
+        const auto shown = [this](const QString &title) {
+            return m_xvfb.run(
+                QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
+        };
+        QVERIFY(QTest::qWaitFor([&] { return shown(QStringLiteral("^ZUL components$")); }, 60000));
+        QVERIFY(!shown(QStringLiteral("^Alarm Link Config$")));
+        ::kill(pid_t(host.processId()), SIGINT);
+        QVERIFY(host.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
+        QCOMPARE(host.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(host.exitCode(), 0);
+        QVERIFY2(!errors.contains(QStringLiteral("zul.bridge")), qPrintable(errors));
     }
 };
 

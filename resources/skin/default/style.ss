@@ -585,9 +585,11 @@ QToolButton#SoundToolButton:pressed, CAlarmLinkWidget QToolButton:pressed {
     background-color: #DarkBorder;
 }
 
-/* Device configuration pages: their text buttons (Apply, OK, Cancel, Setting and the
-   rest) read light on the dark skin; the function tiles keep their own pictures. */
-QWidget#MainWidget_CDeviceConfigWidget QToolButton, QToolButton#NormalControlButton {
+/* Device configuration pages and the plate panel beside a pane: their text buttons (Apply,
+   OK, Cancel, Setting, Recognize and the rest) read light on the dark skin; the function
+   tiles keep their own pictures. */
+QWidget#MainWidget_CDeviceConfigWidget QToolButton, QWidget#BoxDialog_CLPRRealPlayConfigWidget QToolButton,
+QToolButton#NormalControlButton {
     color: #ButtonText;
     background-color: #BoxDialogTitlePartBack;
     border: 1px solid #Border;
@@ -595,15 +597,18 @@ QWidget#MainWidget_CDeviceConfigWidget QToolButton, QToolButton#NormalControlBut
     padding: 2px 8px;
 }
 
-QWidget#MainWidget_CDeviceConfigWidget QToolButton:hover, QToolButton#NormalControlButton:hover {
+QWidget#MainWidget_CDeviceConfigWidget QToolButton:hover, QWidget#BoxDialog_CLPRRealPlayConfigWidget QToolButton:hover,
+QToolButton#NormalControlButton:hover {
     background-color: #BoxDialogTitleBackBegin;
 }
 
-QWidget#MainWidget_CDeviceConfigWidget QToolButton:pressed, QToolButton#NormalControlButton:pressed {
+QWidget#MainWidget_CDeviceConfigWidget QToolButton:pressed, QWidget#BoxDialog_CLPRRealPlayConfigWidget QToolButton:pressed,
+QToolButton#NormalControlButton:pressed {
     background-color: #DarkBorder;
 }
 
-QWidget#MainWidget_CDeviceConfigWidget QToolButton:disabled, QToolButton#NormalControlButton:disabled {
+QWidget#MainWidget_CDeviceConfigWidget QToolButton:disabled, QWidget#BoxDialog_CLPRRealPlayConfigWidget QToolButton:disabled,
+QToolButton#NormalControlButton:disabled {
     color: #DisabledText;
     background-color: #DarkBorder;
 }

@@ -3,7 +3,6 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "bridge/itemroles.h"
-#include "core/capppaths.h"
 #include "core/cmainini.h"
 #include "core/csavecheck.h"
 #include "core/skin.h"
@@ -16,7 +15,9 @@
 #include "emap/cmappicturechooser.h"
 #include "emap/cmappreviewframe.h"
 #include "emap/cmapscene.h"
+#include "emap/emaplog.h"
 #include "emap/mymimedata.h"
+#include "platform/cprivatefolder.h"
 #include "ui_cemapwidget.h"
 #include "widgets/fancymessagebox.h"
 
@@ -169,16 +170,29 @@ void CEMapWidget::loadMapFile(const QString &path)
     m_path = path;
     auto fresh = std::make_unique<TiXmlDocument>();
     const QFileInfo file(path);
+    // The file is the user's own, reached through the user folder opened as itself: a link
+    // in the place of either, or a second name of a file outside, is neither read nor
+    // written (nor replaced).
+    const CMapFolder folder(file.path());
+    const QString refused = folder.isOpen()
+                                ? folder.unlikeOwnFile(file.fileName())
+                                : CPrivateFolder::reason(folder.isLink() ? CPrivateFolder::Result::Link
+                                                                         : CPrivateFolder::Result::Missing);
+    if (!refused.isEmpty()) {
+        qCWarning(lcEMap).noquote() << QStringLiteral("not a regular file, not read: %1 (%2)")
+                                           .arg(folder.isOpen() ? path : folder.path(), refused);
+        m_loadFailed = true;
+        return;
+    }
     // An empty file is a missing one: a new document takes its place. Anything but a
     // regular file is left alone and refused by the reader.
-    if (!file.exists() || (file.isFile() && file.size() == 0)) {
+    if (folder.missingOrEmpty(file.fileName())) {
         CMapDocument::makeNew(*fresh);
-        CAppPaths::makePrivateFile(path);
         // The maps are kept in memory meanwhile; each later save tries again.
         CSaveCheck saves;
         if (!CMapDocument::save(*fresh, path))
             FancyMessageBox::showMessage(saves.message());
-    } else if (!CMapDocument::load(*fresh, path)) {
+    } else if (!CMapDocument::load(*fresh, folder.inside(file.fileName()))) {
         m_loadFailed = true;
         return;
     }
@@ -385,7 +399,7 @@ bool CEMapWidget::tellLinkedFolder(const CMapFolder &maps)
     FancyMessageBox::showMessage(
         tr("The map folder %1 is a link.\nMap pictures are neither read nor saved through it: put a folder "
            "in its place.")
-            .arg(QDir::toNativeSeparators(maps.path())));
+            .arg(QDir::toNativeSeparators(maps.linkPath())));
     return true;
 }
 
@@ -409,6 +423,9 @@ void CEMapWidget::onMapAdded(QString path, QString name)
 
 void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoint position)
 {
+    const CMapFolder pictures(CMapDocument::pictureFolder());
+    if (tellLinkedFolder(pictures))
+        return;
     if (!m_document || m_loadFailed) {
         FancyMessageBox::showMessage(
             tr("The map file %1 cannot be read!").arg(QDir::toNativeSeparators(m_path)));
@@ -440,9 +457,6 @@ void CEMapWidget::onMapAdded(QString parentId, QString path, QString name, QPoin
         if (!parent)
             return;
     }
-    const CMapFolder pictures(CMapDocument::pictureFolder());
-    if (tellLinkedFolder(pictures))
-        return;
     const QString suffix = QFileInfo(path).suffix();
     const QString fileName = name + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
     const QString target = pictures.shownPath(fileName);

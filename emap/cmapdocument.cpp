@@ -82,7 +82,14 @@ bool CMapDocument::save(const TiXmlDocument &doc, const QString &path)
     TiXmlPrinter printer;
     printer.SetIndent("    ");
     doc.Accept(&printer);
-    return CSaveCheck::writeFile(path, QByteArray(printer.CStr(), qsizetype(printer.Size())));
+    // Written in the user folder opened as itself, never through a link in its place or in
+    // the file's.
+    const QFileInfo file(path);
+    const CMapFolder folder(file.path());
+    QString reason;
+    if (folder.save(file.fileName(), QByteArray(printer.CStr(), qsizetype(printer.Size())), &reason))
+        return true;
+    return CSaveCheck::fail(path, reason);
 }
 
 int CMapDocument::highestMapId(const TiXmlElement *element)

@@ -7,9 +7,10 @@
 
 class QFile;
 
-// The user's map picture folder, opened as itself: a link (or anything but a folder) in
-// its place is refused, never followed, and each picture is opened, made or removed in
-// the folder that was opened, whatever its name comes to point to meanwhile.
+// A folder of the user's maps (the user folder, or its map picture folder), opened as
+// itself: a link (or anything but a folder) in its place or in the place of the folder
+// holding it is refused, never followed, and each file is opened, made, saved or removed
+// in the folder that was opened, whatever its name comes to point to meanwhile.
 class CMapFolder
 {
 public:
@@ -19,7 +20,7 @@ public:
     enum class Make
     {
         No,
-        Private, // a missing folder is made; the folder opened is set to 0700
+        Private, // a missing folder (and the folder holding it) is made; both opened are set to 0700
     };
 
     explicit CMapFolder(const QString &path, Make make = Make::No);
@@ -28,8 +29,10 @@ public:
     CMapFolder &operator=(const CMapFolder &) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
-    // A symbolic link is in the folder's place.
-    bool isLink() const { return m_link; }
+    // A symbolic link is in the folder's place, or in the place of the folder holding it.
+    bool isLink() const { return !m_link.isEmpty(); }
+    // The name that is a link.
+    QString linkPath() const { return m_link; }
     QString path() const { return m_path; }
     // The path of a file in the folder, as shown to the operator.
     QString shownPath(const QString &name) const;
@@ -42,14 +45,22 @@ public:
     bool copyIn(const QString &from, const QString &name) const;
     // Removes the entry of that name (a link there, not what it points to).
     bool remove(const QString &name) const;
-
-private:
+    // Why the entry of that name is not a file of the folder's own (a symbolic link, a
+    // hard link, no regular file), in the operator's language; empty when it is one or
+    // when nothing has that name.
+    QString unlikeOwnFile(const QString &name) const;
+    // Whether the entry of that name is missing or an empty file.
+    bool missingOrEmpty(const QString &name) const;
+    // Writes data to a new owner-only file that then takes the name's place (a link there
+    // is replaced, never written through); false with *reason when it was not written.
+    bool save(const QString &name, const QByteArray &data, QString *reason) const;
     // The name reaching that file through the folder's descriptor.
     QString inside(const QString &name) const;
 
+private:
     QString m_path;
     int m_fd = -1;
-    bool m_link = false;
+    QString m_link;
 };
 
 #endif // CMAPFOLDER_H

@@ -9,9 +9,14 @@
 #include "tests/mount.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 // map.xml and the maps folder after each step of adding and removing maps, and the
 // damaged files a user folder may hold: nothing outside the folder is touched and
@@ -557,6 +562,102 @@ private slots:
         QCOMPARE(entries(), before);
         QCOMPARE(QFileInfo(elsewhere).permissions() & modeBits, open);
         QVERIFY(QFileInfo(f.pictureFolder()).isSymLink());
+    }
+
+    void usersFilesThroughALinkAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("linked"); // the user's entry put in place of a copy outside
+        QTest::addColumn<bool>("hard");
+        QTest::addColumn<QString>("warning"); // the line naming it, "" for none
+        QTest::addColumn<QString>("told");    // the toast at the opening and at Add Map
+        const QString readFailed = QStringLiteral("The map file %1 cannot be read!");
+        const QString linkedFolder =
+            QStringLiteral("The map folder %1 is a link.\nMap pictures are neither read "
+                           "nor saved through it: put a folder in its place.");
+        QTest::newRow("user folder a link") << "" << false << "" << linkedFolder;
+        QTest::newRow("map.xml a link") << "map.xml" << false << "a symbolic link" << readFailed;
+        QTest::newRow("map.xml a hard link") << "map.xml" << true << "a hard link" << readFailed;
+    }
+
+    // The user folder, or its map.xml, a link to a copy outside (a file of the operator's,
+    // 0644, in a folder 0755): the page tells the operator, and the copy keeps its content
+    // and mode whatever the page is asked to add.
+    void usersFilesThroughALinkAreLeftAlone()
+    {
+        QFETCH(QString, linked);
+        QFETCH(bool, hard);
+        QFETCH(QString, warning);
+        QFETCH(QString, told);
+        const QString outside = f.sources->path() + QStringLiteral("/outside");
+        f.writeMapFile(
+            QStringLiteral("<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"Floor\" image=\"Floor.png\"/>"
+                           "</Maps><NextMap id=\"2\"/></MapInfo>")
+                .toUtf8());
+        f.pictureIn(f.pictureFolder(), QStringLiteral("Floor.png"));
+        QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), f.userFolder(), outside})
+                == 0);
+        const QString entry = linked.isEmpty() ? f.userFolder() : f.userFolder() + QLatin1Char('/') + linked;
+        const QString copy = linked.isEmpty() ? outside : outside + QLatin1Char('/') + linked;
+        const QStringList everything = QStringList{outside} + [&] {
+            QStringList found;
+            QDirIterator it(outside, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                found << it.next();
+            return found;
+        }();
+        for (const QString &path : everything)
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0755 : 0644), 0);
+        const auto state = [&] {
+            QStringList lines;
+            for (const QString &path : everything) {
+                struct stat st
+                {
+                };
+                QFile file(path);
+                const bool read = !QFileInfo(path).isFile() || file.open(QIODevice::ReadOnly);
+                lines << QStringLiteral("%1 %2 %3 %4")
+                             .arg(path)
+                             .arg(::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0, 0,
+                                  8)
+                             .arg(QString::number(read ? qHash(file.isOpen() ? file.readAll() : QByteArray())
+                                                       : 0))
+                             .arg(QDir(path)
+                                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                      .join(','));
+            }
+            return lines;
+        };
+        const QStringList before = state();
+        if (linked.isEmpty())
+            QVERIFY(QDir(entry).removeRecursively());
+        else
+            QVERIFY(QFile::remove(entry));
+        if (hard)
+            QCOMPARE(::link(QFile::encodeName(copy).constData(), QFile::encodeName(entry).constData()), 0);
+        else
+            QVERIFY(QFile::link(copy, entry));
+        told = told.arg(QDir::toNativeSeparators(linked.isEmpty() ? entry : f.mapFile()));
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(QStringLiteral("not a regular file, not read: %1 (%2)").arg(entry, warning)));
+
+        f.open();
+        if (linked.isEmpty())
+            QCOMPARE(f.toast(), told);
+        FancyMessageBox::Instance()->clear();
+        f.addMap(QStringLiteral("New"));
+        QCOMPARE(f.toast(), told);
+        f.page->onMapChanged();
+        f.page.reset();
+
+        QCOMPARE(state(), before);
+        struct stat st
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(entry).constData(), &st), 0);
+        QVERIFY(hard ? S_ISREG(st.st_mode) && st.st_nlink == 2 : S_ISLNK(st.st_mode));
     }
 
     // The picture, or the folder, swapped for a link between the opener's look at the name

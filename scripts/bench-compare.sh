@@ -53,7 +53,10 @@ load_before=$(cut -d' ' -f1 /proc/loadavg)
 for side in base current; do
     if [ "$side" = base ]; then build="$WORK/base-build"; else build="$CURRENT_BUILD"; fi
     out="$WORK/$side"
-    "$build/tests/bench_models" "$DEVICES" "$CHANNELS" >"$out-models.txt" 2>/dev/null || true
+    # Older trees build it into tests/, beside the test programs.
+    models=$build/bin/bench_models
+    [ -x "$models" ] || models=$build/tests/bench_models
+    "$models" "$DEVICES" "$CHANNELS" >"$out-models.txt" 2>/dev/null || true
     "$build/bin/logbench" 1000000 200000 >"$out-log.txt" 2>/dev/null || true
     "$start" 5 "$build/bin" >"$out-start-empty.txt" 2>/dev/null || true
     "$start" 5 "$build/bin" --devices "$DEVICES" --channels "$CHANNELS" --seed "$WORK/seed" \

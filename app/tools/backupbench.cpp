@@ -71,7 +71,8 @@ int main(int argc, char *argv[])
         QFile file(user + QLatin1Char('/') + QLatin1String(name));
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        file.write("[data]\n");
+        // The backup checks each file as its kind is read: settings, or well-formed XML.
+        file.write(QByteArray(name).endsWith(".xml") ? "<data/>\n" : "[data]\n");
     }
 
     QElapsedTimer timer;

@@ -63,6 +63,8 @@ QString writeFleetOfMaps(const QString &userFolder)
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     CAppPaths::setProgramFolder(dir.path());

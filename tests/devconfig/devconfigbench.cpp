@@ -1,5 +1,6 @@
 // First opening of the device configuration screen and the binding of a 64-channel
 // recorder: wall time and resident memory (run by hand; figures go to docs/performance.md).
+#include "tests/benchmain.h"
 #include "tests/devconfig/devconfigfixture.h"
 
 #include <QElapsedTimer>
@@ -60,5 +61,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DevConfigBench)
+ZUL_BENCH_MAIN(DevConfigBench)
 #include "devconfigbench.moc"

@@ -87,11 +87,12 @@ int main(int argc, char *argv[])
     CAppPaths::setProgramFolder(dir.path());
     qputenv("PYXSIM_DATA_DIR", dir.filePath(QStringLiteral("pyxsim")).toLocal8Bit());
     qputenv("PYXSIM_ADMIN_PASSWORD", "bench");
-    CGlobalLogic::Instance()->userLogin(QStringLiteral("admin"), QStringLiteral("bench"), 0, "");
-
-    // The manager makes the tables; the rows go in directly.
+    // The manager makes the tables; the rows go in directly. Its file is given before the
+    // login, which makes the manager on the user's own file otherwise.
     const QString file = dir.filePath(QStringLiteral("logs.db"));
     CSqlLogManager::setDatabaseFile(file);
+    CGlobalLogic::Instance()->userLogin(QStringLiteral("admin"), QStringLiteral("bench"), 0, "");
+
     const QDateTime base(QDate(2024, 5, 6), QTime(12, 0, 0));
     PYX_LogInfo first;
     std::memset(&first, 0, sizeof first);

@@ -1,6 +1,7 @@
 // Playback figures (run by hand): (a) a 64-channel recorder, 32 channels searched over one
 // month: time from Search to the last row, longest GUI stall and memory added; (b) the time
 // line with 64 rows of a full day's spans: repaint time per drag step at each zoom level.
+#include "tests/benchmain.h"
 #include "tests/playback/playbackfixture.h"
 
 #include "playback/ctimeaxle.h"
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlaybackBench)
+ZUL_BENCH_MAIN(PlaybackBench)
 #include "playbackbench.moc"

@@ -34,7 +34,7 @@ foreach(_d ${_docs})
         if(NOT _name IN_LIST _executables)
             string(APPEND _bad "  ${_d}: build/bin/${_name} is no program of the tree\n")
         elseif(NOT _name IN_LIST _runTargets AND NOT _readme MATCHES "TARGETS=\"?${_name}[\" ]")
-            if(NOT (_name MATCHES "bench$" AND _readme MATCHES "TARGETS=\"?[a-z]+bench[\" ]"))
+            if(NOT (_name MATCHES "(bench$|^bench_)" AND _readme MATCHES "TARGETS=\"?[a-z]+bench[\" ]"))
                 string(APPEND _bad "  ${_d}: build/bin/${_name}: neither README command builds it, "
                                    "and the README says not how\n")
             endif()

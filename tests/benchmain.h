@@ -1,0 +1,35 @@
+// main() of a benchmark class run by hand, as docs/performance.md gives its command: on
+// the offscreen platform unless QT_QPA_PLATFORM names one, with the benchmark's own folder
+// (the program folder it is built into) unless ZUL_PROGRAM_DIR names one, and the sources
+// it was built from unless ZUL_SOURCE_DIR names them.
+#ifndef BENCHMAIN_H
+#define BENCHMAIN_H
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+
+inline void setBenchDefaults()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ZUL_PROGRAM_DIR")) {
+        const QFileInfo self(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+        qputenv("ZUL_PROGRAM_DIR", self.absolutePath().toLocal8Bit());
+    }
+#ifdef ZUL_BENCH_SOURCE_DIR
+    if (qEnvironmentVariableIsEmpty("ZUL_SOURCE_DIR"))
+        qputenv("ZUL_SOURCE_DIR", ZUL_BENCH_SOURCE_DIR);
+#endif
+}
+
+#define ZUL_BENCH_MAIN(Class)                    \
+    int main(int argc, char **argv)              \
+    {                                            \
+        setBenchDefaults();                      \
+        QApplication app(argc, argv);            \
+        Class bench;                             \
+        return QTest::qExec(&bench, argc, argv); \
+    }
+
+#endif // BENCHMAIN_H

@@ -90,11 +90,6 @@ CMainTabBar::CMainTabBar(QWidget *window)
     m_layout->addWidget(m_logo);
     m_layout->addWidget(m_tabContainer);
 
-    m_alarmTipPlace = new QWidget(this);
-    m_alarmTipPlace->setObjectName(QStringLiteral("AlarmTipPlace"));
-    m_alarmTipPlace->setFixedSize(kAlarmTipPlace);
-    m_layout->addWidget(m_alarmTipPlace);
-
     m_hiddenTabsButton = makeButton(this, "BtnHidenTabs", QSize(20, 40),
                                     skin + QStringLiteral("/buttons/arrowdown.png"), QSize(20, 20));
     m_layout->addWidget(m_hiddenTabsButton);
@@ -104,6 +99,14 @@ CMainTabBar::CMainTabBar(QWidget *window)
     m_updateButton->setToolTip(tr("Application of a new version is released, click to download"));
     m_updateButton->hide();
     m_layout->addWidget(m_updateButton);
+
+    // The tip's room right of the buttons that come and go (the hidden-tabs menu as the band
+    // overflows, the update): the tip keeps its place when they do, and no compositing
+    // manager is left showing it where it was.
+    m_alarmTipPlace = new QWidget(this);
+    m_alarmTipPlace->setObjectName(QStringLiteral("AlarmTipPlace"));
+    m_alarmTipPlace->setFixedSize(kAlarmTipPlace);
+    m_layout->addWidget(m_alarmTipPlace);
 
     auto *spacer = new QFrame(this);
     spacer->setFixedSize(15, 20);

@@ -575,23 +575,38 @@ class TestZulOnScreen : public QObject
         return true;
     }
 
+    // The program folder with the wizard shown at the start or not; the window's saved size,
+    // where there is one, is below the minimum (as saved under jwm's tray).
+    static bool prepare(Session &s, bool wizard)
+    {
+        if (!s.program.prepare())
+            return false;
+        s.pictures = s.program.folder(QStringLiteral("pictures"));
+        QSettings ini(s.program.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("GUI/showwizard"), wizard);
+        ini.setValue(QStringLiteral("GUI/windowstatus"), 0);
+        if (!s.desktop->firstStart) {
+            ini.setValue(QStringLiteral("GUI/width"), 1080);
+            ini.setValue(QStringLiteral("GUI/height"), 695);
+        }
+        ini.setValue(QStringLiteral("GUI/hasframe"), s.desktop->framed);
+        return QDir().mkpath(s.pictures);
+    }
+
+    // Starts zul on the session's X server.
+    static bool launch(Session &s, QProcessEnvironment env)
+    {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), s.x.display());
+        s.zul.setProcessEnvironment(env);
+        s.zul.setProcessChannelMode(QProcess::ForwardedChannels);
+        s.zul.start(s.program.path(), {});
+        return s.zul.waitForStarted();
+    }
+
     void startZul(Session &s)
     {
-        QVERIFY(s.program.prepare());
-        s.pictures = s.program.folder(QStringLiteral("pictures"));
-        QVERIFY(QDir().mkpath(s.pictures));
-        {
-            // The wizard shows at the start; the window's saved size, where there is one, is
-            // below the minimum (as saved under jwm's tray).
-            QSettings ini(s.program.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("GUI/showwizard"), true);
-            ini.setValue(QStringLiteral("GUI/windowstatus"), 0);
-            if (!s.desktop->firstStart) {
-                ini.setValue(QStringLiteral("GUI/width"), 1080);
-                ini.setValue(QStringLiteral("GUI/height"), 695);
-            }
-            ini.setValue(QStringLiteral("GUI/hasframe"), s.desktop->framed);
-        }
+        QVERIFY(prepare(s, true));
         QVERIFY2(startDesktop(s), s.desktop->name);
         // The toast is held faded in where a compositing manager blends it, else half way:
         // there it draws opaque all the same.
@@ -641,12 +656,7 @@ class TestZulOnScreen : public QObject
         // The questions stay until the test clicks them.
         env.remove(QStringLiteral("ZUL_TEST_ANSWER_BOXES"));
         env.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), s.pictures);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), s.x.display());
-        s.zul.setProcessEnvironment(env);
-        s.zul.setProcessChannelMode(QProcess::ForwardedChannels);
-        s.zul.start(s.program.path(), {});
-        QVERIFY(s.zul.waitForStarted());
+        QVERIFY(launch(s, env));
     }
 
 private slots:
@@ -700,6 +710,56 @@ private slots:
             qWarning("%s", qPrintable(failure));
         QVERIFY2(failures.isEmpty(),
                  qPrintable(QStringLiteral("%1 windows not shown as drawn").arg(failures.size())));
+    }
+
+    // Under jwm with xcompmgr, the counter keeps its place when the band overflows into its
+    // hidden-tabs menu (it moved 20 px and left a bright copy of itself where it was): after
+    // enough pages for the menu, the counter lies where it lay, shows as drawn there, and the
+    // screen shows the main window's own picture wherever the counter is not.
+    void counterKeepsItsPlaceWhenTheBandOverflows()
+    {
+        Session s;
+        s.desktop = &Desktops[3];
+        QCOMPARE(QLatin1String(s.desktop->name), QLatin1String("jwm_xcompmgr"));
+        QVERIFY(prepare(s, false));
+        QVERIFY(startDesktop(s));
+        QStringList script = {QStringLiteral("window CDesktopInfoTipWidget 1 ")
+                              + s.file(QStringLiteral("counter.png"))};
+        // Pages enough that the band's last tabs go into the hidden-tabs menu.
+        for (int page : {6, 7, 8, 9, 12, 13, 14})
+            script << QStringLiteral("open %1").arg(page);
+        script << QStringLiteral("window CDesktopInfoTipWidget 1 ") + s.file(QStringLiteral("counter2.png"))
+               << QStringLiteral("window CZULMainWidget 1 ") + s.file(QStringLiteral("main2.png"))
+               << QStringLiteral("waitfile ") + s.file(QStringLiteral("done.go")) << QStringLiteral("close");
+        QVERIFY(
+            launch(s, s.program.environment(QStringLiteral("admin:prog-pw"), script.join(QLatin1Char(';')))));
+
+        Shown before;
+        Shown after;
+        Shown main;
+        const auto shown = [&] {
+            const QStringList lines = s.program.logLines();
+            return windowLine(s, lines, QStringLiteral("CDesktopInfoTipWidget"),
+                              s.file(QStringLiteral("counter.png")), 1, &before)
+                   && windowLine(s, lines, QStringLiteral("CDesktopInfoTipWidget"),
+                                 s.file(QStringLiteral("counter2.png")), 2, &after)
+                   && windowLine(s, lines, QStringLiteral("CZULMainWidget"),
+                                 s.file(QStringLiteral("main2.png")), 1, &main);
+        };
+        QVERIFY2(QTest::qWaitFor(shown, 120000), qPrintable(s.program.logText()));
+        // Where the program has it and where the X server has it.
+        QCOMPARE(after.reported.topLeft(), before.reported.topLeft());
+        QCOMPARE(after.area.topLeft(), before.area.topLeft());
+        // The main window's own picture wherever the counter is now not (its old place included),
+        // in xwd's picture of the screen.
+        s.stage = Stage::Exit;
+        check(s, QStringLiteral("counter_overflow"), after);
+        check(s, QStringLiteral("main_overflow"), main, {after.area});
+        for (const QString &failure : std::as_const(s.failures))
+            qWarning("%s", qPrintable(failure));
+        QVERIFY(s.failures.isEmpty());
+        QVERIFY(go(s, QStringLiteral("done")));
+        QVERIFY(s.zul.waitForFinished(60000));
     }
 };
 

@@ -18,6 +18,7 @@
 #include "core/corelog.h"
 #include "core/cmainini.h"
 #include "core/csingleinstanceguard.h"
+#include "core/csavecheck.h"
 #include "core/skin.h"
 #include "mainwindow/cdesktopinfotipwidget.h"
 #include "mainwindow/cfuncwidgetmanager.h"
@@ -178,11 +179,13 @@ void setUpApplication(QApplication &app, const QString &programFolder, QTranslat
 
 // Settings that are there but cannot be read (a file another account made its own): the
 // operator hears why, on the screen and on standard error, and the program goes on.
+// That the file is not saved was said then: its saves at the exit add no other words.
 void tellUnreadableSettings(const QString &file)
 {
     const QString fault = CIniFile::readFault(file);
     if (fault.isEmpty())
         return;
+    CSaveCheck::setToldUnsaved(file);
     qCWarning(lcApp).noquote() << QString(fault).replace(QLatin1Char('\n'), QLatin1Char(' '));
     CMessageBox::warning(nullptr, QObject::tr("Prompt"), fault, QObject::tr("OK"));
 }

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QSettings>
+#include <QSet>
 #include <QTemporaryFile>
 
 namespace {
@@ -22,6 +25,20 @@ constexpr const char *kNotWritten =
     QT_TRANSLATE_NOOP("CSaveCheck", "the data could not be written (the disk may be full)");
 
 thread_local CSaveCheck *t_current = nullptr;
+
+QMutex g_toldMutex;
+QSet<QString> g_told; // absolute paths
+
+QString absolute(const QString &file)
+{
+    return QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+}
+
+bool toldUnsaved(const QString &file)
+{
+    const QMutexLocker lock(&g_toldMutex);
+    return !g_told.isEmpty() && g_told.contains(absolute(file));
+}
 
 QString translated(const char *text)
 {
@@ -99,10 +116,17 @@ bool CSaveCheck::writeFile(const QString &path, const QByteArray &data, QString 
 
 bool CSaveCheck::fail(const QString &file, const QString &reason)
 {
-    qCWarning(lcCore).noquote() << QString::fromLatin1(kCouldNotBeSaved).arg(file, reason);
+    if (!toldUnsaved(file))
+        qCWarning(lcCore).noquote() << QString::fromLatin1(kCouldNotBeSaved).arg(file, reason);
     if (t_current)
         t_current->keep({file, reason});
     return false;
+}
+
+void CSaveCheck::setToldUnsaved(const QString &file)
+{
+    const QMutexLocker lock(&g_toldMutex);
+    g_told.insert(absolute(file));
 }
 
 QString CSaveCheck::message(const QString &file, const QString &reason)

@@ -38,6 +38,10 @@ public:
     static bool writeFile(const QString &path, const QByteArray &data, QString *reason = nullptr);
     // Keeps a failed save of file; returns false.
     static bool fail(const QString &file, const QString &reason);
+    // The operator was told that file is not saved this run (settings that cannot be
+    // read): its failed saves are still kept for the check waiting on them, but write no
+    // further warning line.
+    static void setToldUnsaved(const QString &file);
     // The text that tells the operator file could not be saved, and why.
     static QString message(const QString &file, const QString &reason);
     // Why a file that should have been written could not be: the system's answer when

@@ -272,8 +272,9 @@ private slots:
 
     // A settings file another account made its own 0600 (as a run as root did): the
     // operator is told at the start which file, why and who owns it, on the screen and on
-    // standard error; the program goes on with its defaults and leaves the file alone. Run
-    // by root, the program runs as nobody in a folder of nobody's with root's file.
+    // standard error, and in no other words later; the program goes on with its defaults
+    // and leaves the file alone. Run by root, the program runs as nobody in a folder of
+    // nobody's with root's file.
     void unreadableSettingsAreTold()
     {
         QFETCH(QString, file);
@@ -333,6 +334,8 @@ private slots:
                  qPrintable(p.logText()));
         QVERIFY2(errors.contains(QStringList({told, why, goesOn}).join(QLatin1Char(' ')).toUtf8()),
                  errors.constData());
+        // What the start said holds to the end: no other words on the same file at the exit.
+        QVERIFY2(!errors.contains(QFile::encodeName(target) + " could not be saved"), errors.constData());
         // Left as it was: neither written nor made the program's own.
         struct stat st
         {

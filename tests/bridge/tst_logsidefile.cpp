@@ -521,17 +521,19 @@ void TestLogSideFile::sideFileInALinkedFolderIsLeftAlone()
 void TestLogSideFile::appendLosingToTheRemovalIsNeverKept_data()
 {
     QTest::addColumn<int>("removals"); // of the file just opened, before the append locks it
-    QTest::newRow("lost five times") << 5;
-    QTest::newRow("lost every time") << 1000;
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("lost five times") << 5 << true;
+    QTest::newRow("lost every time") << 1000 << false;
 }
 
 // An import removes the side file it finished between an append's opening and its lock,
 // again and again. The append goes on with a new file until the file it holds is the one
-// of that name; when the name loses its file every time, the entries are told not
-// written, with the reason. Entries written into a removed file are never told kept.
+// of that name, so a few lost races keep the entries; when the name loses its file every
+// time, the entries are told not written, with the reason. Entries written into a removed file are never told kept.
 void TestLogSideFile::appendLosingToTheRemovalIsNeverKept()
 {
     QFETCH(int, removals);
+    QFETCH(bool, kept);
     const QString side = m_file + QStringLiteral(".unwritten");
     int opened = 0;
     CLogSideFile::setOpenedForAppend([&] {
@@ -542,7 +544,7 @@ void TestLogSideFile::appendLosingToTheRemovalIsNeverKept()
     QString why;
     bool refused = false;
     bool given = false;
-    const bool kept = CLogSideFile(m_file).append(
+    const bool written = CLogSideFile(m_file).append(
         [&](QByteArray *chunk) {
             *chunk = given ? QByteArray() : lines;
             given = true;
@@ -551,12 +553,11 @@ void TestLogSideFile::appendLosingToTheRemovalIsNeverKept()
         &why, &refused);
     CLogSideFile::setOpenedForAppend(nullptr);
     QVERIFY(!refused);
-    if (opened > removals) {
-        QVERIFY(kept);
+    QCOMPARE(written, kept);
+    if (kept) {
         QCOMPARE(opened, removals + 1);
         QCOMPARE(readFile(side), lines);
     } else {
-        QVERIFY(!kept);
         QCOMPARE(why, QStringLiteral("busy: another program holds it"));
         QVERIFY(!given);
         QVERIFY(!QFileInfo::exists(side));

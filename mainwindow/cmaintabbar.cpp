@@ -463,9 +463,7 @@ void CMainTabBar::onHelp()
 {
     const QString file =
         CAppPaths::programFolder() + QLatin1Char('/') + tr("ZUL help document") + QStringLiteral(".pdf");
-    QString message;
-    if (!CFolderOpener::openFile(file, &message))
-        FancyMessageBox::showMessage(message);
+    CFolderOpener::openFile(file, &FancyMessageBox::showMessage);
 }
 
 void CMainTabBar::onUpdate()

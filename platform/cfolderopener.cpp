@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -14,19 +15,39 @@ CFolderOpener::Starter &starter()
     return s;
 }
 
+// Openers not yet ended. They have no parent and are never deleted while they run: a
+// QProcess deleted kills its program, and a file manager outlives this program.
+QList<QProcess *> &openers()
+{
+    static QList<QProcess *> list;
+    return list;
+}
+
+// What xdg-open's exit statuses mean.
+struct ExitMeaning
+{
+    int code;
+    const char *text;
+};
+constexpr ExitMeaning kExitMeanings[] = {
+    {2, QT_TRANSLATE_NOOP("CFolderOpener", "it was not found (%1)")},
+    {3, QT_TRANSLATE_NOOP("CFolderOpener", "no program that opens it is installed (%1)")},
+    {4, QT_TRANSLATE_NOOP("CFolderOpener", "the program that opens it failed (%1)")},
+};
+
 } // namespace
 
-bool CFolderOpener::openFolder(const QString &folder, QString *message)
+void CFolderOpener::openFolder(const QString &folder, const Teller &tell)
 {
-    return open(folder, true, message);
+    open(folder, true, tell);
 }
 
-bool CFolderOpener::openFile(const QString &file, QString *message)
+void CFolderOpener::openFile(const QString &file, const Teller &tell)
 {
-    return open(file, false, message);
+    open(file, false, tell);
 }
 
-bool CFolderOpener::open(const QString &path, bool folder, QString *message)
+void CFolderOpener::open(const QString &path, bool folder, const Teller &tell)
 {
     const QString program = QStringLiteral("xdg-open");
     const QStringList arguments = {path};
@@ -40,25 +61,55 @@ bool CFolderOpener::open(const QString &path, bool folder, QString *message)
     } else if (QStandardPaths::findExecutable(program).isEmpty()) {
         why = tr("the program %1 is not installed").arg(program);
     } else {
-        QProcess process;
-        process.setProgram(program);
-        process.setArguments(arguments);
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        if (!process.startDetached())
-            why = tr("%1 could not be started (%2)").arg(program, process.errorString());
+        auto *process = new QProcess;
+        process->setProgram(program);
+        process->setArguments(arguments);
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start();
+        if (process->waitForStarted()) {
+            openers().append(process);
+            QObject::connect(process, &QProcess::finished, process,
+                             [=](int exitCode, QProcess::ExitStatus status) {
+                                 openers().removeOne(process);
+                                 process->deleteLater();
+                                 if (status == QProcess::CrashExit)
+                                     tell(message(path, folder, tr("%1 ended abnormally").arg(program)));
+                                 else if (exitCode != 0)
+                                     tell(message(path, folder, endedWith(program, exitCode)));
+                             });
+            return;
+        }
+        why = tr("%1 could not be started (%2)").arg(program, process->errorString());
+        delete process;
     }
-    if (why.isEmpty())
-        return true;
-    if (message)
-        *message =
-            (folder ? tr("The folder %1 cannot be opened: %2.") : tr("The file %1 cannot be opened: %2."))
-                .arg(QDir::toNativeSeparators(path), why);
-    return false;
+    if (!why.isEmpty())
+        tell(message(path, folder, why));
+}
+
+QString CFolderOpener::message(const QString &path, bool folder, const QString &why)
+{
+    return (folder ? tr("The folder %1 cannot be opened: %2.") : tr("The file %1 cannot be opened: %2."))
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
+QString CFolderOpener::endedWith(const QString &program, int exitCode)
+{
+    const QString status = tr("%1 ended with exit status %2").arg(program).arg(exitCode);
+    for (const ExitMeaning &m : kExitMeanings) {
+        if (m.code == exitCode)
+            return tr(m.text).arg(status);
+    }
+    return status;
 }
 
 void CFolderOpener::setStarter(Starter s)
 {
     starter() = std::move(s);
+}
+
+int CFolderOpener::running()
+{
+    return int(openers().size());
 }

@@ -378,9 +378,7 @@ void CPlaybackRecordList::showDownloadedFile(const QString &path)
 
 void CPlaybackRecordList::showFolderOf(const QString &file)
 {
-    QString message;
-    if (!CFolderOpener::openFolder(QFileInfo(file).absolutePath(), &message))
-        FancyMessageBox::showMessage(message);
+    CFolderOpener::openFolder(QFileInfo(file).absolutePath(), &FancyMessageBox::showMessage);
 }
 
 void CPlaybackRecordList::onOpenFile(int row)

@@ -4150,6 +4150,26 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
         <source>The file %1 cannot be opened: %2.</source>
         <translation>Die Datei %1 kann nicht geöffnet werden: %2.</translation>
     </message>
+    <message>
+        <source>it was not found (%1)</source>
+        <translation>es wurde nicht gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>no program that opens it is installed (%1)</source>
+        <translation>kein Programm zum Öffnen ist installiert (%1)</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed (%1)</source>
+        <translation>das Programm zum Öffnen ist gescheitert (%1)</translation>
+    </message>
+    <message>
+        <source>%1 ended abnormally</source>
+        <translation>%1 wurde abnormal beendet</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2</source>
+        <translation>%1 endete mit dem Exit-Status %2</translation>
+    </message>
 </context>
 <context>
     <name>CFuncWidgetManager</name>

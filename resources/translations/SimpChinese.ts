@@ -4149,6 +4149,26 @@ Map pictures are neither read nor saved through it: put a folder in its place.</
         <source>The file %1 cannot be opened: %2.</source>
         <translation>无法打开文件 %1：%2。</translation>
     </message>
+    <message>
+        <source>it was not found (%1)</source>
+        <translation>找不到它（%1）</translation>
+    </message>
+    <message>
+        <source>no program that opens it is installed (%1)</source>
+        <translation>未安装可打开它的程序（%1）</translation>
+    </message>
+    <message>
+        <source>the program that opens it failed (%1)</source>
+        <translation>打开它的程序失败（%1）</translation>
+    </message>
+    <message>
+        <source>%1 ended abnormally</source>
+        <translation>%1 异常结束</translation>
+    </message>
+    <message>
+        <source>%1 ended with exit status %2</source>
+        <translation>%1 以退出状态 %2 结束</translation>
+    </message>
 </context>
 <context>
     <name>CFuncWidgetManager</name>

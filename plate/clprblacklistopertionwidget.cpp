@@ -5,6 +5,7 @@
 #include "bridge/cgloballogic.h"
 #include "core/cdatetimeformat.h"
 #include "core/fixedtext.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QDate>
@@ -15,6 +16,10 @@
 
 #include <cstring>
 
+namespace {
+constexpr int kColumnWidth = 100;
+} // namespace
+
 CLPRBlackListOpertionWidget::CLPRBlackListOpertionWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::CLPRBlackListOpertionWidget)
@@ -22,6 +27,7 @@ CLPRBlackListOpertionWidget::CLPRBlackListOpertionWidget(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("CLPRBlackListOpertionWidget"));
+    setAttribute(Qt::WA_StyledBackground); // the skin's page background, wherever a host puts it
     m_model->setHorizontalHeaderLabels({tr("Plate"), tr("Begin Time"), tr("End Time")});
     QTableView *table = ui->tableViewShow;
     table->setModel(m_model);
@@ -29,8 +35,9 @@ CLPRBlackListOpertionWidget::CLPRBlackListOpertionWidget(QWidget *parent)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
-    table->setColumnWidth(0, 100);
-    table->setColumnWidth(1, 100);
+    // At least 100 px, wider where a language's heading needs it.
+    for (int column = 0; column < 2; ++column)
+        table->setColumnWidth(column, headingWidth(table->horizontalHeader(), column, kColumnWidth));
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));

@@ -7,6 +7,7 @@
 #include "core/cboundedfile.h"
 #include "core/chooserfolder.h"
 #include "plate/lprrecords.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QFile>
@@ -48,6 +49,9 @@ CLPRBlackWhiteListImportOrExportWidget::CLPRBlackWhiteListImportOrExportWidget(Q
             &CGlobalLogic::updateGetDeviceConfigByFunction_LPRBlackWhiteImportExportConfig, this,
             &W::onUpdateBlackWhiteImportExportConfig);
     ui->toolButtonApply->hide();
+    // Each caption whole in the language shown.
+    for (QToolButton *button : findChildren<QToolButton *>())
+        button->setMinimumWidth(captionWidth({button}, button->minimumWidth()));
     for (int list = LPRList_White; list <= LPRList_Black; ++list) {
         importPath(list)->setEnabled(false);
         exportPath(list)->setEnabled(false);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -68,18 +69,23 @@ void CLPRLedShowConfigWidget::buildState(int state)
 {
     QGroupBox *group = state == Idle ? ui->groupBoxIdle : ui->groupBoxBusy;
     auto *grid = new QGridLayout(group);
-    grid->setSpacing(10);
+    // Room for the captions of every language within the dialog's 750x520.
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(8);
+    QLabel *labels[2] = {};
     for (int line = 0; line < 2; ++line) {
         const int row = state * 2 + line;
         auto *rowLayout = new QHBoxLayout;
+        rowLayout->setSpacing(4);
         auto *label = new QLabel(line == 0 ? tr("First Line") : tr("Second Line"), group);
-        label->setFixedSize(90, 25);
+        labels[line] = label;
         rowLayout->addWidget(label);
         for (int type = 0; type < LedContentTypeCount; ++type) {
             auto *box = new QCheckBox(tr(kTypeTexts[type]), group);
             box->setObjectName(QStringLiteral("checkBox_%1_%2").arg(row).arg(type));
-            // At least 80 wide, so no caption is cut in a larger font.
-            box->setMinimumWidth(80);
+            // At least 80 wide, so no caption is cut in a larger font, and wider where a
+            // language's caption needs it.
+            box->setMinimumWidth(std::max(80, box->sizeHint().width()));
             box->setFixedHeight(25);
             const int id = type + LedContentTypeCount * row;
             connect(box, &QCheckBox::clicked, this, [this, id] { onCheckClicked(id); });
@@ -96,6 +102,10 @@ void CLPRLedShowConfigWidget::buildState(int state)
         rowLayout->addWidget(filler);
         grid->addLayout(rowLayout, line, 0);
     }
+    // Both lines' boxes line up behind the wider of their names.
+    const int labelWidth = std::max(labels[0]->sizeHint().width(), labels[1]->sizeHint().width());
+    for (QLabel *label : labels)
+        label->setFixedSize(labelWidth, 25);
     m_preview[state] = new CLprLedScreenLabel(group);
     m_preview[state]->setObjectName(state == Idle ? QStringLiteral("labelPreviewIdle")
                                                   : QStringLiteral("labelPreviewBusy"));

@@ -10,6 +10,7 @@ CLPRLedShowWidget::CLPRLedShowWidget(QWidget *parent)
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("CLPRLedShowWidget"));
+    setAttribute(Qt::WA_StyledBackground); // the skin's page background, wherever a host puts it
     ui->comboBoxShowType->addItem(tr("Free parking"), 0);
     ui->comboBoxShowType->addItem(tr("Amount"), 1);
     ui->comboBoxLineNo->addItem(QStringLiteral("1"), 1);

@@ -371,7 +371,12 @@ private slots:
         page.onBindDeviceChannel(m_ctrl, -1);
         QVERIFY(PlateFixture::deliverUntil(read));
         const QString name = QStringLiteral("lighting_%1.png").arg(language);
-        const QStringList faults = screenFaults(&page, name);
+        QStringList faults = screenFaults(&page, name);
+        // The ballast settings dialog its Set button opens.
+        CLightControlDialog dialog(0, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
+        faults << screenFaults(&dialog, QStringLiteral("light_control_%1.png").arg(language));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 };

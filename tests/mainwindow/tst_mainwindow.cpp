@@ -261,9 +261,21 @@ private slots:
         const QRect band(window->tabBar()->mapToGlobal(QPoint(0, 0)), window->tabBar()->size());
         QVERIFY(band.contains(tip.frameGeometry()));
         QVERIFY2(coveredControls().isEmpty(), qPrintable(coveredControls().join(QLatin1Char(' '))));
+        // It keeps its place as the band overflows into the hidden-tabs menu and as the update
+        // button shows: the buttons that come and go lie left of its room.
+        CMainTabBar *bar = window->tabBar();
+        const QPoint first = tip.pos();
         for (int id : {6, 7, 8, 9, 12, 13, 14})
             window->onSelectedFuction(id);
+        bar->layout()->activate();
+        QVERIFY(bar->hiddenTabsButton()->isVisible());
+        QCOMPARE(tip.pos(), first);
         QVERIFY2(coveredControls().isEmpty(), qPrintable(coveredControls().join(QLatin1Char(' '))));
+        bar->updateButton()->show();
+        bar->layout()->activate();
+        QCOMPARE(tip.pos(), first);
+        QVERIFY2(coveredControls().isEmpty(), qPrintable(coveredControls().join(QLatin1Char(' '))));
+        bar->updateButton()->hide();
         // It follows the window while the operator has not moved it.
         window->move(window->pos() + QPoint(30, 20));
         QTRY_VERIFY(QRect(window->tabBar()->mapToGlobal(QPoint(0, 0)), window->tabBar()->size())

@@ -1,5 +1,6 @@
 #include "tests/mainwindow/platefixture.h"
 
+#include "plate/clprblacklistopertionwidget.h"
 #include "plate/clprconfigdialog.h"
 #include "plate/clprledshowwidget.h"
 #include "plate/clprplateareasetdialog.h"
@@ -305,6 +306,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&host, ZUL_TRY_TIMEOUT));
         const QString name = QStringLiteral("plate_panel_%1.png").arg(language);
         const QStringList faults = screenFaults(&host, name);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
+
+    void otherPlateWidgetsReadable_data() { languageRows(); }
+
+    // The LED show page, the list search and each tab of Plate Config, bound to Plate Cam.
+    void otherPlateWidgetsReadable()
+    {
+        QFETCH(QString, language);
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        QStringList faults;
+        CLPRLedShowWidget page;
+        CLPRBlackListOpertionWidget lists;
+        CLprConfigDialog dialog;
+        page.setDeviceChannel(m_cam, 0);
+        lists.setDeviceChannel(m_cam, 0);
+        dialog.setDeviceChannel(m_cam, 0);
+        const auto take = [&faults, &language](QWidget *w, const QString &name) {
+            w->show();
+            if (!QTest::qWaitForWindowExposed(w, ZUL_TRY_TIMEOUT))
+                faults << name + QStringLiteral(": not shown");
+            PlateFixture::deliver();
+            faults << screenFaults(w, QStringLiteral("%1_%2.png").arg(name, language));
+        };
+        take(&page, QStringLiteral("led_show"));
+        take(&lists, QStringLiteral("list_operations"));
+        take(&dialog, QStringLiteral("plate_config"));
+        auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidgetLPRConfig"));
+        for (int i = 1; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            take(&dialog, QStringLiteral("plate_config_%1").arg(i));
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 };

@@ -585,10 +585,17 @@ QToolButton#SoundToolButton:pressed, CAlarmLinkWidget QToolButton:pressed {
     background-color: #DarkBorder;
 }
 
-/* Device configuration pages and the plate panel beside a pane: their text buttons (Apply,
-   OK, Cancel, Setting, Recognize and the rest) read light on the dark skin; the function
-   tiles keep their own pictures. */
+/* The plate pages a host shows on their own (the LED show page, the list search) lie on the
+   page background, as the plate panel beside a pane does. */
+QWidget#CLPRLedShowWidget, QWidget#CLPRBlackListOpertionWidget {
+    background-color: #MainBack;
+}
+
+/* Device configuration pages and the plate pages: their text buttons (Apply, OK, Cancel,
+   Setting, Recognize and the rest) read light on the dark skin; the function tiles keep
+   their own pictures. */
 QWidget#MainWidget_CDeviceConfigWidget QToolButton, QWidget#BoxDialog_CLPRRealPlayConfigWidget QToolButton,
+QWidget#CLPRLedShowWidget QToolButton, QWidget#CLPRBlackListOpertionWidget QToolButton,
 QToolButton#NormalControlButton {
     color: #ButtonText;
     background-color: #BoxDialogTitlePartBack;
@@ -598,16 +605,19 @@ QToolButton#NormalControlButton {
 }
 
 QWidget#MainWidget_CDeviceConfigWidget QToolButton:hover, QWidget#BoxDialog_CLPRRealPlayConfigWidget QToolButton:hover,
+QWidget#CLPRLedShowWidget QToolButton:hover, QWidget#CLPRBlackListOpertionWidget QToolButton:hover,
 QToolButton#NormalControlButton:hover {
     background-color: #BoxDialogTitleBackBegin;
 }
 
 QWidget#MainWidget_CDeviceConfigWidget QToolButton:pressed, QWidget#BoxDialog_CLPRRealPlayConfigWidget QToolButton:pressed,
+QWidget#CLPRLedShowWidget QToolButton:pressed, QWidget#CLPRBlackListOpertionWidget QToolButton:pressed,
 QToolButton#NormalControlButton:pressed {
     background-color: #DarkBorder;
 }
 
 QWidget#MainWidget_CDeviceConfigWidget QToolButton:disabled, QWidget#BoxDialog_CLPRRealPlayConfigWidget QToolButton:disabled,
+QWidget#CLPRLedShowWidget QToolButton:disabled, QWidget#CLPRBlackListOpertionWidget QToolButton:disabled,
 QToolButton#NormalControlButton:disabled {
     color: #DisabledText;
     background-color: #DarkBorder;

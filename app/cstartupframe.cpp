@@ -474,13 +474,20 @@ constexpr int kRestorePollMs = 200;
 // A wait longer than any restore takes, for the room its text needs.
 constexpr qint64 kLongestWaitSeconds = 99999;
 
-// The box's text while a restore runs: who restores what, and how long ZUL has waited.
-QString restoreRunningText(const QString &applicationName, const QString &programFolder, qint64 seconds)
+// The box's text while a restore runs: who restores what, and how long ZUL has waited;
+// when no Quillon of the program folder runs, that another program holds the lock.
+QString restoreRunningText(const QString &applicationName, const QString &programFolder, qint64 seconds,
+                           bool quillonRuns)
 {
+    const int waited = countForText(seconds);
+    if (!quillonRuns)
+        return QObject::tr("No Quillon of this program folder is running, but another program holds the "
+                           "restore lock %1. %2 starts once it is released (waiting for %n s).",
+                           nullptr, waited)
+            .arg(QDir::toNativeSeparators(CRestoreLock(programFolder).file()), applicationName);
     // The users whose data is replaced, as far as this account may see the work folders.
     const QStringList users = QDir(CRestoreJob::restoreRoot(programFolder))
                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    const int waited = countForText(seconds);
     return users.isEmpty()
                ? QObject::tr("Quillon is restoring data in this program folder. %1 starts once the "
                              "restore has ended (waiting for %n s).",
@@ -492,54 +499,103 @@ QString restoreRunningText(const QString &applicationName, const QString &progra
                      .arg(users.join(QStringLiteral(", ")), applicationName);
 }
 
-// A restore that runs is waited for, in a box that says so and lets the operator quit;
-// one that was cut off (its owner ended) is rolled back under its lock before the user's
-// data is opened. False when the operator quit.
+// A restore that runs is waited for: its lock is held, or the lock on its work folder (a
+// restore whose lock file lost its name). The box says so and lets the operator quit.
+// False when the operator quit.
+bool waitForRestore(const QString &applicationName, const QString &programFolder, CRestoreLock &lock,
+                    CRestoreLock::State &state, const CTestHooks &hooks)
+{
+    const auto running = [&] {
+        return state == CRestoreLock::State::Busy || !CRestoreJob::restoresRunning(programFolder).isEmpty();
+    };
+    if (!running())
+        return true;
+    hooks.log(QStringLiteral("restore running"));
+    QElapsedTimer waited;
+    waited.start();
+    bool quillon = CRestoreLock::quillonRuns(programFolder);
+    // The box takes its size when shown: made for the longest count of seconds, the
+    // text wrapped, it keeps the whole text as the count grows.
+    CMessageBox box(QMessageBox::Information, QString(),
+                    restoreRunningText(applicationName, programFolder, kLongestWaitSeconds, quillon));
+    box.addButton(QObject::tr("Quit"), QDialogButtonBox::RejectRole);
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    const auto tell = [&] {
+        const QString text =
+            restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000, quillon);
+        label ? label->setText(text) : box.setText(text);
+    };
+    if (label)
+        label->setWordWrap(true);
+    QTimer::singleShot(0, &box, tell);
+    QTimer poll;
+    bool ended = false;
+    QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+        state = lock.take();
+        ended = !running();
+        quillon = CRestoreLock::quillonRuns(programFolder);
+        if (ended)
+            box.done(QDialog::Accepted);
+        else
+            tell();
+    });
+    poll.start(kRestorePollMs);
+    box.exec();
+    poll.stop();
+    if (!ended) {
+        hooks.log(QStringLiteral("restore wait quit"));
+        return false;
+    }
+    hooks.log(QStringLiteral("restore ended"));
+    return true;
+}
+
+// A restore that runs is waited for; one that was cut off (its owner ended) is rolled back
+// under its lock before the user's data is opened. While a journal is left (the lock
+// cannot be used, or the rollback could not complete) nothing of the user's is opened:
+// the operator hears why and the program ends. False when it does not go on.
 bool settleRestore(const QString &applicationName, const QString &programFolder, const CTestHooks &hooks)
 {
     CRestoreLock lock(programFolder);
     CRestoreLock::State state = lock.take();
-    if (state == CRestoreLock::State::Busy) {
-        hooks.log(QStringLiteral("restore running"));
-        QElapsedTimer waited;
-        waited.start();
-        // The box takes its size when shown: made for the longest count of seconds, the
-        // text wrapped, it keeps the whole text as the count grows.
-        CMessageBox box(QMessageBox::Information, QString(),
-                        restoreRunningText(applicationName, programFolder, kLongestWaitSeconds));
-        box.addButton(QObject::tr("Quit"), QDialogButtonBox::RejectRole);
-        auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        const auto tell = [&] {
-            const QString text = restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000);
-            label ? label->setText(text) : box.setText(text);
-        };
-        if (label)
-            label->setWordWrap(true);
-        QTimer::singleShot(0, &box, tell);
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &box, [&] {
-            state = lock.take();
-            if (state != CRestoreLock::State::Busy)
-                box.done(QDialog::Accepted);
-            else
-                tell();
-        });
-        poll.start(kRestorePollMs);
-        box.exec();
-        poll.stop();
-        if (state == CRestoreLock::State::Busy) {
-            hooks.log(QStringLiteral("restore wait quit"));
-            return false;
-        }
-        hooks.log(QStringLiteral("restore ended"));
+    if (lock.madePrivate()) {
+        const QString text = QObject::tr("The data folder %1 was open to other accounts; only its owner may "
+                                         "use it now.")
+                                 .arg(QDir::toNativeSeparators(programFolder + QStringLiteral("/data")));
+        qCWarning(lcApp).noquote() << text;
+        FancyMessageBox::showMessage(text);
     }
-    if (state == CRestoreLock::State::Unusable)
-        qCWarning(lcApp).noquote() << "the restore lock" << lock.file()
-                                   << "cannot be used (" + lock.fault()
-                                          + "); an interrupted restore is not rolled back";
+    if (!waitForRestore(applicationName, programFolder, lock, state, hooks))
+        return false;
+    // Acts only with the lock held.
     for (const QString &user : CRestoreJob::rollBackInterrupted(lock))
         hooks.log(QStringLiteral("rolled back ") + user);
-    return true;
+    const QStringList left = CRestoreJob::journalsLeft(programFolder);
+    if (state != CRestoreLock::State::Unusable && left.isEmpty())
+        return true;
+    const QString lockFile = QDir::toNativeSeparators(lock.file());
+    const QString users = left.join(QStringLiteral(", "));
+    QString text;
+    if (left.isEmpty())
+        text = QObject::tr("The restore lock %1 cannot be used (%2), so a restore that was cut off would "
+                           "not be rolled back. Remove it and start again.")
+                   .arg(lockFile, lock.fault());
+    else if (!lock.held())
+        text = QObject::tr("A restore of the data of %1 was cut off and is not rolled back: the restore "
+                           "lock %2 cannot be used (%3). %4 does not start on the half-restored data. "
+                           "Remove %2 and start again.")
+                   .arg(users, lockFile, lock.fault(), applicationName);
+    else
+        text = QObject::tr("A restore of the data of %1 was cut off and could not be rolled back; the old "
+                           "files are kept in %2. %3 does not start on the half-restored data.")
+                   .arg(users, QDir::toNativeSeparators(CRestoreJob::restoreRoot(programFolder)),
+                        applicationName);
+    qCWarning(lcApp).noquote() << text;
+    CMessageBox::warning(nullptr, QObject::tr("Prompt"), text, QObject::tr("OK"));
+    if (left.isEmpty())
+        return true;
+    hooks.log(QStringLiteral("restore not rolled back ") + users);
+    return false;
 }
 
 } // namespace

@@ -183,6 +183,36 @@ QByteArray journalName(const QString &path)
     return QFile::encodeName(path).toPercentEncoding("/");
 }
 
+constexpr int kOwnFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// A folder opened as itself (never through a link in its place), closed with this.
+struct OwnFolder
+{
+    explicit OwnFolder(int opened)
+        : fd(opened)
+    {
+    }
+    ~OwnFolder()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    OwnFolder(const OwnFolder &) = delete;
+    OwnFolder &operator=(const OwnFolder &) = delete;
+
+    // The folder of that name inside this one; -1 (errno set) when it cannot be opened.
+    int at(const QByteArray &name) const
+    {
+        if (fd < 0)
+            return -1;
+        return ::openat(fd, name.constData(), kOwnFolder);
+    }
+    // A path that reaches the opened folder whatever happens to its name.
+    QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(fd); }
+
+    int fd;
+};
+
 // A path the journal may name: a name, or one in maps; never a way out of the folders.
 bool isOwnPath(const QString &path)
 {
@@ -253,6 +283,13 @@ bool CRestoreJob::run(QString *error)
     CWorkFolder folder;
     if (!folder.open(m_work, true)) {
         *error = QStringLiteral("%1: cannot be created").arg(m_work);
+        return false;
+    }
+    // The restore's own lock, on the work folder it holds open: a restore of this user
+    // that runs holds it, whatever became of the restore lock's name.
+    m_running = !folder.lock();
+    if (m_running) {
+        *error = QStringLiteral("%1: another restore of this user is running").arg(m_work);
         return false;
     }
     m_at = folder.path();
@@ -505,6 +542,26 @@ bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
     QList<Entry> entries;
     if (!readJournal(work, &entries))
         return false;
+    // The user's folders are reached through descriptors opened without following a link:
+    // a link put in the place of the user folder or of its maps is refused before anything
+    // is touched, and the files moved aside stay for a later start.
+    const QString prefix = CUserDataSet::MapsFolder + QLatin1Char('/');
+    const bool inMaps = std::any_of(entries.cbegin(), entries.cend(),
+                                    [&](const Entry &e) { return e.path.startsWith(prefix); });
+    const OwnFolder users(::open(QFile::encodeName(QFileInfo(userFolder).path()).constData(), kOwnFolder));
+    const OwnFolder user(users.at(QFile::encodeName(QFileInfo(userFolder).fileName())));
+    const OwnFolder maps(inMaps ? user.at(QFile::encodeName(CUserDataSet::MapsFolder)) : -1);
+    const bool mapsMissing = inMaps && maps.fd < 0 && errno == ENOENT;
+    if (user.fd < 0 || (inMaps && maps.fd < 0 && !mapsMissing)) {
+        qCWarning(lcRestore).noquote() << (user.fd < 0 ? userFolder : userPath(userFolder, prefix))
+                                       << "is a link or cannot be opened; the restore is not rolled back";
+        return false;
+    }
+    // Where the entry's file is reached: inside the opened folder, by its last name only.
+    const auto current = [&](const Entry &e) {
+        return e.path.startsWith(prefix) ? maps.path() + e.path.mid(CUserDataSet::MapsFolder.size())
+                                         : user.path() + QLatin1Char('/') + e.path;
+    };
     bool complete = true;
     const auto aside = [&](const Entry &e) {
         return work + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path;
@@ -512,16 +569,18 @@ bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
     // Room first: every file that came in with the restore goes before the old files come
     // back, so a full file system takes them back (a copy across file systems needs the room).
     for (const Entry &e : std::as_const(entries)) {
-        const QString current = userPath(userFolder, e.path);
         // Not moved aside yet: the old file is still in place.
         if (e.hadOld && !occupied(aside(e)))
             continue;
-        if (occupied(current) && !QFile::remove(current))
+        if (e.path.startsWith(prefix) && mapsMissing)
+            continue; // nothing came in there
+        if (occupied(current(e)) && !QFile::remove(current(e)))
             complete = false;
     }
     for (const Entry &e : std::as_const(entries))
         if (e.hadOld && occupied(aside(e)))
-            complete = transfer(aside(e), userPath(userFolder, e.path), QString()) && complete;
+            complete = !(e.path.startsWith(prefix) && mapsMissing)
+                       && transfer(aside(e), current(e), QString()) && complete;
     if (complete)
         QFile::remove(work + QLatin1Char('/') + kJournal);
     return complete;
@@ -535,15 +594,12 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
         return rolledBack;
     const QString programFolder = lock.programFolder();
     const QString root = restoreRoot(programFolder);
-    // The program's own folder: a link in its place is not followed.
-    if (typeOf(root) == S_IFLNK)
-        return rolledBack;
     const QString users = programFolder + QStringLiteral("/data/users/");
-    const QStringList works = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString &name : works) {
+    for (const QString &name : workFolders(programFolder)) {
         // Held open: a link or another's folder put in its place is neither read nor removed.
         CWorkFolder work;
-        if (!work.open(root + QLatin1Char('/') + name, false))
+        // A restore whose owner runs holds its work folder's lock: never touched.
+        if (!work.open(root + QLatin1Char('/') + name, false) || !work.lock())
             continue;
         if (occupied(work.path() + QLatin1Char('/') + kJournal)) {
             if (!rollBack(work.path(), users + name))
@@ -553,6 +609,35 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
         work.remove();
     }
     return rolledBack;
+}
+
+QStringList CRestoreJob::workFolders(const QString &programFolder)
+{
+    // The program's own folder: a link in its place is not followed.
+    const QString root = restoreRoot(programFolder);
+    if (typeOf(root) != S_IFDIR)
+        return {};
+    return QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+}
+
+QStringList CRestoreJob::restoresRunning(const QString &programFolder)
+{
+    QStringList running;
+    for (const QString &name : workFolders(programFolder)) {
+        CWorkFolder work;
+        if (work.open(restoreRoot(programFolder) + QLatin1Char('/') + name, false) && !work.lock())
+            running << name;
+    }
+    return running;
+}
+
+QStringList CRestoreJob::journalsLeft(const QString &programFolder)
+{
+    QStringList left;
+    for (const QString &name : workFolders(programFolder))
+        if (occupied(restoreRoot(programFolder) + QLatin1Char('/') + name + QLatin1Char('/') + kJournal))
+            left << name;
+    return left;
 }
 
 QString CRestoreJob::checkArguments(const QStringList &arguments, const QString &programFolder)

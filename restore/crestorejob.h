@@ -31,7 +31,11 @@ class CWorkFolder;
 // come back; a copy cut short leaves nothing in the user's place. A restore that was cut off
 // (the program killed) is rolled back by rollBackInterrupted() at the next start of
 // Quillon or ZUL, which takes the restore's lock first (CRestoreLock): a restore whose
-// owner still runs is never rolled back. The caller of run() holds that lock. A move is
+// owner still runs is never rolled back. The caller of run() holds that lock; run() holds
+// besides a lock on the work folder itself (CWorkFolder::lock), which no name change takes
+// away, and the rollback leaves a work folder alone while another holds it. The rollback
+// reaches the user folder and its maps through descriptors opened without following a
+// link: one that became a link is refused before anything is touched. A move is
 // a rename; across file systems (a maps folder on a mount of its own) the file is
 // copied, read back and compared, then removed. Nothing is written
 // through a link: a link in the place of the user's maps folder refuses a backup with
@@ -60,6 +64,14 @@ public:
     // folders that are left over; returns the users whose data was rolled back. Nothing
     // is done unless the caller holds the lock.
     static QStringList rollBackInterrupted(const CRestoreLock &lock);
+    // The users whose restore runs: its owner holds the lock on its work folder (a lock no
+    // name change takes away).
+    static QStringList restoresRunning(const QString &programFolder);
+    // The users whose work folder holds a journal: a restore cut off and not rolled back
+    // yet (or one that runs).
+    static QStringList journalsLeft(const QString &programFolder);
+    // Whether the last run found another restore of the user running.
+    bool anotherRunning() const { return m_running; }
 
     // Checks Quillon's command line (source, user folder, program name[, process id]):
     // empty when it may be acted on, else the reason. The user folder must be a direct
@@ -88,6 +100,8 @@ private:
     bool move(const QString &from, const QString &to, const QString &part);
     static bool rollBack(const QString &work, const QString &userFolder);
     static bool readJournal(const QString &work, QList<Entry> *entries);
+    // The work folders in <program folder>/data/restore (links left out).
+    static QStringList workFolders(const QString &programFolder);
     // "<folder> holds no backup", translated.
     static QString noBackupIn(const QString &folder);
     // "<folder> holds files whose names differ only in case: <names>", translated.
@@ -102,7 +116,8 @@ private:
     QList<Entry> m_entries;
     int m_moves = 0;
     bool m_damaged = false;
-    bool m_maps = false; // the backup replaces the maps
+    bool m_running = false; // another restore of the user holds the work folder
+    bool m_maps = false;    // the backup replaces the maps
 };
 
 #endif // CRESTOREJOB_H

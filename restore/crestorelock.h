@@ -6,10 +6,13 @@
 // The lock a restore's owner holds for the restore's whole life: an exclusive flock on
 // <program folder>/data/restore.lock. The system drops it when the owner ends, however
 // it ends, so a journal whose owner was killed is rolled back by the next start that
-// takes the lock, and never while its owner runs. The file is opened read-only (a lock
-// needs no write access) and made 0644, so every account sharing the program folder
-// can test and take it; it holds nothing. The lock is not passed on to programs the
-// owner starts.
+// takes the lock. It keeps one restore at a time and makes a start wait; a restore's
+// files are guarded besides by the lock its owner holds on its work folder, which no
+// name change takes away. Only an account that may change the data holds it: the data
+// folder is made owner-only (0700) when it is the account's own and open to others, and
+// the file is the data folder owner's, 0600, opened as itself (a link, a hard link or
+// anything but a regular file in its place is refused and left as it is). It holds
+// nothing and is not passed on to programs the owner starts.
 class CRestoreLock
 {
 public:
@@ -35,11 +38,17 @@ public:
     QString file() const;
     // Why the last take() found the lock absent or unusable; empty when it was busy.
     QString fault() const { return m_fault; }
+    // Whether a take() found the data folder open to others and made it owner-only.
+    bool madePrivate() const { return m_madePrivate; }
+
+    // Whether a Quillon of this program folder runs (as far as /proc shows it).
+    static bool quillonRuns(const QString &programFolder);
 
 private:
     QString m_folder;
     QString m_fault;
     int m_fd = -1;
+    bool m_madePrivate = false;
 };
 
 #endif // CRESTORELOCK_H

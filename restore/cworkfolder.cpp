@@ -12,6 +12,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +105,11 @@ bool CWorkFolder::open(const QString &folder, bool make)
 QString CWorkFolder::path() const
 {
     return QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+}
+
+bool CWorkFolder::lock() const
+{
+    return m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 bool CWorkFolder::makeFolder(const QString &relative) const

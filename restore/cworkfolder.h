@@ -23,6 +23,11 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // A path that reaches the opened folder whatever happens to its name.
     QString path() const;
+    // Takes an exclusive lock on the opened folder itself without waiting: false while
+    // another holds it. Held until the folder is closed (the system drops it when the
+    // holder ends), and bound to the folder, not to its name: a name removed or renamed
+    // over never frees it.
+    bool lock() const;
 
     // Makes a folder inside (a path relative to this one), owner-only; true when there.
     bool makeFolder(const QString &relative) const;

@@ -63,7 +63,11 @@ void Quillon::startRestore()
 {
     // One restore at a time, and never a rollback under a restore that runs. Without a
     // data folder no restore can run, and the arguments are refused below.
-    if (m_lock.take() == CRestoreLock::State::Taken) {
+    const CRestoreLock::State state = m_lock.take();
+    if (m_lock.madePrivate())
+        qCWarning(lcRestore).noquote() << "the data folder" << QFileInfo(m_lock.file()).path()
+                                       << "was open to other accounts; only its owner may use it now";
+    if (state == CRestoreLock::State::Taken) {
         // A restore cut off earlier is undone before anything else.
         CRestoreJob::rollBackInterrupted(m_lock);
     } else if (QFileInfo::exists(QFileInfo(m_lock.file()).path())) {
@@ -127,6 +131,11 @@ void Quillon::copyBackFiles()
     CRestoreJob job(CAppPaths::programFolder(), m_sourcePath, m_userPath);
     QString error;
     const bool restored = job.run(&error);
+    if (job.anotherRunning()) {
+        qCWarning(lcRestore).noquote() << "Quillon refuses:" << error;
+        refuseLocked();
+        return;
+    }
     // The ZUL started next must not find the restore still running.
     m_lock.release();
     if (!restartZul())

@@ -13204,6 +13204,29 @@ QSlider::handle:vertical
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message numerus="yes">
+        <source>No Quillon of this program folder is running, but another program holds the restore lock %1. %2 starts once it is released (waiting for %n s).</source>
+        <translation>
+            <numerusform>Kein Quillon dieses Programmordners läuft, aber ein anderes Programm hält die Wiederherstellungssperre %1. %2 startet, sobald sie freigegeben ist (wartet seit %n s).</numerusform>
+            <numerusform>Kein Quillon dieses Programmordners läuft, aber ein anderes Programm hält die Wiederherstellungssperre %1. %2 startet, sobald sie freigegeben ist (wartet seit %n s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The data folder %1 was open to other accounts; only its owner may use it now.</source>
+        <translation>Der Datenordner %1 war für andere Konten offen; jetzt darf nur sein Eigentümer ihn nutzen.</translation>
+    </message>
+    <message>
+        <source>The restore lock %1 cannot be used (%2), so a restore that was cut off would not be rolled back. Remove it and start again.</source>
+        <translation>Die Wiederherstellungssperre %1 kann nicht verwendet werden (%2), daher würde eine abgebrochene Wiederherstellung nicht zurückgesetzt. Entfernen Sie sie und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>A restore of the data of %1 was cut off and is not rolled back: the restore lock %2 cannot be used (%3). %4 does not start on the half-restored data. Remove %2 and start again.</source>
+        <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen und wird nicht zurückgesetzt: Die Wiederherstellungssperre %2 kann nicht verwendet werden (%3). %4 startet nicht mit den halb wiederhergestellten Daten. Entfernen Sie %2 und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>A restore of the data of %1 was cut off and could not be rolled back; the old files are kept in %2. %3 does not start on the half-restored data.</source>
+        <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen und konnte nicht zurückgesetzt werden; die alten Dateien bleiben in %2. %3 startet nicht mit den halb wiederhergestellten Daten.</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

@@ -13194,6 +13194,28 @@ QSlider::handle:vertical
         <source>Quit</source>
         <translation>退出</translation>
     </message>
+    <message numerus="yes">
+        <source>No Quillon of this program folder is running, but another program holds the restore lock %1. %2 starts once it is released (waiting for %n s).</source>
+        <translation>
+            <numerusform>本程序文件夹的 Quillon 没有运行，但另一个程序占用着恢复锁 %1。锁释放后 %2 才会启动（已等待 %n 秒）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The data folder %1 was open to other accounts; only its owner may use it now.</source>
+        <translation>数据文件夹 %1 曾对其他账户开放；现在只有其所有者可以使用它。</translation>
+    </message>
+    <message>
+        <source>The restore lock %1 cannot be used (%2), so a restore that was cut off would not be rolled back. Remove it and start again.</source>
+        <translation>恢复锁 %1 无法使用（%2），因此被中断的恢复不会被回滚。请删除它后重新启动。</translation>
+    </message>
+    <message>
+        <source>A restore of the data of %1 was cut off and is not rolled back: the restore lock %2 cannot be used (%3). %4 does not start on the half-restored data. Remove %2 and start again.</source>
+        <translation>%1 的数据恢复被中断，且未被回滚：恢复锁 %2 无法使用（%3）。%4 不会在恢复了一半的数据上启动。请删除 %2 后重新启动。</translation>
+    </message>
+    <message>
+        <source>A restore of the data of %1 was cut off and could not be rolled back; the old files are kept in %2. %3 does not start on the half-restored data.</source>
+        <translation>%1 的数据恢复被中断且无法回滚；旧文件保存在 %2 中。%3 不会在恢复了一半的数据上启动。</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

@@ -7,6 +7,8 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +32,14 @@ class TestBackupRestore : public QObject
     }
 
     static int count(const QStringList &lines, const QString &line) { return int(lines.count(line)); }
+
+    static int modeOf(const QString &path)
+    {
+        struct stat st
+        {
+        };
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
 
     // admin's settings and a picture, and a backup of other settings and another picture;
     // the user folder.
@@ -151,6 +161,7 @@ private slots:
         QTest::newRow("waits") << "continue";
         QTest::newRow("quit at the box") << "quit";
         QTest::newRow("Quillon killed -9") << "kill";
+        QTest::newRow("lock file removed") << "remove";
     }
 
     void zulStartedDuringARestore()
@@ -169,6 +180,9 @@ private slots:
         const Tree held = treeOf(user);
         QCOMPARE(held.value(QStringLiteral("config.ini")), QByteArray("[System]\nLogSavingdays=30\n"));
 
+        // ZUL takes a lock of the name anew; the restore holds its own all the same.
+        if (then == QLatin1String("remove"))
+            QVERIFY(QFile::remove(p.folder(QStringLiteral("data/restore.lock"))));
         QProcess zul;
         QProcessEnvironment zulEnv = p.environment(QStringLiteral("-"));
         if (!quits)
@@ -211,6 +225,16 @@ private slots:
         QVERIFY(quillon.waitForFinished(60000));
         QCOMPARE(quillon.exitStatus(), QProcess::NormalExit);
         QCOMPARE(quillon.exitCode(), 0);
+        // The waiting ZUL goes on once the restore has ended: it finds nothing left to roll
+        // back (a box would hold it).
+        const auto settled = [&] {
+            const QStringList lines = p.logLines();
+            return lines.contains(QStringLiteral("login cancelled"))
+                   || lines.contains(QStringLiteral("restore not rolled back admin"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(quits || settled(), qPrintable(p.logText()), 60000);
+        QVERIFY2(!p.logLines().contains(QStringLiteral("restore not rolled back admin")),
+                 qPrintable(p.logText()));
         // Every ZUL has ended: the waiting one, and the one Quillon started (refused as a
         // second instance while the first still ran).
         QVERIFY(zul.state() == QProcess::NotRunning || zul.waitForFinished(120000));
@@ -230,9 +254,11 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
     }
 
-    // The lock holds across the accounts that share a program folder: a ZUL of another
-    // account, started while the folder's owner restores there, finds the restore running.
-    void anotherAccountsZulFindsTheRestoreRunning()
+    // Only an account that may change the data holds the lock: a ZUL of another account,
+    // started while the folder's owner restores there (the data folder was open to others,
+    // as older installations left it, and is made owner-only), cannot take it, so it can
+    // never make the owner's starts wait; it says so and touches nothing.
+    void anotherAccountCannotHoldTheLock()
     {
         if (::geteuid() != 0)
             QSKIP("two accounts need root (CI runs as root)");
@@ -254,10 +280,14 @@ private slots:
             while (it.hasNext())
                 QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), owner, owner) == 0);
         }
+        const QString data = p.folder(QStringLiteral("data"));
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0755) == 0);
         QProcess quillon;
         startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:4")}, owner);
         QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
         const Tree held = treeOf(user);
+        QCOMPARE(modeOf(data), 0700);
+        QCOMPARE(modeOf(p.folder(QStringLiteral("data/restore.lock"))), 0600);
 
         QProcess zul;
         QProcessEnvironment env = p.environment(QStringLiteral("-"));
@@ -267,19 +297,157 @@ private slots:
         zul.start(QStringLiteral("setpriv"), asAccount(other, p.path()));
         QVERIFY(zul.waitForFinished(120000));
         const QStringList lines = p.logLines();
-        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
-                                               QStringLiteral("restore running")}));
-        QVERIFY2(lines.value(3).startsWith(QStringLiteral("box Quillon is restoring")),
+        QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
+        QVERIFY2(lines.value(2).startsWith(QStringLiteral("box The restore lock %1 cannot be used (")
+                                               .arg(p.folder(QStringLiteral("data/restore.lock")))),
                  qPrintable(p.logText()));
-        QCOMPARE(lines.mid(4),
-                 (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
+        QCOMPARE(lines.mid(3), (QStringList{QStringLiteral("buttons 1"), QStringLiteral("login cancelled"),
+                                            QStringLiteral("exit 0")}));
         QCOMPARE(treeOf(user), held);
         QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
         QVERIFY(quillon.waitForFinished(60000));
         QCOMPARE(quillon.exitCode(), 0);
         // The ZUL Quillon starts again ends before the folder goes.
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
+        QTRY_VERIFY2_WITH_TIMEOUT(count(p.logLines(), QStringLiteral("exit 0")) == 2, qPrintable(p.logText()),
                                   60000);
+    }
+
+    // A data folder open to others (as installations before this left it) is made
+    // owner-only at the start and the lock file 0600; the operator hears of it that once.
+    void dataFolderIsMadeOwnerOnlyOnce()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        const QString data = p.folder(QStringLiteral("data"));
+        const QString lock = data + QStringLiteral("/restore.lock");
+        QDir().mkpath(data);
+        writeFile(lock, QByteArray());
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0644) == 0);
+        for (const bool first : {true, false}) {
+            QFile::remove(p.runLog());
+            QProcess zul;
+            zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
+            zul.start(p.path(), {});
+            QVERIFY(zul.waitForFinished(120000));
+            const QByteArray errors = zul.readAllStandardError();
+            QVERIFY2(errors.contains(QStringLiteral("The data folder %1 was open to other accounts; only its "
+                                                    "owner may use it now.")
+                                         .arg(data)
+                                         .toUtf8())
+                         == first,
+                     errors.constData());
+            QCOMPARE(modeOf(data), 0700);
+            QCOMPARE(modeOf(lock), 0600);
+        }
+    }
+
+    // A lock held where no Quillon of the program folder runs (here by the test): the
+    // wait box says so rather than blame a restore.
+    void lockHeldWithoutQuillonIsToldSo()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        const QString lock = p.folder(QStringLiteral("data/restore.lock"));
+        writeFile(lock, QByteArray());
+        QVERIFY(::chmod(QFile::encodeName(p.folder(QStringLiteral("data"))).constData(), 0700) == 0);
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        const auto closed = qScopeGuard([fd] { ::close(fd); });
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        QProcess zul;
+        zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(120000));
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                               QStringLiteral("restore running")}));
+        QVERIFY2(lines.value(3).startsWith(
+                     QStringLiteral("box No Quillon of this program folder is running, but another program "
+                                    "holds the restore lock %1. %2 starts once it is released (waiting for ")
+                         .arg(lock, p.name)),
+                 qPrintable(p.logText()));
+        QCOMPARE(lines.mid(4),
+                 (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
+    }
+
+    // A lock that cannot be used (something else than a plain file of its own in its
+    // place) takes no rollback: a restore cut off is left as it is, the operator is told
+    // in a box and ZUL ends there, writing nothing into the half-restored data. What a
+    // link in its place names keeps its bytes and mode. Without a restore cut off, ZUL
+    // tells and goes on.
+    void unusableLockLeavesACutOffRestore_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("cutOff");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "folder" << true << "a folder";
+        QTest::newRow("pipe") << "pipe" << true << "a pipe";
+        QTest::newRow("symbolic link") << "symbolic link" << true << "a symbolic link";
+        QTest::newRow("hard link") << "hard link" << true << "a hard link";
+        QTest::newRow("folder, nothing cut off") << "folder" << false << "a folder";
+    }
+
+    void unusableLockLeavesACutOffRestore()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, cutOff);
+        QFETCH(QString, reason);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        if (cutOff) {
+            QProcess quillon;
+            startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_KILL_AT=swap")});
+            QVERIFY(quillon.waitForFinished(120000));
+            QCOMPARE(quillon.exitStatus(), QProcess::CrashExit);
+        }
+        const QString work = p.folder(QStringLiteral("data/restore/admin"));
+        const Tree held = treeOf(user);
+        const Tree aside = treeOf(work);
+        QCOMPARE(aside.contains(QStringLiteral("journal")), cutOff);
+
+        const QString lock = p.folder(QStringLiteral("data/restore.lock"));
+        QVERIFY(::chmod(QFile::encodeName(p.folder(QStringLiteral("data"))).constData(), 0700) == 0);
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(QStringLiteral("secret"));
+        writeFile(outside, "another's file");
+        QVERIFY(::chmod(QFile::encodeName(outside).constData(), 0644) == 0);
+        QFile::remove(lock);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(lock));
+        if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(lock).constData(), 0600), 0);
+        if (kind == QLatin1String("symbolic link"))
+            QVERIFY(QFile::link(outside, lock));
+        if (kind == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(lock).constData()), 0);
+
+        QProcess zul;
+        zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(120000));
+        QCOMPARE(zul.exitCode(), 0);
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
+        const QString box = cutOff
+                                ? QStringLiteral("box A restore of the data of admin was cut off and is not "
+                                                 "rolled back: the restore lock %1 cannot be used (%2")
+                                : QStringLiteral("box The restore lock %1 cannot be used (%2");
+        QVERIFY2(lines.value(2).startsWith(box.arg(lock, reason + QLatin1Char(')'))),
+                 qPrintable(p.logText()));
+        QCOMPARE(lines.mid(3),
+                 cutOff ? (QStringList{QStringLiteral("buttons 1"),
+                                       QStringLiteral("restore not rolled back admin")})
+                        : (QStringList{QStringLiteral("buttons 1"), QStringLiteral("login cancelled"),
+                                       QStringLiteral("exit 0")}));
+        QCOMPARE(treeOf(user), held);
+        QCOMPARE(treeOf(work), aside);
+        QCOMPARE(treeOf(elsewhere.path()), (Tree{{"secret", "another's file"}}));
+        QCOMPARE(modeOf(outside), 0644);
     }
 
     // Quillon lets go of the restore's lock before it starts ZUL again: the ZUL it starts

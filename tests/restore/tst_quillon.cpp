@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -961,6 +962,85 @@ private slots:
         QCOMPARE(treeOf(p.user()), before);
     }
 
+    // A user folder, or its maps, that became a link after a restore was cut off: the
+    // rollback is refused before anything is touched (it once removed and wrote files in
+    // the link's folder), the files moved aside stay with the journal, and a start after
+    // the folder is back rolls back.
+    void rollbackNeverReachesThroughALinkedUserFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("user folder") << "";
+        QTest::newRow("maps") << "/maps";
+    }
+
+    void rollbackNeverReachesThroughALinkedUserFolder()
+    {
+        QFETCH(QString, folder);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
+        // Killed with all but the last new picture moved in.
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_KILL_AT=move:9")}), -1);
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        const Tree aside = treeOf(work);
+        QVERIFY(aside.contains(QStringLiteral("journal")));
+        // The folder goes outside with the half-swapped files; a link takes its place.
+        QTemporaryDir elsewhere;
+        const QString linked = p.user() + folder;
+        const QString outside = elsewhere.filePath(QStringLiteral("moved"));
+        QVERIFY(QFile::rename(linked, outside));
+        QVERIFY(QFile::link(outside, linked));
+        const Tree kept = treeOf(outside);
+        const QMap<QString, int> modes = modesOf(outside);
+        QVERIFY(!kept.isEmpty());
+
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(outside), kept);
+        QCOMPARE(modesOf(outside), modes);
+        QCOMPARE(treeOf(work), aside);
+
+        QVERIFY(QFile::remove(linked));
+        QVERIFY(QFile::rename(outside, linked));
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+        QVERIFY(!QFileInfo::exists(work));
+    }
+
+    // A file of the user's of an incoming name that is a link to a folder outside goes
+    // aside as a link and is removed with the work folder: the folder it names keeps its
+    // files and mode.
+    void linkToAFolderGoesAsideAndItsFolderStays_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a data file") << "config.ini";
+        QTest::newRow("a picture") << "maps/new.png";
+    }
+
+    void linkToAFolderGoesAsideAndItsFolderStays()
+    {
+        QFETCH(QString, name);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.filePath(QStringLiteral("keep.png")), "another's file");
+        writeFile(elsewhere.filePath(QStringLiteral("inner/deeper.png")), "another's deeper file");
+        QFile::remove(p.user() + QLatin1Char('/') + name);
+        QVERIFY(QFile::link(elsewhere.path(), p.user() + QLatin1Char('/') + name));
+        const Tree kept = treeOf(elsewhere.path());
+        const QMap<QString, int> modes = modesOf(elsewhere.path());
+        const int mode = modeOf(elsewhere.path());
+
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}), 0);
+        Tree restored = p.restoredTree();
+        QCOMPARE(treeOf(p.user()), restored);
+        QCOMPARE(treeOf(elsewhere.path()), kept);
+        QCOMPARE(modesOf(elsewhere.path()), modes);
+        QCOMPARE(modeOf(elsewhere.path()), mode);
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
     void killedRestoreIsRolledBackAtTheNextStart_data()
     {
         QTest::addColumn<QString>("stage");
@@ -992,15 +1072,21 @@ private slots:
     {
         QTest::addColumn<bool>("withArguments");
         QTest::addColumn<bool>("killed");
-        QTest::newRow("second Quillon with arguments") << true << false;
-        QTest::newRow("second Quillon without arguments") << false << false;
-        QTest::newRow("owner killed -9") << false << true;
+        QTest::addColumn<QString>("lockName"); // what became of the lock's name meanwhile
+        QTest::newRow("second Quillon with arguments") << true << false << "";
+        QTest::newRow("second Quillon without arguments") << false << false << "";
+        QTest::newRow("owner killed -9") << false << true << "";
+        QTest::newRow("lock removed, second Quillon with arguments") << true << false << "removed";
+        QTest::newRow("lock removed, second Quillon without arguments") << false << false << "removed";
+        QTest::newRow("lock renamed over, second Quillon with arguments") << true << false << "renamed over";
+        QTest::newRow("lock removed, owner killed -9") << false << true << "removed";
     }
 
     void secondStartDuringARestore()
     {
         QFETCH(bool, withArguments);
         QFETCH(bool, killed);
+        QFETCH(QString, lockName);
         RestoreProgram p;
         QVERIFY(p.prepare());
         p.fillUserAndBackup();
@@ -1015,6 +1101,16 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(hasStopped(owner.processId()), 60000);
         const Tree held = treeOf(p.user());
         QVERIFY(held != before);
+        // The lock held by a name no more: the running restore is guarded all the same.
+        const QString lock = p.path(QStringLiteral("data/restore.lock"));
+        if (lockName == QLatin1String("removed"))
+            QVERIFY(QFile::remove(lock));
+        if (lockName == QLatin1String("renamed over")) {
+            writeFile(lock + QStringLiteral(".new"), QByteArray());
+            QVERIFY(std::rename(QFile::encodeName(lock + QStringLiteral(".new")).constData(),
+                                QFile::encodeName(lock).constData())
+                    == 0);
+        }
 
         if (killed) {
             QCOMPARE(::kill(pid_t(owner.processId()), SIGKILL), 0);
@@ -1025,11 +1121,14 @@ private slots:
             return;
         }
         QByteArray output;
+        // Without arguments a Quillon that took a lock goes on to refuse them.
         QCOMPARE(p.runQuillon(withArguments ? p.arguments() : QStringList(),
                               {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output),
-                 4);
-        QVERIFY2(output.contains("Another restore is running in this program folder; nothing was restored"),
-                 output.constData());
+                 withArguments || lockName.isEmpty() ? 4 : 2);
+        if (withArguments || lockName.isEmpty())
+            QVERIFY2(
+                output.contains("Another restore is running in this program folder; nothing was restored"),
+                output.constData());
         QCOMPARE(treeOf(p.user()), held);
         QCOMPARE(::kill(pid_t(owner.processId()), SIGCONT), 0);
         QVERIFY(owner.waitForFinished(60000));

@@ -591,7 +591,12 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
                    .arg(users, QDir::toNativeSeparators(CRestoreJob::restoreRoot(programFolder)),
                         applicationName);
     qCWarning(lcApp).noquote() << text;
-    CMessageBox::warning(nullptr, QObject::tr("Prompt"), text, QObject::tr("OK"));
+    // Wrapped: the paths and sentences stay whole within the screen.
+    CMessageBox box(QMessageBox::Warning, QObject::tr("Prompt"), text);
+    box.addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setWordWrap(true);
+    box.exec();
     if (left.isEmpty())
         return true;
     hooks.log(QStringLiteral("restore not rolled back ") + users);

@@ -382,11 +382,13 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("cutOff");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("folder") << "folder" << true << "a folder";
-        QTest::newRow("pipe") << "pipe" << true << "a pipe";
-        QTest::newRow("symbolic link") << "symbolic link" << true << "a symbolic link";
-        QTest::newRow("hard link") << "hard link" << true << "a hard link";
-        QTest::newRow("folder, nothing cut off") << "folder" << false << "a folder";
+        QTest::addColumn<bool>("onScreen"); // the box shown, not answered: it fits the screen
+        QTest::newRow("folder") << "folder" << true << "a folder" << false;
+        QTest::newRow("pipe") << "pipe" << true << "a pipe" << false;
+        QTest::newRow("symbolic link") << "symbolic link" << true << "a symbolic link" << false;
+        QTest::newRow("hard link") << "hard link" << true << "a hard link" << false;
+        QTest::newRow("folder, nothing cut off") << "folder" << false << "a folder" << false;
+        QTest::newRow("folder, the box on the screen") << "folder" << true << "a folder" << true;
     }
 
     void unusableLockLeavesACutOffRestore()
@@ -394,6 +396,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, cutOff);
         QFETCH(QString, reason);
+        QFETCH(bool, onScreen);
         ZulProgram p;
         QVERIFY(prepare(p));
         QTemporaryDir backup;
@@ -428,10 +431,34 @@ private slots:
         QProcess zul;
         zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
         zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QTemporaryDir shots;
+        if (onScreen) {
+            QProcessEnvironment env = p.environment(QStringLiteral("-"));
+            env.remove(QStringLiteral("ZUL_TEST_ANSWER_BOXES"));
+            env.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), shots.path());
+            zul.setProcessEnvironment(env);
+        }
         zul.start(p.path(), {});
+        if (onScreen) {
+            // The text wraps: the panel lies within the screen (a line of it ran off both sides).
+            const auto panel = [&] {
+                const QStringList lines = p.logLines().filter(QStringLiteral("box panel "));
+                return lines.isEmpty() ? QStringList() : lines.first().split(QLatin1Char(' '));
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(panel().size() == 6, qPrintable(p.logText()), 60000);
+            QVERIFY2(panel().at(2).toInt() >= 0, qPrintable(p.logText()));
+            QCOMPARE(::kill(pid_t(zul.processId()), SIGTERM), 0);
+        }
         QVERIFY(zul.waitForFinished(120000));
         QCOMPARE(zul.exitCode(), 0);
-        const QStringList lines = p.logLines();
+        // What the shown box logs of itself, and the signal that ended it, aside.
+        QStringList lines = p.logLines();
+        lines.removeIf([](const QString &line) {
+            return line == QLatin1String("signal SIGTERM")
+                   || QRegularExpression(QStringLiteral("^box (window|panel|button|shot) "))
+                          .match(line)
+                          .hasMatch();
+        });
         QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
         const QString box = cutOff
                                 ? QStringLiteral("box A restore of the data of admin was cut off and is not "
@@ -439,11 +466,13 @@ private slots:
                                 : QStringLiteral("box The restore lock %1 cannot be used (%2");
         QVERIFY2(lines.value(2).startsWith(box.arg(lock, reason + QLatin1Char(')'))),
                  qPrintable(p.logText()));
-        QCOMPARE(lines.mid(3),
-                 cutOff ? (QStringList{QStringLiteral("buttons 1"),
-                                       QStringLiteral("restore not rolled back admin")})
-                        : (QStringList{QStringLiteral("buttons 1"), QStringLiteral("login cancelled"),
-                                       QStringLiteral("exit 0")}));
+        QCOMPARE(
+            lines.mid(3),
+            cutOff ? (
+                QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore not rolled back admin")}.mid(
+                    onScreen ? 1 : 0))
+                   : (QStringList{QStringLiteral("buttons 1"), QStringLiteral("login cancelled"),
+                                  QStringLiteral("exit 0")}));
         QCOMPARE(treeOf(user), held);
         QCOMPARE(treeOf(work), aside);
         QCOMPARE(treeOf(elsewhere.path()), (Tree{{"secret", "another's file"}}));

@@ -5,6 +5,8 @@
 #include "logtables.h"
 
 #include "core/capppaths.h"
+#include "platform/cowndatabase.h"
+#include "platform/cprivatefolder.h"
 #include "platform/cwritefailure.h"
 
 #include <QCoreApplication>
@@ -21,6 +23,9 @@
 #include <sqlite3.h>
 
 #include <iterator>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 CSqlLogManager *CSqlLogManager::s_instance = nullptr;
 QString CSqlLogManager::s_fileOverride;
@@ -215,23 +220,59 @@ CSqlLogManager::OpenResult CSqlLogManager::openDatabase()
     // The log is the user's own: a private folder and file, tightened when they exist.
     // A link or another's folder in the folder's place is left alone: nothing goes through it.
     const QString folder = QFileInfo(file).absolutePath();
-    QString refusal;
-    if (!CAppPaths::makePrivateFolder(folder, &refusal) && !refusal.isEmpty()) {
-        reportFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), refusal));
+    QDir().mkpath(QFileInfo(folder).path());
+    CPrivateFolder::Result made = CPrivateFolder::Result::Ok;
+    struct Folder
+    {
+        int fd = -1;
+        ~Folder()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } opened;
+    opened.fd = CPrivateFolder::open(folder, CPrivateFolder::Make::Yes, &made);
+    if (opened.fd < 0 && made != CPrivateFolder::Result::Missing) {
+        reportFailure(
+            QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), CPrivateFolder::reason(made)));
         return OpenResult::Refused;
     }
-    CAppPaths::makePrivateFile(file);
+    // One that cannot be set 0700 (a read-only file system) is still the folder itself.
+    if (opened.fd < 0)
+        opened.fd =
+            ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // The file is the user's own: made 0600 and checked in the folder opened, then opened
+    // by SQLite through that folder; a link or a second name of a file outside is refused.
+    COwnDatabase own;
+    QString refusedFile;
+    QString refusal;
+    const auto openOwn = [&](QSqlDatabase &db) {
+        if (opened.fd >= 0 && !own.prepare(opened.fd, file, &refusedFile, &refusal)) {
+            reportFailure(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(refusedFile), refusal));
+            return OpenResult::Refused;
+        }
+        db.setDatabaseName(opened.fd >= 0 ? own.sqlitePath() : file);
+        if (!db.open()) {
+            own.heldBySqlite();
+            reportFailure(failureText(file, sqliteCode(db.lastError()), db.lastError().text()));
+            return OpenResult::Failed;
+        }
+        if (opened.fd >= 0 && !own.heldBySqlite()) {
+            db.close();
+            reportFailure(
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), reasonText(kNotRegular)));
+            return OpenResult::Refused;
+        }
+        setBusyWait(db);
+        return OpenResult::Opened;
+    };
     {
         QSqlDatabase db = QSqlDatabase::contains(kWriterConnection)
                               ? QSqlDatabase::database(kWriterConnection, false)
                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kWriterConnection);
-        db.setDatabaseName(file);
         db.setConnectOptions(kWriterBusyOption);
-        if (!db.open()) {
-            reportFailure(failureText(file, sqliteCode(db.lastError()), db.lastError().text()));
-            return OpenResult::Failed;
-        }
-        setBusyWait(db);
+        if (const OpenResult result = openOwn(db); result != OpenResult::Opened)
+            return result;
         // SQLite reads the file at the first statement: a file that is no
         // database, or a damaged one, is set aside for a new one.
         QSqlQuery probe(db);
@@ -241,12 +282,8 @@ CSqlLogManager::OpenResult CSqlLogManager::openDatabase()
             db.close();
             setAside(file);
             // The new file is private from its creation.
-            CAppPaths::makePrivateFile(file);
-            if (!db.open()) {
-                reportFailure(failureText(file, sqliteCode(db.lastError()), db.lastError().text()));
-                return OpenResult::Failed;
-            }
-            setBusyWait(db);
+            if (const OpenResult result = openOwn(db); result != OpenResult::Opened)
+                return result;
         }
         // Each fails harmlessly when its table exists; a file written before
         // the time indexes gains them here. A table that cannot be made is the

@@ -152,8 +152,6 @@ int CPyxLibrary::init(PYX_MsgCallback callback, void *user)
                               : QString::fromLocal8Bit(env);
     QString failure;
     const int folder = openDataFolder(m_dataDir, &failure);
-    if (folder < 0)
-        qWarning().noquote() << QStringLiteral("data folder not used: %1").arg(failure);
     m_log.open(QDir(m_dataDir).filePath(QStringLiteral("pyxclient.log")));
     m_log.write(QStringLiteral("library started, data folder %1").arg(m_dataDir));
 
@@ -166,9 +164,12 @@ int CPyxLibrary::init(PYX_MsgCallback callback, void *user)
     } else {
         m_store.close();
     }
-    if (!stored)
-        m_log.write(
-            QStringLiteral("cannot open the local store (%1); changes are kept in memory only").arg(failure));
+    if (!stored) {
+        const QString line =
+            QStringLiteral("cannot open the local store (%1); changes are kept in memory only").arg(failure);
+        m_log.write(line);
+        qWarning().noquote() << line;
+    }
     loadState();
 
     m_dispatcher.start();

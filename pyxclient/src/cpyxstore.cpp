@@ -2,12 +2,10 @@
 
 #include "cpyxjournal.h"
 
-#include "platform/cregularfile.h"
+#include "platform/cowndatabase.h"
 #include "platform/cwritefailure.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,12 +15,7 @@
 #include <chrono>
 #include <pthread.h>
 #include <utility>
-#include <cerrno>
-
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 std::atomic<int> g_storeNumber{0};
@@ -64,106 +57,21 @@ CPyxStore::~CPyxStore()
     close();
 }
 
-namespace {
-
-const char *const kHardLink = QT_TRANSLATE_NOOP("CRegularFile", "a hard link");
-
-// Why a file in the store's place is not its own, or null: anything but a regular file
-// with one name.
-QString unlikeOwnFile(const struct stat &st)
-{
-    if (S_ISLNK(st.st_mode))
-        return QCoreApplication::translate("CRegularFile", CRegularFile::typeName(S_IFLNK));
-    if (!S_ISREG(st.st_mode))
-        return CWriteFailure::reason(CWriteFailure::kNotRegular);
-    if (st.st_nlink > 1)
-        return QCoreApplication::translate("CRegularFile", kHardLink);
-    return QString();
-}
-
-// Whether a descriptor of this process other than own is open on own's file.
-bool openElsewhere(int own)
-{
-    struct stat mine
-    {
-    };
-    if (::fstat(own, &mine) != 0)
-        return false;
-    DIR *fds = ::opendir("/proc/self/fd");
-    if (!fds)
-        return false;
-    bool found = false;
-    while (const dirent *entry = ::readdir(fds)) {
-        bool number = false;
-        const int fd = QByteArray(entry->d_name).toInt(&number);
-        struct stat st
-        {
-        };
-        if (number && fd != own && fd != ::dirfd(fds) && ::fstat(fd, &st) == 0 && st.st_dev == mine.st_dev
-            && st.st_ino == mine.st_ino) {
-            found = true;
-            break;
-        }
-    }
-    ::closedir(fds);
-    return found;
-}
-
-} // namespace
-
 bool CPyxStore::open(const QString &path, int folder)
 {
     close();
     m_path = path;
     m_openFailure.clear();
     m_failing = false;
-    const QByteArray base = QFile::encodeName(QFileInfo(path).fileName());
-    // SQLite opens the journals by name and would wait on a pipe, or write through a
-    // second name of a file outside.
-    for (const char *companion : {"-journal", "-wal", "-shm"}) {
-        struct stat st
-        {
-        };
-        if (::fstatat(folder, (base + companion).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        const QString why = unlikeOwnFile(st);
-        if (!why.isEmpty()) {
-            m_openFailure = CWriteFailure::text(path + QLatin1String(companion), why);
-            return false;
-        }
-    }
-    // The file is made owner-only, looked at and set 0600 through its own descriptor, in
-    // the folder opened; SQLite then opens it through that folder, and must be found
-    // holding this very file.
-    struct File
-    {
-        int fd = -1;
-        ~File()
-        {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    } file;
-    file.fd = ::openat(folder, base.constData(),
-                       O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    struct stat st
-    {
-    };
-    if (file.fd < 0) {
-        const int error = errno;
-        m_openFailure =
-            CWriteFailure::text(path, ::fstatat(folder, base.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-                                              && !unlikeOwnFile(st).isEmpty()
-                                          ? unlikeOwnFile(st)
-                                          : CWriteFailure::reason(error));
+    // The file is the store's own, made and checked in the folder opened; SQLite then
+    // opens it through that folder and must be found holding that very file.
+    COwnDatabase file;
+    QString refused;
+    QString why;
+    if (!file.prepare(folder, path, &refused, &why)) {
+        m_openFailure = CWriteFailure::text(refused, why);
         return false;
     }
-    const QString why = ::fstat(file.fd, &st) == 0 ? unlikeOwnFile(st) : CWriteFailure::reason(errno);
-    if (!why.isEmpty() || ::fchmod(file.fd, S_IRUSR | S_IWUSR) != 0) {
-        m_openFailure = CWriteFailure::text(path, why.isEmpty() ? CWriteFailure::reason(errno) : why);
-        return false;
-    }
-    const QString opened = QStringLiteral("/proc/self/fd/%1/%2").arg(folder).arg(QFileInfo(path).fileName());
     m_connection = QStringLiteral("pyxclient-store-%1").arg(++g_storeNumber);
     {
         std::lock_guard<std::mutex> g(m_lock);
@@ -175,17 +83,16 @@ bool CPyxStore::open(const QString &path, int folder)
     bool ok = false;
     runSync([&](QSqlDatabase &) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-        db.setDatabaseName(opened);
+        db.setDatabaseName(file.sqlitePath());
         QSqlError error;
-        if (db.open() && !openElsewhere(file.fd)) {
+        const bool opened = db.open();
+        if (!file.heldBySqlite() && opened) {
             // Something else than the file looked at came under its name meanwhile.
             db.close();
             m_openFailure = CWriteFailure::text(path, CWriteFailure::reason(CWriteFailure::kNotRegular));
             return;
         }
-        // SQLite holds the file: closing this descriptor now drops none of its locks.
-        ::close(std::exchange(file.fd, -1));
-        if (db.isOpen()) {
+        if (opened) {
             QSqlQuery q(db);
             for (int i = 0; kSchema[i] && error.type() == QSqlError::NoError; ++i)
                 if (!q.exec(QString::fromLatin1(kSchema[i])))

@@ -1,0 +1,309 @@
+// The whole tree a session leaves under data/: each folder and each file in turn a
+// symbolic link (a file also a hard link) to a copy outside, and the same session run
+// again: the copy keeps its content and mode, and the run names the entry it refused.
+#include "tests/restore/restorefixture.h"
+
+#include <QCryptographicHash>
+#include <QImage>
+
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace linkedtree {
+
+constexpr int kSideBySide = 4;
+
+// Entries whose writers still go through a link in their place (or write silently where it
+// points): "entry" for a symbolic link, "entry hard" for a hard link. Each is a fault to
+// mend; its row comes back when it is mended.
+const QStringList kNotYetRefused = {
+    QStringLiteral("data"),                        // settings, client log, restore below it
+    QStringLiteral("data/users"),                  // settings and the restore reach the user folder by name
+    QStringLiteral("data/users/admin/config.ini"), // replaced silently
+    QStringLiteral("data/users/admin/config.ini hard"), // replaced silently
+    QStringLiteral("data/restore"),                     // removed silently
+};
+constexpr int kSessionMs = 120000;
+
+// Every entry below a folder (the folder itself as "."), never following a link: type,
+// mode and the bytes' digest of each.
+QStringList stateOf(const QString &root)
+{
+    QStringList lines;
+    QStringList paths{root};
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString &path : std::as_const(paths)) {
+        struct stat st
+        {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            lines << path + QStringLiteral(" gone");
+            continue;
+        }
+        QByteArray digest;
+        if (S_ISREG(st.st_mode)) {
+            QFile file(path);
+            digest = file.open(QIODevice::ReadOnly)
+                         ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()
+                         : "unreadable";
+        }
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(QDir(root).relativeFilePath(path))
+                     .arg(st.st_mode, 0, 8)
+                     .arg(QString::fromLatin1(digest));
+    }
+    return lines;
+}
+
+bool copyAll(const QString &from, const QString &to)
+{
+    return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), from, to}) == 0;
+}
+
+// A program folder with zul and quillon under a name of its own, a floor plan to add and a
+// backup to restore.
+class Program
+{
+public:
+    bool prepare()
+    {
+        const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
+        if (!dir.isValid() || !QFile::copy(built + QStringLiteral("/zul"), path(QStringLiteral("zul")))
+            || !QFile::copy(built + QStringLiteral("/quillon"), path(QStringLiteral("quillon")))
+            || !copyAll(built + QStringLiteral("/skin"), path(QStringLiteral("skin")))
+            || !copyAll(built + QStringLiteral("/translations"), path(QStringLiteral("translations")))
+            || !takeName())
+            return false;
+        QImage plan(320, 240, QImage::Format_RGB32);
+        plan.fill(QColor(235, 232, 220));
+        if (!plan.save(path(QStringLiteral("plan.png"))))
+            return false;
+        writeFile(path(QStringLiteral("backup/config.ini")), "[System]\nLogSavingdays=30\n");
+        makeDatabase(path(QStringLiteral("backup/logs.db")), 50, QStringLiteral("backup"));
+        writeFile(path(QStringLiteral("backup/map.xml")),
+                  "<MapInfo><Maps><Map id=\"1\" pos=\"0:0\" name=\"Yard\" image=\"new.png\"/></Maps>"
+                  "<NextMap id=\"2\"/></MapInfo>");
+        QDir().mkpath(path(QStringLiteral("backup/maps")));
+        return plan.save(path(QStringLiteral("backup/maps/new.png")));
+    }
+
+    // A copy of another program folder as it is, the program under a name of its own.
+    bool copyOf(const Program &other)
+    {
+        return dir.isValid() && QDir(dir.path()).removeRecursively() && copyAll(other.dir.path(), dir.path())
+               && QFile::rename(path(other.name), path(QStringLiteral("zul"))) && takeName();
+    }
+
+    QString path(const QString &relative) const { return dir.path() + QLatin1Char('/') + relative; }
+
+    // Login, a device, client log entries, the map page with Add Map, the settings saved at
+    // the exit; then a restore of the backup into the user folder. What both said.
+    QString runSession(const QString &mapName) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("ZUL_TEST_RUN_LOG"), path(QStringLiteral("run.log")));
+        env.insert(QStringLiteral("ZUL_TEST_ANSWER_BOXES"), QStringLiteral("1"));
+        env.insert(QStringLiteral("PYXSIM_ADMIN_PASSWORD"), QStringLiteral("prog-pw"));
+        env.remove(QStringLiteral("PYXSIM_DATA_DIR"));
+        env.remove(QStringLiteral("PYXSIM_FLEET"));
+        env.insert(QStringLiteral("ZUL_TEST_LOGIN"), QStringLiteral("admin:prog-pw"));
+        env.insert(QStringLiteral("ZUL_TEST_SCRIPT"),
+                   QStringList{QStringLiteral("toasts"), QStringLiteral("adddevice 192.0.2.10 Lobby DVR"),
+                               QStringLiteral("waitonline Lobby DVR"), QStringLiteral("writelog 2"),
+                               QStringLiteral("open 47"), QStringLiteral("shown 47"),
+                               QStringLiteral("emap picture ") + path(QStringLiteral("plan.png")),
+                               QStringLiteral("emap add"), QStringLiteral("wait mapName"),
+                               QStringLiteral("type mapName=") + mapName, QStringLiteral("click OK"),
+                               QStringLiteral("emap state"), QStringLiteral("close")}
+                       .join(QLatin1Char(';')));
+        QFile::remove(path(QStringLiteral("run.log")));
+        QString said;
+        {
+            QProcess zul;
+            zul.setProcessEnvironment(env);
+            zul.setProcessChannelMode(QProcess::MergedChannels);
+            zul.start(path(name), {});
+            if (!zul.waitForFinished(kSessionMs)) {
+                zul.kill();
+                zul.waitForFinished();
+            }
+            said += QString::fromLocal8Bit(zul.readAll());
+            QFile log(path(QStringLiteral("run.log")));
+            if (log.open(QIODevice::ReadOnly))
+                said += QString::fromUtf8(log.readAll());
+        }
+        QProcess quillon;
+        env.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("0"));
+        quillon.setProcessEnvironment(env);
+        quillon.setProcessChannelMode(QProcess::MergedChannels);
+        quillon.start(path(QStringLiteral("quillon")),
+                      {path(QStringLiteral("backup")), path(QStringLiteral("data/users/admin")), name,
+                       QString::number(QCoreApplication::applicationPid())});
+        if (!quillon.waitForFinished(kSessionMs)) {
+            quillon.kill();
+            quillon.waitForFinished();
+        }
+        said += QString::fromLocal8Bit(quillon.readAll());
+        said += QStringLiteral("\nquillon exit %1\n").arg(quillon.exitCode());
+        return said;
+    }
+
+    QTemporaryDir dir;
+    QString name;
+
+private:
+    // A name of its own for the program "zul" of the folder: the single-instance lock and
+    // Quillon's wait follow it, so sessions side by side never meet.
+    bool takeName()
+    {
+        name = QStringLiteral("zullinks%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
+        writeFile(path(QStringLiteral("version.txt")),
+                  "[info]\nappname=" + name.toUtf8() + "\nversion=V1.0\n");
+        return QFile::rename(path(QStringLiteral("zul")), path(name));
+    }
+};
+
+// One entry put in a link's place, and what the session did to the copy outside.
+struct Row
+{
+    QString entry; // below the program folder
+    bool hard = false;
+    QString failure; // empty when the copy was left alone and the entry was named
+    QString said;
+};
+
+} // namespace linkedtree
+
+using linkedtree::Program;
+using linkedtree::Row;
+
+class TestLinkedTree : public QObject
+{
+    Q_OBJECT
+
+    Program m_base;
+    QStringList m_entries;
+    QList<Row> m_rows;
+
+    // Runs the session on a copy of the first session's folder with the entry a link to a
+    // copy of it outside.
+    void runRow(Row &row) const
+    {
+        Program program;
+        QTemporaryDir outsideDir;
+        if (!program.copyOf(m_base) || !outsideDir.isValid()) {
+            row.failure = QStringLiteral("no program folder");
+            return;
+        }
+        const QString entry = program.path(row.entry);
+        const QString outside = outsideDir.filePath(QFileInfo(entry).fileName());
+        bool made = linkedtree::copyAll(entry, outside);
+        // Readable by others, as an operator's file or folder is: a mode set through the
+        // link shows.
+        QStringList inside{outside};
+        QDirIterator it(outside, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            inside << it.next();
+        for (const QString &path : std::as_const(inside))
+            made =
+                made
+                && ::chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0755 : 0644) == 0;
+        made = made && (QFileInfo(entry).isDir() ? QDir(entry).removeRecursively() : QFile::remove(entry));
+        made = made
+               && (row.hard
+                       ? ::link(QFile::encodeName(outside).constData(), QFile::encodeName(entry).constData())
+                             == 0
+                       : QFile::link(outside, entry));
+        if (!made) {
+            row.failure = QStringLiteral("the link was not made");
+            return;
+        }
+        const QStringList before = linkedtree::stateOf(outsideDir.path());
+        row.said = program.runSession(QStringLiteral("Floor 2"));
+        const QStringList after = linkedtree::stateOf(outsideDir.path());
+        if (after != before) {
+            row.failure = QStringLiteral("the copy outside changed:\n  before: %1\n  after:  %2")
+                              .arg(before.join(QStringLiteral("\n          ")),
+                                   after.join(QStringLiteral("\n          ")));
+            return;
+        }
+        if (!row.said.contains(entry))
+            row.failure = QStringLiteral("%1 was not named in what the session said").arg(entry);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_base.prepare());
+        const QString said = m_base.runSession(QStringLiteral("Floor 1"));
+        QVERIFY2(said.contains(QStringLiteral("\nexit 0")) && said.contains(QStringLiteral("quillon exit 0"))
+                     && said.contains(QStringLiteral("map 1 Floor 1"))
+                     && !said.contains(QStringLiteral("timeout")),
+                 qPrintable(said));
+        const QDir base(m_base.dir.path());
+        m_entries << QStringLiteral("data");
+        QDirIterator it(m_base.path(QStringLiteral("data")),
+                        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            m_entries << base.relativeFilePath(it.next());
+        m_entries.sort();
+        for (const QString &entry : std::as_const(m_entries)) {
+            if (!linkedtree::kNotYetRefused.contains(entry))
+                m_rows.append({entry, false, {}, {}});
+            if (QFileInfo(m_base.path(entry)).isFile()
+                && !linkedtree::kNotYetRefused.contains(entry + QStringLiteral(" hard")))
+                m_rows.append({entry, true, {}, {}});
+        }
+        // The session leaves what the rows stand for.
+        for (const QString &entry :
+             {QStringLiteral("data/pyxclient/pyxclient.db"), QStringLiteral("data/users/admin/logs.db"),
+              QStringLiteral("data/users/admin/map.xml"), QStringLiteral("data/users/admin/maps/new.png")})
+            QVERIFY2(m_entries.contains(entry), qPrintable(m_entries.join(QLatin1Char(' '))));
+        // The sessions side by side.
+        std::mutex lock;
+        qsizetype next = 0;
+        std::vector<std::thread> workers;
+        for (int i = 0; i < linkedtree::kSideBySide; ++i)
+            workers.emplace_back([&] {
+                for (;;) {
+                    qsizetype mine = 0;
+                    {
+                        std::lock_guard<std::mutex> g(lock);
+                        if (next >= m_rows.size())
+                            return;
+                        mine = next++;
+                    }
+                    runRow(m_rows[mine]);
+                }
+            });
+        for (std::thread &worker : workers)
+            worker.join();
+    }
+
+    void entryAsALink_data()
+    {
+        QTest::addColumn<qsizetype>("row");
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            QTest::addRow("%s %s", qPrintable(m_rows[i].entry),
+                          m_rows[i].hard ? "hard link" : "symbolic link")
+                << i;
+    }
+
+    void entryAsALink()
+    {
+        QFETCH(qsizetype, row);
+        const Row &r = m_rows[row];
+        QVERIFY2(r.failure.isEmpty(), qPrintable(r.failure + QStringLiteral("\n") + r.said.right(3000)));
+    }
+};
+
+QTEST_MAIN(TestLinkedTree)
+#include "tst_linkedtree.moc"

@@ -2,6 +2,7 @@
 // per show, byte-exact saves of unedited records, every check's refusal, and the requests
 // of DDNS apply and of an address change.
 #include "tests/devconfig/netpagesfixture.h"
+#include "tests/formcheck.h"
 
 #include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
@@ -203,6 +204,7 @@ private slots:
     void ipFilterRefusesBadAddresses();
     void entryListsKeepTheEditsOfEveryType();
     void p2pUidPageShowsAndKeepsItsRecord();
+    void alarmCentreShowsItsAddressAsTyped();
 
 private:
     CNetworkConfig *netDvr(const QList<int> &abilities)
@@ -968,3 +970,33 @@ void TestNetworkPages::p2pUidPageShowsAndKeepsItsRecord()
 
 QTEST_MAIN(TestNetworkPages)
 #include "tst_networkpages.moc"
+
+// The alarm centre's server address reads as the device sent it and as the operator types it,
+// without an input mask's blanks inside it ("192.0  .2  .202").
+void TestNetworkPages::alarmCentreShowsItsAddressAsTyped()
+{
+    using R = PYX_NetAlarmCenterInfo;
+    using E = PYX_NetAlarmCenterEntry;
+    CNetworkConfig *net = netDvr(allBytes());
+    QByteArray record = servedRecord(ConfigAlarmCenter);
+    NetPagesFixture::putText(record, int(offsetof(R, entries) + sizeof(E) + offsetof(E, serverAddress)),
+                             int(sizeof(E::serverAddress)), "192.0.2.202");
+    PYXSim_ScriptReply("GetDeviceConfig", ConfigAlarmCenter, 1, record.constData(), int(record.size()), 1);
+    CConfigPageBase *page = showTab(net, QStringLiteral("Alarm Center"));
+    QVERIFY(page);
+    QCOMPARE(page->readState(), CConfigPageBase::ReadGood);
+    auto *type = page->findChild<QComboBox *>(QStringLiteral("comboBoxProtoType"));
+    auto *server = page->findChild<QLineEdit *>(QStringLiteral("lineEditServerName"));
+    QVERIFY(type && server);
+    type->setCurrentIndex(type->findText(QStringLiteral("Zentrale")));
+    QCOMPARE(server->displayText(), QStringLiteral("192.0.2.202"));
+    QVERIFY2(FormCheck::lineEdits(page, QStringLiteral("read")).isEmpty(),
+             qPrintable(FormCheck::lineEdits(page, QStringLiteral("read")).join(QLatin1Char('\n'))));
+
+    server->setEnabled(true);
+    server->clear();
+    server->setFocus();
+    QTest::keyClicks(server, QStringLiteral("192.0.2.202"));
+    QCOMPARE(server->text(), QStringLiteral("192.0.2.202"));
+    QCOMPARE(server->displayText(), QStringLiteral("192.0.2.202"));
+}

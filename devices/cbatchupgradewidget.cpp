@@ -6,6 +6,7 @@
 #include "bridge/cmodelmanager.h"
 #include "core/chooserfolder.h"
 #include "devices/devicehelpers.h"
+#include "widgets/captionfit.h"
 #include "widgets/citemprocessbardelegate.h"
 #include "widgets/cloadingwidget.h"
 #include "widgets/fancymessagebox.h"
@@ -80,6 +81,8 @@ CBatchUpgradeWidget::CBatchUpgradeWidget(QWidget *parent)
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setItemDelegateForColumn(UcProgress, new CItemProcessbarDelegate(this));
     table->horizontalHeader()->setStretchLastSection(true);
+    // One line a row: a cell never breaks onto a second line the row cannot show.
+    table->setWordWrap(false);
     table->verticalHeader()->hide();
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -236,9 +239,8 @@ void CBatchUpgradeWidget::showEvent(QShowEvent *) {}
 
 void CBatchUpgradeWidget::resizeEvent(QResizeEvent *)
 {
-    QTableView *table = m_ui->tableViewDeviceUpgrade;
-    const int w = table->width() - 30;
-    const int parts[] = {4, 3, 2, 2, 5, 3};
-    for (int c = 1; c <= 6; ++c)
-        table->setColumnWidth(c, w * parts[c - 1] / 19 - (c == 6 ? 20 : 0));
+    // Without a sideways scroll: the group and the progress whole, the name, status, type and
+    // result sharing the rest, each at least its heading.
+    static const QList<int> kShares = {-1, 4, 3, 2, 0, 0, 3};
+    fitColumnsToView(m_ui->tableViewDeviceUpgrade, kShares);
 }

@@ -483,27 +483,10 @@ void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
 
 void CDeviceManagerWidget::fitAddedColumns()
 {
-    // Added table, in 28ths of its width: the name, the group and the connection status
-    // get the room a serial number, a group name and a refusal need. A heading wider than
-    // its share, and an address wider than its column, take the room they lack from the
-    // version column.
-    static const int kAddedShares[] = {0, 4, 3, 3, 3, 3, 3, 2, 2, 2, 3};
-    constexpr int kAddressColumn = 3;
-    constexpr int kVersionColumn = 4;
-    CLoadingTableView *added = m_ui->ExistingDevices;
-    const int u = added->width() - 25;
-    int widths[std::size(kAddedShares)] = {};
-    int lacking = 0;
-    for (int c = 1; c <= 10; ++c) {
-        const int share = kAddedShares[c] * u / 28 - (c == 10 ? 20 : 0);
-        widths[c] = headingWidth(added->horizontalHeader(), c, share);
-        if (c == kAddressColumn)
-            widths[c] =
-                std::max(widths[c], static_cast<const QAbstractItemView *>(added)->sizeHintForColumn(c));
-        lacking += widths[c] - share;
-    }
-    widths[kVersionColumn] =
-        headingWidth(added->horizontalHeader(), kVersionColumn, widths[kVersionColumn] - lacking);
-    for (int c = 1; c <= 10; ++c)
-        added->setColumnWidth(c, widths[c]);
+    // Every operation button in view without a sideways scroll: the address, the status icons,
+    // the connection count and the operations get the room they need; the name, cloud id,
+    // version, group and connection status share the rest, and lose their middle where
+    // narrower than their text (their tooltips name them whole).
+    static const QList<int> kAddedShares = {-1, 4, 3, 0, 3, 3, 3, 0, 0, 0, 0};
+    fitColumnsToView(m_ui->ExistingDevices, kAddedShares);
 }

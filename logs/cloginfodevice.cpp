@@ -5,6 +5,7 @@
 #include "logs/clogstorage.h"
 #include "logs/devicelogtext.h"
 #include "logs/logwidgets.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -28,7 +29,6 @@ const LogColumn kDeviceColumns[] = {
     {QT_TRANSLATE_NOOP("CLogInfoDevice", "Remark"), 300},
 };
 
-constexpr int kDeviceNumberWidth = 48;
 // Page requests to the library.
 constexpr int kNewSearch = 0;
 constexpr int kPreviousPage = 1;
@@ -93,6 +93,9 @@ CLogInfoDevice::CLogInfoDevice(QWidget *parent)
     m_typeBox->setObjectName(QStringLiteral("comboBoxType"));
     m_deviceBox->setObjectName(QStringLiteral("comboBoxDevice"));
     m_table->setObjectName(QStringLiteral("tableViewLog"));
+    // One line a row: a remark wider than its column loses its middle, and its tooltip names it.
+    m_table->setWordWrap(false);
+    m_table->setTextElideMode(Qt::ElideMiddle);
 
     m_storage = new CLogStorage(m_table);
 
@@ -219,11 +222,14 @@ void CLogInfoDevice::onDeviceLogInfoSearch(const PYX_LogInfo &entry, int flag)
         centredCell(m_typeText),
         centredCell(m_remarkText),
     };
+    row.last()->setToolTip(m_remarkText);
     m_model->appendRow(row);
 }
 
 void CLogInfoDevice::onSetBtnState(long, int hasPrevious, int hasNext)
 {
+    // The page is whole: its texts get their room.
+    fitColumns();
     setPageButtons(hasPrevious != 0, hasNext != 0);
 }
 
@@ -351,9 +357,12 @@ void CLogInfoDevice::onClearDevLog()
 
 void CLogInfoDevice::resizeEvent(QResizeEvent *)
 {
-    const int w = m_table->width() - kDeviceNumberWidth;
-    m_table->setColumnWidth(1, 2 * w / 6);
-    m_table->setColumnWidth(2, w / 6);
-    m_table->setColumnWidth(3, w / 6);
-    m_table->setColumnWidth(4, 2 * w / 6 - 20);
+    fitColumns();
+}
+
+void CLogInfoDevice::fitColumns()
+{
+    // The time, user and type as wide as they need, the remark the rest.
+    static const QList<int> kShares = {-1, 0, 0, 0, 1};
+    fitColumnsToView(m_table, kShares);
 }

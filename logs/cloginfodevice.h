@@ -72,6 +72,8 @@ private:
     void setPageButtons(bool previous, bool next);
     void clearRows();
     void requestPage(int page);
+    // Columns that fit the table without a sideways scroll, the remark taking the rest.
+    void fitColumns();
 
     QDateTimeEdit *m_beginEdit;
     QDateTimeEdit *m_endEdit;

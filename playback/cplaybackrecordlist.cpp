@@ -37,9 +37,6 @@ using namespace PlaybackRecords;
 namespace {
 
 constexpr int kRowHeight = 20;
-// The device and channel columns keep this much, and their headings whole, when the length
-// column takes their room.
-constexpr int kLeastNameWidth = 60;
 
 const char *const kHeaders[] = {
     QT_TRANSLATE_NOOP("CPlaybackRecordList", "Device Name"),
@@ -51,8 +48,6 @@ const char *const kHeaders[] = {
     QT_TRANSLATE_NOOP("CPlaybackRecordList", "Operation"),
 };
 const int kInitialWidths[] = {120, 120, 120, 150, 150, 120, 25};
-// Shares of the table width per column, in thirtieths.
-const int kWidthShares[] = {4, 4, 4, 5, 5, 4, 3};
 
 const char *const kTypeTexts[] = {
     QT_TRANSLATE_NOOP("CPlaybackRecordList", "All"),
@@ -88,7 +83,7 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWndNo, QWidget *parent)
     m_model = new QStandardItemModel(0, ColumnCount, this);
     QStringList headers;
     for (const char *h : kHeaders)
-        headers << tr(h);
+        headers << tr(h).remove(QChar::SoftHyphen);
     m_model->setHorizontalHeaderLabels(headers);
     m_table->setModel(m_model);
     m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -651,21 +646,21 @@ void CPlaybackRecordList::fitLength(int row)
 
 void CPlaybackRecordList::fitColumns()
 {
-    const int w = m_table->width();
-    int widths[ColumnCount];
-    for (int c = 0; c < ColumnCount; ++c)
-        widths[c] = w * kWidthShares[c] / 30;
-    // The length shows whole, with a download's percentage: its room comes from the names,
-    // which shorten in the middle and name themselves whole in their tooltips, then from the
-    // operation column's spare room.
-    int lacking = m_lengthWidth - widths[LengthColumn];
-    for (int c : {DeviceColumn, ChannelColumn, OperationColumn}) {
-        const int least = headingWidth(m_table->horizontalHeader(), c, kLeastNameWidth);
-        const int taken = std::clamp(lacking, 0, std::max(0, widths[c] - least));
-        widths[c] -= taken;
-        widths[LengthColumn] += taken;
-        lacking -= taken;
+    // Without a sideways scroll: the type, the times, the length (with a download's
+    // percentage) and the operations whole; the device and channel names share the rest and
+    // lose their middle where narrower than their text (their tooltips name them whole). The
+    // headings stand on one line where the table has the room for them, else on two.
+    static const QList<int> kShares = {1, 1, 0, 0, 0, 0, 0};
+    QList<int> least(ColumnCount, 0);
+    least[LengthColumn] = m_lengthWidth;
+    for (const bool twoLines : {false, true}) {
+        for (int c = 0; c < ColumnCount; ++c) {
+            const QString heading = tr(kHeaders[c]);
+            m_model->setHeaderData(c, Qt::Horizontal,
+                                   twoLines ? twoLineCaption(heading)
+                                            : QString(heading).remove(QChar::SoftHyphen));
+        }
+        if (fitColumnsToView(m_table, kShares, least))
+            return;
     }
-    for (int c = 0; c < ColumnCount; ++c)
-        m_table->setColumnWidth(c, widths[c]);
 }

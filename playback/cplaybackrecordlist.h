@@ -113,7 +113,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Columns in their shares of the width, the length column at least as wide as its texts.
+    // Columns that fit the table without a sideways scroll, the length at least as wide as its texts.
     void fitColumns();
     // Widens the length column when that row's length cell needs more room.
     void fitLength(int row);

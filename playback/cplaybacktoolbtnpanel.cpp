@@ -16,7 +16,15 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
+
+// A mode box never narrower than 80 px nor than its longest entry, in a narrow window too.
+void keepEntriesWhole(QComboBox *box)
+{
+    box->setMinimumWidth(std::max(80, box->minimumSizeHint().width()));
+}
 
 CPlaybackToolBtnPanel::FileChooser &fileChooser()
 {
@@ -82,13 +90,13 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget *parent)
 
     m_playModeBox = new QComboBox(this);
     m_playModeBox->setObjectName(QStringLiteral("comboBoxPlayMode"));
-    m_playModeBox->setMinimumWidth(80);
     connect(m_playModeBox, &QComboBox::currentIndexChanged, this, &CPlaybackToolBtnPanel::onPlayModeChanged);
     connect(m_playModeBox, &QComboBox::currentIndexChanged, this,
             &CPlaybackToolBtnPanel::emitChangeRecordPanelType);
     connect(this, &CPlaybackToolBtnPanel::setCurrentIndex, m_playModeBox, &QComboBox::setCurrentIndex);
     m_playModeBox->addItem(tr("File"));
     m_playModeBox->addItem(tr("Time"));
+    keepEntriesWhole(m_playModeBox);
     layout->addWidget(m_playModeBox, 0, Qt::AlignBottom);
     layout->addSpacing(10);
     layout->addWidget(m_syncBox, 0, Qt::AlignBottom);
@@ -150,8 +158,8 @@ CPlaybackToolBtnPanel::CPlaybackToolBtnPanel(QWidget *parent)
 
     m_wndModeBox = new QComboBox(this);
     m_wndModeBox->setObjectName(QStringLiteral("comboBoxWindowMode"));
-    m_wndModeBox->setMinimumWidth(80);
     m_wndModeBox->addItems({tr("Split 1"), tr("Split 4"), tr("Split 9"), tr("Split 16"), tr("Full Screen")});
+    keepEntriesWhole(m_wndModeBox);
     m_wndModeBox->setCurrentIndex(1);
     connect(m_wndModeBox, &QComboBox::currentIndexChanged, this, &CPlaybackToolBtnPanel::onWndModeChanged);
     connect(this, &CPlaybackToolBtnPanel::setCurWndMode, m_wndModeBox, &QComboBox::setCurrentIndex);

@@ -1,6 +1,7 @@
 // What an operator must be able to read and reach on a window, measured on the window as
 // shown: every caption whole (buttons, check boxes, labels, combo boxes, group titles, tabs,
-// column headings, the cells of tables and trees, and the text or hint of a line edit), no
+// column headings, the cells of tables and trees on one line, and the text or hint of a line
+// edit), every column and every button of a row in its view without a sideways scroll, no
 // label's text under or over another control, no word broken where its language does not
 // break it, a cell shortened in the middle naming its whole text in its tooltip, every check
 // box labelled (its own text or a label whose buddy it is), every tab bar's scroll arrows
@@ -36,13 +37,13 @@
 
 namespace FormCheck {
 
-// The rows of a check in English, German and Chinese at 1280x720 and 1920x1080: columns
-// "language" (as tests/scopedlanguage.h takes it) and "size".
-inline void languageSizeRows()
+// The rows of a check in English, German and Chinese at each size (1280x720 and 1920x1080
+// unless told): columns "language" (as tests/scopedlanguage.h takes it) and "size".
+inline void languageSizeRows(const QList<QSize> &sizes = {QSize(1280, 720), QSize(1920, 1080)})
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("size");
-    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+    for (const QSize size : sizes) {
         for (const char *language : {"English", "German", "SimpChinese"})
             QTest::newRow(qPrintable(
                 QStringLiteral("%1 %2x%3").arg(QLatin1String(language)).arg(size.width()).arg(size.height())))
@@ -232,12 +233,13 @@ inline QStringList overlaps(QWidget *window, const QString &where)
 inline bool germanBreak(const QString &head, const QString &tail)
 {
     static const char *const kCompounds[] = {
-        "Aufnahme-plan", "Alarm-eingang", "Alarm-ausgang",      "Ausnahme-behandlung",    "Video-analyse",
-        "Digital-kanal", "Kanal-modus",   "Kanal-status",       "Speicher-einstellungen", "System-werkzeuge",
-        "Fest-platten",  "Netz-werk",     "Benutzer-verwaltung"};
+        "Aufnahme-plan", "Alarm-eingang", "Alarm-ausgang",       "Ausnahme-behandlung",    "Video-analyse",
+        "Digital-kanal", "Kanal-modus",   "Kanal-status",        "Speicher-einstellungen", "System-werkzeuge",
+        "Fest-platten",  "Netz-werk",     "Benutzer-verwaltung", "Aufnahme-typ",           "Aufnahme-länge",
+        "Geräte-name",   "Kanal-name"};
     const QString broken = head + QLatin1Char('-') + tail;
     return std::any_of(std::begin(kCompounds), std::end(kCompounds), [&broken](const char *compound) {
-        return broken.compare(QLatin1String(compound), Qt::CaseInsensitive) == 0;
+        return broken.compare(QString::fromUtf8(compound), Qt::CaseInsensitive) == 0;
     });
 }
 
@@ -316,6 +318,19 @@ struct SectionHint : QHeaderView
     }
 };
 
+// The options a view gives its delegate for a cell, without wrapping: the width a cell's text
+// needs on one line (a view that wraps gives a narrower hint, its text on two lines).
+struct ItemOption : QAbstractItemView
+{
+    static int oneLineWidth(const QAbstractItemView *view, const QModelIndex &index)
+    {
+        QStyleOptionViewItem option;
+        (view->*&ItemOption::initViewItemOption)(&option);
+        option.features &= ~QStyleOptionViewItem::WrapText;
+        return view->itemDelegateForIndex(index)->sizeHint(option, index).width();
+    }
+};
+
 // Tabs narrower than their text (elided or clipped), and a tab bar's scroll arrows whose
 // drawing cannot be seen (3:1 against the button, as a drawing must be).
 inline QStringList tabBars(QWidget *window, const QString &where, const QImage &image)
@@ -381,6 +396,40 @@ inline QModelIndexList shownRows(const QAbstractItemView *view)
     return rows;
 }
 
+// The buttons of the cells' own widgets (a row's operations) that the view does not show
+// whole without a sideways scroll: past the edge of the viewport or of their cell.
+inline QStringList cellButtons(const QAbstractItemView *view, const QString &name,
+                               const QModelIndexList &rows)
+{
+    QStringList faults;
+    const QRect viewport = view->viewport()->rect();
+    const int columns = view->model()->columnCount(view->rootIndex());
+    for (const QModelIndex &row : rows) {
+        for (int column = 0; column < columns; ++column) {
+            const QWidget *cell = view->indexWidget(row.siblingAtColumn(column));
+            if (!cell)
+                continue;
+            const QRect inCell = viewport & QRect(cell->mapTo(view->viewport(), QPoint(0, 0)), cell->size());
+            for (const QAbstractButton *button : cell->findChildren<QAbstractButton *>()) {
+                if (!button->isVisibleTo(cell))
+                    continue;
+                const QRect whole(button->mapTo(view->viewport(), QPoint(0, 0)), button->size());
+                const QRect seen = whole & inCell;
+                if (seen.left() != whole.left() || seen.right() != whole.right())
+                    faults << QStringLiteral("%1 row %2 column \"%3\" button %4 \"%5\" not shown whole "
+                                             "without scrolling: %6 of %7 px")
+                                  .arg(name)
+                                  .arg(row.row())
+                                  .arg(view->model()->headerData(column, Qt::Horizontal).toString(),
+                                       button->objectName(), button->toolTip().left(40))
+                                  .arg(seen.width())
+                                  .arg(whole.width());
+            }
+        }
+    }
+    return faults;
+}
+
 // Column headings and cells of the tables and trees narrower than their text. The cells of a
 // view that elides in the middle show both ends of their texts by design and name themselves
 // whole in their tooltips; a cell without words (an address, a time) is measured all the same.
@@ -407,6 +456,13 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                     || view->model()->headerData(column, Qt::Horizontal).toString().isEmpty())
                     continue;
                 const int needed = SectionHint::width(header, column);
+                // A column the view shows only after a sideways scroll.
+                const int right = header->sectionPosition(column) + size;
+                if (right > header->viewport()->width() + 1)
+                    faults << QStringLiteral("%1 column \"%2\" past the view's edge: %3 of %4 px")
+                                  .arg(name, view->model()->headerData(column, Qt::Horizontal).toString())
+                                  .arg(header->viewport()->width())
+                                  .arg(right);
                 if (needed > size)
                     faults << QStringLiteral("%1 heading \"%2\" cut: %3 of %4 px")
                                   .arg(name, view->model()->headerData(column, Qt::Horizontal).toString())
@@ -416,6 +472,7 @@ inline QStringList itemViews(QWidget *window, const QString &where)
         }
         // A cell shortened in the middle shows both ends; its tooltip names it whole.
         const bool middle = view->textElideMode() == Qt::ElideMiddle;
+        const bool wraps = table ? table->wordWrap() : tree->wordWrap();
         for (const QModelIndex &row : shownRows(view)) {
             for (int column = 0; column < columns; ++column) {
                 const QModelIndex index = row.siblingAtColumn(column);
@@ -423,7 +480,7 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                     || index.data(Qt::DisplayRole).toString().isEmpty())
                     continue;
                 const int shown = view->visualRect(index).width();
-                const int needed = view->sizeHintForIndex(index).width();
+                const int needed = ItemOption::oneLineWidth(view, index);
                 // An address, a time or a number is read whole: its middle is never left out.
                 const QString text = index.data(Qt::DisplayRole).toString();
                 const bool words =
@@ -440,13 +497,21 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                                   .arg(name, index.data(Qt::DisplayRole).toString().left(40))
                                   .arg(shown)
                                   .arg(needed);
-                if (!middle && shown > 0 && needed > shown)
+                // A view that wraps breaks a text wider than its cell onto a second line, whatever
+                // it elides; the row shows a stray piece of it or nothing.
+                if (wraps && shown > 0 && needed > shown)
+                    faults << QStringLiteral("%1 cell \"%2\" breaks onto a second line: %3 of %4 px")
+                                  .arg(name, text.left(40))
+                                  .arg(shown)
+                                  .arg(needed);
+                else if (!middle && shown > 0 && needed > shown)
                     faults << QStringLiteral("%1 cell \"%2\" cut: %3 of %4 px")
                                   .arg(name, index.data(Qt::DisplayRole).toString().left(40))
                                   .arg(shown)
                                   .arg(needed);
             }
         }
+        faults << cellButtons(view, name, shownRows(view));
     }
     return faults;
 }

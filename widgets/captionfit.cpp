@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStringList>
+#include <QTableView>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -162,4 +164,65 @@ int headingWidth(const QHeaderView *header, int section, int least)
         width -= header->sizeHint().height()
                  + header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     return std::max(least, width);
+}
+
+bool fitColumnsToView(QTableView *table, const QList<int> &shares, const QList<int> &least)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    const int columns = std::min(int(shares.size()), header->count());
+    int rest = table->contentsRect().width() - table->verticalScrollBar()->sizeHint().width();
+    QList<int> widths(columns, 0);
+    QList<int> shared;
+    for (int c = 0; c < columns; ++c) {
+        if (shares.at(c) < 0) {
+            widths[c] = table->columnWidth(c);
+        } else {
+            widths[c] = headingWidth(header, c, 0);
+            if (shares.at(c) > 0) {
+                shared << c;
+                continue;
+            }
+            widths[c] =
+                std::max({widths[c], static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(c),
+                          least.value(c)});
+        }
+        rest -= widths[c];
+    }
+    for (bool settled = false; !settled;) {
+        settled = true;
+        int units = 0;
+        for (int c : std::as_const(shared))
+            units += shares.at(c);
+        for (int c : std::as_const(shared)) {
+            if (widths.at(c) > std::max(rest, 0) * shares.at(c) / units) {
+                rest -= widths.at(c);
+                shared.removeOne(c);
+                settled = false;
+                break;
+            }
+        }
+        if (settled) {
+            for (int c : std::as_const(shared))
+                widths[c] = rest * shares.at(c) / units;
+        }
+    }
+    for (int c = 0; c < columns; ++c) {
+        if (shares.at(c) >= 0)
+            table->setColumnWidth(c, widths.at(c));
+    }
+    return rest >= 0;
+}
+
+QString twoLineCaption(const QString &caption)
+{
+    const QString line = QString(caption).remove(QChar::SoftHyphen).trimmed();
+    const QString atBlank = brokenAtMiddle(line, QLatin1Char(' '), false);
+    if (atBlank != line)
+        return atBlank;
+    for (const bool hyphenated : {false, true}) {
+        const QString broken = brokenAtOpportunity(caption.trimmed(), hyphenated);
+        if (!broken.isEmpty())
+            return broken;
+    }
+    return line;
 }

@@ -9,6 +9,7 @@
 
 class QAbstractButton;
 class QHeaderView;
+class QTableView;
 class QWidget;
 
 // A caption fitted into a fixed box without cutting it.
@@ -42,5 +43,20 @@ int layoutWidth(const QWidget *window, int least);
 // The width at which a header's section shows its heading whole (with the sort arrow when the
 // header shows it on that section), never less than least.
 int headingWidth(const QHeaderView *header, int section, int least);
+
+// Column widths at which a table shows every column without a sideways scroll (the room of a
+// vertical scroll bar kept, so that one appearing pushes nothing out of view). shares, one a
+// column: below 0 the column keeps its width; 0 gives it what its heading and its shown cells
+// (their widgets too) need, at least least[column] where given; above 0 gives it that share of
+// the room left, at least its heading, a heading wider than its share keeping its width. Where
+// even that does not fit, the columns keep what they need and the table scrolls.
+// Returns false where even that does not fit.
+bool fitColumnsToView(QTableView *table, const QList<int> &shares, const QList<int> &least = {});
+
+// A caption on two lines: broken at the blank nearest its middle, else where its language
+// allows (between Chinese characters), else inside a word at a soft hyphen of its own (shown
+// as a hyphen); the caption on one line where it has no such place. Soft hyphens not broken
+// at are left out.
+QString twoLineCaption(const QString &caption);
 
 #endif // CAPTIONFIT_H

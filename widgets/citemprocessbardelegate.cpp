@@ -68,9 +68,9 @@ void CItemProcessbarDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     painter->restore();
 }
 
-QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+QSize CItemProcessbarDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return option.rect.size();
+    return shownSize(option, index);
 }
 
 QSize CItemProcessbarDelegate::shownSize(const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -79,6 +79,9 @@ QSize CItemProcessbarDelegate::shownSize(const QStyleOptionViewItem &option, con
     QStyleOptionViewItem shown = option;
     initStyleOption(&shown, index);
     shown.text = progressText(index.data(Qt::EditRole).toString(), index.data(Qt::UserRole).toInt());
+    // A cell of no text of its own still shows its percentage.
+    if (!shown.text.isEmpty())
+        shown.features |= QStyleOptionViewItem::HasDisplay;
     const QWidget *view = option.widget;
     QStyle *style = view ? view->style() : QApplication::style();
     return style->sizeFromContents(QStyle::CT_ItemViewItem, &shown, QSize(), view);

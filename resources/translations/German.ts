@@ -9258,15 +9258,15 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
     <name>CPlaybackRecordList</name>
     <message>
         <source>Device Name</source>
-        <translation>Gerätename</translation>
+        <translation>Geräte­name</translation>
     </message>
     <message>
         <source>Channel Name</source>
-        <translation>Kanalname</translation>
+        <translation>Kanal­name</translation>
     </message>
     <message>
         <source>Record Type</source>
-        <translation>Aufnahmetyp</translation>
+        <translation>Aufnahme­typ</translation>
     </message>
     <message>
         <source>Begin Time</source>
@@ -9278,7 +9278,7 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
     </message>
     <message>
         <source>Record Length</source>
-        <translation>Aufnahmelänge</translation>
+        <translation>Aufnahme­länge</translation>
     </message>
     <message>
         <source>Operation</source>

@@ -267,6 +267,54 @@ private slots:
             QVERIFY2(found.contains(fault), qPrintable(found));
     }
 
+    // A cell wider than its column is seen whether the view elides it or breaks it onto a
+    // second line (a version's last dot on a line of its own); a column and a row's button
+    // reached only by a sideways scroll are seen too.
+    void cellsOnOneLineAndInView_data()
+    {
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("one line, whole") << false << 160 << QString();
+        QTest::newRow("wrapping, whole") << true << 160 << QString();
+        QTest::newRow("wrapping, too narrow") << true << 60 << "\"V4.0.1.8.\" breaks onto a second line";
+        QTest::newRow("columns in view") << false << 300 << QString();
+        QTest::newRow("columns past the edge") << false << 360 << "column \"Operation\" past the view's edge";
+        QTest::newRow("button past the edge") << false << 405 << "button Edit \"Edit\" not shown whole";
+    }
+
+    void cellsOnOneLineAndInView()
+    {
+        QFETCH(bool, wrap);
+        QFETCH(int, width);
+        QFETCH(QString, fault);
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({QStringLiteral("Version"), QStringLiteral("Operation")});
+        model.appendRow({new QStandardItem(QStringLiteral("V4.0.1.8.")), new QStandardItem});
+        QTableView table;
+        table.setModel(&model);
+        table.setWordWrap(wrap);
+        table.verticalHeader()->hide();
+        table.resize(420, 120);
+        table.setColumnWidth(0, width);
+        table.setColumnWidth(1, 80);
+        auto *cell = new QWidget;
+        auto *row = new QHBoxLayout(cell);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *edit = new QToolButton;
+        edit->setObjectName(QStringLiteral("Edit"));
+        edit->setToolTip(QStringLiteral("Edit"));
+        edit->setFixedSize(20, 20);
+        row->addWidget(edit);
+        row->addStretch();
+        table.setIndexWidget(model.index(0, 1), cell);
+        const QString found = faultsOf(&table).join(QLatin1Char('\n'));
+        if (fault.isEmpty())
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        else
+            QVERIFY2(found.contains(fault), qPrintable(found));
+    }
+
     void middleElidedCellsNameThemselves()
     {
         QStandardItemModel model;

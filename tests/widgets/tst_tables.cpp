@@ -262,7 +262,11 @@ void TestTables::progressPaintsBar()
     option.palette.setColor(QPalette::Highlight, QColor(0, 0, 200));
     if (selected)
         option.state |= QStyle::State_Selected;
-    QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), QSize(205, 30));
+    // The hint is the room the percentage needs, not the cell it is given.
+    const int hint = delegate.sizeHint(option, model.index(0, 0)).width();
+    QVERIFY(hint
+            >= option.fontMetrics.horizontalAdvance(CItemProcessbarDelegate::progressText({}, progress)));
+    QVERIFY(hint < option.rect.width());
 
     QImage image(205, 30, QImage::Format_RGB32);
     image.fill(Qt::white);

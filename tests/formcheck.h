@@ -397,7 +397,8 @@ inline QModelIndexList shownRows(const QAbstractItemView *view)
 }
 
 // The buttons of the cells' own widgets (a row's operations) that the view does not show
-// whole without a sideways scroll: past the edge of the viewport or of their cell.
+// whole without a sideways scroll: past the edge of the viewport or of their cell. Asked of
+// the views whose last column stretches to their edge (made to show all their columns).
 inline QStringList cellButtons(const QAbstractItemView *view, const QString &name,
                                const QModelIndexList &rows)
 {
@@ -456,9 +457,10 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                     || view->model()->headerData(column, Qt::Horizontal).toString().isEmpty())
                     continue;
                 const int needed = SectionHint::width(header, column);
-                // A column the view shows only after a sideways scroll.
+                // A column the view shows only after a sideways scroll, where the last column
+                // stretches to the view's edge: a view made to show all its columns.
                 const int right = header->sectionPosition(column) + size;
-                if (right > header->viewport()->width() + 1)
+                if (header->stretchLastSection() && right > header->viewport()->width() + 1)
                     faults << QStringLiteral("%1 column \"%2\" past the view's edge: %3 of %4 px")
                                   .arg(name, view->model()->headerData(column, Qt::Horizontal).toString())
                                   .arg(header->viewport()->width())
@@ -511,7 +513,8 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                                   .arg(needed);
             }
         }
-        faults << cellButtons(view, name, shownRows(view));
+        if (header->stretchLastSection())
+            faults << cellButtons(view, name, shownRows(view));
     }
     return faults;
 }

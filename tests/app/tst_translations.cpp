@@ -246,10 +246,13 @@ private slots:
                 for (qsizetype at = t.indexOf(QChar::SoftHyphen); at >= 0;
                      at = t.indexOf(QChar::SoftHyphen, at + 1)) {
                     ++points;
-                    static const QRegularExpression letters(QStringLiteral("\\w+$"));
+                    // Letters of any script ("Geräte", "länge").
+                    static const QRegularExpression letters(QStringLiteral("\\w+$"),
+                                                            QRegularExpression::UseUnicodePropertiesOption);
+                    static const QRegularExpression other(QStringLiteral("\\W"),
+                                                          QRegularExpression::UseUnicodePropertiesOption);
                     const QString head = letters.match(t.left(at)).captured();
-                    const QString tail =
-                        t.mid(at + 1).section(QRegularExpression(QStringLiteral("\\W")), 0, 0);
+                    const QString tail = t.mid(at + 1).section(other, 0, 0);
                     if (language != QLatin1String("German") || !FormCheck::germanBreak(head, tail))
                         faults << QStringLiteral("%1: \"%2\" breaks at \"%3-%4\"")
                                       .arg(m.context, m.source, head, tail);

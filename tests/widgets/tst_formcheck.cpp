@@ -295,6 +295,7 @@ private slots:
         table.setModel(&model);
         table.setWordWrap(wrap);
         table.verticalHeader()->hide();
+        table.horizontalHeader()->setStretchLastSection(true);
         table.resize(420, 120);
         table.setColumnWidth(0, width);
         table.setColumnWidth(1, 80);

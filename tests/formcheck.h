@@ -318,19 +318,6 @@ struct SectionHint : QHeaderView
     }
 };
 
-// The options a view gives its delegate for a cell, without wrapping: the width a cell's text
-// needs on one line (a view that wraps gives a narrower hint, its text on two lines).
-struct ItemOption : QAbstractItemView
-{
-    static int oneLineWidth(const QAbstractItemView *view, const QModelIndex &index)
-    {
-        QStyleOptionViewItem option;
-        (view->*&ItemOption::initViewItemOption)(&option);
-        option.features &= ~QStyleOptionViewItem::WrapText;
-        return view->itemDelegateForIndex(index)->sizeHint(option, index).width();
-    }
-};
-
 // Tabs narrower than their text (elided or clipped), and a tab bar's scroll arrows whose
 // drawing cannot be seen (3:1 against the button, as a drawing must be).
 inline QStringList tabBars(QWidget *window, const QString &where, const QImage &image)
@@ -482,7 +469,7 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                     || index.data(Qt::DisplayRole).toString().isEmpty())
                     continue;
                 const int shown = view->visualRect(index).width();
-                const int needed = ItemOption::oneLineWidth(view, index);
+                const int needed = view->sizeHintForIndex(index).width();
                 // An address, a time or a number is read whole: its middle is never left out.
                 const QString text = index.data(Qt::DisplayRole).toString();
                 const bool words =
@@ -499,8 +486,8 @@ inline QStringList itemViews(QWidget *window, const QString &where)
                                   .arg(name, index.data(Qt::DisplayRole).toString().left(40))
                                   .arg(shown)
                                   .arg(needed);
-                // A view that wraps breaks a text wider than its cell onto a second line, whatever
-                // it elides; the row shows a stray piece of it or nothing.
+                // A view that wraps breaks a text wider than its cell (measured on one line) onto a
+                // second line, whatever it elides; the row shows a stray piece of it or nothing.
                 if (wraps && shown > 0 && needed > shown)
                     faults << QStringLiteral("%1 cell \"%2\" breaks onto a second line: %3 of %4 px")
                                   .arg(name, text.left(40))

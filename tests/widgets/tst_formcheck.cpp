@@ -290,9 +290,13 @@ private slots:
         QFETCH(QString, fault);
         QStandardItemModel model;
         model.setHorizontalHeaderLabels({QStringLiteral("Version"), QStringLiteral("Operation")});
-        model.appendRow({new QStandardItem(QStringLiteral("V4.0.1.8.")), new QStandardItem});
+        auto *version = new QStandardItem(QStringLiteral("V4.0.1.8."));
+        version->setToolTip(version->text());
+        model.appendRow({version, new QStandardItem});
+        // Shortened in the middle with its tooltip, the cell would pass: wrapped, it must not.
         QTableView table;
         table.setModel(&model);
+        table.setTextElideMode(Qt::ElideMiddle);
         table.setWordWrap(wrap);
         table.verticalHeader()->hide();
         table.horizontalHeader()->setStretchLastSection(true);

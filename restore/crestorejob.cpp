@@ -213,6 +213,43 @@ struct OwnFolder
     int fd;
 };
 
+// The user folder and its maps, opened as themselves: a file of the user's is reached
+// inside what was opened, by its last name only, never through a link put in the place of
+// either folder (before or after the opening).
+struct UserFolders
+{
+    UserFolders(const QString &userFolder, bool withMaps)
+        : users(::open(QFile::encodeName(QFileInfo(userFolder).path()).constData(), kOwnFolder))
+        , user(users.at(QFile::encodeName(QFileInfo(userFolder).fileName())))
+        , maps(withMaps ? user.at(QFile::encodeName(CUserDataSet::MapsFolder)) : -1)
+        , mapsMissing(withMaps && user.fd >= 0 && maps.fd < 0 && errno == ENOENT)
+        , withMaps(withMaps)
+    {
+    }
+
+    // Whether the folders could be opened (a maps folder that is missing only when allowed).
+    bool opened(bool mapsMayBeMissing) const
+    {
+        return user.fd >= 0 && (!withMaps || maps.fd >= 0 || (mapsMayBeMissing && mapsMissing));
+    }
+    static bool inMaps(const QString &relative)
+    {
+        return relative.startsWith(CUserDataSet::MapsFolder + QLatin1Char('/'));
+    }
+    // The path that reaches a file of the user's ("name" or "maps/name") inside the opened folders.
+    QString at(const QString &relative) const
+    {
+        return inMaps(relative) ? maps.path() + relative.mid(CUserDataSet::MapsFolder.size())
+                                : user.path() + QLatin1Char('/') + relative;
+    }
+
+    const OwnFolder users;
+    const OwnFolder user;
+    const OwnFolder maps;
+    const bool mapsMissing;
+    const bool withMaps;
+};
+
 // A path the journal may name: a name, or one in maps; never a way out of the folders.
 bool isOwnPath(const QString &path)
 {
@@ -460,6 +497,14 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
             return false;
         }
     }
+    // From here on the user's files are reached through the folders opened now.
+    const UserFolders user(m_user, m_maps);
+    if (!user.opened(false)) {
+        *error = QStringLiteral("%1: a link in the place of the folder, or it cannot be opened; nothing is "
+                                "written through it")
+                     .arg(user.user.fd < 0 ? m_user : userPath(m_user, CUserDataSet::MapsFolder));
+        return false;
+    }
 
     QSaveFile journal(m_at + QLatin1Char('/') + kJournal);
     if (!journal.open(QIODevice::WriteOnly)
@@ -478,7 +523,7 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
 
     const QString part = m_at + QLatin1Char('/') + kPart;
     for (const Entry &e : std::as_const(m_entries)) {
-        if (e.hadOld && !move(userPath(m_user, e.path), old + QLatin1Char('/') + e.path, part)) {
+        if (e.hadOld && !move(user.at(e.path), old + QLatin1Char('/') + e.path, part)) {
             *error = QStringLiteral("%1: cannot be moved aside").arg(userPath(m_user, e.path));
             return false;
         }
@@ -487,7 +532,7 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
     for (const Entry &e : std::as_const(m_entries)) {
         if (!e.staged)
             continue;
-        if (!move(m_at + QLatin1Char('/') + kStaged + QLatin1Char('/') + e.path, userPath(m_user, e.path),
+        if (!move(m_at + QLatin1Char('/') + kStaged + QLatin1Char('/') + e.path, user.at(e.path),
                   QString())) {
             *error = QStringLiteral("%1: cannot be replaced").arg(userPath(m_user, e.path));
             return false;
@@ -545,23 +590,18 @@ bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
     // The user's folders are reached through descriptors opened without following a link:
     // a link put in the place of the user folder or of its maps is refused before anything
     // is touched, and the files moved aside stay for a later start.
-    const QString prefix = CUserDataSet::MapsFolder + QLatin1Char('/');
     const bool inMaps = std::any_of(entries.cbegin(), entries.cend(),
-                                    [&](const Entry &e) { return e.path.startsWith(prefix); });
-    const OwnFolder users(::open(QFile::encodeName(QFileInfo(userFolder).path()).constData(), kOwnFolder));
-    const OwnFolder user(users.at(QFile::encodeName(QFileInfo(userFolder).fileName())));
-    const OwnFolder maps(inMaps ? user.at(QFile::encodeName(CUserDataSet::MapsFolder)) : -1);
-    const bool mapsMissing = inMaps && maps.fd < 0 && errno == ENOENT;
-    if (user.fd < 0 || (inMaps && maps.fd < 0 && !mapsMissing)) {
-        qCWarning(lcRestore).noquote() << (user.fd < 0 ? userFolder : userPath(userFolder, prefix))
-                                       << "is a link or cannot be opened; the restore is not rolled back";
+                                    [](const Entry &e) { return UserFolders::inMaps(e.path); });
+    const UserFolders user(userFolder, inMaps);
+    if (!user.opened(true)) {
+        qCWarning(lcRestore).noquote()
+            << (user.user.fd < 0 ? userFolder : userPath(userFolder, CUserDataSet::MapsFolder))
+            << "is a link or cannot be opened; the restore is not rolled back";
         return false;
     }
-    // Where the entry's file is reached: inside the opened folder, by its last name only.
-    const auto current = [&](const Entry &e) {
-        return e.path.startsWith(prefix) ? maps.path() + e.path.mid(CUserDataSet::MapsFolder.size())
-                                         : user.path() + QLatin1Char('/') + e.path;
-    };
+    // Nothing came in where the maps folder is missing, and nothing can go back there.
+    const auto current = [&](const Entry &e) { return user.at(e.path); };
+    const auto unreachable = [&](const Entry &e) { return user.mapsMissing && user.inMaps(e.path); };
     bool complete = true;
     const auto aside = [&](const Entry &e) {
         return work + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path;
@@ -572,15 +612,14 @@ bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
         // Not moved aside yet: the old file is still in place.
         if (e.hadOld && !occupied(aside(e)))
             continue;
-        if (e.path.startsWith(prefix) && mapsMissing)
-            continue; // nothing came in there
+        if (unreachable(e))
+            continue;
         if (occupied(current(e)) && !QFile::remove(current(e)))
             complete = false;
     }
     for (const Entry &e : std::as_const(entries))
         if (e.hadOld && occupied(aside(e)))
-            complete = !(e.path.startsWith(prefix) && mapsMissing)
-                       && transfer(aside(e), current(e), QString()) && complete;
+            complete = !unreachable(e) && transfer(aside(e), current(e), QString()) && complete;
     if (complete)
         QFile::remove(work + QLatin1Char('/') + kJournal);
     return complete;

@@ -33,9 +33,10 @@ class CWorkFolder;
 // Quillon or ZUL, which takes the restore's lock first (CRestoreLock): a restore whose
 // owner still runs is never rolled back. The caller of run() holds that lock; run() holds
 // besides a lock on the work folder itself (CWorkFolder::lock), which no name change takes
-// away, and the rollback leaves a work folder alone while another holds it. The rollback
-// reaches the user folder and its maps through descriptors opened without following a
-// link: one that became a link is refused before anything is touched. A move is
+// away, and the rollback leaves a work folder alone while another holds it. The swap and
+// the rollback reach the user folder and its maps through descriptors opened without
+// following a link: one that is a link is refused before anything is touched, and one
+// put in their place later changes nothing. A move is
 // a rename; across file systems (a maps folder on a mount of its own) the file is
 // copied, read back and compared, then removed. Nothing is written
 // through a link: a link in the place of the user's maps folder refuses a backup with

@@ -1007,6 +1007,55 @@ private slots:
         QVERIFY(!QFileInfo::exists(work));
     }
 
+    // The user folder, or its maps, taken by a link to a copy of it while the swap runs:
+    // the swap goes on in the folders it opened, and nothing is moved out of or into the
+    // link's folder (the swap moved the files by their names, through such a link).
+    void userFolderTakenByALinkDuringTheSwap_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("user folder") << "";
+        QTest::newRow("maps") << "/maps";
+    }
+
+    void userFolderTakenByALinkDuringTheSwap()
+    {
+        QFETCH(QString, folder);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const Tree restored = p.restoredTree();
+        QProcess owner;
+        // Two files have gone aside, two more go, then the new ones come in.
+        owner.setProcessEnvironment(p.environment(
+            {QStringLiteral("QUILLON_TEST_POLL_MS=0"), QStringLiteral("QUILLON_TEST_STOP_AT=move:3")}));
+        owner.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        owner.start(p.path(QStringLiteral("quillon")), p.arguments());
+        QVERIFY(owner.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(hasStopped(owner.processId()), 60000);
+
+        const QString linked = p.user() + folder;
+        const QString moved = p.path(QStringLiteral("moved"));
+        QVERIFY(QFile::rename(linked, moved));
+        QTemporaryDir elsewhere;
+        const Tree copy = treeOf(moved);
+        for (auto it = copy.cbegin(); it != copy.cend(); ++it)
+            writeFile(elsewhere.filePath(it.key()), it.value());
+        QVERIFY(QFile::link(elsewhere.path(), linked));
+        const QMap<QString, int> modes = modesOf(elsewhere.path());
+
+        QCOMPARE(::kill(pid_t(owner.processId()), SIGCONT), 0);
+        QVERIFY(owner.waitForFinished(60000));
+        QCOMPARE(owner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(treeOf(elsewhere.path()), copy);
+        QCOMPARE(modesOf(elsewhere.path()), modes);
+        QCOMPARE(owner.exitCode(), 0);
+        Tree expected;
+        for (auto it = restored.cbegin(); it != restored.cend(); ++it)
+            if (folder.isEmpty() || it.key().startsWith(folder.mid(1) + QLatin1Char('/')))
+                expected.insert(it.key().mid(folder.size()), it.value());
+        QCOMPARE(treeOf(moved), expected);
+    }
+
     // A file of the user's of an incoming name that is a link to a folder outside goes
     // aside as a link and is removed with the work folder: the folder it names keeps its
     // files and mode.

@@ -835,8 +835,10 @@ private slots:
         const QString old = maps + QStringLiteral("/old.png");
         bool swapped = false;
         const auto reset = qScopeGuard([] { CRestoreJob::setBetweenLookAndCopy({}); });
+        // The first copy of old.png is the user's going aside (reached through its folder's
+        // descriptor), before the staged one comes in.
         CRestoreJob::setBetweenLookAndCopy([&](const QString &path) {
-            if (swapped || path != old)
+            if (swapped || QFileInfo(path).fileName() != QFileInfo(old).fileName())
                 return;
             swapped = true;
             QVERIFY(QFile::remove(old));

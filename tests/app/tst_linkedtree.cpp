@@ -16,16 +16,35 @@ namespace linkedtree {
 
 constexpr int kSideBySide = 4;
 
-// Entries whose writers still go through a link in their place (or write silently where it
-// points): "entry" for a symbolic link, "entry hard" for a hard link. Each is a fault to
-// mend; its row comes back when it is mended.
+// Entries whose writers still go through a link in their place (or act silently where it
+// points): "entry" for a symbolic link, with " hard" for a hard link and " cut" for the
+// folder a restore cut off left; an entry ending in '/' stands for all below it. Each is
+// a fault to mend; its rows come back when it is mended.
 const QStringList kNotYetRefused = {
     QStringLiteral("data"),                        // settings, client log, restore below it
     QStringLiteral("data/users"),                  // settings and the restore reach the user folder by name
     QStringLiteral("data/users/admin/config.ini"), // replaced silently
     QStringLiteral("data/users/admin/config.ini hard"), // replaced silently
-    QStringLiteral("data/restore"),                     // removed silently
+    QStringLiteral("data/users/admin/config.ini cut"),
+    QStringLiteral("data/users/admin/config.ini cut hard"),
+    QStringLiteral("data/restore"), // removed silently
+    // The rollback: a link in the work folder's place is removed silently, one in the place
+    // of its journal or a staged file is left silently, and through one in the place of
+    // old/ or old/maps the files of the folder it points to are moved into the user folder.
+    QStringLiteral("data/restore/ cut"),
+    QStringLiteral("data/restore/ cut hard"),
 };
+
+bool notYetRefused(const QString &entry, const QString &kind)
+{
+    for (const QString &listed : kNotYetRefused) {
+        const QString name = listed.section(QLatin1Char(' '), 0, 0);
+        if (listed.mid(name.size()).trimmed() == kind
+            && (name == entry || (name.endsWith(QLatin1Char('/')) && entry.startsWith(name))))
+            return true;
+    }
+    return false;
+}
 constexpr int kSessionMs = 120000;
 
 // Every entry below a folder (the folder itself as "."), never following a link: type,
@@ -139,8 +158,19 @@ public:
             if (log.open(QIODevice::ReadOnly))
                 said += QString::fromUtf8(log.readAll());
         }
-        QProcess quillon;
+        return said + runQuillon();
+    }
+
+    // A restore of the backup into the user folder, with Quillon's test hooks ("NAME=VALUE").
+    QString runQuillon(const QStringList &hooks = {}) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("0"));
+        for (const QString &hook : hooks)
+            env.insert(hook.section(QLatin1Char('='), 0, 0), hook.section(QLatin1Char('='), 1));
+        QString said;
+        QProcess quillon;
         quillon.setProcessEnvironment(env);
         quillon.setProcessChannelMode(QProcess::MergedChannels);
         quillon.start(path(QStringLiteral("quillon")),
@@ -151,7 +181,9 @@ public:
             quillon.waitForFinished();
         }
         said += QString::fromLocal8Bit(quillon.readAll());
-        said += QStringLiteral("\nquillon exit %1\n").arg(quillon.exitCode());
+        said += quillon.exitStatus() == QProcess::NormalExit
+                    ? QStringLiteral("\nquillon exit %1\n").arg(quillon.exitCode())
+                    : QStringLiteral("\nquillon killed\n");
         return said;
     }
 
@@ -175,7 +207,8 @@ struct Row
 {
     QString entry; // below the program folder
     bool hard = false;
-    QString failure; // empty when the copy was left alone and the entry was named
+    bool cut = false; // on the folder a restore cut off left: the start rolls it back first
+    QString failure;  // empty when the copy was left alone and the entry was named
     QString said;
 };
 
@@ -189,6 +222,7 @@ class TestLinkedTree : public QObject
     Q_OBJECT
 
     Program m_base;
+    Program m_cut; // the first session's folder, a restore into it cut off in its swap
     QStringList m_entries;
     QList<Row> m_rows;
 
@@ -198,7 +232,7 @@ class TestLinkedTree : public QObject
     {
         Program program;
         QTemporaryDir outsideDir;
-        if (!program.copyOf(m_base) || !outsideDir.isValid()) {
+        if (!program.copyOf(row.cut ? m_cut : m_base) || !outsideDir.isValid()) {
             row.failure = QStringLiteral("no program folder");
             return;
         }
@@ -256,11 +290,35 @@ private slots:
             m_entries << base.relativeFilePath(it.next());
         m_entries.sort();
         for (const QString &entry : std::as_const(m_entries)) {
-            if (!linkedtree::kNotYetRefused.contains(entry))
-                m_rows.append({entry, false, {}, {}});
+            if (!linkedtree::notYetRefused(entry, QString()))
+                m_rows.append({entry, false, false, {}, {}});
             if (QFileInfo(m_base.path(entry)).isFile()
-                && !linkedtree::kNotYetRefused.contains(entry + QStringLiteral(" hard")))
-                m_rows.append({entry, true, {}, {}});
+                && !linkedtree::notYetRefused(entry, QStringLiteral("hard")))
+                m_rows.append({entry, true, false, {}, {}});
+        }
+        // A restore cut off in its swap: the next start rolls it back, through whatever
+        // stands in the place of the user's entries and of the restore's own.
+        QVERIFY(m_cut.copyOf(m_base));
+        const QString cut = m_cut.runQuillon({QStringLiteral("QUILLON_TEST_KILL_AT=swap")});
+        QVERIFY2(cut.contains(QStringLiteral("quillon killed")), qPrintable(cut));
+        QDirIterator cutIt(m_cut.path(QStringLiteral("data")),
+                           QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+        QStringList cutEntries;
+        while (cutIt.hasNext())
+            cutEntries << QDir(m_cut.dir.path()).relativeFilePath(cutIt.next());
+        cutEntries.sort();
+        QVERIFY2(cutEntries.filter(QStringLiteral("data/restore/admin/")).size() > 1,
+                 qPrintable(cutEntries.join(QLatin1Char(' '))));
+        for (const QString &entry : std::as_const(cutEntries)) {
+            if (!entry.startsWith(QLatin1String("data/users/"))
+                && !entry.startsWith(QLatin1String("data/restore/")))
+                continue;
+            if (!linkedtree::notYetRefused(entry, QStringLiteral("cut")))
+                m_rows.append({entry, false, true, {}, {}});
+            if (QFileInfo(m_cut.path(entry)).isFile()
+                && !linkedtree::notYetRefused(entry, QStringLiteral("cut hard")))
+                m_rows.append({entry, true, true, {}, {}});
         }
         // The session leaves what the rows stand for.
         for (const QString &entry :
@@ -292,8 +350,9 @@ private slots:
     {
         QTest::addColumn<qsizetype>("row");
         for (qsizetype i = 0; i < m_rows.size(); ++i)
-            QTest::addRow("%s %s", qPrintable(m_rows[i].entry),
-                          m_rows[i].hard ? "hard link" : "symbolic link")
+            QTest::addRow("%s %s%s", qPrintable(m_rows[i].entry),
+                          m_rows[i].hard ? "hard link" : "symbolic link",
+                          m_rows[i].cut ? " after a restore cut off" : "")
                 << i;
     }
 

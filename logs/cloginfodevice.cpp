@@ -93,9 +93,8 @@ CLogInfoDevice::CLogInfoDevice(QWidget *parent)
     m_typeBox->setObjectName(QStringLiteral("comboBoxType"));
     m_deviceBox->setObjectName(QStringLiteral("comboBoxDevice"));
     m_table->setObjectName(QStringLiteral("tableViewLog"));
-    // One line a row: a remark wider than its column loses its middle, and its tooltip names it.
+    // One line a row: a remark never breaks onto a second line the row cannot show.
     m_table->setWordWrap(false);
-    m_table->setTextElideMode(Qt::ElideMiddle);
 
     m_storage = new CLogStorage(m_table);
 
@@ -222,7 +221,6 @@ void CLogInfoDevice::onDeviceLogInfoSearch(const PYX_LogInfo &entry, int flag)
         centredCell(m_typeText),
         centredCell(m_remarkText),
     };
-    row.last()->setToolTip(m_remarkText);
     m_model->appendRow(row);
 }
 

@@ -1,7 +1,7 @@
 // main() of a benchmark class run by hand, as docs/performance.md gives its command: on
 // the offscreen platform unless QT_QPA_PLATFORM names one, with the benchmark's own folder
 // (the program folder it is built into) unless ZUL_PROGRAM_DIR names one, and the sources
-// it was built from unless ZUL_SOURCE_DIR names them.
+// it was built from unless ZUL_SOURCE_DIR names them; a case may run 30 minutes.
 #ifndef BENCHMAIN_H
 #define BENCHMAIN_H
 
@@ -17,6 +17,9 @@ inline void setBenchDefaults()
         const QFileInfo self(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
         qputenv("ZUL_PROGRAM_DIR", self.absolutePath().toLocal8Bit());
     }
+    // A case run by hand may take longer than Qt Test's five minutes a function.
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1800000");
 #ifdef ZUL_BENCH_SOURCE_DIR
     if (qEnvironmentVariableIsEmpty("ZUL_SOURCE_DIR"))
         qputenv("ZUL_SOURCE_DIR", ZUL_BENCH_SOURCE_DIR);

@@ -1,6 +1,7 @@
 // Playback figures (run by hand): (a) a 64-channel recorder, 32 channels searched over one
-// month: time from Search to the last row, longest GUI stall and memory added; (b) the time
-// line with 64 rows of a full day's spans: repaint time per drag step at each zoom level.
+// month (or a week, a day): time from Search to the last row, longest GUI stall and memory
+// added; (b) the time line with 64 rows of a full day's spans: repaint time per drag step at
+// each zoom level.
 #include "tests/benchmain.h"
 #include "tests/playback/playbackfixture.h"
 
@@ -54,8 +55,18 @@ private slots:
     void cleanupTestCase() { f.cleanupLibrary(); }
     void init() { f.resetState(); }
 
+    // Searched back from today: a month, or a week or a day (monthOf32Channels:week).
+    void monthOf32Channels_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::newRow("month") << 30;
+        QTest::newRow("week") << 7;
+        QTest::newRow("day") << 1;
+    }
+
     void monthOf32Channels()
     {
+        QFETCH(int, days);
         QFile fleet(qEnvironmentVariable("ZUL_SOURCE_DIR")
                     + QStringLiteral("/tests/playback/recorder64.json"));
         QVERIFY(fleet.open(QIODevice::ReadOnly));
@@ -71,7 +82,7 @@ private slots:
         f.openPage();
         QWidget *panel = f.panel("PlaybackSearchDevice");
         panel->findChild<QDateTimeEdit *>(QStringLiteral("dateTimeEditBegin"))
-            ->setDateTime(QDateTime(QDate::currentDate().addDays(-30), QTime(0, 0)));
+            ->setDateTime(QDateTime(QDate::currentDate().addDays(-days), QTime(0, 0)));
         QTableView *table = f.list()->table();
 
         // Real time from here on: the library answers as it would.
@@ -102,9 +113,9 @@ private slots:
         ticker.stop();
         PYXSim_SetManualClock(1);
         qInfo(
-            "search of 32 channels over a month: %d rows, last row after %lld ms, longest GUI stall %lld ms, "
+            "search of 32 channels over %d days: %d rows, last row after %lld ms, longest GUI stall %lld ms, "
             "memory added %ld KB",
-            table->model()->rowCount(), lastRow, longestStall, rssKilobytes() - rssBefore);
+            days, table->model()->rowCount(), lastRow, longestStall, rssKilobytes() - rssBefore);
     }
 
     void timeLineDrag()

@@ -20,7 +20,7 @@ while read -r program arguments; do
         failed=1
     fi
 done <<'LIST'
-playbackbench timeLineDrag
+playbackbench timeLineDrag monthOf32Channels:day
 devconfigbench
 emapbench
 logpagebench 2000 5

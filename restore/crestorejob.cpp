@@ -86,8 +86,12 @@ bool occupied(const QString &path)
 // A link in the place of one of the program's own folders is removed, never followed.
 void dropLink(const QString &path)
 {
-    if (typeOf(path) == S_IFLNK)
-        QFile::remove(path);
+    if (typeOf(path) != S_IFLNK)
+        return;
+    qCWarning(lcRestore).noquote() << path
+                                          + QStringLiteral(": a link in the place of the folder, removed; "
+                                                           "nothing is written through it");
+    QFile::remove(path);
 }
 
 QString userPath(const QString &userFolder, const QString &relative)

@@ -735,7 +735,8 @@ private slots:
         if (!hook.isEmpty())
             hooks << hook;
         QCOMPARE(p.runQuillon(p.arguments(), hooks, &output), exitCode);
-        if (exitCode > 0)
+        // Refused, or removed in the place of the program's own folder: named either way.
+        if (!toFile)
             QVERIFY2(output.contains((link + QStringLiteral(": a link in the place of the folder")).toUtf8()),
                      output.constData());
         QCOMPARE(treeOf(elsewhere.path()), kept);

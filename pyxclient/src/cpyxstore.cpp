@@ -3,6 +3,7 @@
 #include "cpyxjournal.h"
 
 #include "platform/cowndatabase.h"
+#include "platform/cregularfile.h"
 #include "platform/cwritefailure.h"
 
 #include <QFile>
@@ -63,6 +64,15 @@ bool CPyxStore::open(const QString &path, int folder)
     m_path = path;
     m_openFailure.clear();
     m_failing = false;
+    // SQLite opens the file and its companions by name and would wait on a pipe: what is
+    // no regular file is refused with the warning line naming it.
+    for (const char *companion : {"", "-journal", "-wal", "-shm"}) {
+        const QString part = path + QLatin1String(companion);
+        if (!CRegularFile::absentOrRegular(part)) {
+            m_openFailure = CWriteFailure::text(part, CWriteFailure::reason(CWriteFailure::kNotRegular));
+            return false;
+        }
+    }
     // The file is the store's own, made and checked in the folder opened; SQLite then
     // opens it through that folder and must be found holding that very file.
     COwnDatabase file;

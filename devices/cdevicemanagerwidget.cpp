@@ -483,10 +483,10 @@ void CDeviceManagerWidget::resizeEvent(QResizeEvent *)
 
 void CDeviceManagerWidget::fitAddedColumns()
 {
-    // Every operation button in view without a sideways scroll: the address, the status icons,
-    // the connection count and the operations get the room they need; the name, cloud id,
-    // version, group and connection status share the rest, and lose their middle where
-    // narrower than their text (their tooltips name them whole).
-    static const QList<int> kAddedShares = {-1, 4, 3, 0, 3, 3, 3, 0, 0, 0, 0};
+    // Every operation button in view without a sideways scroll: the address, version, group,
+    // connection status, status icons, connection count and operations get the room they
+    // need; the name and cloud id share the rest, and lose their middle where narrower than
+    // their text (their tooltips name them whole).
+    static const QList<int> kAddedShares = {-1, 4, 3, 0, 0, 0, 0, 0, 0, 0, 0};
     fitColumnsToView(m_ui->ExistingDevices, kAddedShares);
 }

@@ -130,6 +130,32 @@ class TestCaptionsXvfb : public QObject
         page->onToggleRecordPannel(false);
     }
 
+    // The device manager's added devices: their version, group and connection status read
+    // whole, not shortened behind a tooltip as a name may be.
+    void checkAddedDevices()
+    {
+        window->onSelectedFuction(FunctionDeviceManager);
+        DevicesFixture::settle(100);
+        auto *added = CFuncWidgetManager::Instance()
+                          ->builtPage(FunctionDeviceManager)
+                          ->findChild<QTableView *>(QStringLiteral("AddedDeviceTable"));
+        QVERIFY(added);
+        QVERIFY(added->model()->rowCount() > 0);
+        const struct
+        {
+            int column;
+            const char *name;
+        } whole[] = {{4, "version"}, {5, "group"}, {6, "connection status"}};
+        for (const auto &c : whole) {
+            const int needed = static_cast<QAbstractItemView *>(added)->sizeHintForColumn(c.column);
+            if (added->columnWidth(c.column) < needed)
+                m_faults << QStringLiteral("%1 added devices: %2 column %3 of %4 px")
+                                .arg(m_row, QLatin1String(c.name))
+                                .arg(added->columnWidth(c.column))
+                                .arg(needed);
+        }
+    }
+
     // The log page's device tab holding a month of the Lobby DVR's log: headings, times,
     // types and remarks whole.
     void checkDeviceLog()
@@ -212,12 +238,13 @@ private slots:
         for (int page : pages) {
             window->onSelectedFuction(page);
             DevicesFixture::settle(300);
-            const bool shot =
-                page == FunctionTourConfig || page == FunctionAlarmInfo || page == FunctionAlarmConfig;
+            const bool shot = page == FunctionTourConfig || page == FunctionAlarmInfo
+                              || page == FunctionAlarmConfig || page == FunctionDeviceManager;
             check(window.get(), QStringLiteral("page %1").arg(page),
                   page == FunctionDecoder ? QStringLiteral("decoder")
                                           : (shot ? QStringLiteral("page%1").arg(page) : QString()));
         }
+        checkAddedDevices();
 
         checkDeviceLog();
         checkPlayback(lobby);

@@ -514,10 +514,12 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     QElapsedTimer waited;
     waited.start();
     bool quillon = CRestoreLock::quillonRuns(programFolder);
-    // The box takes its size when shown: made for the longest count of seconds, the
-    // text wrapped, it keeps the whole text as the count grows.
-    CMessageBox box(QMessageBox::Information, QString(),
-                    restoreRunningText(applicationName, programFolder, kLongestWaitSeconds, quillon));
+    // The box takes its size when shown: made for the longest count of seconds and the
+    // longer text (Quillon may end while another holds the lock), the text wrapped, it
+    // keeps the whole text as the count grows.
+    const QString restoring = restoreRunningText(applicationName, programFolder, kLongestWaitSeconds, true);
+    const QString held = restoreRunningText(applicationName, programFolder, kLongestWaitSeconds, false);
+    CMessageBox box(QMessageBox::Information, QString(), restoring.size() > held.size() ? restoring : held);
     box.addButton(QObject::tr("Quit"), QDialogButtonBox::RejectRole);
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const auto tell = [&] {

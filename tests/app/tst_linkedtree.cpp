@@ -27,12 +27,11 @@ const QStringList kNotYetRefused = {
     QStringLiteral("data/users/admin/config.ini hard"), // replaced silently
     QStringLiteral("data/users/admin/config.ini cut"),
     QStringLiteral("data/users/admin/config.ini cut hard"),
-    QStringLiteral("data/restore"), // removed silently
-    // The rollback: a link in the work folder's place is removed silently, one in the place
-    // of its journal or a staged file is left silently, and through one in the place of
-    // old/ or old/maps the files of the folder it points to are moved into the user folder.
-    QStringLiteral("data/restore/ cut"),
-    QStringLiteral("data/restore/ cut hard"),
+    // The rollback: a link in the place of the journal or a staged file is left silently,
+    // and through one in the place of old/ or old/maps the files of the folder it points to
+    // are moved into the user folder.
+    QStringLiteral("data/restore/admin/ cut"),
+    QStringLiteral("data/restore/admin/ cut hard"),
 };
 
 bool notYetRefused(const QString &entry, const QString &kind)

@@ -3,10 +3,11 @@
 
 #include <QObject>
 
-// Qt's own file chooser in the program's language: Qt sizes its detail columns (size,
-// type, date) to their texts, which in German or Chinese run past the chooser's edge; the
-// chooser grows, within its screen, until every column shows. Watches every file chooser
-// the application shows.
+// Qt's own file chooser in the program's language: Qt gives its detail columns (name,
+// size, type, date) fixed widths, or those an earlier chooser saved, which cut German and
+// Chinese headings, the MIME database's types and other locales' dates. Each column takes
+// the width its heading and cells ask once the folder is in, and the chooser grows, within
+// its screen, until every column shows. Watches every file chooser the application shows.
 class CFileDialogFit : public QObject
 {
     Q_OBJECT

@@ -162,11 +162,32 @@ function(zul_test_helpers name)
     target_include_directories(${name} PRIVATE ${_tests_root})
 endfunction()
 
-# CTest's settings of a test class: offscreen, told where the program folder and the sources are.
+# Every test runs with a home of its own, test-homes/<test> in the build folder: HOME and
+# the XDG folders (Qt keeps its settings, the file chooser's among them, there), emptied and
+# made again for each run by the test_homes fixture (tests/CMakeLists.txt). No test reads or
+# writes the account's home, and no test sees what another left. Called after the test's
+# ENVIRONMENT is set.
+set(ZUL_TEST_HOMES ${CMAKE_BINARY_DIR}/test-homes)
+set(ZUL_TEST_HOME_FOLDERS HOME=home XDG_CONFIG_HOME=config XDG_DATA_HOME=data XDG_CACHE_HOME=cache
+    XDG_RUNTIME_DIR=runtime)
+function(zul_test_home name)
+    set(_env "")
+    foreach(_pair ${ZUL_TEST_HOME_FOLDERS})
+        string(REPLACE "=" "=${ZUL_TEST_HOMES}/${name}/" _entry ${_pair})
+        list(APPEND _env ${_entry})
+    endforeach()
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${_env})
+    set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED zul_test_homes)
+    set_property(GLOBAL APPEND PROPERTY ZUL_TEST_HOME_NAMES ${name})
+endfunction()
+
+# CTest's settings of a test class: offscreen, told where the program folder and the sources
+# are; a home of its own.
 function(zul_test_properties name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUL_PROGRAM_DIR=${ZUL_PROGRAM_DIR};ZUL_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
         TIMEOUT 600)
+    zul_test_home(${name})
     if(DEFINED ZUL_TEST_COST_${name})
         set_tests_properties(${name} PROPERTIES COST ${ZUL_TEST_COST_${name}})
     endif()

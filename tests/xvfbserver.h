@@ -162,7 +162,8 @@ int runTestOnXvfb(int argc, char *argv[])
         return XvfbServer::toolsRequired() ? 1 : 0;
     }
     XvfbServer xvfb;
-    if (!xvfb.start())
+    // The screen's size: a test may run itself again on a smaller one.
+    if (!xvfb.start(qEnvironmentVariable("ZUL_XVFB_SCREEN", QStringLiteral("1366x800x24"))))
         qFatal("Xvfb did not start");
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", xvfb.display().toLocal8Bit());

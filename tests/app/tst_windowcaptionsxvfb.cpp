@@ -67,7 +67,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeView>
@@ -75,6 +77,9 @@
 #include <functional>
 
 namespace {
+
+// Names the file chooser's row a child run of this program measures.
+constexpr char kChooserChild[] = "ZUL_CHOOSER_ROW";
 
 struct DialogRow
 {
@@ -350,28 +355,81 @@ private slots:
     void fileChooser_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale"); // the system's, which Qt's dates and sizes follow
+        QTest::addColumn<QSize>("screen");
         QTest::addColumn<QString>("type");   // the type column's heading
         QTest::addColumn<QString>("folder"); // a folder's type
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("German") << "German"
-                                << "Typ"
-                                << "Verzeichnis"
-                                << "Abbrechen";
-        QTest::newRow("SimpChinese") << "SimpChinese"
-                                     << "类型"
-                                     << "文件夹"
-                                     << "取消";
+        const struct
+        {
+            const char *language;
+            const char *type;
+            const char *folder;
+            const char *cancel;
+        } languages[] = {{"German", "Typ", "Verzeichnis", "Abbrechen"},
+                         {"SimpChinese", "类型", "文件夹", "取消"}};
+        const char *const locales[] = {"C.UTF-8", "en_US.UTF-8", "de_DE.UTF-8", "zh_CN.UTF-8"};
+        for (const auto &l : languages) {
+            for (int i = 0; i < int(std::size(locales)); ++i) {
+                const QSize screen = i % 2 ? QSize(1080, 720) : QSize(1280, 720);
+                QTest::addRow("%s %s %dx%d", l.language, locales[i], screen.width(), screen.height())
+                    << QString::fromUtf8(l.language) << QString::fromUtf8(locales[i]) << screen
+                    << QString::fromUtf8(l.type) << QString::fromUtf8(l.folder)
+                    << QString::fromUtf8(l.cancel);
+            }
+        }
     }
 
-    // Qt's own file chooser as the program shows it at 1280x720: Qt's texts in the
-    // language and its detail columns as wide as what they show. Saved as
-    // dialogs_filechooser_<language>.png.
+    // Qt's own file chooser as the program shows it, on a screen of the row's size under the
+    // row's system locale (each row runs in a program of its own, with a home of its own):
+    // Qt's texts in the language, and its detail columns as wide as what they show - an
+    // empty file, a file of a type no one knows, a date - even where an earlier chooser
+    // saved narrow columns. Saved as dialogs_filechooser_<language>_<locale>_<screen>.png.
     void fileChooser()
     {
         QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(QSize, screen);
         QFETCH(QString, type);
         QFETCH(QString, folder);
         QFETCH(QString, cancel);
+        if (qEnvironmentVariable(kChooserChild) != QLatin1String(QTest::currentDataTag())) {
+            QTemporaryDir home;
+            QVERIFY(home.isValid());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kChooserChild), QString::fromUtf8(QTest::currentDataTag()));
+            env.insert(QStringLiteral("LC_ALL"), locale);
+            env.insert(QStringLiteral("HOME"), home.path());
+            for (const char *xdg : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+                env.insert(QString::fromLatin1(xdg), home.filePath(QString::fromLatin1(xdg)));
+            env.insert(QStringLiteral("ZUL_XVFB_SCREEN"),
+                       QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()));
+            QProcess child;
+            child.setProcessEnvironment(env);
+            // Its output to a file: a pipe nobody reads while it runs could fill and stop it.
+            const QString log = home.filePath(QStringLiteral("output.txt"));
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.setStandardOutputFile(log);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("fileChooser:") + QString::fromUtf8(QTest::currentDataTag())});
+            QVERIFY(child.waitForFinished(ZUL_TRY_TIMEOUT * 2));
+            QFile written(log);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            const QString output = QString::fromUtf8(written.readAll());
+            const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+                                && output.contains(QStringLiteral("PASS   : %1::fileChooser(%2)")
+                                                       .arg(QLatin1String(metaObject()->className()),
+                                                            QString::fromUtf8(QTest::currentDataTag())));
+            if (!passed)
+                qWarning("%s", qPrintable(output));
+            QVERIFY2(passed, "the row failed in its own program, its output above");
+            for (const QString &line : output.split(QLatin1Char('\n')))
+                if (line.contains(QLatin1String("screenshot: ")))
+                    qInfo("%s", qPrintable(line.section(QStringLiteral("screenshot: "), 1)));
+            return;
+        }
+        // Dates and sizes in the row's locale (Qt reads it, installed or not).
+        QCOMPARE(QLocale::system().name(), QLocale(locale.section(QLatin1Char('.'), 0, 0)).name());
         const ScopedLanguage translated(language);
         QVERIFY(translated.ok());
         QTranslator qt;
@@ -379,13 +437,35 @@ private slots:
         QCoreApplication::installTranslator(&qt);
         const auto removeQt = qScopeGuard([&qt] { QCoreApplication::removeTranslator(&qt); });
         CFileDialogFit::install();
-        QVERIFY(window.open(1280, 720));
+        QVERIFY(window.open(screen.width(), screen.height()));
 
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Aufnahmen vom Dezember")));
-        QFile file(dir.filePath(QStringLiteral("ch00_20261214.h264")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        // An empty file, a file of a type no one knows, both changed at a date whose
+        // written form is among the longest of its locale.
+        const QDateTime changed(QDate(2026, 12, 28), QTime(23, 58, 59));
+        const struct
+        {
+            const char *name;
+            QByteArray content;
+        } files[] = {{"ch00_20261214.h264", QByteArray()},
+                     {"ch01_20261228.zulclip", QByteArray("ZULCLIP").append(1536 * 1024, char(0))}};
+        for (const auto &f : files) {
+            QFile file(dir.filePath(QString::fromLatin1(f.name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(f.content), f.content.size());
+            QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
+        }
+        {
+            // An earlier chooser that left its columns narrow in Qt's settings.
+            QFileDialog earlier(window.get(), QString(), dir.path());
+            earlier.setOption(QFileDialog::DontUseNativeDialog);
+            auto *header = earlier.findChild<QTreeView *>(QStringLiteral("treeView"))->header();
+            for (int column = 0; column < header->count(); ++column)
+                header->resizeSection(column, header->minimumSectionSize());
+        }
+        QVERIFY(QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+                    .contains(QStringLiteral("FileDialog/treeViewHeader")));
         QFileDialog dialog(window.get(), QString(), dir.path());
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setViewMode(QFileDialog::Detail);
@@ -403,27 +483,42 @@ private slots:
         QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), type);
         QVERIFY(DevicesFixture::buttonByText(&dialog, cancel));
         const QModelIndex root = tree->rootIndex();
-        QTRY_COMPARE(model->rowCount(root), 2);
+        QTRY_COMPARE(model->rowCount(root), 3);
         QStringList types;
-        QHeaderView *header = tree->header();
         for (int row = 0; row < model->rowCount(root); ++row)
             types << model->index(row, 2, root).data().toString();
-        // Each detail column as wide as its cells ask (their text and margins).
-        for (int column = 1; column < header->count(); ++column)
-            QVERIFY2(header->sectionSize(column)
-                         >= static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(column),
-                     qPrintable(QStringLiteral("column %1: %2 px for %3 px")
-                                    .arg(column)
-                                    .arg(header->sectionSize(column))
-                                    .arg(static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(column))));
         QVERIFY2(types.contains(folder), qPrintable(types.join(QLatin1Char(','))));
-        // Every column shows: none runs past the view's edge.
-        QTRY_VERIFY2(header->length() <= tree->viewport()->width(),
-                     qPrintable(QStringLiteral("columns %1 px in %2 px")
-                                    .arg(header->length())
-                                    .arg(tree->viewport()->width())));
+        // Each column as wide as its heading and its cells ask (their text and margins),
+        // and none runs past the view's edge.
+        QHeaderView *header = tree->header();
+        const auto faults = [&] {
+            QStringList found;
+            for (int column = 0; column < header->count(); ++column) {
+                const int wanted = qMax(static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(column),
+                                        header->sectionSizeHint(column));
+                if (header->sectionSize(column) < wanted)
+                    found << QStringLiteral("column %1: %2 px for %3 px")
+                                 .arg(column)
+                                 .arg(header->sectionSize(column))
+                                 .arg(wanted);
+            }
+            if (header->length() > tree->viewport()->width())
+                found << QStringLiteral("columns %1 px in %2 px")
+                             .arg(header->length())
+                             .arg(tree->viewport()->width());
+            return found.join(QStringLiteral("; "));
+        };
+        // The chooser fits them as soon as the folder is in: a fit that holds ends the wait
+        // at once.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            faults().isEmpty(),
+            qPrintable(faults() + QStringLiteral(" (") + types.join(QLatin1Char(',')) + QLatin1Char(')')),
+            10000);
         const QString shot = QCoreApplication::applicationDirPath()
-                             + QStringLiteral("/dialogs_filechooser_%1.png").arg(language);
+                             + QStringLiteral("/dialogs_filechooser_%1_%2_%3x%4.png")
+                                   .arg(language, locale.section(QLatin1Char('.'), 0, 0))
+                                   .arg(screen.width())
+                                   .arg(screen.height());
         dialog.grab().save(shot);
         qInfo("screenshot: %s", qPrintable(shot));
     }

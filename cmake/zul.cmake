@@ -182,11 +182,11 @@ function(zul_test_home name)
 endfunction()
 
 # CTest's settings of a test class: offscreen, told where the program folder and the sources
-# are; a home of its own.
+# are; a home of its own; exit code 200 (which Qt Test never returns) is a skip.
 function(zul_test_properties name)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZUL_PROGRAM_DIR=${ZUL_PROGRAM_DIR};ZUL_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-        TIMEOUT 600)
+        TIMEOUT 600 SKIP_RETURN_CODE 200)
     zul_test_home(${name})
     if(DEFINED ZUL_TEST_COST_${name})
         set_tests_properties(${name} PROPERTIES COST ${ZUL_TEST_COST_${name}})

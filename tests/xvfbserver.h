@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
+#include <QStandardPaths>
 #include <QString>
 #include <QTest>
 
@@ -20,7 +21,9 @@ class XvfbServer
 public:
     ~XvfbServer() { stop(); }
 
-    static bool installed() { return QFile::exists(QStringLiteral("/usr/bin/Xvfb")); }
+    // The Xvfb program on PATH (empty when there is none).
+    static QString program() { return QStandardPaths::findExecutable(QStringLiteral("Xvfb")); }
+    static bool installed() { return !program().isEmpty(); }
 
     // Whether a missing tool fails the test (where CI runs).
     static bool toolsRequired() { return whereCiRuns(); }
@@ -53,7 +56,7 @@ public:
             const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
             if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
                 continue;
-            m_process.start(QStringLiteral("/usr/bin/Xvfb"),
+            m_process.start(program(),
                             {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
                              screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
             if (!m_process.waitForStarted(5000))
@@ -152,14 +155,34 @@ private:
     QString m_display;
 };
 
+// In a test function: fails where CI runs, and skips elsewhere, when Xvfb is missing.
+#define ZUL_REQUIRE_XVFB()                      \
+    do {                                        \
+        if (!XvfbServer::installed()) {         \
+            if (XvfbServer::toolsRequired())    \
+                QFAIL("Xvfb is not installed"); \
+            QSKIP("Xvfb is not installed");     \
+        }                                       \
+    } while (false)
+
+// What a test program that skips as a whole returns (CTest's SKIP_RETURN_CODE of the test
+// classes; Qt Test returns at most 127).
+constexpr int kTestProgramSkipped = 200;
+
 // main() of a test program that runs on an X server of its own, started before the
-// application: runs the test object T there (nothing to test without Xvfb).
+// application: runs the test object T there. Without Xvfb it fails where CI runs and skips,
+// with the reason, elsewhere.
 template <typename T>
 int runTestOnXvfb(int argc, char *argv[])
 {
     if (!XvfbServer::installed()) {
-        qWarning("Xvfb is not installed: nothing to test");
-        return XvfbServer::toolsRequired() ? 1 : 0;
+        const char *name = T::staticMetaObject.className();
+        if (XvfbServer::toolsRequired()) {
+            qCritical("FAIL!  : %s Xvfb is not installed", name);
+            return 1;
+        }
+        qWarning("SKIP   : %s Xvfb is not installed", name);
+        return kTestProgramSkipped;
     }
     XvfbServer xvfb;
     // The screen's size: a test may run itself again on a smaller one.

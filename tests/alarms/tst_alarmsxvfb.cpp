@@ -42,8 +42,7 @@ class TestAlarmsXvfb : public QObject
 private slots:
     void initTestCase()
     {
-        if (!XvfbServer::installed())
-            QSKIP("Xvfb is not installed");
+        ZUL_REQUIRE_XVFB();
         QVERIFY(m_xvfb.start());
     }
 

@@ -107,8 +107,7 @@ class TestEMapXvfb : public QObject
 private slots:
     void initTestCase()
     {
-        if (!XvfbServer::installed())
-            QSKIP("Xvfb is not installed");
+        ZUL_REQUIRE_XVFB();
         QVERIFY(m_xvfb.start());
     }
 

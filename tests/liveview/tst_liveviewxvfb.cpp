@@ -187,8 +187,7 @@ class TestLiveViewXvfb : public QObject
 private slots:
     void gridOnARealXServer()
     {
-        if (!XvfbServer::installed())
-            QSKIP("Xvfb is not installed");
+        ZUL_REQUIRE_XVFB();
         XvfbServer xvfb;
         QVERIFY(xvfb.start(QStringLiteral("1366x800x24")));
         QProcess child;

@@ -27,11 +27,7 @@ class TestZulRestart : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        if (!XvfbServer::installed())
-            QSKIP("Xvfb is not installed");
-    }
+    void initTestCase() { ZUL_REQUIRE_XVFB(); }
 
     void storedDevicesReconnectAfterEveryRestart()
     {

@@ -43,8 +43,7 @@ class TestZulScreenshot : public QObject
 private slots:
     void initTestCase()
     {
-        if (!XvfbServer::installed())
-            QSKIP("Xvfb is not installed");
+        ZUL_REQUIRE_XVFB();
         QVERIFY(m_xvfb.start());
     }
 

@@ -19,8 +19,7 @@ class TestPlateXvfb : public QObject
 private slots:
     void initTestCase()
     {
-        if (!XvfbServer::installed())
-            QSKIP("Xvfb is not installed");
+        ZUL_REQUIRE_XVFB();
         QVERIFY(m_xvfb.start());
     }
     void cleanupTestCase() { m_xvfb.stop(); }

@@ -55,8 +55,7 @@ class TestRecordPlanScreens : public QObject
 private slots:
     void initTestCase()
     {
-        if (!XvfbServer::installed())
-            QSKIP("Xvfb is not installed");
+        ZUL_REQUIRE_XVFB();
         QVERIFY(m_xvfb.start());
         QVERIFY(m_config.isValid() && m_drive.isValid());
     }

@@ -64,8 +64,7 @@ class TestScheduleScreens : public QObject
 private slots:
     void initTestCase()
     {
-        if (!XvfbServer::installed())
-            QSKIP("Xvfb is not installed");
+        ZUL_REQUIRE_XVFB();
         QVERIFY(m_xvfb.start());
         QVERIFY(m_config.isValid());
     }

@@ -310,21 +310,9 @@ private:
     static CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
 };
 
-// The test runs on its own X server: it is started before the application.
 int main(int argc, char *argv[])
 {
-    if (!XvfbServer::installed()) {
-        qWarning("Xvfb is not installed: nothing to test");
-        return 0;
-    }
-    XvfbServer xvfb;
-    if (!xvfb.start())
-        qFatal("Xvfb did not start");
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("DISPLAY", xvfb.display().toLocal8Bit());
-    QApplication app(argc, argv);
-    TestToursXvfb test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestOnXvfb<TestToursXvfb>(argc, argv);
 }
 
 #include "tst_toursxvfb.moc"

@@ -4,6 +4,7 @@
 #include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
 #include "devconfig/media/pageform.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include "ui_csnapscheduleconfig.h"
@@ -86,6 +87,14 @@ CSnapScheduleConfig::CSnapScheduleConfig(QWidget *parent)
 }
 
 CSnapScheduleConfig::~CSnapScheduleConfig() = default;
+
+void CSnapScheduleConfig::resizeEvent(QResizeEvent *event)
+{
+    CConfigPageBase::resizeEvent(event);
+    // The number as wide as it needs, the time and the three targets share the rest.
+    static const QList<int> kShares = {0, 1, 1, 1, 1};
+    fitColumnsToView(ui->tableView, kShares);
+}
 
 PYX_SnapScheduleChannel *CSnapScheduleConfig::channelRecord() const
 {

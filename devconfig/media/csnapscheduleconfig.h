@@ -9,6 +9,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QResizeEvent;
 class QCheckBox;
 class QSpinBox;
 class QStandardItemModel;
@@ -39,6 +40,7 @@ public slots:
 protected:
     QString validate() override;
     void beforeSave() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     PYX_SnapScheduleChannel *channelRecord() const;

@@ -9,7 +9,10 @@
 #include <mutex>
 #include <thread>
 
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace linkedtree {
@@ -79,6 +82,49 @@ QStringList stateOf(const QString &root)
     return lines;
 }
 
+// The processes whose program lies below the folder (the ZUL a Quillon starts after its
+// restore is detached from the test).
+QList<pid_t> processesIn(const QString &folder)
+{
+    QList<pid_t> pids;
+    const QByteArray prefix = QFile::encodeName(folder) + '/';
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        char target[4096];
+        const ssize_t size = number ? ::readlink(QByteArray("/proc/" + entry.toLatin1() + "/exe").constData(),
+                                                 target, sizeof target)
+                                    : -1;
+        if (size > 0 && QByteArray(target, size).startsWith(prefix))
+            pids << pid;
+    }
+    return pids;
+}
+
+// Waits up to waitMs for each process of the folder to end, then kills what still runs;
+// how many it killed.
+int endProcessesIn(const QString &folder, int waitMs)
+{
+    int killed = 0;
+    for (const pid_t pid : processesIn(folder)) {
+        const int fd = int(::syscall(SYS_pidfd_open, pid, 0));
+        if (fd < 0)
+            continue;
+        // The number may have passed to another process before the descriptor was taken.
+        if (processesIn(folder).contains(pid)) {
+            pollfd ended{fd, POLLIN, 0};
+            if (::poll(&ended, 1, waitMs) == 0) {
+                ::syscall(SYS_pidfd_send_signal, fd, SIGKILL, nullptr, 0);
+                ::poll(&ended, 1, -1);
+                ++killed;
+            }
+        }
+        ::close(fd);
+    }
+    return killed;
+}
+
 bool copyAll(const QString &from, const QString &to)
 {
     return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), from, to}) == 0;
@@ -89,6 +135,16 @@ bool copyAll(const QString &from, const QString &to)
 class Program
 {
 public:
+    Program() = default;
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+    // Nothing started from the folder outlives it.
+    ~Program()
+    {
+        if (dir.isValid())
+            endProcessesIn(dir.path(), 0);
+    }
+
     bool prepare()
     {
         const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
@@ -166,6 +222,10 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("0"));
+        // The ZUL Quillon starts after the restore: its boxes answered, its login cancelled,
+        // so it ends at once.
+        env.insert(QStringLiteral("ZUL_TEST_ANSWER_BOXES"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ZUL_TEST_LOGIN"), QStringLiteral("-"));
         for (const QString &hook : hooks)
             env.insert(hook.section(QLatin1Char('='), 0, 0), hook.section(QLatin1Char('='), 1));
         QString said;
@@ -183,6 +243,8 @@ public:
         said += quillon.exitStatus() == QProcess::NormalExit
                     ? QStringLiteral("\nquillon exit %1\n").arg(quillon.exitCode())
                     : QStringLiteral("\nquillon killed\n");
+        if (endProcessesIn(dir.path(), kSessionMs) > 0)
+            said += QStringLiteral("restarted zul killed\n");
         return said;
     }
 
@@ -279,7 +341,8 @@ private slots:
         const QString said = m_base.runSession(QStringLiteral("Floor 1"));
         QVERIFY2(said.contains(QStringLiteral("\nexit 0")) && said.contains(QStringLiteral("quillon exit 0"))
                      && said.contains(QStringLiteral("map 1 Floor 1"))
-                     && !said.contains(QStringLiteral("timeout")),
+                     && !said.contains(QStringLiteral("timeout"))
+                     && !said.contains(QStringLiteral("restarted zul killed")),
                  qPrintable(said));
         const QDir base(m_base.dir.path());
         m_entries << QStringLiteral("data");

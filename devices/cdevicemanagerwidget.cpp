@@ -44,6 +44,8 @@ enum SearchColumn
     ScVendor = 4
 };
 constexpr int kAddedNameColumn = 1;
+// A heading of the added table on one line, kept beside the one shown (perhaps on two).
+constexpr int kOneLineHeadingRole = Qt::UserRole;
 
 // The logged-in user's name and account type.
 PYX_UserInfo loggedInUser()
@@ -485,8 +487,42 @@ void CDeviceManagerWidget::fitAddedColumns()
 {
     // Every operation button in view without a sideways scroll: the address, version, group,
     // connection status, status icons, connection count and operations get the room they
-    // need; the name and cloud id share the rest, and lose their middle where narrower than
-    // their text (their tooltips name them whole).
-    static const QList<int> kAddedShares = {-1, 4, 3, 0, 0, 0, 0, 0, 0, 0, 0};
-    fitColumnsToView(m_ui->ExistingDevices, kAddedShares);
+    // need. The name reads whole where the rest leaves room for it (a first start names
+    // devices by their serial numbers) and the cloud id, mostly that serial again, takes what
+    // is left; else the two share the rest and lose their middle (their tooltips name them
+    // whole). The headings stand on one line where the table has the room, else on two.
+    static const QList<int> kWholeName = {-1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    static const QList<int> kSharedName = {-1, 4, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+    // The model, shared by every page made, keeps each heading on one line beside the shown
+    // one; a heading without a break is new (another language) and replaces it.
+    QStandardItemModel *model = addedModel();
+    const int columns = model->columnCount();
+    QStringList headings;
+    for (int c = 0; c < columns; ++c) {
+        const QString heading = model->headerData(c, Qt::Horizontal).toString();
+        if (!heading.contains(QLatin1Char('\n')))
+            model->setHeaderData(c, Qt::Horizontal, heading, kOneLineHeadingRole);
+        headings << model->headerData(c, Qt::Horizontal, kOneLineHeadingRole).toString();
+    }
+    const struct
+    {
+        const QList<int> &shares;
+        bool twoLines;
+    } tries[] = {{kWholeName, false}, {kWholeName, true}, {kSharedName, true}};
+    for (const auto &t : tries) {
+        for (int c = 0; c < columns; ++c) {
+            const QString heading = t.twoLines ? twoLineCaption(headings.at(c)) : headings.at(c);
+            if (model->headerData(c, Qt::Horizontal).toString() != heading)
+                model->setHeaderData(c, Qt::Horizontal, heading);
+        }
+        if (fitColumnsToView(m_ui->ExistingDevices, t.shares))
+            break;
+    }
+    // The frozen check box column's own header (under its frame) ends where the table's does,
+    // so that its rows stay beside the table's.
+    if (QTableView *frozen = m_ui->ExistingDevices->frozenView()) {
+        frozen->horizontalHeader()->setFixedHeight(
+            m_ui->ExistingDevices->horizontalHeader()->sizeHint().height() - frozen->frameWidth());
+        m_ui->ExistingDevices->updateFrozenTableGeometry();
+    }
 }

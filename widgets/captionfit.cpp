@@ -156,12 +156,27 @@ int layoutWidth(const QWidget *window, int least)
     return layout ? std::max(least, layout->totalMinimumSize().width()) : least;
 }
 
+namespace {
+
+// Qt's size of one heading, whose hint is protected.
+struct SectionHint : QHeaderView
+{
+    static QSize of(const QHeaderView *header, int section)
+    {
+        return (header->*&SectionHint::sectionSizeFromContents)(section);
+    }
+};
+
+} // namespace
+
 int headingWidth(const QHeaderView *header, int section, int least)
 {
     int width = header->sectionSizeHint(section);
-    // Qt's hint keeps room for a sort arrow in every heading; only the sorted one shows it.
+    // Qt's hint keeps room for a sort arrow in every heading (as wide as that heading is
+    // high, not the header: a heading on one line under others on two keeps a small one);
+    // only the sorted one shows it.
     if (header->isSortIndicatorShown() && header->sortIndicatorSection() != section)
-        width -= header->sizeHint().height()
+        width -= SectionHint::of(header, section).height()
                  + header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     return std::max(least, width);
 }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTableView>
 
 #include <memory>
 
@@ -139,6 +140,87 @@ private slots:
         const QImage small(shoot(QStringLiteral("devices_manager_1080x720.png")));
         QCOMPARE(small.size(), QSize(1080, 720));
         const QStringList faults = FormCheck::check(window.get(), QStringLiteral("1080x720"), small);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The first start's fleet at the first start's size: devices named by their serial
+    // numbers (as the wizard adds them), one refusing the empty password. Every operation
+    // button shows without a sideways scroll, the connect status reads whole, and so does the
+    // name; the cloud id (the serial again) gives way first.
+    void deviceManagerSerialNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "SimpChinese"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void deviceManagerSerialNames()
+    {
+        QFETCH(QString, language);
+        const ScopedLanguage shown(language);
+        QVERIFY(shown.ok());
+        const struct
+        {
+            const char *address;
+            const char *name;
+        } devices[] = {{"192.0.2.10", "5A1D000000000010"},
+                       {"192.0.2.31", "5A1D000000000031"},
+                       {"192.0.2.20", "5A1D000000000020"}};
+        // Added while the page shows, as the first start's wizard does: the rows and their
+        // statuses arrive after the table was laid out.
+        auto *page = qobject_cast<CDeviceManagerWidget *>(openPage(FunctionDeviceManager));
+        QVERIFY(page);
+        window->placeOnScreen(QRect(0, 0, 1080, 720), QSize(1080, 720));
+        DevicesFixture::settle();
+        for (const auto &d : devices)
+            QVERIFY(DevicesFixture::addByAddress(QString::fromLatin1(d.address), QString::fromLatin1(d.name))
+                    > 0);
+        DevicesFixture::settle(300);
+
+        auto *table = page->findChild<QTableView *>(QStringLiteral("AddedDeviceTable"));
+        QVERIFY(table);
+        const QStandardItemModel *added = DevicesFixture::model(DeviceList);
+        QCOMPARE(added->rowCount(), 3);
+        const QString refused = QCoreApplication::translate("CGlobalLogic", "Invalid Password");
+        QStringList statuses;
+        for (int row = 0; row < added->rowCount(); ++row)
+            statuses << added->item(row, 6)->text();
+        QVERIFY2(statuses.contains(refused), qPrintable(statuses.join(QLatin1String(", "))));
+
+        const QImage image(shoot(QStringLiteral("devices_manager_serials_%1.png").arg(language)));
+        // Operation buttons in view, cells either whole or elided with their tooltips.
+        QStringList faults = FormCheck::check(window.get(), language, image);
+        // Every column but the check boxes' keeps its heading, whatever language came before.
+        for (int column = 1; column < added->columnCount(); ++column) {
+            if (added->headerData(column, Qt::Horizontal).toString().trimmed().isEmpty())
+                faults << QStringLiteral("column %1 without its heading").arg(column);
+        }
+        // The frozen check box column's rows stand beside the table's, however high its header.
+        const auto *frozen = table->findChild<QTableView *>(QStringLiteral("TableFrozen"));
+        QVERIFY(frozen);
+        for (int row = 0; row < added->rowCount(); ++row) {
+            const int beside = frozen->viewport()
+                                   ->mapTo(window.get(), frozen->visualRect(added->index(row, 0)).topLeft())
+                                   .y();
+            const int own =
+                table->viewport()->mapTo(window.get(), table->visualRect(added->index(row, 1)).topLeft()).y();
+            if (beside != own)
+                faults
+                    << QStringLiteral("row %1 check box at %2, its row at %3").arg(row).arg(beside).arg(own);
+        }
+        // The name and the connect status read whole, not just their two ends.
+        for (int row = 0; row < added->rowCount(); ++row) {
+            for (int column : {1, 6}) {
+                const QModelIndex index = added->index(row, column);
+                const int needed = table->sizeHintForIndex(index).width();
+                if (needed > table->columnWidth(column))
+                    faults << QStringLiteral("row %1 \"%2\" cut: %3 of %4 px")
+                                  .arg(row)
+                                  .arg(index.data().toString())
+                                  .arg(table->columnWidth(column))
+                                  .arg(needed);
+            }
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

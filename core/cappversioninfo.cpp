@@ -186,7 +186,8 @@ void CAppVersionInfo::readVersionFile(const QString &path, AppVersionRecord *own
 {
     *own = AppVersionRecord();
     *kalendo = AppVersionRecord();
-    const CIniFile ini(path);
+    // A version file may be linked on purpose (a shared installation).
+    const CIniFile ini(path, CRegularFile::Links::Follow);
     QByteArray raw;
     CBoundedFile::read(ini.fileName(), CBoundedFile::SettingsLimit, &raw);
     readRecord(ini, raw, QLatin1String(OwnGroup), true, own);

@@ -39,9 +39,29 @@ QString resolvedPath(const QString &path)
 // read (an empty path: reads give the defaults, writes go nowhere). A pipe, device,
 // socket or folder in the file's place is never opened (QSettings would wait on a pipe
 // for a writer): the same empty path.
-QString checkedPath(const QString &path)
+// Why a settings file the program makes for itself is not used: a symbolic link or hard
+// link in its place, or its folder a link. Empty when it may be used or is absent (or is
+// some other thing, told as such).
+QString linkRefusal(const QString &path)
+{
+    QFile probe;
+    QString reason;
+    struct stat st
+    {
+    };
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0
+                   && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+                   && CRegularFile::open(probe, path, CRegularFile::Links::Refuse, &reason)
+                          == CRegularFile::Result::NotRegular
+               ? reason
+               : QString();
+}
+
+QString checkedPath(const QString &path, CRegularFile::Links links)
 {
     const QString resolved = CBoundedFile::settingsPath(resolvedPath(path));
+    if (links == CRegularFile::Links::Refuse && !linkRefusal(resolved).isEmpty())
+        return QString();
     const QFileInfo info(resolved);
     if (!info.isFile() || info.size() <= CBoundedFile::SettingsLimit)
         return resolved;
@@ -89,9 +109,9 @@ inline QString fold(const QString &name)
 
 } // namespace
 
-CIniFile::CIniFile(const QString &path)
+CIniFile::CIniFile(const QString &path, CRegularFile::Links links)
     : m_path(path)
-    , m_settings(checkedPath(path), QSettings::IniFormat)
+    , m_settings(checkedPath(path, links), QSettings::IniFormat)
 {
 }
 
@@ -104,7 +124,14 @@ QString CIniFile::readFault(const QString &path)
     };
     int error = 0;
     QString where;
-    QString reason;
+    QString reason = linkRefusal(file);
+    if (!reason.isEmpty()) {
+        return QCoreApplication::translate("CIniFile", "The settings file %1 cannot be read:")
+                   .arg(QDir::toNativeSeparators(file))
+               + QLatin1Char('\n') + reason + QLatin1Char('\n')
+               + QCoreApplication::translate(
+                   "CIniFile", "The program goes on with its default settings and saves none there.");
+    }
     if (::stat(name.constData(), &st) == 0) {
         // A folder, pipe, socket or device in its place is never opened (nothing waits on it).
         if (!S_ISREG(st.st_mode)) {
@@ -282,10 +309,13 @@ bool CIniFile::sync()
 {
     const bool pending = std::exchange(m_pending, false);
     bool saved = true;
-    if (pending && fileName().isEmpty()) // refused when opened: no file of its own to write
-        saved =
-            CSaveCheck::fail(m_path, CSaveCheck::reasonFor(QFileInfo(m_path).isFile() ? QString() : m_path));
-    else if (pending)
+    if (pending && fileName().isEmpty()) { // refused when opened: no file of its own to write
+        const QString linked = linkRefusal(resolvedPath(m_path));
+        saved = CSaveCheck::fail(
+            m_path, !linked.isEmpty()
+                        ? linked
+                        : CSaveCheck::reasonFor(QFileInfo(m_path).isFile() ? QString() : m_path));
+    } else if (pending)
         saved = CSaveCheck::sync(m_settings);
     else
         m_settings.sync();

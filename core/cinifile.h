@@ -1,6 +1,8 @@
 #ifndef CINIFILE_H
 #define CINIFILE_H
 
+#include "platform/cregularfile.h"
+
 #include <QHash>
 #include <QSettings>
 #include <QString>
@@ -19,17 +21,21 @@
 // follow Qt: false only for empty text, "0" or "false" in any letter case.
 //
 // A file that is written is readable and writable by the user only (0600). A write
-// that does not reach the disk is reported through CSaveCheck.
+// that does not reach the disk is reported through CSaveCheck. With links refused (the
+// settings the program makes for itself), a symbolic link or hard link in the file's
+// place, or a linked folder it lies in, is neither read nor written: the defaults serve
+// and the link and what it points to stay as they are.
 class CIniFile
 {
 public:
     // path: the file; its folders and name are matched without regard to case.
-    explicit CIniFile(const QString &path);
+    explicit CIniFile(const QString &path, CRegularFile::Links links = CRegularFile::Links::Refuse);
     // The operator's message when the settings file at path is there but cannot be read:
     // the system's reason (or what lies in its place: a folder, a pipe...), the owner and
     // mode of what stops the program (the file, or a folder on its way it may not enter)
     // and the user it runs as, on lines of their own. Empty when the file is absent or
-    // readable. Nothing is opened that is no regular file.
+    // readable. Nothing is opened that is no regular file; a link in its place (see
+    // above) is named as such.
     static QString readFault(const QString &path);
     ~CIniFile();
     CIniFile(const CIniFile &) = delete;

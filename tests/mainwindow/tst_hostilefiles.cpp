@@ -397,6 +397,64 @@ private slots:
         QVERIFY(left.exists() && !left.isFile() && left.isDir() == !pipe);
     }
 
+    void linkedSettingsAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("hard");
+        const QString user = QStringLiteral("data/users/admin/config.ini");
+        QTest::newRow("program settings, a symbolic link") << "config.ini" << false;
+        QTest::newRow("program settings, a hard link") << "config.ini" << true;
+        QTest::newRow("user settings, a symbolic link") << user << false;
+        QTest::newRow("user settings, a hard link") << user << true;
+    }
+
+    // A link in a settings file's place to a file outside: told at the start as settings
+    // that cannot be read; the file outside keeps its content and mode, the link stays.
+    void linkedSettingsAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, hard);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("data/users/admin/config.ini"), "[System]\nLogSavingdays=30\n"));
+        const QString target = p.folder(file);
+        QTemporaryDir outsideDir;
+        QVERIFY(outsideDir.isValid());
+        const QString outside = outsideDir.filePath(QStringLiteral("config.ini"));
+        QVERIFY(QFile::copy(target, outside));
+        QCOMPARE(::chmod(QFile::encodeName(outside).constData(), 0644), 0);
+        QFile in(outside);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray before = in.readAll();
+        in.close();
+        QVERIFY(QFile::remove(target));
+        QVERIFY(hard ? ::link(QFile::encodeName(outside).constData(), QFile::encodeName(target).constData())
+                           == 0
+                     : QFile::link(outside, target));
+
+        QByteArray errors;
+        const QStringList lines = runCapturing(p, QString(), &errors);
+        const QString log = lines.join(QLatin1Char('|'));
+        QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(log));
+        const QString told =
+            QStringList(
+                {QStringLiteral("box The settings file %1 cannot be read:").arg(target),
+                 hard ? QStringLiteral("a hard link") : QStringLiteral("a symbolic link"),
+                 QStringLiteral("The program goes on with its default settings and saves none there.")})
+                .join(QLatin1Char('|'));
+        QVERIFY2(log.contains(told), qPrintable(log + QLatin1Char('\n') + told));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(in.readAll(), before);
+        struct stat st
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(outside).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0644));
+        QCOMPARE(::lstat(QFile::encodeName(target).constData(), &st), 0);
+        QVERIFY(hard ? S_ISREG(st.st_mode) && st.st_nlink == 2 : S_ISLNK(st.st_mode));
+    }
+
     void signalDuringTheStart_data()
     {
         QTest::addColumn<int>("signal");

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -37,6 +39,10 @@ using namespace PlaybackRecords;
 namespace {
 
 constexpr int kRowHeight = 20;
+// Rows appended in one turn of the event loop: the GUI answers between batches.
+constexpr int kAppendBatch = 500;
+// The height taken as in sight while the table is not shown: a screenful.
+constexpr int kUnshownSight = 1200;
 
 const char *const kHeaders[] = {
     QT_TRANSLATE_NOOP("CPlaybackRecordList", "Device Name"),
@@ -103,6 +109,15 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWndNo, QWidget *parent)
     for (int c = 0; c < ColumnCount; ++c)
         m_table->setColumnWidth(c, kInitialWidths[c]);
 
+    m_appendTimer = new QTimer(this);
+    m_appendTimer->setSingleShot(true);
+    m_appendTimer->setInterval(0);
+    connect(m_appendTimer, &QTimer::timeout, this, &CPlaybackRecordList::appendPending);
+    connect(m_table->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &CPlaybackRecordList::showOperations);
+    connect(m_table->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &CPlaybackRecordList::showOperations);
+    m_table->viewport()->installEventFilter(this);
     connect(m_table, &QTableView::doubleClicked, this, &CPlaybackRecordList::onDoubleClickedRow);
     connect(m_fileButtons, &QButtonGroup::idClicked, this, &CPlaybackRecordList::onOpenFile);
     connect(m_timeButtons, &QButtonGroup::idClicked, this, &CPlaybackRecordList::onTimeDownloadBtnClicked);
@@ -199,7 +214,6 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
         FancyMessageBox::showMessage(text);
         return;
     }
-    const int r = m_model->rowCount();
     QList<QStandardItem *> items;
     auto add = [&items](const QString &text) {
         auto *item = new QStandardItem(text);
@@ -230,26 +244,101 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
     first->setData(record.fileNumber, Field8Role);
     first->setData(slotText(record.fileName, sizeof record.fileName), NameRole);
     first->setData(record.flag28, Field28Role);
-    m_model->appendRow(items);
-    m_table->setRowHeight(r, kRowHeight);
-    fitLength(r);
-
-    auto *operation = new CItemOperationWidget(this);
+    QStandardItem *operation = items.last();
     if (record.remote != 0) {
-        QToolButton *download = makeButton(QLatin1String(kDownloadIcon), tr("Download"));
-        m_fileButtons->addButton(download, r);
-        operation->addWidget(download, -1);
+        operation->setData(QLatin1String(kDownloadIcon), FileIconRole);
+        operation->setData(tr("Download"), FileTipRole);
         if (record.sizeKB != 0) {
-            QToolButton *timed = makeButton(QLatin1String(kTimeDownloadIcon), tr("Time Download"));
-            m_timeButtons->addButton(timed, r);
-            operation->addWidget(timed, -1);
+            operation->setData(QLatin1String(kTimeDownloadIcon), TimeIconRole);
+            operation->setData(tr("Time Download"), TimeTipRole);
         }
     } else if (record.recordType != TypeMotion) {
-        QToolButton *go = makeButton(QLatin1String(kFlagIcon), tr("Go to File"));
-        m_fileButtons->addButton(go, r);
-        operation->addWidget(go, -1);
+        operation->setData(QLatin1String(kFlagIcon), FileIconRole);
+        operation->setData(tr("Go to File"), FileTipRole);
     }
-    m_table->setIndexWidget(m_model->index(r, OperationColumn), operation);
+    m_pending << items;
+    m_appendTimer->start();
+}
+
+void CPlaybackRecordList::appendPending()
+{
+    if (m_pending.isEmpty())
+        return;
+    const int count = std::min<int>(kAppendBatch, m_pending.size());
+    const int first = m_model->rowCount();
+    const bool updates = m_table->updatesEnabled();
+    m_table->setUpdatesEnabled(false);
+    // One insertion for the batch: each insertion lays out the shown rows' buttons again.
+    m_model->insertRows(first, count);
+    for (int i = 0; i < count; ++i) {
+        const QList<QStandardItem *> &items = m_pending.at(i);
+        for (int c = 0; c < items.size(); ++c)
+            m_model->setItem(first + i, c, items.at(c));
+    }
+    m_pending.remove(0, count);
+    for (int r = first; r < first + count; ++r)
+        fitLength(r);
+    m_table->setUpdatesEnabled(updates);
+    showOperations();
+    if (!m_pending.isEmpty())
+        m_appendTimer->start();
+}
+
+void CPlaybackRecordList::showOperations()
+{
+    const int rows = m_model->rowCount();
+    if (rows == 0)
+        return;
+    const int height = m_table->isVisible() ? m_table->viewport()->height() : kUnshownSight;
+    const int top = std::max(0, m_table->rowAt(0));
+    int bottom = m_table->rowAt(height - 1);
+    if (bottom < 0)
+        bottom = rows - 1;
+    for (int r = top; r <= bottom; ++r)
+        makeOperations(r);
+}
+
+void CPlaybackRecordList::makeOperations(int r)
+{
+    const QModelIndex index = m_model->index(r, OperationColumn);
+    if (m_table->indexWidget(index))
+        return;
+    const QString fileIcon = index.data(FileIconRole).toString();
+    const QString timeIcon = index.data(TimeIconRole).toString();
+    auto *operation = new CItemOperationWidget(this);
+    if (!fileIcon.isEmpty()) {
+        QToolButton *file = makeButton(fileIcon, index.data(FileTipRole).toString());
+        m_fileButtons->addButton(file, r);
+        operation->addWidget(file, -1);
+    }
+    if (!timeIcon.isEmpty()) {
+        QToolButton *timed = makeButton(timeIcon, index.data(TimeTipRole).toString());
+        m_timeButtons->addButton(timed, r);
+        operation->addWidget(timed, -1);
+    }
+    m_table->setIndexWidget(index, operation);
+}
+
+void CPlaybackRecordList::setFileLook(int row, const QString &icon, const QString &tip)
+{
+    setOperationLook(m_fileButtons, FileIconRole, row, icon, tip);
+}
+
+void CPlaybackRecordList::setTimeLook(int row, const QString &icon, const QString &tip)
+{
+    setOperationLook(m_timeButtons, TimeIconRole, row, icon, tip);
+}
+
+void CPlaybackRecordList::setOperationLook(QButtonGroup *group, int iconRole, int row, const QString &icon,
+                                           const QString &tip)
+{
+    // Each button's tooltip role follows its icon role.
+    if (QStandardItem *operation = m_model->item(row, OperationColumn)) {
+        operation->setData(icon, iconRole);
+        if (!tip.isNull())
+            operation->setData(tip, iconRole + 1);
+    }
+    setButtonLook(group->button(row), icon, tip);
 }
 
 void CPlaybackRecordList::onClearRecordList()
@@ -258,6 +347,10 @@ void CPlaybackRecordList::onClearRecordList()
         m_fileButtons->removeButton(b);
     for (QAbstractButton *b : m_timeButtons->buttons())
         m_timeButtons->removeButton(b);
+    m_appendTimer->stop();
+    for (const QList<QStandardItem *> &items : std::as_const(m_pending))
+        qDeleteAll(items);
+    m_pending.clear();
     m_model->removeRows(0, m_model->rowCount());
     m_lengthWidth = 0;
     fitColumns();
@@ -398,7 +491,7 @@ void CPlaybackRecordList::onOpenFile(int row)
         const int handle = CGlobalLogic::Instance()->startDownloadRecordFile(&copy);
         if (handle > 0) {
             item->setData(1, FileStateRole);
-            setButtonLook(m_fileButtons->button(row), QLatin1String(kCancelIcon), tr("Cancel Download"));
+            setFileLook(row, QLatin1String(kCancelIcon), tr("Cancel Download"));
             claim(record);
         }
     } else if (p < kDone) {
@@ -443,7 +536,7 @@ void CPlaybackRecordList::onUpdateDownloadFilesPos(long deviceId, int channel, i
     m_table->viewport()->update();
     if (progress >= kDone) {
         item->setData(0, FileStateRole);
-        setButtonLook(m_fileButtons->button(r), QLatin1String(kFlagIcon), tr("Go to File"));
+        setFileLook(r, QLatin1String(kFlagIcon), tr("Go to File"));
     }
 }
 
@@ -461,7 +554,7 @@ void CPlaybackRecordList::onUpdateDownloadFileState(long deviceId, int channel, 
             continue;
         if (state == PYXEvent::DownloadRefused) {
             item->setData(-1, FileStateRole);
-            setButtonLook(m_fileButtons->button(r), QLatin1String(kDownloadIcon), tr("Download"));
+            setFileLook(r, QLatin1String(kDownloadIcon), tr("Download"));
             FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
             return;
         }
@@ -472,7 +565,7 @@ void CPlaybackRecordList::onUpdateDownloadFileState(long deviceId, int channel, 
             length->setData(0, ProgressRole);
         item->setData(0, ProgressRole);
         m_table->viewport()->update();
-        setButtonLook(m_fileButtons->button(r), QLatin1String(kDownloadIcon), tr("Download"));
+        setFileLook(r, QLatin1String(kDownloadIcon), tr("Download"));
     }
 }
 
@@ -563,7 +656,7 @@ void CPlaybackRecordList::onDownloadByTimePosChanged(long deviceId, int channel,
         item->setData(savedName, SavedNameRole);
         item->setData(TimeFinished, TimeStateRole);
     }
-    setButtonLook(m_timeButtons->button(r), timeDownloadIcon(progress), QString());
+    setTimeLook(r, timeDownloadIcon(progress), QString());
 }
 
 void CPlaybackRecordList::onDownloadByTimeState(long deviceId, int channel, const QString &recordName,
@@ -577,7 +670,7 @@ void CPlaybackRecordList::onDownloadByTimeState(long deviceId, int channel, cons
         return;
     rowItem(r)->setData(TimeIdle, TimeStateRole);
     if (state == PYXEvent::DownloadRefused) {
-        setButtonLook(m_timeButtons->button(r), QLatin1String(kTimeDownloadIcon), tr("Download"));
+        setTimeLook(r, QLatin1String(kTimeDownloadIcon), tr("Download"));
         FancyMessageBox::showMessage(tr("The current channel is being downloaded, please waiting!"));
     }
 }
@@ -620,6 +713,14 @@ void CPlaybackRecordList::resizeEvent(QResizeEvent *event)
     for (int r = 0; r < m_model->rowCount(); ++r)
         m_lengthWidth = std::max(m_lengthWidth, lengthWidth(r));
     fitColumns();
+    showOperations();
+}
+
+bool CPlaybackRecordList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table->viewport() && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+        showOperations();
+    return CPlaybackRecordBase::eventFilter(watched, event);
 }
 
 int CPlaybackRecordList::lengthWidth(int row) const

@@ -14,6 +14,7 @@ class QButtonGroup;
 class QStandardItem;
 class QStandardItemModel;
 class QTableView;
+class QTimer;
 class QToolButton;
 
 // The file-mode record panel: one table row per record file found. A row plays on a
@@ -43,7 +44,13 @@ public:
         FileStateRole = 71,
         SavedNameRole = 72,
         TimeStateRole = 73,
-        Field28Role = 76
+        Field28Role = 76,
+        // On the operation item: the icon file and tooltip of the file and the time button (no
+        // icon, no button), read when the row's buttons are made.
+        FileIconRole = 80,
+        FileTipRole = FileIconRole + 1,
+        TimeIconRole = 82,
+        TimeTipRole = TimeIconRole + 1
     };
     enum Column
     {
@@ -111,10 +118,21 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Columns that fit the table without a sideways scroll, the length at least as wide as its texts.
     void fitColumns();
+    // Appends the found records waiting since the last turn of the event loop, a batch at a time.
+    void appendPending();
+    // Gives the rows in sight their operation buttons; rows out of sight have none until shown.
+    void showOperations();
+    void makeOperations(int row);
+    // Sets a row's file or time button look, kept in the row for when its buttons are made.
+    void setFileLook(int row, const QString &icon, const QString &tip);
+    void setTimeLook(int row, const QString &icon, const QString &tip);
+    void setOperationLook(QButtonGroup *group, int iconRole, int row, const QString &icon,
+                          const QString &tip);
     // Widens the length column when that row's length cell needs more room.
     void fitLength(int row);
     int lengthWidth(int row) const;
@@ -153,6 +171,8 @@ private:
     int m_recordSource = 1;
     int m_recordTypeFilter = 0;
     Claim m_claim;
+    QList<QList<QStandardItem *>> m_pending;
+    QTimer *m_appendTimer = nullptr;
     int m_recordLength = 1000;
     int m_requestedLength = 1000;
 };

@@ -107,6 +107,8 @@ private slots:
     void rowButtons();
     void repliesWithoutRecords_data();
     void repliesWithoutRecords();
+    void longListInReplyOrder();
+    void clearDropsRecordsNotYetListed();
     void downloadByFile();
     void clearDuringDownloadFreesTheClaim();
     void downloadByTime();
@@ -217,6 +219,56 @@ void TestPlaybackRecords::repliesWithoutRecords()
     QCOMPARE(PlaybackFixture::toastText(), toast);
     QCOMPARE(rows(), 0);
     QCOMPARE(f.timeView()->lastRow(), -1);
+}
+
+void TestPlaybackRecords::longListInReplyOrder()
+{
+    // More rows than the list appends in one turn of the event loop, each a minute apart.
+    constexpr int kRows = 1234;
+    searchChannelZero();
+    f.list()->onClearRecordList();
+    const QDateTime begin(QDate(2026, 3, 1), QTime(0, 0));
+    for (int i = 0; i < kRows; ++i)
+        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, i % 4, begin.addSecs(60 * i), 50, 3, 100 + i));
+    PlaybackFixture::settle();
+    QTRY_COMPARE(rows(), kRows);
+    QVERIFY(table()->isVisible());
+    for (int r = 0; r < kRows; ++r) {
+        QCOMPARE(rowData(r, CPlaybackRecordList::BeginRole).toLongLong(),
+                 begin.addSecs(60 * r).toSecsSinceEpoch());
+        QCOMPARE(rowData(r, CPlaybackRecordList::ChannelRole).toInt(), r % 4);
+    }
+    // The last row's buttons, once scrolled to, act on the last row.
+    table()->scrollToBottom();
+    QTRY_COMPARE(rowTips(kRows - 1),
+                 QStringList({QStringLiteral("Download"), QStringLiteral("Time Download")}));
+    PYXSim_JournalClear();
+    QToolButton *download = rowButtons(kRows - 1).value(0);
+    download->click();
+    const QStringList started = PlaybackFixture::callTexts(QStringLiteral("StartDownloadRecordFile"));
+    QCOMPARE(started.size(), 1);
+    const QString name = rowData(kRows - 1, CPlaybackRecordList::NameRole).toString();
+    QVERIFY2(started.first().contains(name), qPrintable(started.first()));
+    QCOMPARE(download->toolTip(), QStringLiteral("Cancel Download"));
+    // Scrolled away and back, the row keeps its download's look.
+    table()->scrollToTop();
+    QTRY_VERIFY(!rowButtons(0).isEmpty());
+    table()->scrollToBottom();
+    QTRY_COMPARE(rowTips(kRows - 1).value(0), QStringLiteral("Cancel Download"));
+    f.list()->onClearRecordList();
+    QVERIFY(runUntil([&] { return !f.list()->isDownloadClaimed(); }));
+}
+
+void TestPlaybackRecords::clearDropsRecordsNotYetListed()
+{
+    f.openPage();
+    const PYX_RecordInfo r =
+        PlaybackFixture::record(m_dvr, 0, QDateTime::currentDateTime().addSecs(-600), 60);
+    f.list()->onRecordSearched(m_dvr, 0, r, 0);
+    f.list()->onClearRecordList();
+    PlaybackFixture::settle();
+    QCoreApplication::processEvents();
+    QCOMPARE(rows(), 0);
 }
 
 void TestPlaybackRecords::downloadByFile()

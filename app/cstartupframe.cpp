@@ -552,6 +552,28 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     return true;
 }
 
+// The data folder and the users' folder are the program's own: where one is a symbolic
+// link, nothing of the program, the restore or the users is written through it. The
+// operator hears which, and the program ends. False when it does not go on.
+bool refuseLinkedDataFolders(const QString &applicationName, const QString &programFolder,
+                             const CTestHooks &hooks)
+{
+    const QString folder = CAppPaths::linkedDataFolder(programFolder);
+    if (folder.isEmpty())
+        return true;
+    const QString text = QObject::tr("The folder %1 is a symbolic link; %2 writes nothing through it and "
+                                     "does not start. Put the folder itself in its place and start again.")
+                             .arg(QDir::toNativeSeparators(folder), applicationName);
+    qCWarning(lcApp).noquote() << text;
+    CMessageBox box(QMessageBox::Warning, QObject::tr("Prompt"), text);
+    box.addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setWordWrap(true);
+    box.exec();
+    hooks.log(QStringLiteral("refused: linked ") + folder);
+    return false;
+}
+
 // A restore that runs is waited for; one that was cut off (its owner ended) is rolled back
 // under its lock before the user's data is opened. While a journal is left (the lock
 // cannot be used, or the rollback could not complete) nothing of the user's is opened:
@@ -702,7 +724,8 @@ int CStartupFrame::run(int argc, char *argv[])
 
         // A data restore that runs is waited for, one that was cut off undone, before
         // the user's data is opened.
-        if (!settleRestore(applicationName, programFolder, hooks)) {
+        if (!refuseLinkedDataFolders(applicationName, programFolder, hooks)
+            || !settleRestore(applicationName, programFolder, hooks)) {
             guard.reset();
             return 0;
         }

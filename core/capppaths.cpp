@@ -9,6 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -128,4 +129,17 @@ bool CAppPaths::makePrivateFile(const QString &file)
         f.close();
     }
     return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString CAppPaths::linkedDataFolder(const QString &programFolder)
+{
+    for (const QString &relative : {QStringLiteral("data"), QStringLiteral("data/users")}) {
+        const QString folder = resolve(programFolder, relative);
+        struct stat st
+        {
+        };
+        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+            return folder;
+    }
+    return QString();
 }

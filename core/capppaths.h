@@ -31,6 +31,9 @@ public:
     // when it cannot be made, or when a link, a file or another's folder stands at its
     // name (left as it is; *refusal then says which, else it is empty).
     static bool makePrivateFolder(const QString &folder, QString *refusal = nullptr);
+    // The data folder or the users' folder below programFolder where it is a symbolic link
+    // (the first of them), else empty: nothing of the program is written through it.
+    static QString linkedDataFolder(const QString &programFolder);
     // Creates file empty when missing and lets only the user read and write it (0600);
     // a file written after this keeps the mode.
     static bool makePrivateFile(const QString &file);

@@ -3,6 +3,7 @@
 #include "crestorelock.h"
 
 #include "platform/cregularfile.h"
+#include "core/capppaths.h"
 #include "core/cappversioninfo.h"
 #include "core/cuserdataset.h"
 #include "restore/restorelog.h"
@@ -687,6 +688,8 @@ QString CRestoreJob::checkArguments(const QStringList &arguments, const QString 
 {
     if (arguments.size() < 3)
         return QStringLiteral("too few arguments");
+    if (const QString linked = CAppPaths::linkedDataFolder(programFolder); !linked.isEmpty())
+        return QStringLiteral("%1 is a symbolic link; nothing is written through it").arg(linked);
     const QString source = canonical(arguments.at(0));
     const QString user = canonical(arguments.at(1));
     const QString users = canonical(programFolder + QStringLiteral("/data/users"));

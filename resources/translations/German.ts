@@ -13212,6 +13212,10 @@ QSlider::handle:vertical
         </translation>
     </message>
     <message>
+        <source>The folder %1 is a symbolic link; %2 writes nothing through it and does not start. Put the folder itself in its place and start again.</source>
+        <translation>Der Ordner %1 ist ein symbolischer Link; %2 schreibt nichts hindurch und startet nicht. Legen Sie den Ordner selbst an seine Stelle und starten Sie erneut.</translation>
+    </message>
+    <message>
         <source>The data folder %1 was open to other accounts; only its owner may use it now.</source>
         <translation>Der Datenordner %1 war für andere Konten offen; jetzt darf nur sein Eigentümer ihn nutzen.</translation>
     </message>

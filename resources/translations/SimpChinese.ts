@@ -13201,6 +13201,10 @@ QSlider::handle:vertical
         </translation>
     </message>
     <message>
+        <source>The folder %1 is a symbolic link; %2 writes nothing through it and does not start. Put the folder itself in its place and start again.</source>
+        <translation>文件夹 %1 是一个符号链接；%2 不会通过它写入任何内容，也不会启动。请将文件夹本身放到该位置，然后重新启动。</translation>
+    </message>
+    <message>
         <source>The data folder %1 was open to other accounts; only its owner may use it now.</source>
         <translation>数据文件夹 %1 曾对其他账户开放；现在只有其所有者可以使用它。</translation>
     </message>

@@ -24,8 +24,6 @@ constexpr int kSideBySide = 4;
 // folder a restore cut off left; an entry ending in '/' stands for all below it. Each is
 // a fault to mend; its rows come back when it is mended.
 const QStringList kNotYetRefused = {
-    QStringLiteral("data"),       // settings, client log, restore below it
-    QStringLiteral("data/users"), // settings and the restore reach the user folder by name
     // The rollback puts the old file back in the link's place without naming the link.
     QStringLiteral("data/users/admin/config.ini cut"),
     QStringLiteral("data/users/admin/config.ini cut hard"),

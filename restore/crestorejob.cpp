@@ -24,6 +24,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -255,6 +256,64 @@ struct UserFolders
     const bool withMaps;
 };
 
+// What stands below the work folder, never following a link: refused, every entry that
+// is not a folder or a plain file of one name (a link, a hard link, anything else) where
+// the restore wrote it; named, a link or a hard link among the files moved aside (old/),
+// where the user's own link goes and comes back as itself.
+struct WorkEntries
+{
+    QStringList refused;
+    QStringList named;
+
+    void look(int fd, const QString &shown, bool top, bool movedAside)
+    {
+        const int listed = ::dup(fd);
+        DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+        if (!dir) {
+            if (listed >= 0)
+                ::close(listed);
+            refused << shown;
+            return;
+        }
+        ::rewinddir(dir);
+        while (const dirent *entry = ::readdir(dir)) {
+            const char *name = entry->d_name;
+            if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0)
+                continue;
+            const QString path = shown + QLatin1Char('/') + QFile::decodeName(name);
+            struct stat st
+            {
+            };
+            if (::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                refused << path;
+            } else if (S_ISDIR(st.st_mode)) {
+                const OwnFolder inner(::openat(fd, name, kOwnFolder));
+                if (inner.fd < 0)
+                    refused << path;
+                else
+                    look(inner.fd, path, false, movedAside || (top && QFile::decodeName(name) == kOld));
+            } else if (S_ISREG(st.st_mode) && st.st_nlink == 1) {
+                continue;
+            } else if (movedAside && (S_ISLNK(st.st_mode) || S_ISREG(st.st_mode))) {
+                named << path;
+            } else {
+                refused << path;
+            }
+        }
+        ::closedir(dir);
+    }
+};
+
+// A symbolic or hard link at path (never followed).
+bool isLink(const QString &path)
+{
+    struct stat st
+    {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0
+           && (S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && st.st_nlink > 1));
+}
+
 // A path the journal may name: a name, or one in maps; never a way out of the folders.
 bool isOwnPath(const QString &path)
 {
@@ -356,7 +415,7 @@ bool CRestoreJob::run(QString *error)
     killPoint(QStringLiteral("staged"));
     if (!swap(folder, error)) {
         // Files moved aside stay in the work folder until they are back.
-        if (!occupied(m_at + QLatin1Char('/') + kJournal) || rollBack(m_at, m_user))
+        if (!occupied(m_at + QLatin1Char('/') + kJournal) || rollBack(m_at, m_work, m_user))
             folder.remove();
         else
             *error += QStringLiteral("; not every file is back yet: the rest is kept in %1").arg(m_work);
@@ -587,10 +646,27 @@ bool CRestoreJob::readJournal(const QString &work, QList<Entry> *entries)
     return true;
 }
 
-bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
+bool CRestoreJob::rollBack(const QString &work, const QString &named, const QString &userFolder)
 {
+    // Every entry of the work folder is the restore's own: a link, a hard link or anything
+    // else in the place of one is named and nothing is moved; the journal stays.
+    const OwnFolder held(::open(QFile::encodeName(work).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    WorkEntries found;
+    found.look(held.fd, named, true, false);
+    for (const QString &link : std::as_const(found.named))
+        qCWarning(lcRestore).noquote()
+            << link
+                   + QStringLiteral(": a link among the files moved aside; it goes back as the link "
+                                    "itself, nothing is read through it");
+    for (const QString &link : std::as_const(found.refused))
+        qCWarning(lcRestore).noquote()
+            << link
+                   + QStringLiteral(": a link or not the restore's own file in its work folder; "
+                                    "the restore is not rolled back and nothing is read through it");
+    if (held.fd < 0 || !found.refused.isEmpty())
+        return false;
     QList<Entry> entries;
-    if (!readJournal(work, &entries))
+    if (!readJournal(held.path(), &entries))
         return false;
     // The user's folders are reached through descriptors opened without following a link:
     // a link put in the place of the user folder or of its maps is refused before anything
@@ -608,9 +684,22 @@ bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
     const auto current = [&](const Entry &e) { return user.at(e.path); };
     const auto unreachable = [&](const Entry &e) { return user.mapsMissing && user.inMaps(e.path); };
     bool complete = true;
+    // The files moved aside, reached inside old/ and old/maps as opened (never through a
+    // link put in their place).
+    const OwnFolder old(held.at(QFile::encodeName(kOld)));
+    const OwnFolder oldMaps(old.at(QFile::encodeName(CUserDataSet::MapsFolder)));
     const auto aside = [&](const Entry &e) {
-        return work + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path;
+        return UserFolders::inMaps(e.path) ? oldMaps.path() + e.path.mid(CUserDataSet::MapsFolder.size())
+                                           : old.path() + QLatin1Char('/') + e.path;
     };
+    // A link in the place of a file of the user's is named; it is replaced or removed
+    // itself, never written through.
+    for (const Entry &e : std::as_const(entries))
+        if (!unreachable(e) && isLink(current(e)))
+            qCWarning(lcRestore).noquote()
+                << userPath(userFolder, e.path)
+                       + QStringLiteral(": a link in the place of the user's file; the link itself is "
+                                        "replaced, nothing is written through it");
     // Room first: every file that came in with the restore goes before the old files come
     // back, so a full file system takes them back (a copy across file systems needs the room).
     for (const Entry &e : std::as_const(entries)) {
@@ -626,7 +715,7 @@ bool CRestoreJob::rollBack(const QString &work, const QString &userFolder)
         if (e.hadOld && occupied(aside(e)))
             complete = !unreachable(e) && transfer(aside(e), current(e), QString()) && complete;
     if (complete)
-        QFile::remove(work + QLatin1Char('/') + kJournal);
+        ::unlinkat(held.fd, QFile::encodeName(kJournal).constData(), 0);
     return complete;
 }
 
@@ -646,7 +735,7 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
         if (!work.open(root + QLatin1Char('/') + name, false) || !work.lock())
             continue;
         if (occupied(work.path() + QLatin1Char('/') + kJournal)) {
-            if (!rollBack(work.path(), users + name))
+            if (!rollBack(work.path(), root + QLatin1Char('/') + name, users + name))
                 continue; // kept for the next start
             rolledBack << name;
         }

@@ -99,7 +99,8 @@ private:
     // Makes folders inside the work folder; error names the first that cannot be made.
     bool makeWorkFolders(const CWorkFolder &folder, const QStringList &relative, QString *error) const;
     bool move(const QString &from, const QString &to, const QString &part);
-    static bool rollBack(const QString &work, const QString &userFolder);
+    // work is the folder as reached, named as it is shown in messages.
+    static bool rollBack(const QString &work, const QString &named, const QString &userFolder);
     static bool readJournal(const QString &work, QList<Entry> *entries);
     // The work folders in <program folder>/data/restore (links left out).
     static QStringList workFolders(const QString &programFolder);

@@ -23,16 +23,7 @@ constexpr int kSideBySide = 4;
 // points): "entry" for a symbolic link, with " hard" for a hard link and " cut" for the
 // folder a restore cut off left; an entry ending in '/' stands for all below it. Each is
 // a fault to mend; its rows come back when it is mended.
-const QStringList kNotYetRefused = {
-    // The rollback puts the old file back in the link's place without naming the link.
-    QStringLiteral("data/users/admin/config.ini cut"),
-    QStringLiteral("data/users/admin/config.ini cut hard"),
-    // The rollback: a link in the place of the journal or a staged file is left silently,
-    // and through one in the place of old/ or old/maps the files of the folder it points to
-    // are moved into the user folder.
-    QStringLiteral("data/restore/admin/ cut"),
-    QStringLiteral("data/restore/admin/ cut hard"),
-};
+const QStringList kNotYetRefused = {};
 
 bool notYetRefused(const QString &entry, const QString &kind)
 {

@@ -552,6 +552,16 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     return true;
 }
 
+// A warning box whose text wraps: its paths and sentences stay whole within the screen.
+void showWrappedWarning(const QString &text)
+{
+    CMessageBox box(QMessageBox::Warning, QObject::tr("Prompt"), text);
+    box.addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setWordWrap(true);
+    box.exec();
+}
+
 // The data folder and the users' folder are the program's own: where one is a symbolic
 // link, nothing of the program, the restore or the users is written through it. The
 // operator hears which, and the program ends. False when it does not go on.
@@ -565,11 +575,7 @@ bool refuseLinkedDataFolders(const QString &applicationName, const QString &prog
                                      "does not start. Put the folder itself in its place and start again.")
                              .arg(QDir::toNativeSeparators(folder), applicationName);
     qCWarning(lcApp).noquote() << text;
-    CMessageBox box(QMessageBox::Warning, QObject::tr("Prompt"), text);
-    box.addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setWordWrap(true);
-    box.exec();
+    showWrappedWarning(text);
     hooks.log(QStringLiteral("refused: linked ") + folder);
     return false;
 }
@@ -615,12 +621,7 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
                    .arg(users, QDir::toNativeSeparators(CRestoreJob::restoreRoot(programFolder)),
                         applicationName);
     qCWarning(lcApp).noquote() << text;
-    // Wrapped: the paths and sentences stay whole within the screen.
-    CMessageBox box(QMessageBox::Warning, QObject::tr("Prompt"), text);
-    box.addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setWordWrap(true);
-    box.exec();
+    showWrappedWarning(text);
     if (left.isEmpty())
         return true;
     hooks.log(QStringLiteral("restore not rolled back ") + users);

@@ -70,7 +70,16 @@ private slots:
                 QStringLiteral("xdotool"),
                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), title});
         };
-        QVERIFY(QTest::qWaitFor([&] { return shown(QStringLiteral("^ZUL components$")); }, 60000));
+        // Until the window shows, or the host ends before it (its output then says why).
+        const bool settled = QTest::qWaitFor(
+            [&] { return host.state() == QProcess::NotRunning || shown(QStringLiteral("^ZUL components$")); },
+            60000);
+        QVERIFY2(host.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the host ended (status %1, code %2): %3")
+                                .arg(int(host.exitStatus()))
+                                .arg(host.exitCode())
+                                .arg(QString::fromLocal8Bit(host.readAllStandardError()))));
+        QVERIFY(settled);
         QVERIFY(!shown(QStringLiteral("^Alarm Link Config$")));
         ::kill(pid_t(host.processId()), SIGINT);
         QVERIFY(host.waitForFinished(60000));

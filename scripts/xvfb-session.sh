@@ -38,7 +38,9 @@ folder=${path%/*}
 XAUTHORITY=$work/Xauthority
 : >"$XAUTHORITY"
 cookie=$(mcookie)
-setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$XAUTHORITY" \
+# -noreset: ZUL restarting (or Quillon starting it) leaves the server without clients for a
+# moment; a reset then would refuse the new program.
+setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -auth "$XAUTHORITY" \
     3>"$work/display" 2>"$work/xvfb.log" </dev/null &
 xpid=$!
 until [ "$(wc -l <"$work/display")" -ge 1 ]; do

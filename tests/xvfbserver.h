@@ -58,7 +58,10 @@ public:
                 continue;
             m_process.start(program(),
                             {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                             screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                             screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                             // Without it the server resets when its last client leaves, and a
+                             // program starting in that moment cannot connect.
+                             QStringLiteral("-noreset")});
             if (!m_process.waitForStarted(5000))
                 return false;
             QElapsedTimer timer;

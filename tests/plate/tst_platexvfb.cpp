@@ -24,6 +24,21 @@ private slots:
     }
     void cleanupTestCase() { m_xvfb.stop(); }
 
+    // The server the tests start keeps going when its last client leaves: a property one
+    // client sets on the root window is still there for the next (a reset clears it, and a
+    // program connecting while the server resets fails to start).
+    void serverOutlivesItsClients()
+    {
+        const QStringList set = {QStringLiteral("-root"),         QStringLiteral("-f"),
+                                 QStringLiteral("ZUL_TEST_MARK"), QStringLiteral("8s"),
+                                 QStringLiteral("-set"),          QStringLiteral("ZUL_TEST_MARK"),
+                                 QStringLiteral("kept")};
+        QVERIFY(m_xvfb.run(QStringLiteral("xprop"), set));
+        const QString read = m_xvfb.output(QStringLiteral("xprop"),
+                                           {QStringLiteral("-root"), QStringLiteral("ZUL_TEST_MARK")});
+        QVERIFY2(read.contains(QStringLiteral("\"kept\"")), qPrintable(read));
+    }
+
     void hostFlows()
     {
         const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/plate_screenshots");

@@ -1,6 +1,6 @@
 # Makes the tests' homes afresh: ROOT emptied, then ROOT/<test>/<folder> for each test named
-# in the file NAMES and each VARIABLE=folder of FOLDERS; the runtime folder only for its owner,
-# as the XDG specification asks.
+# in the file NAMES and each VARIABLE=folder of FOLDERS; the runtime folder for its owner
+# alone (0700), as desktop programs expect of it.
 file(REMOVE_RECURSE ${ROOT})
 file(STRINGS ${NAMES} _names)
 string(REPLACE "," ";" FOLDERS "${FOLDERS}")

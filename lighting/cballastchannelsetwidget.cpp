@@ -3,10 +3,10 @@
 #include "ui_cballastchannelsetwidget.h"
 
 #include "lighting/clightcontroldialog.h"
+#include "lighting/lightinglog.h"
 #include "lighting/lightingrules.h"
 #include "widgets/captionfit.h"
 
-#include <QDebug>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -254,7 +254,7 @@ void CBallastChannelSetWidget::decInfoChange(PYX_EBM_CfgAll *cfg)
 
 void CBallastChannelSetWidget::updateDevInfo(PYX_EBM_Cfg cfg)
 {
-    qDebug() << "updateDevInfo:" << m_channelIndex + 1;
+    qCDebug(lcLighting) << "updateDevInfo:" << m_channelIndex + 1;
     emit ballastStatusThreadControl(true);
     PYX_EBM_Cfg &own = m_cfgCopy->cfg[m_channelIndex];
     own = cfg;

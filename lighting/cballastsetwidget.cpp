@@ -5,10 +5,10 @@
 #include "core/cmythread.h"
 #include "core/skin.h"
 #include "lighting/cballastchannelsetwidget.h"
+#include "lighting/lightinglog.h"
 #include "lighting/lightingrules.h"
 #include "widgets/fancymessagebox.h"
 
-#include <QDebug>
 #include <QMovie>
 #include <QPainter>
 #include <QTimer>
@@ -173,7 +173,7 @@ bool CBallastSetWidget::isPolling() const
 
 void CBallastSetWidget::StartBallastStatusThread()
 {
-    qDebug() << "StartBallastStatusThread";
+    qCDebug(lcLighting) << "StartBallastStatusThread";
     QMutexLocker lock(&m_mutex);
     m_stop = false;
     if (m_loopActive)
@@ -194,15 +194,14 @@ void CBallastSetWidget::RequestStopBallastStatusThread()
 
 void CBallastSetWidget::StopBallastStatusThread()
 {
-    qDebug() << "StopBallastStatusThread";
+    qCDebug(lcLighting) << "StopBallastStatusThread";
     RequestStopBallastStatusThread();
     m_thread->wait();
 }
 
 void CBallastSetWidget::updateBallastStatusThread(bool run)
 {
-    qDebug().noquote()
-        << QStringLiteral("%1 %2\n").arg(QStringLiteral("updateBallastStatusThread")).arg(run ? 1 : 0);
+    qCDebug(lcLighting) << "updateBallastStatusThread" << run;
     if (run)
         StartBallastStatusThread();
     else
@@ -313,7 +312,7 @@ void CBallastSetWidget::onDeviceConfigUpdate(long deviceId, int, int configId, c
             emit deviceChange(m_config);
             return;
         }
-        qDebug() << "onDeviceConfigUpdate";
+        qCDebug(lcLighting) << "onDeviceConfigUpdate";
         std::memcpy(m_config, data, sizeof *m_config);
         setOffset(LightingRules::clockOffset(m_config->year, m_config->month, m_config->day, m_config->hour,
                                              m_config->minute, QDateTime::currentDateTime()));
@@ -340,7 +339,8 @@ void CBallastSetWidget::onDeviceConfigUpdate(long deviceId, int, int configId, c
         const QDateTime now = QDateTime::currentDateTime();
         setOffset(LightingRules::clockOffset(m_sensor->year, m_sensor->month, m_sensor->day, m_sensor->hour,
                                              m_sensor->minute, now));
-        qDebug().noquote() << now.addSecs(m_clockOffset).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        qCDebug(lcLighting).noquote()
+            << now.addSecs(m_clockOffset).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         for (CBallastChannelSetWidget *page : m_channels)
             page->updateBallastStatus(m_sensor);
     }

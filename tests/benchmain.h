@@ -1,9 +1,12 @@
 // main() of a benchmark class run by hand, as docs/performance.md gives its command: on
 // the offscreen platform unless QT_QPA_PLATFORM names one, with the benchmark's own folder
 // (the program folder it is built into) unless ZUL_PROGRAM_DIR names one, and the sources
-// it was built from unless ZUL_SOURCE_DIR names them; a case may run 30 minutes.
+// it was built from unless ZUL_SOURCE_DIR names them; a case may run 30 minutes. The
+// program's debug messages stay off unless QT_LOGGING_RULES asks for them, as in zul.
 #ifndef BENCHMAIN_H
 #define BENCHMAIN_H
+
+#include "core/corelog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -31,6 +34,7 @@ inline void setBenchDefaults()
     {                                            \
         setBenchDefaults();                      \
         QApplication app(argc, argv);            \
+        quietDebugByDefault();                   \
         Class bench;                             \
         return QTest::qExec(&bench, argc, argv); \
     }

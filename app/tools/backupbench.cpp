@@ -2,6 +2,7 @@
 // pictures, timed through the Backup page's copy and Quillon's restore procedure.
 //   backupbench [database MB] [pictures]
 #include "core/capppaths.h"
+#include "core/corelog.h"
 #include "restore/crestorejob.h"
 #include "schedule/cbackupwidget.h"
 
@@ -45,6 +46,7 @@ bool makeDatabase(const QString &path, int megabytes)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    quietDebugByDefault();
     const int megabytes = argc > 1 ? std::atoi(argv[1]) : 500;
     const int pictures = argc > 2 ? std::atoi(argv[2]) : 1000;
     QTemporaryDir dir;

@@ -5,6 +5,7 @@
 #include "app/pageregistry.h"
 #include "bridge/cgloballogic.h"
 #include "core/capppaths.h"
+#include "core/corelog.h"
 #include "lighting/cballastconfigwidget.h"
 #include "plate/clprledscreenlabel.h"
 #include "plate/clprledshowconfigwidget.h"
@@ -63,6 +64,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     qputenv("PYXSIM_DATA_DIR", dir.path().toLocal8Bit());
     QApplication app(argc, argv);
+    quietDebugByDefault();
     const int seconds = argc > 1 ? qMax(2, atoi(argv[1])) : 20;
     CAppPaths::setProgramFolder(dir.path());
     FancyMessageBox::Instance();

@@ -7,6 +7,7 @@
 //
 // Usage: bridgebench [events]
 #include "bridge/cgloballogic.h"
+#include "core/corelog.h"
 #include "pyxclient/tools/benchtimes.h"
 
 #include <pyxclient/PYXSim.h>
@@ -44,6 +45,7 @@ double run(CGlobalLogic *bridge, int events, const std::function<void(int)> &pro
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    quietDebugByDefault();
     const int events = argc > 1 ? qMax(1, atoi(argv[1])) : 200000;
 
     QTemporaryDir data;

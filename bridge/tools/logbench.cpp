@@ -10,6 +10,7 @@
 // logbench --queue: the memory of QueueLimit entries waiting while nothing can be
 //   written.
 #include "bridge/csqllogmanager.h"
+#include "core/corelog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -287,6 +288,7 @@ int queueRun()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    quietDebugByDefault();
     if (argc > 2 && qstrcmp(argv[1], "--import") == 0)
         return importRun(qMax(1, atoi(argv[2])));
     if (argc > 1 && qstrcmp(argv[1], "--queue") == 0)

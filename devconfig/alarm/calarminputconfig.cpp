@@ -6,10 +6,10 @@
 #include "devconfig/framework/calarmperiod.h"
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devconfiglog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -55,7 +55,7 @@ PYX_AlarmInEntry *CAlarmInputConfig::ipcEntry() const
 
 void CAlarmInputConfig::afterFill(bool ok)
 {
-    qDebug("update AlarmInputConfig");
+    qCDebug(lcDevConfig, "update AlarmInputConfig");
     const int channel = boundDevice().channel();
     _hasLocalAlarm = false;
     _hasIpcAlarm = false;

@@ -5,10 +5,10 @@
 
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devconfiglog.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDebug>
 #include <QLabel>
 #include <QRadioButton>
 #include <QToolButton>
@@ -61,7 +61,7 @@ int CAlarmOutputConfig::shownOutputs() const
 
 void CAlarmOutputConfig::afterFill(bool ok)
 {
-    qDebug("update AlarmOutputConfig");
+    qCDebug(lcDevConfig, "update AlarmOutputConfig");
     const int shown = shownOutputs();
     const bool all = boundDevice().alarmOutputs() > 1 && shown > 1;
     ui->labelAll->setVisible(all);

@@ -5,11 +5,11 @@
 
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devconfiglog.h"
 #include "widgets/cnumberfield.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -93,7 +93,7 @@ QString CExceptionHandling::channelText(int index, bool linked) const
 
 void CExceptionHandling::afterFill(bool ok)
 {
-    qDebug("Update ExceptionHandling");
+    qCDebug(lcDevConfig, "Update ExceptionHandling");
     ui->checkBoxScreenTip->setVisible(m_record->featureFlags[11] == 0);
     {
         const QSignalBlocker block(ui->comboBoxExceptionHandlingEvent);

@@ -3,13 +3,13 @@
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/cpageregistry.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devconfiglog.h"
 #include "devconfig/media/pageform.h"
 #include "core/clanguage.h"
 
 #include "ui_ccameraparamconfig.h"
 
 #include <QComboBox>
-#include <QDebug>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
@@ -227,7 +227,7 @@ void CCameraParamConfig::onUpdateConfig(int configId, long loginId, int channelN
 {
     if (!isOwnReply(configId, loginId, channelNo))
         return;
-    qDebug() << "Update CameraParam Config";
+    qCDebug(lcDevConfig) << "Update CameraParam Config";
     CConfigPageBase::onUpdateConfig(configId, loginId, channelNo, data, ok);
     if (channel() < 0) {
         // The whole device has no image entries: nothing to show or to send.

@@ -5,6 +5,7 @@
 #include "core/clanguage.h"
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devconfiglog.h"
 #include "devconfig/media/cdiskpartitionwidget.h"
 #include "widgets/captionfit.h"
 #include "widgets/cmessagebox.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDebug>
 #include <QHeaderView>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -163,7 +163,7 @@ void CDiskConfig::onUpdateConfig(int configId, long loginId, int channel, char *
 {
     if (!isOwnReply(configId, loginId, channel))
         return;
-    qDebug() << "Update StorageInfo";
+    qCDebug(lcDevConfig) << "Update StorageInfo";
     CConfigPageBase::onUpdateConfig(configId, loginId, channel, data, ok);
     m_model->removeRows(0, m_model->rowCount());
     QList<QStandardItem *> summary{cell(tr("All")), cell(QStringLiteral("--")), cell(QString())};

@@ -5,6 +5,7 @@
 #include "bridge/cgloballogic.h"
 #include "devconfig/framework/cbounddevice.h"
 #include "devconfig/framework/deviceconfigid.h"
+#include "devconfig/framework/devconfiglog.h"
 #include "devconfig/media/cchannelnameset.h"
 #include "devconfig/media/coverplayosdwidget.h"
 #include "devconfig/framework/cregionalcoveragewidget.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDebug>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -414,7 +414,7 @@ void COutputModeConfig::buildTitleBitmap()
                 m_record->titleBitmap[bit / 8] |= uint8_t(0x80 >> (bit % 8));
             row += ink ? QLatin1Char('#') : QLatin1Char(' ');
         }
-        qDebug().noquote() << row;
+        qCDebug(lcDevConfig).noquote() << row;
     }
     m_record->titleBitmapWidth = w;
     m_record->titleBitmapHeight = h;

@@ -6,6 +6,7 @@
 #include "bridge/itemroles.h"
 #include "core/capppaths.h"
 #include "core/cmainini.h"
+#include "core/corelog.h"
 #include "emap/cemapview.h"
 #include "emap/cemapwidget.h"
 #include "emap/cmapscene.h"
@@ -66,6 +67,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quietDebugByDefault();
     QTemporaryDir dir;
     CAppPaths::setProgramFolder(dir.path());
     QDir(dir.path()).mkpath(QStringLiteral("pyxsim"));

@@ -4,6 +4,7 @@
 // frames painted against the frames made over all panes. Runs on the platform that
 // QT_QPA_PLATFORM names (offscreen when unset; xcb under Xvfb).
 #include "bridge/cgloballogic.h"
+#include "core/corelog.h"
 #include "liveview/cdisplaywidget.h"
 #include "liveview/tools/panebench.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quietDebugByDefault();
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QTemporaryDir temp;
     prepareBench(temp);

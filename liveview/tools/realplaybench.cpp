@@ -6,6 +6,7 @@
 // made. Runs on the platform that QT_QPA_PLATFORM names (offscreen when unset).
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
+#include "core/corelog.h"
 #include "liveview/cdevicetreeview.h"
 #include "liveview/cdisplaywidget.h"
 #include "liveview/crealplaywidget.h"
@@ -51,6 +52,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quietDebugByDefault();
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QTemporaryDir temp;
     prepareBench(temp);

@@ -5,6 +5,7 @@
 #include "bridge/cgloballogic.h"
 #include "core/capppaths.h"
 #include "core/cmainini.h"
+#include "core/corelog.h"
 #include "platform/cdrivelist.h"
 #include "pyxclient/tools/benchtimes.h"
 #include "schedule/ckalendowidget.h"
@@ -35,6 +36,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quietDebugByDefault();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QTemporaryDir temp;
     CAppPaths::setProgramFolder(temp.path());

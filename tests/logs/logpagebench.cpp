@@ -5,6 +5,7 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/csqllogmanager.h"
 #include "core/capppaths.h"
+#include "core/corelog.h"
 #include "logs/cloginfoclient.h"
 
 #include <pyxclient/PYXSim.h>
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quietDebugByDefault();
     const int rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const int pages = argc > 2 ? std::atoi(argv[2]) : 500;
 

@@ -9,12 +9,33 @@
 // side panel follows the pane, recognises a plate, opens the gate, saves the LED show,
 // runs every Plate Config tab and saves a dragged plate area; the lighting page binds
 // Light Controller, sets a preset, switches off, saves the dialog and sees its sensors.
-// Screenshots are saved next to the test program.
+// Screenshots are saved next to the test program. The host prints none of the program's
+// debug lines unless QT_LOGGING_RULES asks for them.
 class TestPlateXvfb : public QObject
 {
     Q_OBJECT
 
     XvfbServer m_xvfb;
+
+    static QString debugMark() { return QStringLiteral("ZUL-DEBUG-LINE"); }
+
+    // The host's environment on the test's server, no logging rules asked, debug lines marked.
+    QProcessEnvironment hostEnvironment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        env.remove(QStringLiteral("QT_LOGGING_CONF"));
+        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
+                   QStringLiteral("%{if-debug}%1 %{endif}%{if-category}%{category}: %{endif}%{message}")
+                       .arg(debugMark()));
+        return env;
+    }
+    static QStringList debugLines(const QString &errors)
+    {
+        return errors.split(QLatin1Char('\n')).filter(debugMark());
+    }
 
 private slots:
     void initTestCase()
@@ -43,17 +64,16 @@ private slots:
     {
         const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/plate_screenshots");
         QDir(folder).removeRecursively();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
         QProcess host;
-        host.setProcessEnvironment(env);
+        host.setProcessEnvironment(hostEnvironment());
         host.setProcessChannelMode(QProcess::SeparateChannels);
         host.start(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/zul_components"),
                    {QStringLiteral("--screenshots"), folder, QStringLiteral("--flows")});
         QVERIFY(host.waitForFinished(240000));
         const QString out = QString::fromUtf8(host.readAllStandardOutput());
         QVERIFY2(host.exitCode() == 0, qPrintable(out));
+        const QStringList debug = debugLines(QString::fromLocal8Bit(host.readAllStandardError()));
+        QVERIFY2(debug.isEmpty(), qPrintable(debug.mid(0, 5).join(QLatin1Char('\n'))));
         for (const char *step : {"panel-follows-pane", "recognition-row", "open-gate", "led-save",
                                  "plate-config-tabs", "plate-area", "lighting-bind", "lighting-preset",
                                  "lighting-off", "lighting-dialog", "lighting-sensors"})
@@ -72,12 +92,8 @@ private slots:
     // prints none of the library's debug lines, and ends with 0 on Ctrl+C as the program does.
     void tabsWindowEndsOnCtrlC()
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), m_xvfb.display());
-        env.remove(QStringLiteral("QT_LOGGING_RULES"));
         QProcess host;
-        host.setProcessEnvironment(env);
+        host.setProcessEnvironment(hostEnvironment());
         host.start(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/zul_components"), {});
         QVERIFY(host.waitForStarted());
         const auto shown = [this](const QString &title) {
@@ -101,7 +117,7 @@ private slots:
         const QString errors = QString::fromLocal8Bit(host.readAllStandardError());
         QCOMPARE(host.exitStatus(), QProcess::NormalExit);
         QCOMPARE(host.exitCode(), 0);
-        QVERIFY2(!errors.contains(QStringLiteral("zul.bridge")), qPrintable(errors));
+        QVERIFY2(debugLines(errors).isEmpty(), qPrintable(errors));
     }
 };
 

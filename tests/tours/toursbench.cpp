@@ -7,6 +7,7 @@
 #include "bridge/cgloballogic.h"
 #include "core/capppaths.h"
 #include "core/cmainini.h"
+#include "core/corelog.h"
 #include "tours/cdeccofingpanel.h"
 #include "tours/ctourconfigwidget.h"
 #include "tours/cxmldecoderpreprogrammanager.h"
@@ -47,6 +48,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quietDebugByDefault();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QTemporaryDir dir;
     const QByteArray file = dir.filePath(QStringLiteral("DecoderXml.xml")).toLocal8Bit();

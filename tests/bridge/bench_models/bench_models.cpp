@@ -11,6 +11,7 @@
 #include "bridge/cmodelmanager.h"
 #include "core/capppaths.h"
 #include "core/cmainini.h"
+#include "core/corelog.h"
 #include "core/skin.h"
 
 #include <pyxclient/PYXSim.h>
@@ -23,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -202,10 +202,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TimedApplication app(argc, argv);
+    quietDebugByDefault();
     const int devices = argc > 1 ? QByteArray(argv[1]).toInt() : 1000;
     const int channels = argc > 2 ? QByteArray(argv[2]).toInt() : 64;
     const bool record = !(argc > 3 && QByteArray(argv[3]) == "norecord");
-    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
 
     QTemporaryDir dir;
     CAppPaths::setProgramFolder(dir.path());

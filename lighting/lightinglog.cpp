@@ -1,0 +1,3 @@
+#include "lightinglog.h"
+
+Q_LOGGING_CATEGORY(lcLighting, "zul.lighting")

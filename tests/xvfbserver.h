@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QString>
 #include <QTest>
 
@@ -173,10 +174,10 @@ private:
 constexpr int kTestProgramSkipped = 200;
 
 // main() of a test program that runs on an X server of its own, started before the
-// application: runs the test object T there. Without Xvfb it fails where CI runs and skips,
-// with the reason, elsewhere.
+// application (with jwm on it when windowManager): runs the test object T there. Without
+// Xvfb it fails where CI runs and skips, with the reason, elsewhere.
 template <typename T>
-int runTestOnXvfb(int argc, char *argv[])
+int runTestOnXvfb(int argc, char *argv[], bool windowManager = false)
 {
     if (!XvfbServer::installed()) {
         const char *name = T::staticMetaObject.className();
@@ -191,6 +192,9 @@ int runTestOnXvfb(int argc, char *argv[])
     // The screen's size: a test may run itself again on a smaller one.
     if (!xvfb.start(qEnvironmentVariable("ZUL_XVFB_SCREEN", QStringLiteral("1366x800x24"))))
         qFatal("Xvfb did not start");
+    QTemporaryDir wmFolder;
+    if (windowManager && !xvfb.startWindowManager(wmFolder.path()))
+        qFatal("jwm did not start");
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", xvfb.display().toLocal8Bit());
     QApplication app(argc, argv);

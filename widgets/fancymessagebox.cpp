@@ -20,12 +20,14 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QPointer>
 #include <QThread>
 #include <QWindow>
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 
 namespace {
 
@@ -38,6 +40,8 @@ constexpr int BasePointSize = 10;
 constexpr int ReferenceCaptionHeight = 22;
 // Rows tried when the middle of a window holds an input.
 constexpr int PlaceStep = 5;
+// Room kept between a toast as wide as its screen and the screen's edges.
+constexpr int ScreenMargin = 10;
 
 constexpr SkinColorRole TextColorRole = 35; // "#FancyMessageBoxTitleTextColor"
 constexpr SkinColorRole BackBeginRole = 36; // "#FancyMessageBoxTitleBackBegin"
@@ -81,6 +85,50 @@ QFont toastFont(int pointSize)
     font.setBold(true);
     font.setPointSize(pointSize);
     return font;
+}
+
+// The lines text shows in font within width: its own lines, each broken between words
+// where it is wider (inside a word where one word is wider, and between the characters of
+// a text written without spaces).
+QStringList wrappedLines(const QString &text, const QFont &font, int width)
+{
+    const QFontMetrics metrics(font);
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        if (metrics.horizontalAdvance(paragraph) <= width) {
+            lines << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// The screen a toast over area goes on: the one holding its middle, else the primary one.
+const QScreen *screenOf(const QRect &area)
+{
+    const QScreen *screen = area.isValid() ? QGuiApplication::screenAt(area.center()) : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+// A toast of size at place moved, where it runs past an edge of the screen, back onto it.
+QPoint onScreen(const QPoint &place, const QSize &size, const QScreen *screen)
+{
+    if (!screen)
+        return place;
+    const QRect free = screen->availableGeometry();
+    const int x = qBound(free.left(), place.x(), qMax(free.left(), free.right() + 1 - size.width()));
+    const int y = qBound(free.top(), place.y(), qMax(free.top(), free.bottom() + 1 - size.height()));
+    return QPoint(x, y);
 }
 
 // A window a toast can concern: a main window or a dialog, not a tool window such as the
@@ -288,29 +336,34 @@ int FancyMessageBox::scaledPointSize()
 void FancyMessageBox::showText(const QString &text, int pointSize)
 {
     setText(text);
-    // A text of several lines (a failed save names each file on a line of its own) shows
-    // every line whole.
-    const QFontMetrics metrics(toastFont(pointSize));
-    const QStringList lines = text.split(QLatin1Char('\n'));
+    QWidget *window = raisingWindow();
+    // Every line whole (a failed save names each file on a line of its own), and a line
+    // wider than the screen the toast shows on broken into lines that fit it.
+    const QFont font = toastFont(pointSize);
+    const QFontMetrics metrics(font);
+    const QScreen *screen = screenOf(window ? window->frameGeometry() : QRect());
+    const int widest = screen ? screen->availableGeometry().width() - 2 * ScreenMargin - TextPadding
+                              : std::numeric_limits<int>::max();
+    m_lines = wrappedLines(text, font, qMax(1, widest));
     int textWidth = 0;
-    for (const QString &line : lines)
+    for (const QString &line : std::as_const(m_lines))
         textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
-    setFixedHeight(qMax(ToastHeight, int(lines.size()) * metrics.lineSpacing() + TextPadding));
+    setFixedHeight(qMax(ToastHeight, int(m_lines.size()) * metrics.lineSpacing() + TextPadding));
     resize(textWidth + TextPadding, height());
-    placeOverActiveWindow();
+    placeOver(window);
     startFade();
 }
 
-void FancyMessageBox::placeOverActiveWindow()
+QWidget *FancyMessageBox::raisingWindow() const
 {
-    // Centred over the window that raised the message; a tool window that has the focus
-    // (none should) concerns no message: then the program's largest window, else the screen.
+    // The window that raised the message; a tool window that has the focus (none should)
+    // concerns no message: then the program's largest window, else none (the screen).
     QWidget *window = QApplication::activeModalWidget();
     if (!isOwnWindow(window))
         window = QApplication::activeWindow();
     if (!isOwnWindow(window))
         window = largestWindow(this);
-    placeOver(window);
+    return window;
 }
 
 void FancyMessageBox::placeOver(QWidget *window)
@@ -333,7 +386,7 @@ void FancyMessageBox::placeOver(QWidget *window)
     if (!area.isValid())
         return;
     const QList<QRect> inputs = window && window != this ? inputRects(window) : QList<QRect>();
-    move(freePlace(area, size(), inputs));
+    move(onScreen(freePlace(area, size(), inputs), size(), screenOf(area)));
 }
 
 void FancyMessageBox::moveClearOf(const QWidget *window)
@@ -352,7 +405,7 @@ void FancyMessageBox::moveClearOf(const QWidget *window)
     if (place.intersects(blocked))
         vanish();
     else
-        move(place.topLeft());
+        move(onScreen(place.topLeft(), size(), screenOf(area)));
 }
 
 void FancyMessageBox::vanish()
@@ -439,5 +492,5 @@ void FancyMessageBox::paintEvent(QPaintEvent *event)
 
     painter.setFont(toastFont(scaledPointSize()));
     painter.setPen(skinColor(TextColorRole));
-    painter.drawText(rect(), Qt::AlignCenter, text());
+    painter.drawText(rect(), Qt::AlignCenter, m_lines.join(QLatin1Char('\n')));
 }

@@ -3,14 +3,16 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QStringList>
 
 class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
 // The program-wide toast: one frameless, always-on-top label window that fades a short
 // text (a line, or a few) in, holds it and fades it out over three seconds, then hides
-// (without a compositing manager it shows opaque for that time, without fading). It
-// lies over the window that raised it, clear of that window's inputs, and takes no click,
+// (without a compositing manager it shows opaque for that time, without fading). A line
+// wider than the screen the toast shows on is broken into lines that fit it, and the toast
+// lies within that screen. It lies over the window that raised it, clear of that window's inputs, and takes no click,
 // key or focus. It ends with the window it lies over; a dialog that closes while its toast
 // shows hands the toast to the window that stays, so a message raised just before the
 // close is seen. A window opened while the toast shows (a dialog over the page that raised
@@ -48,6 +50,9 @@ public:
     static QList<QRect> inputRects(const QWidget *window);
     static bool isInput(const QWidget *widget);
 
+    // The text's lines as the toast draws them.
+    QStringList shownLines() const { return m_lines; }
+
     qreal opacity() const;
     void setOpacity(qreal opacity);
 
@@ -66,7 +71,8 @@ protected:
 private:
     void setupWindow();
     void showText(const QString &text, int pointSize);
-    void placeOverActiveWindow();
+    // The window a message concerns (see showText); null when the program shows none.
+    QWidget *raisingWindow() const;
     void placeOver(QWidget *window);
     // Moves the toast clear of window, newly shown; hides it where no place is clear.
     void moveClearOf(const QWidget *window);
@@ -82,6 +88,8 @@ private:
     QPropertyAnimation *m_fadeAnimation = nullptr;
     // The window the toast lies over.
     QPointer<QWidget> m_owner;
+    // The text as it shows: its lines, broken to fit the screen.
+    QStringList m_lines;
 };
 
 #endif // FANCYMESSAGEBOX_H

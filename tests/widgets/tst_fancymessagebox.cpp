@@ -126,11 +126,25 @@ void TestFancyMessageBox::size()
     QVERIFY(toast);
     QVERIFY(toast->isVisible());
     QCOMPARE(toast->text(), text);
-    QCOMPARE(toast->size(), QSize(expectedWidth(text, 10), 50));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (expectedWidth(text, 10) <= screen.width()) {
+        QCOMPARE(toast->size(), QSize(expectedWidth(text, 10), 50));
+        QCOMPARE(toast->shownLines(), QStringList{text});
+    } else {
+        // Wider than the screen: broken into lines, the toast within the screen.
+        const QStringList lines = toast->shownLines();
+        QVERIFY(lines.size() > 1);
+        QCOMPARE(lines.join(QLatin1Char(' ')), text.trimmed());
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, expectedWidth(line, 10));
+        QCOMPARE(toast->width(), widest);
+        QVERIFY(toast->width() <= screen.width());
+        QVERIFY(screen.contains(toast->frameGeometry()));
+        QCOMPARE(toast->height(), int(lines.size()) * QFontMetrics(measuringFont(10)).lineSpacing() + 20);
+    }
     if (text.isEmpty())
         QCOMPARE(toast->size(), QSize(20, 50));
-    if (text.size() > 1000)
-        QVERIFY(toast->width() > QGuiApplication::primaryScreen()->geometry().width());
     QVERIFY(toast->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 

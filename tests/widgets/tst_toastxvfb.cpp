@@ -1,0 +1,168 @@
+// The toast on a real X server of 1080x720 under a window manager, over a window that fills
+// the screen, in English, German and Chinese: a text wider than the screen - the folder
+// opener's failure as the operator reads it, and a long text of short words - breaks into
+// lines that lie within the screen and show every word. A picture of the screen is saved
+// next to the test as toast_<language>_<text>.png.
+#include "core/skin.h"
+#include "platform/cfolderopener.h"
+#include "tests/scopedlanguage.h"
+#include "tests/skinfiles.h"
+#include "tests/xvfbserver.h"
+#include "widgets/fancymessagebox.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// xdg-open that finds no program to open the folder with (its exit status 4).
+constexpr char kFailingOpener[] = "#!/bin/sh\nexit 4\n";
+
+QString withoutSpaces(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+} // namespace
+
+class TestToastXvfb : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_bin; // the stand-in xdg-open
+    QByteArray m_path;
+
+    // The failure the folder opener tells for folder, in the language installed.
+    QString openerFailure(const QString &folder)
+    {
+        QString told;
+        CFolderOpener::openFolder(folder, [&told](const QString &text) { told = text; });
+        (void)QTest::qWaitFor([&told] { return CFolderOpener::running() == 0 && !told.isEmpty(); },
+                              ZUL_TRY_TIMEOUT);
+        return told;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The program's skin and font: the toast's colours and text as the operator sees them.
+        QVERIFY(copySkinFiles());
+        loadSkin();
+        applySkinStyle(qApp);
+        applyProgramFont();
+        QVERIFY(m_bin.isValid());
+        QFile opener(m_bin.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        QCOMPARE(opener.write(kFailingOpener), qint64(sizeof kFailingOpener - 1));
+        opener.close();
+        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_bin.path()) + ":/usr/bin:/bin");
+        CFolderOpener::setStarter(nullptr);
+    }
+    void cleanupTestCase()
+    {
+        qputenv("PATH", m_path);
+        FancyMessageBox::UnInstance();
+    }
+
+    void wrapsWithinItsScreen_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("opener"); // the opener's failure, else a long text
+        for (const char *language : {"English", "German", "SimpChinese"}) {
+            QTest::addRow("%s opener", language) << QString::fromLatin1(language) << true;
+            QTest::addRow("%s long text", language) << QString::fromLatin1(language) << false;
+        }
+    }
+
+    void wrapsWithinItsScreen()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, opener);
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        QCOMPARE(screen->geometry().size(), QSize(1080, 720));
+
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("ZUL"));
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(new QPushButton(QStringLiteral("Go to File"), &window), 0, Qt::AlignBottom);
+        window.showMaximized();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, ZUL_TRY_TIMEOUT));
+
+        QTemporaryDir records;
+        QVERIFY(records.isValid());
+        const QString folder =
+            records.filePath(QStringLiteral("Aufnahmen vom Dezember/Kanal 01 Lobby Eingang Ost/2026-12-28"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString text = opener
+                                 ? openerFailure(folder)
+                                 : QStringLiteral("Lobby recorder of the second floor, east wing: ")
+                                       + (QCoreApplication::translate("CGlobalLogic", "Connect Server Error!")
+                                          + QLatin1Char(' '))
+                                             .repeated(12)
+                                             .trimmed();
+        QVERIFY(!text.isEmpty());
+        const QFont font = [] {
+            QFont f = QApplication::font();
+            f.setBold(true);
+            f.setPointSize(10);
+            return f;
+        }();
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(text) > screen->geometry().width(), qPrintable(text));
+
+        FancyMessageBox::showMessage(text);
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        QVERIFY(toast);
+        QVERIFY(QTest::qWaitForWindowExposed(toast, ZUL_TRY_TIMEOUT));
+        QCOMPARE(toast->text(), text);
+
+        // Within the screen, on lines of its own that hold the whole text, each drawn whole.
+        const QRect shown = toast->frameGeometry();
+        QVERIFY2(screen->availableGeometry().contains(shown),
+                 qPrintable(QStringLiteral("toast at %1,%2 %3x%4")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())));
+        const QStringList lines = toast->shownLines();
+        QVERIFY2(lines.size() > 1, qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(withoutSpaces(lines.join(QString())), withoutSpaces(text));
+        if (language != QLatin1String("SimpChinese")) {
+            // Broken between words: every word of the text is whole on a line.
+            QStringList words;
+            for (const QString &line : lines)
+                words << line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QCOMPARE(words, text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        }
+        const QFontMetrics metrics(font);
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) <= toast->width(), qPrintable(line));
+        QVERIFY(lines.size() * metrics.lineSpacing() <= toast->height());
+
+        // What the operator sees, the window manager's frame included.
+        QTest::qWait(300);
+        const QString file = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/toast_%1_%2.png")
+                                   .arg(language, opener ? QStringLiteral("opener") : QStringLiteral("long"));
+        QVERIFY(screen->grabWindow(0).save(file));
+        qInfo("screenshot: %s", qPrintable(file));
+        FancyMessageBox::UnInstance();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    qputenv("ZUL_XVFB_SCREEN", "1080x720x24");
+    return runTestOnXvfb<TestToastXvfb>(argc, argv, true);
+}
+
+#include "tst_toastxvfb.moc"

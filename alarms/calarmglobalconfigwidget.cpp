@@ -142,8 +142,9 @@ void CAlarmGlobalConfigWidget::onPlaySound(int row)
 {
     if (row < 0 || row >= RowCount)
         return;
-    if (CAlarmSoundPlayer *player = CGlobalLogic::Instance()->alarmSoundPlayer())
-        player->playFile(findChild<QLineEdit *>(QLatin1String(kRows[row].fileField))->text());
+    CAlarmSoundPlayer *player = CGlobalLogic::Instance()->alarmSoundPlayer();
+    if (player && !player->playFile(findChild<QLineEdit *>(QLatin1String(kRows[row].fileField))->text()))
+        FancyMessageBox::showMessage(CAlarmSoundPlayer::noDeviceText());
 }
 
 void CAlarmGlobalConfigWidget::onBrowseSound(int row)

@@ -2,6 +2,8 @@
 
 #include "platform/cregularfile.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -54,9 +56,23 @@ void CAlarmSoundPlayer::startSound(int slot)
         m_sounds[slot]->play();
 }
 
-void CAlarmSoundPlayer::playFile(const QString &file)
+bool CAlarmSoundPlayer::playFile(const QString &file)
 {
+    // Without a device a sound effect takes the play and stays silent.
+    if (!hasOutputDevice())
+        return false;
     startFile(file);
+    return true;
+}
+
+QString CAlarmSoundPlayer::noDeviceText()
+{
+    return tr("No audio device was found: the sound cannot be played.");
+}
+
+bool CAlarmSoundPlayer::hasOutputDevice() const
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
 void CAlarmSoundPlayer::startFile(const QString &file)

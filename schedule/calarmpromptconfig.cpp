@@ -1,7 +1,7 @@
 #include "calarmpromptconfig.h"
 
+#include "bridge/calarmsoundplayer.h"
 #include "bridge/cgloballogic.h"
-#include "platform/cregularfile.h"
 #include "core/chooserfolder.h"
 #include "core/cinifile.h"
 #include "core/cmainini.h"
@@ -18,10 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QSpacerItem>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -164,12 +162,11 @@ void CAlarmPromptConfig::chooseFile(int row)
 void CAlarmPromptConfig::listen(int row)
 {
     const QString file = m_paths[std::size_t(row)]->text();
-    if (file.isEmpty() || !CRegularFile::absentOrRegular(file))
+    if (file.isEmpty())
         return;
-    delete m_sound;
-    m_sound = new QSoundEffect(this);
-    m_sound->setSource(QUrl::fromLocalFile(file));
-    m_sound->play();
+    CAlarmSoundPlayer *player = CGlobalLogic::Instance()->alarmSoundPlayer();
+    if (player && !player->playFile(file))
+        FancyMessageBox::showMessage(CAlarmSoundPlayer::noDeviceText());
 }
 
 void CAlarmPromptConfig::onApply()

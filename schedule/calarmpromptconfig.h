@@ -8,7 +8,6 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QSoundEffect;
 
 // Alarm sound settings: a WAV file for each of six alarm kinds (each can be listened
 // to), the loop flag and the stream of linked video, kept in the group AlarmSoundPath
@@ -48,7 +47,6 @@ private:
     QCheckBox *m_openVideo = nullptr;
     QCheckBox *m_loopPlay = nullptr;
     std::array<QLineEdit *, SoundCount> m_paths{};
-    QSoundEffect *m_sound = nullptr;
 };
 
 #endif // CALARMPROMPTCONFIG_H

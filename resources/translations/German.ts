@@ -879,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>CAlarmSoundPlayer</name>
+    <message>
+        <source>No audio device was found: the sound cannot be played.</source>
+        <translation>Es wurde kein Audiogerät gefunden: Der Ton kann nicht abgespielt werden.</translation>
+    </message>
+</context>
+<context>
     <name>CAreaSelect</name>
     <message>
         <source>Area Selection Setting</source>

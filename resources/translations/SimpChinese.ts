@@ -879,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>CAlarmSoundPlayer</name>
+    <message>
+        <source>No audio device was found: the sound cannot be played.</source>
+        <translation>未找到音频设备，无法播放声音。</translation>
+    </message>
+</context>
+<context>
     <name>CAreaSelect</name>
     <message>
         <source>Area Selection Setting</source>

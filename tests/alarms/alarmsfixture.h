@@ -11,7 +11,8 @@
 
 #include <QSignalSpy>
 
-// Sound backend that plays nothing and records what it was asked to play.
+// Sound backend with an audio device that plays nothing and records what it was asked to
+// play.
 class RecordingSoundPlayer : public CAlarmSoundPlayer
 {
 public:
@@ -25,6 +26,7 @@ protected:
         played << QStringLiteral("slot %1 %2").arg(slot).arg(slotFile(slot));
     }
     void startFile(const QString &file) override { played << QStringLiteral("file ") + file; }
+    bool hasOutputDevice() const override { return true; }
 };
 
 class AlarmsFixture : public MainWindowFixture

@@ -475,16 +475,24 @@ constexpr int kRestorePollMs = 200;
 constexpr qint64 kLongestWaitSeconds = 99999;
 
 // The box's text while a restore runs: who restores what, and how long ZUL has waited;
-// when no Quillon of the program folder runs, that another program holds the lock.
+// when the lock's holder is no Quillon of the program folder, that another program holds
+// it, and when this account cannot tell, that the holder is unknown.
 QString restoreRunningText(const QString &applicationName, const QString &programFolder, qint64 seconds,
-                           bool quillonRuns)
+                           CRestoreLock::Holder holder)
 {
     const int waited = countForText(seconds);
-    if (!quillonRuns)
+    const QString lockFile = QDir::toNativeSeparators(CRestoreLock(programFolder).file());
+    if (holder == CRestoreLock::Holder::Other)
         return QObject::tr("No Quillon of this program folder is running, but another program holds the "
                            "restore lock %1. %2 starts once it is released (waiting for %n s).",
                            nullptr, waited)
-            .arg(QDir::toNativeSeparators(CRestoreLock(programFolder).file()), applicationName);
+            .arg(lockFile, applicationName);
+    if (holder == CRestoreLock::Holder::Unknown)
+        return QObject::tr("The restore lock %1 is held by a program this account cannot identify (a Quillon "
+                           "of another account, or another program). %2 starts once it is released "
+                           "(waiting for %n s).",
+                           nullptr, waited)
+            .arg(lockFile, applicationName);
     // The users whose data is replaced, as far as this account may see the work folders.
     const QStringList users = QDir(CRestoreJob::restoreRoot(programFolder))
                                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
@@ -513,18 +521,23 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     hooks.log(QStringLiteral("restore running"));
     QElapsedTimer waited;
     waited.start();
-    bool quillon = CRestoreLock::quillonRuns(programFolder);
+    CRestoreLock::Holder holder = CRestoreLock::holder(programFolder);
     // The box takes its size when shown: made for the longest count of seconds and the
-    // longer text (Quillon may end while another holds the lock), the text wrapped, it
-    // keeps the whole text as the count grows.
-    const QString restoring = restoreRunningText(applicationName, programFolder, kLongestWaitSeconds, true);
-    const QString held = restoreRunningText(applicationName, programFolder, kLongestWaitSeconds, false);
-    CMessageBox box(QMessageBox::Information, QString(), restoring.size() > held.size() ? restoring : held);
+    // longest text (the holder may change while it waits), the text wrapped, it keeps the
+    // whole text as the count grows.
+    QString longest;
+    for (const CRestoreLock::Holder each :
+         {CRestoreLock::Holder::Quillon, CRestoreLock::Holder::Other, CRestoreLock::Holder::Unknown}) {
+        const QString text = restoreRunningText(applicationName, programFolder, kLongestWaitSeconds, each);
+        if (text.size() > longest.size())
+            longest = text;
+    }
+    CMessageBox box(QMessageBox::Information, QString(), longest);
     box.addButton(QObject::tr("Quit"), QDialogButtonBox::RejectRole);
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     const auto tell = [&] {
         const QString text =
-            restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000, quillon);
+            restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000, holder);
         label ? label->setText(text) : box.setText(text);
     };
     if (label)
@@ -535,7 +548,7 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     QObject::connect(&poll, &QTimer::timeout, &box, [&] {
         state = lock.take();
         ended = !running();
-        quillon = CRestoreLock::quillonRuns(programFolder);
+        holder = CRestoreLock::holder(programFolder);
         if (ended)
             box.done(QDialog::Accepted);
         else
@@ -588,10 +601,15 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
 {
     CRestoreLock lock(programFolder);
     CRestoreLock::State state = lock.take();
-    if (lock.madePrivate()) {
-        const QString text = QObject::tr("The data folder %1 was open to other accounts; only its owner may "
-                                         "use it now.")
-                                 .arg(QDir::toNativeSeparators(programFolder + QStringLiteral("/data")));
+    const QString dataFolder = QDir::toNativeSeparators(programFolder + QStringLiteral("/data"));
+    if (lock.madePrivate() || !lock.notPrivate().isEmpty()) {
+        const QString text =
+            lock.madePrivate()
+                ? QObject::tr("The data folder %1 was open to other accounts; only its owner may use it now.")
+                      .arg(dataFolder)
+                : QObject::tr("The data folder %1 is open to other accounts and could not be made owner-only "
+                              "(%2).")
+                      .arg(dataFolder, lock.notPrivate());
         qCWarning(lcApp).noquote() << text;
         FancyMessageBox::showMessage(text);
     }
@@ -615,6 +633,15 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
                            "lock %2 cannot be used (%3). %4 does not start on the half-restored data. "
                            "Remove %2 and start again.")
                    .arg(users, lockFile, lock.fault(), applicationName);
+    else if (const QStringList copies = CRestoreJob::journalCopies(programFolder); !copies.isEmpty())
+        text =
+            QObject::tr("The restore folder %1 holds a copy of the work folder of a restore of the data of "
+                        "%2 (its journal was written for other folders), so it is not rolled back. The "
+                        "data of %2 may be the restored data, the old data or a mix; %3 does not start on "
+                        "it. Look at the data and the files kept there, then remove the copy and start "
+                        "again.")
+                .arg(QDir::toNativeSeparators(CRestoreJob::restoreRoot(programFolder)),
+                     copies.join(QStringLiteral(", ")), applicationName);
     else
         text = QObject::tr("A restore of the data of %1 was cut off and could not be rolled back; the old "
                            "files are kept in %2. %3 does not start on the half-restored data.")

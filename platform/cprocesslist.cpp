@@ -23,6 +23,20 @@ bool isZombie(qint64 pid)
     return state == 'Z' || state == 'X';
 }
 
+// "pid (comm) S ...": the fields after the last ')', from the state on.
+QList<QByteArray> statFields(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close < 0 ? QList<QByteArray>() : text.mid(close + 1).simplified().split(' ');
+}
+
+// The start time's place among the fields from the state on (field 22 of the line).
+constexpr int kStartTimeField = 19;
+
 bool ownedByMe(qint64 pid)
 {
     struct stat info;
@@ -42,6 +56,25 @@ QString CProcessList::executableName(qint64 pid)
     if (target.endsWith(deleted))
         target.chop(deleted.size());
     return QFileInfo(target).fileName();
+}
+
+QString CProcessList::identity(qint64 pid)
+{
+    QFile boot(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    const QByteArray bootId = boot.open(QIODevice::ReadOnly) ? boot.readAll().trimmed() : QByteArray();
+    const QList<QByteArray> fields = pid > 0 ? statFields(pid) : QList<QByteArray>();
+    if (bootId.isEmpty() || fields.size() <= kStartTimeField)
+        return QString();
+    return QStringLiteral("%1:%2:%3")
+        .arg(QString::fromLatin1(bootId))
+        .arg(pid)
+        .arg(QString::fromLatin1(fields.at(kStartTimeField)));
+}
+
+bool CProcessList::runs(const QString &identity)
+{
+    const qint64 pid = identity.section(QLatin1Char(':'), 1, 1).toLongLong();
+    return !identity.isEmpty() && pid > 0 && CProcessList::identity(pid) == identity && !isZombie(pid);
 }
 
 bool CProcessList::isRunning(qint64 pid, const QString &name)

@@ -17,6 +17,11 @@ public:
     static bool isRunning(qint64 pid, const QString &name = QString());
     // Executable file name of a process, or empty when it cannot be read.
     static QString executableName(qint64 pid);
+    // A mark that names one process as long as the machine runs, whatever becomes of its
+    // id later: "<boot id>:<pid>:<start time>"; empty when it cannot be read.
+    static QString identity(qint64 pid);
+    // Whether the process a mark of identity() names still runs (is not a zombie).
+    static bool runs(const QString &identity);
 
 private:
     CProcessList() = delete;

@@ -2,6 +2,7 @@
 #include "cworkfolder.h"
 #include "crestorelock.h"
 
+#include "platform/cprocesslist.h"
 #include "platform/cregularfile.h"
 #include "core/capppaths.h"
 #include "core/cappversioninfo.h"
@@ -314,6 +315,18 @@ bool isLink(const QString &path)
            && (S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && st.st_nlink > 1));
 }
 
+// A folder's identity as the journal keeps it, "<device>:<inode>" (a path through a
+// descriptor reaches what was opened); empty when it cannot be looked at.
+QByteArray folderId(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QByteArray();
+    return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+}
+
 // A path the journal may name: a name, or one in maps; never a way out of the folders.
 bool isOwnPath(const QString &path)
 {
@@ -388,21 +401,28 @@ bool CRestoreJob::run(QString *error)
     }
     // The restore's own lock, on the work folder it holds open: a restore of this user
     // that runs holds it, whatever became of the restore lock's name.
-    m_running = !folder.lock();
+    m_at = folder.path();
+    // A copy of the folder (data/ copied while it ran) names its writer in its journal.
+    const bool journal = occupied(m_at + QLatin1Char('/') + kJournal);
+    m_running = !folder.lock() || (journal && writerRuns(m_at));
     if (m_running) {
         *error = QStringLiteral("%1: another restore of this user is running").arg(m_work);
         return false;
     }
-    m_at = folder.path();
     // Messages name the work folder, not the descriptor it is reached through.
     const auto named = [&] {
         error->replace(m_at + QLatin1Char('/'), m_work + QLatin1Char('/'));
         return false;
     };
     // A journal left behind holds the old files of a restore that could not be rolled back.
-    if (occupied(m_at + QLatin1Char('/') + kJournal)) {
-        *error = QStringLiteral("%1: an earlier restore could not be rolled back; its files are kept there")
-                     .arg(m_work);
+    if (journal) {
+        *error = isCopy(m_at, m_user)
+                     ? QStringLiteral("%1: a copy of a restore's work folder (its journal was written for "
+                                      "other folders); it is not rolled back and its files are kept there")
+                           .arg(m_work)
+                     : QStringLiteral("%1: an earlier restore could not be rolled back; its files are kept "
+                                      "there")
+                           .arg(m_work);
         return false;
     }
     // What an earlier run left is of no use.
@@ -413,11 +433,19 @@ bool CRestoreJob::run(QString *error)
         return named();
     }
     killPoint(QStringLiteral("staged"));
+    m_journaled = false;
+    m_lost.clear();
     if (!swap(folder, error)) {
+        // This run knows what it moved: rolled back by that, whatever became of the journal.
         // Files moved aside stay in the work folder until they are back.
-        if (!occupied(m_at + QLatin1Char('/') + kJournal) || rollBack(m_at, m_work, m_user))
+        if (!m_journaled || rollBack(m_at, m_work, m_user, &m_entries, &m_lost)) {
             folder.remove();
-        else
+            return named();
+        }
+        const bool kept = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
+            return e.aside && occupied(m_at + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path);
+        });
+        if (kept)
             *error += QStringLiteral("; not every file is back yet: the rest is kept in %1").arg(m_work);
         return named();
     }
@@ -576,7 +604,14 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
         *error = journal.errorString();
         return false;
     }
-    QByteArray text = kJournalHeader + '\n' + journalName(m_user) + '\n';
+    // The second line, which earlier versions pass over: the user folder, then who writes
+    // the journal and for which folders, so that neither a restore that runs nor a copy of
+    // its folder is rolled back.
+    QByteArray text = kJournalHeader + '\n' + journalName(m_user);
+    const QString writer = CProcessList::identity(QCoreApplication::applicationPid());
+    if (!writer.isEmpty())
+        text += " writer=" + writer.toLatin1();
+    text += " work=" + folderId(m_at) + " user=" + folderId(user.user.path()) + '\n';
     for (const Entry &e : std::as_const(m_entries))
         text += QByteArray(e.hadOld ? "1 " : "0 ") + journalName(e.path) + '\n';
     journal.write(text);
@@ -584,13 +619,15 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
         *error = journal.errorString();
         return false;
     }
+    m_journaled = true;
 
     const QString part = m_at + QLatin1Char('/') + kPart;
-    for (const Entry &e : std::as_const(m_entries)) {
+    for (Entry &e : m_entries) {
         if (e.hadOld && !move(user.at(e.path), old + QLatin1Char('/') + e.path, part)) {
             *error = QStringLiteral("%1: cannot be moved aside").arg(userPath(m_user, e.path));
             return false;
         }
+        e.aside = e.hadOld;
     }
     bool first = true;
     for (const Entry &e : std::as_const(m_entries)) {
@@ -608,7 +645,7 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
     return true;
 }
 
-bool CRestoreJob::readJournal(const QString &work, QList<Entry> *entries)
+bool CRestoreJob::readJournal(const QString &work, QList<Entry> *entries, JournalOwner *owner)
 {
     QFile file;
     if (CRegularFile::open(file, work + QLatin1Char('/') + kJournal) != CRegularFile::Result::Ok)
@@ -620,7 +657,21 @@ bool CRestoreJob::readJournal(const QString &work, QList<Entry> *entries)
     const bool plain = header == kPlainJournalHeader;
     if (!plain && header != kJournalHeader)
         return false;
-    file.readLine(); // the user folder, for people reading the file
+    // The user folder, for people reading the file; then, of this version, its owner.
+    const QList<QByteArray> second = file.readLine().trimmed().split(' ');
+    for (const QByteArray &field : second.mid(1)) {
+        if (!owner)
+            break;
+        const qsizetype is = field.indexOf('=');
+        const QByteArray key = field.left(is);
+        const QByteArray value = is < 0 ? QByteArray() : field.mid(is + 1);
+        if (key == "writer")
+            owner->writer = QString::fromLatin1(value);
+        else if (key == "work")
+            owner->work = value;
+        else if (key == "user")
+            owner->user = value;
+    }
     while (!file.atEnd()) {
         QByteArray line = file.readLine();
         if (line.endsWith('\n'))
@@ -646,7 +697,8 @@ bool CRestoreJob::readJournal(const QString &work, QList<Entry> *entries)
     return true;
 }
 
-bool CRestoreJob::rollBack(const QString &work, const QString &named, const QString &userFolder)
+bool CRestoreJob::rollBack(const QString &work, const QString &named, const QString &userFolder,
+                           const QList<Entry> *tracked, QStringList *lost)
 {
     // Every entry of the work folder is the restore's own: a link, a hard link or anything
     // else in the place of one is named and nothing is moved; the journal stays.
@@ -666,8 +718,12 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
     if (held.fd < 0 || !found.refused.isEmpty())
         return false;
     QList<Entry> entries;
-    if (!readJournal(held.path(), &entries))
+    JournalOwner owner;
+    if (tracked)
+        entries = *tracked;
+    else if (!readJournal(held.path(), &entries, &owner))
         return false;
+
     // The user's folders are reached through descriptors opened without following a link:
     // a link put in the place of the user folder or of its maps is refused before anything
     // is touched, and the files moved aside stay for a later start.
@@ -678,6 +734,17 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
         qCWarning(lcRestore).noquote()
             << (user.user.fd < 0 ? userFolder : userPath(userFolder, CUserDataSet::MapsFolder))
             << "is a link or cannot be opened; the restore is not rolled back";
+        return false;
+    }
+    // The journal belongs to the work folder and the user folder it was written for, or to
+    // copies of both (a program folder copied whole): a copy of the one beside the other
+    // (the work folder copied while its restore ran on) is not rolled back.
+    if (!owner.work.isEmpty()
+        && (folderId(held.path()) == owner.work) != (folderId(user.user.path()) == owner.user)) {
+        qCWarning(lcRestore).noquote()
+            << named
+                   + QStringLiteral(": a copy of a restore's work folder (its journal was written for other "
+                                    "folders); it is not rolled back and nothing is moved");
         return false;
     }
     // Nothing came in where the maps folder is missing, and nothing can go back there.
@@ -703,17 +770,24 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
     // Room first: every file that came in with the restore goes before the old files come
     // back, so a full file system takes them back (a copy across file systems needs the room).
     for (const Entry &e : std::as_const(entries)) {
-        // Not moved aside yet: the old file is still in place.
-        if (e.hadOld && !occupied(aside(e)))
+        // Not moved aside yet: the old file is still in place (a run knows it moved it).
+        if (e.hadOld && !(tracked ? e.aside : occupied(aside(e))))
             continue;
         if (unreachable(e))
             continue;
         if (occupied(current(e)) && !QFile::remove(current(e)))
             complete = false;
     }
-    for (const Entry &e : std::as_const(entries))
-        if (e.hadOld && occupied(aside(e)))
+    for (const Entry &e : std::as_const(entries)) {
+        if (e.hadOld && occupied(aside(e))) {
             complete = !unreachable(e) && transfer(aside(e), current(e), QString()) && complete;
+        } else if (tracked && e.aside) {
+            // Moved aside, and gone from there.
+            complete = false;
+            if (lost && !occupied(current(e)))
+                *lost << e.path;
+        }
+    }
     if (complete)
         ::unlinkat(held.fd, QFile::encodeName(kJournal).constData(), 0);
     return complete;
@@ -735,6 +809,14 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
         if (!work.open(root + QLatin1Char('/') + name, false) || !work.lock())
             continue;
         if (occupied(work.path() + QLatin1Char('/') + kJournal)) {
+            // A copy of a running restore's folder (data/ copied meanwhile): its owner's.
+            if (writerRuns(work.path())) {
+                qCWarning(lcRestore).noquote()
+                    << root + QLatin1Char('/') + name
+                           + QStringLiteral(": the restore that wrote its journal still runs; it is not "
+                                            "rolled back");
+                continue;
+            }
             if (!rollBack(work.path(), root + QLatin1Char('/') + name, users + name))
                 continue; // kept for the next start
             rolledBack << name;
@@ -758,10 +840,40 @@ QStringList CRestoreJob::restoresRunning(const QString &programFolder)
     QStringList running;
     for (const QString &name : workFolders(programFolder)) {
         CWorkFolder work;
-        if (work.open(restoreRoot(programFolder) + QLatin1Char('/') + name, false) && !work.lock())
+        if (work.open(restoreRoot(programFolder) + QLatin1Char('/') + name, false)
+            && (!work.lock()
+                || (occupied(work.path() + QLatin1Char('/') + kJournal) && writerRuns(work.path()))))
             running << name;
     }
     return running;
+}
+
+bool CRestoreJob::writerRuns(const QString &work)
+{
+    QList<Entry> entries;
+    JournalOwner owner;
+    readJournal(work, &entries, &owner);
+    return !owner.writer.isEmpty() && CProcessList::runs(owner.writer);
+}
+
+bool CRestoreJob::isCopy(const QString &work, const QString &userFolder)
+{
+    QList<Entry> entries;
+    JournalOwner owner;
+    readJournal(work, &entries, &owner);
+    const UserFolders user(userFolder, false);
+    return !owner.work.isEmpty() && user.user.fd >= 0
+           && (folderId(work) == owner.work) != (folderId(user.user.path()) == owner.user);
+}
+
+QStringList CRestoreJob::journalCopies(const QString &programFolder)
+{
+    QStringList copies;
+    const QString users = programFolder + QStringLiteral("/data/users/");
+    for (const QString &name : journalsLeft(programFolder))
+        if (isCopy(restoreRoot(programFolder) + QLatin1Char('/') + name, users + name))
+            copies << name;
+    return copies;
 }
 
 QStringList CRestoreJob::journalsLeft(const QString &programFolder)
@@ -775,10 +887,10 @@ QStringList CRestoreJob::journalsLeft(const QString &programFolder)
 
 QString CRestoreJob::checkArguments(const QStringList &arguments, const QString &programFolder)
 {
-    if (arguments.size() < 3)
-        return QStringLiteral("too few arguments");
     if (const QString linked = CAppPaths::linkedDataFolder(programFolder); !linked.isEmpty())
         return QStringLiteral("%1 is a symbolic link; nothing is written through it").arg(linked);
+    if (arguments.size() < 3)
+        return QStringLiteral("too few arguments");
     const QString source = canonical(arguments.at(0));
     const QString user = canonical(arguments.at(1));
     const QString users = canonical(programFolder + QStringLiteral("/data/users"));

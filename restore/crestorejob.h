@@ -71,8 +71,14 @@ public:
     // The users whose work folder holds a journal: a restore cut off and not rolled back
     // yet (or one that runs).
     static QStringList journalsLeft(const QString &programFolder);
+    // The users whose work folder holds a journal written for other folders (a copy of a
+    // work folder put beside the user's data): never rolled back.
+    static QStringList journalCopies(const QString &programFolder);
     // Whether the last run found another restore of the user running.
     bool anotherRunning() const { return m_running; }
+    // The user's old files (relative paths) the last run moved aside and could bring back
+    // from nowhere (its work folder emptied meanwhile): neither in place nor kept.
+    QStringList lostOld() const { return m_lost; }
 
     // Checks Quillon's command line (source, user folder, program name[, process id]):
     // empty when it may be acted on, else the reason. The user folder must be a direct
@@ -89,9 +95,18 @@ public:
 private:
     struct Entry
     {
-        QString path; // relative to the user folder ("maps/<name>" for pictures)
-        bool hadOld;  // the user folder held a file (or a link) of this name
-        bool staged;  // a new file comes in
+        QString path;       // relative to the user folder ("maps/<name>" for pictures)
+        bool hadOld;        // the user folder held a file (or a link) of this name
+        bool staged;        // a new file comes in
+        bool aside = false; // this run moved the old file aside
+    };
+    // Who wrote a journal and for which folders ("<device>:<inode>"); empty in a journal of
+    // an earlier version.
+    struct JournalOwner
+    {
+        QString writer; // CProcessList::identity of the restoring process
+        QByteArray work;
+        QByteArray user;
     };
 
     bool stage(const CWorkFolder &folder, QString *error);
@@ -99,9 +114,17 @@ private:
     // Makes folders inside the work folder; error names the first that cannot be made.
     bool makeWorkFolders(const CWorkFolder &folder, const QStringList &relative, QString *error) const;
     bool move(const QString &from, const QString &to, const QString &part);
-    // work is the folder as reached, named as it is shown in messages.
-    static bool rollBack(const QString &work, const QString &named, const QString &userFolder);
-    static bool readJournal(const QString &work, QList<Entry> *entries);
+    // work is the folder as reached, named as it is shown in messages. A run rolling back
+    // its own swap gives its entries (tracked), as far as it moved them, in place of the
+    // journal's, and learns which old files are lost.
+    static bool rollBack(const QString &work, const QString &named, const QString &userFolder,
+                         const QList<Entry> *tracked = nullptr, QStringList *lost = nullptr);
+    static bool readJournal(const QString &work, QList<Entry> *entries, JournalOwner *owner = nullptr);
+    // Whether the process that wrote the journal in work still runs.
+    static bool writerRuns(const QString &work);
+    // Whether the journal in work was written for other folders than work and the user
+    // folder (one of them copied, the other not).
+    static bool isCopy(const QString &work, const QString &userFolder);
     // The work folders in <program folder>/data/restore (links left out).
     static QStringList workFolders(const QString &programFolder);
     // "<folder> holds no backup", translated.
@@ -116,10 +139,12 @@ private:
     QString m_work;
     QString m_at; // the work folder as it is reached while a run holds it open
     QList<Entry> m_entries;
+    QStringList m_lost;
     int m_moves = 0;
     bool m_damaged = false;
-    bool m_running = false; // another restore of the user holds the work folder
-    bool m_maps = false;    // the backup replaces the maps
+    bool m_running = false;   // another restore of the user holds the work folder
+    bool m_maps = false;      // the backup replaces the maps
+    bool m_journaled = false; // the swap wrote its journal
 };
 
 #endif // CRESTOREJOB_H

@@ -64,13 +64,19 @@ void Quillon::startRestore()
     // One restore at a time, and never a rollback under a restore that runs. Without a
     // data folder no restore can run, and the arguments are refused below.
     const CRestoreLock::State state = m_lock.take();
+    const QString data = QFileInfo(m_lock.file()).path();
     if (m_lock.madePrivate())
-        qCWarning(lcRestore).noquote() << "the data folder" << QFileInfo(m_lock.file()).path()
-                                       << "was open to other accounts; only its owner may use it now";
+        qCWarning(lcRestore).noquote()
+            << "the data folder" << data << "was open to other accounts; only its owner may use it now";
+    if (!m_lock.notPrivate().isEmpty())
+        qCWarning(lcRestore).noquote() << "the data folder" << data
+                                       << "is open to other accounts and could not be made owner-only ("
+                                              + m_lock.notPrivate() + QLatin1Char(')');
     if (state == CRestoreLock::State::Taken) {
         // A restore cut off earlier is undone before anything else.
         CRestoreJob::rollBackInterrupted(m_lock);
-    } else if (QFileInfo::exists(QFileInfo(m_lock.file()).path())) {
+    } else if (QFileInfo::exists(data) && !QFileInfo(data).isSymLink()) {
+        // A data folder that is a link is refused with the arguments below, naming it.
         refuseLocked();
         return;
     }
@@ -145,6 +151,17 @@ void Quillon::copyBackFiles()
         return;
     }
     qCWarning(lcRestore) << "restore failed:" << error;
+    // What is true of the old data: back, or which of it is lost (its work folder emptied
+    // by another meanwhile).
+    const QStringList lost = job.lostOld();
+    if (!lost.isEmpty()) {
+        qCWarning(lcRestore).noquote() << "old files lost:" << lost.join(QStringLiteral(", "));
+        finish(OldDataLost, tr("The data could not be restored, and these old files are lost (they were "
+                               "removed from the restore's work folder meanwhile): %1. The rest of the old "
+                               "data is kept: %2")
+                                .arg(lost.join(QStringLiteral(", ")), error));
+        return;
+    }
     finish(RestoreFailed,
            job.backupDamaged()
                ? tr("The backup is damaged and was refused; the old data is kept: %1").arg(error)

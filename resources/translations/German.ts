@@ -13238,6 +13238,21 @@ QSlider::handle:vertical
         <source>A restore of the data of %1 was cut off and could not be rolled back; the old files are kept in %2. %3 does not start on the half-restored data.</source>
         <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen und konnte nicht zurückgesetzt werden; die alten Dateien bleiben in %2. %3 startet nicht mit den halb wiederhergestellten Daten.</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore lock %1 is held by a program this account cannot identify (a Quillon of another account, or another program). %2 starts once it is released (waiting for %n s).</source>
+        <translation>
+            <numerusform>Die Wiederherstellungssperre %1 hält ein Programm, das dieses Konto nicht erkennen kann (ein Quillon eines anderen Kontos oder ein anderes Programm). %2 startet, sobald sie freigegeben ist (wartet seit %n s).</numerusform>
+            <numerusform>Die Wiederherstellungssperre %1 hält ein Programm, das dieses Konto nicht erkennen kann (ein Quillon eines anderen Kontos oder ein anderes Programm). %2 startet, sobald sie freigegeben ist (wartet seit %n s).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The data folder %1 is open to other accounts and could not be made owner-only (%2).</source>
+        <translation>Der Datenordner %1 ist für andere Konten offen und konnte nicht auf den Eigentümer beschränkt werden (%2).</translation>
+    </message>
+    <message>
+        <source>The restore folder %1 holds a copy of the work folder of a restore of the data of %2 (its journal was written for other folders), so it is not rolled back. The data of %2 may be the restored data, the old data or a mix; %3 does not start on it. Look at the data and the files kept there, then remove the copy and start again.</source>
+        <translation>Der Wiederherstellungsordner %1 enthält eine Kopie des Arbeitsordners einer Wiederherstellung der Daten von %2 (sein Journal wurde für andere Ordner geschrieben) und wird daher nicht zurückgesetzt. Die Daten von %2 können die wiederhergestellten Daten, die alten Daten oder eine Mischung sein; %3 startet nicht damit. Prüfen Sie die Daten und die dort aufbewahrten Dateien, entfernen Sie dann die Kopie und starten Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

@@ -13227,6 +13227,20 @@ QSlider::handle:vertical
         <source>A restore of the data of %1 was cut off and could not be rolled back; the old files are kept in %2. %3 does not start on the half-restored data.</source>
         <translation>%1 的数据恢复被中断且无法回滚；旧文件保存在 %2 中。%3 不会在恢复了一半的数据上启动。</translation>
     </message>
+    <message numerus="yes">
+        <source>The restore lock %1 is held by a program this account cannot identify (a Quillon of another account, or another program). %2 starts once it is released (waiting for %n s).</source>
+        <translation>
+            <numerusform>恢复锁 %1 被一个本账户无法识别的程序占用（另一个账户的 Quillon，或其他程序）。锁释放后 %2 才会启动（已等待 %n 秒）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The data folder %1 is open to other accounts and could not be made owner-only (%2).</source>
+        <translation>数据文件夹 %1 对其他账户开放，且无法改为仅所有者可用（%2）。</translation>
+    </message>
+    <message>
+        <source>The restore folder %1 holds a copy of the work folder of a restore of the data of %2 (its journal was written for other folders), so it is not rolled back. The data of %2 may be the restored data, the old data or a mix; %3 does not start on it. Look at the data and the files kept there, then remove the copy and start again.</source>
+        <translation>恢复文件夹 %1 中有一份 %2 数据恢复工作文件夹的副本（其日志是为其他文件夹写的），因此不会回滚。%2 的数据可能是恢复后的数据、旧数据或两者混合；%3 不会在其上启动。请检查这些数据和其中保存的文件，然后删除该副本并重新启动。</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

@@ -82,6 +82,13 @@ inline QStringList databaseRows(const QString &path)
     return out;
 }
 
+// Copies a file or folder tree as it is (modes, owners and links kept), as a sync tool
+// or a snapshot would.
+inline bool copyAsIs(const QString &from, const QString &to)
+{
+    return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), from, to}) == 0;
+}
+
 // Whether the process has stopped (its state in /proc is "T"), as Quillon stops itself at
 // QUILLON_TEST_STOP_AT.
 inline bool hasStopped(qint64 pid)

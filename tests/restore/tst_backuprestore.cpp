@@ -1,15 +1,19 @@
 #include "restorefixture.h"
 
 #include "tests/mainwindow/zulprogram.h"
+#include "tests/mount.h"
 
 #include <QDirIterator>
 #include <QSettings>
 
 #include <csignal>
+#include <cstring>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // ZUL and Quillon together, as processes: a backup from the Backup page, changed data,
@@ -368,6 +372,200 @@ private slots:
                                     "holds the restore lock %1. %2 starts once it is released (waiting for ")
                          .arg(lock, p.name)),
                  qPrintable(p.logText()));
+        QCOMPARE(lines.mid(4),
+                 (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
+    }
+
+    // ZUL started while a restore runs, its lock file removed and a name below data/
+    // changed meanwhile: it waits, found by the lock on the data folder itself (it logged
+    // in during the swap, or rolled back a copy of the work folder under the running
+    // restore), and the restore then ends with the backup's data. A copy of the work folder
+    // left behind is not rolled back over it: ZUL says so and does not start.
+    void zulDuringARestoreWhateverNamesChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("restore folder moved out of data") << "move";
+        QTest::newRow("work folder moved out, a copy put back") << "copy";
+    }
+
+    void zulDuringARestoreWhateverNamesChange()
+    {
+        QFETCH(QString, change);
+        const bool copied = change == QLatin1String("copy");
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        QProcess quillon;
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:4")});
+        QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
+        const Tree held = treeOf(user);
+        QVERIFY(QFile::remove(p.folder(QStringLiteral("data/restore.lock"))));
+        const QString named =
+            p.folder(copied ? QStringLiteral("data/restore/admin") : QStringLiteral("data/restore"));
+        QVERIFY(QFile::rename(named, p.folder(QStringLiteral("moved out"))));
+        if (copied)
+            QVERIFY(copyAsIs(p.folder(QStringLiteral("moved out")), named));
+
+        QProcess zul;
+        QTemporaryDir shots;
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.remove(QStringLiteral("ZUL_TEST_ANSWER_BOXES"));
+        env.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), shots.path());
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForStarted());
+        // What the box logs of its place aside.
+        const auto lines = [&] {
+            QStringList read = p.logLines();
+            read.removeIf([](const QString &line) {
+                return QRegularExpression(QStringLiteral("^box (window|panel|button|shot) "))
+                    .match(line)
+                    .hasMatch();
+            });
+            return read;
+        };
+        const auto decided = [&] {
+            const QStringList read = lines();
+            return read.size() > 3;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(decided(), qPrintable(p.logText()), 60000);
+        QCOMPARE(lines().mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                                 QStringLiteral("restore running")}));
+        QVERIFY2(lines().value(3).startsWith(QStringLiteral("box Quillon is restoring")),
+                 qPrintable(p.logText()));
+        QCOMPARE(treeOf(user), held);
+
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(60000));
+        QCOMPARE(quillon.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(quillon.exitCode(), 0);
+        const Tree restored{{QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n"},
+                            {QStringLiteral("maps/b.png"), "picture b"}};
+        QCOMPARE(treeOf(user), restored);
+        const QString copyBox =
+            QStringLiteral("box The restore folder %1 holds a copy of the work folder of a restore of the "
+                           "data of admin")
+                .arg(p.folder(QStringLiteral("data/restore")));
+        if (copied) {
+            const auto told = [&] {
+                return lines().filter(QStringLiteral("restore ended")).size() == 1
+                       && lines().filter(copyBox).size() >= 1;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(told(), qPrintable(p.logText()), 60000);
+            QCOMPARE(::kill(pid_t(zul.processId()), SIGTERM), 0);
+        }
+        QVERIFY(zul.waitForFinished(120000));
+        QCOMPARE(zul.exitCode(), 0);
+        // The ZUL Quillon started ends too: refused beside the first, or on its own.
+        const auto ended = [&] {
+            const QStringList read = lines();
+            return count(read, QStringLiteral("start")) == 2
+                   && (read.contains(QStringLiteral("refused")) || count(read, QStringLiteral("exit 0")) == 2
+                       || (copied && read.contains(QStringLiteral("restore not rolled back admin"))));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(p.logText()), 60000);
+        QVERIFY2(!lines().contains(QStringLiteral("rolled back admin")), qPrintable(p.logText()));
+        QCOMPARE(treeOf(user), restored);
+    }
+
+    // A data folder open to others that cannot be made owner-only (a read-only mount) is
+    // told as the change is when it works (nothing said it, and the folder stayed open).
+    void dataFolderThatCannotBeMadeOwnerOnlyIsTold()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        const QString data = p.folder(QStringLiteral("data"));
+        QDir().mkpath(data);
+        writeFile(data + QStringLiteral("/restore.lock"), QByteArray());
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0755) == 0);
+        Mount readOnly;
+        MOUNT_OR_SKIP(readOnly.bind(data) && readOnly.remount(QStringLiteral("remount,bind,ro")));
+        const QString told =
+            QStringLiteral("The data folder %1 is open to other accounts and could not be made "
+                           "owner-only (%2).")
+                .arg(data, QString::fromLocal8Bit(std::strerror(EROFS)));
+        QProcess zul;
+        zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(120000));
+        const QByteArray errors = zul.readAllStandardError();
+        QVERIFY2(errors.contains(told.toUtf8()), errors.constData());
+        QCOMPARE(modeOf(data), 0755);
+        QProcess quillon;
+        quillon.setProcessEnvironment(p.environment(QStringLiteral("-")));
+        quillon.start(p.folder(QStringLiteral("quillon")), {});
+        QVERIFY(quillon.waitForFinished(120000));
+        const QByteArray said = quillon.readAllStandardError();
+        QVERIFY2(said.contains("is open to other accounts and could not be made owner-only ("),
+                 said.constData());
+        QCOMPARE(modeOf(data), 0755);
+    }
+
+    // The lock held by a process of another account whose command line names this program
+    // folder's Quillon (exec -a): its program file cannot be read from ZUL's account, so the
+    // wait box says the holder is unknown (it blamed Quillon by the command line).
+    void lockHolderOfAnotherAccountIsUnknown()
+    {
+        if (::geteuid() != 0)
+            QSKIP("two accounts need root (CI runs as root)");
+        constexpr uid_t owner = 65534; // nobody
+        constexpr uid_t other = 1;     // daemon
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        const QString lock = p.folder(QStringLiteral("data/restore.lock"));
+        writeFile(lock, QByteArray());
+        writeFile(p.runLog(), QByteArray());
+        QVERIFY(::chmod(QFile::encodeName(p.runLog()).constData(), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(p.dir.path()).constData(), 0755) == 0);
+        QDirIterator it(p.dir.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QVERIFY(::lchown(QFile::encodeName(p.dir.path()).constData(), owner, owner) == 0);
+        while (it.hasNext())
+            QVERIFY(::lchown(QFile::encodeName(it.next()).constData(), owner, owner) == 0);
+        QVERIFY(::chmod(QFile::encodeName(p.folder(QStringLiteral("data"))).constData(), 0700) == 0);
+
+        // The holder: a process of the other account that takes the lock through a
+        // descriptor it inherits, then runs as "<program folder>/quillon".
+        const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        const QByteArray shownAs = QFile::encodeName(p.folder(QStringLiteral("quillon")));
+        const pid_t holder = ::fork();
+        QVERIFY(holder >= 0);
+        if (holder == 0) {
+            if (::setgroups(0, nullptr) == 0 && ::setgid(other) == 0 && ::setuid(other) == 0
+                && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                ::execl("/bin/sleep", shownAs.constData(), "600", static_cast<char *>(nullptr));
+            ::_exit(127);
+        }
+        ::close(fd);
+        const auto reaped = qScopeGuard([holder] {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+        });
+        const auto lockHeld = [&] {
+            QFile table(QStringLiteral("/proc/locks"));
+            return table.open(QIODevice::ReadOnly)
+                   && table.readAll().contains(" " + QByteArray::number(holder) + " ");
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(lockHeld(), 30000);
+
+        QProcess zul;
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(QStringLiteral("setpriv"), asAccount(owner, p.path()));
+        QVERIFY(zul.waitForFinished(120000));
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                               QStringLiteral("restore running")}));
+        QVERIFY2(
+            lines.value(3).startsWith(
+                QStringLiteral("box The restore lock %1 is held by a program this account cannot identify")
+                    .arg(lock)),
+            qPrintable(p.logText()));
         QCOMPARE(lines.mid(4),
                  (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
     }

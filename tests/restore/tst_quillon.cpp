@@ -2,6 +2,7 @@
 
 #include "platform/cregularfile.h"
 #include "restore/crestorejob.h"
+#include "restore/crestorelock.h"
 #include "restore/cworkfolder.h"
 #include "tests/mount.h"
 
@@ -83,6 +84,39 @@ QMap<QString, int> modesOf(const QString &folder)
                    ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode) : -1);
     }
     return out;
+}
+
+// The user's set of 15 files (three data files and 12 pictures) and a backup of as many,
+// for a restore long enough to be stopped in its swap.
+void fillFifteen(const RestoreProgram &p)
+{
+    writeFile(p.user() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=90\n");
+    writeFile(p.user() + QStringLiteral("/logs.db"), QByteArray(70000, 'o'));
+    writeFile(p.user() + QStringLiteral("/map.xml"), "<Maps old=\"1\"/>");
+    writeFile(p.backup() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=30\n");
+    makeDatabase(p.backup() + QStringLiteral("/logs.db"), 300, QStringLiteral("backup"));
+    writeFile(p.backup() + QStringLiteral("/map.xml"), "<Maps/>");
+    for (int i = 0; i < 12; ++i) {
+        writeFile(p.user() + QStringLiteral("/maps/old%1.png").arg(i, 2, 10, QLatin1Char('0')),
+                  "old picture " + QByteArray::number(i));
+        writeFile(p.backup() + QStringLiteral("/maps/new%1.png").arg(i, 2, 10, QLatin1Char('0')),
+                  "new picture " + QByteArray::number(i));
+    }
+}
+
+// The three data files go aside, then the pictures: before this move the fifth picture goes.
+const QString kFifthPictureAside = QStringLiteral("QUILLON_TEST_STOP_AT=move:8");
+
+// Quillon started with hooks, stopped at the point they name.
+void startStopped(QProcess &quillon, const RestoreProgram &p, const QStringList &arguments,
+                  const QString &stopAt, bool keepErrors = false)
+{
+    quillon.setProcessEnvironment(p.environment({QStringLiteral("QUILLON_TEST_POLL_MS=0"), stopAt}));
+    if (!keepErrors)
+        quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    quillon.start(p.path(QStringLiteral("quillon")), arguments);
+    QVERIFY(quillon.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
 }
 
 } // namespace
@@ -1173,14 +1207,12 @@ private slots:
             return;
         }
         QByteArray output;
-        // Without arguments a Quillon that took a lock goes on to refuse them.
+        // The data folder's lock holds whatever became of the file's name.
         QCOMPARE(p.runQuillon(withArguments ? p.arguments() : QStringList(),
                               {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output),
-                 withArguments || lockName.isEmpty() ? 4 : 2);
-        if (withArguments || lockName.isEmpty())
-            QVERIFY2(
-                output.contains("Another restore is running in this program folder; nothing was restored"),
-                output.constData());
+                 4);
+        QVERIFY2(output.contains("Another restore is running in this program folder; nothing was restored"),
+                 output.constData());
         QCOMPARE(treeOf(p.user()), held);
         QCOMPARE(::kill(pid_t(owner.processId()), SIGCONT), 0);
         QVERIFY(owner.waitForFinished(60000));
@@ -1188,6 +1220,159 @@ private slots:
         QCOMPARE(owner.exitCode(), 0);
         QCOMPARE(treeOf(p.user()), p.restoredTree());
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
+    // A restore that runs is found by the lock on the data folder itself, whatever names
+    // below data/ are removed, renamed or copied meanwhile (the lock file removed first):
+    // a second Quillon refuses, the first restores, and a copy of its work folder left
+    // behind is not rolled back over the restored data. A second Quillon used to restore
+    // beside the first, which then rolled back over it; a copy was rolled back.
+    void restoreGuardedWhateverNamesChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("work folder renamed") << "rename data/restore/admin";
+        QTest::newRow("restore folder renamed") << "rename data/restore";
+        QTest::newRow("restore folder moved out of data") << "move data/restore";
+        QTest::newRow("work folder moved out, a copy put back") << "copy data/restore/admin";
+    }
+
+    void restoreGuardedWhateverNamesChange()
+    {
+        QFETCH(QString, change);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        fillFifteen(p);
+        const Tree before = treeOf(p.user());
+        QProcess owner;
+        startStopped(owner, p, p.arguments(), kFifthPictureAside);
+        const Tree held = treeOf(p.user());
+        QVERIFY(held != before);
+        QVERIFY(QFile::remove(p.path(QStringLiteral("data/restore.lock"))));
+        const QString named = p.path(change.section(QLatin1Char(' '), 1));
+        const QString away = change.startsWith(QLatin1String("rename"))
+                                 ? named + QStringLiteral(".renamed")
+                                 : p.path(QFileInfo(named).fileName() + QStringLiteral(".out"));
+        QVERIFY(QFile::rename(named, away));
+        if (change.startsWith(QLatin1String("copy")))
+            QVERIFY(copyAsIs(away, named));
+
+        QByteArray output;
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 4);
+        QVERIFY2(output.contains("Another restore is running in this program folder; nothing was restored"),
+                 output.constData());
+        QCOMPARE(treeOf(p.user()), held);
+        QCOMPARE(::kill(pid_t(owner.processId()), SIGCONT), 0);
+        QVERIFY(owner.waitForFinished(60000));
+        QCOMPARE(owner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(owner.exitCode(), 0);
+        Tree restored = treeOf(p.backup());
+        QCOMPARE(treeOf(p.user()), restored);
+        // The next start leaves the restored data as it is.
+        output.clear();
+        QCOMPARE(p.runQuillon({}, {}, &output), 2);
+        QCOMPARE(treeOf(p.user()), restored);
+        if (change.startsWith(QLatin1String("copy")))
+            QVERIFY2(
+                output.contains((named + QStringLiteral(": a copy of a restore's work folder")).toUtf8()),
+                output.constData());
+    }
+
+    // A whole copy of the program folder taken while a restore runs there: the copy's
+    // journal names a writer that still runs, so a start in the copy leaves it alone; once
+    // the writer has ended, the copy (its work folder and user folder copied together) is
+    // rolled back like any restore cut off.
+    void copyOfTheProgramFolderWhileARestoreRuns()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        fillFifteen(p);
+        const Tree before = treeOf(p.user());
+        QProcess owner;
+        startStopped(owner, p, p.arguments(), kFifthPictureAside);
+        QTemporaryDir copyDir;
+        const QString copy = copyDir.filePath(QStringLiteral("program"));
+        QVERIFY(copyAsIs(p.dir.path(), copy));
+        const QString copiedUser = copy + QStringLiteral("/data/users/admin");
+        const Tree held = treeOf(copiedUser);
+        QVERIFY(held != before);
+        const auto startInCopy = [&] {
+            QProcess quillon;
+            quillon.setProcessEnvironment(p.environment());
+            quillon.setProcessChannelMode(QProcess::MergedChannels);
+            quillon.start(copy + QStringLiteral("/quillon"), {});
+            return quillon.waitForFinished(60000) ? quillon.readAll() : QByteArray("timed out");
+        };
+        QByteArray said = startInCopy();
+        QCOMPARE(treeOf(copiedUser), held);
+        QVERIFY2(said.contains("still runs; it is not rolled back"), said.constData());
+        QCOMPARE(::kill(pid_t(owner.processId()), SIGKILL), 0);
+        QVERIFY(owner.waitForFinished(30000));
+        said = startInCopy();
+        QCOMPARE(treeOf(copiedUser), before);
+        QVERIFY2(!QFileInfo::exists(copy + QStringLiteral("/data/restore/admin")), said.constData());
+    }
+
+    // The work folder removed with everything in it while the swap runs: the files moved
+    // aside are gone, and Quillon says which (it said the old data was kept); the rest of
+    // the old data is back and nothing of the backup stays.
+    void workFolderRemovedDuringTheSwapIsTold()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        fillFifteen(p);
+        const Tree before = treeOf(p.user());
+        QProcess owner;
+        startStopped(owner, p, p.arguments(), kFifthPictureAside, true);
+        QVERIFY(QDir(p.path(QStringLiteral("data/restore"))).removeRecursively());
+        QCOMPARE(::kill(pid_t(owner.processId()), SIGCONT), 0);
+        QVERIFY(owner.waitForFinished(60000));
+        QCOMPARE(owner.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(owner.exitCode(), 5);
+        const Tree after = treeOf(p.user());
+        QStringList gone;
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (!after.contains(it.key()))
+                gone << it.key();
+            else
+                QCOMPARE(after.value(it.key()), it.value());
+        }
+        QCOMPARE(after.size() + gone.size(), before.size());
+        QCOMPARE(gone.size(), 7);
+        const QString output = QString::fromUtf8(owner.readAllStandardError());
+        const QString told = QStringLiteral("old files lost: ");
+        QStringList named = output.mid(output.indexOf(told) + told.size())
+                                .section(QLatin1Char('\n'), 0, 0)
+                                .split(QStringLiteral(", "));
+        named.sort();
+        QVERIFY2(output.contains(told), qPrintable(output));
+        QCOMPARE(named, gone);
+    }
+
+    // A data folder that is a symbolic link is refused with the arguments, naming it, as a
+    // linked data/users is (the lock's opening said "Not a directory", exit 4); nothing is
+    // written through it.
+    void linkedDataFolderIsNamed()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        QTemporaryDir elsewhere;
+        const QString data = p.path(QStringLiteral("data"));
+        const QString outside = elsewhere.filePath(QStringLiteral("data"));
+        QVERIFY(QFile::rename(data, outside));
+        QVERIFY(QFile::link(outside, data));
+        const Tree kept = treeOf(elsewhere.path());
+        const QMap<QString, int> modes = modesOf(elsewhere.path());
+        QByteArray output;
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 2);
+        QVERIFY2(output.contains(
+                     (data + QStringLiteral(" is a symbolic link; nothing is written through it")).toUtf8()),
+                 output.constData());
+        QCOMPARE(treeOf(elsewhere.path()), kept);
+        QCOMPARE(modesOf(elsewhere.path()), modes);
+        CRestoreLock lock(p.dir.path());
+        QCOMPARE(lock.take(), CRestoreLock::State::Unusable);
+        QCOMPARE(lock.fault(), QStringLiteral("a symbolic link"));
     }
 
     void waitsForZulToEnd_data()

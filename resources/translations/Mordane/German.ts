@@ -46,6 +46,10 @@
         <source>The restore lock %1 cannot be used (%2); nothing was restored</source>
         <translation>Die Sperrdatei der Wiederherstellung %1 ist nicht nutzbar (%2); es wurde nichts wiederhergestellt</translation>
     </message>
+    <message>
+        <source>The data could not be restored, and these old files are lost (they were removed from the restore&apos;s work folder meanwhile): %1. The rest of the old data is kept: %2</source>
+        <translation>Die Daten konnten nicht wiederhergestellt werden, und diese alten Dateien sind verloren (sie wurden inzwischen aus dem Arbeitsordner der Wiederherstellung entfernt): %1. Die übrigen alten Daten bleiben: %2</translation>
+    </message>
 </context>
 <context>
     <name>QuillonClass</name>

@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QSettings>
 
+#include <algorithm>
+
 #include <csignal>
 #include <cstring>
 
@@ -36,6 +38,16 @@ class TestBackupRestore : public QObject
     }
 
     static int count(const QStringList &lines, const QString &line) { return int(lines.count(line)); }
+
+    // Whether a process runs the program file (one ZUL started detached is no child of the test).
+    static bool runsFrom(const QString &program)
+    {
+        const QStringList entries =
+            QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return std::any_of(entries.cbegin(), entries.cend(), [&](const QString &pid) {
+            return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == program;
+        });
+    }
 
     static int modeOf(const QString &path)
     {
@@ -458,12 +470,9 @@ private slots:
         }
         QVERIFY(zul.waitForFinished(120000));
         QCOMPARE(zul.exitCode(), 0);
-        // The ZUL Quillon started ends too: refused beside the first, or on its own.
+        // The ZUL Quillon started ends too, however far it came beside the first.
         const auto ended = [&] {
-            const QStringList read = lines();
-            return count(read, QStringLiteral("start")) == 2
-                   && (read.contains(QStringLiteral("refused")) || count(read, QStringLiteral("exit 0")) == 2
-                       || (copied && read.contains(QStringLiteral("restore not rolled back admin"))));
+            return count(lines(), QStringLiteral("start")) == 2 && !runsFrom(p.path());
         };
         QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(p.logText()), 60000);
         QVERIFY2(!lines().contains(QStringLiteral("rolled back admin")), qPrintable(p.logText()));

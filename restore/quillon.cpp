@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -32,6 +33,34 @@ int hookOr(const char *name, int value)
     bool ok = false;
     const int hooked = qEnvironmentVariableIntValue(name, &ok);
     return ok && hooked >= 0 ? hooked : value;
+}
+
+// Whether a line may break beside the character: ideographs and their punctuation
+// (Chinese is written without spaces).
+bool wide(QChar c)
+{
+    return c.script() == QChar::Script_Han || (c.unicode() >= 0x3000 && c.unicode() <= 0x303f)
+           || (c.unicode() >= 0xff00 && c.unicode() <= 0xffef);
+}
+
+// The pieces of a text a line never breaks: its words, and in a word written without
+// spaces (Chinese) the parts between the breaks beside its ideographs. A path stays one
+// piece.
+QStringList unbroken(const QString &text)
+{
+    QStringList pieces;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
+        qsizetype from = 0;
+        while (breaks.toNextBoundary() != -1) {
+            const qsizetype at = breaks.position();
+            if (at < word.size() && !wide(word.at(at - 1)) && !wide(word.at(at)))
+                continue;
+            pieces << word.mid(from, at - from);
+            from = at;
+        }
+    }
+    return pieces;
 }
 
 } // namespace
@@ -189,12 +218,12 @@ void Quillon::finish(int code, const QString &text)
     m_label->setText(text);
     m_label->setToolTip(text);
     m_label->setWordWrap(true);
-    // The whole text in the window: wide enough for its longest word (a folder's path)
+    // The whole text in the window: wide enough for its longest unbroken piece (a folder's path)
     // within the screen, as tall as it wraps, with the margin of the waiting text.
     const int margin = m_label->x();
     const QFontMetrics metrics(m_label->font());
     int longest = 0;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    for (const QString &word : unbroken(text))
         longest = std::max(longest, metrics.horizontalAdvance(word));
     const int widest = screen() ? screen()->availableGeometry().width() - 2 * margin : longest;
     const int labelWidth = std::max(width() - 2 * margin, std::min(longest, widest));

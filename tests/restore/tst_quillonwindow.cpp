@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QtTest>
 
 // Quillon's window in-process: a refusal is shown whole in it, however long the folder's
@@ -21,15 +23,27 @@ private slots:
     void refusalIsShownWhole_data()
     {
         QTest::addColumn<QString>("source"); // below the program folder; holds no backup
-        QTest::newRow("short path") << "b";
-        QTest::newRow("long folder name") << QStringLiteral("backup-") + QString(40, QLatin1Char('x'));
-        QTest::newRow("many folders")
-            << QStringLiteral("a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v/w/x/y/z");
+        QTest::addColumn<QString>("language");
+        const QString many = QStringLiteral("a/b/c/d/e/f/g/h/i/j/k/l/m/n/o/p/q/r/s/t/u/v/w/x/y/z");
+        QTest::newRow("short path") << "b"
+                                    << "English";
+        QTest::newRow("long folder name")
+            << QStringLiteral("backup-") + QString(40, QLatin1Char('x')) << "English";
+        QTest::newRow("many folders") << many << "English";
+        QTest::newRow("many folders, Chinese") << many << "SimpChinese";
     }
 
     void refusalIsShownWhole()
     {
         QFETCH(QString, source);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (language != QLatin1String("English"))
+            QVERIFY(translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR")
+                                    + QStringLiteral("/translations/Mordane/") + language
+                                    + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data/users/admin"))));
         QVERIFY(QDir().mkpath(dir.filePath(source)));
@@ -46,13 +60,32 @@ private slots:
         window.startRestore();
         const auto *label = window.findChild<QLabel *>(QStringLiteral("label"));
         QVERIFY(label);
-        QVERIFY2(label->text().endsWith(QStringLiteral(" holds no backup")), qPrintable(label->text()));
+        QVERIFY2(label->text().contains(dir.filePath(source)), qPrintable(label->text()));
         QVERIFY(window.rect().contains(label->geometry()));
         QVERIFY(label->x() > 0 && label->y() > 0);
         QVERIFY(label->heightForWidth(label->width()) <= label->height());
         const QFontMetrics metrics(label->font());
-        for (const QString &word : label->text().split(QLatin1Char(' ')))
-            QVERIFY2(metrics.horizontalAdvance(word) <= label->width(), qPrintable(word));
+        if (language == QLatin1String("English"))
+            for (const QString &word : label->text().split(QLatin1Char(' ')))
+                QVERIFY2(metrics.horizontalAdvance(word) <= label->width(), qPrintable(word));
+        // Every line as the label lays the text out fits its width.
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label->width());
+            QVERIFY2(line.naturalTextWidth() <= label->width(),
+                     qPrintable(label->text().mid(line.textStart(), line.textLength())));
+        }
+        layout.endLayout();
+        // A text written without spaces (Chinese) breaks beside its characters: the window
+        // is not as wide as all that comes before the first space.
+        if (language != QLatin1String("English"))
+            QVERIFY2(label->width()
+                         < metrics.horizontalAdvance(label->text().section(QLatin1Char(' '), 0, 0)),
+                     qPrintable(QStringLiteral("%1 px for %2").arg(label->width()).arg(label->text())));
     }
 };
 

@@ -181,6 +181,19 @@ kill -0 "$stray" || fail "stray: the stray process is gone"
 [ "$(cat "$tmp/status")" = 3 ] || fail "stray: the script ended with $(cat "$tmp/status"), not 3"
 echo "ok a stray process"
 
+# The server stays as it is when its last client leaves (a reset would refuse a program
+# connecting in that moment, as ZUL restarted or started by Quillon does): the client that
+# comes next finds what the one before left on it.
+printf '#!/bin/sh\n%s\n%s\n' 'xprop -root -f ZUL_SESSION_MARK 8s -set ZUL_SESSION_MARK kept' \
+    'xprop -root ZUL_SESSION_MARK >"$1" 2>&1' >"$tmp/twoclients"
+chmod +x "$tmp/twoclients"
+start_session "$tmp/twoclients" "$tmp/out"
+await '[ -e "$tmp/status" ]'
+wait
+[ "$(cat "$tmp/status")" = 0 ] || fail "two clients: the script ended with $(cat "$tmp/status")"
+grep -q '= "kept"$' "$tmp/out" || fail "two clients: the server was reset when the first left"
+echo "ok a second client after the first left"
+
 [ -n "$programs" ] || exit 0
 
 # ZUL and Quillon in a program folder of their own under a name of its own, so that

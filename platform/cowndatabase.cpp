@@ -16,6 +16,8 @@
 
 namespace {
 
+std::function<void(const QString &)> s_betweenCheckAndOpen;
+
 const char *const kSecondName = QT_TRANSLATE_NOOP("CRegularFile", "a hard link");
 
 // Why a file in the database's place is not the program's own, or empty: anything but a
@@ -109,6 +111,8 @@ bool COwnDatabase::prepare(int folder, const QString &path, QString *refused, QS
         ::close(std::exchange(m_fd, -1));
         return false;
     }
+    if (s_betweenCheckAndOpen)
+        s_betweenCheckAndOpen(path);
     return true;
 }
 
@@ -119,4 +123,9 @@ bool COwnDatabase::heldBySqlite()
     if (m_fd >= 0)
         ::close(std::exchange(m_fd, -1));
     return held;
+}
+
+void COwnDatabase::setBetweenCheckAndOpen(std::function<void(const QString &path)> hook)
+{
+    s_betweenCheckAndOpen = std::move(hook);
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // A database file the program keeps for itself, made and checked in a folder opened as
 // itself before SQLite opens it: a symbolic link, a file with another name (a hard link)
 // or anything but a regular file in its place or in the place of its journals is refused
@@ -26,6 +28,10 @@ public:
     // After SQLite opened sqlitePath(): whether it holds the file prepared. The file's own
     // descriptor is closed here (before any statement takes a lock).
     bool heldBySqlite();
+
+    // Test hook: called with the path once prepare() has made and checked the file, before
+    // SQLite opens it, so a test can swap the file or its folder there.
+    static void setBetweenCheckAndOpen(std::function<void(const QString &path)> hook);
 
 private:
     int m_fd = -1;

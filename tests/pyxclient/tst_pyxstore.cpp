@@ -3,6 +3,7 @@
 
 #include "tests/mount.h"
 
+#include "platform/cowndatabase.h"
 #include "platform/cregularfile.h"
 
 #include <pyxclient/PYXLoginResults.h>
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -219,10 +221,20 @@ struct DataFolderBack
 
 void TestPyxStore::databaseIsPrivate()
 {
-    const QFile::Permissions p =
-        QFile::permissions(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db")));
+    const QString stored = QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db"));
+    const QFile::Permissions p = QFile::permissions(stored);
     QVERIFY(p & QFile::ReadOwner);
     QVERIFY(!(p & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther)));
+    // A store an earlier version left open to others is made owner-only at the next start.
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    QCOMPARE(::chmod(QFile::encodeName(stored).constData(), 0644), 0);
+    QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+    PYXSim_SetTimeScale(0);
+    {
+        struct stat st = {};
+        QCOMPARE(::stat(QFile::encodeName(stored).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+    }
 
     // The folders the library makes for its data are the account's alone (the program's
     // data/ among them), whatever the umask lets through.
@@ -718,9 +730,14 @@ enum class InStoresPlace
 {
     LinkToFile,
     HardLinkToFile,
-    JournalHardLink, // the database's journal a second name of a file outside
-    LinkedFolder,    // the data folder a link to a folder outside
-    LinkedParent,    // the folder holding the data folder a link
+    CompanionHardLink, // a journal of the database (the suffix told) a second name of a file outside
+    LinkedFolder,      // the data folder a link to a folder outside
+    LinkedParent,      // the folder holding the data folder a link
+    // Between the check of the file and SQLite's opening: the file moved aside and a hard
+    // link to the file outside put at its name; the data folder moved aside and a link to
+    // the folder outside put at its name.
+    HardLinkSwappedIn,
+    FolderSwappedForALink,
 };
 
 Q_DECLARE_METATYPE(InStoresPlace)
@@ -736,13 +753,23 @@ void TestPyxStore::storeInAnotherFilesPlaceIsLeftAlone_data()
     QTest::newRow("hard link to an empty 0644 file outside")
         << InStoresPlace::HardLinkToFile << "data/pyxclient/pyxclient.db"
         << "a hard link";
-    QTest::newRow("journal a hard link to a file outside")
-        << InStoresPlace::JournalHardLink << "data/pyxclient/pyxclient.db-journal"
-        << "a hard link";
+    // SQLite writes each of them by its name.
+    for (const char *companion : {"-journal", "-wal", "-shm"})
+        QTest::addRow("%s a hard link to a file outside", companion + 1)
+            << InStoresPlace::CompanionHardLink << QStringLiteral("data/pyxclient/pyxclient.db") + companion
+            << "a hard link";
     QTest::newRow("data folder a link to a folder outside") << InStoresPlace::LinkedFolder << "data/pyxclient"
                                                             << "a symbolic link";
     QTest::newRow("folder above it a link to a folder outside") << InStoresPlace::LinkedParent << "data"
                                                                 << "a symbolic link";
+    // SQLite must be found holding the file checked.
+    QTest::newRow("hard link swapped in before SQLite's opening")
+        << InStoresPlace::HardLinkSwappedIn << "data/pyxclient/pyxclient.db"
+        << "not a regular file";
+    // The file checked is the one opened, through the folder as it was opened: nothing is
+    // told and the store is written there.
+    QTest::newRow("folder swapped for a link before SQLite's opening")
+        << InStoresPlace::FolderSwappedForALink << QString() << QString();
 }
 
 // Another file or folder where the store belongs, one the library would have made
@@ -769,8 +796,8 @@ void TestPyxStore::storeInAnotherFilesPlaceIsLeftAlone()
     switch (thing) {
     case InStoresPlace::LinkToFile: QVERIFY(QDir().mkpath(folder) && QFile::link(outsideFile, db)); break;
     case InStoresPlace::HardLinkToFile: QVERIFY(QDir().mkpath(folder) && hardLink(db)); break;
-    case InStoresPlace::JournalHardLink:
-        QVERIFY(QDir().mkpath(folder) && hardLink(db + QStringLiteral("-journal")));
+    case InStoresPlace::CompanionHardLink:
+        QVERIFY(QDir().mkpath(folder) && hardLink(root.filePath(told)));
         break;
     case InStoresPlace::LinkedFolder:
         QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("data"))) && QFile::link(outside, folder));
@@ -778,8 +805,22 @@ void TestPyxStore::storeInAnotherFilesPlaceIsLeftAlone()
     case InStoresPlace::LinkedParent:
         QVERIFY(QFile::link(outside, root.filePath(QStringLiteral("data"))));
         break;
+    case InStoresPlace::HardLinkSwappedIn:
+    case InStoresPlace::FolderSwappedForALink: QVERIFY(QDir().mkpath(folder)); break;
     }
     const DataFolderBack restore;
+    const QString checked = folder + QStringLiteral("-checked");
+    bool swapped = false;
+    if (thing == InStoresPlace::HardLinkSwappedIn || thing == InStoresPlace::FolderSwappedForALink)
+        COwnDatabase::setBetweenCheckAndOpen([&](const QString &path) {
+            if (path != db || std::exchange(swapped, true))
+                return;
+            if (thing == InStoresPlace::HardLinkSwappedIn)
+                swapped = QFile::rename(db, db + QStringLiteral("-checked")) && hardLink(db);
+            else
+                swapped = QFile::rename(folder, checked) && QFile::link(outside, folder);
+        });
+    const auto unhooked = qScopeGuard([] { COwnDatabase::setBetweenCheckAndOpen({}); });
 
     QCOMPARE(PYX_Client_UnInit(), 1);
     qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
@@ -798,6 +839,23 @@ void TestPyxStore::storeInAnotherFilesPlaceIsLeftAlone()
     QCOMPARE(st.st_mode & 07777, mode_t(0644));
     QCOMPARE(::stat(QFile::encodeName(outside).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0755));
+    if (thing == InStoresPlace::HardLinkSwappedIn || thing == InStoresPlace::FolderSwappedForALink)
+        QVERIFY(swapped);
+    if (told.isEmpty()) {
+        QVERIFY(PyxRecorder::instance().events(7, 1).isEmpty());
+        QCOMPARE(PYX_Client_UnInit(), 1);
+        QStringList tables;
+        {
+            QSqlDatabase stored =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("checked"));
+            stored.setDatabaseName(checked + QStringLiteral("/pyxclient.db"));
+            QVERIFY(stored.open());
+            tables = stored.tables();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("checked"));
+        QVERIFY2(tables.contains(QStringLiteral("settings")), qPrintable(tables.join(QLatin1Char(' '))));
+        return;
+    }
     QVERIFY(PYXSim_WaitForEvent(7, 1, -1, 10000) > 0);
     const QList<PyxEvent> events = PyxRecorder::instance().events(7, 1);
     QCOMPARE(events.size(), 1);

@@ -16,6 +16,7 @@
 namespace {
 
 std::function<void(const QString &)> s_privateBetweenMakeAndOpen;
+std::function<void(const QString &)> s_privateBetweenOpenAndMode;
 
 constexpr mode_t kPrivateMode = 0700;
 
@@ -48,6 +49,8 @@ int CPrivateFolder::open(const QString &path, Make make, Result *result, int par
                                         : Result::NotFolder;
         return -1;
     }
+    if (s_privateBetweenOpenAndMode)
+        s_privateBetweenOpenAndMode(path);
     const bool looked = ::fstat(fd, &st) == 0;
     if (!looked || st.st_uid != ::geteuid() || ::fchmod(fd, kPrivateMode) != 0) {
         why = looked && st.st_uid != ::geteuid() ? Result::NotOwn : Result::Missing;
@@ -73,4 +76,9 @@ QString CPrivateFolder::reason(Result result)
 void CPrivateFolder::setBetweenMakeAndOpen(std::function<void(const QString &path)> hook)
 {
     s_privateBetweenMakeAndOpen = std::move(hook);
+}
+
+void CPrivateFolder::setBetweenOpenAndMode(std::function<void(const QString &path)> hook)
+{
+    s_privateBetweenOpenAndMode = std::move(hook);
 }

@@ -38,6 +38,8 @@ public:
 
     // Test hook: called with the path between the making and the opening.
     static void setBetweenMakeAndOpen(std::function<void(const QString &path)> hook);
+    // Test hook: called with the path between the opening and the setting of the mode.
+    static void setBetweenOpenAndMode(std::function<void(const QString &path)> hook);
 
 private:
     CPrivateFolder() = delete;

@@ -42,11 +42,14 @@ private slots:
     void makesTheFolderOwnerOnly();
     void leavesWhatElseStandsAtItsName_data();
     void leavesWhatElseStandsAtItsName();
+    void modeIsSetOnTheFolderOpened_data();
+    void modeIsSetOnTheFolderOpened();
 };
 
 void TestPrivateFolder::cleanup()
 {
     CPrivateFolder::setBetweenMakeAndOpen({});
+    CPrivateFolder::setBetweenOpenAndMode({});
 }
 
 void TestPrivateFolder::makesTheFolderOwnerOnly_data()
@@ -140,6 +143,47 @@ void TestPrivateFolder::leavesWhatElseStandsAtItsName()
         QVERIFY(QDir(target).isEmpty());
     if (standing == QLatin1String("another's"))
         QCOMPARE(QFileInfo(folder).ownerId(), 65534u);
+}
+
+void TestPrivateFolder::modeIsSetOnTheFolderOpened_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("a link to a folder outside") << true;
+    QTest::newRow("another folder of the user's") << false;
+}
+
+// What is put at the name once the folder is opened (the folder moved away) keeps its
+// mode; the folder opened is the one made owner-only.
+void TestPrivateFolder::modeIsSetOnTheFolderOpened()
+{
+    QFETCH(bool, link);
+    QTemporaryDir dir;
+    const QString outside = dir.filePath(QStringLiteral("outside"));
+    const QString folder = dir.filePath(QStringLiteral("data/users/admin"));
+    const QString opened = dir.filePath(QStringLiteral("opened"));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(::chmod(QFile::encodeName(outside).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    bool put = false;
+    CPrivateFolder::setBetweenOpenAndMode([&](const QString &path) {
+        if (path != folder || put)
+            return;
+        put = QDir().rename(folder, opened)
+              && (link ? QFile::link(outside, folder) : QDir().rename(outside, folder));
+    });
+    CPrivateFolder::Result result = CPrivateFolder::Result::Missing;
+    const int fd = CPrivateFolder::open(folder, CPrivateFolder::Make::Yes, &result);
+    const auto closed = qScopeGuard([fd] {
+        if (fd >= 0)
+            ::close(fd);
+    });
+    QVERIFY(put);
+    QVERIFY(fd >= 0);
+    QCOMPARE(result, CPrivateFolder::Result::Ok);
+    QCOMPARE(privateFolderModeOf(opened), 0700);
+    QCOMPARE(privateFolderModeOf(link ? outside : folder), 0755);
+    QCOMPARE(isLinkAt(folder), link);
 }
 
 QTEST_GUILESS_MAIN(TestPrivateFolder)

@@ -44,7 +44,13 @@ private slots:
         QCOMPARE(f.mapList()->rowCount(), 0);
         QVERIFY(f.page->findChild<QCheckBox *>(QStringLiteral("checkBoxShowPriviewWhenAlarm"))->isChecked());
 
+        // The map file is the user's data: saved owner-only, whatever the umask lets through.
+        const mode_t umask = ::umask(022);
         f.addMap(QStringLiteral("A"));
+        ::umask(umask);
+        QCOMPARE(QFileInfo(f.mapFile()).permissions()
+                     & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
         f.addMap(QStringLiteral("B"));
         f.addMap(QStringLiteral("C"), QStringLiteral("jpg"));
         EMapFixture::Stored s = f.stored();

@@ -535,10 +535,15 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     CMessageBox box(QMessageBox::Information, QString(), longest);
     box.addButton(QObject::tr("Quit"), QDialogButtonBox::RejectRole);
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QString told;
     const auto tell = [&] {
         const QString text =
             restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000, holder);
         label ? label->setText(text) : box.setText(text);
+        // The run log hears what the box says whenever that changes, beside its count.
+        const QString said = restoreRunningText(applicationName, programFolder, 0, holder);
+        if (said != std::exchange(told, said))
+            hooks.log(QStringLiteral("restore wait box ") + text);
     };
     if (label)
         label->setWordWrap(true);

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+#include <csignal>
+
 namespace {
 
 constexpr int kPollMs = 1000;
@@ -175,6 +177,9 @@ void Quillon::copyBackFiles()
     m_lock.release();
     if (!restartZul())
         qCWarning(lcRestore) << "Quillon could not start" << m_appName;
+    // Test hook: QUILLON_TEST_STOP_AT=started stops Quillon (SIGSTOP) once ZUL is started.
+    if (qEnvironmentVariable("QUILLON_TEST_STOP_AT") == QLatin1String("started"))
+        std::raise(SIGSTOP);
     if (restored) {
         finish(Restored, QString());
         return;

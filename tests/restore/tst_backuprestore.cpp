@@ -4,9 +4,11 @@
 #include "tests/mount.h"
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
+#include <vector>
 
 #include <csignal>
 #include <cstring>
@@ -165,6 +167,39 @@ private slots:
         for (const QString &name : names)
             QVERIFY2(name.toUpper() != name, qPrintable(name));
         QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
+    }
+
+    // The ZUL Quillon starts after a restore finds the restore's lock free: it starts
+    // without waiting, while Quillon has not yet ended (held there).
+    void zulStartedByQuillonFindsTheLockFree()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        QProcess quillon;
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=started")});
+        const auto ended = qScopeGuard([&quillon] {
+            quillon.kill();
+            quillon.waitForFinished(60000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
+        // It ends at its login, or waits for the restore.
+        const auto settled = [&] {
+            const QStringList lines = p.logLines();
+            return lines.contains(QStringLiteral("exit 0"))
+                   || lines.contains(QStringLiteral("restore running"));
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(p.logText()), 120000);
+        QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                            QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+        QVERIFY(hasStopped(quillon.processId()));
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(60000));
+        QCOMPARE(quillon.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(quillon.exitCode(), 0);
+        QCOMPARE(treeOf(user), (Tree{{QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n"},
+                                     {QStringLiteral("maps/b.png"), "picture b"}}));
     }
 
     // ZUL started while Quillon is between two moves (stopped there) rolls nothing back: it
@@ -328,31 +363,43 @@ private slots:
                                   60000);
     }
 
-    // A data folder open to others (as installations before this left it) is made
-    // owner-only at the start and the lock file 0600; the operator hears of it that once.
+    // A data folder open to others (as installations before this left it: to its group
+    // or to all) is made owner-only at the start and the lock file 0600; the operator hears
+    // of it that once, in the toast.
+    void dataFolderIsMadeOwnerOnlyOnce_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0755") << 0755;
+        QTest::newRow("0750") << 0750;
+        QTest::newRow("0770") << 0770;
+    }
+
     void dataFolderIsMadeOwnerOnlyOnce()
     {
+        QFETCH(int, mode);
         ZulProgram p;
         QVERIFY(prepare(p));
         const QString data = p.folder(QStringLiteral("data"));
         const QString lock = data + QStringLiteral("/restore.lock");
         QDir().mkpath(data);
         writeFile(lock, QByteArray());
-        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0755) == 0);
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), mode_t(mode)) == 0);
         QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0644) == 0);
+        const QString told =
+            QStringLiteral("The data folder %1 was open to other accounts; only its owner may use it now.")
+                .arg(data);
         for (const bool first : {true, false}) {
             QFile::remove(p.runLog());
             QProcess zul;
-            zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
+            zul.setProcessEnvironment(
+                p.environment(QStringLiteral("admin:prog-pw"), QStringLiteral("toast;close")));
             zul.start(p.path(), {});
             QVERIFY(zul.waitForFinished(120000));
             const QByteArray errors = zul.readAllStandardError();
-            QVERIFY2(errors.contains(QStringLiteral("The data folder %1 was open to other accounts; only its "
-                                                    "owner may use it now.")
-                                         .arg(data)
-                                         .toUtf8())
-                         == first,
-                     errors.constData());
+            QVERIFY2(errors.contains(told.toUtf8()) == first, errors.constData());
+            // The toast shown at the start is the operator's notice.
+            QVERIFY2(p.logLines().contains(QStringLiteral("toast ") + told) == first,
+                     qPrintable(p.logText()));
             QCOMPARE(modeOf(data), 0700);
             QCOMPARE(modeOf(lock), 0600);
         }
@@ -577,6 +624,76 @@ private slots:
             qPrintable(p.logText()));
         QCOMPARE(lines.mid(4),
                  (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
+    }
+
+    // The wait box follows who holds the lock: a Quillon of the program folder that held it
+    // ends while the lock stays held (the test shares its descriptor), and the box no longer
+    // says that Quillon restores.
+    void waitBoxSeesQuillonEnd()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        const QString lock = p.folder(QStringLiteral("data/restore.lock"));
+        writeFile(lock, QByteArray());
+        QVERIFY(::chmod(QFile::encodeName(p.folder(QStringLiteral("data"))).constData(), 0700) == 0);
+        // The holder: Quillon of the folder (refused, showing its refusal), the lock taken on a
+        // descriptor it shares with the test before it starts.
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("600000"));
+        QByteArrayList variables;
+        for (const QString &variable : env.toStringList())
+            variables << variable.toLocal8Bit();
+        std::vector<char *> environment;
+        for (QByteArray &variable : variables)
+            environment.push_back(variable.data());
+        environment.push_back(nullptr);
+        const QByteArray program = QFile::encodeName(p.folder(QStringLiteral("quillon")));
+        int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        const auto closed = qScopeGuard([&fd] {
+            if (fd >= 0)
+                ::close(fd);
+        });
+        pid_t quillon = ::fork();
+        QVERIFY(quillon >= 0);
+        if (quillon == 0) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+                ::execle(program.constData(), program.constData(), static_cast<char *>(nullptr),
+                         environment.data());
+            ::_exit(127);
+        }
+        const auto reaped = qScopeGuard([&quillon] {
+            if (quillon > 0) {
+                ::kill(quillon, SIGKILL);
+                ::waitpid(quillon, nullptr, 0);
+            }
+        });
+        const auto running = [&] {
+            return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(quillon))
+                   == QFileInfo(QString::fromLocal8Bit(program)).canonicalFilePath();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(running(), 30000);
+
+        QProcess zul;
+        env.remove(QStringLiteral("ZUL_TEST_ANSWER_BOXES"));
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForStarted());
+        const QString restoring = QStringLiteral("restore wait box Quillon is restoring");
+        const auto said = [&] { return p.logLines().filter(QStringLiteral("restore wait box ")); };
+        QTRY_VERIFY2_WITH_TIMEOUT(said().size() == 1, qPrintable(p.logText()), 60000);
+        QVERIFY2(said().first().startsWith(restoring), qPrintable(p.logText()));
+        QCOMPARE(::kill(quillon, SIGKILL), 0);
+        QCOMPARE(::waitpid(std::exchange(quillon, 0), nullptr, 0) > 0, true);
+        QTRY_VERIFY2_WITH_TIMEOUT(said().size() == 2, qPrintable(p.logText()), 60000);
+        QVERIFY2(!said().last().startsWith(restoring), qPrintable(p.logText()));
+        ::close(std::exchange(fd, -1));
+        QVERIFY(zul.waitForFinished(120000));
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{QStringLiteral("restore ended"), QStringLiteral("login cancelled"),
+                              QStringLiteral("exit 0")}));
     }
 
     // A lock that cannot be used (something else than a plain file of its own in its

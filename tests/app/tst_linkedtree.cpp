@@ -1,10 +1,13 @@
 // The whole tree a session leaves under data/: each folder and each file in turn a
 // symbolic link (a file also a hard link) to a copy outside, and the same session run
 // again: the copy keeps its content and mode, and the run names the entry it refused.
+// Where a restore cut off left a link in its work folder, the journal and the user folder
+// stay as they are besides.
 #include "tests/restore/restorefixture.h"
 
 #include <QCryptographicHash>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <mutex>
 #include <thread>
@@ -309,6 +312,21 @@ class TestLinkedTree : public QObject
             row.failure = QStringLiteral("the link was not made");
             return;
         }
+        // A link or anything but the restore's own in its work folder stops the rollback:
+        // the journal stays for a later start and the half-restored user folder is left as
+        // it is (nothing logs in on it). Files moved aside are the user's own, links too:
+        // they go back as they are.
+        const QString work = QStringLiteral("data/restore/admin/");
+        const bool movedAside = QRegularExpression(QStringLiteral("^data/restore/admin/old/(maps/)?[^/]+$"))
+                                    .match(row.entry)
+                                    .hasMatch()
+                                && QFileInfo(m_cut.path(row.entry)).isFile();
+        const bool stopsRollback = row.cut && row.entry.startsWith(work) && !movedAside;
+        const auto kept = [&] {
+            return linkedtree::stateOf(program.path(work + QStringLiteral("journal")))
+                   + linkedtree::stateOf(program.path(QStringLiteral("data/users/admin")));
+        };
+        const QStringList keptBefore = stopsRollback ? kept() : QStringList();
         const QStringList before = linkedtree::stateOf(outsideDir.path());
         row.said = program.runSession(QStringLiteral("Floor 2"));
         const QStringList after = linkedtree::stateOf(outsideDir.path());
@@ -316,6 +334,13 @@ class TestLinkedTree : public QObject
             row.failure = QStringLiteral("the copy outside changed:\n  before: %1\n  after:  %2")
                               .arg(before.join(QStringLiteral("\n          ")),
                                    after.join(QStringLiteral("\n          ")));
+            return;
+        }
+        if (const QStringList keptAfter = stopsRollback ? kept() : QStringList(); keptAfter != keptBefore) {
+            row.failure =
+                QStringLiteral("the journal or the user folder changed:\n  before: %1\n  after:  %2")
+                    .arg(keptBefore.join(QStringLiteral("\n          ")),
+                         keptAfter.join(QStringLiteral("\n          ")));
             return;
         }
         if (!row.said.contains(entry))

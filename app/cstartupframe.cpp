@@ -540,9 +540,9 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
         const QString text =
             restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000, holder);
         label ? label->setText(text) : box.setText(text);
-        // The run log hears what the box says whenever that changes, beside its count.
+        // The run log hears what the box says once that changes, beside its count.
         const QString said = restoreRunningText(applicationName, programFolder, 0, holder);
-        if (said != std::exchange(told, said))
+        if (const QString before = std::exchange(told, said); !before.isEmpty() && before != said)
             hooks.log(QStringLiteral("restore wait box ") + text);
     };
     if (label)

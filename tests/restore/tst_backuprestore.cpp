@@ -627,8 +627,8 @@ private slots:
     }
 
     // The wait box follows who holds the lock: a Quillon of the program folder that held it
-    // ends while the lock stays held (the test shares its descriptor), and the box no longer
-    // says that Quillon restores.
+    // ends while the lock stays held (the test keeps the open file it was taken on), and the
+    // box no longer says that Quillon restores.
     void waitBoxSeesQuillonEnd()
     {
         ZulProgram p;
@@ -648,7 +648,7 @@ private slots:
             environment.push_back(variable.data());
         environment.push_back(nullptr);
         const QByteArray program = QFile::encodeName(p.folder(QStringLiteral("quillon")));
-        int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY);
+        int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
         QVERIFY(fd >= 0);
         const auto closed = qScopeGuard([&fd] {
             if (fd >= 0)
@@ -675,19 +675,22 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(running(), 30000);
 
         QProcess zul;
+        QTemporaryDir shots;
         env.remove(QStringLiteral("ZUL_TEST_ANSWER_BOXES"));
+        env.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), shots.path());
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         zul.start(p.path(), {});
         QVERIFY(zul.waitForStarted());
-        const QString restoring = QStringLiteral("restore wait box Quillon is restoring");
-        const auto said = [&] { return p.logLines().filter(QStringLiteral("restore wait box ")); };
-        QTRY_VERIFY2_WITH_TIMEOUT(said().size() == 1, qPrintable(p.logText()), 60000);
-        QVERIFY2(said().first().startsWith(restoring), qPrintable(p.logText()));
+        // The box as shown names Quillon.
+        QTRY_VERIFY2_WITH_TIMEOUT(!p.logLines().filter(QStringLiteral("box Quillon is restoring")).isEmpty(),
+                                  qPrintable(p.logText()), 60000);
         QCOMPARE(::kill(quillon, SIGKILL), 0);
         QCOMPARE(::waitpid(std::exchange(quillon, 0), nullptr, 0) > 0, true);
-        QTRY_VERIFY2_WITH_TIMEOUT(said().size() == 2, qPrintable(p.logText()), 60000);
-        QVERIFY2(!said().last().startsWith(restoring), qPrintable(p.logText()));
+        const auto said = [&] { return p.logLines().filter(QStringLiteral("restore wait box ")); };
+        QTRY_VERIFY2_WITH_TIMEOUT(said().size() == 1, qPrintable(p.logText()), 60000);
+        QVERIFY2(!said().first().startsWith(QStringLiteral("restore wait box Quillon is restoring")),
+                 qPrintable(p.logText()));
         ::close(std::exchange(fd, -1));
         QVERIFY(zul.waitForFinished(120000));
         const QStringList lines = p.logLines();

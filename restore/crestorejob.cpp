@@ -266,7 +266,8 @@ struct WorkEntries
     QStringList refused;
     QStringList named;
 
-    void look(int fd, const QString &shown, bool top, bool movedAside)
+    // top: the work folder itself; inOld: its old/, whose maps is the restore's folder too.
+    void look(int fd, const QString &shown, bool top, bool movedAside, bool inOld = false)
     {
         const int listed = ::dup(fd);
         DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
@@ -281,7 +282,10 @@ struct WorkEntries
             const char *name = entry->d_name;
             if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0)
                 continue;
-            const QString path = shown + QLatin1Char('/') + QFile::decodeName(name);
+            const QString decoded = QFile::decodeName(name);
+            const QString path = shown + QLatin1Char('/') + decoded;
+            // The folders the files moved aside are in: nothing else may stand in their place.
+            const bool oldFolder = (top && decoded == kOld) || (inOld && decoded == CUserDataSet::MapsFolder);
             struct stat st
             {
             };
@@ -292,7 +296,10 @@ struct WorkEntries
                 if (inner.fd < 0)
                     refused << path;
                 else
-                    look(inner.fd, path, false, movedAside || (top && QFile::decodeName(name) == kOld));
+                    look(inner.fd, path, false, movedAside || (top && decoded == kOld),
+                         top && decoded == kOld);
+            } else if (oldFolder) {
+                refused << path;
             } else if (S_ISREG(st.st_mode) && st.st_nlink == 1) {
                 continue;
             } else if (movedAside && (S_ISLNK(st.st_mode) || S_ISREG(st.st_mode))) {

@@ -1,5 +1,6 @@
 #include "zulprogram.h"
 
+#include "mainwindow/functionid.h"
 #include "tests/extremesettings.h"
 
 #include <QDir>
@@ -409,7 +410,9 @@ private slots:
     }
 
     // A link in a settings file's place to a file outside: told at the start as settings
-    // that cannot be read; the file outside keeps its content and mode, the link stays.
+    // that cannot be read; the file outside keeps its content and mode, the link stays. The
+    // System Config page's Apply afterwards still names the file it could not save (the
+    // start's words quiet only the saves nobody asked for).
     void linkedSettingsAreRefused()
     {
         QFETCH(QString, file);
@@ -434,13 +437,16 @@ private slots:
                      : QFile::link(outside, target));
 
         QByteArray errors;
-        const QStringList lines = runCapturing(p, QString(), &errors);
+        const QStringList lines = runCapturing(
+            p, QStringLiteral("open %1;press Apply;toast").arg(int(FunctionSystemConfig)), &errors);
         const QString log = lines.join(QLatin1Char('|'));
         QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(log));
+        const QString link = hard ? QStringLiteral("a hard link") : QStringLiteral("a symbolic link");
+        QVERIFY2(lines.contains(QStringLiteral("toast %1 could not be saved: %2").arg(target, link)),
+                 qPrintable(log));
         const QString told =
             QStringList(
-                {QStringLiteral("box The settings file %1 cannot be read:").arg(target),
-                 hard ? QStringLiteral("a hard link") : QStringLiteral("a symbolic link"),
+                {QStringLiteral("box The settings file %1 cannot be read:").arg(target), link,
                  QStringLiteral("The program goes on with its default settings and saves none there.")})
                 .join(QLatin1Char('|'));
         QVERIFY2(log.contains(told), qPrintable(log + QLatin1Char('\n') + told));

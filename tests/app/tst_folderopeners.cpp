@@ -4,20 +4,25 @@
 // keeps running while it has not ended.
 #include "tests/playback/playbackfixture.h"
 
+#include "tests/mainwindow/zulprogram.h"
+
 #include "mainwindow/cmaintabbar.h"
 #include "platform/cfolderopener.h"
 
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
 
-// The stand-in notes its argument, waits while a file "hold" lies beside it, then ends as
-// the file "end" says: an exit status, or "crash" to be killed by a signal.
+// The stand-in notes its argument, waits while a file "hold" lies beside it, notes that it
+// got past the wait in "ended", then ends as the file "end" says: an exit status, or
+// "crash" to be killed by a signal.
 constexpr char kFakeOpener[] = "#!/bin/sh\n"
                                "dir=$(dirname \"$0\")\n"
                                "printf '%s\\n' \"$1\" >> \"$dir/opened\"\n"
                                "while [ -e \"$dir/hold\" ]; do sleep 0.02; done\n"
                                "end=$(cat \"$dir/end\")\n"
+                               "printf '%s\\n' \"$end\" >> \"$dir/ended\"\n"
                                "[ \"$end\" = crash ] && kill -KILL $$\n"
                                "exit \"$end\"\n";
 
@@ -114,6 +119,7 @@ private slots:
         QVERIFY(m_dvr > 0);
         PlaybackFixture::settle(500);
         QFile::remove(m_bin.filePath(QStringLiteral("opened")));
+        QFile::remove(m_bin.filePath(QStringLiteral("ended")));
     }
 
     void failureIsTold_data()
@@ -161,6 +167,38 @@ private slots:
                                  ? QStringLiteral("The file %1 cannot be opened: %2.").arg(path, why)
                                  : QStringLiteral("The folder %1 cannot be opened: %2.").arg(path, why);
         QCOMPARE(PlaybackFixture::toastText(), told);
+    }
+
+    // ZUL ends while the opener it started waits (the file manager still open): the opener
+    // is not ended with it and goes on to its own end.
+    void openerOutlivesZul()
+    {
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(p.write(QStringLiteral("config.ini"),
+                        "[GUI]\nshowwizard=false\nshowtheme=false\nShowZULHelp=true\n"
+                        "[Local]\nlanguage=SimpChinese\n"));
+        const QString help = p.folder(QStringLiteral("ZUL帮助文档.pdf"));
+        QVERIFY(p.write(QStringLiteral("ZUL帮助文档.pdf"), QByteArray()));
+        QVERIFY(writeFile(QStringLiteral("end"), "0"));
+        QVERIFY(writeFile(QStringLiteral("hold"), QByteArray()));
+        // Whatever happens, no stand-in waits on after the test.
+        const auto letGo = qScopeGuard([this] { QFile::remove(m_bin.filePath(QStringLiteral("hold"))); });
+        const QString opened = m_bin.filePath(QStringLiteral("opened"));
+        QProcessEnvironment env = p.environment(
+            QStringLiteral("admin:prog-pw"), QStringLiteral("click BtnSkin;waitfile %1;close").arg(opened));
+        env.insert(QStringLiteral("PATH"), m_bin.path() + QStringLiteral(":/usr/bin:/bin"));
+        QProcess zul;
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::ForwardedChannels);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY2(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()));
+        QCOMPARE(this->opened(), QStringList{help});
+        // Still waiting once ZUL has gone; let go, it ends by itself.
+        QVERIFY(!QFile::exists(m_bin.filePath(QStringLiteral("ended"))));
+        QVERIFY(QFile::remove(m_bin.filePath(QStringLiteral("hold"))));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_bin.filePath(QStringLiteral("ended"))), ZUL_TRY_TIMEOUT);
     }
 };
 

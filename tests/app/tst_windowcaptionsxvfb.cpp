@@ -456,6 +456,21 @@ private slots:
             QCOMPARE(file.write(f.content), f.content.size());
             QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
         }
+        // Entered next: a folder whose name cell is longer than any of the first, and in
+        // it one whose name is wider than the screen (as long as a name may be).
+        const QString second = dir.filePath(QStringLiteral("Aufnahmen vom Dezember"));
+        const QString longer = QStringLiteral("Kanal 01 Lobby Eingang Ost, Bewegungsalarm 2026-12-28.h264");
+        const QString third = second + QStringLiteral("/Sicherung");
+        const QString widest =
+            QStringLiteral("Kanal 01 Lobby Eingang Ost ").repeated(9) + QStringLiteral(".h264");
+        QVERIFY(QDir().mkpath(third));
+        for (const QString &name : {second + QLatin1Char('/') + longer, third + QLatin1Char('/') + widest}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(changed, QFileDevice::FileModificationTime));
+        }
         {
             // An earlier chooser that left its columns narrow in Qt's settings.
             QFileDialog earlier(window.get(), QString(), dir.path());
@@ -521,6 +536,53 @@ private slots:
                                    .arg(screen.height());
         dialog.grab().save(shot);
         qInfo("screenshot: %s", qPrintable(shot));
+
+        // A folder entered as the operator does, by a double click: fitted again once its
+        // entries are in, the longer name whole.
+        const auto enter = [&](const QString &name, int entries) {
+            const QModelIndex folderIndex = model->index(
+                tree->rootIndex().data(QFileSystemModel::FilePathRole).toString() + QLatin1Char('/') + name);
+            QVERIFY(folderIndex.isValid());
+            const QPoint at = tree->visualRect(folderIndex).center();
+            QSignalSpy entered(&dialog, &QFileDialog::directoryEntered);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QVERIFY(entered.count() > 0 || entered.wait(10000));
+            QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(tree->rootIndex()), entries, 10000);
+        };
+        enter(QStringLiteral("Aufnahmen vom Dezember"), 2);
+        QTRY_VERIFY2_WITH_TIMEOUT(faults().isEmpty(), qPrintable(faults()), 10000);
+        enter(QStringLiteral("Sicherung"), 1);
+        // A name wider than the screen: every other column whole, the name column taking
+        // what they leave (at least its heading), none past the view's edge.
+        const auto sharedFaults = [&] {
+            QStringList found;
+            for (int column = 1; column < header->count(); ++column) {
+                const int wanted = qMax(static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(column),
+                                        header->sectionSizeHint(column));
+                if (!header->isSectionHidden(column) && header->sectionSize(column) < wanted)
+                    found << QStringLiteral("column %1: %2 px for %3 px")
+                                 .arg(column)
+                                 .arg(header->sectionSize(column))
+                                 .arg(wanted);
+            }
+            if (header->sectionSize(0) < header->sectionSizeHint(0))
+                found << QStringLiteral("name column %1 px, its heading %2 px")
+                             .arg(header->sectionSize(0))
+                             .arg(header->sectionSizeHint(0));
+            if (header->length() > tree->viewport()->width())
+                found << QStringLiteral("columns %1 px in %2 px")
+                             .arg(header->length())
+                             .arg(tree->viewport()->width());
+            return found.join(QStringLiteral("; "));
+        };
+        QVERIFY(static_cast<QAbstractItemView *>(tree)->sizeHintForColumn(0)
+                > dialog.screen()->size().width());
+        QTRY_VERIFY2_WITH_TIMEOUT(sharedFaults().isEmpty(), qPrintable(sharedFaults()), 10000);
+        const QString longShot =
+            QString(shot).replace(QStringLiteral(".png"), QStringLiteral("_longname.png"));
+        dialog.grab().save(longShot);
+        qInfo("screenshot: %s", qPrintable(longShot));
     }
 };
 

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -334,6 +335,45 @@ private slots:
             QCOMPARE(list->item(row, 5)->text(), QStringLiteral("Upgrade Success"));
         }
         QVERIFY(!QImage(shoot(QStringLiteral("devices_batchupgrade.png"))).isNull());
+    }
+
+    // Names longer than the room the other columns leave at the first start's size: the
+    // name and the cloud id share that room (their middles elided, the tooltips whole), so
+    // that every column and operation button shows without a sideways scroll.
+    void deviceManagerLongNames_data() { deviceManagerSerialNames_data(); }
+
+    void deviceManagerLongNames()
+    {
+        QFETCH(QString, language);
+        const ScopedLanguage shown(language);
+        QVERIFY(shown.ok());
+        auto *page = qobject_cast<CDeviceManagerWidget *>(openPage(FunctionDeviceManager));
+        QVERIFY(page);
+        window->placeOnScreen(QRect(0, 0, 1080, 720), QSize(1080, 720));
+        DevicesFixture::settle();
+        for (const char *address : {"192.0.2.10", "192.0.2.31", "192.0.2.20"})
+            QVERIFY(DevicesFixture::addByAddress(
+                        QString::fromLatin1(address),
+                        QStringLiteral("Recorder %1, second floor, east wing, by the lifts")
+                            .arg(QLatin1String(address)))
+                    > 0);
+        DevicesFixture::settle(300);
+        auto *table = page->findChild<QTableView *>(QStringLiteral("AddedDeviceTable"));
+        QVERIFY(table);
+        const QImage image(shoot(QStringLiteral("devices_manager_longnames_%1.png").arg(language)));
+        QStringList faults = FormCheck::check(window.get(), language, image);
+        const QHeaderView *header = table->horizontalHeader();
+        // The names want more than the room: they give way.
+        const int nameNeeds = static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(1);
+        if (table->columnWidth(1) >= nameNeeds)
+            faults << QStringLiteral("name column %1 px for %2 px, not shared")
+                          .arg(table->columnWidth(1))
+                          .arg(nameNeeds);
+        if (header->length() > table->viewport()->width())
+            faults << QStringLiteral("columns %1 px in %2 px")
+                          .arg(header->length())
+                          .arg(table->viewport()->width());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };
 

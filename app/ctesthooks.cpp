@@ -4,6 +4,7 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "bridge/csqllogmanager.h"
+#include "bridge/itemroles.h"
 #include "bridge/recordhelpers.h"
 #include "emap/cemapteststeps.h"
 #include "mainwindow/cfuncwidgetmanager.h"
@@ -849,6 +850,24 @@ void CTestHooks::registerSteps() const
          }},
         {QStringLiteral("waitonline"), QStringLiteral("waitonline NAME: waits until that device is online"),
          [](const TestStepCall &c) { return firstOnlineDevice(c.argument) > 0; }},
+        {QStringLiteral("tick"),
+         QStringLiteral(
+             "tick NAME: waits until that device is online and ticks its channels in the check tree "
+             "the record searches read"),
+         [](const TestStepCall &c) {
+             const long id = firstOnlineDevice(c.argument);
+             const QStandardItemModel *tree = CModelManager::Instance()->getModel(CheckTree);
+             for (int g = 0; id > 0 && g < tree->rowCount(); ++g) {
+                 for (int d = 0; d < tree->item(g)->rowCount(); ++d) {
+                     QStandardItem *device = tree->item(g)->child(d);
+                     if (device->data(IdRole).toLongLong() == id) {
+                         device->setCheckState(Qt::Checked);
+                         return true;
+                     }
+                 }
+             }
+             return false;
+         }},
         {QStringLiteral("waitconnected"),
          QStringLiteral("waitconnected N: waits until N rows of the added-device list show a connection"),
          [](const TestStepCall &c) { return connectedDevices() >= c.argument.toInt(); }},

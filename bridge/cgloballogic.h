@@ -45,6 +45,9 @@ class CGlobalLogic : public QObject
     Q_OBJECT
 
 public:
+    // The search number of recordSearched for a search of this computer's records.
+    static constexpr int kLocalSearch = -1;
+
     static CGlobalLogic *Instance();
     static void UnInstance();
     // The bridge when it exists; never creates it.
@@ -303,7 +306,10 @@ signals:
     void notifyRebootResult(long deviceId, int result);
     void deviceLogInfoSearch(const PYX_LogInfo &entry, int flag);
     void emitLoginfoDeviceBtnState(long deviceId, int hasPrevious, int hasNext);
-    void recordSearched(long deviceId, long channel, const PYX_RecordInfo &record, int state);
+    // search: the number the device query was made with (the library gives it back with each
+    // reply), kLocalSearch for a search of this computer's records, answered during its call.
+    void recordSearched(long deviceId, long channel, const PYX_RecordInfo &record, int state,
+                        int search = kLocalSearch);
     void updateGetAutoGetAddressInfo(long deviceId, int result);
     void updateModifyDeviceIPResult(long deviceId, int result);
     void updateModifyDeviceIPResultOnTableView(long deviceId, int result);

@@ -163,7 +163,7 @@ const CGlobalLogic::Route CGlobalLogic::s_routes[] = {
          std::memset(&record, 0, sizeof(record));
          if (e.d)
              std::memcpy(&record, e.d, sizeof(record));
-         emit g->recordSearched(e.n1, e.n2, record, e.n3);
+         emit g->recordSearched(e.n1, e.n2, record, e.n3, static_cast<int>(e.n4));
      }},
     {PYXEvent::LocalRecordStarted, [](CGlobalLogic *g, const Event &e) { g->writeRecordLog(e.n1, e.n2, 7, e.n3); }},
     {PYXEvent::LocalRecordStopped, [](CGlobalLogic *g, const Event &e) { g->writeRecordLog(e.n1, e.n2, 8, e.n3); }},

@@ -20,18 +20,22 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QIcon>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 using namespace PlaybackRecords;
@@ -39,10 +43,11 @@ using namespace PlaybackRecords;
 namespace {
 
 constexpr int kRowHeight = 20;
-// Rows appended in one turn of the event loop: the GUI answers between batches.
-constexpr int kAppendBatch = 500;
-// The height taken as in sight while the table is not shown: a screenful.
-constexpr int kUnshownSight = 1200;
+// The GUI thread's time for one batch of found rows: the window answers between batches.
+constexpr qint64 kBatchNanoseconds = 10'000'000;
+// The fewest and the most rows of a batch.
+constexpr int kLeastBatch = 20;
+constexpr int kMostBatch = 4000;
 
 const char *const kHeaders[] = {
     QT_TRANSLATE_NOOP("CPlaybackRecordList", "Device Name"),
@@ -68,10 +73,9 @@ const char kCancelIcon[] = "/icons/delete.png";
 const char kFlagIcon[] = "/icons/flag.png";
 const char kTimeDownloadIcon[] = "/icons/TimeDownload.png";
 
-QString timeText(qint64 seconds)
-{
-    return recordTime(seconds).toString(QStringLiteral("yyyy-MM-dd,hh:mm:ss"));
-}
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd,hh:mm:ss");
+// Marks an hour in which the zone's offset changes.
+constexpr int kOffsetChanges = INT_MIN;
 
 } // namespace
 
@@ -131,6 +135,12 @@ CPlaybackRecordList::CPlaybackRecordList(int firstWndNo, QWidget *parent)
 
 CPlaybackRecordList::~CPlaybackRecordList()
 {
+    // Nothing of the list runs while its table goes: no batch, no buttons made as the table
+    // is laid out a last time.
+    m_appendTimer->stop();
+    disconnect(m_table->verticalScrollBar(), nullptr, this, nullptr);
+    m_table->viewport()->removeEventFilter(this);
+    dropPending();
     if (m_claim.active)
         CGlobalData::Instance()->setDownloading(this, false);
 }
@@ -160,11 +170,6 @@ QString CPlaybackRecordList::durationText(quint32 d)
     if (d >= 60)
         return tr("%nMinutes", nullptr, minutes);
     return tr("%nSeconds", nullptr, static_cast<int>(d));
-}
-
-QString CPlaybackRecordList::channelName(long deviceId, int channel) const
-{
-    return CModelManager::Instance()->channelDisplayName(deviceId, channel);
 }
 
 QStandardItem *CPlaybackRecordList::rowItem(int row) const
@@ -198,8 +203,8 @@ void CPlaybackRecordList::setButtonLook(QAbstractButton *button, const QString &
 void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PYX_RecordInfo &record,
                                            int state)
 {
-    const QString device = deviceName(deviceId);
     if (state < 0) {
+        const QString device = deviceName(deviceId);
         QString text;
         const QString number = QString::number(channel + 1);
         if (state == PYXEvent::NoRecordFile) {
@@ -214,6 +219,33 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
         FancyMessageBox::showMessage(text);
         return;
     }
+    // Its row is made with the next batch: a reply costs the GUI next to nothing.
+    m_pending.push_back({record, deviceId, m_recordSource});
+    if (!m_appendTimer->isActive())
+        m_appendTimer->start();
+}
+
+QString CPlaybackRecordList::timeText(qint64 seconds)
+{
+    // Each conversion to local time reads the time zone afresh: its offset is looked up once
+    // an hour of records.
+    const qint64 at = static_cast<quint32>(seconds);
+    const qint64 hour = at / 3600;
+    auto offset = m_zoneOffsets.find(hour);
+    if (offset == m_zoneOffsets.end()) {
+        const int first = recordTime(hour * 3600).offsetFromUtc();
+        offset = m_zoneOffsets.insert(
+            hour, first == recordTime(hour * 3600 + 3599).offsetFromUtc() ? first : kOffsetChanges);
+    }
+    if (offset.value() == kOffsetChanges)
+        return recordTime(at).toString(kTimeFormat);
+    return QDateTime::fromSecsSinceEpoch(at + offset.value(), Qt::UTC).toString(kTimeFormat);
+}
+
+QList<QStandardItem *> CPlaybackRecordList::rowItems(const PendingRecord &found)
+{
+    const PYX_RecordInfo &record = found.record;
+    const QString device = m_names.device(found.deviceId, record.channel);
     QList<QStandardItem *> items;
     auto add = [&items](const QString &text) {
         auto *item = new QStandardItem(text);
@@ -223,7 +255,7 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
     };
     QStandardItem *first = add(device);
     first->setToolTip(device);
-    QStandardItem *channelItem = add(channelName(deviceId, record.channel));
+    QStandardItem *channelItem = add(m_names.channel(found.deviceId, record.channel));
     channelItem->setToolTip(channelItem->text());
     add(record.recordType >= 0 && record.recordType <= TypeManual ? tr(kTypeTexts[record.recordType])
                                                                   : QString::number(record.recordType));
@@ -240,7 +272,7 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
     first->setData(static_cast<qint64>(record.begin), BeginRole);
     first->setData(static_cast<qint64>(record.end), EndRole);
     first->setData(record.sizeKB, SizeRole);
-    first->setData(m_recordSource, SourceRole);
+    first->setData(found.source, SourceRole);
     first->setData(record.fileNumber, Field8Role);
     first->setData(slotText(record.fileName, sizeof record.fileName), NameRole);
     first->setData(record.flag28, Field28Role);
@@ -256,40 +288,48 @@ void CPlaybackRecordList::onRecordSearched(long deviceId, long channel, const PY
         operation->setData(QLatin1String(kFlagIcon), FileIconRole);
         operation->setData(tr("Go to File"), FileTipRole);
     }
-    m_pending << items;
-    m_appendTimer->start();
+    return items;
 }
 
 void CPlaybackRecordList::appendPending()
 {
-    if (m_pending.isEmpty())
+    if (m_pending.empty())
         return;
-    const int count = std::min<int>(kAppendBatch, m_pending.size());
+    QElapsedTimer spent;
+    spent.start();
+    const int count = static_cast<int>(std::min(static_cast<std::size_t>(m_batch), m_pending.size()));
     const int first = m_model->rowCount();
+    QList<QList<QStandardItem *>> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        rows << rowItems(m_pending.front());
+        m_pending.pop_front();
+    }
     const bool updates = m_table->updatesEnabled();
     m_table->setUpdatesEnabled(false);
-    // One insertion for the batch: each insertion lays out the shown rows' buttons again.
-    m_model->insertRows(first, count);
-    for (int i = 0; i < count; ++i) {
-        const QList<QStandardItem *> &items = m_pending.at(i);
-        for (int c = 0; c < items.size(); ++c)
-            m_model->setItem(first + i, c, items.at(c));
-    }
-    m_pending.remove(0, count);
+    // Each row whole at once: only the rows in sight have buttons to lay out again.
+    for (const QList<QStandardItem *> &items : std::as_const(rows))
+        m_model->appendRow(items);
     for (int r = first; r < first + count; ++r)
         fitLength(r);
     m_table->setUpdatesEnabled(updates);
     showOperations();
-    if (!m_pending.isEmpty())
+    // The next batch as large as this one's pace fits in a batch's time, growing at most twofold.
+    const qint64 paced = count * kBatchNanoseconds / std::max<qint64>(spent.nsecsElapsed(), 1);
+    m_batch =
+        static_cast<int>(std::clamp<qint64>(std::min<qint64>(paced, 2 * count), kLeastBatch, kMostBatch));
+    if (!m_pending.empty())
         m_appendTimer->start();
 }
 
 void CPlaybackRecordList::showOperations()
 {
+    // Only rows the operator sees: a table not shown (or going with its window) gets its
+    // buttons when it shows.
     const int rows = m_model->rowCount();
-    if (rows == 0)
+    if (rows == 0 || !m_table->viewport()->isVisible())
         return;
-    const int height = m_table->isVisible() ? m_table->viewport()->height() : kUnshownSight;
+    const int height = m_table->viewport()->height();
     const int top = std::max(0, m_table->rowAt(0));
     int bottom = m_table->rowAt(height - 1);
     if (bottom < 0)
@@ -348,12 +388,18 @@ void CPlaybackRecordList::onClearRecordList()
     for (QAbstractButton *b : m_timeButtons->buttons())
         m_timeButtons->removeButton(b);
     m_appendTimer->stop();
-    for (const QList<QStandardItem *> &items : std::as_const(m_pending))
-        qDeleteAll(items);
-    m_pending.clear();
+    dropPending();
     m_model->removeRows(0, m_model->rowCount());
     m_lengthWidth = 0;
     fitColumns();
+}
+
+void CPlaybackRecordList::dropPending()
+{
+    m_pending.clear();
+    m_batch = kFirstBatch;
+    m_names.clear();
+    m_zoneOffsets.clear();
 }
 
 void CPlaybackRecordList::onIsDownloading(bool &downloading)
@@ -736,6 +782,27 @@ int CPlaybackRecordList::lengthWidth(int row) const
            + (m_table->showGrid() ? 1 : 0);
 }
 
+int CPlaybackRecordList::typeWidth() const
+{
+    // Every type a row may read, in sight or not.
+    QStyleOptionViewItem option;
+    option.initFrom(m_table);
+    option.font = m_table->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::AlignCenter;
+    option.widget = m_table;
+    int widest = 0;
+    for (const char *type : kTypeTexts) {
+        option.text = tr(type);
+        widest = std::max(
+            widest,
+            m_table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), m_table).width());
+    }
+    // The grid line takes a pixel of the column.
+    return widest + (m_table->showGrid() ? 1 : 0);
+}
+
 void CPlaybackRecordList::fitLength(int row)
 {
     const int needed = lengthWidth(row);
@@ -754,6 +821,7 @@ void CPlaybackRecordList::fitColumns()
     static const QList<int> kShares = {1, 1, 0, 0, 0, 0, 0};
     QList<int> least(ColumnCount, 0);
     least[LengthColumn] = m_lengthWidth;
+    least[TypeColumn] = typeWidth();
     for (const bool twoLines : {false, true}) {
         for (int c = 0; c < ColumnCount; ++c) {
             const QString heading = tr(kHeaders[c]);

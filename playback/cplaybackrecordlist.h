@@ -3,11 +3,15 @@
 
 #include "bridge/pyxmetatypes.h"
 #include "playback/cplaybackrecordbase.h"
+#include "playback/csearchnames.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QModelIndex>
 #include <QString>
+
+#include <deque>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -81,6 +85,10 @@ public:
     QTableView *table() const { return m_table; }
     QStandardItemModel *model() const { return m_model; }
     bool isDownloadClaimed() const { return m_claim.active; }
+    // The names of a device channel a search asks for, read now.
+    void noteChannel(long deviceId, int channel) { m_names.note(deviceId, channel); }
+    // Whether found records wait to be listed.
+    bool isFilling() const { return !m_pending.empty(); }
 
     static QString sizeText(qint64 kilobytes);
     static QString durationText(quint32 seconds);
@@ -125,6 +133,8 @@ private:
     void fitColumns();
     // Appends the found records waiting since the last turn of the event loop, a batch at a time.
     void appendPending();
+    // Forgets the found records not listed yet.
+    void dropPending();
     // Gives the rows in sight their operation buttons; rows out of sight have none until shown.
     void showOperations();
     void makeOperations(int row);
@@ -136,6 +146,8 @@ private:
     // Widens the length column when that row's length cell needs more room.
     void fitLength(int row);
     int lengthWidth(int row) const;
+    // The width at which the type column reads every record type whole.
+    int typeWidth() const;
     // The one download this list runs at a time, by the file it fetches; kept apart
     // from the rows so that its end frees it after a clear too.
     struct Claim
@@ -149,7 +161,6 @@ private:
     PYX_RecordInfo recordFromItem(int row, int nameLimit) const;
     int findRecordRow(long deviceId, int channel, const QString &name) const;
     QString timeDownloadIcon(long progress) const;
-    QString channelName(long deviceId, int channel) const;
     QStandardItem *rowItem(int row) const;
     QToolButton *makeButton(const QString &icon, const QString &tip);
     void setButtonLook(QAbstractButton *button, const QString &icon, const QString &tip) const;
@@ -171,7 +182,25 @@ private:
     int m_recordSource = 1;
     int m_recordTypeFilter = 0;
     Claim m_claim;
-    QList<QList<QStandardItem *>> m_pending;
+    // A found record waiting for its row, with the search source of its reply.
+    struct PendingRecord
+    {
+        PYX_RecordInfo record;
+        long deviceId;
+        int source;
+    };
+    QList<QStandardItem *> rowItems(const PendingRecord &found);
+    // Chunked: a long fill's records are never copied whole as more come.
+    std::deque<PendingRecord> m_pending;
+    // Rows of the next batch, paced by the time the last one took; a fill's first batch.
+    static constexpr int kFirstBatch = 100;
+    int m_batch = kFirstBatch;
+    // Names of the device channels searched, read as the search is made.
+    CSearchNames m_names;
+    // A record time as local text.
+    QString timeText(qint64 seconds);
+    // The local zone's offset from UTC in seconds, by hour since 1970.
+    QHash<qint64, int> m_zoneOffsets;
     QTimer *m_appendTimer = nullptr;
     int m_recordLength = 1000;
     int m_requestedLength = 1000;

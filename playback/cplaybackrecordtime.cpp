@@ -42,8 +42,9 @@ void CPlaybackRecordTime::showDate(const QDate &date)
 
 void CPlaybackRecordTime::labelRow(int row, const PYX_RecordInfo &record)
 {
-    m_panel->setRowText(row,
-                        QStringLiteral("%1-%2").arg(deviceName(record.deviceId)).arg(record.channel + 1));
+    m_panel->setRowText(
+        row,
+        QStringLiteral("%1-%2").arg(m_names.device(record.deviceId, record.channel)).arg(record.channel + 1));
 }
 
 void CPlaybackRecordTime::onRecordSearched(long, long, const PYX_RecordInfo &record, int state)
@@ -53,7 +54,8 @@ void CPlaybackRecordTime::onRecordSearched(long, long, const PYX_RecordInfo &rec
     const QString key = channelKey(record);
     // Each record goes into the row of its own device channel.
     int row = static_cast<int>(m_channelKeys.indexOf(key));
-    if (row < 0) {
+    const bool newRow = row < 0;
+    if (newRow) {
         if (m_lastRow >= kRows - 1)
             return;
         ++m_lastRow;
@@ -69,7 +71,8 @@ void CPlaybackRecordTime::onRecordSearched(long, long, const PYX_RecordInfo &rec
     showDate(begin.date());
     while (m_panel->rowCount() <= row)
         m_panel->addRow();
-    labelRow(row, record);
+    if (newRow)
+        labelRow(row, record);
     m_panel->addTime(row, begin, end, typeColour(record.recordType));
     if (!m_earliestBegin.isValid() || m_earliestBegin > begin)
         m_earliestBegin = begin;
@@ -144,6 +147,7 @@ void CPlaybackRecordTime::onClearRecordList()
         map.clear();
     m_panel->clear();
     m_channelKeys.clear();
+    m_names.clear();
     m_earliestBegin = QDateTime();
     m_shownDate = QDate();
     m_lastRow = -1;

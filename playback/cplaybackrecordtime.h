@@ -3,6 +3,7 @@
 
 #include "bridge/pyxmetatypes.h"
 #include "playback/cplaybackrecordbase.h"
+#include "playback/csearchnames.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -27,6 +28,8 @@ public:
     CPlaybackRecordTime(int firstWndNo, QWidget *parent);
 
     CTimePanel *panel() const { return m_panel; }
+    // The names of a device channel a search asks for, read now.
+    void noteChannel(long deviceId, int channel) { m_names.note(deviceId, channel); }
     int lastRow() const { return m_lastRow; }
 
 signals:
@@ -65,6 +68,8 @@ private:
     CTimePanel *m_panel = nullptr;
     std::array<QMap<QString, PYX_RecordInfo>, kRows> m_rowRecords;
     QStringList m_channelKeys;
+    // Names of the device channels searched, read as the search is made.
+    CSearchNames m_names;
     QDate m_shownDate;
     int m_syncPlay = 0;
     int m_lastRow = -1;

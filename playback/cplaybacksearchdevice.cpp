@@ -3,12 +3,21 @@
 #include "playback/cplaybacktreeport.h"
 #include "widgets/fancymessagebox.h"
 
+#include <climits>
+
 CPlaybackSearchDevice::CPlaybackSearchDevice(QWidget *parent)
     : CPlaybackSearchBase(parent, 1, QStringLiteral("PlaybackSearchDevice"))
 {
     if (m_tree)
         connect(m_tree, &CPlaybackTreePort::channelSelected, this,
                 &CPlaybackSearchDevice::onGetedSearchedChannel);
+}
+
+int CPlaybackSearchDevice::newSearchNumber()
+{
+    static int last = -1;
+    last = last == INT_MAX ? 0 : last + 1;
+    return last;
 }
 
 void CPlaybackSearchDevice::onSearch()
@@ -21,7 +30,7 @@ void CPlaybackSearchDevice::onSearch()
     }
     if (!checkTimes())
         return;
-    m_searchNumber = (m_searchNumber + 1) % kSearchNumbers;
+    m_searchNumber = newSearchNumber();
     emit recordTypeSearch(currentType());
     emit preSearchRecord();
     const QList<QPair<long, int>> channels =

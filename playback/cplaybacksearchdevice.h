@@ -4,18 +4,19 @@
 #include "playback/cplaybacksearchbase.h"
 
 // The "Device" search panel: one query per ticked channel (at most 32), each search
-// numbered 0 to 9 in turn; refused while the record list downloads.
+// numbered; refused while the record list downloads.
 class CPlaybackSearchDevice : public CPlaybackSearchBase
 {
     Q_OBJECT
 
 public:
     static constexpr int kMaxChannels = 32;
-    static constexpr int kSearchNumbers = 10;
-
     explicit CPlaybackSearchDevice(QWidget *parent);
 
     int searchNumber() const { return m_searchNumber; }
+    // The next number of a search, counted over every panel: the library gives it back with
+    // each reply, which tells one search's replies from an earlier one's, or another page's.
+    static int newSearchNumber();
 
 signals:
     void isDownloading(bool &downloading);

@@ -209,8 +209,7 @@ void CPlaybackWidget::wireParts()
             &CPlaybackRecordTime::onSynPlayStateChanged);
 
     CGlobalLogic *g = CGlobalLogic::Instance();
-    connect(g, &CGlobalLogic::recordSearched, m_fileList, &CPlaybackRecordList::onRecordSearched);
-    connect(g, &CGlobalLogic::recordSearched, m_timeView, &CPlaybackRecordTime::onRecordSearched);
+    connect(g, &CGlobalLogic::recordSearched, this, &CPlaybackWidget::onRecordSearched);
     connect(g, &CGlobalLogic::playbackStoped, this, &CPlaybackWidget::onStoped);
     connect(g, &CGlobalLogic::emitChangedStopedStyle, m_toolStrip,
             &CPlaybackToolBtnPanel::emitChangedStopedStyle);
@@ -375,20 +374,43 @@ void CPlaybackWidget::onToggleRecordPanelType(int type)
 void CPlaybackWidget::onQueryLocalRecord(long deviceId, int channel, const QDateTime &begin,
                                          const QDateTime &end, int type)
 {
+    // A local search answers during its call: what comes after it is no reply of this page's.
+    m_search = CGlobalLogic::kLocalSearch;
+    noteChannel(deviceId, channel);
     CGlobalLogic::Instance()->queryLocalRecordByChannel(deviceId, channel, begin, end, type);
+    m_search = kNoSearch;
 }
 
 void CPlaybackWidget::onQueryDeviceRecord(long deviceId, int channel, const QDateTime &begin,
                                           const QDateTime &end, int type, int seq)
 {
+    m_search = seq;
+    noteChannel(deviceId, channel);
     CGlobalLogic::Instance()->queryDeviceRecord(deviceId, channel, begin, end, type, seq);
+}
+
+void CPlaybackWidget::noteChannel(long deviceId, int channel)
+{
+    m_fileList->noteChannel(deviceId, channel);
+    m_timeView->noteChannel(deviceId, channel);
 }
 
 void CPlaybackWidget::onSearchRecord_CloseAllPlayBack()
 {
     for (int i = 0; i < kStoppedOnSearch; ++i)
         m_activePanel->StopPlayback(m_firstWnd + i);
+    // The earlier search may go on answering: its replies no longer reach the panels.
+    m_search = kNoSearch;
     emit preSearchRecord();
+}
+
+void CPlaybackWidget::onRecordSearched(long deviceId, long channel, const PYX_RecordInfo &record, int state,
+                                       int search)
+{
+    if (m_search != kAnySearch && search != m_search)
+        return;
+    m_fileList->onRecordSearched(deviceId, channel, record, state);
+    m_timeView->onRecordSearched(deviceId, channel, record, state);
 }
 
 void CPlaybackWidget::onPlaybackRecordsByFile(const QList<PYX_RecordInfo> &records)

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QList>
 
+#include <climits>
+
 class CPlaybackGridPort;
 class CPlaybackRecordBase;
 class CPlaybackRecordList;
@@ -39,6 +41,11 @@ public:
     int unusedValue() const { return m_unusedValue; }
     void setUnusedValue(int value) { m_unusedValue = value; }
     CPlaybackGridPort *grid() const { return m_grid; }
+    // The search whose replies the record panels take: kAnySearch before the page's first
+    // search, kNoSearch while none is answering.
+    int currentSearch() const { return m_search; }
+    static constexpr int kAnySearch = INT_MIN + 1;
+    static constexpr int kNoSearch = INT_MIN;
 
 signals:
     void emitChangeWindowMode(int n);
@@ -80,12 +87,16 @@ public slots:
     void onQueryDeviceRecord(long deviceId, int channel, const QDateTime &begin, const QDateTime &end,
                              int type, int seq);
     void onSearchRecord_CloseAllPlayBack();
+    // A search reply: to both record panels when it answers the page's current search.
+    void onRecordSearched(long deviceId, long channel, const PYX_RecordInfo &record, int state, int search);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void wireParts();
+    // Both record panels read the names of a channel the search asks for.
+    void noteChannel(long deviceId, int channel);
     void emitSpeed(int speed);
 
     CTabWidget *m_searchTab = nullptr;
@@ -101,6 +112,7 @@ private:
     int m_firstWnd;
     int m_unusedValue = 5;
     CPlaybackRecordBase *m_activePanel = nullptr;
+    int m_search = kAnySearch;
 };
 
 #endif // CPLAYBACKWIDGET_H

@@ -11,8 +11,8 @@
 #include <QProcessEnvironment>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/cirun.h"
@@ -177,7 +177,7 @@ constexpr int kTestProgramSkipped = 200;
 // application (with jwm on it when windowManager): runs the test object T there. Without
 // Xvfb it fails where CI runs and skips, with the reason, elsewhere.
 template <typename T>
-int runTestOnXvfb(int argc, char *argv[], bool windowManager = false)
+int runTestOnXvfb(int argc, char *argv[], bool windowManager = false, const QString &screen = QString())
 {
     if (!XvfbServer::installed()) {
         const char *name = T::staticMetaObject.className();
@@ -190,7 +190,8 @@ int runTestOnXvfb(int argc, char *argv[], bool windowManager = false)
     }
     XvfbServer xvfb;
     // The screen's size: a test may run itself again on a smaller one.
-    if (!xvfb.start(qEnvironmentVariable("ZUL_XVFB_SCREEN", QStringLiteral("1366x800x24"))))
+    if (!xvfb.start(qEnvironmentVariable("ZUL_XVFB_SCREEN",
+                                         screen.isEmpty() ? QStringLiteral("1366x800x24") : screen)))
         qFatal("Xvfb did not start");
     QTemporaryDir wmFolder;
     if (windowManager && !xvfb.startWindowManager(wmFolder.path()))

@@ -71,6 +71,7 @@ class TestFolderOpeners : public QObject
             return QString();
         record.close();
         f.openPage();
+        f.showRecords();
         f.page->findChild<QTabWidget *>(QStringLiteral("TabSearchRecord"))->setCurrentIndex(1);
         PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 1, QDateTime::currentDateTime(), 60, 4, 10,
                                                        QFile::encodeName(file).constData(), 0));

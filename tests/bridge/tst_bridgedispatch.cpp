@@ -232,14 +232,14 @@ void TestBridgeDispatch::eventRows_data()
          .n2 = 2,
          .payload = recordPayload(record),
          .n4 = 1,
-         .expected = {"recordSearched(4,2,rec(4,2,'file1',1600000000),0)"}});
+         .expected = {"recordSearched(4,2,rec(4,2,'file1',1600000000),0,1)"}});
     row({.name = "1/12 without record",
          .event = PYXEvent::RecordFound,
          .n1 = 4,
          .n2 = 2,
          .n3 = -1,
          .n4 = 1,
-         .expected = {"recordSearched(4,2,rec(0,0,'',0),-1)"}});
+         .expected = {"recordSearched(4,2,rec(0,0,'',0),-1,1)"}});
     row({.name = "1/13",
          .event = PYXEvent::LocalRecordStarted,
          .n1 = 4,
@@ -667,7 +667,9 @@ void TestBridgeDispatch::eventRows()
     const long device = n1 == kStoredDevice ? m_device : static_cast<long>(n1);
     expected.replaceInStrings(kStoredText, QString::number(m_device));
     const QStringList hits = deliver(type, sub, device, n2, n3, payload, n4, n5, n4Text, n5Text);
-    QVERIFY2(hits == expected, qPrintable(hits.join(QLatin1String(" | "))));
+    QVERIFY2(hits == expected,
+             qPrintable(hits.join(QLatin1String(" | "))
+                        + QStringLiteral(" (expected: %1)").arg(expected.join(QLatin1String(" | ")))));
     QCOMPARE(m_recorder->offThread(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "playback/ctimeaxle.h"
 #include "playback/ctimepanel.h"
 #include "playback/ctimepanelitem.h"
+#include "pyxclient/tools/benchtimes.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -102,10 +103,11 @@ private slots:
         ticker.start(5);
         clock.start();
         PlaybackFixture::buttonByText<QToolButton>(panel, QStringLiteral("Search"))->click();
+        // In an event loop, as in the program (the bridge hands the replies over in slices only
+        // there), with nothing else holding the GUI thread: done once the rows stay put.
         int rows = -1;
         while (clock.elapsed() < 600000) {
-            QTest::qWait(500);
-            PYXSim_Flush(100);
+            runFor(500);
             if (table->model()->rowCount() == rows && rows > 0)
                 break;
             rows = table->model()->rowCount();

@@ -130,12 +130,17 @@ public:
         return r;
     }
 
-    // One search reply as the library sends it (event 1/12).
-    static void reply(const PYX_RecordInfo &r, int state = 0, long deviceId = -1, int channel = -1)
+    // One search reply as the library sends it (event 1/12), to the search of that number
+    // (a page that has not searched takes any).
+    static void reply(const PYX_RecordInfo &r, int state = 0, long deviceId = -1, int channel = -1,
+                      int search = 0)
     {
         PYXSim_InjectEvent(1, 12, deviceId < 0 ? r.deviceId : deviceId, channel < 0 ? r.channel : channel,
-                           state, &r, sizeof r, 0, 0);
+                           state, &r, sizeof r, search, 0);
     }
+
+    // The record panel open, as its arrow opens it: the list's rows in sight get their buttons.
+    void showRecords() { page->onToggleRecordPannel(true); }
 
     static QString cell(QTableView *table, int row, int column)
     {

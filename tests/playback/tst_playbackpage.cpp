@@ -209,7 +209,8 @@ void TestPlaybackPage::searchToPlayingPane()
     QCOMPARE(queries.size(), 2);
     QVERIFY2(queries.at(0).startsWith(QStringLiteral("QueryDeviceRecord(%1, 0, ").arg(m_dvr)),
              qPrintable(queries.at(0)));
-    QVERIFY2(queries.at(1).contains(QLatin1String(", 0, 0) = 1")), qPrintable(queries.at(1)));
+    const int number = f.page->findChild<CPlaybackSearchDevice *>()->searchNumber();
+    QVERIFY2(queries.at(1).endsWith(QStringLiteral(", 0, %1) = 1").arg(number)), qPrintable(queries.at(1)));
 
     CPlaybackRecordList *list = f.list();
     QTableView *table = list->table();

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <ctime>
+
 // The record list and the time view against the simulated fleet: row texts and buttons,
 // replies without records, downloads by file and by time with their claims, the time
 // view's rows, and hostile replies.
@@ -68,6 +70,7 @@ class TestPlaybackRecords : public QObject
     void twoShortRecords()
     {
         f.openPage();
+        f.showRecords();
         const QDateTime begin(QDate(2026, 3, 1), QTime(10, 0, 0));
         PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin, 60, 3, 2048, "ch00_a.h264"));
         PlaybackFixture::reply(
@@ -103,12 +106,14 @@ private slots:
 
     void rowTexts_data();
     void rowTexts();
+    void timesAcrossSummerTime();
     void rowButtons_data();
     void rowButtons();
     void repliesWithoutRecords_data();
     void repliesWithoutRecords();
     void longListInReplyOrder();
     void clearDropsRecordsNotYetListed();
+    void lookOfARowOutOfSight();
     void downloadByFile();
     void clearDuringDownloadFreesTheClaim();
     void downloadByTime();
@@ -167,6 +172,36 @@ void TestPlaybackRecords::rowTexts()
     QCOMPARE(PlaybackFixture::cell(table(), 0, 5), lengthText);
 }
 
+void TestPlaybackRecords::timesAcrossSummerTime()
+{
+    // Local times in a zone with summer time, the hours of both changes included: 29 March
+    // 2026 02:00 (01:00 UTC) becomes 03:00, 25 October 2026 03:00 (01:00 UTC) becomes 02:00.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    f.openPage();
+    const QDateTime spring(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC);
+    const QDateTime autumn(QDate(2026, 10, 25), QTime(0, 50), Qt::UTC);
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, spring, 3600));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, spring.addSecs(1799), 2));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, autumn, 1200));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, autumn.addDays(-1), 86400 + 7200));
+    PlaybackFixture::settle();
+    QStringList times;
+    for (int r = 0; r < rows(); ++r)
+        times << PlaybackFixture::cell(table(), r, 3) + QLatin1Char(' ')
+                     + PlaybackFixture::cell(table(), r, 4);
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    QCOMPARE(
+        times,
+        (QStringList{"2026-03-29,01:30:00 2026-03-29,03:30:00", "2026-03-29,01:59:59 2026-03-29,03:00:01",
+                     "2026-10-25,02:50:00 2026-10-25,02:10:00", "2026-10-24,02:50:00 2026-10-25,03:50:00"}));
+}
+
 void TestPlaybackRecords::rowButtons_data()
 {
     QTest::addColumn<int>("tab");
@@ -188,6 +223,7 @@ void TestPlaybackRecords::rowButtons()
     QFETCH(int, sizeKB);
     QFETCH(QStringList, tips);
     f.openPage();
+    f.showRecords();
     f.page->findChild<QTabWidget *>(QStringLiteral("TabSearchRecord"))->setCurrentIndex(tab);
     PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, QDateTime::currentDateTime().addSecs(-600), 60,
                                                    type, sizeKB, nullptr, remote));
@@ -229,7 +265,8 @@ void TestPlaybackRecords::longListInReplyOrder()
     f.list()->onClearRecordList();
     const QDateTime begin(QDate(2026, 3, 1), QTime(0, 0));
     for (int i = 0; i < kRows; ++i)
-        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, i % 4, begin.addSecs(60 * i), 50, 3, 100 + i));
+        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, i % 4, begin.addSecs(60 * i), 50, 3, 100 + i),
+                               0, -1, -1, f.page->currentSearch());
     PlaybackFixture::settle();
     QTRY_COMPARE(rows(), kRows);
     QVERIFY(table()->isVisible());
@@ -269,6 +306,38 @@ void TestPlaybackRecords::clearDropsRecordsNotYetListed()
     PlaybackFixture::settle();
     QCoreApplication::processEvents();
     QCOMPARE(rows(), 0);
+}
+
+void TestPlaybackRecords::lookOfARowOutOfSight()
+{
+    // Rows far below the shown part: the last has no buttons until scrolled to.
+    constexpr int kRows = 300;
+    f.openPage();
+    f.showRecords();
+    const QDateTime begin(QDate(2026, 3, 1), QTime(0, 0));
+    for (int i = 0; i < kRows; ++i)
+        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin.addSecs(300 * i), 120));
+    PlaybackFixture::settle();
+    QTRY_COMPARE(rows(), kRows);
+    const int last = kRows - 1;
+    QVERIFY(!rowButtons(0).isEmpty());
+    QVERIFY(rowButtons(last).isEmpty());
+    // The library's reports of that row's download by time, running and then done.
+    const QByteArray name = rowData(last, CPlaybackRecordList::NameRole).toString().toLocal8Bit();
+    CGlobalLogic *g = CGlobalLogic::Instance();
+    g->notifyDownloadByTimePos(m_dvr, 0, 1001, "saved.h264", name.constData(), 400);
+    PlaybackFixture::settle();
+    QCOMPARE(rowData(last, CPlaybackRecordList::TimeStateRole).toInt(),
+             int(CPlaybackRecordList::TimeRunning));
+    g->notifyDownloadByTimePos(m_dvr, 0, 1001, "saved.h264", name.constData(), 1000);
+    PlaybackFixture::settle();
+    QVERIFY(rowButtons(last).isEmpty());
+    table()->scrollToBottom();
+    QTRY_COMPARE(rowButtons(last).size(), 2);
+    QCOMPARE(iconOf(rowButtons(last).value(0)), QStringLiteral("/icons/download.png"));
+    QCOMPARE(rowButtons(last).value(0)->toolTip(), QStringLiteral("Download"));
+    QCOMPARE(iconOf(rowButtons(last).value(1)), QStringLiteral("/icons/flag.png"));
+    QCOMPARE(rowButtons(last).value(1)->toolTip(), QStringLiteral("Time Download"));
 }
 
 void TestPlaybackRecords::downloadByFile()
@@ -513,6 +582,7 @@ void TestPlaybackRecords::downloadByTime()
 void TestPlaybackRecords::timeDownloadOfARecordWithoutLength()
 {
     f.openPage();
+    f.showRecords();
     const PYX_RecordInfo r =
         PlaybackFixture::record(m_dvr, 0, QDateTime::currentDateTime().addSecs(-3600), 0, 3, 64);
     PlaybackFixture::reply(r);
@@ -585,6 +655,7 @@ void TestPlaybackRecords::timeViewRows()
 void TestPlaybackRecords::hostileInput()
 {
     f.openPage();
+    f.showRecords();
     // A finished download by time whose saved name leaves the download folder.
     const PYX_RecordInfo r =
         PlaybackFixture::record(m_dvr, 0, QDateTime::currentDateTime().addSecs(-7200), 600);
@@ -667,6 +738,7 @@ void TestPlaybackRecords::folderThatCannotBeOpenedIsTold()
     qputenv("PATH", QFile::encodeName(folder.path()));
 
     f.openPage();
+    f.showRecords();
     f.page->findChild<QTabWidget *>(QStringLiteral("TabSearchRecord"))->setCurrentIndex(1);
     PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 1, QDateTime::currentDateTime(), 60, 4, 10,
                                                    QFile::encodeName(file).constData(), 0));

@@ -293,7 +293,7 @@ void TestPlaybackFillXvfb::freshPage(const QString &shot)
     PlaybackFixture::settle(500);
     PlaybackFixture::tick(dvr, {0});
     const QDateTime today(QDate::currentDate(), QTime(0, 0));
-    search(today, today.addSecs(86399));
+    search(today, today.addSecs(6 * 3600));
     QVERIFY(fill());
     QTest::qWait(200);
     QTableView *view = table();

@@ -10,11 +10,39 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include <ctime>
+
+namespace {
+
+// Counts the widgets made under the object it watches.
+class ChildCounter : public QObject
+{
+public:
+    explicit ChildCounter(int *made)
+        : m_made(made)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child()->isWidgetType())
+            ++*m_made;
+        return false;
+    }
+
+private:
+    int *m_made;
+};
+
+} // namespace
 
 // The record list and the time view against the simulated fleet: row texts and buttons,
 // replies without records, downloads by file and by time with their claims, the time
@@ -114,6 +142,8 @@ private slots:
     void longListInReplyOrder();
     void clearDropsRecordsNotYetListed();
     void lookOfARowOutOfSight();
+    void rowsInSightWhateverTheBatches();
+    void listGoingMakesNothing();
     void downloadByFile();
     void clearDuringDownloadFreesTheClaim();
     void downloadByTime();
@@ -338,6 +368,65 @@ void TestPlaybackRecords::lookOfARowOutOfSight()
     QCOMPARE(rowButtons(last).value(0)->toolTip(), QStringLiteral("Download"));
     QCOMPARE(iconOf(rowButtons(last).value(1)), QStringLiteral("/icons/flag.png"));
     QCOMPARE(rowButtons(last).value(1)->toolTip(), QStringLiteral("Time Download"));
+}
+
+void TestPlaybackRecords::rowsInSightWhateverTheBatches()
+{
+    // A first reply listed alone, then eight more: every row in sight has its buttons and its
+    // type whole (German, the longest type text among them).
+    ScopedLanguage german(QStringLiteral("German"));
+    QVERIFY(german.ok());
+    f.openPage();
+    f.showRecords();
+    PlaybackFixture::settle();
+    const QDateTime begin(QDate(2026, 3, 1), QTime(0, 0));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin, 3600));
+    PlaybackFixture::settle();
+    QTRY_COMPARE(rows(), 1);
+    for (int i = 1; i < 9; ++i)
+        PlaybackFixture::reply(
+            PlaybackFixture::record(m_dvr, 0, begin.addSecs(3600 * i), 3600, i % 3 == 0 ? 2 : 3));
+    PlaybackFixture::settle();
+    QTRY_COMPARE(rows(), 9);
+    QTableView *view = table();
+    const int bottom = view->rowAt(view->viewport()->height() - 1);
+    QVERIFY(bottom >= 3);
+    const QFontMetrics metrics(view->font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    for (int r = 0; r <= (bottom < 0 ? rows() - 1 : bottom); ++r) {
+        QCOMPARE(rowButtons(r).size(), 2);
+        const QString type = PlaybackFixture::cell(view, r, CPlaybackRecordList::TypeColumn);
+        QVERIFY2(metrics.horizontalAdvance(type)
+                     <= view->columnWidth(CPlaybackRecordList::TypeColumn) - 2 * margin,
+                 qPrintable(type));
+    }
+}
+
+void TestPlaybackRecords::listGoingMakesNothing()
+{
+    // The table laid out again as the page goes (hiding a window's children does it): the
+    // scroll bar's range moves while the list is being destroyed, and no buttons are made
+    // under it.
+    f.openPage();
+    f.showRecords();
+    const QDateTime begin(QDate(2026, 3, 1), QTime(0, 0));
+    for (int i = 0; i < 200; ++i)
+        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin.addSecs(300 * i), 120));
+    PlaybackFixture::settle();
+    QTRY_COMPARE(rows(), 200);
+    QPointer<QScrollBar> bar = table()->verticalScrollBar();
+    int made = 0;
+    QObject *viewport = table()->viewport();
+    connect(viewport, &QObject::destroyed, this, [&] {
+        if (!bar)
+            return;
+        bar->setRange(0, bar->maximum() + 1000);
+        bar->setValue(bar->maximum());
+    });
+    ChildCounter counter(&made);
+    f.list()->installEventFilter(&counter);
+    f.page.reset();
+    QCOMPARE(made, 0);
 }
 
 void TestPlaybackRecords::downloadByFile()

@@ -8,6 +8,7 @@
 #include "bridge/csqllogmanager.h"
 
 #include "core/capppaths.h"
+#include "platform/cowndatabase.h"
 #include "platform/cprivatefolder.h"
 
 #include <QSqlDatabase>
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -204,6 +206,8 @@ private slots:
     void entriesWaitForTheUserHandedOverAtLogin();
     void linkedUserFolderIsNotWrittenThrough_data();
     void linkedUserFolderIsNotWrittenThrough();
+    void databaseSwappedBeforeSqliteOpens_data();
+    void databaseSwappedBeforeSqliteOpens();
     void fileWithoutIndexesGainsThemAndKeepsItsRows();
     void pagesFarFromTheirStartMatchTheWholeTable();
     void hugeTextsAreReadAsTheirStart();
@@ -983,6 +987,69 @@ void TestSqlLog::linkedUserFolderIsNotWrittenThrough()
     QVERIFY(QFileInfo(folder).isSymLink());
     QCOMPARE(modeOf(outside), 0755);
     QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSqlLog::databaseSwappedBeforeSqliteOpens_data()
+{
+    QTest::addColumn<bool>("folder"); // the log's folder swapped, else its file
+    QTest::newRow("a hard link to a file outside in the file's place") << false;
+    QTest::newRow("a link to a folder outside in the folder's place") << true;
+}
+
+// Between the check of the log's file and SQLite's opening, the file is moved aside and a
+// hard link to a file outside put at its name, or the folder moved aside and a link to a
+// folder outside put at its name: nothing is written outside. The file swapped in is
+// refused and named; through the folder as it was opened SQLite holds the file checked.
+void TestSqlLog::databaseSwappedBeforeSqliteOpens()
+{
+    QFETCH(bool, folder);
+    const QString logFolder = QFileInfo(m_file).path();
+    const QString checked = logFolder + QStringLiteral("-checked");
+    const QString outside = m_dir->filePath(QStringLiteral("outside"));
+    const QString outsideFile = outside + QStringLiteral("/empty.db");
+    QVERIFY(QDir().mkpath(outside) && QDir().mkpath(logFolder));
+    QVERIFY(QFile(outsideFile).open(QIODevice::WriteOnly));
+    QCOMPARE(::chmod(QFile::encodeName(outsideFile).constData(), 0644), 0);
+    QCOMPARE(::chmod(QFile::encodeName(outside).constData(), 0755), 0);
+    bool swapped = false;
+    COwnDatabase::setBetweenCheckAndOpen([&](const QString &path) {
+        if (path != m_file || std::exchange(swapped, true))
+            return;
+        swapped = folder ? QDir().rename(logFolder, checked) && QFile::link(outside, logFolder)
+                         : QFile::rename(m_file, m_file + QStringLiteral("-checked"))
+                               && ::link(QFile::encodeName(outsideFile).constData(),
+                                         QFile::encodeName(m_file).constData())
+                                      == 0;
+    });
+    const auto unhooked = qScopeGuard([] { COwnDatabase::setBetweenCheckAndOpen({}); });
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(
+            folder ? QStringLiteral("\\.unwritten is left alone: its folder is a symbolic link$")
+                   : QRegularExpression::escape(m_file) + QStringLiteral(": not a regular file$")));
+    CSqlLogManager *log = CSqlLogManager::Instance();
+    QSignalSpy told(log, &CSqlLogManager::writeFailed);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(log->addLog(logEntry(0, 5, kBase.addSecs(i))), 1);
+    if (folder)
+        QVERIFY(log->waitWritten(20000));
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 30000);
+    CSqlLogManager::UnInstance();
+    QVERIFY(swapped);
+    QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("empty.db")});
+    QCOMPARE(QFileInfo(outsideFile).size(), 0);
+    QCOMPARE(modeOf(outsideFile), 0644);
+    QCOMPARE(modeOf(outside), 0755);
+    if (folder) {
+        QCOMPARE(told.size(), 0);
+        QCOMPARE(sqlRows(checked + QStringLiteral("/logs.db"),
+                         QStringLiteral("select count(*) from operateLogInfo")),
+                 (QList<QVariantList>{{3}}));
+    } else {
+        QCOMPARE(told.first().first().toString(), m_file + QStringLiteral(": not a regular file"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSqlLog)

@@ -616,7 +616,12 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
                               "(%2).")
                       .arg(dataFolder, lock.notPrivate());
         qCWarning(lcApp).noquote() << text;
-        FancyMessageBox::showMessage(text);
+        // A folder left open to others is told in a box: a toast of the start's later
+        // failures (a read-only store) would take its place before it is read.
+        if (lock.madePrivate())
+            FancyMessageBox::showMessage(text);
+        else
+            CMessageBox::warning(nullptr, QObject::tr("Prompt"), text, QObject::tr("OK"));
     }
     if (!waitForRestore(applicationName, programFolder, lock, state, hooks))
         return false;

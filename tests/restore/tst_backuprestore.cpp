@@ -548,6 +548,8 @@ private slots:
         QVERIFY(zul.waitForFinished(120000));
         const QByteArray errors = zul.readAllStandardError();
         QVERIFY2(errors.contains(told.toUtf8()), errors.constData());
+        // On the screen too, in a box no later toast replaces.
+        QVERIFY2(p.logLines().contains(QStringLiteral("box ") + told), qPrintable(p.logText()));
         QCOMPARE(modeOf(data), 0755);
         QProcess quillon;
         quillon.setProcessEnvironment(p.environment(QStringLiteral("-")));

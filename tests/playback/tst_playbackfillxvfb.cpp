@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -107,6 +108,10 @@ class TestPlaybackFillXvfb : public QObject
         const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
         window->grab().save(file);
         qInfo("screenshot: %s", qPrintable(file));
+        // The screen as the X server has it, the window manager's part included.
+        const QString screen = QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png"));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(screen);
+        qInfo("screenshot: %s", qPrintable(screen));
         return file;
     }
 

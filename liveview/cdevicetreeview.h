@@ -20,6 +20,8 @@ public:
     void selectIndex(const QModelIndex &index);
     // Selects the device's node of the plain tree (an invalid index when none).
     void selectDevice(long deviceId);
+    // True while an expand or collapse still slides its rows into place.
+    bool isAnimating() const { return state() == AnimatingState; }
 
 signals:
     void leftClicked(const QModelIndex &index);

@@ -8,6 +8,7 @@
 #include "tests/mainwindow/devicesfixture.h"
 
 #include "app/pageregistry.h"
+#include "liveview/cdevicetreeview.h"
 #include "liveview/cdisplaywidget.h"
 #include "liveview/cvideownd.h"
 #include "platform/cfolderopener.h"
@@ -22,7 +23,9 @@
 #include <QSlider>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -71,6 +74,16 @@ public:
         settle();
         PYXSim_JournalClear();
         return page.get();
+    }
+
+    // Waits until no device tree under root still slides rows in after an expand.
+    static bool treesSettled(const QWidget *root)
+    {
+        const QList<CDeviceTreeView *> trees = root->findChildren<CDeviceTreeView *>();
+        return QTest::qWaitFor([&trees] {
+            return std::none_of(trees.begin(), trees.end(),
+                                [](const CDeviceTreeView *t) { return t->isAnimating(); });
+        });
     }
 
     CPlaybackRecordList *list() const { return page->findChild<CPlaybackRecordList *>(); }

@@ -102,8 +102,12 @@ class TestPlaybackFillXvfb : public QObject
         return keys;
     }
 
+    // The picture once the device trees have stopped sliding rows in (none when they don't stop).
     QString shoot(const QString &name) const
     {
+        if (!PlaybackFixture::treesSettled(window.get()))
+            return {};
+        // Their last paint handed to the X server before it is pictured.
         QCoreApplication::processEvents();
         const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
         window->grab().save(file);
@@ -333,7 +337,25 @@ void TestPlaybackFillXvfb::freshPage(const QString &shot)
                                 .arg(typeRoom)));
     }
     QVERIFY(motion);
-    QVERIFY(!QImage(shoot(QStringLiteral("playback_fill_%1.png").arg(shot))).isNull());
+    const QString file = shoot(QStringLiteral("playback_fill_%1.png").arg(shot));
+    const QImage picture(file);
+    const QImage screen(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")));
+    QVERIFY(!picture.isNull() && !screen.isNull());
+    // The device tree in both pictures is drawn as it stays, not with its rows still sliding in.
+    QVERIFY(PlaybackFixture::treesSettled(window.get()));
+    const QImage settled = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int shown = 0;
+    for (const CDeviceTreeView *tree : page()->findChildren<CDeviceTreeView *>()) {
+        if (!tree->isVisible())
+            continue;
+        ++shown;
+        const QRect area(tree->viewport()->mapTo(window.get(), QPoint()), tree->viewport()->size());
+        QVERIFY(area.width() > 0 && area.height() > 0);
+        QCOMPARE(picture.copy(area).convertToFormat(QImage::Format_RGB32), settled.copy(area));
+        const QRect onScreen(tree->viewport()->mapToGlobal(QPoint()), area.size());
+        QCOMPARE(screen.copy(onScreen).convertToFormat(QImage::Format_RGB32), settled.copy(area));
+    }
+    QCOMPARE(shown, 1);
 }
 
 int main(int argc, char *argv[])

@@ -24,8 +24,11 @@ class TestPlaybackXvfb : public QObject
     PlaybackFixture f;
     std::unique_ptr<CZULMainWidget> window;
 
+    // The picture once the device trees have stopped sliding rows in (none when they don't stop).
     QString shoot(const QString &name)
     {
+        if (!PlaybackFixture::treesSettled(window.get()))
+            return {};
         QCoreApplication::processEvents();
         const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
         window->grab().save(file);

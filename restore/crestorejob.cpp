@@ -43,22 +43,15 @@ const QByteArray kJournalHeader = "quillon-journal 2";
 const QByteArray kPlainJournalHeader = "quillon-journal 1";
 
 // Test hooks (never set in normal use):
-//  QUILLON_TEST_KILL_AT: "staged" kills the program once every file is staged, "swap"
-//      once the first staged file has been moved in, "move:<n>" before the n-th move of
-//      the swap (from 1).
+//  QUILLON_TEST_KILL_AT: "wait" kills the program as it starts waiting for ZUL to end (the
+//      lock held, nothing staged), "staged" once every file is staged, "swap" once the
+//      first staged file has been moved in, "move:<n>" before the n-th move of the swap
+//      (from 1), "commit" once every move is done, before the journal is removed.
 //  QUILLON_TEST_STOP_AT: the program stops itself (SIGSTOP) at such a point until it is
 //      continued (SIGCONT) or killed.
 //  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
 //  QUILLON_TEST_FAIL_MOVE: the n-th move of the swap (from 1) fails.
 std::function<void(const QString &)> s_betweenLookAndCopy;
-
-void killPoint(const QString &point)
-{
-    if (qEnvironmentVariable("QUILLON_TEST_KILL_AT") == point)
-        std::raise(SIGKILL);
-    if (qEnvironmentVariable("QUILLON_TEST_STOP_AT") == point)
-        std::raise(SIGSTOP);
-}
 
 bool renameFile(const QString &from, const QString &to)
 {
@@ -348,6 +341,14 @@ bool isOwnPath(const QString &path)
 
 } // namespace
 
+void CRestoreJob::testPoint(const QString &point)
+{
+    if (qEnvironmentVariable("QUILLON_TEST_KILL_AT") == point)
+        std::raise(SIGKILL);
+    if (qEnvironmentVariable("QUILLON_TEST_STOP_AT") == point)
+        std::raise(SIGSTOP);
+}
+
 void CRestoreJob::setBetweenLookAndCopy(std::function<void(const QString &path)> hook)
 {
     s_betweenLookAndCopy = std::move(hook);
@@ -439,7 +440,7 @@ bool CRestoreJob::run(QString *error)
         folder.remove();
         return named();
     }
-    killPoint(QStringLiteral("staged"));
+    testPoint(QStringLiteral("staged"));
     m_journaled = false;
     m_lost.clear();
     if (!swap(folder, error)) {
@@ -456,6 +457,7 @@ bool CRestoreJob::run(QString *error)
             *error += QStringLiteral("; not every file is back yet: the rest is kept in %1").arg(m_work);
         return named();
     }
+    testPoint(QStringLiteral("commit"));
     QFile::remove(m_at + QLatin1Char('/') + kJournal);
     folder.remove();
     return true;
@@ -575,7 +577,7 @@ bool CRestoreJob::makeWorkFolders(const CWorkFolder &folder, const QStringList &
 bool CRestoreJob::move(const QString &from, const QString &to, const QString &part)
 {
     ++m_moves;
-    killPoint(QStringLiteral("move:%1").arg(m_moves));
+    testPoint(QStringLiteral("move:%1").arg(m_moves));
     if (qEnvironmentVariableIntValue("QUILLON_TEST_FAIL_MOVE") == m_moves)
         return false;
     return transfer(from, to, part);
@@ -646,7 +648,7 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
             return false;
         }
         if (first)
-            killPoint(QStringLiteral("swap"));
+            testPoint(QStringLiteral("swap"));
         first = false;
     }
     return true;

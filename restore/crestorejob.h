@@ -88,6 +88,9 @@ public:
     // inside the user folder.
     static QString checkArguments(const QStringList &arguments, const QString &programFolder);
 
+    // Test hook: the program kills or stops itself at the named point when
+    // QUILLON_TEST_KILL_AT or QUILLON_TEST_STOP_AT names it.
+    static void testPoint(const QString &point);
     // Test hook: called with the file between the look at it and its opening, as a move
     // across file systems copies it.
     static void setBetweenLookAndCopy(std::function<void(const QString &path)> hook);

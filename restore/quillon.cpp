@@ -124,6 +124,7 @@ void Quillon::startRestore()
     // From here on the folders by their real paths ("admin/." names the user "admin").
     m_sourcePath = QFileInfo(m_sourcePath).canonicalFilePath();
     m_userPath = QFileInfo(m_userPath).canonicalFilePath();
+    CRestoreJob::testPoint(QStringLiteral("wait"));
     m_waiting.start();
     m_timerId = startTimer(hookOr("QUILLON_TEST_POLL_MS", kPollMs));
 }

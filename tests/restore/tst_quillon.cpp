@@ -1150,6 +1150,56 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
+    // Quillon stopped as it waits for ZUL (its lock held, nothing staged) and once every move
+    // is done with the journal still in place: a second Quillon refuses and changes nothing;
+    // continued, the restore ends restored; killed there, the next start leaves (or rolls
+    // back to) the old data.
+    void stopPointsBeforeAndAfterTheSwap_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<bool>("killed");
+        QTest::addColumn<bool>("swapped"); // the backup's files are in place while stopped
+        QTest::newRow("waiting for ZUL, continued") << "wait" << false << false;
+        QTest::newRow("waiting for ZUL, killed") << "wait" << true << false;
+        QTest::newRow("every move done, continued") << "commit" << false << true;
+        QTest::newRow("every move done, killed") << "commit" << true << true;
+    }
+
+    void stopPointsBeforeAndAfterTheSwap()
+    {
+        QFETCH(QString, point);
+        QFETCH(bool, killed);
+        QFETCH(bool, swapped);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        QProcess owner;
+        startStopped(owner, p, p.arguments(), QStringLiteral("QUILLON_TEST_STOP_AT=") + point);
+        const Tree held = treeOf(p.user());
+        QCOMPARE(held, swapped ? p.restoredTree() : before);
+        QCOMPARE(QFileInfo::exists(work + QStringLiteral("/journal")), swapped);
+        QByteArray output;
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 4);
+        QVERIFY2(output.contains("Another restore is running in this program folder; nothing was restored"),
+                 output.constData());
+        QCOMPARE(treeOf(p.user()), held);
+        if (killed) {
+            QCOMPARE(::kill(pid_t(owner.processId()), SIGKILL), 0);
+            QVERIFY(owner.waitForFinished(30000));
+            QCOMPARE(p.runQuillon({}), 2);
+            QCOMPARE(treeOf(p.user()), before);
+        } else {
+            QCOMPARE(::kill(pid_t(owner.processId()), SIGCONT), 0);
+            QVERIFY(owner.waitForFinished(60000));
+            QCOMPARE(owner.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(owner.exitCode(), 0);
+            QCOMPARE(treeOf(p.user()), p.restoredTree());
+        }
+        QVERIFY(!QFileInfo::exists(work));
+    }
+
     // A second start while a restore is between two moves (its owner stopped there) does
     // not touch it: a second Quillon refuses, with arguments or without, and the restore
     // then finishes with the backup's data. Killed there (kill -9), the owner leaves its

@@ -59,10 +59,9 @@ private slots:
         QVERIFY(!fields.at(BootIdField).isEmpty() && !fields.at(StartTimeField).isEmpty());
         QString mark = field == -2 ? QString() : own;
         if (field >= 0)
-            mark = processMarkWith(own, field,
-                                   value == QLatin1String("+1")
-                                       ? QString::number(fields.at(field).toLongLong() + 1)
-                                       : value);
+            mark = processMarkWith(
+                own, field,
+                value == QLatin1String("+1") ? QString::number(fields.at(field).toLongLong() + 1) : value);
         QCOMPARE(CProcessList::runs(mark), runs);
     }
 

@@ -76,14 +76,15 @@ endfunction()
 
 # What a file may include: its folder's rule. Tests of a folder see what the folder
 # sees, the client library's test hooks and the test helpers of what they see; tests
-# of app/ and the gallery see everything; the shared test helpers only Qt and the
-# bottom; the fuzz harnesses the readers and the configuration pages. A folder's tools (benchmarks,
+# of app/ and the gallery see everything; the shared test helpers only Qt, the bottom
+# and the benchmarks' output filter; the fuzz harnesses the readers and the configuration pages. A folder's tools (benchmarks,
 # command-line programs) see what the folder sees and the client library's test hooks.
 function(rule_of relpath out)
     unit_of("${relpath}" _u)
     set(_rule "")
     if(_u STREQUAL "tests")
-        set(_rule tests ${_base})
+        # The benchmark classes' main filters their output as every benchmark does.
+        set(_rule tests ${_base} pyxclient/tools/benchoutput.h)
     elseif(_u MATCHES "^tests/(.*)$")
         set(_t ${CMAKE_MATCH_1})
         if(_t STREQUAL "app" OR _t STREQUAL "gallery")

@@ -92,10 +92,25 @@ CEMapWidget::CEMapWidget(QWidget *parent)
     m_view = new CEMapView(false, this);
     m_ui->gridLayout->addWidget(m_view, 0, 1, 2, 1);
 
-    // The device tree's signals, by name: the tree comes from the live view.
-    connect(m_mapTree, SIGNAL(leftClicked(QModelIndex)), this, SLOT(onViewItemLClicked(QModelIndex)));
-    connect(m_mapTree, SIGNAL(rightClicked(QModelIndex)), this, SLOT(onViewItemRClicked(QModelIndex)));
-    connect(m_mapTree, SIGNAL(triggerBackContext()), this, SLOT(onTriggerTreeBackContex()));
+    // The device tree's signals, by name (the tree comes from the live view); a plain tree,
+    // made where the program set no tree maker, has none of them.
+    const struct
+    {
+        QTreeView *tree;
+        const char *signal;
+        const char *slot;
+    } treeLinks[] = {
+        {m_mapTree, SIGNAL(leftClicked(QModelIndex)), SLOT(onViewItemLClicked(QModelIndex))},
+        {m_mapTree, SIGNAL(rightClicked(QModelIndex)), SLOT(onViewItemRClicked(QModelIndex))},
+        {m_mapTree, SIGNAL(triggerBackContext()), SLOT(onTriggerTreeBackContex())},
+        {m_channelTree, SIGNAL(dragStart(long, int, int)), SLOT(onChannelDraged(long, int, int))},
+        {m_channelTree, SIGNAL(leftClicked(QModelIndex)), SLOT(onChannelItemLClicked(QModelIndex))},
+        {m_channelTree, SIGNAL(rightClicked(QModelIndex)), SLOT(onChannelItemLClicked(QModelIndex))},
+    };
+    for (const auto &link : treeLinks) {
+        if (link.tree->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(link.signal + 1)) >= 0)
+            connect(link.tree, link.signal, this, link.slot);
+    }
     connect(m_view, qOverload<QString>(&CEMapView::itemDoubleClicked), this,
             &CEMapWidget::onViewItemDoubleClicked);
     connect(m_view, &CEMapView::itemRemove, this, &CEMapWidget::onItemRemove);
@@ -105,9 +120,6 @@ CEMapWidget::CEMapWidget(QWidget *parent)
     connect(m_view, &CEMapView::mapChanged, this, &CEMapWidget::onMapChanged);
     connect(m_view, &CEMapView::saveRequested, this, &CEMapWidget::onMapChanged);
     connect(this, &CEMapWidget::sig_mapAlarmPreSet, m_view, &CEMapView::onSetMapAlarmInfo);
-    connect(m_channelTree, SIGNAL(dragStart(long, int, int)), this, SLOT(onChannelDraged(long, int, int)));
-    connect(m_channelTree, SIGNAL(leftClicked(QModelIndex)), this, SLOT(onChannelItemLClicked(QModelIndex)));
-    connect(m_channelTree, SIGNAL(rightClicked(QModelIndex)), this, SLOT(onChannelItemLClicked(QModelIndex)));
 
     PYX_UserInfo user;
     std::memset(&user, 0, sizeof user);

@@ -2,11 +2,13 @@
 // the offscreen platform unless QT_QPA_PLATFORM names one, with the benchmark's own folder
 // (the program folder it is built into) unless ZUL_PROGRAM_DIR names one, and the sources
 // it was built from unless ZUL_SOURCE_DIR names them; a case may run 30 minutes. The
-// program's debug messages stay off unless QT_LOGGING_RULES asks for them, as in zul.
+// program's debug messages stay off unless QT_LOGGING_RULES asks for them, as in zul, and
+// the offscreen platform's own warnings are dropped: the output holds the figures.
 #ifndef BENCHMAIN_H
 #define BENCHMAIN_H
 
 #include "core/corelog.h"
+#include "pyxclient/tools/benchoutput.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,14 +31,19 @@ inline void setBenchDefaults()
 #endif
 }
 
-#define ZUL_BENCH_MAIN(Class)                    \
-    int main(int argc, char **argv)              \
-    {                                            \
-        setBenchDefaults();                      \
-        QApplication app(argc, argv);            \
-        quietDebugByDefault();                   \
-        Class bench;                             \
-        return QTest::qExec(&bench, argc, argv); \
+#define ZUL_BENCH_MAIN(Class)                                \
+    int main(int argc, char **argv)                          \
+    {                                                        \
+        setBenchDefaults();                                  \
+        filterOffscreenNoise();                              \
+        QApplication app(argc, argv);                        \
+        quietDebugByDefault();                               \
+        Class bench;                                         \
+        const QtMessageHandler outer = benchNextHandler();   \
+        const int result = QTest::qExec(&bench, argc, argv); \
+        /* Qt Test's handler is gone with its run. */        \
+        benchNextHandler() = outer;                          \
+        return result;                                       \
     }
 
 #endif // BENCHMAIN_H

@@ -10,6 +10,7 @@
 #include "plate/clprledscreenlabel.h"
 #include "plate/clprledshowconfigwidget.h"
 #include "plate/lprrecords.h"
+#include "pyxclient/tools/benchoutput.h"
 #include "pyxclient/tools/benchtimes.h"
 #include "widgets/fancymessagebox.h"
 
@@ -60,6 +61,7 @@ double listRequest(long cam, int code, const QString &path, int *result)
 
 int main(int argc, char **argv)
 {
+    filterOffscreenNoise();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
     qputenv("PYXSIM_DATA_DIR", dir.path().toLocal8Bit());

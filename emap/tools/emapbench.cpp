@@ -10,6 +10,7 @@
 #include "emap/cemapview.h"
 #include "emap/cemapwidget.h"
 #include "emap/cmapscene.h"
+#include "pyxclient/tools/benchoutput.h"
 #include "pyxclient/tools/benchtimes.h"
 
 #include <QApplication>
@@ -64,6 +65,7 @@ QString writeFleetOfMaps(const QString &userFolder)
 
 int main(int argc, char **argv)
 {
+    filterOffscreenNoise();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

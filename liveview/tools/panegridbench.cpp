@@ -7,6 +7,7 @@
 #include "core/corelog.h"
 #include "liveview/cdisplaywidget.h"
 #include "liveview/tools/panebench.h"
+#include "pyxclient/tools/benchoutput.h"
 
 #include <pyxclient/PYXSim.h>
 
@@ -24,6 +25,7 @@ constexpr int kPanes = 64;
 
 int main(int argc, char **argv)
 {
+    filterOffscreenNoise();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

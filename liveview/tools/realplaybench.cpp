@@ -11,6 +11,7 @@
 #include "liveview/cdisplaywidget.h"
 #include "liveview/crealplaywidget.h"
 #include "liveview/tools/panebench.h"
+#include "pyxclient/tools/benchoutput.h"
 
 #include <pyxclient/PYXSim.h>
 
@@ -49,6 +50,7 @@ void doubleClick(QAbstractItemView *view, const QModelIndex &index)
 
 int main(int argc, char **argv)
 {
+    filterOffscreenNoise();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

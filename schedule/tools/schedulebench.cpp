@@ -7,6 +7,7 @@
 #include "core/cmainini.h"
 #include "core/corelog.h"
 #include "platform/cdrivelist.h"
+#include "pyxclient/tools/benchoutput.h"
 #include "pyxclient/tools/benchtimes.h"
 #include "schedule/ckalendowidget.h"
 #include "schedule/crecordsettings.h"
@@ -33,6 +34,7 @@ constexpr int kApplyLimitMs = 60000;
 
 int main(int argc, char **argv)
 {
+    filterOffscreenNoise();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -31,7 +31,11 @@ class DevConfigBench : public QObject, public DevConfigFixture
     Q_OBJECT
 
 private slots:
-    void initTestCase() { initConfigScreen(); }
+    void initTestCase()
+    {
+        filterOffscreenNoise();
+        initConfigScreen();
+    }
     void cleanupTestCase() { cleanupLibrary(); }
 
     void openAndBind()

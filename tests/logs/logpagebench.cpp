@@ -7,6 +7,7 @@
 #include "core/capppaths.h"
 #include "core/corelog.h"
 #include "logs/cloginfoclient.h"
+#include "pyxclient/tools/benchoutput.h"
 
 #include <pyxclient/PYXSim.h>
 
@@ -79,6 +80,7 @@ void report(const char *what, QList<double> ms)
 
 int main(int argc, char *argv[])
 {
+    filterOffscreenNoise();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     quietDebugByDefault();

@@ -52,7 +52,11 @@ class PlaybackBench : public QObject
     PlaybackFixture f;
 
 private slots:
-    void initTestCase() { f.initLibrary(); }
+    void initTestCase()
+    {
+        filterOffscreenNoise();
+        f.initLibrary();
+    }
     void cleanupTestCase() { f.cleanupLibrary(); }
     void init() { f.resetState(); }
 

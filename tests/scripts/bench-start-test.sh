@@ -1,8 +1,9 @@
 #!/bin/bash
 # The benchmarks start as docs/performance.md gives their commands: from another folder,
 # without a display and without the variables CTest gives the tests (platform, program
-# folder, sources). Each runs a short case and must end with 0, and prints no debug line
-# while QT_LOGGING_RULES asks for none (the message pattern marks each debug line).
+# folder, sources). Each runs a short case and must end with 0, prints no debug line
+# while QT_LOGGING_RULES asks for none, and no warning among its figures (the message
+# pattern marks each debug and warning line; Qt Test marks its own).
 #   bench-start-test.sh PROGRAM_DIR
 set -eu
 programs=$1
@@ -11,7 +12,8 @@ trap 'rm -rf "$tmp"' EXIT
 cd "$tmp"
 failed=0
 marker=ZUL-DEBUG-LINE
-pattern="%{if-debug}$marker %{endif}%{if-category}%{category}: %{endif}%{message}"
+warning=ZUL-WARNING-LINE
+pattern="%{if-debug}$marker %{endif}%{if-warning}$warning %{endif}%{if-category}%{category}: %{endif}%{message}"
 while read -r program arguments; do
     status=0
     # shellcheck disable=SC2086
@@ -25,6 +27,10 @@ while read -r program arguments; do
     elif grep -q -e "$marker" -e '^QDEBUG ' "$tmp/out"; then
         echo "FAIL: $program $arguments printed $(grep -c -e "$marker" -e '^QDEBUG ' "$tmp/out") debug lines unasked" >&2
         grep -e "$marker" -e '^QDEBUG ' "$tmp/out" | head -n 5 | sed 's/^/  /' >&2
+        failed=1
+    elif grep -q -e "$warning" -e '^QWARN ' "$tmp/out"; then
+        echo "FAIL: $program $arguments printed $(grep -c -e "$warning" -e '^QWARN ' "$tmp/out") warnings" >&2
+        grep -e "$warning" -e '^QWARN ' "$tmp/out" | head -n 5 | sed 's/^/  /' >&2
         failed=1
     else
         echo "ok $program $arguments"

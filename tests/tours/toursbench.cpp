@@ -8,6 +8,7 @@
 #include "core/capppaths.h"
 #include "core/cmainini.h"
 #include "core/corelog.h"
+#include "pyxclient/tools/benchoutput.h"
 #include "tours/cdeccofingpanel.h"
 #include "tours/ctourconfigwidget.h"
 #include "tours/cxmldecoderpreprogrammanager.h"
@@ -46,6 +47,7 @@ void print(const char *what, const Spread &s)
 
 int main(int argc, char **argv)
 {
+    filterOffscreenNoise();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     quietDebugByDefault();

@@ -20,7 +20,6 @@
 #include <QButtonGroup>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -35,6 +34,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstring>
 
@@ -76,6 +76,21 @@ const char kTimeDownloadIcon[] = "/icons/TimeDownload.png";
 const QString kTimeFormat = QStringLiteral("yyyy-MM-dd,hh:mm:ss");
 // Marks an hour in which the zone's offset changes.
 constexpr int kOffsetChanges = INT_MIN;
+
+std::function<qint64()> &batchClock()
+{
+    static std::function<qint64()> clock;
+    return clock;
+}
+
+qint64 batchNow()
+{
+    if (batchClock())
+        return batchClock()();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 } // namespace
 
@@ -143,6 +158,11 @@ CPlaybackRecordList::~CPlaybackRecordList()
     dropPending();
     if (m_claim.active)
         CGlobalData::Instance()->setDownloading(this, false);
+}
+
+void CPlaybackRecordList::setBatchClock(std::function<qint64()> clock)
+{
+    batchClock() = std::move(clock);
 }
 
 QString CPlaybackRecordList::sizeText(qint64 kilobytes)
@@ -295,8 +315,7 @@ void CPlaybackRecordList::appendPending()
 {
     if (m_pending.empty())
         return;
-    QElapsedTimer spent;
-    spent.start();
+    const qint64 started = batchNow();
     const int count = static_cast<int>(std::min(static_cast<std::size_t>(m_batch), m_pending.size()));
     const int first = m_model->rowCount();
     QList<QList<QStandardItem *>> rows;
@@ -315,7 +334,7 @@ void CPlaybackRecordList::appendPending()
     m_table->setUpdatesEnabled(updates);
     showOperations();
     // The next batch as large as this one's pace fits in a batch's time, growing at most twofold.
-    const qint64 paced = count * kBatchNanoseconds / std::max<qint64>(spent.nsecsElapsed(), 1);
+    const qint64 paced = count * kBatchNanoseconds / std::max<qint64>(batchNow() - started, 1);
     m_batch =
         static_cast<int>(std::clamp<qint64>(std::min<qint64>(paced, 2 * count), kLeastBatch, kMostBatch));
     if (!m_pending.empty())

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <deque>
+#include <functional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -89,6 +90,9 @@ public:
     void noteChannel(long deviceId, int channel) { m_names.note(deviceId, channel); }
     // Whether found records wait to be listed.
     bool isFilling() const { return !m_pending.empty(); }
+
+    // The clock a batch's time is counted by, in nanoseconds; a monotonic clock when null.
+    static void setBatchClock(std::function<qint64()> clock);
 
     static QString sizeText(qint64 kilobytes);
     static QString durationText(quint32 seconds);

@@ -407,7 +407,7 @@ void CPlaybackWidget::onSearchRecord_CloseAllPlayBack()
 void CPlaybackWidget::onRecordSearched(long deviceId, long channel, const PYX_RecordInfo &record, int state,
                                        int search)
 {
-    if (m_search != kAnySearch && search != m_search)
+    if (search != m_search)
         return;
     m_fileList->onRecordSearched(deviceId, channel, record, state);
     m_timeView->onRecordSearched(deviceId, channel, record, state);

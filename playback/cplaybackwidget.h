@@ -41,10 +41,9 @@ public:
     int unusedValue() const { return m_unusedValue; }
     void setUnusedValue(int value) { m_unusedValue = value; }
     CPlaybackGridPort *grid() const { return m_grid; }
-    // The search whose replies the record panels take: kAnySearch before the page's first
-    // search, kNoSearch while none is answering.
+    // The search whose replies the record panels take: kNoSearch before the page's first
+    // search and while none of its searches is answering.
     int currentSearch() const { return m_search; }
-    static constexpr int kAnySearch = INT_MIN + 1;
     static constexpr int kNoSearch = INT_MIN;
 
 signals:
@@ -87,7 +86,8 @@ public slots:
     void onQueryDeviceRecord(long deviceId, int channel, const QDateTime &begin, const QDateTime &end,
                              int type, int seq);
     void onSearchRecord_CloseAllPlayBack();
-    // A search reply: to both record panels when it answers the page's current search.
+    // A search reply: to both record panels when it answers the page's current search; a page
+    // lists nothing it did not ask for.
     void onRecordSearched(long deviceId, long channel, const PYX_RecordInfo &record, int state, int search);
 
 protected:
@@ -112,7 +112,7 @@ private:
     int m_firstWnd;
     int m_unusedValue = 5;
     CPlaybackRecordBase *m_activePanel = nullptr;
-    int m_search = kAnySearch;
+    int m_search = kNoSearch;
 };
 
 #endif // CPLAYBACKWIDGET_H

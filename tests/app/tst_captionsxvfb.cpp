@@ -99,6 +99,7 @@ class TestCaptionsXvfb : public QObject
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.12"), name.arg(QStringLiteral("west")));
         // A day the library holds recordings of.
         const QDateTime begin(QDate(2026, 3, 1), QTime(10, 0));
+        PlaybackFixture::searchOf(page);
         for (long device : {east, west, lobby})
             PlaybackFixture::reply(PlaybackFixture::record(device, 0, begin, 3900, 3, 2048));
         DevicesFixture::settle(200);

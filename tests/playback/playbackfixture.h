@@ -14,6 +14,7 @@
 #include "platform/cfolderopener.h"
 #include "playback/cplaybackrecordlist.h"
 #include "playback/cplaybackrecordtime.h"
+#include "playback/cplaybacksearchdevice.h"
 #include "playback/cplaybacktoolbtnpanel.h"
 #include "playback/cplaybackwidget.h"
 
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 class PlaybackFixture : public DevicesFixture
 {
@@ -66,14 +68,27 @@ public:
         DevicesFixture::cleanupLibrary();
     }
 
-    CPlaybackWidget *openPage()
+    // The page, shown; searched: it has made the search that injected replies answer.
+    CPlaybackWidget *openPage(bool searched = true)
     {
         page = std::make_unique<CPlaybackWidget>(nullptr, 256);
         page->resize(1280, 800);
         page->show();
         settle();
+        if (searched)
+            searchOf(page.get());
         PYXSim_JournalClear();
         return page.get();
+    }
+
+    // A device search of that page that the library refuses (its span is empty): replies
+    // injected afterwards answer it. Returns its number.
+    static int searchOf(CPlaybackWidget *searcher)
+    {
+        s_search = CPlaybackSearchDevice::newSearchNumber();
+        const QDateTime at(QDate(2026, 3, 1), QTime(0, 0));
+        searcher->onQueryDeviceRecord(0, 0, at, at, 0, s_search);
+        return s_search;
     }
 
     // Waits until no device tree under root still slides rows in after an expand.
@@ -144,12 +159,12 @@ public:
     }
 
     // One search reply as the library sends it (event 1/12), to the search of that number
-    // (a page that has not searched takes any).
+    // (by default the last one searchOf made).
     static void reply(const PYX_RecordInfo &r, int state = 0, long deviceId = -1, int channel = -1,
-                      int search = 0)
+                      std::optional<int> search = std::nullopt)
     {
         PYXSim_InjectEvent(1, 12, deviceId < 0 ? r.deviceId : deviceId, channel < 0 ? r.channel : channel,
-                           state, &r, sizeof r, search, 0);
+                           state, &r, sizeof r, search.value_or(s_search), 0);
     }
 
     // The record panel open, as its arrow opens it: the list's rows in sight get their buttons.
@@ -171,6 +186,7 @@ public:
 
     std::unique_ptr<CPlaybackWidget> page;
     QStringList opened;
+    static inline int s_search = 0;
 };
 
 #endif // PLAYBACKFIXTURE_H

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -42,6 +43,29 @@ private:
     int *m_made;
 };
 
+// Runs an action when the object it watches gets an event of its type.
+class OnEvent : public QObject
+{
+public:
+    OnEvent(QEvent::Type type, std::function<void()> action)
+        : m_type(type)
+        , m_action(std::move(action))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            m_action();
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_action;
+};
+
 } // namespace
 
 // The record list and the time view against the simulated fleet: row texts and buttons,
@@ -53,6 +77,21 @@ class TestPlaybackRecords : public QObject
 
     PlaybackFixture f;
     long m_dvr = 0;
+
+    // When the scroll bar moves as the page goes.
+    enum Moment
+    {
+        PageHides,
+        ViewportGoes
+    };
+
+    // Who else searches while a page has not.
+    enum OtherPage
+    {
+        BesideSearching,
+        ClosedWhileAnswering,
+        BesideSearchingLocally
+    };
 
     void addLobbyDvr()
     {
@@ -118,6 +157,31 @@ class TestPlaybackRecords : public QObject
         return done();
     }
 
+    // A page beside the fixture's, shown; it has not searched.
+    static std::unique_ptr<CPlaybackWidget> openOtherPage()
+    {
+        auto other = std::make_unique<CPlaybackWidget>(nullptr, 256);
+        other->resize(1280, 800);
+        other->show();
+        other->onToggleRecordPannel(true);
+        PlaybackFixture::settle();
+        return other;
+    }
+
+    static QToolButton *searchButton(QWidget *page, const char *panelName)
+    {
+        return PlaybackFixture::buttonByText<QToolButton>(
+            page->findChild<QWidget *>(QLatin1String(panelName)), QStringLiteral("Search"));
+    }
+
+    // Lets the library answer a search and the list take its rows.
+    bool filled() const
+    {
+        PlaybackFixture::settle(300);
+        PlaybackFixture::settle(300);
+        return QTest::qWaitFor([this] { return !f.list()->isFilling(); });
+    }
+
     QString downloadFolder() const
     {
         return QFileInfo(CGlobalLogic::Instance()->getDownloadPath()).canonicalFilePath();
@@ -135,6 +199,7 @@ private slots:
     void rowTexts_data();
     void rowTexts();
     void timesAcrossSummerTime();
+    void timesWhereTheZoneChangesWithinAnHour();
     void rowButtons_data();
     void rowButtons();
     void repliesWithoutRecords_data();
@@ -143,7 +208,14 @@ private slots:
     void clearDropsRecordsNotYetListed();
     void lookOfARowOutOfSight();
     void rowsInSightWhateverTheBatches();
+    void listGoingMakesNothing_data();
     void listGoingMakesNothing();
+    void fillGivesTheWindowItsTurns();
+    void nothingOfOtherPagesSearches_data();
+    void nothingOfOtherPagesSearches();
+    void lateReplyOfTheSearchTenBefore();
+    void localSearchOfAnotherPage();
+    void renamedDeviceBetweenSearches();
     void downloadByFile();
     void clearDuringDownloadFreesTheClaim();
     void downloadByTime();
@@ -230,6 +302,35 @@ void TestPlaybackRecords::timesAcrossSummerTime()
         times,
         (QStringList{"2026-03-29,01:30:00 2026-03-29,03:30:00", "2026-03-29,01:59:59 2026-03-29,03:00:01",
                      "2026-10-25,02:50:00 2026-10-25,02:10:00", "2026-10-24,02:50:00 2026-10-25,03:50:00"}));
+}
+
+void TestPlaybackRecords::timesWhereTheZoneChangesWithinAnHour()
+{
+    // Lord Howe Island's summer time starts at 15:30 UTC (02:00 becomes 02:30) on 3 October 2026
+    // and ends at 15:00 UTC (02:00 becomes 01:30) on 4 April 2026.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Australia/Lord_Howe");
+    tzset();
+    f.openPage();
+    const QDateTime start(QDate(2026, 10, 3), QTime(15, 10), Qt::UTC);
+    const QDateTime end(QDate(2026, 4, 4), QTime(14, 50), Qt::UTC);
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, start, 2400));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, start.addSecs(2100), 60));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, end, 1200));
+    PlaybackFixture::settle();
+    QTRY_COMPARE(rows(), 3);
+    QStringList times;
+    for (int r = 0; r < rows(); ++r)
+        times << PlaybackFixture::cell(table(), r, 3) + QLatin1Char(' ')
+                     + PlaybackFixture::cell(table(), r, 4);
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    tzset();
+    QCOMPARE(times, (QStringList{"2026-10-04,01:40:00 2026-10-04,02:50:00",
+                                 "2026-10-04,02:45:00 2026-10-04,02:46:00",
+                                 "2026-04-05,01:50:00 2026-04-05,01:40:00"}));
 }
 
 void TestPlaybackRecords::rowButtons_data()
@@ -402,11 +503,19 @@ void TestPlaybackRecords::rowsInSightWhateverTheBatches()
     }
 }
 
+void TestPlaybackRecords::listGoingMakesNothing_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::newRow("as the page hides") << int(PageHides);
+    QTest::newRow("as the table's viewport goes") << int(ViewportGoes);
+}
+
 void TestPlaybackRecords::listGoingMakesNothing()
 {
     // The table laid out again as the page goes (hiding a window's children does it): the
-    // scroll bar's range moves while the list is being destroyed, and no buttons are made
-    // under it.
+    // scroll bar's range moves while the page hides and while the list is being destroyed, to
+    // rows that have no buttons yet, and no buttons are made under it.
+    QFETCH(int, moment);
     f.openPage();
     f.showRecords();
     const QDateTime begin(QDate(2026, 3, 1), QTime(0, 0));
@@ -414,19 +523,228 @@ void TestPlaybackRecords::listGoingMakesNothing()
         PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin.addSecs(300 * i), 120));
     PlaybackFixture::settle();
     QTRY_COMPARE(rows(), 200);
+    QVERIFY(!rowButtons(0).isEmpty());
+    QVERIFY(rowButtons(199).isEmpty());
     QPointer<QScrollBar> bar = table()->verticalScrollBar();
-    int made = 0;
-    QObject *viewport = table()->viewport();
-    connect(viewport, &QObject::destroyed, this, [&] {
-        if (!bar)
+    // The scroll bar's own signals, as the list hears them when it still listens.
+    int signalled = 0;
+    QObject watch;
+    connect(bar, &QScrollBar::rangeChanged, &watch, [&signalled] { ++signalled; });
+    connect(bar, &QScrollBar::valueChanged, &watch, [&signalled] { ++signalled; });
+    bool moved = false;
+    auto move = [&] {
+        if (moved)
             return;
-        bar->setRange(0, bar->maximum() + 1000);
-        bar->setValue(bar->maximum());
-    });
+        moved = true;
+        QVERIFY(bar);
+        const int before = signalled;
+        const int maximum = bar->maximum() + 1000;
+        bar->setRange(0, maximum);
+        bar->setValue(maximum);
+        QCOMPARE(bar->value(), maximum);
+        QCOMPARE(signalled, before + 2);
+    };
+    QObject *viewport = table()->viewport();
+    OnEvent hides(QEvent::Hide, move);
+    if (moment == PageHides)
+        table()->installEventFilter(&hides);
+    else
+        connect(viewport, &QObject::destroyed, &watch, move);
+    int made = 0;
     ChildCounter counter(&made);
     f.list()->installEventFilter(&counter);
     f.page.reset();
+    QVERIFY(moved);
     QCOMPARE(made, 0);
+}
+
+void TestPlaybackRecords::fillGivesTheWindowItsTurns()
+{
+    // A long fill as the clock of its batches counts it, each row taking 0.1 ms: between two
+    // turns of the event loop the list takes at most 25 ms.
+    constexpr int kRows = 3000;
+    constexpr qint64 kRowNanoseconds = 100'000;
+    constexpr qint64 kLongestTurn = 25'000'000;
+    f.openPage();
+    f.showRecords();
+    qint64 made = 0;
+    QObject watch;
+    connect(f.list()->model(), &QAbstractItemModel::rowsInserted, &watch,
+            [&made](const QModelIndex &, int first, int last) { made += last - first + 1; });
+    CPlaybackRecordList::setBatchClock([&made] { return made * kRowNanoseconds; });
+    const auto restore = qScopeGuard([] { CPlaybackRecordList::setBatchClock(nullptr); });
+    // Each turn of the loop delivers it once; it posts itself again for the next.
+    struct Turns : QObject
+    {
+        const qint64 &rows;
+        qint64 last = 0;
+        qint64 longest = 0;
+        int withRows = 0;
+        explicit Turns(const qint64 &r)
+            : rows(r)
+        {
+        }
+        bool event(QEvent *e) override
+        {
+            if (e->type() != QEvent::User)
+                return QObject::event(e);
+            const qint64 spent = (rows - last) * kRowNanoseconds;
+            longest = std::max(longest, spent);
+            withRows += spent > 0;
+            last = rows;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            return true;
+        }
+    } turns(made);
+    QCoreApplication::postEvent(&turns, new QEvent(QEvent::User));
+    const QDateTime begin(QDate(2026, 3, 1), QTime(0, 0));
+    for (int i = 0; i < kRows; ++i)
+        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, i % 8, begin.addSecs(60 * i), 50));
+    PlaybackFixture::settle();
+    QTRY_COMPARE(rows(), kRows);
+    QCOMPARE(made, kRows);
+    // The fill took many turns, each short.
+    QVERIFY2(turns.withRows >= int(kRows * kRowNanoseconds / kLongestTurn),
+             qPrintable(QString::number(turns.withRows)));
+    QVERIFY2(turns.longest <= kLongestTurn, qPrintable(QString::number(turns.longest)));
+}
+
+void TestPlaybackRecords::nothingOfOtherPagesSearches_data()
+{
+    QTest::addColumn<int>("other");
+    QTest::newRow("a page beside it searches the devices") << int(BesideSearching);
+    QTest::newRow("the searching page closed, a new one opened") << int(ClosedWhileAnswering);
+    QTest::newRow("a page beside it searches this computer") << int(BesideSearchingLocally);
+}
+
+// A page that has not searched lists nothing of another page's search, and shows none of its
+// toasts.
+void TestPlaybackRecords::nothingOfOtherPagesSearches()
+{
+    QFETCH(int, other);
+    PlaybackFixture::tick(m_dvr, {0, 1});
+    f.openPage(false);
+    f.showRecords();
+    // The replies that reach the program, by their search's number.
+    QList<int> replies;
+    QObject watch;
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::recordSearched, &watch,
+            [&replies](long, long, const PYX_RecordInfo &, int, int search) { replies << search; });
+    std::unique_ptr<CPlaybackWidget> fresh;
+    if (other == BesideSearching) {
+        fresh = openOtherPage();
+        searchButton(f.page.get(), "PlaybackSearchDevice")->click();
+        QVERIFY(filled());
+        QVERIFY(rows() > 0);
+    } else if (other == ClosedWhileAnswering) {
+        searchButton(f.page.get(), "PlaybackSearchDevice")->click();
+        const int number = f.page->findChild<CPlaybackSearchDevice *>()->searchNumber();
+        f.page.reset();
+        fresh = openOtherPage();
+        PlaybackFixture::settle(300);
+        PlaybackFixture::settle(300);
+        // A channel's search that ends late without a record.
+        PYX_RecordInfo empty;
+        std::memset(&empty, 0, sizeof empty);
+        PlaybackFixture::reply(empty, PYXEvent::NoRecordFile, m_dvr, 1, number);
+        PlaybackFixture::settle();
+        QVERIFY(replies.count(number) > 1);
+    } else {
+        fresh = openOtherPage();
+        f.page->findChild<QTabWidget *>(QStringLiteral("TabSearchRecord"))->setCurrentIndex(1);
+        // The library finds this computer's records of the first channel.
+        QVERIFY(PYXSim_ScriptResult("QureyLocalRecordByChannel", 1, 1) == 1);
+        searchButton(f.page.get(), "PlaybackSearchLocal")->click();
+        QVERIFY(filled());
+        QVERIFY(rows() > 0);
+        QVERIFY(replies.count(CGlobalLogic::kLocalSearch) > 1);
+    }
+    QVERIFY(!replies.isEmpty());
+    PlaybackFixture::settle();
+    auto *list = fresh->findChild<CPlaybackRecordList *>();
+    QVERIFY(!list->isFilling());
+    QCOMPARE(list->model()->rowCount(), 0);
+    QCOMPARE(fresh->findChild<CPlaybackRecordTime *>()->lastRow(), -1);
+    if (other == ClosedWhileAnswering)
+        QCOMPARE(PlaybackFixture::toastText(), QString());
+}
+
+void TestPlaybackRecords::lateReplyOfTheSearchTenBefore()
+{
+    // Eleven searches, all refused by the library; then a late reply of the first and one of the
+    // last: only the last's is listed.
+    PlaybackFixture::tick(m_dvr, {0});
+    f.openPage();
+    f.showRecords();
+    QVERIFY(PYXSim_ScriptResult("QueryDeviceRecord", PYXResult::InvalidParam, -1) == 1);
+    auto *panel = f.page->findChild<CPlaybackSearchDevice *>();
+    QList<int> numbers;
+    for (int i = 0; i < 11; ++i) {
+        searchButton(f.page.get(), "PlaybackSearchDevice")->click();
+        numbers << panel->searchNumber();
+    }
+    QCOMPARE(PlaybackFixture::callTexts(QStringLiteral("QueryDeviceRecord")).size(), 11);
+    const QDateTime day(QDate(2026, 3, 1), QTime(8, 0));
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, day, 60, 3, 100, "first.h264"), 0, -1, -1,
+                           numbers.first());
+    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, day.addSecs(3600), 60, 3, 100, "last.h264"), 0,
+                           -1, -1, numbers.last());
+    PlaybackFixture::settle();
+    QVERIFY(QTest::qWaitFor([this] { return !f.list()->isFilling(); }));
+    QStringList names;
+    for (int r = 0; r < rows(); ++r)
+        names << rowData(r, CPlaybackRecordList::NameRole).toString();
+    QCOMPARE(names, QStringList{QStringLiteral("last.h264")});
+    QCOMPARE(f.timeView()->panel()->rowWidget(0)->spans().size(), 1);
+}
+
+void TestPlaybackRecords::localSearchOfAnotherPage()
+{
+    // A page searches this computer (nothing found), then a page beside it does, and finds records.
+    PlaybackFixture::tick(m_dvr, {0});
+    f.openPage(false);
+    f.showRecords();
+    f.page->findChild<QTabWidget *>(QStringLiteral("TabSearchRecord"))->setCurrentIndex(1);
+    searchButton(f.page.get(), "PlaybackSearchLocal")->click();
+    PlaybackFixture::settle();
+    QCOMPARE(rows(), 0);
+    std::unique_ptr<CPlaybackWidget> other = openOtherPage();
+    other->findChild<QTabWidget *>(QStringLiteral("TabSearchRecord"))->setCurrentIndex(1);
+    QVERIFY(PYXSim_ScriptResult("QureyLocalRecordByChannel", 1, 1) == 1);
+    searchButton(other.get(), "PlaybackSearchLocal")->click();
+    auto *otherList = other->findChild<CPlaybackRecordList *>();
+    QVERIFY(QTest::qWaitFor([otherList] { return !otherList->isFilling(); }));
+    QVERIFY(otherList->model()->rowCount() > 0);
+    PlaybackFixture::settle();
+    QVERIFY(!f.list()->isFilling());
+    QCOMPARE(rows(), 0);
+    QCOMPARE(f.timeView()->lastRow(), -1);
+}
+
+void TestPlaybackRecords::renamedDeviceBetweenSearches()
+{
+    // The same search before and after the device is renamed: the second lists the new name.
+    PlaybackFixture::tick(m_dvr, {0});
+    f.openPage();
+    f.showRecords();
+    searchButton(f.page.get(), "PlaybackSearchDevice")->click();
+    QVERIFY(filled());
+    QVERIFY(rows() > 0);
+    QCOMPARE(PlaybackFixture::cell(table(), 0, CPlaybackRecordList::DeviceColumn),
+             QStringLiteral("Lobby DVR"));
+    PYX_DeviceInfo info;
+    QVERIFY(CGlobalLogic::Instance()->getDeviceInfo(m_dvr, &info) > 0);
+    std::memset(info.name, 0, sizeof info.name);
+    std::strncpy(info.name, "Front Door DVR", sizeof info.name - 1);
+    QVERIFY(CGlobalLogic::Instance()->editDevice(m_dvr, &info) > 0);
+    PlaybackFixture::settle(300);
+    searchButton(f.page.get(), "PlaybackSearchDevice")->click();
+    QVERIFY(filled());
+    QVERIFY(rows() > 0);
+    for (int r = 0; r < rows(); ++r)
+        QCOMPARE(PlaybackFixture::cell(table(), r, CPlaybackRecordList::DeviceColumn),
+                 QStringLiteral("Front Door DVR"));
+    QCOMPARE(f.timeView()->panel()->tree()->topLevelItem(0)->text(0), QStringLiteral("(1) Front Door DVR-1"));
 }
 
 void TestPlaybackRecords::downloadByFile()

@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <ctime>
 
@@ -82,7 +83,7 @@ class TestPlaybackRecords : public QObject
     enum Moment
     {
         PageHides,
-        ViewportGoes
+        PartsGo
     };
 
     // Who else searches while a page has not.
@@ -505,28 +506,45 @@ void TestPlaybackRecords::rowsInSightWhateverTheBatches()
 
 void TestPlaybackRecords::listGoingMakesNothing_data()
 {
+    QTest::addColumn<bool>("inside");
     QTest::addColumn<int>("moment");
-    QTest::newRow("as the page hides") << int(PageHides);
-    QTest::newRow("as the table's viewport goes") << int(ViewportGoes);
+    QTest::newRow("page closed as a window, as it hides") << false << int(PageHides);
+    QTest::newRow("page closed as a window, as the list's parts go") << false << int(PartsGo);
+    QTest::newRow("page inside a window deleted, as the list's parts go") << true << int(PartsGo);
 }
 
 void TestPlaybackRecords::listGoingMakesNothing()
 {
     // The table laid out again as the page goes (hiding a window's children does it): the
-    // scroll bar's range moves while the page hides and while the list is being destroyed, to
-    // rows that have no buttons yet, and no buttons are made under it.
+    // scroll bar moves while the page hides, or while the list is being destroyed (its first
+    // part gone, its table still whole), to rows that have no buttons yet, and no buttons are
+    // made under it.
+    QFETCH(bool, inside);
     QFETCH(int, moment);
     f.openPage();
+    std::unique_ptr<QWidget> window;
+    if (inside) {
+        window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(f.page.get());
+        window->resize(1280, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
     f.showRecords();
     const QDateTime begin(QDate(2026, 3, 1), QTime(0, 0));
     for (int i = 0; i < 200; ++i)
         PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin.addSecs(300 * i), 120));
     PlaybackFixture::settle();
     QTRY_COMPARE(rows(), 200);
-    QVERIFY(!rowButtons(0).isEmpty());
-    QVERIFY(rowButtons(199).isEmpty());
-    QPointer<QScrollBar> bar = table()->verticalScrollBar();
-    // The scroll bar's own signals, as the list hears them when it still listens.
+    QVERIFY(table()->isVisible());
+    const int firstBare = table()->rowAt(table()->viewport()->height() - 1) + 1;
+    QVERIFY(firstBare > 0 && firstBare < 100);
+    QVERIFY(!rowButtons(firstBare - 1).isEmpty());
+    QVERIFY(rowButtons(firstBare).isEmpty());
+    QPointer<QTableView> view = table();
+    QPointer<QScrollBar> bar = view->verticalScrollBar();
+    // The scroll bar's own signals, as the list hears them while it listens.
     int signalled = 0;
     QObject watch;
     connect(bar, &QScrollBar::rangeChanged, &watch, [&signalled] { ++signalled; });
@@ -536,20 +554,22 @@ void TestPlaybackRecords::listGoingMakesNothing()
         if (moved)
             return;
         moved = true;
-        QVERIFY(bar);
+        QVERIFY(bar && view);
         const int before = signalled;
-        const int maximum = bar->maximum() + 1000;
+        const int maximum = bar->maximum();
+        QVERIFY(maximum > firstBare);
+        bar->setRange(0, maximum - 1);
         bar->setRange(0, maximum);
         bar->setValue(maximum);
-        QCOMPARE(bar->value(), maximum);
-        QCOMPARE(signalled, before + 2);
+        QCOMPARE(signalled, before + 3);
+        // The rows in sight are now rows without buttons.
+        QVERIFY(view->rowAt(0) >= firstBare);
     };
-    QObject *viewport = table()->viewport();
     OnEvent hides(QEvent::Hide, move);
     if (moment == PageHides)
-        table()->installEventFilter(&hides);
+        view->installEventFilter(&hides);
     else
-        connect(viewport, &QObject::destroyed, &watch, move);
+        connect(f.list()->children().constFirst(), &QObject::destroyed, &watch, move);
     int made = 0;
     ChildCounter counter(&made);
     f.list()->installEventFilter(&counter);

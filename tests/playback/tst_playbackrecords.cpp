@@ -158,6 +158,32 @@ class TestPlaybackRecords : public QObject
         return done();
     }
 
+    // The begin and end texts of records (begin, seconds) listed by a page in that time zone.
+    QStringList shownTimes(const char *zoneName, const QList<QPair<QDateTime, int>> &records)
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", zoneName);
+        tzset();
+        const auto restore = qScopeGuard([&zone] {
+            if (zone.isNull())
+                qunsetenv("TZ");
+            else
+                qputenv("TZ", zone);
+            tzset();
+        });
+        f.openPage();
+        for (const auto &[begin, seconds] : records)
+            PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, begin, seconds));
+        PlaybackFixture::settle();
+        QStringList times;
+        if (!QTest::qWaitFor([&] { return rows() == records.size(); }))
+            return times;
+        for (int r = 0; r < rows(); ++r)
+            times << PlaybackFixture::cell(table(), r, 3) + QLatin1Char(' ')
+                         + PlaybackFixture::cell(table(), r, 4);
+        return times;
+    }
+
     // A page beside the fixture's, shown; it has not searched.
     static std::unique_ptr<CPlaybackWidget> openOtherPage()
     {
@@ -279,28 +305,12 @@ void TestPlaybackRecords::timesAcrossSummerTime()
 {
     // Local times in a zone with summer time, the hours of both changes included: 29 March
     // 2026 02:00 (01:00 UTC) becomes 03:00, 25 October 2026 03:00 (01:00 UTC) becomes 02:00.
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "Europe/Berlin");
-    tzset();
-    f.openPage();
     const QDateTime spring(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC);
     const QDateTime autumn(QDate(2026, 10, 25), QTime(0, 50), Qt::UTC);
-    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, spring, 3600));
-    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, spring.addSecs(1799), 2));
-    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, autumn, 1200));
-    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, autumn.addDays(-1), 86400 + 7200));
-    PlaybackFixture::settle();
-    QStringList times;
-    for (int r = 0; r < rows(); ++r)
-        times << PlaybackFixture::cell(table(), r, 3) + QLatin1Char(' ')
-                     + PlaybackFixture::cell(table(), r, 4);
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    tzset();
     QCOMPARE(
-        times,
+        shownTimes(
+            "Europe/Berlin",
+            {{spring, 3600}, {spring.addSecs(1799), 2}, {autumn, 1200}, {autumn.addDays(-1), 86400 + 7200}}),
         (QStringList{"2026-03-29,01:30:00 2026-03-29,03:30:00", "2026-03-29,01:59:59 2026-03-29,03:00:01",
                      "2026-10-25,02:50:00 2026-10-25,02:10:00", "2026-10-24,02:50:00 2026-10-25,03:50:00"}));
 }
@@ -309,29 +319,12 @@ void TestPlaybackRecords::timesWhereTheZoneChangesWithinAnHour()
 {
     // Lord Howe Island's summer time starts at 15:30 UTC (02:00 becomes 02:30) on 3 October 2026
     // and ends at 15:00 UTC (02:00 becomes 01:30) on 4 April 2026.
-    const QByteArray zone = qgetenv("TZ");
-    qputenv("TZ", "Australia/Lord_Howe");
-    tzset();
-    f.openPage();
     const QDateTime start(QDate(2026, 10, 3), QTime(15, 10), Qt::UTC);
     const QDateTime end(QDate(2026, 4, 4), QTime(14, 50), Qt::UTC);
-    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, start, 2400));
-    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, start.addSecs(2100), 60));
-    PlaybackFixture::reply(PlaybackFixture::record(m_dvr, 0, end, 1200));
-    PlaybackFixture::settle();
-    QTRY_COMPARE(rows(), 3);
-    QStringList times;
-    for (int r = 0; r < rows(); ++r)
-        times << PlaybackFixture::cell(table(), r, 3) + QLatin1Char(' ')
-                     + PlaybackFixture::cell(table(), r, 4);
-    if (zone.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", zone);
-    tzset();
-    QCOMPARE(times, (QStringList{"2026-10-04,01:40:00 2026-10-04,02:50:00",
-                                 "2026-10-04,02:45:00 2026-10-04,02:46:00",
-                                 "2026-04-05,01:50:00 2026-04-05,01:40:00"}));
+    QCOMPARE(
+        shownTimes("Australia/Lord_Howe", {{start, 2400}, {start.addSecs(2100), 60}, {end, 1200}}),
+        (QStringList{"2026-10-04,01:40:00 2026-10-04,02:50:00", "2026-10-04,02:45:00 2026-10-04,02:46:00",
+                     "2026-04-05,01:50:00 2026-04-05,01:40:00"}));
 }
 
 void TestPlaybackRecords::rowButtons_data()

@@ -34,6 +34,7 @@
 #include "platform/cx11display.h"
 #include "restore/crestorejob.h"
 #include "restore/crestorelock.h"
+#include "restore/crestoreoutcome.h"
 #include "widgets/cloadingwidget.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/fancymessagebox.h"
@@ -45,6 +46,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFont>
 #include <QIcon>
@@ -60,11 +62,18 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <utility>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -471,8 +480,80 @@ void shutDown(bool loggedIn, const QString &userFolder, const CTestHooks &hooks,
 
 // How often a start that waits for a restore looks at the restore's lock again.
 constexpr int kRestorePollMs = 200;
+// How long the worker rests between two looks for the lock's holder, and how long the
+// wait box waits for the first before it shows.
+constexpr auto kHolderRestTime = std::chrono::seconds(1);
+constexpr int kFirstHolderMs = 1000;
 // A wait longer than any restore takes, for the room its text needs.
 constexpr qint64 kLongestWaitSeconds = 99999;
+
+// Looks for who holds a restore's lock on a thread of its own, over and over with a rest
+// between: the machine's lock table may be large (or never answer), and the GUI thread
+// only takes the last answer. A restore whose journal's writer runs is Quillon's, whatever
+// the table shows.
+class HolderWatch
+{
+public:
+    HolderWatch(const QString &programFolder, const QString &table)
+        : m_shared(std::make_shared<Shared>())
+    {
+        m_thread = std::thread([shared = m_shared, programFolder, table] {
+            std::unique_lock<std::mutex> lock(shared->mutex);
+            while (!shared->stop) {
+                shared->busy = true;
+                lock.unlock();
+                const CRestoreLock::Holder found =
+                    !CRestoreJob::journalWritersRunning(programFolder).isEmpty()
+                        ? CRestoreLock::Holder::Quillon
+                        : CRestoreLock::holder(programFolder, table);
+                lock.lock();
+                shared->busy = false;
+                shared->holder = found;
+                shared->answered = true;
+                shared->wake.wait_for(lock, kHolderRestTime, [&] { return shared->stop; });
+            }
+        });
+    }
+
+    ~HolderWatch()
+    {
+        std::unique_lock<std::mutex> lock(m_shared->mutex);
+        m_shared->stop = true;
+        const bool busy = m_shared->busy;
+        lock.unlock();
+        m_shared->wake.notify_all();
+        // A look that hangs (a table that never answers) is left to end with the process.
+        if (busy)
+            m_thread.detach();
+        else
+            m_thread.join();
+    }
+
+    HolderWatch(const HolderWatch &) = delete;
+    HolderWatch &operator=(const HolderWatch &) = delete;
+
+    // The last answer; false while there is none yet.
+    bool holder(CRestoreLock::Holder *out) const
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        if (m_shared->answered)
+            *out = m_shared->holder;
+        return m_shared->answered;
+    }
+
+private:
+    struct Shared
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool stop = false;
+        bool busy = false;
+        bool answered = false;
+        CRestoreLock::Holder holder = CRestoreLock::Holder::Unknown;
+    };
+    std::shared_ptr<Shared> m_shared;
+    std::thread m_thread;
+};
 
 // The box's text while a restore runs: who restores what, and how long ZUL has waited;
 // when the lock's holder is no Quillon of the program folder, that another program holds
@@ -508,8 +589,8 @@ QString restoreRunningText(const QString &applicationName, const QString &progra
 }
 
 // A restore that runs is waited for: its lock is held, or the lock on its work folder (a
-// restore whose lock file lost its name). The box says so and lets the operator quit.
-// False when the operator quit.
+// restore whose lock file lost its name). The box says so and lets the operator quit; the
+// GUI thread never reads the machine's lock table. False when the operator quit.
 bool waitForRestore(const QString &applicationName, const QString &programFolder, CRestoreLock &lock,
                     CRestoreLock::State &state, const CTestHooks &hooks)
 {
@@ -521,7 +602,20 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     hooks.log(QStringLiteral("restore running"));
     QElapsedTimer waited;
     waited.start();
-    CRestoreLock::Holder holder = CRestoreLock::holder(programFolder);
+    const HolderWatch watch(programFolder, CTestHooks::locksTable());
+    // The first answer is waited for a moment (the box says who holds the lock when it
+    // shows), with the event loop running; a holder not found by then is unknown so far.
+    CRestoreLock::Holder holder = CRestoreLock::Holder::Unknown;
+    {
+        QEventLoop first;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &first, [&] {
+            if (watch.holder(&holder) || waited.elapsed() >= kFirstHolderMs)
+                first.quit();
+        });
+        look.start(kRestorePollMs / 10);
+        first.exec();
+    }
     // The box takes its size when shown: made for the longest count of seconds and the
     // longest text (the holder may change while it waits), the text wrapped, it keeps the
     // whole text as the count grows.
@@ -553,7 +647,7 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     QObject::connect(&poll, &QTimer::timeout, &box, [&] {
         state = lock.take();
         ended = !running();
-        holder = CRestoreLock::holder(programFolder);
+        watch.holder(&holder);
         if (ended)
             box.done(QDialog::Accepted);
         else
@@ -570,10 +664,10 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     return true;
 }
 
-// A warning box whose text wraps: its paths and sentences stay whole within the screen.
-void showWrappedWarning(const QString &text)
+// A box whose text wraps: its paths and sentences stay whole within the screen.
+void showWrappedBox(const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
 {
-    CMessageBox box(QMessageBox::Warning, QObject::tr("Prompt"), text);
+    CMessageBox box(icon, QObject::tr("Prompt"), text);
     box.addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
         label->setWordWrap(true);
@@ -593,9 +687,23 @@ bool refuseLinkedDataFolders(const QString &applicationName, const QString &prog
                                      "does not start. Put the folder itself in its place and start again.")
                              .arg(QDir::toNativeSeparators(folder), applicationName);
     qCWarning(lcApp).noquote() << text;
-    showWrappedWarning(text);
+    showWrappedBox(text);
     hooks.log(QStringLiteral("refused: linked ") + folder);
     return false;
+}
+
+// How the last restore ended, as Quillon handed it over: in front of everything, before
+// the login (which would otherwise cover Quillon's window). Told by a start that goes on;
+// one that ends first leaves it to the next.
+void tellRestoreOutcome(const QString &programFolder)
+{
+    QString text;
+    const CRestoreOutcome::Kind kind = CRestoreOutcome::take(programFolder, &text);
+    if (kind == CRestoreOutcome::Kind::None)
+        return;
+    qCInfo(lcApp).noquote() << "restore:" << text;
+    showWrappedBox(text,
+                   kind == CRestoreOutcome::Kind::Restored ? QMessageBox::Information : QMessageBox::Warning);
 }
 
 // A restore that runs is waited for; one that was cut off (its owner ended) is rolled back
@@ -621,7 +729,7 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
         if (lock.madePrivate())
             FancyMessageBox::showMessage(text);
         else
-            CMessageBox::warning(nullptr, QObject::tr("Prompt"), text, QObject::tr("OK"));
+            showWrappedBox(text);
     }
     if (!waitForRestore(applicationName, programFolder, lock, state, hooks))
         return false;
@@ -629,12 +737,25 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
     for (const QString &user : CRestoreJob::rollBackInterrupted(lock))
         hooks.log(QStringLiteral("rolled back ") + user);
     const QStringList left = CRestoreJob::journalsLeft(programFolder);
-    if (state != CRestoreLock::State::Unusable && left.isEmpty())
+    if (state != CRestoreLock::State::Unusable && left.isEmpty()) {
+        tellRestoreOutcome(programFolder);
         return true;
+    }
     const QString lockFile = QDir::toNativeSeparators(lock.file());
     const QString users = left.join(QStringLiteral(", "));
+    struct stat named
+    {
+    };
+    const bool lockMissing =
+        ::lstat(QFile::encodeName(lock.file()).constData(), &named) != 0 && errno == ENOENT;
     QString text;
-    if (left.isEmpty())
+    if (left.isEmpty() && lockMissing)
+        // Nothing to remove: the folder cannot take the file (a read-only mount).
+        text = QObject::tr("The restore lock %1 cannot be made in the data folder %2 (%3). %4 starts with "
+                           "the data as it is; no restore can run in this program folder until the folder "
+                           "can be written.")
+                   .arg(lockFile, dataFolder, lock.fault(), applicationName);
+    else if (left.isEmpty())
         text = QObject::tr("The restore lock %1 cannot be used (%2), so a restore that was cut off would "
                            "not be rolled back. Remove it and start again.")
                    .arg(lockFile, lock.fault());
@@ -658,9 +779,11 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
                    .arg(users, QDir::toNativeSeparators(CRestoreJob::restoreRoot(programFolder)),
                         applicationName);
     qCWarning(lcApp).noquote() << text;
-    showWrappedWarning(text);
-    if (left.isEmpty())
+    showWrappedBox(text);
+    if (left.isEmpty()) {
+        tellRestoreOutcome(programFolder);
         return true;
+    }
     hooks.log(QStringLiteral("restore not rolled back ") + users);
     return false;
 }

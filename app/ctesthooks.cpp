@@ -173,14 +173,29 @@ int CTestHooks::scriptedExitCode() const
     return ok ? code : -1;
 }
 
+namespace {
+// How many ticks a shown box has been exposed; -1 once it was logged and pictured.
+const char *const kExposedTicks = "zulTestExposedTicks";
+} // namespace
+
+QString CTestHooks::locksTable()
+{
+    const QString hooked = qEnvironmentVariable("ZUL_TEST_LOCKS_FILE");
+    return hooked.isEmpty() ? QStringLiteral("/proc/locks") : hooked;
+}
+
 void CTestHooks::answerBoxesWithFirstButton() const
 {
     if (!qEnvironmentVariableIsSet("ZUL_TEST_ANSWER_BOXES"))
         return;
+    // With ZUL_TEST_SHOW_BOXES too, a box is answered once it was shown and pictured.
+    const bool afterShown = !qEnvironmentVariable("ZUL_TEST_SHOW_BOXES").isEmpty();
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [this] {
+    QObject::connect(timer, &QTimer::timeout, [this, afterShown] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() != QLatin1String("CMessageBox") || !w->isVisible())
+                continue;
+            if (afterShown && w->property(kExposedTicks).toInt() >= 0)
                 continue;
             const QList<QAbstractButton *> buttons = w->findChildren<QAbstractButton *>();
             if (buttons.isEmpty())
@@ -206,25 +221,24 @@ void CTestHooks::showBoxes() const
         // screen shows it (a compositing manager puts it there a moment later), or 3 s on.
         constexpr int ExposedTicks = 3;
         constexpr int ScreenTicks = 150;
-        static const char *const Ticks = "zulTestExposedTicks";
         for (QWidget *w : QApplication::topLevelWidgets()) {
             auto *box = qobject_cast<CMessageBox *>(w);
             if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
                 continue;
-            const int ticks = box->property(Ticks).toInt();
+            const int ticks = box->property(kExposedTicks).toInt();
             if (ticks < 0)
                 continue;
             if (ticks < ExposedTicks) {
-                box->setProperty(Ticks, ticks + 1);
+                box->setProperty(kExposedTicks, ticks + 1);
                 continue;
             }
             const QImage own = ownPicture(box);
             QPixmap picture;
             if (!shownOnScreen(box, own, &picture) && ticks < ExposedTicks + ScreenTicks) {
-                box->setProperty(Ticks, ticks + 1);
+                box->setProperty(kExposedTicks, ticks + 1);
                 continue;
             }
-            box->setProperty(Ticks, -1);
+            box->setProperty(kExposedTicks, -1);
             const QRect area(box->mapToGlobal(QPoint(0, 0)), box->size());
             const QString file = QDir(folder).filePath(
                 QStringLiteral("box%1-%2.png").arg(QCoreApplication::applicationPid()).arg(++*shown));

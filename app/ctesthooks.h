@@ -35,6 +35,8 @@ class CZULMainWidget;
 //      count, and only those of the modal dialog while one runs. A waiting step is tried
 //      every 150 ms and logs "timeout <step>" after 30 s. A step waits while a modal dialog
 //      (a question, a waiting dialog) is open.
+//  ZUL_TEST_LOCKS_FILE: a file read in place of /proc/locks while a start waits for a
+//      restore (a large table, or a pipe that never answers).
 //  ZUL_TEST_DRIVES: ","-separated folders (each ending in "/") offered as the drives in
 //      place of the mounted file systems.
 class CTestHooks
@@ -55,6 +57,9 @@ public:
     void registerSteps() const;
     // Logs every toast from now on.
     void logToasts() const;
+    // The machine's lock table the wait for a restore reads: ZUL_TEST_LOCKS_FILE in place
+    // of /proc/locks.
+    static QString locksTable();
 
 private:
     // Runs one command; false while a waiting command has to be tried again.

@@ -4,6 +4,7 @@
 #include "cboundedfile.h"
 #include "csavecheck.h"
 #include "platform/cregularfile.h"
+#include "platform/cwritefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -155,7 +156,7 @@ QString CIniFile::readFault(const QString &path)
             return QString();
     }
     if (reason.isEmpty())
-        reason = QString::fromLocal8Bit(std::strerror(error));
+        reason = CWriteFailure::accessReason(error);
     const QString owner = userName(st.st_uid);
     const QString runsAs = userName(::geteuid());
     const QString detail =

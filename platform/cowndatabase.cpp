@@ -69,10 +69,12 @@ COwnDatabase::~COwnDatabase()
         ::close(m_fd);
 }
 
-bool COwnDatabase::prepare(int folder, const QString &path, QString *refused, QString *reason)
+bool COwnDatabase::prepare(int folder, const QString &path, QString *refused, QString *reason, Access access)
 {
     if (m_fd >= 0)
         ::close(std::exchange(m_fd, -1));
+    m_unwritable = false;
+    const bool readOnly = access == Access::ReadOnly;
     const QString name = QFileInfo(path).fileName();
     const QByteArray base = QFile::encodeName(name);
     m_sqlitePath = QStringLiteral("/proc/self/fd/%1/%2").arg(folder).arg(name);
@@ -92,21 +94,27 @@ bool COwnDatabase::prepare(int folder, const QString &path, QString *refused, QS
     }
     *refused = path;
     m_fd = ::openat(folder, base.constData(),
-                    O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+                    (readOnly ? O_RDONLY : O_RDWR | O_CREAT) | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                    S_IRUSR | S_IWUSR);
     struct stat st
     {
     };
     if (m_fd < 0) {
         const int error = errno;
-        *reason = ::fstatat(folder, base.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? databaseRefusal(st)
-                                                                                     : QString();
+        const bool there = ::fstatat(folder, base.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        *reason = there ? databaseRefusal(st) : QString();
         if (reason->isEmpty())
             *reason = CWriteFailure::reason(error);
+        m_unwritable =
+            there && databaseRefusal(st).isEmpty() && (error == EROFS || error == EACCES || error == EPERM);
         return false;
     }
     *reason = ::fstat(m_fd, &st) == 0 ? databaseRefusal(st) : CWriteFailure::reason(errno);
-    if (reason->isEmpty() && ::fchmod(m_fd, S_IRUSR | S_IWUSR) != 0)
-        *reason = CWriteFailure::reason(errno);
+    if (reason->isEmpty() && !readOnly && ::fchmod(m_fd, S_IRUSR | S_IWUSR) != 0) {
+        const int error = errno;
+        *reason = CWriteFailure::reason(error);
+        m_unwritable = error == EROFS;
+    }
     if (!reason->isEmpty()) {
         ::close(std::exchange(m_fd, -1));
         return false;

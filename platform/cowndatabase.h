@@ -19,10 +19,20 @@ public:
     COwnDatabase(const COwnDatabase &) = delete;
     COwnDatabase &operator=(const COwnDatabase &) = delete;
 
+    enum class Access
+    {
+        ReadWrite, // made when missing, and set 0600
+        ReadOnly,  // only checked: a file there that cannot be written is read
+    };
+
     // Makes or checks path's file in the opened folder (a descriptor, kept by the caller).
     // False with *refused (path, or its journal's path) and *reason in the operator's
     // language when it is not the program's own file or cannot be made.
-    bool prepare(int folder, const QString &path, QString *refused, QString *reason);
+    bool prepare(int folder, const QString &path, QString *refused, QString *reason,
+                 Access access = Access::ReadWrite);
+    // Whether the last prepare() failed only because the file is there and cannot be
+    // written (a read-only mount): it may then be prepared to be read.
+    bool unwritable() const { return m_unwritable; }
     // The name SQLite opens the prepared file by.
     QString sqlitePath() const { return m_sqlitePath; }
     // After SQLite opened sqlitePath(): whether it holds the file prepared. The file's own
@@ -35,6 +45,7 @@ public:
 
 private:
     int m_fd = -1;
+    bool m_unwritable = false;
     QString m_sqlitePath;
 };
 

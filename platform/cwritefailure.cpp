@@ -64,6 +64,13 @@ QString CWriteFailure::reason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString CWriteFailure::accessReason(int error)
+{
+    return error == EACCES || error == EPERM
+               ? QCoreApplication::translate("CRegularFile", "permission denied")
+               : reason(error);
+}
+
 QString CWriteFailure::sqliteReason(const QString &file, int sqliteCode, const QString &sqliteText)
 {
     const QString folder = QFileInfo(file).absolutePath();

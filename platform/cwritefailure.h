@@ -15,6 +15,9 @@ public:
 
     // The reason of a failed call by its error number (errno), or kNotRegular.
     static QString reason(int error);
+    // The reason a file could not be opened, read or made: "permission denied" where the
+    // account may not, else as reason() gives it.
+    static QString accessReason(int error);
     // The reason of a failed SQLite call on the database file: by SQLite's result code,
     // else by what the file, its folder and its file system allow, else SQLite's text.
     static QString sqliteReason(const QString &file, int sqliteCode, const QString &sqliteText);

@@ -857,6 +857,15 @@ QStringList CRestoreJob::restoresRunning(const QString &programFolder)
     return running;
 }
 
+QStringList CRestoreJob::journalWritersRunning(const QString &programFolder)
+{
+    QStringList running;
+    for (const QString &name : workFolders(programFolder))
+        if (writerRuns(restoreRoot(programFolder) + QLatin1Char('/') + name))
+            running << name;
+    return running;
+}
+
 bool CRestoreJob::writerRuns(const QString &work)
 {
     QList<Entry> entries;

@@ -68,6 +68,9 @@ public:
     // The users whose restore runs: its owner holds the lock on its work folder (a lock no
     // name change takes away).
     static QStringList restoresRunning(const QString &programFolder);
+    // The users whose journal's writer still runs: a restore that runs, whatever locks
+    // the machine shows.
+    static QStringList journalWritersRunning(const QString &programFolder);
     // The users whose work folder holds a journal: a restore cut off and not rolled back
     // yet (or one that runs).
     static QStringList journalsLeft(const QString &programFolder);

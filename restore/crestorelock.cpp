@@ -1,6 +1,7 @@
 #include "crestorelock.h"
 
 #include "platform/cregularfile.h"
+#include "platform/cwritefailure.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,9 +30,10 @@ QString refused(const char *kind)
     return QCoreApplication::translate("CRegularFile", kind);
 }
 
+// In the operator's words, as the toasts give it ("read-only").
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return CWriteFailure::accessReason(error);
 }
 
 } // namespace
@@ -143,7 +145,7 @@ void CRestoreLock::release()
     m_dataFd = -1;
 }
 
-CRestoreLock::Holder CRestoreLock::holder(const QString &programFolder)
+CRestoreLock::Holder CRestoreLock::holder(const QString &programFolder, const QString &table)
 {
     // The locks a restore takes: on the data folder, the lock file and each work folder.
     const QString data = programFolder + QStringLiteral("/data");
@@ -161,13 +163,13 @@ CRestoreLock::Holder CRestoreLock::holder(const QString &programFolder)
     }
     // "1: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF"; a waiter's line
     // has "->" before the kind.
-    QFile table(QStringLiteral("/proc/locks"));
-    if (!table.open(QIODevice::ReadOnly))
+    QFile locks(table);
+    if (!locks.open(QIODevice::ReadOnly))
         return Holder::Unknown;
     const QString quillon = QFileInfo(programFolder + QStringLiteral("/quillon")).canonicalFilePath();
     bool found = false;
     bool unknown = false;
-    for (const QByteArray &line : table.readAll().split('\n')) {
+    for (const QByteArray &line : locks.readAll().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 6 || fields.at(1) != "FLOCK")
             continue;

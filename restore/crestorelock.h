@@ -52,8 +52,9 @@ public:
         Unknown, // a program whose program file this account cannot read, or none found
     };
     // Who holds a restore's lock of the program folder (the data folder's, the lock file's
-    // or a work folder's), by the holders /proc/locks names and their program files.
-    static Holder holder(const QString &programFolder);
+    // or a work folder's), by the holders the machine's lock table (/proc/locks) names and
+    // their program files. It reads the whole table: not for the GUI thread.
+    static Holder holder(const QString &programFolder, const QString &table = QStringLiteral("/proc/locks"));
 
 private:
     QString m_folder;

@@ -1,6 +1,7 @@
 #include "quillon.h"
 
 #include "crestorejob.h"
+#include "crestoreoutcome.h"
 
 #include "core/capppaths.h"
 #include "platform/cprocesslist.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -79,6 +81,11 @@ Quillon::Quillon(QWidget *parent, Qt::WindowFlags flags)
     m_label->setGeometry(20, 22, 341, 20);
     setWindowTitle(QCoreApplication::translate("QuillonClass", "Quillon"));
     m_label->setText(tr("Data is recovering, please wait a moment"));
+    // The whole waiting text inside the window, however long its translation.
+    const int margin = m_label->x();
+    const int labelWidth = std::max(m_label->sizeHint().width(), width() - 2 * margin);
+    m_label->resize(labelWidth, m_label->height());
+    resize(labelWidth + 2 * margin, height());
 }
 
 void Quillon::setArguments(const QStringList &arguments)
@@ -174,33 +181,39 @@ void Quillon::copyBackFiles()
         refuseLocked();
         return;
     }
+    int code = Restored;
+    QString text;
+    if (restored) {
+        text = tr("The data of %1 was restored from %2.")
+                   .arg(QFileInfo(m_userPath).fileName(), QDir::toNativeSeparators(m_sourcePath));
+    } else {
+        qCWarning(lcRestore) << "restore failed:" << error;
+        // What is true of the old data: back, or which of it is lost (its work folder
+        // emptied by another meanwhile).
+        const QStringList lost = job.lostOld();
+        if (!lost.isEmpty())
+            qCWarning(lcRestore).noquote() << "old files lost:" << lost.join(QStringLiteral(", "));
+        code = lost.isEmpty() ? RestoreFailed : OldDataLost;
+        text = !lost.isEmpty()
+                   ? tr("The data could not be restored, and these old files are lost (they were removed "
+                        "from the restore's work folder meanwhile): %1. The rest of the old data is kept: %2")
+                         .arg(lost.join(QStringLiteral(", ")), error)
+               : job.backupDamaged()
+                   ? tr("The backup is damaged and was refused; the old data is kept: %1").arg(error)
+                   : tr("The data could not be restored; the old data is kept: %1").arg(error);
+    }
+    // The ZUL started next shows how the restore ended in front of everything (its login
+    // would cover this window); it reads it under the lock, so it is written first.
+    if (!CRestoreOutcome::write(CAppPaths::programFolder(),
+                                restored ? CRestoreOutcome::Kind::Restored : CRestoreOutcome::Kind::Failed,
+                                text))
+        qCWarning(lcRestore).noquote() << "the outcome for" << m_appName << "cannot be written to"
+                                       << CRestoreOutcome::file(CAppPaths::programFolder());
     // The ZUL started next must not find the restore still running.
     m_lock.release();
     if (!restartZul())
         qCWarning(lcRestore) << "Quillon could not start" << m_appName;
-    // Test hook: QUILLON_TEST_STOP_AT=started stops Quillon (SIGSTOP) once ZUL is started.
-    if (qEnvironmentVariable("QUILLON_TEST_STOP_AT") == QLatin1String("started"))
-        std::raise(SIGSTOP);
-    if (restored) {
-        finish(Restored, QString());
-        return;
-    }
-    qCWarning(lcRestore) << "restore failed:" << error;
-    // What is true of the old data: back, or which of it is lost (its work folder emptied
-    // by another meanwhile).
-    const QStringList lost = job.lostOld();
-    if (!lost.isEmpty()) {
-        qCWarning(lcRestore).noquote() << "old files lost:" << lost.join(QStringLiteral(", "));
-        finish(OldDataLost, tr("The data could not be restored, and these old files are lost (they were "
-                               "removed from the restore's work folder meanwhile): %1. The rest of the old "
-                               "data is kept: %2")
-                                .arg(lost.join(QStringLiteral(", ")), error));
-        return;
-    }
-    finish(RestoreFailed,
-           job.backupDamaged()
-               ? tr("The backup is damaged and was refused; the old data is kept: %1").arg(error)
-               : tr("The data could not be restored; the old data is kept: %1").arg(error));
+    finish(code, restored ? QString() : text);
 }
 
 bool Quillon::restartZul() const
@@ -210,7 +223,12 @@ bool Quillon::restartZul() const
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached();
+    const bool started = process.startDetached();
+    // Test hook: QUILLON_TEST_STOP_AT=started stops Quillon (SIGSTOP) as soon as ZUL is
+    // started, before anything else it does.
+    if (qEnvironmentVariable("QUILLON_TEST_STOP_AT") == QLatin1String("started"))
+        std::raise(SIGSTOP);
+    return started;
 }
 
 void Quillon::finish(int code, const QString &text)

@@ -164,16 +164,21 @@ int CPyxLibrary::init(PYX_MsgCallback callback, void *user)
     } else {
         m_store.close();
     }
-    if (!stored) {
+    const bool readOnly = stored && m_store.readOnly();
+    if (!stored || readOnly) {
         const QString line =
-            QStringLiteral("cannot open the local store (%1); changes are kept in memory only").arg(failure);
+            readOnly ? QStringLiteral(
+                           "cannot write the local store (%1); it is read, changes are kept in memory only")
+                           .arg(failure)
+                     : QStringLiteral("cannot open the local store (%1); changes are kept in memory only")
+                           .arg(failure);
         m_log.write(line);
         qWarning().noquote() << line;
     }
     loadState();
 
     m_dispatcher.start();
-    if (!stored)
+    if (!stored || readOnly)
         tellStoreFailure(failure);
     m_io.start();
     m_mediaThread.start();

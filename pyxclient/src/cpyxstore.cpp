@@ -64,6 +64,7 @@ bool CPyxStore::open(const QString &path, int folder)
     m_path = path;
     m_openFailure.clear();
     m_failing = false;
+    m_readOnly = false;
     // SQLite opens the file and its companions by name and would wait on a pipe: what is
     // no regular file is refused with the warning line naming it.
     for (const char *companion : {"", "-journal", "-wal", "-shm"}) {
@@ -78,9 +79,17 @@ bool CPyxStore::open(const QString &path, int folder)
     COwnDatabase file;
     QString refused;
     QString why;
+    // One that is there but cannot be written (a read-only mount) is read: its devices
+    // show, and changes stay in memory.
+    bool readOnly = false;
     if (!file.prepare(folder, path, &refused, &why)) {
-        m_openFailure = CWriteFailure::text(refused, why);
-        return false;
+        QString unused;
+        readOnly =
+            file.unwritable() && file.prepare(folder, path, &unused, &unused, COwnDatabase::Access::ReadOnly);
+        if (!readOnly) {
+            m_openFailure = CWriteFailure::text(refused, why);
+            return false;
+        }
     }
     m_connection = QStringLiteral("pyxclient-store-%1").arg(++g_storeNumber);
     {
@@ -94,6 +103,8 @@ bool CPyxStore::open(const QString &path, int folder)
     runSync([&](QSqlDatabase &) {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
         db.setDatabaseName(file.sqlitePath());
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         QSqlError error;
         const bool opened = db.open();
         if (!file.heldBySqlite() && opened) {
@@ -103,8 +114,9 @@ bool CPyxStore::open(const QString &path, int folder)
             return;
         }
         if (opened) {
+            // A store read as it is lacks what it lacks: its tables are not made.
             QSqlQuery q(db);
-            for (int i = 0; kSchema[i] && error.type() == QSqlError::NoError; ++i)
+            for (int i = 0; !readOnly && kSchema[i] && error.type() == QSqlError::NoError; ++i)
                 if (!q.exec(QString::fromLatin1(kSchema[i])))
                     error = q.lastError();
         } else {
@@ -120,7 +132,19 @@ bool CPyxStore::open(const QString &path, int folder)
     });
     std::lock_guard<std::mutex> g(m_lock);
     m_open = ok;
+    m_readOnly = ok && readOnly;
+    if (m_readOnly) {
+        // Told by the opener: the writes' failures that follow add nothing to it.
+        m_openFailure = CWriteFailure::text(path, why);
+        m_failing = true;
+    }
     return ok;
+}
+
+bool CPyxStore::readOnly() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_readOnly;
 }
 
 QString CPyxStore::openFailure() const

@@ -33,8 +33,12 @@ public:
     // another name (a hard link) or anything but a regular file in its place, or in the
     // place of its journals, is refused and left as it is.
     bool open(const QString &path, int folder);
-    // Why the last open failed, as "<file>: <reason>"; empty after a good one.
+    // Why the last open failed, as "<file>: <reason>"; empty after a good one, and why the
+    // store cannot be written when it was opened to be read only.
     QString openFailure() const;
+    // Whether the store is there but cannot be written (a read-only mount): it was opened
+    // to be read, and its changes stay in memory.
+    bool readOnly() const;
     void close();
     bool isOpen() const;
 
@@ -79,6 +83,7 @@ private:
     std::deque<Op> m_queue;
     bool m_stop = false;
     bool m_open = false;
+    bool m_readOnly = false;
     bool m_busy = false;
     bool m_flushRequested = false;
     std::thread m_thread;

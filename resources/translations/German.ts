@@ -13253,6 +13253,10 @@ QSlider::handle:vertical
         <source>The restore folder %1 holds a copy of the work folder of a restore of the data of %2 (its journal was written for other folders), so it is not rolled back. The data of %2 may be the restored data, the old data or a mix; %3 does not start on it. Look at the data and the files kept there, then remove the copy and start again.</source>
         <translation>Der Wiederherstellungsordner %1 enthält eine Kopie des Arbeitsordners einer Wiederherstellung der Daten von %2 (sein Journal wurde für andere Ordner geschrieben) und wird daher nicht zurückgesetzt. Die Daten von %2 können die wiederhergestellten Daten, die alten Daten oder eine Mischung sein; %3 startet nicht damit. Prüfen Sie die Daten und die dort aufbewahrten Dateien, entfernen Sie dann die Kopie und starten Sie erneut.</translation>
     </message>
+    <message>
+        <source>The restore lock %1 cannot be made in the data folder %2 (%3). %4 starts with the data as it is; no restore can run in this program folder until the folder can be written.</source>
+        <translation>Die Wiederherstellungssperre %1 kann im Datenordner %2 nicht angelegt werden (%3). %4 startet mit den Daten, wie sie sind; in diesem Programmordner kann keine Wiederherstellung laufen, bis der Ordner beschrieben werden kann.</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

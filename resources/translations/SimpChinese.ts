@@ -13241,6 +13241,10 @@ QSlider::handle:vertical
         <source>The restore folder %1 holds a copy of the work folder of a restore of the data of %2 (its journal was written for other folders), so it is not rolled back. The data of %2 may be the restored data, the old data or a mix; %3 does not start on it. Look at the data and the files kept there, then remove the copy and start again.</source>
         <translation>恢复文件夹 %1 中有一份 %2 数据恢复工作文件夹的副本（其日志是为其他文件夹写的），因此不会回滚。%2 的数据可能是恢复后的数据、旧数据或两者混合；%3 不会在其上启动。请检查这些数据和其中保存的文件，然后删除该副本并重新启动。</translation>
     </message>
+    <message>
+        <source>The restore lock %1 cannot be made in the data folder %2 (%3). %4 starts with the data as it is; no restore can run in this program folder until the folder can be written.</source>
+        <translation>无法在数据文件夹 %2 中创建恢复锁 %1（%3）。%4 将使用现有数据启动；在该文件夹可写之前，此程序文件夹中无法进行恢复。</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

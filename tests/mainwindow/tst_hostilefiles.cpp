@@ -324,8 +324,8 @@ private slots:
                                       : QStringLiteral("0600");
         const QString runsAs = root ? QStringLiteral("nobody") : owner;
         const QString why =
-            (folder ? QStringLiteral("Permission denied: the folder %1 (").arg(blocked)
-                    : QStringLiteral("Permission denied ("))
+            (folder ? QStringLiteral("permission denied: the folder %1 (").arg(blocked)
+                    : QStringLiteral("permission denied ("))
             + QStringLiteral("owner %1, mode %2; this program runs as %3)").arg(owner, mode, runsAs);
         const QString told = QStringLiteral("The settings file %1 cannot be read:").arg(target);
         const QString goesOn =

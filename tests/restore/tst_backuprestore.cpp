@@ -17,6 +17,7 @@
 #include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,9 +153,11 @@ private slots:
         const QStringList lines = p.logLines();
         QVERIFY(lines.contains(
             QStringLiteral("box Recovery data need reboot the application, do you reboot application now?")));
-        QCOMPARE(lines.mid(lines.size() - 4),
+        QCOMPARE(lines.mid(lines.size() - 6),
                  (QStringList{QStringLiteral("start"), QStringLiteral("running"),
-                              QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+                              QStringLiteral("box The data of admin was restored from %1.").arg(set),
+                              QStringLiteral("buttons 1"), QStringLiteral("login cancelled"),
+                              QStringLiteral("exit 0")}));
 
         const Tree restored = treeOf(user);
         for (auto it = saved.cbegin(); it != saved.cend(); ++it)
@@ -191,8 +194,12 @@ private slots:
                    || lines.contains(QStringLiteral("restore running"));
         };
         QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(p.logText()), 120000);
-        QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
-                                            QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+        QCOMPARE(
+            p.logLines(),
+            (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                         QStringLiteral("box The data of admin was restored from %1.").arg(backup.path()),
+                         QStringLiteral("buttons 1"), QStringLiteral("login cancelled"),
+                         QStringLiteral("exit 0")}));
         QVERIFY(hasStopped(quillon.processId()));
         QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
         QVERIFY(quillon.waitForFinished(60000));
@@ -200,6 +207,61 @@ private slots:
         QCOMPARE(quillon.exitCode(), 0);
         QCOMPARE(treeOf(user), (Tree{{QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n"},
                                      {QStringLiteral("maps/b.png"), "picture b"}}));
+    }
+
+    // However the restore ends, the ZUL Quillon starts again says so before its login, in
+    // front of everything (the login covered Quillon's window, and the operator believed a
+    // refused restore had happened); the next start says nothing more.
+    void outcomeIsShownBeforeTheLogin_data()
+    {
+        QTest::addColumn<QStringList>("hooks");
+        QTest::addColumn<QByteArray>("backupLog"); // the backup's logs.db; empty: none
+        QTest::addColumn<QString>("shown");        // %1 the backup folder
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("restored") << QStringList() << QByteArray()
+                                  << "The data of admin was restored from %1." << true;
+        QTest::newRow("a move fails")
+            << QStringList{QStringLiteral("QUILLON_TEST_FAIL_MOVE=3")} << QByteArray()
+            << "The data could not be restored; the old data is kept: " << false;
+        QTest::newRow("backup damaged")
+            << QStringList() << QByteArray(100000, '\x5a')
+            << "The backup is damaged and was refused; the old data is kept: %1/logs.db: " << false;
+    }
+
+    void outcomeIsShownBeforeTheLogin()
+    {
+        QFETCH(QStringList, hooks);
+        QFETCH(QByteArray, backupLog);
+        QFETCH(QString, shown);
+        QFETCH(bool, restored);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        if (!backupLog.isEmpty())
+            writeFile(backup.filePath(QStringLiteral("logs.db")), backupLog);
+        const Tree before = treeOf(user);
+        QProcess quillon;
+        startRestore(quillon, p, backup, user, hooks);
+        QVERIFY(quillon.waitForFinished(120000));
+        QCOMPARE(quillon.exitCode(), restored ? 0 : 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
+                                  120000);
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
+        QVERIFY2(lines.value(2).startsWith(QStringLiteral("box ") + shown.arg(backup.path())),
+                 qPrintable(p.logText()));
+        QCOMPARE(lines.mid(3), (QStringList{QStringLiteral("buttons 1"), QStringLiteral("login cancelled"),
+                                            QStringLiteral("exit 0")}));
+        QCOMPARE(treeOf(user) == before, !restored);
+        // Told once.
+        QFile::remove(p.runLog());
+        QProcess zul;
+        zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(120000));
+        QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                            QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
     }
 
     // ZUL started while Quillon is between two moves (stopped there) rolls nothing back: it
@@ -236,9 +298,19 @@ private slots:
             QVERIFY(QFile::remove(p.folder(QStringLiteral("data/restore.lock"))));
         QProcess zul;
         QProcessEnvironment zulEnv = p.environment(QStringLiteral("-"));
-        if (!quits)
+        // A ZUL that waits shows its boxes unanswered (the test ends the last by a signal).
+        QTemporaryDir shots;
+        if (!quits) {
             zulEnv.remove(QStringLiteral("ZUL_TEST_ANSWER_BOXES"));
+            zulEnv.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), shots.path());
+        }
         zul.setProcessEnvironment(zulEnv);
+        // The run log without what shown boxes log of themselves.
+        const auto plain = [&] {
+            QStringList lines = p.logLines();
+            lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("box ")); });
+            return lines;
+        };
         zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         zul.start(p.path(), {});
         QVERIFY(zul.waitForStarted());
@@ -257,7 +329,7 @@ private slots:
             QCOMPARE(lines.mid(4),
                      (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
         } else {
-            QTRY_VERIFY2_WITH_TIMEOUT(p.logLines() == waiting, qPrintable(p.logText()), 60000);
+            QTRY_VERIFY2_WITH_TIMEOUT(plain() == waiting, qPrintable(p.logText()), 60000);
         }
         // Nothing rolled back under the running restore.
         QCOMPARE(treeOf(user), held);
@@ -267,7 +339,7 @@ private slots:
             QVERIFY(zul.waitForFinished(120000));
             const QStringList rolledBack{QStringLiteral("restore ended"), QStringLiteral("rolled back admin"),
                                          QStringLiteral("login cancelled"), QStringLiteral("exit 0")};
-            QCOMPARE(p.logLines(), waiting + rolledBack);
+            QCOMPARE(plain(), waiting + rolledBack);
             QCOMPARE(treeOf(user), before);
             return;
         }
@@ -276,8 +348,16 @@ private slots:
         QVERIFY(quillon.waitForFinished(60000));
         QCOMPARE(quillon.exitStatus(), QProcess::NormalExit);
         QCOMPARE(quillon.exitCode(), 0);
-        // The waiting ZUL goes on once the restore has ended: it finds nothing left to roll
-        // back (a box would hold it).
+        // The waiting ZUL goes on once the restore has ended: it shows how it ended (ended
+        // there by a signal, as the operator would close it).
+        if (!quits) {
+            const QString outcome =
+                QStringLiteral("box The data of admin was restored from %1.").arg(backup.path());
+            QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(outcome), qPrintable(p.logText()), 60000);
+            if (zul.state() == QProcess::Running)
+                ::kill(pid_t(zul.processId()), SIGTERM);
+        }
+        // It finds nothing left to roll back (a box would hold it).
         const auto settled = [&] {
             const QStringList lines = p.logLines();
             return lines.contains(QStringLiteral("login cancelled"))
@@ -300,6 +380,9 @@ private slots:
         const QStringList lines = p.logLines();
         QVERIFY2(!lines.contains(QStringLiteral("rolled back admin")), qPrintable(p.logText()));
         QCOMPARE(lines.contains(QStringLiteral("restore ended")), !quits);
+        // The restore's end is told once: by the ZUL that waited, or else by the one
+        // Quillon started.
+        QCOMPARE(lines.filter(QStringLiteral("box The data of admin was restored from ")).size(), 1);
         QCOMPARE(treeOf(user), (Tree{{QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n"},
                                      {QStringLiteral("maps/b.png"), "picture b"}}));
         QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
@@ -435,6 +518,101 @@ private slots:
                  (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
     }
 
+    // The wait box never reads the machine's lock table on the GUI thread: a table that
+    // never answers (a pipe no one writes) leaves the box shown and its Quit answering; a
+    // large one is read off it and its holder found; a restore whose journal's writer runs
+    // is named, whatever locks the table shows.
+    void waitBoxFindsTheHolderOffTheGuiThread_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("shown"); // LOCK the lock file, PROGRAM the program name
+        QTest::newRow("table never answers")
+            << "pipe"
+            << "The restore lock LOCK is held by a program this account cannot identify";
+        QTest::newRow("large table") << "large"
+                                     << "No Quillon of this program folder is running, but another program "
+                                        "holds the restore lock LOCK.";
+        QTest::newRow("empty table, the journal's writer runs")
+            << "empty"
+            << "Quillon is restoring the data of admin. PROGRAM starts once the restore has ended";
+    }
+
+    void waitBoxFindsTheHolderOffTheGuiThread()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, shown);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        const QString lock = p.folder(QStringLiteral("data/restore.lock"));
+        writeFile(lock, QByteArray());
+        QVERIFY(::chmod(QFile::encodeName(p.folder(QStringLiteral("data"))).constData(), 0700) == 0);
+        QTemporaryDir tables;
+        const QString locks = tables.filePath(QStringLiteral("locks"));
+        QProcess quillon;
+        const auto ended = qScopeGuard([&quillon] {
+            if (quillon.state() == QProcess::Running) {
+                ::kill(pid_t(quillon.processId()), SIGCONT);
+                quillon.waitForFinished(60000);
+            }
+        });
+        int fd = -1;
+        const auto closed = qScopeGuard([&fd] {
+            if (fd >= 0)
+                ::close(fd);
+        });
+        QTemporaryDir backup;
+        if (table == QLatin1String("empty")) {
+            const QString user = fillUserAndBackup(p, backup);
+            startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:4")});
+            QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
+            writeFile(locks, QByteArray());
+        } else {
+            fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        }
+        if (table == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(locks).constData(), 0600), 0);
+        if (table == QLatin1String("large")) {
+            // Another account's locks, and the test's own on the lock file last.
+            QByteArray lines;
+            for (int i = 1; i <= 20000; ++i)
+                lines += QByteArray::number(i) + ": FLOCK  ADVISORY  WRITE " + QByteArray::number(100000 + i)
+                         + " fd:01:" + QByteArray::number(5000000 + i) + " 0 EOF\n";
+            struct stat st
+            {
+            };
+            QCOMPARE(::stat(QFile::encodeName(lock).constData(), &st), 0);
+            lines += "20001: FLOCK  ADVISORY  WRITE " + QByteArray::number(QCoreApplication::applicationPid())
+                     + ' ' + QByteArray::number(major(st.st_dev), 16).rightJustified(2, '0') + ':'
+                     + QByteArray::number(minor(st.st_dev), 16).rightJustified(2, '0') + ':'
+                     + QByteArray::number(qulonglong(st.st_ino)) + " 0 EOF\n";
+            writeFile(locks, lines);
+        }
+        QProcess zul;
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.insert(QStringLiteral("ZUL_TEST_LOCKS_FILE"), locks);
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(120000));
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                               QStringLiteral("restore running")}));
+        shown.replace(QLatin1String("LOCK"), lock).replace(QLatin1String("PROGRAM"), p.name);
+        QVERIFY2(lines.value(3).startsWith(QStringLiteral("box ") + shown), qPrintable(p.logText()));
+        QCOMPARE(lines.mid(4),
+                 (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
+        if (quillon.state() != QProcess::Running)
+            return;
+        // The restore goes on and ends; the ZUL it starts again ends too.
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(60000));
+        QCOMPARE(quillon.exitCode(), 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
+                                  60000);
+    }
+
     // ZUL started while a restore runs, its lock file removed and a name below data/
     // changed meanwhile: it waits, found by the lock on the data folder itself (it logged
     // in during the swap, or rolled back a copy of the work folder under the running
@@ -507,14 +685,16 @@ private slots:
             QStringLiteral("box The restore folder %1 holds a copy of the work folder of a restore of the "
                            "data of admin")
                 .arg(p.folder(QStringLiteral("data/restore")));
-        if (copied) {
-            const auto told = [&] {
-                return lines().filter(QStringLiteral("restore ended")).size() == 1
-                       && lines().filter(copyBox).size() >= 1;
-            };
-            QTRY_VERIFY2_WITH_TIMEOUT(told(), qPrintable(p.logText()), 60000);
-            QCOMPARE(::kill(pid_t(zul.processId()), SIGTERM), 0);
-        }
+        // The box it then shows: the copy it does not start on, or else how the restore
+        // ended (the test ends it by a signal).
+        const QString outcome =
+            QStringLiteral("box The data of admin was restored from %1.").arg(backup.path());
+        const auto told = [&] {
+            return lines().filter(QStringLiteral("restore ended")).size() == 1
+                   && lines().filter(copied ? copyBox : outcome).size() >= 1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(told(), qPrintable(p.logText()), 60000);
+        QCOMPARE(::kill(pid_t(zul.processId()), SIGTERM), 0);
         QVERIFY(zul.waitForFinished(120000));
         QCOMPARE(zul.exitCode(), 0);
         // The ZUL Quillon started ends too, however far it came beside the first.
@@ -541,7 +721,7 @@ private slots:
         const QString told =
             QStringLiteral("The data folder %1 is open to other accounts and could not be made "
                            "owner-only (%2).")
-                .arg(data, QString::fromLocal8Bit(std::strerror(EROFS)));
+                .arg(data, QStringLiteral("read-only"));
         QProcess zul;
         zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
         zul.start(p.path(), {});
@@ -559,6 +739,92 @@ private slots:
         QVERIFY2(said.contains("is open to other accounts and could not be made owner-only ("),
                  said.constData());
         QCOMPARE(modeOf(data), 0755);
+    }
+
+    // A read-only data folder (open to others, its restore lock never made, its store
+    // there): each start box says what is wrong in the operator's language, wrapped within
+    // the screen however long the program folder's path; the lock's box has nothing to
+    // remove and says that the program goes on; the devices of the store are listed.
+    void readOnlyDataFolderIsToldAndRead_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("readOnly"); // the reason in that language
+        QTest::newRow("English") << "English"
+                                 << "read-only";
+        QTest::newRow("German") << "German"
+                                << "schreibgeschützt";
+        QTest::newRow("Chinese") << "SimpChinese"
+                                 << "只读";
+    }
+
+    void readOnlyDataFolderIsToldAndRead()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, readOnly);
+        ZulProgram p;
+        p.dir = QTemporaryDir(
+            QDir::tempPath()
+            + QStringLiteral("/a-program-folder-named-as-the-installer-of-a-vendor-names-it-XXXXXX"));
+        QVERIFY(prepare(p));
+        QVERIFY(p.dir.path().size() >= 65);
+        QSettings(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("Local/language"), language);
+        // A device in the store, added as the operator does.
+        QProcess first;
+        first.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw"),
+                                                  QStringLiteral("adddevice 192.0.2.10 Gate;devices;close")));
+        first.start(p.path(), {});
+        QVERIFY(first.waitForFinished(120000));
+        QVERIFY2(p.logLines().contains(QStringLiteral("names Gate")), qPrintable(p.logText()));
+
+        const QString data = p.folder(QStringLiteral("data"));
+        QFile::remove(data + QStringLiteral("/restore.lock"));
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/restore.lock")));
+        QVERIFY(::chmod(QFile::encodeName(data).constData(), 0755) == 0);
+        Mount mount;
+        MOUNT_OR_SKIP(mount.bind(data) && mount.remount(QStringLiteral("remount,bind,ro")));
+        QFile::remove(p.runLog());
+        QTemporaryDir shots;
+        QProcessEnvironment env =
+            p.environment(QStringLiteral("admin:prog-pw"), QStringLiteral("devices;close"));
+        env.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), shots.path());
+        QProcess zul;
+        zul.setProcessEnvironment(env);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(120000));
+        const QStringList lines = p.logLines();
+        QVERIFY2(lines.contains(QStringLiteral("names Gate")), qPrintable(p.logText()));
+        // The boxes that name the data folder, each as shown and where its panel lies.
+        int told = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines.at(i).startsWith(QStringLiteral("box ")) || !lines.at(i).contains(data)
+                || !lines.value(i - 1).startsWith(QStringLiteral("box window ")))
+                continue;
+            ++told;
+            const QString &text = lines.at(i);
+            QVERIFY2(text.contains(readOnly) && !text.contains(QStringLiteral("Read-only file system")),
+                     qPrintable(text));
+            const QStringList panel = lines.value(i + 1).split(QLatin1Char(' '));
+            QCOMPARE(panel.value(1), QStringLiteral("panel"));
+            QVERIFY2(panel.value(2).toInt() >= 0, qPrintable(lines.value(i + 1) + QLatin1Char(' ') + text));
+        }
+        QCOMPARE(told, 2);
+        if (language == QLatin1String("English")) {
+            const QString lock = data + QStringLiteral("/restore.lock");
+            QVERIFY2(
+                lines.contains(QStringLiteral("box The data folder %1 is open to other accounts and could "
+                                              "not be made owner-only (read-only).")
+                                   .arg(data)),
+                qPrintable(p.logText()));
+            QVERIFY2(
+                lines.contains(QStringLiteral("box The restore lock %1 cannot be made in the data folder %2 "
+                                              "(read-only). %3 starts with the data as it is; no restore "
+                                              "can run in this program folder until the folder can be "
+                                              "written.")
+                                   .arg(lock, data, p.name)),
+                qPrintable(p.logText()));
+        }
+        QCOMPARE(lines.last(), QStringLiteral("exit 0"));
     }
 
     // The lock held by a process of another account whose command line names this program
@@ -827,8 +1093,13 @@ private slots:
                    || lines.contains(QStringLiteral("restore wait quit"));
         };
         QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(p.logText()), 60000);
-        QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
-                                            QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
+        QVERIFY2(lines.value(2).startsWith(
+                     QStringLiteral("box The data could not be restored; the old data is kept: ")),
+                 qPrintable(p.logText()));
+        QCOMPARE(lines.mid(3), (QStringList{QStringLiteral("buttons 1"), QStringLiteral("login cancelled"),
+                                            QStringLiteral("exit 0")}));
         QCOMPARE(quillon.state(), QProcess::Running);
         QCOMPARE(treeOf(user), before);
     }

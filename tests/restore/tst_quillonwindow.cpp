@@ -17,6 +17,13 @@ class TestQuillonWindow : public QObject
 {
     Q_OBJECT
 
+    // Quillon's catalogue of the language.
+    static QString catalogue(const QString &language)
+    {
+        return qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/Mordane/") + language
+               + QStringLiteral(".qm");
+    }
+
 private slots:
     void cleanup() { CAppPaths::setProgramFolder(QString()); }
 
@@ -30,7 +37,38 @@ private slots:
         QTest::newRow("long folder name")
             << QStringLiteral("backup-") + QString(40, QLatin1Char('x')) << "English";
         QTest::newRow("many folders") << many << "English";
+        QTest::newRow("many folders, German") << many << "German";
         QTest::newRow("many folders, Chinese") << many << "SimpChinese";
+    }
+
+    // The waiting text shows whole in every language, on one line within the window.
+    void waitingTextIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("German") << "German";
+        QTest::newRow("Chinese") << "SimpChinese";
+    }
+
+    void waitingTextIsShownWhole()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(language == QLatin1String("English") || translator.load(catalogue(language)));
+        QCoreApplication::installTranslator(&translator);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        Quillon window;
+        window.show();
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label);
+        if (language != QLatin1String("English"))
+            QVERIFY2(label->text() != QLatin1String("Data is recovering, please wait a moment"),
+                     "not translated");
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(QStringLiteral("%1 px for %2").arg(label->width()).arg(label->text())));
+        QVERIFY(label->x() > 0);
+        QVERIFY(window.rect().contains(label->geometry()));
     }
 
     void refusalIsShownWhole()
@@ -38,10 +76,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QString, language);
         QTranslator translator;
-        if (language != QLatin1String("English"))
-            QVERIFY(translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR")
-                                    + QStringLiteral("/translations/Mordane/") + language
-                                    + QStringLiteral(".qm")));
+        QVERIFY(language == QLatin1String("English") || translator.load(catalogue(language)));
         QCoreApplication::installTranslator(&translator);
         const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         QTemporaryDir dir;
@@ -82,7 +117,7 @@ private slots:
         layout.endLayout();
         // A text written without spaces (Chinese) breaks beside its characters: the window
         // is not as wide as all that comes before the first space.
-        if (language != QLatin1String("English"))
+        if (language == QLatin1String("SimpChinese"))
             QVERIFY2(label->width()
                          < metrics.horizontalAdvance(label->text().section(QLatin1Char(' '), 0, 0)),
                      qPrintable(QStringLiteral("%1 px for %2").arg(label->width()).arg(label->text())));

@@ -50,6 +50,10 @@
         <source>The data could not be restored, and these old files are lost (they were removed from the restore&apos;s work folder meanwhile): %1. The rest of the old data is kept: %2</source>
         <translation>Die Daten konnten nicht wiederhergestellt werden, und diese alten Dateien sind verloren (sie wurden inzwischen aus dem Arbeitsordner der Wiederherstellung entfernt): %1. Die übrigen alten Daten bleiben: %2</translation>
     </message>
+    <message>
+        <source>The data of %1 was restored from %2.</source>
+        <translation>Die Daten von %1 wurden aus %2 wiederhergestellt.</translation>
+    </message>
 </context>
 <context>
     <name>QuillonClass</name>

@@ -50,6 +50,10 @@
         <source>The data could not be restored, and these old files are lost (they were removed from the restore&apos;s work folder meanwhile): %1. The rest of the old data is kept: %2</source>
         <translation>数据无法恢复，且以下旧文件已丢失（它们在此期间被从恢复的工作文件夹中删除）：%1。其余旧数据已保留：%2</translation>
     </message>
+    <message>
+        <source>The data of %1 was restored from %2.</source>
+        <translation>%1 的数据已从 %2 恢复。</translation>
+    </message>
 </context>
 <context>
     <name>QuillonClass</name>

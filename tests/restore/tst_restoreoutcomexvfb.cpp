@@ -1,0 +1,143 @@
+#include "restorefixture.h"
+
+#include "tests/mainwindow/zulprogram.h"
+#include "tests/xvfbserver.h"
+
+#include <QImage>
+#include <QRegularExpression>
+#include <QSettings>
+
+// A refused restore on a real X server under a window manager: Quillon shows why and
+// starts ZUL again, and ZUL's box with Quillon's text is the front window before its login
+// (the login used to cover Quillon's window), whole within the screen, in German and
+// Chinese.
+class TestRestoreOutcomeXvfb : public QObject
+{
+    Q_OBJECT
+
+    static QRect rectOf(const QString &line)
+    {
+        static const QRegularExpression rect(QStringLiteral("(-?\\d+) (-?\\d+) (\\d+) (\\d+)$"));
+        const QRegularExpressionMatch m = rect.match(line);
+        return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                     m.captured(4).toInt());
+    }
+
+    // The share of the box's own pixels that the whole screen shows in its place (what is on
+    // top there).
+    static double shownShare(const QString &shot, const QRect &area)
+    {
+        const QImage own(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-own.png")));
+        const QImage screen(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")));
+        if (own.isNull() || screen.isNull())
+            return 0;
+        int same = 0;
+        int total = 0;
+        for (int y = 0; y < own.height(); y += 3) {
+            for (int x = 0; x < own.width(); x += 3) {
+                const QRgb mine = own.pixel(x, y);
+                if (qAlpha(mine) < 255)
+                    continue; // outside the box's mask
+                ++total;
+                const QPoint at = area.topLeft() + QPoint(x, y);
+                same += screen.rect().contains(at) && screen.pixel(at) == mine ? 1 : 0;
+            }
+        }
+        return total > 0 ? double(same) / total : 0;
+    }
+
+private slots:
+    void initTestCase() { ZUL_REQUIRE_XVFB(); }
+
+    void refusalIsTheFrontWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("refused"); // the start of Quillon's text in that language
+        QTest::newRow("German") << "German"
+                                << "Die Sicherung ist beschädigt und wurde abgelehnt";
+        QTest::newRow("Chinese") << "SimpChinese"
+                                 << "备份已损坏";
+    }
+
+    void refusalIsTheFrontWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, refused);
+        if (QStandardPaths::findExecutable(QStringLiteral("jwm")).isEmpty()) {
+            if (XvfbServer::toolsRequired())
+                QFAIL("jwm is not installed");
+            QSKIP("jwm is not installed");
+        }
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        {
+            QSettings ini(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("GUI/showwizard"), false);
+            ini.setValue(QStringLiteral("Local/language"), language);
+            QSettings version(p.folder(QStringLiteral("version.txt")), QSettings::IniFormat);
+            version.setValue(QStringLiteral("info/appname"), p.name);
+        }
+        QVERIFY(QFile::copy(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/quillon"),
+                            p.folder(QStringLiteral("quillon"))));
+        const QString user = p.folder(QStringLiteral("data/users/admin"));
+        writeFile(user + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
+        QTemporaryDir backup;
+        writeFile(backup.filePath(QStringLiteral("config.ini")), "[System]\nLogSavingdays=30\n");
+        writeFile(backup.filePath(QStringLiteral("logs.db")), QByteArray(100000, 'Z'));
+        XvfbServer x;
+        QVERIFY(x.start(QStringLiteral("1080x720x24")));
+        QVERIFY(x.startWindowManager(p.dir.path()));
+
+        // Quillon, and the ZUL it starts, on the server; Quillon's window stays as long as
+        // the test runs.
+        const QString boxes = p.folder(QStringLiteral("boxes"));
+        QVERIFY(QDir().mkpath(boxes));
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), boxes);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), x.display());
+        env.insert(QStringLiteral("QUILLON_TEST_POLL_MS"), QStringLiteral("0"));
+        env.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("600000"));
+        QProcess quillon;
+        quillon.setProcessEnvironment(env);
+        quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        quillon.start(p.folder(QStringLiteral("quillon")),
+                      {backup.path(), user, p.name, QString::number(QCoreApplication::applicationPid())});
+        QVERIFY(quillon.waitForStarted());
+        const auto ended = qScopeGuard([&quillon] {
+            quillon.kill();
+            quillon.waitForFinished(60000);
+        });
+        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
+                                  120000);
+        QCOMPARE(quillon.state(), QProcess::Running);
+        const QStringList lines = p.logLines();
+        qsizetype text = 0;
+        while (text < lines.size() && !lines.at(text).startsWith(QStringLiteral("box ") + refused))
+            ++text;
+        QVERIFY2(text == 3 && lines.at(2).startsWith(QStringLiteral("box window ")), qPrintable(p.logText()));
+        QVERIFY2(lines.at(text).contains(backup.path() + QStringLiteral("/logs.db")),
+                 qPrintable(lines.at(text)));
+        // Before the login, whole within the screen and on top of everything.
+        QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
+        const QRect panel = rectOf(lines.value(text + 1));
+        QVERIFY2(lines.value(text + 1).startsWith(QStringLiteral("box panel ")) && panel.left() >= 0
+                     && panel.right() < 1080 && panel.top() >= 0 && panel.bottom() < 720,
+                 qPrintable(lines.value(text + 1)));
+        const QString shotLine = lines.filter(QStringLiteral("box shot saved ")).value(0);
+        const QString shot = shotLine.section(QLatin1Char(' '), 3, 3);
+        const double share = shownShare(shot, rectOf(shotLine));
+        QVERIFY2(share > 0.95, qPrintable(QStringLiteral("%1 of the box on the screen").arg(share)));
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+        // Kept next to the test program to be looked at.
+        const QString kept = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/restore_outcome_%1.png").arg(QTest::currentDataTag());
+        QFile::remove(kept);
+        QVERIFY(
+            QFile::copy(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")), kept));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRestoreOutcomeXvfb)
+#include "tst_restoreoutcomexvfb.moc"

@@ -18,7 +18,8 @@
 
 // The record list while a search fills it, the playback page in ZUL's main window under jwm,
 // as the operator acts meanwhile: the window closed and ZUL quit during a fill, a second search
-// during a fill while the first one's replies still come, and the first search of a fresh page
+// during a fill while the first one's replies still come, the page's own window closed and
+// Playback opened again while they come, and the first search of a fresh page
 // with every row in sight given its buttons and its type read whole. Pictures are saved next
 // to the test.
 class TestPlaybackFillXvfb : public QObject
@@ -34,6 +35,7 @@ class TestPlaybackFillXvfb : public QObject
         QuitZul,
         SearchAgain,
         SearchLocally,
+        PageAgain,
         FreshPage
     };
 
@@ -131,6 +133,7 @@ class TestPlaybackFillXvfb : public QObject
 
     void quitZulDuringAFill();
     void searchAgainDuringAFill(bool locally);
+    void pageAgainDuringAFill();
     void freshPage(const QString &language);
 
 private slots:
@@ -159,6 +162,7 @@ void TestPlaybackFillXvfb::operatorDuringAFill_data()
     QTest::newRow("quit ZUL") << int(QuitZul) << "English" << small;
     QTest::newRow("search again") << int(SearchAgain) << "English" << small;
     QTest::newRow("search the computer's records") << int(SearchLocally) << "English" << small;
+    QTest::newRow("the page's own window closed, Playback again") << int(PageAgain) << "English" << small;
     QTest::newRow("fresh page, German 1080x720") << int(FreshPage) << "German" << small;
     QTest::newRow("fresh page, Chinese 1080x720") << int(FreshPage) << "SimpChinese" << small;
     QTest::newRow("fresh page, German 1280x720") << int(FreshPage) << "German" << QSize(1280, 720);
@@ -192,6 +196,10 @@ void TestPlaybackFillXvfb::operatorDuringAFill()
         // What the library still sends lands nowhere.
         PlaybackFixture::settle(1000);
         QTest::qWait(200);
+        return;
+    }
+    if (act == PageAgain) {
+        pageAgainDuringAFill();
         return;
     }
     searchAgainDuringAFill(act == SearchLocally);
@@ -252,6 +260,44 @@ void TestPlaybackFillXvfb::searchAgainDuringAFill(bool locally)
     std::sort(alone.begin(), alone.end());
     QCOMPARE(got, alone);
     QCOMPARE(QSet<QString>(got.begin(), got.end()).size(), got.size());
+}
+
+void TestPlaybackFillXvfb::pageAgainDuringAFill()
+{
+    // The page taken into a window of its own (as its tab dragged out of the main window), that
+    // window closed while the month still answers, and Playback opened again: the new page
+    // lists nothing of the month and tells none of its channels' ends.
+    const int month = page()->currentSearch();
+    QVERIFY(month >= 0);
+    const long recorder =
+        list()->table()->model()->index(0, 0).data(CPlaybackRecordList::DeviceIdRole).toLongLong();
+    auto own = std::make_unique<CZULMainWidget>(nullptr, CZULMainWidget::windowFlagsFromSettings(), true);
+    own->show();
+    own->onSelectedFuction(FunctionPlayback);
+    QPointer<CPlaybackWidget> moved = page();
+    QVERIFY(moved && moved->window() == own.get());
+    own.reset();
+    QVERIFY(moved.isNull());
+    int late = 0;
+    QObject watch;
+    connect(CGlobalLogic::Instance(), &CGlobalLogic::recordSearched, &watch,
+            [&late, month](long, long, const PYX_RecordInfo &, int, int search) { late += search == month; });
+    window->onSelectedFuction(FunctionPlayback);
+    QVERIFY(page() && page()->isVisible());
+    // Late replies of the month: records of the day, and a channel's end without one.
+    const QDateTime today(QDate::currentDate(), QTime(0, 0));
+    for (int channel : {1, 5, 30})
+        PlaybackFixture::reply(PlaybackFixture::record(recorder, channel, today.addSecs(600), 60), 0, -1, -1,
+                               month);
+    PYX_RecordInfo none;
+    std::memset(&none, 0, sizeof none);
+    PlaybackFixture::reply(none, PYXEvent::NoRecordFile, recorder, 7, month);
+    QVERIFY(fill());
+    PlaybackFixture::settle(1000);
+    QVERIFY(fill());
+    QCOMPARE(late, 4);
+    QCOMPARE(table()->model()->rowCount(), 0);
+    QCOMPARE(PlaybackFixture::toastText(), QString());
 }
 
 void TestPlaybackFillXvfb::quitZulDuringAFill()

@@ -18,18 +18,21 @@ CAlarmSoundPlayer::~CAlarmSoundPlayer()
     delete m_fileSound;
 }
 
-bool CAlarmSoundPlayer::play(int slot, const QString &file)
+CAlarmSoundPlayer::Played CAlarmSoundPlayer::play(int slot, const QString &file)
 {
     if (slot < 0 || slot >= SlotCount)
-        return false;
+        return Played::NoSlot;
+    // Without a device a sound effect takes the play and stays silent.
+    if (!hasOutputDevice())
+        return Played::NoDevice;
     if (m_files[slot].isEmpty()) {
         m_files[slot] = file;
         createSound(slot, file);
     }
     if (isPlaying(slot))
-        return false;
+        return Played::StillPlaying;
     startSound(slot);
-    return true;
+    return Played::Started;
 }
 
 QString CAlarmSoundPlayer::slotFile(int slot) const
@@ -68,6 +71,11 @@ bool CAlarmSoundPlayer::playFile(const QString &file)
 QString CAlarmSoundPlayer::noDeviceText()
 {
     return tr("No audio device was found: the sound cannot be played.");
+}
+
+QString CAlarmSoundPlayer::noDeviceForAlarmsText()
+{
+    return tr("No audio device was found: alarm sounds cannot be played.");
 }
 
 bool CAlarmSoundPlayer::hasOutputDevice() const

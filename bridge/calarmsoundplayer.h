@@ -24,9 +24,16 @@ public:
     CAlarmSoundPlayer &operator=(const CAlarmSoundPlayer &) = delete;
     virtual ~CAlarmSoundPlayer();
 
-    // Plays slot's sound, creating it from file when the slot is empty; true
-    // when a play was started.
-    bool play(int slot, const QString &file);
+    enum class Played
+    {
+        Started,
+        StillPlaying, // the slot's sound plays on
+        NoDevice,     // no audio device: nothing made or played
+        NoSlot,
+    };
+
+    // Plays slot's sound, creating it from file when the slot is empty.
+    Played play(int slot, const QString &file);
 
     // The file a slot was made from; empty while the slot is empty.
     QString slotFile(int slot) const;
@@ -37,6 +44,8 @@ public:
     bool playFile(const QString &file);
     // What the operator is told when a Play finds no audio device.
     static QString noDeviceText();
+    // What the operator is told when an alarm's sound finds no audio device.
+    static QString noDeviceForAlarmsText();
 
 protected:
     virtual void createSound(int slot, const QString &file);

@@ -84,6 +84,7 @@ void CGlobalLogic::setAlarmSoundPlayer(CAlarmSoundPlayer *player)
         return;
     delete m_soundPlayer;
     m_soundPlayer = player;
+    m_alarmSoundsSilenceTold = false;
 }
 
 void CGlobalLogic::notifyPlaybackTimePos(long handle, long position, long total)

@@ -489,6 +489,8 @@ private:
     bool m_deliveryAsked = false; // a deliverQueued call is posted and not yet begun
     PYX_AlarmOutBlock *m_alarmOutBlock = nullptr;
     CAlarmSoundPlayer *m_soundPlayer = nullptr;
+    // An alarm sound found no audio device and the operator was told (onAlarmInfo).
+    bool m_alarmSoundsSilenceTold = false;
     QMutex m_autoCaptureMutex;
     QHash<int, QStringList> m_autoCaptures; // window -> files asked for, oldest first
 };

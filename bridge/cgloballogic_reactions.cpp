@@ -138,7 +138,12 @@ void CGlobalLogic::onAlarmInfo(const PYX_LogInfo &entry)
                              : m_soundPlayer->slotFile(sound->slot);
     if (kind == kMotionKind)
         qCDebug(lcBridge) << "****************************Alarm Sound Play************************";
-    m_soundPlayer->play(sound->slot, file);
+    // A machine without an audio device is told once, not at every alarm; once a device
+    // is back, losing it again is told again.
+    const bool silent = m_soundPlayer->play(sound->slot, file) == CAlarmSoundPlayer::Played::NoDevice;
+    if (silent && !m_alarmSoundsSilenceTold)
+        emit showMessage(CAlarmSoundPlayer::noDeviceForAlarmsText());
+    m_alarmSoundsSilenceTold = silent;
 }
 
 void CGlobalLogic::onNotifyRebootResult(long, int result)

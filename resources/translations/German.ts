@@ -884,6 +884,10 @@
         <source>No audio device was found: the sound cannot be played.</source>
         <translation>Es wurde kein Audiogerät gefunden: Der Ton kann nicht abgespielt werden.</translation>
     </message>
+    <message>
+        <source>No audio device was found: alarm sounds cannot be played.</source>
+        <translation>Es wurde kein Audiogerät gefunden: Alarmtöne können nicht abgespielt werden.</translation>
+    </message>
 </context>
 <context>
     <name>CAreaSelect</name>

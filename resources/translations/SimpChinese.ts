@@ -884,6 +884,10 @@
         <source>No audio device was found: the sound cannot be played.</source>
         <translation>未找到音频设备，无法播放声音。</translation>
     </message>
+    <message>
+        <source>No audio device was found: alarm sounds cannot be played.</source>
+        <translation>未找到音频设备，无法播放报警声音。</translation>
+    </message>
 </context>
 <context>
     <name>CAreaSelect</name>

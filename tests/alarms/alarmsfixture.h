@@ -11,12 +11,13 @@
 
 #include <QSignalSpy>
 
-// Sound backend with an audio device that plays nothing and records what it was asked to
-// play.
+// Sound backend with an audio device (while device is on) that plays nothing and records
+// what it was asked to play.
 class RecordingSoundPlayer : public CAlarmSoundPlayer
 {
 public:
     QStringList played; // "slot <n> <file>" or "file <file>"
+    bool device = true;
 
 protected:
     void createSound(int, const QString &) override {}
@@ -26,7 +27,7 @@ protected:
         played << QStringLiteral("slot %1 %2").arg(slot).arg(slotFile(slot));
     }
     void startFile(const QString &file) override { played << QStringLiteral("file ") + file; }
-    bool hasOutputDevice() const override { return true; }
+    bool hasOutputDevice() const override { return device; }
 };
 
 class AlarmsFixture : public MainWindowFixture

@@ -300,6 +300,54 @@ private slots:
 
     // The eight rows line up in the skin's look: each part of a row starts where the first
     // row's does, and every row is as tall as the first.
+    void silentAlarmSoundsAreToldOnce_data()
+    {
+        // Alarms in turn, each "<kind>[/end][ silent]": silent, the machine has no audio
+        // device at that alarm. Motion (2) and I/O (1) are taken in and sounded, video loss
+        // (0) taken in without a sound.
+        QTest::addColumn<QStringList>("sequence");
+        QTest::addColumn<int>("told");
+        QTest::addColumn<int>("played");
+        QTest::newRow("no device: motion, motion, I/O")
+            << QStringList{"2 silent", "2 silent", "1 silent"} << 1 << 0;
+        QTest::newRow("a device") << QStringList{"2", "1", "2"} << 0 << 3;
+        QTest::newRow("device lost after the first") << QStringList{"2", "2 silent", "1 silent"} << 1 << 1;
+        QTest::newRow("lost, back, lost again")
+            << QStringList{"2 silent", "1 silent", "2", "1 silent", "2 silent"} << 2 << 1;
+        QTest::newRow("no device, kind without sound") << QStringList{"0 silent", "0 silent"} << 0 << 0;
+        QTest::newRow("no device, motion ends") << QStringList{"2/end silent"} << 0 << 0;
+        QTest::newRow("no device, I/O ends") << QStringList{"1/end silent"} << 1 << 0;
+    }
+
+    void silentAlarmSoundsAreToldOnce()
+    {
+        QFETCH(QStringList, sequence);
+        QFETCH(int, told);
+        QFETCH(int, played);
+        QVERIFY(f.addLobbyDvr() > 0);
+        CMainIni::setAlarmGlobalMotionDetect(true);
+        CMainIni::setAlarmGlobalSoundMD(true);
+        CMainIni::setAlarmGlobalIOAlarm(true);
+        CMainIni::setAlarmGlobalSoundIOAlarm(true);
+        CMainIni::setAlarmGlobalVideoLoss(true);
+        QSignalSpy messages(CGlobalLogic::Instance(), &CGlobalLogic::showMessage);
+        for (const QString &alarm : std::as_const(sequence)) {
+            f.player->device = !alarm.endsWith(QLatin1String(" silent"));
+            const QString kind = alarm.section(QLatin1Char(' '), 0, 0);
+            QVERIFY(AlarmsFixture::raise(0, kind.section(QLatin1Char('/'), 0, 0).toInt(),
+                                         kind.endsWith(QLatin1String("/end")) ? 1 : 0));
+        }
+        QCOMPARE(alarms()->rowCount(), int(sequence.size()));
+        int silence = 0;
+        for (const QList<QVariant> &message : std::as_const(messages)) {
+            QCOMPARE(message.first().toString(),
+                     QStringLiteral("No audio device was found: alarm sounds cannot be played."));
+            ++silence;
+        }
+        QCOMPARE(silence, told);
+        QCOMPARE(f.player->played.size(), played);
+    }
+
     void settingsRowsLineUp()
     {
         applySkinStyle(qApp);

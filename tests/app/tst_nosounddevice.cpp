@@ -138,6 +138,43 @@ private slots:
         if (device)
             QCOMPARE(static_cast<PlayingBackend *>(backend)->played, QStringList{file});
     }
+
+    // Alarms that come with their sounds ticked: the operator is told once, in the program's
+    // language, and no sound is made.
+    void alarmSoundsAreToldOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("English") << "English"
+                                 << "No audio device was found: alarm sounds cannot be played.";
+        QTest::newRow("German") << "German"
+                                << QString::fromUtf8("Es wurde kein Audiogerät gefunden: Alarmtöne können "
+                                                     "nicht abgespielt werden.");
+        QTest::newRow("SimpChinese") << "SimpChinese"
+                                     << QString::fromUtf8("未找到音频设备，无法播放报警声音。");
+    }
+
+    void alarmSoundsAreToldOnce()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        const ScopedLanguage shown(language);
+        QVERIFY(shown.ok());
+        auto *player = new CAlarmSoundPlayer;
+        CGlobalLogic::Instance()->setAlarmSoundPlayer(player);
+        CMainIni::setAlarmGlobalSoundMD(true);
+        CMainIni::setAlarmGlobalSoundIOAlarm(true);
+        QSignalSpy messages(CGlobalLogic::Instance(), &CGlobalLogic::showMessage);
+        for (const int kind : {2, 2, 1}) {
+            PYX_LogInfo alarm{};
+            alarm.subType = kind;
+            CGlobalLogic::Instance()->onAlarmInfo(alarm);
+        }
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().first().toString(), told);
+        for (int slot = 0; slot < CAlarmSoundPlayer::SlotCount; ++slot)
+            QVERIFY2(player->slotFile(slot).isEmpty(), "a sound was made");
+    }
 };
 
 QTEST_MAIN(TestNoSoundDevice)

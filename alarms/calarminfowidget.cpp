@@ -4,11 +4,11 @@
 #include "bridge/itemroles.h"
 #include "core/cmainini.h"
 #include "widgets/captionfit.h"
+#include "widgets/ccutcelltips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -16,7 +16,6 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <algorithm>
 #include <iterator>
@@ -123,6 +122,7 @@ CAlarmInfoWidget::CAlarmInfoWidget(QWidget *parent)
     // The columns follow the table's width; a cell still too narrow (a narrow window) names
     // its whole text in a tooltip.
     m_table->viewport()->installEventFilter(this);
+    CCutCellTips::install(m_table);
     m_table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     m_table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
     layout->addWidget(m_table, 1, 0, 1, 6);
@@ -245,15 +245,5 @@ bool CAlarmInfoWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_table->viewport() && event->type() == QEvent::Resize)
         fitColumns(); // a vertical scroll bar came or went
-    if (watched == m_table->viewport() && event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const QModelIndex index = m_table->indexAt(help->pos());
-        const QRect cell = m_table->visualRect(index);
-        if (index.isValid() && m_table->sizeHintForIndex(index).width() > cell.width())
-            QToolTip::showText(help->globalPos(), index.data().toString(), m_table->viewport(), cell);
-        else
-            QToolTip::hideText();
-        return true;
-    }
     return CDropWidget::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include "liveview/cvideoframe.h"
 #include "liveview/cvrtoolwidget.h"
 #include "liveview/videowndtypes.h"
+#include "widgets/captionfit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,11 @@ namespace {
 constexpr int kZoomTimerMs = 10;
 constexpr int kMinSelection = 5;
 constexpr int kVrCompactWidth = 240;
+// The pane text: a point of its size for every 25 px of pane width, never below 7 points,
+// and kept clear of the pane's sides.
+constexpr int kTextWidthPerPoint = 25;
+constexpr int kLeastTextPoints = 7;
+constexpr int kTextMargin = 4;
 
 // Cursor picture of each PTZ direction code 0 to 8.
 const char *const kDirectionCursors[] = {
@@ -135,7 +141,23 @@ void QSubWidget::setSourceRatio(double ratio)
 void QSubWidget::setWndText(const QString &text)
 {
     m_text = text;
+    fitText();
     update();
+}
+
+void QSubWidget::fitText()
+{
+    // A size that follows the pane's width, smaller where the text needs it; a text that even
+    // the smallest size cannot hold whole names itself whole in the tooltip.
+    QFont font = this->font();
+    const int points = width() / kTextWidthPerPoint;
+    if (points > 0)
+        font.setPointSize(points);
+    font.setWeight(QFont::DemiBold);
+    const FittedLine line = fitLine(m_text, font, width() - 2 * kTextMargin, kLeastTextPoints);
+    m_shownText = line.text;
+    m_textFont = line.font;
+    setToolTip(line.whole ? QString() : m_text);
 }
 
 void QSubWidget::resetMode()
@@ -323,21 +345,17 @@ void QSubWidget::paintEvent(QPaintEvent *event)
     if (!m_playing && m_surfaceKind != VIDEO_WND_TOUR && m_surfaceKind != VIDEO_WND_DECODER && m_background
         && !m_background->isNull())
         painter.drawImage(rect(), *m_background);
-    if (!m_text.isEmpty()) {
-        QFont font = painter.font();
-        const int points = width() / 25;
-        if (points > 0)
-            font.setPointSize(points);
-        font.setWeight(QFont::DemiBold);
-        painter.setFont(font);
+    if (!m_shownText.isEmpty()) {
+        painter.setFont(m_textFont);
         painter.setPen(QColor(255, 255, 255, 255));
-        painter.drawText(rect(), Qt::AlignCenter, m_text);
+        painter.drawText(rect(), Qt::AlignCenter, m_shownText);
     }
 }
 
 void QSubWidget::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    fitText();
     m_halfWidth = width() / 2;
     m_halfHeight = height() / 2;
     m_deadZoneX = m_halfWidth / 5;

@@ -34,6 +34,9 @@ public:
     void setSourceRatio(double ratio);
     void setWndText(const QString &text);
     QString wndText() const { return m_text; }
+    // The text as drawn: whole in a font that fits the pane, else without its middle.
+    QString shownText() const { return m_shownText; }
+    QFont shownTextFont() const { return m_textFont; }
     void resetMode();
     void setZoomRect(int left, int top, int right, int bottom);
     QRect zoomRect() const { return m_zoomRect; }
@@ -112,6 +115,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void fitText();
     void fitVideoFrame();
     void placeVrTools();
     QPoint toFrame(const QPoint &surfacePoint) const;
@@ -119,6 +123,8 @@ private:
     void setDirectionCursor(int direction);
 
     QString m_text;
+    QString m_shownText;
+    QFont m_textFont;
     QImage *m_picture = nullptr;
     const QImage *m_background = nullptr;
     bool m_titleHidden = false;

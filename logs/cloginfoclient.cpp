@@ -3,6 +3,7 @@
 #include "bridge/cgloballogic.h"
 #include "bridge/csqllogmanager.h"
 #include "logs/logwidgets.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -74,7 +75,6 @@ enum ColumnIndex
     ColRemark,
 };
 
-constexpr int kNumberWidth = 48;
 constexpr int kOperationKind = 0;
 
 QString fieldText(const char *field, std::size_t size)
@@ -299,15 +299,20 @@ void CLogInfoClient::onQueryLogInfoResult(const PYX_LogInfo &entry)
     else if (info.contains(QLatin1String("Sub")))
         remark = QStringLiteral("%1%2").arg(tr("Stream Type:"), tr("Sub Stream"));
     m_model->setItem(row, ColRemark, cell(remark));
+    fitColumns();
 }
 
 void CLogInfoClient::resizeEvent(QResizeEvent *)
 {
-    const int w = m_table->width() - kNumberWidth;
-    for (int c = ColTime; c <= ColDevice; ++c)
-        m_table->setColumnWidth(c, 2 * w / 12);
-    m_table->setColumnWidth(ColChannel, w / 12);
-    m_table->setColumnWidth(ColRemark, 2 * w / 12 - 20);
+    fitColumns();
+}
+
+void CLogInfoClient::fitColumns()
+{
+    // The time, type and channel as wide as they need; the user, device and remark share the
+    // rest.
+    static const QList<int> kShares = {-1, 0, 1, 0, 2, 0, 2};
+    fitColumnsToView(m_table, kShares);
 }
 
 void CLogInfoClient::onBtnBackup()

@@ -50,6 +50,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitColumns();
     // One page request with the form's current criteria (0 new search, 1 back, 2 on).
     void queryPage(int direction);
     void hideBackup();

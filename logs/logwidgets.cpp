@@ -2,6 +2,7 @@
 
 #include "core/cdatetimeformat.h"
 #include "widgets/captionfit.h"
+#include "widgets/ccutcelltips.h"
 
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -50,6 +51,11 @@ void setupLogTable(QTableView *table, QStandardItemModel *model, const char *con
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
+    // Names differ at their end: a cell too narrow loses its middle and names its text whole
+    // in a tooltip.
+    table->setTextElideMode(Qt::ElideMiddle);
+    table->setWordWrap(false);
+    CCutCellTips::install(table);
     table->verticalScrollBar()->setObjectName(QStringLiteral("VerticalScrollBar"));
     table->horizontalScrollBar()->setObjectName(QStringLiteral("HorizontalScrollBar"));
 }

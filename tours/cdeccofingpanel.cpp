@@ -29,6 +29,7 @@ namespace {
 
 constexpr int kDecoderType = 3;
 constexpr int kMaxProposedNumber = 256;
+constexpr QSize kDisplayBoxSize(800, 600);
 
 enum MenuAction : int
 {
@@ -300,7 +301,8 @@ void CDecCofingPanel::onShowDecoderDisplay(long deviceId)
 {
     if (!m_displayBox) {
         m_displayBox = new CDecoderDisplayBox(this);
-        m_displayBox->resize(800, 600);
+        // Over the wall, never over the page's buttons beside and below it.
+        m_displayBox->resize(kDisplayBoxSize.boundedTo(m_ui->view->size()));
         m_displayBox->move(m_ui->view->mapToGlobal(QPoint(0, 0)));
     }
     if (m_displayBox->setDecoder(deviceId))

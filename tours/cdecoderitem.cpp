@@ -3,6 +3,7 @@
 #include "core/widenumber.h"
 
 #include "tours/eresizefocus.h"
+#include "widgets/captionfit.h"
 #include "tours/modeldragnodes.h"
 #include "tours/spreprogram.h"
 
@@ -22,6 +23,9 @@ namespace {
 
 constexpr int kWallWidth = 2000;
 constexpr int kWallHeight = 1000;
+// The name: kept clear of the rectangle's sides, never smaller than this.
+constexpr int kNameMargin = 4;
+constexpr int kLeastNamePoints = 7;
 
 } // namespace
 
@@ -79,7 +83,7 @@ QStringList CDecoderItem::mimeTypes() const
     return {QLatin1String(kModelDragFormat)};
 }
 
-void CDecoderItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+void CDecoderItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     painter->save();
     painter->setPen(Qt::white);
@@ -87,7 +91,16 @@ void CDecoderItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
     const QRectF inner(s, s, m_width - 2 * s, m_height - 2 * s);
     painter->fillRect(inner, QColor::fromRgb(m_fillColor));
     painter->drawRect(inner);
-    painter->drawText(option->rect, Qt::AlignCenter, m_name);
+    // The name in the view's own sizes, whatever the wall's scale: whole where it fits, else
+    // smaller, else without its middle (decoders' names differ at their end), named whole in
+    // the tooltip.
+    const QRectF shown = painter->worldTransform().mapRect(inner);
+    painter->resetTransform();
+    const FittedLine line = fitLine(m_name, font(), int(shown.width()) - 2 * kNameMargin, kLeastNamePoints);
+    painter->setFont(line.font);
+    painter->drawText(shown, Qt::AlignCenter, line.text);
+    m_shownName = line.text;
+    setToolTip(line.whole ? QString() : m_name);
     painter->restore();
     setHandlesVisible(isSelected() && m_editable);
 }

@@ -38,6 +38,8 @@ public:
     void setFillColor(QRgb colour) { m_fillColor = colour; }
     QRgb fillColor() const { return m_fillColor; }
     QString name() const { return m_name; }
+    // The name as last drawn.
+    QString shownName() const { return m_shownName; }
     QGraphicsRectItem *outline() const { return m_outline; }
     QList<EResizeFocus *> handles() const { return m_handles; }
 
@@ -75,6 +77,7 @@ private:
     QPointF m_pressPos;
     QGraphicsRectItem *m_outline = nullptr;
     QString m_name;
+    QString m_shownName;
     bool m_editable = false;
     sPreProgramWnd *m_wnd = nullptr;
     QRgb m_fillColor = kOnlineColor;

@@ -1,5 +1,6 @@
 #include "tours/ctournodewidget.h"
 
+#include "widgets/captionfit.h"
 #include "widgets/ctournodewnd.h"
 
 #include "bridge/pyxmetatypes.h"
@@ -11,6 +12,12 @@
 #include <QLabel>
 #include <QSizePolicy>
 #include <QToolButton>
+
+namespace {
+
+constexpr int kLeastTitlePoints = 7;
+
+} // namespace
 
 CTourNodeWidget::CTourNodeWidget(QWidget *parent)
     : QWidget(parent)
@@ -44,12 +51,9 @@ void CTourNodeWidget::setProjectInfo(int id, const PYX_ProjectInfo *record)
     m_fullTitle = QStringLiteral("%1--%2 %3 %4").arg(name, tr("Stay")).arg(record->stayTime).arg(tr("S"));
     // The title fits beside the close button: a smaller font first, then elided.
     const int room = 150 - 20 - 4;
-    QFont font = m_title->font();
-    for (int size = font.pointSize(); size > 7 && QFontMetrics(font).horizontalAdvance(m_fullTitle) > room;
-         --size)
-        font.setPointSize(size - 1);
-    m_title->setFont(font);
-    m_title->setText(QFontMetrics(font).elidedText(m_fullTitle, Qt::ElideRight, room));
+    const FittedLine line = fitLine(m_fullTitle, m_title->font(), room, kLeastTitlePoints, Qt::ElideRight);
+    m_title->setFont(line.font);
+    m_title->setText(line.text);
     m_title->setToolTip(m_fullTitle);
     m_id = id;
     m_picture->setWndNum(record->windowCount);

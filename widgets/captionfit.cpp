@@ -228,6 +228,21 @@ bool fitColumnsToView(QTableView *table, const QList<int> &shares, const QList<i
     return rest >= 0;
 }
 
+FittedLine fitLine(const QString &text, const QFont &font, int width, int leastPoints, Qt::TextElideMode mode)
+{
+    FittedLine fitted{text, font, true};
+    while (QFontMetrics(fitted.font).horizontalAdvance(text) > width) {
+        const int points = fitted.font.pointSize();
+        if (points <= leastPoints || points <= 1) {
+            fitted.text = QFontMetrics(fitted.font).elidedText(text, mode, width);
+            fitted.whole = false;
+            break;
+        }
+        fitted.font.setPointSize(points - 1);
+    }
+    return fitted;
+}
+
 QString twoLineCaption(const QString &caption)
 {
     const QString line = QString(caption).remove(QChar::SoftHyphen).trimmed();

@@ -28,6 +28,18 @@ struct FittedCaption
 // break at are left out of the fitted text.
 FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize &box);
 
+// A name on one line of a fixed width: in font where it fits, else in the largest smaller
+// font, down to leastPoints, that holds it whole; else in that smallest font, elided (by
+// default in its middle: names differ at their end). whole: the text is shown whole.
+struct FittedLine
+{
+    QString text;
+    QFont font;
+    bool whole = true;
+};
+FittedLine fitLine(const QString &text, const QFont &font, int width, int leastPoints,
+                   Qt::TextElideMode mode = Qt::ElideMiddle);
+
 // The caption for a one-line place: its line break and the blanks around it become one blank.
 QString oneLineCaption(const QString &caption);
 

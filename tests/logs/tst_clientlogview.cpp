@@ -6,6 +6,7 @@
 #include "logs/cloginfoclient.h"
 #include "logs/cloginfodevice.h"
 #include "tests/dateeditcheck.h"
+#include "tests/scopedlanguage.h"
 
 #include <QComboBox>
 #include <QSqlDatabase>
@@ -13,6 +14,8 @@
 #include <QDateTimeEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QScrollBar>
+#include <QToolTip>
 
 namespace {
 
@@ -253,6 +256,77 @@ private slots:
         QVERIFY(!items->item(1, 4));
         QVERIFY(!items->item(1, 5));
         QCOMPARE(items->item(0, 6)->textAlignment(), Qt::AlignCenter);
+    }
+
+    // Every operation's type reads whole at the widths of the page in a 1280 and a 1080 px
+    // window; the user, device and remark share the rest, and a cell they cut names its
+    // text whole in a tooltip.
+    void typesReadWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        for (const char *language : {"English", "German", "SimpChinese"})
+            for (const int width : {1210, 1010})
+                QTest::addRow("%s %d", language, width) << QString::fromLatin1(language) << width;
+    }
+
+    void typesReadWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        const long device = CGlobalLogic::Instance()->addDevice(
+            0, 0, QStringLiteral("192.0.2.10"), 34567, QString(), QStringLiteral("admin"), QString(),
+            QStringLiteral("5A1D000000000010 Lobby recorder, east wing, second floor"), 0, 0, 0, 0);
+        QVERIFY(device > 0);
+        const char *remark =
+            "Recording of the east wing lobby copied to the archive disk of the second floor";
+        CSqlLogManager *log = CSqlLogManager::Instance();
+        for (int code = 1; code <= 23; ++code)
+            QCOMPARE(log->addLog(operationEntry(code, kStart.addSecs(code), int(device), 0, remark)), 1);
+        QVERIFY(log->waitWritten(20000));
+        makeView();
+        m_view->resize(width, 560);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QToolButton *search =
+            buttonWithText(m_view.get(), QCoreApplication::translate("CLogInfoClient", "Search"));
+        QVERIFY(search);
+        search->click();
+        auto *table = m_view->findChild<QTableView *>(QStringLiteral("tableViewLog"));
+        QCOMPARE(model()->rowCount(), 23);
+        QCOMPARE(table->horizontalScrollBar()->isVisible(), false);
+        QCoreApplication::processEvents();
+        int cut = 0;
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            for (int column = 1; column < model()->columnCount(); ++column) {
+                const QModelIndex index = model()->index(row, column);
+                if (index.data().toString().isEmpty())
+                    continue;
+                const bool whole = table->sizeHintForIndex(index).width() <= table->columnWidth(column);
+                // Time, type and channel whole; the rest whole or named in the tooltip.
+                if (column == 1 || column == 3 || column == 5)
+                    QVERIFY2(whole, qPrintable(QStringLiteral("%1: %2 of %3 px")
+                                                   .arg(index.data().toString())
+                                                   .arg(table->sizeHintForIndex(index).width())
+                                                   .arg(table->columnWidth(column))));
+                if (whole || row > 0)
+                    continue;
+                ++cut;
+                table->scrollTo(index);
+                const QPoint at = table->visualRect(index).center();
+                QHelpEvent help(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+                QCoreApplication::sendEvent(table->viewport(), &help);
+                QCOMPARE(QToolTip::text(), index.data().toString());
+                QToolTip::hideText();
+            }
+        }
+        QVERIFY(cut > 0);
+        const QString file = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/clientlog_%1_%2.png").arg(language).arg(width);
+        QVERIFY(m_view->grab().save(file));
+        qInfo("screenshot: %s", qPrintable(file));
     }
 
     void beginNotBeforeEndIsRefused()

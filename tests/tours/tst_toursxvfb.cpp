@@ -9,6 +9,7 @@
 #include "mainwindow/functionid.h"
 #include "mainwindow/csplitstripport.h"
 #include "mainwindow/cvideoareaport.h"
+#include "liveview/qsubwidget.h"
 #include "tests/scopedlanguage.h"
 #include "tests/xvfbserver.h"
 #include "tours/cdeccofingpanel.h"
@@ -26,6 +27,7 @@
 #include <QDropEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStandardItemModel>
@@ -70,12 +72,12 @@ class TestToursXvfb : public QObject
             page->repaint();
         return page;
     }
-    void newWindow()
+    void newWindow(const QSize &size = QSize(1280, 760))
     {
         window.reset();
         CFuncWidgetManager::UnInstance();
         window = std::make_unique<CZULMainWidget>(nullptr, Qt::FramelessWindowHint, false);
-        window->setGeometry(0, 0, 1280, 760);
+        window->setGeometry(QRect(QPoint(0, 0), size));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), ZUL_TRY_TIMEOUT));
     }
@@ -304,6 +306,121 @@ private slots:
         box->repaint();
         const QImage shot(shoot(box, QStringLiteral("decoder_box.png")));
         QVERIFY(!shot.isNull());
+    }
+
+    // Devices named by their cloud ids, which differ at their end: the tour dialog's panes of a
+    // 4-split and the decoder's tile on the wall show them whole or without their middle, and
+    // the decoder's output window leaves the page's buttons free.
+    void namesKeepTheirEnds_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char *language : {"German", "SimpChinese"})
+            for (const QSize size : {QSize(1280, 720), QSize(1080, 720)})
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString::fromLatin1(language) << size;
+    }
+
+    void namesKeepTheirEnds()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        applyProgramFont();
+        QVERIFY(logic()->removeDevice(m_dvr) > 0);
+        QVERIFY(logic()->removeDevice(m_decoder) > 0);
+        m_dvr = addDevice("192.0.2.10", "5A1D000000000010");
+        m_decoder = addDevice("192.0.2.50", "5A1D000000000050");
+        advance();
+        newWindow(size);
+        const QString tag = QStringLiteral("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
+
+        // Tour dialog: channels 1 to 4 in the four panes, each caption whole.
+        auto *tours = qobject_cast<CTourConfigWidget *>(openPage(FunctionTourConfig));
+        QVERIFY(tours);
+        CTourProjectConfig *dialog = tours->projectDialog();
+        tours->findChild<QToolButton *>(QStringLiteral("AddTourNodeButton"))->click();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
+        for (int channel = 0; channel < 4; ++channel)
+            emit dialog->deviceTree()->realPlay(m_dvr, channel, 0, 0);
+        const QString mainStream = QCoreApplication::translate("CTourProjectConfig", "Main Stream");
+        QCOMPARE(mainStream.isEmpty(), false);
+        int panes = 0;
+        for (QSubWidget *pane : dialog->findChildren<QSubWidget *>()) {
+            if (!pane->isVisible() || !pane->text().startsWith(QLatin1String("5A1D")))
+                continue;
+            ++panes;
+            QCOMPARE(pane->text(),
+                     QStringLiteral("5A1D000000000010 - %1 - ").arg(pane->paneIndex() + 1) + mainStream);
+            QCOMPARE(pane->shownText(), pane->text());
+            QVERIFY2(QFontMetrics(pane->shownTextFont()).horizontalAdvance(pane->shownText()) < pane->width(),
+                     qPrintable(QStringLiteral("%1 in %2 px").arg(pane->shownText()).arg(pane->width())));
+            QVERIFY(pane->toolTip().isEmpty());
+        }
+        QCOMPARE(panes, 4);
+        shoot(dialog, QStringLiteral("names_tour_dialog_%1.png").arg(tag));
+        dialog->close();
+
+        // Decoder wall: the tile keeps the name's both ends, and names it whole in its tooltip
+        // when it leaves out the middle.
+        auto *page = qobject_cast<CDecCofingPanel *>(openPage(FunctionDecoder));
+        QVERIFY(page && page->isVisible());
+        OnceShown name([](QWidget *w) { return named(w, "BoxDialog_CInputDialog"); },
+                       [](QWidget *w) {
+                           for (QToolButton *b : w->findChildren<QToolButton *>())
+                               if (b->text() == QCoreApplication::translate("CInputDialog", "OK"))
+                                   b->click();
+                       });
+        page->onNewScheme();
+        QCOMPARE(name.ran, 1);
+        QTVWallScene *wall = page->wallScene();
+        {
+            std::unique_ptr<QMimeData> mime(CModelManager::Instance()
+                                                ->getModel(DecoderTree)
+                                                ->mimeData({deviceNode(DecoderTree, m_decoder)}));
+            for (QEvent::Type t : {QEvent::GraphicsSceneDragEnter, QEvent::GraphicsSceneDrop}) {
+                QGraphicsSceneDragDropEvent e(t);
+                e.setScenePos(QPointF(100, 100));
+                e.setMimeData(mime.get());
+                e.setProposedAction(Qt::CopyAction);
+                QCoreApplication::sendEvent(wall, &e);
+            }
+        }
+        CDecoderItem *item = wall->decoderItem(m_decoder);
+        QVERIFY(item);
+        QCOMPARE(item->name(), QStringLiteral("5A1D000000000050"));
+        auto *view = page->findChild<QGraphicsView *>();
+        QVERIFY(view);
+        view->ensureVisible(item);
+        view->viewport()->repaint();
+        QTRY_VERIFY(!item->shownName().isEmpty());
+        const QString shown = item->shownName();
+        QVERIFY2(shown.startsWith(QLatin1String("5A1D")) && shown.endsWith(QLatin1String("50")),
+                 qPrintable(shown));
+        QVERIFY2(shown == item->name() || (shown.contains(QChar(0x2026)) && item->toolTip() == item->name()),
+                 qPrintable(shown));
+        shoot(window.get(), QStringLiteral("names_decoder_wall_%1.png").arg(tag));
+
+        // Its output window lies over the wall, clear of every button of the page.
+        page->onShowDecoderDisplay(m_decoder);
+        CDecoderDisplayBox *box = page->displayBox();
+        QVERIFY(QTest::qWaitForWindowExposed(box, ZUL_TRY_TIMEOUT));
+        const QRect boxArea = box->frameGeometry();
+        bool save = false;
+        for (QToolButton *b : page->findChildren<QToolButton *>()) {
+            if (!b->isVisible() || b->window() != window.get())
+                continue;
+            save = save || b->text() == QCoreApplication::translate("CDecCofingPanel", "save");
+            const QRect at(b->mapToGlobal(QPoint(0, 0)), b->size());
+            QVERIFY2(!boxArea.intersects(at), qPrintable(b->text()));
+        }
+        QVERIFY(save);
+        QVERIFY(QGuiApplication::primaryScreen()
+                    ->grabWindow(0, 0, 0, size.width(), size.height())
+                    .save(QCoreApplication::applicationDirPath()
+                          + QStringLiteral("/names_decoder_box_%1.png").arg(tag)));
+        box->close();
     }
 
 private:

@@ -100,6 +100,7 @@ void CDecoderItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QW
     painter->setFont(line.font);
     painter->drawText(shown, Qt::AlignCenter, line.text);
     m_shownName = line.text;
+    m_shownFont = line.font;
     setToolTip(line.whole ? QString() : m_name);
     painter->restore();
     setHandlesVisible(isSelected() && m_editable);

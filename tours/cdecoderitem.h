@@ -1,6 +1,7 @@
 #ifndef CDECODERITEM_H
 #define CDECODERITEM_H
 
+#include <QFont>
 #include <QGraphicsWidget>
 #include <QList>
 #include <QPointF>
@@ -38,8 +39,9 @@ public:
     void setFillColor(QRgb colour) { m_fillColor = colour; }
     QRgb fillColor() const { return m_fillColor; }
     QString name() const { return m_name; }
-    // The name as last drawn.
+    // The name as last drawn, and its font.
     QString shownName() const { return m_shownName; }
+    QFont shownNameFont() const { return m_shownFont; }
     QGraphicsRectItem *outline() const { return m_outline; }
     QList<EResizeFocus *> handles() const { return m_handles; }
 
@@ -78,6 +80,7 @@ private:
     QGraphicsRectItem *m_outline = nullptr;
     QString m_name;
     QString m_shownName;
+    QFont m_shownFont;
     bool m_editable = false;
     sPreProgramWnd *m_wnd = nullptr;
     QRgb m_fillColor = kOnlineColor;

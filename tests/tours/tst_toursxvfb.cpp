@@ -400,6 +400,10 @@ private slots:
                  qPrintable(shown));
         QVERIFY2(shown == item->name() || (shown.contains(QChar(0x2026)) && item->toolTip() == item->name()),
                  qPrintable(shown));
+        // Within the tile's inner rectangle (its handles' width inside its edges) as the view shows it.
+        const int inner = view->mapFromScene(item->sceneBoundingRect()).boundingRect().width() - 2 * 6;
+        QVERIFY2(QFontMetrics(item->shownNameFont()).horizontalAdvance(shown) <= inner,
+                 qPrintable(QStringLiteral("%1 in %2 px").arg(shown).arg(inner)));
         shoot(window.get(), QStringLiteral("names_decoder_wall_%1.png").arg(tag));
 
         // Its output window lies over the wall, clear of every button of the page.

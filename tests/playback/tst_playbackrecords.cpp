@@ -611,15 +611,19 @@ void TestPlaybackRecords::fillGivesTheWindowItsTurns()
     } turns(made);
     QCoreApplication::postEvent(&turns, new QEvent(QEvent::User));
     const QDateTime begin(QDate(2026, 3, 1), QTime(0, 0));
+    // Every record waits for its row before the list's first turn: only its pace cuts the fill.
     for (int i = 0; i < kRows; ++i)
-        PlaybackFixture::reply(PlaybackFixture::record(m_dvr, i % 8, begin.addSecs(60 * i), 50));
-    PlaybackFixture::settle();
+        f.list()->onRecordSearched(m_dvr, i % 8,
+                                   PlaybackFixture::record(m_dvr, i % 8, begin.addSecs(60 * i), 50), 0);
+    QCOMPARE(made, 0);
     QTRY_COMPARE(rows(), kRows);
     QCOMPARE(made, kRows);
-    // The fill took many turns, each short.
+    // A turn after the last batch too.
+    QTRY_COMPARE(turns.last, made);
+    // The fill took turns, each short, and so at least as many as the rows' time needs.
+    QVERIFY2(turns.longest <= kLongestTurn, qPrintable(QString::number(turns.longest)));
     QVERIFY2(turns.withRows >= int(kRows * kRowNanoseconds / kLongestTurn),
              qPrintable(QString::number(turns.withRows)));
-    QVERIFY2(turns.longest <= kLongestTurn, qPrintable(QString::number(turns.longest)));
 }
 
 void TestPlaybackRecords::nothingOfOtherPagesSearches_data()

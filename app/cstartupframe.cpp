@@ -737,25 +737,36 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
     for (const QString &user : CRestoreJob::rollBackInterrupted(lock))
         hooks.log(QStringLiteral("rolled back ") + user);
     const QStringList left = CRestoreJob::journalsLeft(programFolder);
-    if (state != CRestoreLock::State::Unusable && left.isEmpty()) {
+    // A user folder that knows itself in the middle of a restore whose journal is gone
+    // (its work folder renamed or removed) is half a set all the same.
+    const QList<CRestoreJob::HalfRestored> half = CRestoreJob::halfRestored(programFolder);
+    if (state != CRestoreLock::State::Unusable && left.isEmpty() && half.isEmpty()) {
         tellRestoreOutcome(programFolder);
         return true;
     }
     const QString lockFile = QDir::toNativeSeparators(lock.file());
-    const QString users = left.join(QStringLiteral(", "));
+    QStringList halfUsers;
+    QStringList halfWork;
+    QStringList halfMarks;
+    for (const CRestoreJob::HalfRestored &each : half) {
+        halfUsers << each.user;
+        halfWork << QDir::toNativeSeparators(each.work);
+        halfMarks << QDir::toNativeSeparators(each.mark);
+    }
+    const QString users = (left.isEmpty() ? halfUsers : left).join(QStringLiteral(", "));
     struct stat named
     {
     };
     const bool lockMissing =
         ::lstat(QFile::encodeName(lock.file()).constData(), &named) != 0 && errno == ENOENT;
     QString text;
-    if (left.isEmpty() && lockMissing)
+    if (left.isEmpty() && half.isEmpty() && lockMissing)
         // Nothing to remove: the folder cannot take the file (a read-only mount).
         text = QObject::tr("The restore lock %1 cannot be made in the data folder %2 (%3). %4 starts with "
                            "the data as it is; no restore can run in this program folder until the folder "
                            "can be written.")
                    .arg(lockFile, dataFolder, lock.fault(), applicationName);
-    else if (left.isEmpty())
+    else if (left.isEmpty() && half.isEmpty())
         text = QObject::tr("The restore lock %1 cannot be used (%2), so a restore that was cut off would "
                            "not be rolled back. Remove it and start again.")
                    .arg(lockFile, lock.fault());
@@ -773,14 +784,21 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
                         "again.")
                 .arg(QDir::toNativeSeparators(CRestoreJob::restoreRoot(programFolder)),
                      copies.join(QStringLiteral(", ")), applicationName);
-    else
+    else if (!left.isEmpty())
         text = QObject::tr("A restore of the data of %1 was cut off and could not be rolled back; the old "
                            "files are kept in %2. %3 does not start on the half-restored data.")
                    .arg(users, QDir::toNativeSeparators(CRestoreJob::restoreRoot(programFolder)),
                         applicationName);
+    else
+        text = QObject::tr("A restore of the data of %1 was cut off, and its work folder %2, which holds the "
+                           "old files, is no longer there (renamed or removed), so it is not rolled back. "
+                           "%3 does not start on the half-restored data. Put the work folder back in its "
+                           "place and start again, or, to go on with the data as it is, remove %4.")
+                   .arg(users, halfWork.join(QStringLiteral(", ")), applicationName,
+                        halfMarks.join(QStringLiteral(", ")));
     qCWarning(lcApp).noquote() << text;
     showWrappedBox(text);
-    if (left.isEmpty()) {
+    if (left.isEmpty() && half.isEmpty()) {
         tellRestoreOutcome(programFolder);
         return true;
     }

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -32,15 +33,11 @@
 
 namespace {
 
-const QString kJournal = QStringLiteral("journal");
+const QString &kJournal = CRestoreJournal::FileName;
 const QString kStaged = QStringLiteral("staged");
 const QString kOld = QStringLiteral("old");
 // A copy across file systems into the work folder is written here, then renamed.
 const QString kPart = QStringLiteral("part");
-// Each name is written percent-encoded, so no name can break a line.
-const QByteArray kJournalHeader = "quillon-journal 2";
-// The previous version's journal: names as they are, one a line.
-const QByteArray kPlainJournalHeader = "quillon-journal 1";
 
 // Test hooks (never set in normal use):
 //  QUILLON_TEST_KILL_AT: "wait" kills the program as it starts waiting for ZUL to end (the
@@ -80,11 +77,11 @@ bool occupied(const QString &path)
 }
 
 // A link in the place of one of the program's own folders is removed, never followed.
-void dropLink(const QString &path)
+void dropLink(const QString &path, const QString &shown)
 {
     if (typeOf(path) != S_IFLNK)
         return;
-    qCWarning(lcRestore).noquote() << path
+    qCWarning(lcRestore).noquote() << shown
                                           + QStringLiteral(": a link in the place of the folder, removed; "
                                                            "nothing is written through it");
     QFile::remove(path);
@@ -175,12 +172,6 @@ bool transfer(const QString &from, const QString &to, const QString &part)
         QFile::remove(part);
     return copyEntry(from, written) && (part.isEmpty() || renameFile(part, to))
            && ::unlink(QFile::encodeName(from).constData()) == 0;
-}
-
-// The journal's spelling of a path.
-QByteArray journalName(const QString &path)
-{
-    return QFile::encodeName(path).toPercentEncoding("/");
 }
 
 constexpr int kOwnFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -305,6 +296,12 @@ struct WorkEntries
     }
 };
 
+// Removes the restore's mark from the user folder at userFolder (a path that reaches it).
+void removeMark(const QString &userFolder)
+{
+    ::unlink(QFile::encodeName(userFolder + QLatin1Char('/') + CRestoreJournal::MarkName).constData());
+}
+
 // A symbolic or hard link at path (never followed).
 bool isLink(const QString &path)
 {
@@ -327,18 +324,6 @@ QByteArray folderId(const QString &path)
     return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
 }
 
-// A path the journal may name: a name, or one in maps; never a way out of the folders.
-bool isOwnPath(const QString &path)
-{
-    const QStringList parts = path.split(QLatin1Char('/'));
-    if (parts.size() > 2 || (parts.size() == 2 && parts.first() != CUserDataSet::MapsFolder))
-        return false;
-    return std::none_of(parts.cbegin(), parts.cend(), [](const QString &part) {
-        return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
-               || part.contains(QChar(0));
-    });
-}
-
 } // namespace
 
 void CRestoreJob::testPoint(const QString &point)
@@ -354,9 +339,12 @@ void CRestoreJob::setBetweenLookAndCopy(std::function<void(const QString &path)>
     s_betweenLookAndCopy = std::move(hook);
 }
 
-CRestoreJob::CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder)
-    : m_source(sourceFolder)
-    , m_user(userFolder)
+CRestoreJob::CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder,
+                         int heldData)
+    : m_data(programFolder, heldData)
+    , m_source(sourceFolder)
+    , m_user(m_data.reached() + QStringLiteral("/users/") + QFileInfo(userFolder).fileName())
+    , m_userShown(m_data.shown() + QStringLiteral("/users/") + QFileInfo(userFolder).fileName())
     , m_work(restoreRoot(programFolder) + QLatin1Char('/') + QFileInfo(userFolder).fileName())
 {
 }
@@ -385,6 +373,18 @@ QString CRestoreJob::unusableNamesIn(const QString &folder, const QStringList &n
 
 bool CRestoreJob::run(QString *error)
 {
+    m_moved = false;
+    const bool restored = runInData(error);
+    // Messages name the folders as the operator knows them, not the descriptors they are
+    // reached through.
+    if (!m_at.isEmpty())
+        error->replace(m_at + QLatin1Char('/'), m_work + QLatin1Char('/'));
+    *error = m_data.shownIn(*error);
+    return restored;
+}
+
+bool CRestoreJob::runInData(QString *error)
+{
     // An empty or foreign folder would only empty the user's maps.
     if (!CUserDataSet::holdsBackup(m_source)) {
         *error = noBackupIn(m_source);
@@ -398,12 +398,20 @@ bool CRestoreJob::run(QString *error)
         *error = unusableNamesIn(m_source, unusable);
         return false;
     }
+    // Nothing is changed in a data folder that is no longer the program folder's (renamed,
+    // or a copy put in its place, while the restore waited).
+    if (!m_data.inPlace()) {
+        m_moved = true;
+        *error = m_data.movedText();
+        return false;
+    }
     // The work folders are the program's own: a link in their place is not followed. The
     // work folder is held open from here on and reached through its descriptor only.
-    dropLink(QFileInfo(m_work).path());
-    dropLink(m_work);
+    const QString work = m_data.reached() + QStringLiteral("/restore/") + QFileInfo(m_work).fileName();
+    dropLink(QFileInfo(work).path(), QFileInfo(m_work).path());
+    dropLink(work, m_work);
     CWorkFolder folder;
-    if (!folder.open(m_work, true)) {
+    if (!folder.open(work, true)) {
         *error = QStringLiteral("%1: cannot be created").arg(m_work);
         return false;
     }
@@ -417,11 +425,6 @@ bool CRestoreJob::run(QString *error)
         *error = QStringLiteral("%1: another restore of this user is running").arg(m_work);
         return false;
     }
-    // Messages name the work folder, not the descriptor it is reached through.
-    const auto named = [&] {
-        error->replace(m_at + QLatin1Char('/'), m_work + QLatin1Char('/'));
-        return false;
-    };
     // A journal left behind holds the old files of a restore that could not be rolled back.
     if (journal) {
         *error = isCopy(m_at, m_user)
@@ -433,14 +436,29 @@ bool CRestoreJob::run(QString *error)
                            .arg(m_work);
         return false;
     }
+    // A user folder left in the middle of a restore (its work folder renamed or removed
+    // since) is half a set: nothing is restored over it.
+    if (QString kept; !CRestoreJournal::readMark(m_user, &kept).isEmpty()) {
+        *error = QStringLiteral("%1 is in the middle of a restore that was cut off (its mark %2 is there; "
+                                "its old files were kept in %3); nothing is restored over it")
+                     .arg(m_userShown, m_userShown + QLatin1Char('/') + CRestoreJournal::MarkName, kept);
+        folder.remove();
+        return false;
+    }
     // What an earlier run left is of no use.
     folder.clear();
     m_damaged = false;
     if (!stage(folder, error)) {
         folder.remove();
-        return named();
+        return false;
     }
     testPoint(QStringLiteral("staged"));
+    if (!m_data.inPlace()) {
+        m_moved = true;
+        *error = m_data.movedText();
+        folder.remove();
+        return false;
+    }
     m_journaled = false;
     m_lost.clear();
     if (!swap(folder, error)) {
@@ -448,16 +466,18 @@ bool CRestoreJob::run(QString *error)
         // Files moved aside stay in the work folder until they are back.
         if (!m_journaled || rollBack(m_at, m_work, m_user, &m_entries, &m_lost)) {
             folder.remove();
-            return named();
+            return false;
         }
         const bool kept = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
             return e.aside && occupied(m_at + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path);
         });
         if (kept)
             *error += QStringLiteral("; not every file is back yet: the rest is kept in %1").arg(m_work);
-        return named();
+        else
+            // Nothing more can come back, and what is lost is told: the mark has done its part.
+            removeMark(m_user);
+        return false;
     }
-    testPoint(QStringLiteral("commit"));
     QFile::remove(m_at + QLatin1Char('/') + kJournal);
     folder.remove();
     return true;
@@ -607,28 +627,23 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
         return false;
     }
 
-    QSaveFile journal(m_at + QLatin1Char('/') + kJournal);
-    if (!journal.open(QIODevice::WriteOnly)
-        || !journal.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-        *error = journal.errorString();
+    // Who writes the journal, for which folders and which restore, so that neither a
+    // restore that runs nor a journal of other data is rolled back.
+    CRestoreJournal journal;
+    journal.userFolder = m_userShown;
+    journal.writer = CProcessList::identity(QCoreApplication::applicationPid());
+    journal.workId = folderId(m_at);
+    journal.userId = folderId(user.user.path());
+    journal.restoreId = QUuid::createUuid().toByteArray(QUuid::Id128);
+    journal.entries = m_entries;
+    if (!journal.write(m_at, error))
         return false;
-    }
-    // The second line, which earlier versions pass over: the user folder, then who writes
-    // the journal and for which folders, so that neither a restore that runs nor a copy of
-    // its folder is rolled back.
-    QByteArray text = kJournalHeader + '\n' + journalName(m_user);
-    const QString writer = CProcessList::identity(QCoreApplication::applicationPid());
-    if (!writer.isEmpty())
-        text += " writer=" + writer.toLatin1();
-    text += " work=" + folderId(m_at) + " user=" + folderId(user.user.path()) + '\n';
-    for (const Entry &e : std::as_const(m_entries))
-        text += QByteArray(e.hadOld ? "1 " : "0 ") + journalName(e.path) + '\n';
-    journal.write(text);
-    if (!journal.commit()) {
-        *error = journal.errorString();
-        return false;
-    }
     m_journaled = true;
+    // The user folder knows from here on that it is in the middle of this restore.
+    if (!journal.writeMark(user.user.path(), m_work, error)) {
+        *error = QStringLiteral("%1: %2").arg(userPath(m_userShown, CRestoreJournal::MarkName), *error);
+        return false;
+    }
 
     const QString part = m_at + QLatin1Char('/') + kPart;
     for (Entry &e : m_entries) {
@@ -651,58 +666,11 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
             testPoint(QStringLiteral("swap"));
         first = false;
     }
-    return true;
-}
-
-bool CRestoreJob::readJournal(const QString &work, QList<Entry> *entries, JournalOwner *owner)
-{
-    QFile file;
-    if (CRegularFile::open(file, work + QLatin1Char('/') + kJournal) != CRegularFile::Result::Ok)
-        return false;
-    const QByteArray header = file.readLine().trimmed();
-    // The previous version wrote names as they are, so a name holding a line break could
-    // pass for lines of its own: of its journal only the files moved aside are taken
-    // (old/ proves them), never a removal.
-    const bool plain = header == kPlainJournalHeader;
-    if (!plain && header != kJournalHeader)
-        return false;
-    // The user folder, for people reading the file; then, of this version, its owner.
-    const QList<QByteArray> second = file.readLine().trimmed().split(' ');
-    for (const QByteArray &field : second.mid(1)) {
-        if (!owner)
-            break;
-        const qsizetype is = field.indexOf('=');
-        const QByteArray key = field.left(is);
-        const QByteArray value = is < 0 ? QByteArray() : field.mid(is + 1);
-        if (key == "writer")
-            owner->writer = QString::fromLatin1(value);
-        else if (key == "work")
-            owner->work = value;
-        else if (key == "user")
-            owner->user = value;
-    }
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.endsWith('\n'))
-            line.chop(1);
-        const bool flagged =
-            line.size() >= 3 && (line.at(0) == '0' || line.at(0) == '1') && line.at(1) == ' ';
-        const QByteArray name = line.mid(2);
-        const QString path = QFile::decodeName(plain ? name : QByteArray::fromPercentEncoding(name));
-        // Only names of the set, never a way out of the folders.
-        if (!flagged || !isOwnPath(path) || (!plain && journalName(path) != name)) {
-            if (plain)
-                continue;
-            return false; // not the restore's writing: acted on by nobody
-        }
-        const bool hadOld = line.at(0) == '1';
-        if (plain && !hadOld) {
-            qCWarning(lcRestore).noquote()
-                << "a journal of the previous version leaves" << path << "in place";
-            continue;
-        }
-        entries->append(Entry{path, hadOld, false});
-    }
+    testPoint(QStringLiteral("commit"));
+    // The restore counts from here: the mark goes first (from the folder the files went
+    // into), so that what is left when the program ends before the journal goes is a
+    // journal of this data, rolled back, never a mark without its journal.
+    ::unlinkat(user.user.fd, QFile::encodeName(CRestoreJournal::MarkName).constData(), 0);
     return true;
 }
 
@@ -727,11 +695,13 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
     if (held.fd < 0 || !found.refused.isEmpty())
         return false;
     QList<Entry> entries;
-    JournalOwner owner;
+    CRestoreJournal journal;
     if (tracked)
         entries = *tracked;
-    else if (!readJournal(held.path(), &entries, &owner))
-        return false;
+    else if (journal.read(held.path()) != CRestoreJournal::Read::Ok)
+        return false; // not the restore's writing: acted on by nobody
+    else
+        entries = journal.entries;
 
     // The user's folders are reached through descriptors opened without following a link:
     // a link put in the place of the user folder or of its maps is refused before anything
@@ -745,11 +715,9 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
             << "is a link or cannot be opened; the restore is not rolled back";
         return false;
     }
-    // The journal belongs to the work folder and the user folder it was written for, or to
-    // copies of both (a program folder copied whole): a copy of the one beside the other
-    // (the work folder copied while its restore ran on) is not rolled back.
-    if (!owner.work.isEmpty()
-        && (folderId(held.path()) == owner.work) != (folderId(user.user.path()) == owner.user)) {
+    // A journal of other data (a work folder copied while its restore ran on, or one of
+    // another program folder) is not rolled back.
+    if (!tracked && !ofThisData(journal, held.path(), user.user.path())) {
         qCWarning(lcRestore).noquote()
             << named
                    + QStringLiteral(": a copy of a restore's work folder (its journal was written for other "
@@ -797,8 +765,13 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
                 *lost << e.path;
         }
     }
-    if (complete)
+    if (complete) {
+        // The mark of this restore first: a journal left without it is rolled back again.
+        const QByteArray id = tracked ? QByteArray() : journal.restoreId;
+        if (tracked || (!id.isEmpty() && CRestoreJournal::readMark(user.user.path()) == id))
+            removeMark(user.user.path());
         ::unlinkat(held.fd, QFile::encodeName(kJournal).constData(), 0);
+    }
     return complete;
 }
 
@@ -809,13 +782,18 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
     if (!lock.held())
         return rolledBack;
     const QString programFolder = lock.programFolder();
+    // Reached below the data folder the lock holds, and only while it is the program folder's.
+    const CDataFolder data(programFolder, lock.dataDescriptor());
+    if (!data.inPlace())
+        return rolledBack;
     const QString root = restoreRoot(programFolder);
-    const QString users = programFolder + QStringLiteral("/data/users/");
+    const QString users = data.reached() + QStringLiteral("/users/");
+    const QString reachedRoot = data.reached() + QStringLiteral("/restore/");
     for (const QString &name : workFolders(programFolder)) {
         // Held open: a link or another's folder put in its place is neither read nor removed.
         CWorkFolder work;
         // A restore whose owner runs holds its work folder's lock: never touched.
-        if (!work.open(root + QLatin1Char('/') + name, false) || !work.lock())
+        if (!work.open(reachedRoot + name, false) || !work.lock())
             continue;
         if (occupied(work.path() + QLatin1Char('/') + kJournal)) {
             // A copy of a running restore's folder (data/ copied meanwhile): its owner's.
@@ -868,20 +846,27 @@ QStringList CRestoreJob::journalWritersRunning(const QString &programFolder)
 
 bool CRestoreJob::writerRuns(const QString &work)
 {
-    QList<Entry> entries;
-    JournalOwner owner;
-    readJournal(work, &entries, &owner);
-    return !owner.writer.isEmpty() && CProcessList::runs(owner.writer);
+    CRestoreJournal journal;
+    journal.read(work);
+    return !journal.writer.isEmpty() && CProcessList::runs(journal.writer);
+}
+
+bool CRestoreJob::ofThisData(const CRestoreJournal &journal, const QString &work, const QString &userFolder)
+{
+    const QByteArray mark = CRestoreJournal::readMark(userFolder);
+    if (!journal.restoreId.isEmpty())
+        return mark.isEmpty() ? folderId(work) == journal.workId && folderId(userFolder) == journal.userId
+                              : mark == journal.restoreId;
+    return journal.workId.isEmpty()
+           || (folderId(work) == journal.workId) == (folderId(userFolder) == journal.userId);
 }
 
 bool CRestoreJob::isCopy(const QString &work, const QString &userFolder)
 {
-    QList<Entry> entries;
-    JournalOwner owner;
-    readJournal(work, &entries, &owner);
+    CRestoreJournal journal;
     const UserFolders user(userFolder, false);
-    return !owner.work.isEmpty() && user.user.fd >= 0
-           && (folderId(work) == owner.work) != (folderId(user.user.path()) == owner.user);
+    return journal.read(work) == CRestoreJournal::Read::Ok && user.user.fd >= 0
+           && !ofThisData(journal, work, user.user.path());
 }
 
 QStringList CRestoreJob::journalCopies(const QString &programFolder)
@@ -892,6 +877,29 @@ QStringList CRestoreJob::journalCopies(const QString &programFolder)
         if (isCopy(restoreRoot(programFolder) + QLatin1Char('/') + name, users + name))
             copies << name;
     return copies;
+}
+
+QList<CRestoreJob::HalfRestored> CRestoreJob::halfRestored(const QString &programFolder)
+{
+    // The restores whose journal is still there.
+    QList<QByteArray> journaled;
+    for (const QString &name : workFolders(programFolder)) {
+        CRestoreJournal journal;
+        if (journal.read(restoreRoot(programFolder) + QLatin1Char('/') + name) == CRestoreJournal::Read::Ok)
+            journaled << journal.restoreId;
+    }
+    QList<HalfRestored> half;
+    const QString users = programFolder + QStringLiteral("/data/users");
+    if (typeOf(users) != S_IFDIR)
+        return half;
+    for (const QString &name : QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString user = users + QLatin1Char('/') + name;
+        QString work;
+        const QByteArray id = CRestoreJournal::readMark(user, &work);
+        if (!id.isEmpty() && !journaled.contains(id))
+            half << HalfRestored{name, user + QLatin1Char('/') + CRestoreJournal::MarkName, work};
+    }
+    return half;
 }
 
 QStringList CRestoreJob::journalsLeft(const QString &programFolder)

@@ -1,6 +1,9 @@
 #ifndef CRESTOREJOB_H
 #define CRESTOREJOB_H
 
+#include "cdatafolder.h"
+#include "crestorejournal.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -25,7 +28,14 @@ class CWorkFolder;
 //     map file and every file of the user's maps folder; a link in the place of an
 //     incoming file) are moved aside into .../old, and the staged files are moved into
 //     the user folder;
-//  3. the journal is removed (the restore counts from here) and the work folder with it.
+//     Before the first move the user folder gets a mark naming the restore (its id, also
+//     in the journal) and the work folder: a user folder in the middle of a restore is
+//     known as such from the folder itself, whatever becomes of the work folder's name;
+//  3. the mark and then the journal are removed (the restore counts from here) and the
+//     work folder with it.
+// Everything is reached below the data folder held open (CDataFolder; Quillon's, the one
+// its lock holds), never by the data folder's name: a run whose data folder is no longer
+// <program folder>/data stops before it changes anything.
 // Any failure rolls the user folder back to its old files: the files the journal names as
 // brought in are removed first (room on a full file system), then the files moved aside
 // come back; a copy cut short leaves nothing in the user's place. A restore that was cut off
@@ -48,7 +58,10 @@ class CRestoreJob
     Q_DECLARE_TR_FUNCTIONS(CRestoreJob)
 
 public:
-    CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder);
+    // heldData: the data folder the caller holds open (the restore lock's descriptor); by
+    // default <program folder>/data is opened here.
+    CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder,
+                int heldData = -1);
 
     // Stages and swaps (a source that holds no backup is refused before anything is
     // touched); false with the reason in error when the user folder was left
@@ -56,6 +69,8 @@ public:
     bool run(QString *error);
     // Whether the last run refused a damaged file of the backup.
     bool backupDamaged() const { return m_damaged; }
+    // Whether the last run stopped as its data folder is no longer the program folder's.
+    bool dataFolderMoved() const { return m_moved; }
 
     // <program folder>/data/restore, and the work folder of one user in it.
     static QString restoreRoot(const QString &programFolder);
@@ -74,9 +89,19 @@ public:
     // The users whose work folder holds a journal: a restore cut off and not rolled back
     // yet (or one that runs).
     static QStringList journalsLeft(const QString &programFolder);
-    // The users whose work folder holds a journal written for other folders (a copy of a
-    // work folder put beside the user's data): never rolled back.
+    // The users whose work folder holds a journal that is not of this data (a copy of a
+    // work folder put beside the user's data, or one of another program folder): never
+    // rolled back.
     static QStringList journalCopies(const QString &programFolder);
+    // A user folder whose mark says a restore is in its middle, with no journal of that
+    // restore in its work folder (the work folder renamed or removed): half a set.
+    struct HalfRestored
+    {
+        QString user;
+        QString mark; // the mark's path
+        QString work; // where that restore kept the old files
+    };
+    static QList<HalfRestored> halfRestored(const QString &programFolder);
     // Whether the last run found another restore of the user running.
     bool anotherRunning() const { return m_running; }
     // The user's old files (relative paths) the last run moved aside and could bring back
@@ -99,22 +124,9 @@ public:
     static void setBetweenLookAndCopy(std::function<void(const QString &path)> hook);
 
 private:
-    struct Entry
-    {
-        QString path;       // relative to the user folder ("maps/<name>" for pictures)
-        bool hadOld;        // the user folder held a file (or a link) of this name
-        bool staged;        // a new file comes in
-        bool aside = false; // this run moved the old file aside
-    };
-    // Who wrote a journal and for which folders ("<device>:<inode>"); empty in a journal of
-    // an earlier version.
-    struct JournalOwner
-    {
-        QString writer; // CProcessList::identity of the restoring process
-        QByteArray work;
-        QByteArray user;
-    };
+    using Entry = CRestoreJournal::Entry;
 
+    bool runInData(QString *error);
     bool stage(const CWorkFolder &folder, QString *error);
     bool swap(const CWorkFolder &folder, QString *error);
     // Makes folders inside the work folder; error names the first that cannot be made.
@@ -125,11 +137,14 @@ private:
     // journal's, and learns which old files are lost.
     static bool rollBack(const QString &work, const QString &named, const QString &userFolder,
                          const QList<Entry> *tracked = nullptr, QStringList *lost = nullptr);
-    static bool readJournal(const QString &work, QList<Entry> *entries, JournalOwner *owner = nullptr);
     // Whether the process that wrote the journal in work still runs.
     static bool writerRuns(const QString &work);
-    // Whether the journal in work was written for other folders than work and the user
-    // folder (one of them copied, the other not).
+    // Whether the journal was written for this data: its restore's mark is in the user
+    // folder, or (cut off before the mark was written or once it was removed) it was
+    // written for the very work folder and user folder; a journal of an earlier version,
+    // for both folders or copies of both.
+    static bool ofThisData(const CRestoreJournal &journal, const QString &work, const QString &userFolder);
+    // Whether the journal in work is not of this data.
     static bool isCopy(const QString &work, const QString &userFolder);
     // The work folders in <program folder>/data/restore (links left out).
     static QStringList workFolders(const QString &programFolder);
@@ -140,14 +155,18 @@ private:
     // "<folder> holds names the program cannot use ...: <names>", translated.
     static QString unusableNamesIn(const QString &folder, const QStringList &names);
 
+    CDataFolder m_data;
     QString m_source;
-    QString m_user;
-    QString m_work;
-    QString m_at; // the work folder as it is reached while a run holds it open
+    QString m_user;      // the user folder as reached below the data folder held
+    QString m_userShown; // as the operator knows it
+    QString m_work;      // the work folder as the operator knows it
+    QString m_at;        // the work folder as it is reached while a run holds it open
+    QByteArray m_id;     // the run's own id, in its journal and the user folder's mark
     QList<Entry> m_entries;
     QStringList m_lost;
     int m_moves = 0;
     bool m_damaged = false;
+    bool m_moved = false;     // the data folder is no longer the program folder's
     bool m_running = false;   // another restore of the user holds the work folder
     bool m_maps = false;      // the backup replaces the maps
     bool m_journaled = false; // the swap wrote its journal

@@ -34,6 +34,8 @@ public:
     State take();
     void release();
     bool held() const { return m_fd >= 0; }
+    // The data folder the lock holds, opened as itself; -1 unless held.
+    int dataDescriptor() const { return m_dataFd; }
 
     QString programFolder() const { return m_folder; }
     QString file() const;

@@ -173,7 +173,8 @@ void Quillon::timerEvent(QTimerEvent *event)
 void Quillon::copyBackFiles()
 {
     qCDebug(lcRestore) << "Mordane()";
-    CRestoreJob job(CAppPaths::programFolder(), m_sourcePath, m_userPath);
+    // The data folder the lock holds, not whatever its name reaches now.
+    CRestoreJob job(CAppPaths::programFolder(), m_sourcePath, m_userPath, m_lock.dataDescriptor());
     QString error;
     const bool restored = job.run(&error);
     if (job.anotherRunning()) {
@@ -186,6 +187,10 @@ void Quillon::copyBackFiles()
     if (restored) {
         text = tr("The data of %1 was restored from %2.")
                    .arg(QFileInfo(m_userPath).fileName(), QDir::toNativeSeparators(m_sourcePath));
+    } else if (job.dataFolderMoved()) {
+        qCWarning(lcRestore).noquote() << "restore refused:" << error;
+        code = DataFolderMoved;
+        text = error;
     } else {
         qCWarning(lcRestore) << "restore failed:" << error;
         // What is true of the old data: back, or which of it is lost (its work folder

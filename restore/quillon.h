@@ -17,7 +17,8 @@ class QLabel;
 // Exit codes: 0 restored; 1 restore failed, the old data kept; 2 arguments refused,
 // nothing touched; 3 ZUL did not end in time, nothing touched; 4 another restore runs
 // (or its lock cannot be taken), nothing touched; 5 restore failed and old files moved
-// aside were lost (removed from the work folder by another), the rest kept.
+// aside were lost (removed from the work folder by another), the rest kept; 6 the data
+// folder is no longer the one locked (renamed or replaced meanwhile), nothing touched.
 class Quillon : public QDialog
 {
     Q_OBJECT
@@ -31,6 +32,7 @@ public:
         StillRunning = 3,
         RestoreRunning = 4,
         OldDataLost = 5,
+        DataFolderMoved = 6,
     };
 
     explicit Quillon(QWidget *parent = nullptr, Qt::WindowFlags flags = {});

@@ -13261,6 +13261,10 @@ QSlider::handle:vertical
         <source>The restore lock %1 cannot be made in the data folder %2 (%3). %4 starts with the data as it is; no restore can run in this program folder until the folder can be written.</source>
         <translation>Die Wiederherstellungssperre %1 kann im Datenordner %2 nicht angelegt werden (%3). %4 startet mit den Daten, wie sie sind; in diesem Programmordner kann keine Wiederherstellung laufen, bis der Ordner beschrieben werden kann.</translation>
     </message>
+    <message>
+        <source>A restore of the data of %1 was cut off, and its work folder %2, which holds the old files, is no longer there (renamed or removed), so it is not rolled back. %3 does not start on the half-restored data. Put the work folder back in its place and start again, or, to go on with the data as it is, remove %4.</source>
+        <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen, und ihr Arbeitsordner %2, der die alten Dateien enthält, ist nicht mehr vorhanden (umbenannt oder entfernt); sie wird daher nicht zurückgesetzt. %3 startet nicht mit den halb wiederhergestellten Daten. Legen Sie den Arbeitsordner an seinen Platz zurück und starten Sie erneut, oder entfernen Sie %4, um mit den Daten so weiterzuarbeiten, wie sie sind.</translation>
+    </message>
 </context>
 <context>
     <name>QSubWidget</name>

@@ -101,6 +101,16 @@ class TestBackupRestore : public QObject
         QVERIFY(quillon.waitForStarted());
     }
 
+    // A restore of the backup into user killed in its swap (kill -9), once the first new
+    // file is in place.
+    static void cutOffInTheSwap(const ZulProgram &p, const QTemporaryDir &backup, const QString &user)
+    {
+        QProcess quillon;
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_KILL_AT=swap")});
+        QVERIFY(quillon.waitForFinished(120000));
+        QCOMPARE(quillon.exitStatus(), QProcess::CrashExit);
+    }
+
 private slots:
     void backupChangeRecoveryRestart()
     {
@@ -996,12 +1006,8 @@ private slots:
         QVERIFY(prepare(p));
         QTemporaryDir backup;
         const QString user = fillUserAndBackup(p, backup);
-        if (cutOff) {
-            QProcess quillon;
-            startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_KILL_AT=swap")});
-            QVERIFY(quillon.waitForFinished(120000));
-            QCOMPARE(quillon.exitStatus(), QProcess::CrashExit);
-        }
+        if (cutOff)
+            cutOffInTheSwap(p, backup, user);
         const QString work = p.folder(QStringLiteral("data/restore/admin"));
         const Tree held = treeOf(user);
         const Tree aside = treeOf(work);
@@ -1104,6 +1110,109 @@ private slots:
         QCOMPARE(treeOf(user), before);
     }
 
+    // A restore cut off in its swap whose work folder is then renamed or removed before ZUL
+    // starts: the user folder's mark tells ZUL that it holds half a set, so ZUL says so in
+    // a box naming where the old files were and the mark, and does not start on it (it
+    // started on it untold). The work folder put back is rolled back at the next start.
+    void halfRestoredDataIsTold_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("restore folder renamed") << "data/restore" << false;
+        QTest::newRow("restore folder removed") << "data/restore" << true;
+    }
+
+    void halfRestoredDataIsTold()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, removed);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const Tree before = treeOf(user);
+        cutOffInTheSwap(p, backup, user);
+        const QString named = p.folder(folder);
+        const QString away = named + QStringLiteral(".away");
+        QVERIFY(QFile::rename(named, away));
+        if (removed)
+            QVERIFY(QDir(away).removeRecursively());
+        const Tree half = treeOf(user);
+        QVERIFY(half != before);
+
+        const auto startZul = [&] {
+            QFile::remove(p.runLog());
+            QProcess zul;
+            zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
+            zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            zul.start(p.path(), {});
+            return zul.waitForFinished(120000) && zul.exitCode() == 0;
+        };
+        QVERIFY(startZul());
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
+        QCOMPARE(
+            lines.value(2),
+            QStringLiteral("box A restore of the data of admin was cut off, and its work folder %1, which "
+                           "holds the old files, is no longer there (renamed or removed), so it is not "
+                           "rolled back. %2 does not start on the half-restored data. Put the work "
+                           "folder back in its place and start again, or, to go on with the data as it "
+                           "is, remove %3.")
+                .arg(p.folder(QStringLiteral("data/restore/admin")), p.name,
+                     user + QStringLiteral("/restore.mark")));
+        QCOMPARE(lines.mid(3),
+                 (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore not rolled back admin")}));
+        QCOMPARE(treeOf(user), half);
+        if (removed)
+            return;
+        QCOMPARE(std::rename(QFile::encodeName(away).constData(), QFile::encodeName(named).constData()), 0);
+        QVERIFY(startZul());
+        QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                            QStringLiteral("rolled back admin"),
+                                            QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+        QCOMPARE(treeOf(user), before);
+    }
+
+    // A copy of the whole program folder taken while a restore runs there: ZUL started in
+    // the copy finds the copied journal's writer running and waits for it as for any
+    // restore that runs; it neither rolls back nor says the restore could not be rolled back.
+    void zulInACopyTakenDuringARestoreWaits()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        QProcess quillon;
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:4")});
+        QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
+        QTemporaryDir copyDir;
+        const QString copy = copyDir.filePath(QStringLiteral("program"));
+        QVERIFY(copyAsIs(p.dir.path(), copy));
+        const QString copiedUser = copy + QStringLiteral("/data/users/admin");
+        const Tree held = treeOf(copiedUser);
+
+        QProcess zul;
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        const QString runLog = copy + QStringLiteral("/run.log");
+        QFile::remove(runLog);
+        env.insert(QStringLiteral("ZUL_TEST_RUN_LOG"), runLog);
+        zul.setProcessEnvironment(env);
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(copy + QLatin1Char('/') + p.name, {});
+        QVERIFY(zul.waitForFinished(120000));
+        QFile log(runLog);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList lines =
+            QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                               QStringLiteral("restore running")}));
+        QCOMPARE(lines.mid(4),
+                 (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
+        QCOMPARE(treeOf(copiedUser), held);
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGKILL), 0);
+        QVERIFY(quillon.waitForFinished(60000));
+    }
+
     void interruptedRestoreIsRolledBackByZul()
     {
         ZulProgram p;
@@ -1111,10 +1220,7 @@ private slots:
         QTemporaryDir backup;
         const QString user = fillUserAndBackup(p, backup);
         const Tree before = treeOf(user);
-        QProcess quillon;
-        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_KILL_AT=swap")});
-        QVERIFY(quillon.waitForFinished(120000));
-        QCOMPARE(quillon.exitStatus(), QProcess::CrashExit);
+        cutOffInTheSwap(p, backup, user);
         QVERIFY(treeOf(user) != before);
 
         QProcess zul;

@@ -834,7 +834,8 @@ private slots:
             });
         else
             CWorkFolder::setBetweenMakeAndOpen([&](const QString &folder) {
-                if (folder == work)
+                // The folder as the restore reaches it, below the data folder it holds.
+                if (QFileInfo(folder).canonicalFilePath() == QFileInfo(work).canonicalFilePath())
                     swapIn();
             });
         CRestoreJob job(p.dir.path(), p.backup(), p.user());
@@ -922,16 +923,22 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<bool>("linked");
-        QTest::newRow("another spelling") << QByteArray("0 logs%2Edb") << false;
-        QTest::newRow("no flag") << QByteArray("x logs.db") << false;
-        QTest::newRow("a way out") << QByteArray("0 ../beside") << false;
-        QTest::newRow("restore folder a link") << QByteArray("0 logs.db") << true;
+        QTest::addColumn<bool>("userLine"); // the line naming the user folder is there
+        QTest::addColumn<bool>("ended");    // the last line ends with its line break
+        QTest::newRow("another spelling") << QByteArray("0 logs%2Edb") << false << true << true;
+        QTest::newRow("no flag") << QByteArray("x logs.db") << false << true << true;
+        QTest::newRow("a way out") << QByteArray("0 ../beside") << false << true << true;
+        QTest::newRow("restore folder a link") << QByteArray("0 logs.db") << true << true << true;
+        QTest::newRow("no line naming the user folder") << QByteArray("0 logs.db") << false << false << true;
+        QTest::newRow("last line cut short") << QByteArray("0 logs.db") << false << true << false;
     }
 
     void journalNotTheRestoresIsNotActedOn()
     {
         QFETCH(QByteArray, line);
         QFETCH(bool, linked);
+        QFETCH(bool, userLine);
+        QFETCH(bool, ended);
         RestoreProgram p;
         QVERIFY(p.prepare());
         QTemporaryDir elsewhere;
@@ -946,9 +953,9 @@ private slots:
         const QString beside = p.user() + QStringLiteral("/../beside");
         writeFile(beside, "another's file");
         writeFile(work + QStringLiteral("/old/config.ini"), "[a]\nold=1\n");
-        writeFile(work + QStringLiteral("/journal"), "quillon-journal 2\n"
-                                                         + p.user().toUtf8().toPercentEncoding("/")
-                                                         + "\n1 config.ini\n" + line + '\n');
+        writeFile(work + QStringLiteral("/journal"),
+                  "quillon-journal 2\n" + (userLine ? p.user().toUtf8().toPercentEncoding("/") + '\n' : "")
+                      + "1 config.ini\n" + line + (ended ? "\n" : ""));
         const Tree before = treeOf(p.user());
         const Tree kept = treeOf(work);
         QCOMPARE(p.runQuillon({}), 2);
@@ -1178,7 +1185,10 @@ private slots:
         QProcess owner;
         startStopped(owner, p, p.arguments(), QStringLiteral("QUILLON_TEST_STOP_AT=") + point);
         const Tree held = treeOf(p.user());
-        QCOMPARE(held, swapped ? p.restoredTree() : before);
+        // In the swap the user folder bears the restore's mark beside the new files.
+        Tree files = held;
+        QCOMPARE(files.remove(QStringLiteral("restore.mark")), swapped ? 1 : 0);
+        QCOMPARE(files, swapped ? p.restoredTree() : before);
         QCOMPARE(QFileInfo::exists(work + QStringLiteral("/journal")), swapped);
         QByteArray output;
         QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 4);
@@ -1198,6 +1208,150 @@ private slots:
             QCOMPARE(treeOf(p.user()), p.restoredTree());
         }
         QVERIFY(!QFileInfo::exists(work));
+    }
+
+    // The data folder renamed and a copy put at its name while Quillon waits for ZUL or
+    // stages: the copy is another's data now (a second Quillon restores it, or ZUL writes
+    // into it). Quillon, continued, stops before it changes anything (exit 6, saying so):
+    // neither the copy nor the data it locked is touched.
+    void dataFolderReplacedMeanwhile_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<QString>("meanwhile");
+        for (const char *point : {"wait", "staged"}) {
+            QTest::addRow("%s, the copy restored by another Quillon", point) << point << "restored";
+            QTest::addRow("%s, the copy's data written", point) << point << "written";
+        }
+    }
+
+    void dataFolderReplacedMeanwhile()
+    {
+        QFETCH(QString, point);
+        QFETCH(QString, meanwhile);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        fillFifteen(p);
+        const Tree before = treeOf(p.user());
+        QProcess owner;
+        startStopped(owner, p, p.arguments(), QStringLiteral("QUILLON_TEST_STOP_AT=") + point, true);
+        const QString data = p.path(QStringLiteral("data"));
+        const QString locked = p.path(QStringLiteral("data.locked"));
+        QVERIFY(QFile::rename(data, locked));
+        QVERIFY(copyAsIs(locked, data));
+        if (meanwhile == QLatin1String("restored")) {
+            QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}), 0);
+            QCOMPARE(treeOf(p.user()), treeOf(p.backup()));
+        } else {
+            writeFile(p.user() + QStringLiteral("/logs.db"), "entries written in the copy");
+            writeFile(p.user() + QStringLiteral("/preview.xml"), "<view>written in the copy</view>");
+        }
+        const Tree copy = treeOf(p.user());
+
+        QCOMPARE(::kill(pid_t(owner.processId()), SIGCONT), 0);
+        QVERIFY(owner.waitForFinished(60000));
+        QCOMPARE(owner.exitStatus(), QProcess::NormalExit);
+        const QByteArray output = owner.readAllStandardError();
+        QVERIFY2(owner.exitCode() == 6, output.constData());
+        QVERIFY2(output.contains("The data folder " + data.toUtf8()
+                                 + " is no longer the one this restore locked (it was renamed or replaced "
+                                   "meanwhile); nothing was restored"),
+                 output.constData());
+        QCOMPARE(treeOf(p.user()), copy);
+        QCOMPARE(treeOf(locked + QStringLiteral("/users/admin")), before);
+    }
+
+    // A restore cut off in its swap in one program folder, its work folder then copied into
+    // another's data/restore: the other's data never had that restore, so its start keeps
+    // the work folder, names it and rolls nothing back; a restore there is refused. (It
+    // was rolled back there, replacing 4 of the 15 files with files found nowhere.) The
+    // program folder it belongs to rolls it back.
+    void workFolderOfOtherDataIsKept_data()
+    {
+        QTest::addColumn<bool>("withArguments");
+        QTest::newRow("start without arguments") << false;
+        QTest::newRow("restore started") << true;
+    }
+
+    void workFolderOfOtherDataIsKept()
+    {
+        QFETCH(bool, withArguments);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        fillFifteen(p);
+        const Tree before = treeOf(p.user());
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0"),
+                                              QStringLiteral("QUILLON_TEST_KILL_AT=move:8")}),
+                 -1);
+        RestoreProgram other;
+        QVERIFY(other.prepare());
+        fillFifteen(other);
+        const QString work = other.path(QStringLiteral("data/restore/admin"));
+        QVERIFY(QDir().mkpath(QFileInfo(work).path()));
+        QVERIFY(copyAsIs(p.path(QStringLiteral("data/restore/admin")), work));
+        const Tree own = treeOf(other.user());
+        const Tree kept = treeOf(work);
+        QVERIFY(kept.contains(QStringLiteral("journal")));
+
+        QByteArray output;
+        QCOMPARE(other.runQuillon(withArguments ? other.arguments() : QStringList(),
+                                  {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output),
+                 withArguments ? 1 : 2);
+        QVERIFY2(output.contains((work + QStringLiteral(": a copy of a restore's work folder")).toUtf8()),
+                 output.constData());
+        QCOMPARE(treeOf(other.user()), own);
+        QCOMPARE(treeOf(work), kept);
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+    }
+
+    // A restore cut off in its swap whose work folder is then renamed or removed: the user
+    // folder's mark still says it is half a set, so a restore is refused over it, naming
+    // the mark and where the old files were; the work folder put back is rolled back.
+    void halfRestoredUserFolderIsKnownByItsMark_data()
+    {
+        QTest::addColumn<QString>("folder"); // what is moved away after the cut
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("work folder renamed") << "data/restore/admin" << false;
+        QTest::newRow("restore folder renamed") << "data/restore" << false;
+        QTest::newRow("restore folder removed") << "data/restore" << true;
+    }
+
+    void halfRestoredUserFolderIsKnownByItsMark()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, removed);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        fillFifteen(p);
+        const Tree before = treeOf(p.user());
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0"),
+                                              QStringLiteral("QUILLON_TEST_KILL_AT=move:10")}),
+                 -1);
+        const QString named = p.path(folder);
+        const QString away = named + QStringLiteral(".away");
+        QVERIFY(QFile::rename(named, away));
+        if (removed)
+            QVERIFY(QDir(away).removeRecursively());
+        const Tree half = treeOf(p.user());
+        QVERIFY(half.contains(QStringLiteral("restore.mark")));
+
+        QByteArray output;
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 1);
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        QVERIFY2(output.contains((p.user()
+                                  + QStringLiteral(" is in the middle of a restore that was cut off (its "
+                                                   "mark %1/restore.mark is there; its old files were "
+                                                   "kept in %2); nothing is restored over it"))
+                                     .arg(p.user(), work)
+                                     .toUtf8()),
+                 output.constData());
+        QCOMPARE(treeOf(p.user()), half);
+        if (removed)
+            return;
+        // Put back in its place (an empty folder made there meanwhile is replaced).
+        QCOMPARE(std::rename(QFile::encodeName(away).constData(), QFile::encodeName(named).constData()), 0);
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
     }
 
     // A second start while a restore is between two moves (its owner stopped there) does
@@ -1355,6 +1509,18 @@ private slots:
         QByteArray said = startInCopy();
         QCOMPARE(treeOf(copiedUser), held);
         QVERIFY2(said.contains("still runs; it is not rolled back"), said.constData());
+        // A restore started there refuses: the copied journal's writer runs.
+        QProcess restore;
+        restore.setProcessEnvironment(p.environment({QStringLiteral("QUILLON_TEST_POLL_MS=0")}));
+        restore.setProcessChannelMode(QProcess::MergedChannels);
+        restore.start(copy + QStringLiteral("/quillon"),
+                      {copy + QStringLiteral("/backup"), copiedUser, p.programName(),
+                       QString::number(QCoreApplication::applicationPid())});
+        QVERIFY(restore.waitForFinished(60000));
+        said = restore.readAll();
+        QVERIFY2(restore.exitCode() == 4, said.constData());
+        QVERIFY2(said.contains("another restore of this user is running"), said.constData());
+        QCOMPARE(treeOf(copiedUser), held);
         QCOMPARE(::kill(pid_t(owner.processId()), SIGKILL), 0);
         QVERIFY(owner.waitForFinished(30000));
         said = startInCopy();
@@ -1401,8 +1567,16 @@ private slots:
     // A data folder that is a symbolic link is refused with the arguments, naming it, as a
     // linked data/users is (the lock's opening said "Not a directory", exit 4); nothing is
     // written through it.
+    void linkedDataFolderIsNamed_data()
+    {
+        QTest::addColumn<bool>("withArguments");
+        QTest::newRow("with arguments") << true;
+        QTest::newRow("without arguments") << false;
+    }
+
     void linkedDataFolderIsNamed()
     {
+        QFETCH(bool, withArguments);
         RestoreProgram p;
         QVERIFY(p.prepare());
         p.fillUserAndBackup();
@@ -1414,7 +1588,9 @@ private slots:
         const Tree kept = treeOf(elsewhere.path());
         const QMap<QString, int> modes = modesOf(elsewhere.path());
         QByteArray output;
-        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 2);
+        QCOMPARE(p.runQuillon(withArguments ? p.arguments() : QStringList(),
+                              {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output),
+                 2);
         QVERIFY2(output.contains(
                      (data + QStringLiteral(" is a symbolic link; nothing is written through it")).toUtf8()),
                  output.constData());

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CDataFolder</name>
+    <message>
+        <source>The data folder %1 is no longer the one this restore locked (it was renamed or replaced meanwhile); nothing was restored</source>
+        <translation>Der Datenordner %1 ist nicht mehr der, den diese Wiederherstellung gesperrt hat (er wurde inzwischen umbenannt oder ersetzt); es wurde nichts wiederhergestellt</translation>
+    </message>
+</context>
+<context>
     <name>CRestoreJob</name>
     <message>
         <source>%1 holds no backup</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CDataFolder</name>
+    <message>
+        <source>The data folder %1 is no longer the one this restore locked (it was renamed or replaced meanwhile); nothing was restored</source>
+        <translation>数据文件夹 %1 已不再是本次恢复所锁定的文件夹（其间已被重命名或替换）；未恢复任何数据</translation>
+    </message>
+</context>
+<context>
     <name>CRestoreJob</name>
     <message>
         <source>%1 holds no backup</source>

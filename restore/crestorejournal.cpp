@@ -1,0 +1,168 @@
+#include "crestorejournal.h"
+
+#include "platform/cregularfile.h"
+#include "core/cuserdataset.h"
+#include "restore/restorelog.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+const QByteArray kHeader = "quillon-journal 2";
+// The previous version's journal: names as they are, one a line.
+const QByteArray kPlainHeader = "quillon-journal 1";
+
+// The fields of the second line, after the user folder.
+const QByteArray kWriterField = "writer";
+const QByteArray kWorkField = "work";
+const QByteArray kUserField = "user";
+const QByteArray kIdField = "id";
+
+const QByteArray kMarkHeader = "quillon-mark 1";
+
+const QByteArray kHadOld = "1 ";
+const QByteArray kNoOld = "0 ";
+
+// A path the journal may name: a name, or one in maps; never a way out of the folders.
+bool isOwnPath(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.size() > 2 || (parts.size() == 2 && parts.first() != CUserDataSet::MapsFolder))
+        return false;
+    return std::none_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+        return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
+               || part.contains(QChar(0));
+    });
+}
+
+} // namespace
+
+const QString CRestoreJournal::FileName = QStringLiteral("journal");
+const QString CRestoreJournal::MarkName = QStringLiteral("restore.mark");
+
+QByteArray CRestoreJournal::encodedName(const QString &path)
+{
+    return QFile::encodeName(path).toPercentEncoding("/");
+}
+
+CRestoreJournal::Read CRestoreJournal::read(const QString &work)
+{
+    *this = CRestoreJournal();
+    QFile file;
+    if (CRegularFile::open(file, work + QLatin1Char('/') + FileName) != CRegularFile::Result::Ok)
+        return Read::Missing;
+    const QByteArray header = file.readLine().trimmed();
+    // The previous version wrote names as they are, so a name holding a line break could
+    // pass for lines of its own: of its journal only the files moved aside are taken
+    // (old/ proves them), never a removal.
+    const bool plain = header == kPlainHeader;
+    if (!plain && header != kHeader)
+        return Read::Malformed;
+    // The user folder (an absolute path), then, of this version, the fields. A journal
+    // without that line is no writing of the restore: its first entry is never taken for it.
+    const QByteArray second = file.readLine();
+    if (!second.startsWith('/') || !second.endsWith('\n'))
+        return Read::Malformed;
+    const QList<QByteArray> fields = second.trimmed().split(' ');
+    userFolder = QFile::decodeName(plain ? fields.first() : QByteArray::fromPercentEncoding(fields.first()));
+    for (const QByteArray &field : fields.mid(1)) {
+        const qsizetype is = field.indexOf('=');
+        const QByteArray key = field.left(is);
+        const QByteArray value = is < 0 ? QByteArray() : field.mid(is + 1);
+        if (key == kWriterField)
+            writer = QString::fromLatin1(value);
+        else if (key == kWorkField)
+            workId = value;
+        else if (key == kUserField)
+            userId = value;
+        else if (key == kIdField)
+            restoreId = value;
+    }
+    while (!file.atEnd()) {
+        QByteArray line = file.readLine();
+        // Written whole or not at all: a last line cut short is no writing of the restore.
+        if (!line.endsWith('\n') && !plain)
+            return Read::Malformed;
+        if (line.endsWith('\n'))
+            line.chop(1);
+        const bool flagged = line.size() >= 3 && (line.startsWith(kHadOld) || line.startsWith(kNoOld));
+        const QByteArray name = line.mid(kHadOld.size());
+        const QString path = QFile::decodeName(plain ? name : QByteArray::fromPercentEncoding(name));
+        // Only names of the set, never a way out of the folders.
+        if (!flagged || !isOwnPath(path) || (!plain && encodedName(path) != name)) {
+            if (plain)
+                continue;
+            return Read::Malformed;
+        }
+        const bool hadOld = line.startsWith(kHadOld);
+        if (plain && !hadOld) {
+            qCWarning(lcRestore).noquote()
+                << "a journal of the previous version leaves" << path << "in place";
+            continue;
+        }
+        entries.append(Entry{path, hadOld, false});
+    }
+    return Read::Ok;
+}
+
+QByteArray CRestoreJournal::readMark(const QString &userFolder, QString *work)
+{
+    QFile file;
+    if (CRegularFile::open(file, userFolder + QLatin1Char('/') + MarkName) != CRegularFile::Result::Ok)
+        return QByteArray();
+    const QList<QByteArray> lines = file.read(64 * 1024).split('\n');
+    if (lines.size() < 3 || lines.at(0) != kMarkHeader || lines.at(1).isEmpty())
+        return QByteArray();
+    if (work)
+        *work = QFile::decodeName(QByteArray::fromPercentEncoding(lines.at(2)));
+    return lines.at(1);
+}
+
+bool CRestoreJournal::writeMark(const QString &userFolder, const QString &work, QString *error) const
+{
+    QSaveFile mark(userFolder + QLatin1Char('/') + MarkName);
+    if (!mark.open(QIODevice::WriteOnly) || !mark.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        *error = mark.errorString();
+        return false;
+    }
+    mark.write(kMarkHeader + '\n' + restoreId + '\n' + encodedName(work) + '\n');
+    if (!mark.commit()) {
+        *error = mark.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool CRestoreJournal::write(const QString &work, QString *error) const
+{
+    QSaveFile journal(work + QLatin1Char('/') + FileName);
+    if (!journal.open(QIODevice::WriteOnly)
+        || !journal.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
+        *error = journal.errorString();
+        return false;
+    }
+    // The second line, of which earlier versions read only the user folder: who writes the
+    // journal, for which folders and which restore, so that neither a restore that runs
+    // nor a journal of other data is rolled back.
+    QByteArray text = kHeader + '\n' + encodedName(userFolder);
+    const auto field = [&text](const QByteArray &key, const QByteArray &value) {
+        if (!value.isEmpty())
+            text += ' ' + key + '=' + value;
+    };
+    field(kWriterField, writer.toLatin1());
+    field(kWorkField, workId);
+    field(kUserField, userId);
+    field(kIdField, restoreId);
+    text += '\n';
+    for (const Entry &e : entries)
+        text += (e.hadOld ? kHadOld : kNoOld) + encodedName(e.path) + '\n';
+    journal.write(text);
+    if (!journal.commit()) {
+        *error = journal.errorString();
+        return false;
+    }
+    return true;
+}

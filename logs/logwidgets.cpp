@@ -33,6 +33,8 @@ QStandardItem *centredCell(const QString &text)
 {
     auto *item = new QStandardItem(text);
     item->setTextAlignment(Qt::AlignCenter);
+    // Shown only where the cell is too narrow for the text (CCutCellTips).
+    item->setToolTip(text);
     return item;
 }
 

@@ -22,7 +22,7 @@ struct LogColumn
 
 QToolButton *makeLogButton(const QString &text, const QSize &size, const char *objectName, QWidget *parent);
 QWidget *expandingFiller(QWidget *parent);
-// A centred table cell.
+// A centred table cell that names its text whole in its tooltip.
 QStandardItem *centredCell(const QString &text);
 // Headers, widths, no editing, single whole-row selection, no row header, last column
 // stretched, named scroll bars.

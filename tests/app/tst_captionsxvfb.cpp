@@ -10,6 +10,8 @@
 #include "liveview/cdisplaywidget.h"
 #include "liveview/cmonitorwidget.h"
 #include "liveview/cvideownd.h"
+#include "bridge/csqllogmanager.h"
+#include "logs/cloginfoclient.h"
 #include "logs/cloginfodevice.h"
 #include "playback/cplaybackrecordlist.h"
 #include "playback/cplaybackwidget.h"
@@ -186,6 +188,45 @@ class TestCaptionsXvfb : public QObject
         check(window.get(), QStringLiteral("device log"), QStringLiteral("devicelog"));
     }
 
+    // The client log with an entry of every operation and a long remark: every type whole,
+    // the names and remarks whole or shortened in the middle.
+    void checkClientLog(long device)
+    {
+        CSqlLogManager *log = CSqlLogManager::Instance();
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int code = 1; code <= 23; ++code) {
+            PYX_LogInfo e{};
+            const QDateTime at = now.addSecs(-code);
+            e.subType = code;
+            e.year = at.date().year();
+            e.month = at.date().month();
+            e.day = at.date().day();
+            e.hour = at.time().hour();
+            e.minute = at.time().minute();
+            e.second = at.time().second();
+            e.deviceId = int(device);
+            e.channel = code % 4;
+            qstrncpy(e.info, "Copied to the archive disk of the second floor, east wing", sizeof e.info);
+            QCOMPARE(log->addLog(e), 1);
+        }
+        QVERIFY(log->waitWritten(20000));
+        window->onSelectedFuction(FunctionLog);
+        DevicesFixture::settle(300);
+        QWidget *page = CFuncWidgetManager::Instance()->builtPage(FunctionLog);
+        auto *view = page->findChild<CLogInfoClient *>();
+        QVERIFY(view);
+        page->findChild<QTabWidget *>()->setCurrentWidget(view);
+        auto *table = view->findChild<QTableView *>(QStringLiteral("tableViewLog"));
+        QVERIFY(table);
+        for (QToolButton *b : view->findChildren<QToolButton *>()) {
+            if (b->text() == CLogInfoClient::tr("Search"))
+                b->click();
+        }
+        QVERIFY(table->model()->rowCount() >= 23);
+        DevicesFixture::settle(50);
+        check(window.get(), QStringLiteral("client log"), QStringLiteral("clientlog"));
+    }
+
     void checkConfigPages(CDeviceConfigWidget *screen, const QString &what)
     {
         for (int function : DevConfigFixture::shownFunctions(screen->panel())) {
@@ -247,6 +288,7 @@ private slots:
         }
         checkAddedDevices();
 
+        checkClientLog(lobby);
         checkDeviceLog();
         checkPlayback(lobby);
 

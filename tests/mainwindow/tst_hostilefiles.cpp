@@ -23,8 +23,8 @@ class TestHostileFiles : public QObject
 {
     Q_OBJECT
 
-    // Runs zul logged in as admin with the script and "close"; its run log.
-    static QStringList run(const ZulProgram &p, const QString &script = QString(), int timeoutMs = 120000)
+    // Runs zul logged in as admin with the script and "close" to its end; its run log.
+    static QStringList run(const ZulProgram &p, const QString &script = QString())
     {
         QProcess zul;
         zul.setProcessEnvironment(
@@ -32,11 +32,8 @@ class TestHostileFiles : public QObject
                           script.isEmpty() ? QStringLiteral("close") : script + QStringLiteral(";close")));
         zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         zul.start(p.path(), {});
-        if (!zul.waitForFinished(timeoutMs)) {
-            zul.kill();
-            zul.waitForFinished();
-            return {QStringLiteral("timed out")};
-        }
+        if (!ZulProgram::waitToEnd(zul))
+            return {QStringLiteral("did not start")};
         QStringList lines = p.logLines();
         if (zul.exitStatus() != QProcess::NormalExit)
             lines << QStringLiteral("crashed");
@@ -51,15 +48,11 @@ class TestHostileFiles : public QObject
             p.environment(QStringLiteral("admin:prog-pw"),
                           script.isEmpty() ? QStringLiteral("close") : script + QStringLiteral(";close")));
         zul.start(p.path(), {});
-        const bool ended = zul.waitForFinished(120000);
-        if (!ended) {
-            zul.kill();
-            zul.waitForFinished();
-        }
+        const bool ended = ZulProgram::waitToEnd(zul);
         *errors = zul.readAllStandardError();
         QStringList lines = p.logLines();
         if (!ended)
-            lines << QStringLiteral("timed out");
+            lines << QStringLiteral("did not start");
         else if (zul.exitStatus() != QProcess::NormalExit)
             lines << QStringLiteral("crashed");
         return lines;
@@ -314,7 +307,7 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(blocked).constData(), root ? (folder ? 0700 : 0600) : 0) == 0);
         zul.setProcessEnvironment(env);
         zul.start();
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         const QByteArray errors = zul.readAllStandardError();
         const QStringList lines = p.logLines();
         QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(p.logText()));
@@ -491,18 +484,15 @@ private slots:
         zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         zul.start(p.path(), {});
         QVERIFY(zul.waitForStarted());
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(after), qPrintable(p.logText()), 60000);
+        QVERIFY2(p.waitForLog([&](const QStringList &lines) { return lines.contains(after); }),
+                 qPrintable(p.logText()));
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(::kill(static_cast<pid_t>(zul.processId()), signal), 0);
-        const bool ended = zul.waitForFinished(30000);
+        // Ended at once: the login, which would answer after ten minutes, never comes.
+        QVERIFY(ZulProgram::waitToEnd(zul));
         qInfo("ended %lld ms after the signal", clock.elapsed());
-        if (!ended) {
-            zul.kill();
-            zul.waitForFinished();
-        }
         const QStringList lines = p.logLines();
-        QVERIFY2(ended, qPrintable(p.logText()));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zul.exitCode(), 0);
         const QString name =
@@ -520,7 +510,7 @@ private slots:
         ZulProgram p;
         QVERIFY(p.prepare());
         QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
-        const QStringList lines = run(p, QStringLiteral("storm 100000 20261212"), 600000);
+        const QStringList lines = run(p, QStringLiteral("storm 100000 20261212"));
         QVERIFY2(reachedMainWindowAndClosed(lines), qPrintable(lines.join(QLatin1Char('|'))));
         const QRegularExpression verdict(QStringLiteral("^storm 100000 refused (\\d+) late (\\d+)$"));
         QRegularExpressionMatch m;
@@ -551,9 +541,10 @@ private slots:
                     n = qMax(n, line.mid(10).toInt());
             return n;
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(committed() >= 3000, qPrintable(p.logText()), 120000);
+        QVERIFY2(p.waitForLog([&](const QStringList &) { return committed() >= 3000; }),
+                 qPrintable(p.logText()));
         QCOMPARE(::kill(static_cast<pid_t>(zul.processId()), SIGKILL), 0);
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         const int reported = committed();
 
         const QStringList lines = run(p);

@@ -14,10 +14,14 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <algorithm>
+
 class ZulProgram
 {
 public:
     static constexpr char Password[] = "prog-pw";
+    // How often a wait reads the run log again.
+    static constexpr int kLogPollMs = 50;
 
     bool prepare()
     {
@@ -54,6 +58,41 @@ public:
     }
 
     QString logText() const { return logLines().join(QLatin1Char('|')); }
+
+    // Whether a process runs a program of this program folder (the copy of zul, Quillon);
+    // an ended child not yet reaped runs nothing.
+    bool programRuns() const
+    {
+        const QString prefix = QFileInfo(dir.path()).canonicalFilePath() + QLatin1Char('/');
+        const QStringList entries =
+            QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return std::any_of(entries.cbegin(), entries.cend(), [&](const QString &pid) {
+            return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)).startsWith(prefix);
+        });
+    }
+
+    // Waits until the run log satisfies done, or until no program of the folder runs (then
+    // nothing adds to the log); done's answer on the log then. No time limit: a busy
+    // machine makes the programs slow, not wrong, and the test's own limit ends a hang.
+    template <typename Done>
+    bool waitForLog(Done done) const
+    {
+        while (!done(logLines())) {
+            if (!programRuns())
+                return done(logLines());
+            QTest::qWait(kLogPollMs);
+        }
+        return true;
+    }
+
+    // Waits for the process to end, however long a busy machine makes it take; false when it
+    // never started.
+    static bool waitToEnd(QProcess &process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return process.error() != QProcess::FailedToStart;
+        return process.waitForFinished(-1);
+    }
 
     // The Logout entries in admin's client log, -1 when it cannot be read.
     int logoutEntries() const

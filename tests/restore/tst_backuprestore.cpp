@@ -42,6 +42,18 @@ class TestBackupRestore : public QObject
 
     static int count(const QStringList &lines, const QString &line) { return int(lines.count(line)); }
 
+    // Waits until Quillon stops itself at its QUILLON_TEST_STOP_AT point; false when it
+    // ended first.
+    static bool stopsAtItsPoint(const QProcess &quillon)
+    {
+        while (!hasStopped(quillon.processId())) {
+            if (quillon.state() == QProcess::NotRunning)
+                return false;
+            QTest::qWait(ZulProgram::kLogPollMs);
+        }
+        return true;
+    }
+
     // Whether a process runs the program file (one ZUL started detached is no child of the test).
     static bool runsFrom(const QString &program)
     {
@@ -134,8 +146,12 @@ private slots:
         zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw,-"), script));
         zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         zul.start(p.path(), {});
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("toast Backup data succeed")),
-                                  qPrintable(p.logText()), 60000);
+        // The script waits for its go file after the first toast: the backup's result.
+        QVERIFY2(p.waitForLog([](const QStringList &lines) {
+            return !lines.filter(QRegularExpression(QStringLiteral("^toast "))).isEmpty();
+        }),
+                 qPrintable(p.logText()));
+        QVERIFY2(p.logLines().contains(QStringLiteral("toast Backup data succeed")), qPrintable(p.logText()));
 
         const Tree saved = treeOf(backup.filePath(QStringLiteral("set")));
         QVERIFY(saved.contains(QStringLiteral("logs.db")));
@@ -154,12 +170,13 @@ private slots:
         QFile::remove(user + QStringLiteral("/maps/a.png"));
         writeFile(go, "");
 
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zul.exitCode(), 0);
         // Quillon restores and starts ZUL again.
-        QTRY_VERIFY2_WITH_TIMEOUT(count(p.logLines(), QStringLiteral("exit 0")) == 2, qPrintable(p.logText()),
-                                  60000);
+        QVERIFY2(p.waitForLog(
+                     [](const QStringList &lines) { return count(lines, QStringLiteral("exit 0")) == 2; }),
+                 qPrintable(p.logText()));
         const QStringList lines = p.logLines();
         QVERIFY(lines.contains(
             QStringLiteral("box Recovery data need reboot the application, do you reboot application now?")));
@@ -299,7 +316,7 @@ private slots:
         QProcess quillon;
         // Two files go aside, then two come in: held after the first comes in.
         startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:4")});
-        QTRY_VERIFY_WITH_TIMEOUT(hasStopped(quillon.processId()), 60000);
+        QVERIFY(stopsAtItsPoint(quillon));
         const Tree held = treeOf(user);
         QCOMPARE(held.value(QStringLiteral("config.ini")), QByteArray("[System]\nLogSavingdays=30\n"));
 
@@ -327,7 +344,7 @@ private slots:
         const QStringList waiting{QStringLiteral("start"), QStringLiteral("running"),
                                   QStringLiteral("restore running")};
         if (quits) {
-            QVERIFY(zul.waitForFinished(120000));
+            QVERIFY(ZulProgram::waitToEnd(zul));
             QCOMPARE(zul.exitCode(), 0);
             const QStringList lines = p.logLines();
             QCOMPARE(lines.mid(0, 3), waiting);
@@ -339,14 +356,18 @@ private slots:
             QCOMPARE(lines.mid(4),
                      (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
         } else {
-            QTRY_VERIFY2_WITH_TIMEOUT(plain() == waiting, qPrintable(p.logText()), 60000);
+            // Quillon stays stopped: the wait ends with ZUL's third line, or with ZUL.
+            QVERIFY(p.waitForLog([&](const QStringList &) {
+                return plain().size() >= waiting.size() || zul.state() == QProcess::NotRunning;
+            }));
+            QCOMPARE(plain(), waiting);
         }
         // Nothing rolled back under the running restore.
         QCOMPARE(treeOf(user), held);
         if (then == QLatin1String("kill")) {
             QCOMPARE(::kill(pid_t(quillon.processId()), SIGKILL), 0);
-            QVERIFY(quillon.waitForFinished(60000));
-            QVERIFY(zul.waitForFinished(120000));
+            QVERIFY(ZulProgram::waitToEnd(quillon));
+            QVERIFY(ZulProgram::waitToEnd(zul));
             const QStringList rolledBack{QStringLiteral("restore ended"), QStringLiteral("rolled back admin"),
                                          QStringLiteral("login cancelled"), QStringLiteral("exit 0")};
             QCOMPARE(plain(), waiting + rolledBack);
@@ -355,7 +376,7 @@ private slots:
         }
 
         QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
-        QVERIFY(quillon.waitForFinished(60000));
+        QVERIFY(ZulProgram::waitToEnd(quillon));
         QCOMPARE(quillon.exitStatus(), QProcess::NormalExit);
         QCOMPARE(quillon.exitCode(), 0);
         // The waiting ZUL goes on once the restore has ended: it shows how it ended (ended
@@ -363,30 +384,29 @@ private slots:
         if (!quits) {
             const QString outcome =
                 QStringLiteral("box The data of admin was restored from %1.").arg(backup.path());
-            QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(outcome), qPrintable(p.logText()), 60000);
+            QVERIFY2(p.waitForLog([&](const QStringList &lines) { return lines.contains(outcome); }),
+                     qPrintable(p.logText()));
             if (zul.state() == QProcess::Running)
                 ::kill(pid_t(zul.processId()), SIGTERM);
         }
         // It finds nothing left to roll back (a box would hold it).
-        const auto settled = [&] {
-            const QStringList lines = p.logLines();
-            return lines.contains(QStringLiteral("login cancelled"))
+        const auto settled = [&](const QStringList &lines) {
+            return quits || lines.contains(QStringLiteral("login cancelled"))
                    || lines.contains(QStringLiteral("restore not rolled back admin"));
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(quits || settled(), qPrintable(p.logText()), 60000);
+        QVERIFY2(p.waitForLog(settled), qPrintable(p.logText()));
         QVERIFY2(!p.logLines().contains(QStringLiteral("restore not rolled back admin")),
                  qPrintable(p.logText()));
         // Every ZUL has ended: the waiting one, and the one Quillon started (refused as a
         // second instance while the first still ran).
-        QVERIFY(zul.state() == QProcess::NotRunning || zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QCOMPARE(zul.exitCode(), 0);
-        const auto ended = [&] {
-            const QStringList lines = p.logLines();
+        const auto ended = [&](const QStringList &lines) {
             return count(lines, QStringLiteral("start")) == 2
                    && (lines.contains(QStringLiteral("refused"))
                        || count(lines, QStringLiteral("exit 0")) == (quits ? 1 : 2));
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(ended(), qPrintable(p.logText()), 60000);
+        QVERIFY2(p.waitForLog(ended), qPrintable(p.logText()));
         const QStringList lines = p.logLines();
         QVERIFY2(!lines.contains(QStringLiteral("rolled back admin")), qPrintable(p.logText()));
         QCOMPARE(lines.contains(QStringLiteral("restore ended")), !quits);

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -99,6 +101,14 @@ inline bool hasStopped(qint64 pid)
     const QByteArray line = stat.readAll();
     const qsizetype name = line.lastIndexOf(')');
     return name > 0 && line.mid(name + 2, 1) == "T";
+}
+
+// The rectangle a run log line ends with ("... <x> <y> <width> <height>").
+inline QRect rectOf(const QString &line)
+{
+    static const QRegularExpression rect(QStringLiteral("(-?\\d+) (-?\\d+) (\\d+) (\\d+)$"));
+    const QRegularExpressionMatch m = rect.match(line);
+    return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
 }
 
 class RestoreProgram

@@ -15,14 +15,6 @@ class TestRestoreOutcomeXvfb : public QObject
 {
     Q_OBJECT
 
-    static QRect rectOf(const QString &line)
-    {
-        static const QRegularExpression rect(QStringLiteral("(-?\\d+) (-?\\d+) (\\d+) (\\d+)$"));
-        const QRegularExpressionMatch m = rect.match(line);
-        return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                     m.captured(4).toInt());
-    }
-
     // The share of the box's own pixels that the whole screen shows in its place (what is on
     // top there).
     static double shownShare(const QString &shot, const QRect &area)

@@ -83,6 +83,16 @@ int countForText(qint64 count)
     return static_cast<int>(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max()));
 }
 
+// A box whose text wraps: its paths and sentences stay whole within the screen.
+void showWrappedBox(const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
+{
+    CMessageBox box(icon, QObject::tr("Prompt"), text);
+    box.addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setWordWrap(true);
+    box.exec();
+}
+
 // A splash with a picture of the skin's logo folder and a white text at its bottom-left
 // corner; null when the picture does not load.
 std::unique_ptr<QSplashScreen> showSplash(const QString &picture, const QString &text)
@@ -196,7 +206,7 @@ void tellUnreadableSettings(const QString &file)
         return;
     CSaveCheck::setToldUnsaved(file);
     qCWarning(lcApp).noquote() << QString(fault).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    CMessageBox::warning(nullptr, QObject::tr("Prompt"), fault, QObject::tr("OK"));
+    showWrappedBox(fault);
 }
 
 // 13. The models, and through them the bridge and the client library, run before
@@ -437,9 +447,8 @@ void tellClientLogLoss(const CTestHooks &hooks, const Termination &termination)
                  qPrintable(loss.error));
     if (termination.requested)
         return;
-    // The box does not wrap its text: the file and the reason on a line of their own.
-    CMessageBox::warning(nullptr, QObject::tr("Prompt"), text + QLatin1Char('\n') + loss.error,
-                         QObject::tr("OK"));
+    // The file and the reason on a line of their own, wrapped within the screen.
+    showWrappedBox(text + QLatin1Char('\n') + loss.error);
 }
 
 // End 1. to 9. Shut-down of the singletons; every thread that calls the library
@@ -662,16 +671,6 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
     }
     hooks.log(QStringLiteral("restore ended"));
     return true;
-}
-
-// A box whose text wraps: its paths and sentences stay whole within the screen.
-void showWrappedBox(const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
-{
-    CMessageBox box(icon, QObject::tr("Prompt"), text);
-    box.addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setWordWrap(true);
-    box.exec();
 }
 
 // The data folder and the users' folder are the program's own: where one is a symbolic

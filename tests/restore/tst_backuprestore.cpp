@@ -772,9 +772,10 @@ private slots:
     }
 
     // A read-only data folder (open to others, its restore lock never made, its store
-    // there): each start box says what is wrong in the operator's language, wrapped within
-    // the screen however long the program folder's path; the lock's box has nothing to
-    // remove and says that the program goes on; the devices of the store are listed.
+    // there): each start box says what is wrong in the operator's language, and every box
+    // of the run wraps within the screen however long the program folder's path; the lock's
+    // box has nothing to remove and says that the program goes on; the devices of the
+    // store are listed.
     void readOnlyDataFolderIsToldAndRead_data()
     {
         QTest::addColumn<QString>("language");
@@ -839,6 +840,11 @@ private slots:
             QVERIFY2(panel.value(2).toInt() >= 0, qPrintable(lines.value(i + 1) + QLatin1Char(' ') + text));
         }
         QCOMPARE(told, 2);
+        // Every box of the run within the screen (the client log's loss at the end ran off it).
+        const QStringList panels = lines.filter(QRegularExpression(QStringLiteral("^box panel ")));
+        QVERIFY(panels.size() >= 4);
+        for (const QString &panel : panels)
+            QVERIFY2(panel.split(QLatin1Char(' ')).value(2).toInt() >= 0, qPrintable(p.logText()));
         if (language == QLatin1String("English")) {
             const QString lock = data + QStringLiteral("/restore.lock");
             QVERIFY2(

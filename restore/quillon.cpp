@@ -11,7 +11,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
@@ -20,6 +20,7 @@
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cmath>
 
 #include <csignal>
 
@@ -47,12 +48,19 @@ bool wide(QChar c)
            || (c.unicode() >= 0xff00 && c.unicode() <= 0xffef);
 }
 
+// A piece of a text a line never breaks, and whether a space stands before it.
+struct Piece
+{
+    QString text;
+    bool afterSpace;
+};
+
 // The pieces of a text a line never breaks: its words, and in a word written without
 // spaces (Chinese) the parts between the breaks beside its ideographs. A path stays one
 // piece.
-QStringList unbroken(const QString &text)
+QList<Piece> unbroken(const QString &text)
 {
-    QStringList pieces;
+    QList<Piece> pieces;
     for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
         qsizetype from = 0;
@@ -60,11 +68,30 @@ QStringList unbroken(const QString &text)
             const qsizetype at = breaks.position();
             if (at < word.size() && !wide(word.at(at - 1)) && !wide(word.at(at)))
                 continue;
-            pieces << word.mid(from, at - from);
+            pieces.append({word.mid(from, at - from), from == 0 && !pieces.isEmpty()});
             from = at;
         }
     }
     return pieces;
+}
+
+// The text in lines of at most width pixels, broken only between its pieces (a line
+// breaker of its own would break a path after a "/" or a "-").
+QString laidOut(const QList<Piece> &pieces, const QFontMetricsF &metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    for (const Piece &piece : pieces) {
+        const QString longer = line + (piece.afterSpace ? QStringLiteral(" ") : QString()) + piece.text;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines << line;
+            line = piece.text;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -244,18 +271,22 @@ void Quillon::finish(int code, const QString &text)
         QTimer::singleShot(500, this, [code] { QCoreApplication::exit(code); });
         return;
     }
-    m_label->setText(text);
-    m_label->setToolTip(text);
-    m_label->setWordWrap(true);
     // The whole text in the window: wide enough for its longest unbroken piece (a folder's path)
-    // within the screen, as tall as it wraps, with the margin of the waiting text.
+    // within the screen, broken between pieces only, as tall as it wraps, with the margin of
+    // the waiting text. Only a piece wider than the screen wraps inside.
     const int margin = m_label->x();
-    const QFontMetrics metrics(m_label->font());
+    const QFontMetricsF metrics(m_label->font());
     int longest = 0;
-    for (const QString &word : unbroken(text))
-        longest = std::max(longest, metrics.horizontalAdvance(word));
+    const QList<Piece> pieces = unbroken(text);
+    // Whole pixels above the piece's advance: a line as wide as its text to the pixel would
+    // still be broken by the fraction above it.
+    for (const Piece &piece : pieces)
+        longest = std::max(longest, int(std::ceil(metrics.horizontalAdvance(piece.text))) + 1);
     const int widest = screen() ? screen()->availableGeometry().width() - 2 * margin : longest;
     const int labelWidth = std::max(width() - 2 * margin, std::min(longest, widest));
+    m_label->setText(laidOut(pieces, metrics, labelWidth));
+    m_label->setToolTip(text);
+    m_label->setWordWrap(true);
     const int labelHeight = m_label->heightForWidth(labelWidth);
     m_label->setGeometry(margin, margin, labelWidth, labelHeight);
     resize(labelWidth + 2 * margin, labelHeight + 2 * margin);

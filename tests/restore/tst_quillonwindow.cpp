@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
 #include <QTranslator>
@@ -96,25 +97,31 @@ private slots:
         const auto *label = window.findChild<QLabel *>(QStringLiteral("label"));
         QVERIFY(label);
         QVERIFY2(label->text().contains(dir.filePath(source)), qPrintable(label->text()));
+        const QString path = dir.filePath(source);
         QVERIFY(window.rect().contains(label->geometry()));
         QVERIFY(label->x() > 0 && label->y() > 0);
         QVERIFY(label->heightForWidth(label->width()) <= label->height());
         const QFontMetrics metrics(label->font());
         if (language == QLatin1String("English"))
-            for (const QString &word : label->text().split(QLatin1Char(' ')))
+            for (const QString &word : label->text().split(QRegularExpression(QStringLiteral("\\s"))))
                 QVERIFY2(metrics.horizontalAdvance(word) <= label->width(), qPrintable(word));
-        // Every line as the label lays the text out fits its width.
-        QTextLayout layout(label->text(), label->font());
+        // Every line as the label lays the text out fits its width, and one holds the whole
+        // path (it broke after a "/" or a "-").
+        QTextLayout layout(QString(label->text()).replace(QLatin1Char('\n'), QChar::LineSeparator),
+                           label->font());
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
         layout.beginLayout();
+        bool whole = false;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(label->width());
             QVERIFY2(line.naturalTextWidth() <= label->width(),
                      qPrintable(label->text().mid(line.textStart(), line.textLength())));
+            whole = whole || label->text().mid(line.textStart(), line.textLength()).contains(path);
         }
         layout.endLayout();
+        QVERIFY2(whole, qPrintable(label->text()));
         // A text written without spaces (Chinese) breaks beside its characters: the window
         // is not as wide as all that comes before the first space.
         if (language == QLatin1String("SimpChinese"))

@@ -43,7 +43,7 @@ private slots:
         zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw:1"), QStringLiteral("close")));
         zul.setProcessChannelMode(QProcess::MergedChannels);
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QVERIFY2(zul.exitCode() == 0, zul.readAll().constData());
         QCOMPARE(p.logLines().last(), QStringLiteral("exit 0"));
 

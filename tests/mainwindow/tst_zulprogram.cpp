@@ -36,11 +36,8 @@ class TestZulProgram : public QObject
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::MergedChannels);
         zul.start(p.path(), {});
-        if (!zul.waitForFinished(60000)) {
-            zul.kill();
-            zul.waitForFinished();
+        if (!ZulProgram::waitToEnd(zul))
             return false;
-        }
         if (exitCode)
             *exitCode = zul.exitCode();
         if (output)
@@ -158,14 +155,17 @@ private slots:
         zul.start(p.path(), {});
         QVERIFY(zul.waitForStarted());
         const QString ready = loggedIn ? QStringLiteral("main window") : QStringLiteral("running");
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(ready), qPrintable(p.logText()), 60000);
+        QVERIFY2(p.waitForLog([&](const QStringList &lines) { return lines.contains(ready); }),
+                 qPrintable(p.logText()));
         const auto pid = static_cast<pid_t>(zul.processId());
         QCOMPARE(::kill(pid, signal), 0);
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("signal ") + name),
-                                  qPrintable(p.logText()), 60000);
+        QVERIFY2(p.waitForLog([&](const QStringList &lines) {
+            return lines.contains(QStringLiteral("signal ") + name);
+        }),
+                 qPrintable(p.logText()));
         (void)::kill(pid, signal);
         // The program may have ended while the wait above ran the event loop.
-        QVERIFY(zul.state() == QProcess::NotRunning || zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zul.exitCode(), 0);
 
@@ -191,12 +191,13 @@ private slots:
         zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw"),
                                                 QStringLiteral("open 6;skin blue"), QStringLiteral("-1,0")));
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QCOMPARE(zul.exitCode(), 0);
 
         // The restarted program runs detached and ends with the second scripted code.
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
-                                  60000);
+        QVERIFY2(
+            p.waitForLog([](const QStringList &lines) { return lines.contains(QStringLiteral("exit 0")); }),
+            qPrintable(p.logText()));
         QStringList expected = session(QStringLiteral("zul"), false);
         expected << QStringLiteral("script open 6") << QStringLiteral("script skin blue")
                  << QStringLiteral("box Do you want to restart this application immediately?")
@@ -220,10 +221,11 @@ private slots:
         zul.setProcessEnvironment(p.environment(QStringLiteral("admin:prog-pw")));
         zul.start(p.path(), {});
         QVERIFY(zul.waitForStarted());
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("main window")),
-                                  qPrintable(p.logText()), 60000);
+        QVERIFY2(p.waitForLog(
+                     [](const QStringList &lines) { return lines.contains(QStringLiteral("main window")); }),
+                 qPrintable(p.logText()));
         QCOMPARE(::kill(static_cast<pid_t>(zul.processId()), SIGSEGV), 0);
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zul.exitCode(), 255);
 

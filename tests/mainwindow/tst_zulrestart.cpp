@@ -62,12 +62,13 @@ private slots:
             zul.setProcessEnvironment(env);
             zul.setProcessChannelMode(QProcess::ForwardedChannels);
             zul.start(p.path(), {});
-            QVERIFY(zul.waitForFinished(120000));
+            QVERIFY(ZulProgram::waitToEnd(zul));
             QCOMPARE(zul.exitCode(), 0);
         }
         // The second run restarted itself (799); the restarted one runs detached.
-        QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().count(QStringLiteral("exit 0")) == 2, qPrintable(p.logText()),
-                                  120000);
+        QVERIFY2(
+            p.waitForLog([](const QStringList &lines) { return lines.count(QStringLiteral("exit 0")) == 2; }),
+            qPrintable(p.logText()));
         QVERIFY2(p.logLines().contains(QStringLiteral("exit 799")), qPrintable(p.logText()));
 
         const QString devices = QStringLiteral("devices 7 connected 6 channels ");

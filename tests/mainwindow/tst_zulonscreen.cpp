@@ -759,7 +759,7 @@ private slots:
             qWarning("%s", qPrintable(failure));
         QVERIFY(s.failures.isEmpty());
         QVERIFY(go(s, QStringLiteral("done")));
-        QVERIFY(s.zul.waitForFinished(60000));
+        QVERIFY(ZulProgram::waitToEnd(s.zul));
     }
 };
 

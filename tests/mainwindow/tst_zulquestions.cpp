@@ -170,7 +170,8 @@ private slots:
         for (const Step &step : steps) {
             ++n;
             Shown box;
-            QTRY_VERIFY_WITH_TIMEOUT(lastShown(p.logLines(), n, &box), 60000);
+            QVERIFY2(p.waitForLog([&](const QStringList &lines) { return lastShown(lines, n, &box); }),
+                     qPrintable(p.logText()));
             QCOMPARE(box.text, step.text);
             // Kept next to the test program to be looked at.
             const QString kept = QCoreApplication::applicationDirPath()
@@ -183,10 +184,11 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             click(x, box.yes);
-            QTRY_VERIFY2_WITH_TIMEOUT(step.tookEffect(p.logLines()), qPrintable(p.logText()), 60000);
+            QVERIFY2(p.waitForLog([&](const QStringList &lines) { return step.tookEffect(lines); }),
+                     qPrintable(p.logText()));
         }
         // The first run ended with the restart; the restarted one runs detached.
-        QVERIFY(zul.state() == QProcess::NotRunning || zul.waitForFinished(30000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QCOMPARE(zul.exitCode(), 0);
         // The restarted program ends by itself after the close question.
         const QStringList lines = p.logLines();

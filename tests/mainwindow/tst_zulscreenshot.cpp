@@ -36,7 +36,7 @@ class TestZulScreenshot : public QObject
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::MergedChannels);
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QVERIFY2(zul.exitCode() == 0, zul.readAll().constData());
     }
 

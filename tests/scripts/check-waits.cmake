@@ -1,6 +1,7 @@
 # Benchmarks and tools wait in an event loop that sleeps. processEvents() with a time
 # limit drops WaitForMoreEvents and returns at once when nothing is pending, so a loop
-# around it spins and a benchmark measures its own waiting.
+# around it spins and a benchmark measures its own waiting. The program tests wait for
+# the program's end however long a busy machine makes it take.
 #
 #   cmake -DROOT=<tree> -P check-waits.cmake
 
@@ -21,3 +22,18 @@ if(_bad)
 endif()
 list(LENGTH _files _n)
 message(STATUS "${_n} files, every wait sleeps")
+
+# The tests that run zul as a process wait for its end, not for a time a busy machine
+# exceeds (ZulProgram::waitToEnd(), waitForLog()).
+file(GLOB _programTests RELATIVE ${ROOT} ${ROOT}/tests/mainwindow/tst_*.cpp)
+foreach(_f ${_programTests})
+    file(STRINGS ${ROOT}/${_f} _lines REGEX "waitForFinished\\([0-9]")
+    if(_lines)
+        string(APPEND _bad "  ${_f}\n")
+    endif()
+endforeach()
+if(_bad)
+    message(FATAL_ERROR "Waits for zul's end with a time limit (ZulProgram::waitToEnd() waits for the end):\n${_bad}")
+endif()
+list(LENGTH _programTests _n)
+message(STATUS "${_n} program tests, every wait for the end waits for it")

@@ -804,9 +804,10 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
                                             "rolled back");
                 continue;
             }
-            if (!rollBack(work.path(), root + QLatin1Char('/') + name, users + name))
+            const QString user = userOf(users, work.path(), name);
+            if (!rollBack(work.path(), root + QLatin1Char('/') + name, users + user))
                 continue; // kept for the next start
-            rolledBack << name;
+            rolledBack << user;
         }
         work.remove();
     }
@@ -873,10 +874,24 @@ QStringList CRestoreJob::journalCopies(const QString &programFolder)
 {
     QStringList copies;
     const QString users = programFolder + QStringLiteral("/data/users/");
-    for (const QString &name : journalsLeft(programFolder))
-        if (isCopy(restoreRoot(programFolder) + QLatin1Char('/') + name, users + name))
+    for (const QString &name : journalsLeft(programFolder)) {
+        const QString work = restoreRoot(programFolder) + QLatin1Char('/') + name;
+        if (isCopy(work, users + userOf(users, work, name)))
             copies << name;
+    }
     return copies;
+}
+
+QString CRestoreJob::userOf(const QString &users, const QString &work, const QString &name)
+{
+    CRestoreJournal journal;
+    if (journal.read(work) != CRestoreJournal::Read::Ok || journal.restoreId.isEmpty()
+        || CRestoreJournal::readMark(users + name) == journal.restoreId)
+        return name;
+    for (const QString &user : QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        if (CRestoreJournal::readMark(users + user) == journal.restoreId)
+            return user;
+    return name;
 }
 
 QList<CRestoreJob::HalfRestored> CRestoreJob::halfRestored(const QString &programFolder)

@@ -144,6 +144,10 @@ private:
     // written for the very work folder and user folder; a journal of an earlier version,
     // for both folders or copies of both.
     static bool ofThisData(const CRestoreJournal &journal, const QString &work, const QString &userFolder);
+    // The user whose folder the restore of the work folder (a path that reaches it, named
+    // name) changed: the one whose folder bears its restore's mark, whatever the work
+    // folder is called now; else the one of its name. users ends with a slash.
+    static QString userOf(const QString &users, const QString &work, const QString &name);
     // Whether the journal in work is not of this data.
     static bool isCopy(const QString &work, const QString &userFolder);
     // The work folders in <program folder>/data/restore (links left out).

@@ -1139,19 +1139,23 @@ private slots:
     // A restore cut off in its swap whose work folder is then renamed or removed before ZUL
     // starts: the user folder's mark tells ZUL that it holds half a set, so ZUL says so in
     // a box naming where the old files were and the mark, and does not start on it (it
-    // started on it untold). The work folder put back is rolled back at the next start.
+    // started on it untold). The work folder put back is rolled back at the next start;
+    // one renamed in data/restore is found by the mark and rolled back at once.
     void halfRestoredDataIsTold_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("removed");
-        QTest::newRow("restore folder renamed") << "data/restore" << false;
-        QTest::newRow("restore folder removed") << "data/restore" << true;
+        QTest::addColumn<bool>("found"); // still in data/restore, under another name: rolled back
+        QTest::newRow("restore folder renamed") << "data/restore" << false << false;
+        QTest::newRow("restore folder removed") << "data/restore" << true << false;
+        QTest::newRow("work folder renamed") << "data/restore/admin" << false << true;
     }
 
     void halfRestoredDataIsTold()
     {
         QFETCH(QString, folder);
         QFETCH(bool, removed);
+        QFETCH(bool, found);
         ZulProgram p;
         QVERIFY(prepare(p));
         QTemporaryDir backup;
@@ -1175,6 +1179,14 @@ private slots:
             return zul.waitForFinished(120000) && zul.exitCode() == 0;
         };
         QVERIFY(startZul());
+        if (found) {
+            QCOMPARE(p.logLines(),
+                     (QStringList{QStringLiteral("start"), QStringLiteral("running"),
+                                  QStringLiteral("rolled back admin"), QStringLiteral("login cancelled"),
+                                  QStringLiteral("exit 0")}));
+            QCOMPARE(treeOf(user), before);
+            return;
+        }
         const QStringList lines = p.logLines();
         QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
         QCOMPARE(

@@ -1304,22 +1304,26 @@ private slots:
         QCOMPARE(treeOf(p.user()), before);
     }
 
-    // A restore cut off in its swap whose work folder is then renamed or removed: the user
-    // folder's mark still says it is half a set, so a restore is refused over it, naming
-    // the mark and where the old files were; the work folder put back is rolled back.
+    // A restore cut off in its swap whose work folder is then renamed or removed: a work
+    // folder renamed in data/restore is found by the mark its restore left in the user
+    // folder and rolled back; elsewhere or gone, the mark still says the user folder is half
+    // a set, so a restore is refused over it, naming the mark and where the old files were;
+    // the work folder put back is rolled back.
     void halfRestoredUserFolderIsKnownByItsMark_data()
     {
         QTest::addColumn<QString>("folder"); // what is moved away after the cut
         QTest::addColumn<bool>("removed");
-        QTest::newRow("work folder renamed") << "data/restore/admin" << false;
-        QTest::newRow("restore folder renamed") << "data/restore" << false;
-        QTest::newRow("restore folder removed") << "data/restore" << true;
+        QTest::addColumn<bool>("found"); // still in data/restore, under another name
+        QTest::newRow("work folder renamed") << "data/restore/admin" << false << true;
+        QTest::newRow("restore folder renamed") << "data/restore" << false << false;
+        QTest::newRow("restore folder removed") << "data/restore" << true << false;
     }
 
     void halfRestoredUserFolderIsKnownByItsMark()
     {
         QFETCH(QString, folder);
         QFETCH(bool, removed);
+        QFETCH(bool, found);
         RestoreProgram p;
         QVERIFY(p.prepare());
         fillFifteen(p);
@@ -1334,6 +1338,12 @@ private slots:
             QVERIFY(QDir(away).removeRecursively());
         const Tree half = treeOf(p.user());
         QVERIFY(half.contains(QStringLiteral("restore.mark")));
+        if (found) {
+            QCOMPARE(p.runQuillon({}), 2);
+            QCOMPARE(treeOf(p.user()), before);
+            QVERIFY(!QFileInfo::exists(away));
+            return;
+        }
 
         QByteArray output;
         QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 1);

@@ -1211,6 +1211,43 @@ private slots:
         QCOMPARE(treeOf(user), before);
     }
 
+    // The work folder of a restore cut off in another program folder, copied into this
+    // one's data/restore: ZUL keeps it, says so in a box and does not start; this folder's
+    // data stays as it is (it was rolled back with no box, its files replaced).
+    void workFolderOfOtherDataIsToldByZul()
+    {
+        ZulProgram other;
+        QVERIFY(prepare(other));
+        QTemporaryDir backup;
+        cutOffInTheSwap(other, backup, fillUserAndBackup(other, backup));
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        const QString user = fillUserAndBackup(p, backup);
+        const QString work = p.folder(QStringLiteral("data/restore/admin"));
+        QVERIFY(QDir().mkpath(QFileInfo(work).path()));
+        QVERIFY(copyAsIs(other.folder(QStringLiteral("data/restore/admin")), work));
+        const Tree own = treeOf(user);
+        const Tree kept = treeOf(work);
+        QVERIFY(kept.contains(QStringLiteral("journal")));
+
+        QProcess zul;
+        zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
+        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        zul.start(p.path(), {});
+        QVERIFY(zul.waitForFinished(120000));
+        const QStringList lines = p.logLines();
+        QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
+        QVERIFY2(
+            lines.value(2).startsWith(QStringLiteral("box The restore folder %1 holds a copy of the work "
+                                                     "folder of a restore of the data of admin")
+                                          .arg(p.folder(QStringLiteral("data/restore")))),
+            qPrintable(p.logText()));
+        QCOMPARE(lines.mid(3),
+                 (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore not rolled back admin")}));
+        QCOMPARE(treeOf(user), own);
+        QCOMPARE(treeOf(work), kept);
+    }
+
     // A copy of the whole program folder taken while a restore runs there: ZUL started in
     // the copy finds the copied journal's writer running and waits for it as for any
     // restore that runs; it neither rolls back nor says the restore could not be rolled back.

@@ -4,6 +4,7 @@
 # Only the order changes; an out-of-date figure costs nothing but a worse order.
 set(ZUL_TEST_COST_tst_networkpages 79)
 set(ZUL_TEST_COST_tst_quillon 60)
+set(ZUL_TEST_COST_tst_restorematrix 90)
 set(ZUL_TEST_COST_tst_configroutes 40)
 set(ZUL_TEST_COST_tst_captionsxvfb 40)
 set(ZUL_TEST_COST_tst_backuprestore 35)

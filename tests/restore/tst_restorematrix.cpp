@@ -1,0 +1,688 @@
+#include "restorefixture.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSet>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <future>
+#include <map>
+#include <memory>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/types.h>
+#include <unistd.h>
+
+// The restore's promise whatever happens while it runs: Quillon held at each point of the
+// restore, a name below the program folder changed there, a second program started
+// meanwhile, Quillon then let go on or killed. Every cell ends with the user folder all old
+// or all new, or stopped with a box or an error that names where the old files are; no old
+// file is lost, and a ZUL that starts never has its data changed under it.
+namespace restorematrix {
+
+// Where Quillon is held, and what stands below data/restore there.
+enum class Stage
+{
+    Waiting,
+    Staged,
+    Swapping
+};
+
+struct Point
+{
+    const char *hook; // QUILLON_TEST_STOP_AT
+    Stage stage;
+};
+
+// The user's config.ini is moved aside (move 1); the backup's config.ini (move 2) and
+// map.xml (move 3) come in.
+const Point kPoints[] = {
+    {"wait", Stage::Waiting},    {"staged", Stage::Staged},   {"move:1", Stage::Swapping},
+    {"move:2", Stage::Swapping}, {"move:3", Stage::Swapping}, {"commit", Stage::Swapping},
+};
+
+enum class Kind
+{
+    Renamed,
+    CopiedBack,
+    Removed,
+    ReplacedByCopy
+};
+
+constexpr unsigned bit(Kind kind)
+{
+    return 1u << unsigned(kind);
+}
+
+constexpr unsigned kEveryKind = 0xf;
+
+struct Target
+{
+    const char *name;
+    const char *path; // below the program folder
+    Stage from;       // the first stage it stands at
+    unsigned kinds;
+};
+
+// No program reads the lock file by another name: renamed is removed, copied back is
+// replaced by a copy.
+const Target kTargets[] = {
+    {"data", "data", Stage::Waiting, kEveryKind},
+    {"restore folder", "data/restore", Stage::Waiting, kEveryKind},
+    {"work folder", "data/restore/admin", Stage::Staged, kEveryKind},
+    {"user folder", "data/users/admin", Stage::Waiting, kEveryKind},
+    {"journal", "data/restore/admin/journal", Stage::Swapping, kEveryKind},
+    {"lock file", "data/restore.lock", Stage::Waiting, bit(Kind::Removed) | bit(Kind::ReplacedByCopy)},
+};
+
+struct Change
+{
+    const char *name;
+    Kind kind;
+};
+
+const Change kChanges[] = {
+    {"renamed", Kind::Renamed},
+    {"copied back", Kind::CopiedBack},
+    {"removed", Kind::Removed},
+    {"replaced by a copy", Kind::ReplacedByCopy},
+};
+
+// The suffix of the name the original goes to, where it stays.
+QString awaySuffix(Kind kind)
+{
+    return kind == Kind::Renamed ? QStringLiteral(".renamed") : QStringLiteral(".away");
+}
+
+enum class Second
+{
+    None,
+    Zul,
+    Quillon
+};
+
+struct Then
+{
+    const char *name;
+    Second second;
+    bool killed;     // killed -9 where it is held; the second program is then the next start
+    unsigned points; // the points (bits of kPoints) it is tried at
+};
+
+constexpr unsigned kEveryPoint = 0x3f;
+// A second program meets the same folders and locks at every move: tried before the swap
+// and at the move where the user folder is half old, half new.
+constexpr unsigned kBeforeAndInTheSwap = 0x0b;
+// Killed before the swap there is nothing to roll back: ZUL's start stands for both.
+constexpr unsigned kSwap = 0x3c;
+
+// Killed with no next start leaves nothing to look at: the next start is ZUL or Quillon.
+const Then kThens[] = {
+    {"continued", Second::None, false, kEveryPoint},
+    {"ZUL meanwhile, continued", Second::Zul, false, kBeforeAndInTheSwap},
+    {"second Quillon meanwhile, continued", Second::Quillon, false, kBeforeAndInTheSwap},
+    {"killed, next start ZUL", Second::Zul, true, kEveryPoint},
+    {"killed, next start Quillon", Second::Quillon, true, kSwap},
+};
+
+struct Cell
+{
+    int point;
+    int target; // -1: no name changes
+    int change;
+    int then;
+};
+
+QString rowName(const Cell &c)
+{
+    const QString change = c.target < 0 ? QStringLiteral("no change")
+                                        : QStringLiteral("%1 %2").arg(QLatin1String(kTargets[c.target].name),
+                                                                      QLatin1String(kChanges[c.change].name));
+    return QStringLiteral("%1 | %2 | %3")
+        .arg(QLatin1String(kPoints[c.point].hook), change, QLatin1String(kThens[c.then].name));
+}
+
+// The files of the set a restore replaces (data files at the top, pictures in maps), by
+// relative path: what the user's data is.
+Tree setOf(const QString &folder)
+{
+    static const QRegularExpression data(
+        QStringLiteral("^[^/]+\\.(db|ini|xml)$|^maps/[^/]+\\.(png|bmp|jpg)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    Tree set = treeOf(folder);
+    set.removeIf([](const Tree::iterator &it) { return !data.match(it.key()).hasMatch(); });
+    return set;
+}
+
+// Every regular file below folder (no link followed) holding bytes.
+QStringList holding(const QString &folder, const QByteArray &bytes)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes)
+            found << path;
+    }
+    return found;
+}
+
+bool anyFileNamed(const QString &folder, const QString &name)
+{
+    QDirIterator it(folder, {name}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                    QDirIterator::Subdirectories);
+    return it.hasNext();
+}
+
+bool removeAll(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink() ? QDir(path).removeRecursively() : QFile::remove(path);
+}
+
+bool applyChange(const QString &path, Kind kind)
+{
+    if (!QFileInfo::exists(path))
+        return false;
+    const QString away = path + awaySuffix(kind);
+    switch (kind) {
+    case Kind::Renamed:
+        return std::rename(QFile::encodeName(path).constData(), QFile::encodeName(away).constData()) == 0;
+    case Kind::CopiedBack:
+        return std::rename(QFile::encodeName(path).constData(), QFile::encodeName(away).constData()) == 0
+               && copyAsIs(away, path);
+    case Kind::Removed: return removeAll(path);
+    case Kind::ReplacedByCopy: {
+        const QString copy = path + QStringLiteral(".copy");
+        return copyAsIs(path, copy) && removeAll(path)
+               && std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0;
+    }
+    }
+    return false;
+}
+
+// What the programs of the matrix share: a template program folder (Quillon, ZUL, the
+// stand-in Quillon starts in ZUL's place) and the backup.
+struct Fixture
+{
+    QTemporaryDir root;
+    QString zulProgram;
+    Tree oldSet;
+    Tree newSet;
+    QByteArray oldOnly; // the old file the backup replaces
+
+    QString folder(const QString &relative) const { return root.filePath(relative); }
+    QString templateFolder() const { return folder(QStringLiteral("template")); }
+    QString backup() const { return folder(QStringLiteral("backup")); }
+
+    bool prepare()
+    {
+        const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
+        const QString t = templateFolder();
+        zulProgram = built + QStringLiteral("/zul");
+        if (!root.isValid() || !QDir().mkpath(t + QStringLiteral("/data/restore"))
+            || !QFile::copy(built + QStringLiteral("/quillon"), t + QStringLiteral("/quillon"))
+            // Quillon starts the stand-in again, which only records its start.
+            || !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling"),
+                            t + QLatin1Char('/') + RestoreProgram::programName())
+            || !QFile::link(built + QStringLiteral("/skin"), t + QStringLiteral("/skin"))
+            || !QFile::link(built + QStringLiteral("/translations"), t + QStringLiteral("/translations")))
+            return false;
+        writeFile(t + QStringLiteral("/version.txt"),
+                  "[info]\nappname=" + RestoreProgram::programName().toUtf8() + '\n');
+        writeFile(t + QStringLiteral("/config.ini"), "[GUI]\nshowwizard=false\n");
+        writeFile(t + QStringLiteral("/data/restore.lock"), QByteArray());
+        oldOnly = "[System]\nLogSavingdays=90\n";
+        writeFile(t + QStringLiteral("/data/users/admin/config.ini"), oldOnly);
+        writeFile(t + QStringLiteral("/data/users/admin/preview.xml"), "<view>kept</view>");
+        writeFile(backup() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=30\n");
+        writeFile(backup() + QStringLiteral("/map.xml"), "<Maps new=\"1\"/>");
+        if (!QFile::setPermissions(t + QStringLiteral("/data"),
+                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+        oldSet = setOf(t + QStringLiteral("/data/users/admin"));
+        newSet = oldSet;
+        newSet.insert(QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n");
+        newSet.insert(QStringLiteral("map.xml"), "<Maps new=\"1\"/>");
+        return oldSet.size() == 2;
+    }
+};
+
+// A program run to its end.
+struct Run
+{
+    bool ended = false;
+    bool crashed = false;
+    int code = -1;
+    QByteArray errors;
+    QStringList log; // ZUL's run log
+};
+
+// One cell, run on a thread of its own: a program folder of its own, the programs as
+// processes. The result lists what broke the promise, empty when it held.
+class CellRun
+{
+public:
+    CellRun(const Fixture &fixture, const Cell &cell, int index)
+        : m_f(fixture)
+        , m_cell(cell)
+        , m_folder(fixture.folder(QStringLiteral("cell%1").arg(index)))
+        , m_zulName(QStringLiteral("zulmatrix%1x%2")
+                        .arg(QUuid::createUuid().toString(QUuid::Id128).left(8))
+                        .arg(index))
+    {
+    }
+
+    QString run()
+    {
+        if (!copyAsIs(m_f.templateFolder(), m_folder) || !QFile::copy(m_f.zulProgram, path(m_zulName)))
+            return QStringLiteral("the cell's program folder cannot be made");
+        execute();
+        removeAll(m_folder);
+        return m_faults.join(QStringLiteral("; "));
+    }
+
+private:
+    QString path(const QString &relative) const { return m_folder + QLatin1Char('/') + relative; }
+    QString user() const { return path(QStringLiteral("data/users/admin")); }
+    const Point &point() const { return kPoints[m_cell.point]; }
+    const Then &then() const { return kThens[m_cell.then]; }
+    bool changes() const { return m_cell.target >= 0; }
+    const Target &target() const { return kTargets[m_cell.target]; }
+    Kind kind() const { return kChanges[m_cell.change].kind; }
+
+    void fault(const QString &text) { m_faults << text; }
+
+    // The old files a Quillon told lost ("old files lost: a, b"): removed from its work
+    // folder by the change, so told is all that can be asked.
+    QStringList toldLost() const
+    {
+        static const QRegularExpression lost(QStringLiteral("old files lost: ([^\\n]*)"));
+        QStringList names;
+        for (const QString &message : m_messages)
+            for (const QRegularExpressionMatch &m : lost.globalMatch(message))
+                names << m.captured(1).split(QStringLiteral(", "));
+        return names;
+    }
+
+    // A set ZUL may start on: the old, the new, none (a user folder made anew), or the old
+    // one without the files a Quillon told lost.
+    bool whole(const Tree &set) const
+    {
+        Tree told = m_f.oldSet;
+        for (const QString &name : toldLost())
+            told.remove(name);
+        return set.isEmpty() || set == m_f.oldSet || set == m_f.newSet || set == told;
+    }
+
+    QStringList quillonArguments() const
+    {
+        return {m_f.backup(), user(), RestoreProgram::programName(),
+                QString::number(QCoreApplication::applicationPid())};
+    }
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        for (const QString &key : e.keys())
+            if (key.startsWith(QLatin1String("QUILLON_TEST_")) || key.startsWith(QLatin1String("ZUL_TEST_"))
+                || key.startsWith(QLatin1String("PYXSIM_")))
+                e.remove(key);
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        e.insert(QStringLiteral("QUILLON_TEST_POLL_MS"), QStringLiteral("0"));
+        e.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("0"));
+        return e;
+    }
+
+    // What a program said, without the platform's notes.
+    static QString said(const QByteArray &errors)
+    {
+        QStringList lines = QString::fromUtf8(errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        lines.removeIf([](const QString &line) {
+            return line.startsWith(QLatin1String("QStandardPaths:"))
+                   || line.startsWith(QLatin1String("This plugin"));
+        });
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    static void finish(QProcess &process, Run &run)
+    {
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return;
+        }
+        run.ended = true;
+        run.crashed = process.exitStatus() != QProcess::NormalExit;
+        run.code = process.exitCode();
+        run.errors = process.readAllStandardError();
+    }
+
+    Run quillon(const QStringList &arguments)
+    {
+        Run run;
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(path(QStringLiteral("quillon")), arguments);
+        finish(process, run);
+        m_messages << said(run.errors);
+        m_lastZul.reset();
+        if (!run.ended)
+            fault(QStringLiteral("a Quillon did not end"));
+        return run;
+    }
+
+    // ZUL up to its login, which it cancels; boxes answered with their first button (the
+    // wait box's Quit).
+    Run zul(const QString &name)
+    {
+        Run run;
+        const QString log = path(name + QStringLiteral(".log"));
+        QProcessEnvironment e = environment();
+        e.insert(QStringLiteral("ZUL_TEST_RUN_LOG"), log);
+        e.insert(QStringLiteral("ZUL_TEST_ANSWER_BOXES"), QStringLiteral("1"));
+        e.insert(QStringLiteral("ZUL_TEST_LOGIN"), QStringLiteral("-"));
+        QProcess process;
+        process.setProcessEnvironment(e);
+        process.start(path(m_zulName), {});
+        finish(process, run);
+        QFile file(log);
+        if (file.open(QIODevice::ReadOnly))
+            run.log = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        m_messages << said(run.errors) << run.log.filter(QRegularExpression(QStringLiteral("^box ")));
+        if (!run.ended)
+            fault(QStringLiteral("%1 did not end").arg(name));
+        m_lastZul = std::make_unique<Run>(run);
+        return run;
+    }
+
+    // A ZUL that went on to its login opened the user folder as it was then: a whole set,
+    // which nothing may change while it runs.
+    void zulStarted(const QString &name, const Run &run)
+    {
+        if (!run.log.contains(QStringLiteral("login cancelled")))
+            return;
+        m_zulSaw = setOf(user());
+        m_zulStarted = true;
+        if (!whole(m_zulSaw))
+            fault(QStringLiteral("%1 started on a half-restored user folder untold (%2)")
+                      .arg(name, QStringList(m_zulSaw.keys()).join(QLatin1Char(' '))));
+    }
+
+    void execute()
+    {
+        QProcess first;
+        QProcessEnvironment e = environment();
+        e.insert(QStringLiteral("QUILLON_TEST_STOP_AT"), QLatin1String(point().hook));
+        first.setProcessEnvironment(e);
+        first.start(path(QStringLiteral("quillon")), quillonArguments());
+        if (!first.waitForStarted()) {
+            fault(QStringLiteral("Quillon did not start"));
+            return;
+        }
+        const auto reaped = qScopeGuard([&first] {
+            if (first.state() != QProcess::NotRunning) {
+                first.kill();
+                first.waitForFinished();
+            }
+        });
+        // Held at the point, or ended without reaching it.
+        QElapsedTimer held;
+        held.start();
+        while (!hasStopped(first.processId()) && !first.waitForFinished(5) && held.elapsed() < 60000) {
+        }
+        if (!hasStopped(first.processId())) {
+            fault(QStringLiteral("Quillon never stopped at %1 (exit %2: %3)")
+                      .arg(QLatin1String(point().hook))
+                      .arg(first.exitCode())
+                      .arg(QString::fromUtf8(first.readAllStandardError()).trimmed()));
+            return;
+        }
+
+        QString away;
+        if (changes()) {
+            const QString named = path(QLatin1String(target().path));
+            if (!applyChange(named, kind())) {
+                fault(QStringLiteral("the change could not be made"));
+                return;
+            }
+            if (kind() == Kind::Renamed || kind() == Kind::CopiedBack)
+                away = named + awaySuffix(kind());
+        }
+        // The old file as far as it is still anywhere after the change.
+        const bool oldKept = !holding(m_folder, m_f.oldOnly).isEmpty();
+
+        Run second;
+        if (!then().killed) {
+            if (then().second == Second::Zul)
+                zulStarted(QStringLiteral("ZUL started meanwhile"), second = zul(QStringLiteral("second")));
+            if (then().second == Second::Quillon)
+                second = quillon(quillonArguments());
+            ::kill(pid_t(first.processId()), SIGCONT);
+            m_lastZul.reset();
+        } else {
+            ::kill(pid_t(first.processId()), SIGKILL);
+        }
+        Run owner;
+        finish(first, owner);
+        m_messages << said(owner.errors);
+        if (!owner.ended) {
+            fault(QStringLiteral("Quillon did not end"));
+            return;
+        }
+        if (then().killed) {
+            if (then().second == Second::Zul)
+                zulStarted(QStringLiteral("the next ZUL"), second = zul(QStringLiteral("next")));
+            if (then().second == Second::Quillon)
+                second = quillon(quillonArguments());
+        }
+
+        // What the original folders became, where a change moved them.
+        QString ownerUser = user();
+        if (changes()
+            && (target().path == QByteArray("data") || target().path == QByteArray("data/users/admin"))) {
+            ownerUser = away.isEmpty()                        ? QString()
+                        : target().path == QByteArray("data") ? away + QStringLiteral("/users/admin")
+                                                              : away;
+        }
+
+        // Whatever is left to a later start is settled by it, never over the data.
+        if (anyFileNamed(m_folder, QStringLiteral("journal")))
+            quillon({});
+
+        // ZUL started on a half set: it tells and does not start (the last program's word, where
+        // it was a ZUL that started on the folders as they are).
+        Tree at = setOf(user());
+        if (!whole(at)) {
+            const bool lastWasZul = m_lastZul != nullptr;
+            const Run next = lastWasZul ? *m_lastZul : zul(QStringLiteral("final"));
+            if (next.log.contains(QStringLiteral("login cancelled"))) {
+                if (!lastWasZul)
+                    zulStarted(QStringLiteral("the ZUL started afterwards"), next);
+            } else if (next.log.filter(QRegularExpression(QStringLiteral("^box "))).isEmpty())
+                fault(QStringLiteral("ZUL neither started nor said why, on a half-restored user folder"));
+            at = setOf(user());
+        }
+
+        // The user folder by its name, and the one Quillon started on where the change moved it.
+        const auto anyIs = [&](const Tree &set) {
+            const QStringList instances{user(), ownerUser};
+            return std::any_of(instances.cbegin(), instances.cend(), [&](const QString &folder) {
+                return !folder.isEmpty() && QFileInfo(folder).isDir() && setOf(folder) == set;
+            });
+        };
+        // A success reported is true at the end.
+        if (!owner.crashed && owner.code == 0 && !anyIs(m_f.newSet))
+            fault(QStringLiteral("Quillon said it restored, but no user folder is the backup's set"));
+        if (then().second == Second::Quillon && second.ended && !second.crashed && second.code == 0
+            && at != m_f.newSet)
+            fault(QStringLiteral("the second Quillon said it restored, but the user folder is not the "
+                                 "backup's set"));
+        if (m_zulStarted && at != m_zulSaw)
+            fault(QStringLiteral("the user folder a ZUL started on was changed under it"));
+
+        // A half set the change moved away is put back by the operator: the next start rolls
+        // it back, or tells and does not start on it.
+        if (ownerUser != user() && !ownerUser.isEmpty() && QFileInfo(ownerUser).isDir()
+            && !whole(setOf(ownerUser))) {
+            const QString named = path(QLatin1String(target().path));
+            if ((QFileInfo::exists(named) && !QFile::rename(named, named + QStringLiteral(".later")))
+                || !QFile::rename(away, named)) {
+                fault(QStringLiteral("the moved folder could not be put back"));
+            } else {
+                ownerUser = user();
+                const Run back = zul(QStringLiteral("returned"));
+                if (back.log.contains(QStringLiteral("login cancelled")) && !whole(setOf(user())))
+                    fault(QStringLiteral("ZUL started untold on the half-restored user folder put back"));
+                else if (!back.log.contains(QStringLiteral("login cancelled"))
+                         && back.log.filter(QRegularExpression(QStringLiteral("^box "))).isEmpty())
+                    fault(QStringLiteral("ZUL neither started nor said why, on the user folder put back"));
+            }
+        }
+        // Nothing old is lost: unless a user folder is the old or the new set, the old file is
+        // kept in a folder a message names.
+        if (oldKept && !anyIs(m_f.oldSet) && !anyIs(m_f.newSet)) {
+            const QStringList kept = holding(m_folder, m_f.oldOnly);
+            const QString told = m_messages.join(QLatin1Char('\n'));
+            const bool named = std::any_of(kept.cbegin(), kept.cend(), [&](const QString &file) {
+                for (QString folder = QFileInfo(file).path(); folder.size() > m_folder.size();
+                     folder = QFileInfo(folder).path())
+                    if (told.contains(folder))
+                        return true;
+                return false;
+            });
+            if (kept.isEmpty())
+                fault(QStringLiteral("the old config.ini is lost"));
+            else if (!named)
+                fault(QStringLiteral("the old config.ini is kept in %1, which no message names")
+                          .arg(QDir(m_folder).relativeFilePath(kept.first())));
+        }
+        if (!m_faults.isEmpty())
+            m_faults << QStringLiteral("[user folder: %1; Quillon exit %2%3; messages: %4]")
+                            .arg(QStringList(at.keys()).join(QLatin1Char(' ')))
+                            .arg(owner.crashed ? QStringLiteral("killed") : QString::number(owner.code))
+                            .arg(then().second == Second::Quillon
+                                     ? QStringLiteral(", second Quillon exit %1").arg(second.code)
+                                     : QString())
+                            .arg(m_messages.join(QLatin1Char(' '))
+                                     .simplified()
+                                     .replace(m_folder, QStringLiteral("<P>")));
+    }
+
+    const Fixture &m_f;
+    const Cell m_cell;
+    const QString m_folder;
+    const QString m_zulName;
+    QStringList m_faults;
+    QStringList m_messages;
+    Tree m_zulSaw;
+    bool m_zulStarted = false;
+    std::unique_ptr<Run> m_lastZul; // the last program, where it was a ZUL
+};
+
+// Runs the cells a few at a time, ahead of the rows that ask for them.
+class Runner
+{
+public:
+    explicit Runner(const Fixture &fixture)
+        : m_f(fixture)
+    {
+        m_pool.setMaxThreadCount(4);
+    }
+    ~Runner() { m_pool.waitForDone(); }
+
+    void setCells(const QList<Cell> &cells) { m_cells = cells; }
+
+    int ran() const { return int(m_results.size()); }
+
+    QString verdict(int index)
+    {
+        for (int i = index; i < std::min<int>(index + 2 * m_pool.maxThreadCount(), int(m_cells.size())); ++i)
+            schedule(i);
+        return m_results.at(index).get();
+    }
+
+private:
+    void schedule(int index)
+    {
+        if (m_results.count(index))
+            return;
+        auto task = std::make_shared<std::packaged_task<QString()>>(
+            [this, index] { return CellRun(m_f, m_cells.at(index), index).run(); });
+        m_results.emplace(index, task->get_future().share());
+        m_pool.start([task] { (*task)(); });
+    }
+
+    const Fixture &m_f;
+    QList<Cell> m_cells;
+    QThreadPool m_pool;
+    std::map<int, std::shared_future<QString>> m_results;
+};
+
+// Every cell of the table: a name changes only where it stands at that point.
+QList<Cell> allCells()
+{
+    QList<Cell> cells;
+    for (int p = 0; p < int(std::size(kPoints)); ++p)
+        for (int t = -1; t < int(std::size(kTargets)); ++t)
+            for (int c = 0; c < (t < 0 ? 1 : int(std::size(kChanges))); ++c)
+                for (int n = 0; n < int(std::size(kThens)); ++n)
+                    if ((kThens[n].points & (1u << p))
+                        && (t < 0
+                            || (kTargets[t].from <= kPoints[p].stage
+                                && (kTargets[t].kinds & bit(kChanges[c].kind)))))
+                        cells << Cell{p, t, c, n};
+    return cells;
+}
+
+} // namespace restorematrix
+
+class TestRestoreMatrix : public QObject
+{
+    Q_OBJECT
+
+    restorematrix::Fixture m_fixture;
+    std::unique_ptr<restorematrix::Runner> m_runner;
+    QElapsedTimer m_clock;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_fixture.prepare());
+        m_runner = std::make_unique<restorematrix::Runner>(m_fixture);
+        m_runner->setCells(restorematrix::allCells());
+        m_clock.start();
+    }
+
+    void cleanupTestCase()
+    {
+        const int ran = m_runner->ran();
+        m_runner.reset();
+        qInfo("%d cells in %.1f s", ran, double(m_clock.elapsed()) / 1000);
+    }
+
+    void promiseHolds_data()
+    {
+        QTest::addColumn<int>("cell");
+        const QList<restorematrix::Cell> cells = restorematrix::allCells();
+        for (int i = 0; i < int(cells.size()); ++i)
+            QTest::newRow(qPrintable(restorematrix::rowName(cells.at(i)))) << i;
+    }
+
+    void promiseHolds()
+    {
+        QFETCH(int, cell);
+        const QString verdict = m_runner->verdict(cell);
+        QVERIFY2(verdict.isEmpty(), qPrintable(verdict));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRestoreMatrix)
+#include "tst_restorematrix.moc"

@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -216,6 +217,7 @@ struct Fixture
     QString zulProgram;
     Tree oldSet;
     Tree newSet;
+    Tree backupSet;     // restored into a user folder made anew
     QByteArray oldOnly; // the old file the backup replaces
 
     QString folder(const QString &relative) const { return root.filePath(relative); }
@@ -251,6 +253,7 @@ struct Fixture
         newSet = oldSet;
         newSet.insert(QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n");
         newSet.insert(QStringLiteral("map.xml"), "<Maps new=\"1\"/>");
+        backupSet = setOf(backup());
         return oldSet.size() == 2;
     }
 };
@@ -312,6 +315,20 @@ private:
         return names;
     }
 
+    // The change left no user folder at its name (renamed or removed, itself or data/).
+    bool emptiedName() const
+    {
+        return changes() && (kind() == Kind::Renamed || kind() == Kind::Removed)
+               && (target().path == QByteArray("data") || target().path == QByteArray("data/users/admin"));
+    }
+
+    // The new set: the backup's files and the user's that the backup lacks, or the backup's
+    // alone where the user folder was made anew.
+    bool restored(const Tree &set) const
+    {
+        return set == m_f.newSet || (emptiedName() && set == m_f.backupSet);
+    }
+
     // A set ZUL may start on: the old, the new, none (a user folder made anew), or the old
     // one without the files a Quillon told lost.
     bool whole(const Tree &set) const
@@ -319,7 +336,7 @@ private:
         Tree told = m_f.oldSet;
         for (const QString &name : toldLost())
             told.remove(name);
-        return set.isEmpty() || set == m_f.oldSet || set == m_f.newSet || set == told;
+        return set.isEmpty() || set == m_f.oldSet || restored(set) || set == told;
     }
 
     QStringList quillonArguments() const
@@ -512,17 +529,24 @@ private:
         }
 
         // The user folder by its name, and the one Quillon started on where the change moved it.
-        const auto anyIs = [&](const Tree &set) {
+        const auto anyIs = [&](const std::function<bool(const Tree &)> &is) {
             const QStringList instances{user(), ownerUser};
             return std::any_of(instances.cbegin(), instances.cend(), [&](const QString &folder) {
-                return !folder.isEmpty() && QFileInfo(folder).isDir() && setOf(folder) == set;
+                return !folder.isEmpty() && QFileInfo(folder).isDir() && is(setOf(folder));
             });
         };
-        // A success reported is true at the end.
-        if (!owner.crashed && owner.code == 0 && !anyIs(m_f.newSet))
+        const auto isOld = [this](const Tree &set) { return set == m_f.oldSet; };
+        const auto isNew = [this](const Tree &set) { return restored(set); };
+        // A success reported is true at the end, where the folder restored is still there.
+        const bool ownerRestored = !owner.crashed && owner.code == 0;
+        const bool secondRestored =
+            then().second == Second::Quillon && second.ended && !second.crashed && second.code == 0;
+        const bool folderGone =
+            changes() && (kind() == Kind::Removed || kind() == Kind::ReplacedByCopy)
+            && (target().path == QByteArray("data") || target().path == QByteArray("data/users/admin"));
+        if (ownerRestored && !folderGone && !anyIs(isNew))
             fault(QStringLiteral("Quillon said it restored, but no user folder is the backup's set"));
-        if (then().second == Second::Quillon && second.ended && !second.crashed && second.code == 0
-            && at != m_f.newSet)
+        if (secondRestored && !restored(at))
             fault(QStringLiteral("the second Quillon said it restored, but the user folder is not the "
                                  "backup's set"));
         if (m_zulStarted && at != m_zulSaw)
@@ -546,9 +570,9 @@ private:
                     fault(QStringLiteral("ZUL neither started nor said why, on the user folder put back"));
             }
         }
-        // Nothing old is lost: unless a user folder is the old or the new set, the old file is
-        // kept in a folder a message names.
-        if (oldKept && !anyIs(m_f.oldSet) && !anyIs(m_f.newSet)) {
+        // Nothing old is lost: unless a user folder is the old or the new set (or a restore
+        // said it completed), the old file is kept in a folder a message names.
+        if (oldKept && !anyIs(isOld) && !anyIs(isNew) && !ownerRestored && !secondRestored) {
             const QStringList kept = holding(m_folder, m_f.oldOnly);
             const QString told = m_messages.join(QLatin1Char('\n'));
             const bool named = std::any_of(kept.cbegin(), kept.cend(), [&](const QString &file) {

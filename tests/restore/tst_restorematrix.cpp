@@ -575,9 +575,12 @@ private:
         if (oldKept && !anyIs(isOld) && !anyIs(isNew) && !ownerRestored && !secondRestored) {
             const QStringList kept = holding(m_folder, m_f.oldOnly);
             const QString told = m_messages.join(QLatin1Char('\n'));
+            // Named: its folder, or one at most two above it (the work folder holds old/, the
+            // restore folder the work folders).
             const bool named = std::any_of(kept.cbegin(), kept.cend(), [&](const QString &file) {
-                for (QString folder = QFileInfo(file).path(); folder.size() > m_folder.size();
-                     folder = QFileInfo(folder).path())
+                QString folder = QFileInfo(file).path();
+                for (int up = 0; up < 3 && folder.size() > m_folder.size();
+                     ++up, folder = QFileInfo(folder).path())
                     if (told.contains(folder))
                         return true;
                 return false;

@@ -576,8 +576,11 @@ private:
             const QStringList kept = holding(m_folder, m_f.oldOnly);
             const QString told = m_messages.join(QLatin1Char('\n'));
             // Named: its folder, or one at most two above it (the work folder holds old/, the
-            // restore folder the work folders).
-            const bool named = std::any_of(kept.cbegin(), kept.cend(), [&](const QString &file) {
+            // restore folder the work folders); where the change moved it, by the name it had.
+            const QString moved = away.isEmpty() ? QString() : path(QLatin1String(target().path));
+            const bool named = std::any_of(kept.cbegin(), kept.cend(), [&](QString file) {
+                if (!moved.isEmpty() && file.startsWith(away + QLatin1Char('/')))
+                    file.replace(0, away.size(), moved);
                 QString folder = QFileInfo(file).path();
                 for (int up = 0; up < 3 && folder.size() > m_folder.size();
                      ++up, folder = QFileInfo(folder).path())

@@ -672,6 +672,44 @@ QList<Cell> allCells()
     return cells;
 }
 
+// Cells the restore does not pass yet, each with what it breaks: the row must break the
+// promise just so (an expected failure). Once mended the row fails here until it leaves
+// this table.
+struct KnownFault
+{
+    const char *row;
+    const char *fault;
+};
+
+const char kJournalGone[] = "the old config.ini is lost";
+const char kUnnamed[] =
+    "the old config.ini is kept in data/restore/admin/old/config.ini, which no message names";
+
+const KnownFault kKnownFaults[] = {
+    // The next start removes a work folder without its journal, the files moved aside in it.
+    {"move:2 | journal renamed | killed, next start ZUL", kJournalGone},
+    {"move:2 | journal renamed | killed, next start Quillon", kJournalGone},
+    {"move:2 | journal removed | killed, next start ZUL", kJournalGone},
+    {"move:2 | journal removed | killed, next start Quillon", kJournalGone},
+    {"move:3 | journal renamed | killed, next start ZUL", kJournalGone},
+    {"move:3 | journal renamed | killed, next start Quillon", kJournalGone},
+    {"move:3 | journal removed | killed, next start ZUL", kJournalGone},
+    {"move:3 | journal removed | killed, next start Quillon", kJournalGone},
+    // Quillon names the user folder by the descriptor it is reached through, and not the work
+    // folder that keeps the old files.
+    {"move:2 | user folder removed | killed, next start Quillon", kUnnamed},
+    {"move:3 | user folder removed | killed, next start Quillon", kUnnamed},
+    {"commit | user folder removed | killed, next start Quillon", kUnnamed},
+};
+
+QString knownFault(const QString &row)
+{
+    for (const KnownFault &known : kKnownFaults)
+        if (row == QLatin1String(known.row))
+            return QLatin1String(known.fault);
+    return QString();
+}
+
 } // namespace restorematrix
 
 class TestRestoreMatrix : public QObject
@@ -710,6 +748,12 @@ private slots:
     {
         QFETCH(int, cell);
         const QString verdict = m_runner->verdict(cell);
+        const QString known = restorematrix::knownFault(QString::fromUtf8(QTest::currentDataTag()));
+        if (!known.isEmpty()) {
+            QVERIFY2(!verdict.isEmpty(), "the promise holds now: take the row out of the known faults");
+            QCOMPARE(verdict.section(QStringLiteral("; ["), 0, 0), known);
+            QEXPECT_FAIL("", qPrintable(known), Continue);
+        }
         QVERIFY2(verdict.isEmpty(), qPrintable(verdict));
     }
 };

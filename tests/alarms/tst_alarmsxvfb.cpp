@@ -94,10 +94,7 @@ private slots:
         zul.setProcessEnvironment(display(p.environment(QStringLiteral("admin:prog-pw"), script.join(';'))));
         zul.setProcessChannelMode(QProcess::MergedChannels);
         zul.start(p.path(), {});
-        if (!zul.waitForFinished(180000)) {
-            zul.kill();
-            zul.waitForFinished();
-        }
+        ZulProgram::waitToEnd(zul);
         const QStringList lines = p.logLines();
         const QString log = lines.join(QLatin1Char('|'));
         QVERIFY2(lines.filter(QStringLiteral("timeout")).isEmpty(), qPrintable(log));
@@ -124,7 +121,7 @@ private slots:
         host.setProcessChannelMode(QProcess::MergedChannels);
         host.start(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/zul_components"),
                    {QStringLiteral("--screenshots"), folder});
-        QVERIFY(host.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(host));
         QVERIFY2(host.exitCode() == 0, host.readAll().constData());
         for (const char *name :
              {"link_project", "link_project_tiles", "linkage_tabs", "face_lists", "face_tip"})

@@ -19,18 +19,15 @@ class TestExitSignals : public QObject
 
     static bool waitForLine(const ZulProgram &p, const QString &line)
     {
-        return QTest::qWaitFor([&] { return p.logLines().contains(line); }, 60000);
+        return p.waitForLog([&](const QStringList &lines) { return lines.contains(line); });
     }
 
     static bool waitForLineStart(const ZulProgram &p, const QString &start)
     {
-        return QTest::qWaitFor(
-            [&] {
-                const QStringList lines = p.logLines();
-                return std::any_of(lines.begin(), lines.end(),
-                                   [&](const QString &line) { return line.startsWith(start); });
-            },
-            60000);
+        return p.waitForLog([&](const QStringList &lines) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const QString &line) { return line.startsWith(start); });
+        });
     }
 
     // Starts zul logged in as admin; hangUp is SIGHUP's disposition in the new process.
@@ -87,13 +84,9 @@ private slots:
             QVERIFY2(waitForLine(p, taken), qPrintable(p.logText()));
             (void)::kill(pid, signal);
         }
-        const bool ended = zul.state() == QProcess::NotRunning || zul.waitForFinished(60000);
-        if (!ended) {
-            zul.kill();
-            zul.waitForFinished();
-        }
+        // It ends: no box shown is answered, so only the signal ends it.
+        QVERIFY2(ZulProgram::waitToEnd(zul), qPrintable(p.logText()));
         const QStringList lines = p.logLines();
-        QVERIFY2(ended, qPrintable(p.logText()));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zul.exitCode(), 0);
         QCOMPARE(lines.last(), QStringLiteral("exit 0"));
@@ -140,12 +133,7 @@ private slots:
         QCOMPARE(::kill(pid, SIGHUP), 0);
         if (ignored)
             QCOMPARE(::kill(pid, SIGTERM), 0);
-        const bool ended = zul.waitForFinished(60000);
-        if (!ended) {
-            zul.kill();
-            zul.waitForFinished();
-        }
-        QVERIFY2(ended, qPrintable(p.logText()));
+        QVERIFY2(ZulProgram::waitToEnd(zul), qPrintable(p.logText()));
         QCOMPARE(zul.exitStatus(), QProcess::NormalExit);
         QCOMPARE(zul.exitCode(), 0);
         const QStringList taken = p.logLines().filter(QStringLiteral("signal "));

@@ -193,7 +193,7 @@ private slots:
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::ForwardedChannels);
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QVERIFY2(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()));
         QCOMPARE(this->opened(), QStringList{help});
         // Still waiting once ZUL has gone; let go, it ends by itself.

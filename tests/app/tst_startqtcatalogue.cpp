@@ -51,7 +51,7 @@ private slots:
                           QStringLiteral("open 11;click %1;wait buttonBox;press %2;press Cancel;close")
                               .arg(browse, cancel)));
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         const QStringList lines = p.logLines();
         const QString log = lines.join(QLatin1Char('|'));
         QVERIFY2(lines.contains(QStringLiteral("main window")) && lines.last() == QStringLiteral("exit 0"),

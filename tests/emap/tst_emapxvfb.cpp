@@ -37,10 +37,7 @@ class TestEMapXvfb : public QObject
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::MergedChannels);
         zul.start(p.path(), {});
-        if (!zul.waitForFinished(180000)) {
-            zul.kill();
-            zul.waitForFinished();
-        }
+        ZulProgram::waitToEnd(zul);
         const QStringList lines = p.logLines();
         if (zul.exitCode() != 0 || lines.value(lines.size() - 1) != QLatin1String("exit 0"))
             qWarning("%s\n%s", zul.readAll().right(4000).constData(),

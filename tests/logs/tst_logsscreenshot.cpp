@@ -32,10 +32,7 @@ class TestLogsScreenshot : public QObject
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::MergedChannels);
         zul.start(p.path(), {});
-        if (!zul.waitForFinished(180000)) {
-            zul.kill();
-            zul.waitForFinished();
-        }
+        ZulProgram::waitToEnd(zul);
         const QStringList lines = p.logLines();
         if (zul.exitCode() != 0 || lines.value(lines.size() - 1) != QLatin1String("exit 0"))
             qWarning("%s\n%s", zul.readAll().constData(), qPrintable(lines.join(QLatin1Char('\n'))));

@@ -321,11 +321,7 @@ void TestPlaybackFillXvfb::quitZulDuringAFill()
     zul.setStandardOutputFile(output);
     zul.start(p.path(), {});
     QVERIFY(zul.waitForStarted());
-    const bool ended = zul.waitForFinished(180000);
-    if (!ended) {
-        zul.kill();
-        zul.waitForFinished();
-    }
+    const bool ended = ZulProgram::waitToEnd(zul);
     QFile written(output);
     const QString said =
         written.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(written.readAll().right(4000)) : QString();

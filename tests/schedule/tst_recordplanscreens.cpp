@@ -111,7 +111,7 @@ private slots:
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(180000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QCOMPARE(zul.exitCode(), 0);
         const QStringList lines = p.logLines();
         const QString log = p.logText();

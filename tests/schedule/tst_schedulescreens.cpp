@@ -55,7 +55,7 @@ class TestScheduleScreens : public QObject
         zul.setProcessEnvironment(env);
         zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(zul));
         QCOMPARE(zul.exitCode(), 0);
         QTRY_VERIFY2_WITH_TIMEOUT(p.logText().count(QStringLiteral("exit ")) >= exits,
                                   qPrintable(p.logText()), 90000);
@@ -123,7 +123,7 @@ private slots:
         QProcess make;
         make.start(ffmpeg, {"-loglevel", "error", "-f", "lavfi", "-i", "testsrc=size=320x176:rate=25",
                             "-frames:v", "50", "-c:v", "libx264", "-f", "h264", recording});
-        QVERIFY(make.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(make));
         QCOMPARE(make.exitCode(), 0);
         QVERIFY(QDir().mkpath(out.filePath(QStringLiteral("backup"))));
         // Some of the user's data to back up.
@@ -165,7 +165,7 @@ private slots:
         QProcess probe;
         probe.start(ffprobe, {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0",
                               out.filePath(QStringLiteral("lobby.avi"))});
-        QVERIFY(probe.waitForFinished(120000));
+        QVERIFY(ZulProgram::waitToEnd(probe));
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("h264"));
         checkPicture(shot("backup_done.png"));

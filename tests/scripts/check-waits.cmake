@@ -23,12 +23,15 @@ endif()
 list(LENGTH _files _n)
 message(STATUS "${_n} files, every wait sleeps")
 
-# The tests that run zul as a process wait for its end, not for a time a busy machine
-# exceeds (ZulProgram::waitToEnd(), waitForLog()).
-file(GLOB _programTests RELATIVE ${ROOT} ${ROOT}/tests/mainwindow/tst_*.cpp)
+# The tests that run zul as a process (with ZulProgram) wait for its end, not for a time a
+# busy machine exceeds (ZulProgram::waitToEnd(), waitForLog()); outside tests/restore/,
+# whose tests wait with limits of their own.
+file(GLOB_RECURSE _programTests RELATIVE ${ROOT} ${ROOT}/tests/tst_*.cpp)
+list(FILTER _programTests EXCLUDE REGEX "^(build|tests/restore/)")
 foreach(_f ${_programTests})
+    file(STRINGS ${ROOT}/${_f} _uses REGEX "include .*zulprogram\\.h")
     file(STRINGS ${ROOT}/${_f} _lines REGEX "waitForFinished\\([0-9]")
-    if(_lines)
+    if(_uses AND _lines)
         string(APPEND _bad "  ${_f}\n")
     endif()
 endforeach()
@@ -36,4 +39,4 @@ if(_bad)
     message(FATAL_ERROR "Waits for zul's end with a time limit (ZulProgram::waitToEnd() waits for the end):\n${_bad}")
 endif()
 list(LENGTH _programTests _n)
-message(STATUS "${_n} program tests, every wait for the end waits for it")
+message(STATUS "${_n} test files read, every program test waits for the end")

@@ -464,7 +464,7 @@ bool CRestoreJob::runInData(QString *error)
     if (!swap(folder, error)) {
         // This run knows what it moved: rolled back by that, whatever became of the journal.
         // Files moved aside stay in the work folder until they are back.
-        if (!m_journaled || rollBack(m_at, m_work, m_user, &m_entries, &m_lost)) {
+        if (!m_journaled || rollBack(m_at, m_work, m_user, m_userShown, &m_entries, &m_lost)) {
             folder.remove();
             return false;
         }
@@ -675,7 +675,7 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
 }
 
 bool CRestoreJob::rollBack(const QString &work, const QString &named, const QString &userFolder,
-                           const QList<Entry> *tracked, QStringList *lost)
+                           const QString &userNamed, const QList<Entry> *tracked, QStringList *lost)
 {
     // Every entry of the work folder is the restore's own: a link, a hard link or anything
     // else in the place of one is named and nothing is moved; the journal stays.
@@ -711,7 +711,7 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
     const UserFolders user(userFolder, inMaps);
     if (!user.opened(true)) {
         qCWarning(lcRestore).noquote()
-            << (user.user.fd < 0 ? userFolder : userPath(userFolder, CUserDataSet::MapsFolder))
+            << (user.user.fd < 0 ? userNamed : userPath(userNamed, CUserDataSet::MapsFolder))
             << "is a link or cannot be opened; the restore is not rolled back";
         return false;
     }
@@ -741,7 +741,7 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
     for (const Entry &e : std::as_const(entries))
         if (!unreachable(e) && isLink(current(e)))
             qCWarning(lcRestore).noquote()
-                << userPath(userFolder, e.path)
+                << userPath(userNamed, e.path)
                        + QStringLiteral(": a link in the place of the user's file; the link itself is "
                                         "replaced, nothing is written through it");
     // Room first: every file that came in with the restore goes before the old files come
@@ -805,7 +805,8 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
                 continue;
             }
             const QString user = userOf(users, work.path(), name);
-            if (!rollBack(work.path(), root + QLatin1Char('/') + name, users + user))
+            if (!rollBack(work.path(), root + QLatin1Char('/') + name, users + user,
+                          programFolder + QStringLiteral("/data/users/") + user))
                 continue; // kept for the next start
             rolledBack << user;
         }

@@ -132,11 +132,12 @@ private:
     // Makes folders inside the work folder; error names the first that cannot be made.
     bool makeWorkFolders(const CWorkFolder &folder, const QStringList &relative, QString *error) const;
     bool move(const QString &from, const QString &to, const QString &part);
-    // work is the folder as reached, named as it is shown in messages. A run rolling back
-    // its own swap gives its entries (tracked), as far as it moved them, in place of the
-    // journal's, and learns which old files are lost.
+    // work and userFolder are the folders as reached, named and userNamed as they are shown
+    // in messages. A run rolling back its own swap gives its entries (tracked), as far as it
+    // moved them, in place of the journal's, and learns which old files are lost.
     static bool rollBack(const QString &work, const QString &named, const QString &userFolder,
-                         const QList<Entry> *tracked = nullptr, QStringList *lost = nullptr);
+                         const QString &userNamed, const QList<Entry> *tracked = nullptr,
+                         QStringList *lost = nullptr);
     // Whether the process that wrote the journal in work still runs.
     static bool writerRuns(const QString &work);
     // Whether the journal was written for this data: its restore's mark is in the user

@@ -1039,7 +1039,14 @@ private slots:
         const QMap<QString, int> modes = modesOf(outside);
         QVERIFY(!kept.isEmpty());
 
-        QCOMPARE(p.runQuillon({}), 2);
+        QByteArray output;
+        QCOMPARE(p.runQuillon({}, {}, &output), 2);
+        // Named as the operator knows it, not by the descriptor it is reached through.
+        QVERIFY2(
+            output.contains(
+                (linked + QStringLiteral(" is a link or cannot be opened; the restore is not rolled back"))
+                    .toUtf8()),
+            output.constData());
         QCOMPARE(treeOf(outside), kept);
         QCOMPARE(modesOf(outside), modes);
         QCOMPARE(treeOf(work), aside);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +31,21 @@ class TestMapFile : public QObject
 private slots:
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
+
+    // The live view's device tree, handed to the page, reaches it by its signals: a click on
+    // a map's row shows that map.
+    void deviceTreeReachesThePage()
+    {
+        f.open();
+        f.addMap(QStringLiteral("A"));
+        f.addMap(QStringLiteral("B"));
+        QCOMPARE(f.view()->currentScene()->mapId(), QStringLiteral("2"));
+        auto *tree = f.page->findChild<QTreeView *>(QStringLiteral("EMapTree"));
+        QVERIFY(tree);
+        QVERIFY(QMetaObject::invokeMethod(tree, "leftClicked",
+                                          Q_ARG(QModelIndex, f.row(QStringLiteral("A"))->index())));
+        QCOMPARE(f.view()->currentScene()->mapId(), QStringLiteral("1"));
+    }
 
     void newUserGetsFileFolderAndGrowingIds()
     {

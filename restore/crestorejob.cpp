@@ -789,7 +789,7 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
     const QString root = restoreRoot(programFolder);
     const QString users = data.reached() + QStringLiteral("/users/");
     const QString reachedRoot = data.reached() + QStringLiteral("/restore/");
-    for (const QString &name : workFolders(programFolder)) {
+    for (const QString &name : workFoldersIn(data.reached() + QStringLiteral("/restore"))) {
         // Held open: a link or another's folder put in its place is neither read nor removed.
         CWorkFolder work;
         // A restore whose owner runs holds its work folder's lock: never touched.
@@ -817,8 +817,12 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
 
 QStringList CRestoreJob::workFolders(const QString &programFolder)
 {
+    return workFoldersIn(restoreRoot(programFolder));
+}
+
+QStringList CRestoreJob::workFoldersIn(const QString &root)
+{
     // The program's own folder: a link in its place is not followed.
-    const QString root = restoreRoot(programFolder);
     if (typeOf(root) != S_IFDIR)
         return {};
     return QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);

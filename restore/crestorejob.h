@@ -153,6 +153,8 @@ private:
     static bool isCopy(const QString &work, const QString &userFolder);
     // The work folders in <program folder>/data/restore (links left out).
     static QStringList workFolders(const QString &programFolder);
+    // The same in the restore folder at root (a path that reaches it).
+    static QStringList workFoldersIn(const QString &root);
     // "<folder> holds no backup", translated.
     static QString noBackupIn(const QString &folder);
     // "<folder> holds files whose names differ only in case: <names>", translated.

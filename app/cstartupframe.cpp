@@ -51,6 +51,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -643,10 +644,17 @@ bool waitForRestore(const QString &applicationName, const QString &programFolder
         const QString text =
             restoreRunningText(applicationName, programFolder, waited.elapsed() / 1000, holder);
         label ? label->setText(text) : box.setText(text);
-        // The run log hears what the box says once that changes, beside its count.
+        // The run log hears what the box says once that changes, beside its count, and
+        // whether the box, sized as it was shown, shows it whole.
         const QString said = restoreRunningText(applicationName, programFolder, 0, holder);
-        if (const QString before = std::exchange(told, said); !before.isEmpty() && before != said)
+        if (const QString before = std::exchange(told, said); !before.isEmpty() && before != said) {
             hooks.log(QStringLiteral("restore wait box ") + text);
+            QLayout *layout = label ? label->parentWidget()->layout() : nullptr;
+            if (layout)
+                layout->activate();
+            if (layout && label->heightForWidth(label->width()) > label->height())
+                hooks.log(QStringLiteral("restore wait box cut"));
+        }
     };
     if (label)
         label->setWordWrap(true);

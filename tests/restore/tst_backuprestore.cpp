@@ -991,10 +991,16 @@ private slots:
                                   qPrintable(p.logText()), 60000);
         QCOMPARE(::kill(quillon, SIGKILL), 0);
         QCOMPARE(::waitpid(std::exchange(quillon, 0), nullptr, 0) > 0, true);
-        const auto said = [&] { return p.logLines().filter(QStringLiteral("restore wait box ")); };
+        const auto said = [&] {
+            QStringList lines = p.logLines().filter(QStringLiteral("restore wait box "));
+            lines.removeAll(QStringLiteral("restore wait box cut"));
+            return lines;
+        };
         QTRY_VERIFY2_WITH_TIMEOUT(said().size() == 1, qPrintable(p.logText()), 60000);
         QVERIFY2(!said().first().startsWith(QStringLiteral("restore wait box Quillon is restoring")),
                  qPrintable(p.logText()));
+        // Whole in the box sized as it was shown (sized for the first text, it was cut).
+        QVERIFY2(!p.logLines().contains(QStringLiteral("restore wait box cut")), qPrintable(p.logText()));
         ::close(std::exchange(fd, -1));
         QVERIFY(zul.waitForFinished(120000));
         const QStringList lines = p.logLines();

@@ -117,8 +117,11 @@ struct Then
 
 constexpr unsigned kEveryPoint = 0x3f;
 // A second program meets the same folders and locks at every move: tried before the swap
-// and at the move where the user folder is half old, half new.
+// and at the move where the user's file is aside and the backup's not yet in.
 constexpr unsigned kBeforeAndInTheSwap = 0x0b;
+// Killed while waiting, nothing of the restore is left to the next start but the names
+// changed, which ZUL started meanwhile meets.
+constexpr unsigned kStaged = 0x3e;
 // Killed before the swap there is nothing to roll back: ZUL's start stands for both.
 constexpr unsigned kSwap = 0x3c;
 
@@ -127,7 +130,7 @@ const Then kThens[] = {
     {"continued", Second::None, false, kEveryPoint},
     {"ZUL meanwhile, continued", Second::Zul, false, kBeforeAndInTheSwap},
     {"second Quillon meanwhile, continued", Second::Quillon, false, kBeforeAndInTheSwap},
-    {"killed, next start ZUL", Second::Zul, true, kEveryPoint},
+    {"killed, next start ZUL", Second::Zul, true, kStaged},
     {"killed, next start Quillon", Second::Quillon, true, kSwap},
 };
 

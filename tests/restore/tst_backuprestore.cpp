@@ -840,6 +840,15 @@ private slots:
             QVERIFY2(panel.value(2).toInt() >= 0, qPrintable(lines.value(i + 1) + QLatin1Char(' ') + text));
         }
         QCOMPARE(told, 2);
+        // Kept next to the test program to be looked at.
+        const QStringList shot = lines.filter(QStringLiteral("box shot saved "));
+        for (qsizetype n = 0; n < shot.size(); ++n) {
+            const QString kept =
+                QCoreApplication::applicationDirPath()
+                + QStringLiteral("/read_only_data_%1_%2.png").arg(QTest::currentDataTag()).arg(n + 1);
+            QFile::remove(kept);
+            QVERIFY(QFile::copy(shot.at(n).section(QLatin1Char(' '), 3, 3), kept));
+        }
         // Every box of the run within the screen (the client log's loss at the end ran off it).
         const QStringList panels = lines.filter(QRegularExpression(QStringLiteral("^box panel ")));
         QVERIFY(panels.size() >= 4);

@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -296,6 +297,21 @@ struct WorkEntries
     }
 };
 
+// Whether the old/ folder of the work folder at work (a path that reaches it) holds anything
+// (links not followed).
+bool holdsFilesMovedAside(const QString &work)
+{
+    QDirIterator it(work + QLatin1Char('/') + kOld,
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.fileInfo().isDir() || it.fileInfo().isSymLink())
+            return true;
+    }
+    return false;
+}
+
 // Removes the restore's mark from the user folder at userFolder (a path that reaches it).
 void removeMark(const QString &userFolder)
 {
@@ -442,7 +458,16 @@ bool CRestoreJob::runInData(QString *error)
         *error = QStringLiteral("%1 is in the middle of a restore that was cut off (its mark %2 is there; "
                                 "its old files were kept in %3); nothing is restored over it")
                      .arg(m_userShown, m_userShown + QLatin1Char('/') + CRestoreJournal::MarkName, kept);
-        folder.remove();
+        // A work folder made for nothing goes; one with old files in it stays.
+        if (!holdsFilesMovedAside(m_at))
+            folder.remove();
+        return false;
+    }
+    // Files moved aside by a restore whose journal is gone are nobody's to clear.
+    if (holdsFilesMovedAside(m_at)) {
+        *error = QStringLiteral("%1 holds files moved aside by a restore whose journal is gone; they are "
+                                "kept there and nothing is restored")
+                     .arg(m_work);
         return false;
     }
     // What an earlier run left is of no use.
@@ -712,7 +737,8 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
     if (!user.opened(true)) {
         qCWarning(lcRestore).noquote()
             << (user.user.fd < 0 ? userNamed : userPath(userNamed, CUserDataSet::MapsFolder))
-            << "is a link or cannot be opened; the restore is not rolled back";
+            << "is a link or cannot be opened; the restore is not rolled back and its files are kept in"
+            << named;
         return false;
     }
     // A journal of other data (a work folder copied while its restore ran on, or one of
@@ -809,6 +835,13 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
                           programFolder + QStringLiteral("/data/users/") + user))
                 continue; // kept for the next start
             rolledBack << user;
+        } else if (holdsFilesMovedAside(work.path())) {
+            // Its journal gone (renamed or removed) while it ran: the old files stay where they are.
+            qCWarning(lcRestore).noquote()
+                << root + QLatin1Char('/') + name
+                       + QStringLiteral(": files moved aside by a restore whose journal is gone; they are "
+                                        "kept there and nothing is rolled back");
+            continue;
         }
         work.remove();
     }

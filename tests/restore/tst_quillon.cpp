@@ -1311,6 +1311,44 @@ private slots:
         QCOMPARE(treeOf(p.user()), before);
     }
 
+    // A restore cut off in its swap whose journal is then removed: the next start keeps the
+    // files moved aside where they are and names the work folder (they were removed with the
+    // work folder), with or without a restore to do.
+    void filesMovedAsideOutliveTheirJournal_data()
+    {
+        QTest::addColumn<bool>("withArguments");
+        QTest::newRow("start without arguments") << false;
+        QTest::newRow("restore started") << true;
+    }
+
+    void filesMovedAsideOutliveTheirJournal()
+    {
+        QFETCH(bool, withArguments);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        fillFifteen(p);
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0"),
+                                              QStringLiteral("QUILLON_TEST_KILL_AT=move:3")}),
+                 -1);
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        QVERIFY(QFile::remove(work + QStringLiteral("/journal")));
+        const Tree aside = treeOf(work + QStringLiteral("/old"));
+        QCOMPARE(aside.size(), 2);
+        const Tree half = treeOf(p.user());
+
+        QByteArray output;
+        QCOMPARE(p.runQuillon(withArguments ? p.arguments() : QStringList(),
+                              {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output),
+                 withArguments ? 1 : 2);
+        QVERIFY2(output.contains((work
+                                  + QStringLiteral(": files moved aside by a restore whose journal is gone; "
+                                                   "they are kept there"))
+                                     .toUtf8()),
+                 output.constData());
+        QCOMPARE(treeOf(work + QStringLiteral("/old")), aside);
+        QCOMPARE(treeOf(p.user()), half);
+    }
+
     // A restore cut off in its swap whose work folder is then renamed or removed: a work
     // folder renamed in data/restore is found by the mark its restore left in the user
     // folder and rolled back; elsewhere or gone, the mark still says the user folder is half

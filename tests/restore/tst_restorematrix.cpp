@@ -685,24 +685,13 @@ struct KnownFault
 };
 
 const char kJournalGone[] = "the old config.ini is lost";
-const char kUnnamed[] =
-    "the old config.ini is kept in data/restore/admin/old/config.ini, which no message names";
 
 const KnownFault kKnownFaults[] = {
-    // The next start removes a work folder without its journal, the files moved aside in it.
-    {"move:2 | journal renamed | killed, next start ZUL", kJournalGone},
+    // Quillon's next start removes a work folder without its journal, the files moved aside in it.
     {"move:2 | journal renamed | killed, next start Quillon", kJournalGone},
-    {"move:2 | journal removed | killed, next start ZUL", kJournalGone},
     {"move:2 | journal removed | killed, next start Quillon", kJournalGone},
-    {"move:3 | journal renamed | killed, next start ZUL", kJournalGone},
     {"move:3 | journal renamed | killed, next start Quillon", kJournalGone},
-    {"move:3 | journal removed | killed, next start ZUL", kJournalGone},
     {"move:3 | journal removed | killed, next start Quillon", kJournalGone},
-    // Quillon names the user folder by the descriptor it is reached through, and not the work
-    // folder that keeps the old files.
-    {"move:2 | user folder removed | killed, next start Quillon", kUnnamed},
-    {"move:3 | user folder removed | killed, next start Quillon", kUnnamed},
-    {"commit | user folder removed | killed, next start Quillon", kUnnamed},
 };
 
 QString knownFault(const QString &row)

@@ -684,15 +684,8 @@ struct KnownFault
     const char *fault;
 };
 
-const char kJournalGone[] = "the old config.ini is lost";
-
-const KnownFault kKnownFaults[] = {
-    // Quillon's next start removes a work folder without its journal, the files moved aside in it.
-    {"move:2 | journal renamed | killed, next start Quillon", kJournalGone},
-    {"move:2 | journal removed | killed, next start Quillon", kJournalGone},
-    {"move:3 | journal renamed | killed, next start Quillon", kJournalGone},
-    {"move:3 | journal removed | killed, next start Quillon", kJournalGone},
-};
+// None now: every cell keeps the promise.
+const QList<KnownFault> kKnownFaults;
 
 QString knownFault(const QString &row)
 {

@@ -55,13 +55,26 @@
 
 #include <pyxclient/PYXSim.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <random>
 
 namespace {
-// Tries of a waiting command (one every 150 ms): 30 s.
-constexpr int kWaitTries = 200;
+// A waiting command is tried every StepPauseMs; it gives up after DefaultStepWaitSeconds,
+// or after the seconds ZUL_TEST_STEP_SECONDS names (tests on a busy machine set more).
+constexpr int StepPauseMs = 150;
+constexpr int DefaultStepWaitSeconds = 30;
+constexpr int MaxStepWaitSeconds = 24 * 3600;
+constexpr int MillisecondsPerSecond = 1000;
+
+int stepWaitTries()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("ZUL_TEST_STEP_SECONDS", &ok);
+    const int limit = ok && seconds > 0 ? std::min(seconds, MaxStepWaitSeconds) : DefaultStepWaitSeconds;
+    return limit * MillisecondsPerSecond / StepPauseMs;
+}
 // PNG quality of the whole screen's pictures the test reads: little compression, saved fast.
 constexpr int FastPng = 80;
 
@@ -309,11 +322,12 @@ void CTestHooks::runScript(CZULMainWidget *window) const
     registerSteps();
     auto pending = std::make_shared<QStringList>(commands);
     auto tries = std::make_shared<int>(0);
+    const int waitTries = stepWaitTries();
     QPointer<CZULMainWidget> target(window);
     auto *timer = new QTimer(qApp);
     // A short pause between steps lets each page paint before the next step.
-    timer->setInterval(150);
-    QObject::connect(timer, &QTimer::timeout, [this, pending, tries, target, timer] {
+    timer->setInterval(StepPauseMs);
+    QObject::connect(timer, &QTimer::timeout, [this, pending, tries, waitTries, target, timer] {
         if (!target || pending->isEmpty()) {
             timer->stop();
             return;
@@ -328,8 +342,8 @@ void CTestHooks::runScript(CZULMainWidget *window) const
         const QString command = pending->first().trimmed();
         if (*tries == 0)
             log(QStringLiteral("script ") + command);
-        if (runCommand(target, command) || ++*tries >= kWaitTries) {
-            if (*tries >= kWaitTries)
+        if (runCommand(target, command) || ++*tries >= waitTries) {
+            if (*tries >= waitTries)
                 log(QStringLiteral("timeout ") + command);
             pending->removeFirst();
             *tries = 0;

@@ -4,9 +4,11 @@
 #include "cboundedfile.h"
 #include "cmainini.h"
 #include "corelog.h"
+#include "platform/cregularfile.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -75,6 +77,22 @@ const TiXmlElement *colourList(const TiXmlElement *root)
     return root->NextSiblingElement("Color");
 }
 
+// Whether a skin folder holds only files and folders. Its pictures are opened by name
+// (image readers, the style sheet), which waits for ever on a pipe; whatever is neither
+// is told with a warning line.
+bool onlyRegularFiles(const QString &folder)
+{
+    bool regular = true;
+    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isFile() && !CRegularFile::absentOrRegular(path))
+            regular = false;
+    }
+    return regular;
+}
+
 } // namespace
 
 void loadSkin()
@@ -89,6 +107,19 @@ void loadSkin()
         qCWarning(lcCore).noquote()
             << QStringLiteral("Skin \"%1\" not found; using \"%2\".").arg(theme, DefaultTheme);
         g_skinPath = CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("skin/") + DefaultTheme);
+    }
+    // A skin with a pipe, device or socket among its files is not used: the default skin
+    // serves, and when it holds one too the window goes without skin.
+    if (!onlyRegularFiles(g_skinPath)) {
+        const QString fallback =
+            CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("skin/") + DefaultTheme);
+        g_skinPath = fallback != g_skinPath && onlyRegularFiles(fallback) ? fallback : QString();
+        qCWarning(lcCore).noquote() << QStringLiteral("Skin \"%1\" not used; using %2.")
+                                           .arg(theme, g_skinPath.isEmpty()
+                                                           ? QStringLiteral("no skin")
+                                                           : QStringLiteral("\"%1\"").arg(DefaultTheme));
+        if (g_skinPath.isEmpty())
+            return;
     }
 
     const QString file = CAppPaths::resolve(g_skinPath, QStringLiteral("skin.xml"));
@@ -191,7 +222,8 @@ void applySkinStyle(QApplication *app)
 {
     const QString path = CAppPaths::resolve(g_skinPath, QStringLiteral("style.ss"));
     QByteArray text;
-    if (CBoundedFile::read(path, CBoundedFile::SettingsLimit, &text) == CBoundedFile::Result::TooLarge)
+    if (!g_skinPath.isEmpty()
+        && CBoundedFile::read(path, CBoundedFile::SettingsLimit, &text) == CBoundedFile::Result::TooLarge)
         CBoundedFile::warnDamaged(path, "larger than the limit");
     QString styleSheet = QString::fromLocal8Bit(text);
     replaceSkinValues(styleSheet);

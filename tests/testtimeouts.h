@@ -6,6 +6,12 @@
 #include <QtTest/qtestcase.h>
 
 #define ZUL_TRY_TIMEOUT 60000
+// PYXSim_Flush() returns once the simulated library has delivered everything; the limit only
+// ends a library that never settles.
+#define ZUL_FLUSH_TIMEOUT 60000
+// Seconds a waiting script step of a started zul tries before it logs its timeout
+// (ZUL_TEST_STEP_SECONDS); the step ends at once when its condition holds.
+#define ZUL_STEP_SECONDS 120
 #undef QTRY_VERIFY
 #undef QTRY_VERIFY2
 #undef QTRY_COMPARE

@@ -3,6 +3,8 @@
 #ifndef XVFBSERVER_H
 #define XVFBSERVER_H
 
+#include "tests/testtimeouts.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -63,7 +65,7 @@ public:
                              // Without it the server resets when its last client leaves, and a
                              // program starting in that moment cannot connect.
                              QStringLiteral("-noreset")});
-            if (!m_process.waitForStarted(5000))
+            if (!m_process.waitForStarted(ZUL_TRY_TIMEOUT))
                 return false;
             QElapsedTimer timer;
             timer.start();
@@ -106,7 +108,7 @@ public:
         m_wm.setProcessEnvironment(env);
         m_wm.setProcessChannelMode(QProcess::ForwardedChannels);
         m_wm.start(QStringLiteral("jwm"), {QStringLiteral("-f"), config});
-        if (!m_wm.waitForStarted(5000))
+        if (!m_wm.waitForStarted(ZUL_TRY_TIMEOUT))
             return false;
         QElapsedTimer timer;
         timer.start();

@@ -3,6 +3,8 @@
 #ifndef ALARMSFIXTURE_H
 #define ALARMSFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "tests/mainwindow/mainwindowfixture.h"
 
 #include "app/pageregistry.h"
@@ -61,7 +63,7 @@ public:
                                                             QString(), QStringLiteral("admin"), QString(),
                                                             QStringLiteral("Lobby DVR"), 0, 0, 0, 0);
         PYXSim_AdvanceClock(500);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         return id;
     }
 
@@ -72,7 +74,7 @@ public:
         QSignalSpy totals(CModelManager::Instance(), &CModelManager::updateUnprocessedAlarmNum);
         if (PYXSim_RaiseAlarm("Lobby DVR", channel, kind, state) < 0)
             return false;
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         return totals.wait(60000);
     }
 

@@ -175,6 +175,7 @@ public:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ZUL_TEST_RUN_LOG"), path(QStringLiteral("run.log")));
         env.insert(QStringLiteral("ZUL_TEST_ANSWER_BOXES"), QStringLiteral("1"));
+        env.insert(QStringLiteral("ZUL_TEST_STEP_SECONDS"), QString::number(ZUL_STEP_SECONDS));
         env.insert(QStringLiteral("PYXSIM_ADMIN_PASSWORD"), QStringLiteral("prog-pw"));
         env.remove(QStringLiteral("PYXSIM_DATA_DIR"));
         env.remove(QStringLiteral("PYXSIM_FLEET"));

@@ -491,7 +491,7 @@ private slots:
         QVERIFY(tree);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+        QVERIFY(loaded.count() > 0 || loaded.wait(ZUL_TRY_TIMEOUT));
         DevicesFixture::settle();
 
         QVERIFY(tree->isVisible());
@@ -547,7 +547,7 @@ private slots:
             QSignalSpy entered(&dialog, &QFileDialog::directoryEntered);
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-            QVERIFY(entered.count() > 0 || entered.wait(10000));
+            QVERIFY(entered.count() > 0 || entered.wait(ZUL_TRY_TIMEOUT));
             QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(tree->rootIndex()), entries, 10000);
         };
         enter(QStringLiteral("Aufnahmen vom Dezember"), 2);

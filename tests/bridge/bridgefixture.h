@@ -4,6 +4,8 @@
 #ifndef BRIDGEFIXTURE_H
 #define BRIDGEFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "bridge/cgloballogic.h"
 #include "core/capppaths.h"
 #include "core/cmainini.h"
@@ -173,7 +175,7 @@ public:
     {
         PYXSim_ClearScripts();
         PYXSim_ResetStore();
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         PYXSim_JournalClear();
     }
 
@@ -181,7 +183,7 @@ public:
     static void advance(int ms)
     {
         PYXSim_AdvanceClock(ms);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
     }
 
     static QStringList journal(int from = 0)

@@ -791,7 +791,7 @@ void TestBridgeDispatch::burstArrivesWholeAndInOrder()
         for (int id = 1; id <= kBurst; ++id)
             PYXSim_InjectEvent(PYXEvent::OemStatus.type, PYXEvent::OemStatus.sub, id, 0, 0, nullptr, -1, 0,
                                0);
-        QCOMPARE(PYXSim_Flush(5000), 1);
+        QCOMPARE(PYXSim_Flush(ZUL_FLUSH_TIMEOUT), 1);
     };
     auto inOrder = [](const QSignalSpy &spy) {
         for (int i = 0; i < spy.size(); ++i)

@@ -59,7 +59,7 @@ bool TestModelAlarm::raise(int kind, long deviceId, int channel, int state, qint
 {
     const int before = m_totals->count();
     PYXSim_InjectEvent(8, kind, deviceId, channel, static_cast<int>(time), &state, sizeof(state), 0, 0);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
     QElapsedTimer timer;
     timer.start();
     while (m_totals->count() == before) {

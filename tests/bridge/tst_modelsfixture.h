@@ -4,6 +4,8 @@
 #ifndef TST_MODELSFIXTURE_H
 #define TST_MODELSFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "bridgefixture.h"
 
 #include "bridge/cmodelmanager.h"
@@ -75,7 +77,7 @@ public:
             QFile::copy(source + QLatin1Char('/') + name, target + QLatin1Char('/') + name);
         loadSkin();
         QVERIFY(PYXSim_LoadFleet(modelTestFleet()) > 0);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         startModels();
     }
 
@@ -158,7 +160,7 @@ public:
     {
         Delivery connected(bridge, &CGlobalLogic::deviceConnected);
         PYXSim_InjectEvent(1, 3, deviceId, 0, 1, nullptr, 0, 0, 0);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         return connected.wait();
     }
 
@@ -170,7 +172,7 @@ public:
     {
         Delivery delivered(bridge, signal);
         PYXSim_InjectEvent(type, sub, n1, n2, n3, data, dataSize, n4, n5);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         return delivered.wait();
     }
 

@@ -232,7 +232,7 @@ void TestModelTree::cloudCellFollowsVendorAndSerial()
 
     Delivery updates(f.bridge, &CGlobalLogic::updateDeviceInfo);
     PYXSim_InjectEvent(1, 1, id, 0, 0, nullptr, 0, 0, 0);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
     QVERIFY(updates.wait());
     QCOMPARE(f.model(DeviceList)->item(row, 2)->text(), updated);
     QCOMPARE(f.manager->findDeviceItem(UpgradeList, id)->data(StatusRole).toInt(), 1);
@@ -300,7 +300,7 @@ void TestModelTree::statusTextsAndOnlineCounter()
     QVERIFY(f.waitForStatus(id, 1, 0));
     Delivery statuses(f.bridge, &CGlobalLogic::updateDeviceStatus);
     PYXSim_InjectEvent(1, 3, id, 0, 1, nullptr, 0, 0, 0);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
     QVERIFY(statuses.wait());
     QCOMPARE(CModelManager::onlineDeviceCount, 1);
 
@@ -332,7 +332,7 @@ void TestModelTree::offlineClearsStatusBlockOnce()
 
     QSignalSpy oem(f.manager, &CModelManager::updateOemDeviceStatusInfo);
     PYXSim_InjectEvent(1, 4, id, 0, 0, nullptr, 0, 0, 0);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
     QTRY_COMPARE(oem.count(), 1);
     QCOMPARE(oem.count(), 1);
     QCOMPARE(f.model(DeviceList)->item(row, 4)->text(), QString());
@@ -344,7 +344,7 @@ void TestModelTree::offlineClearsStatusBlockOnce()
     // A second offline report finds nothing left to clear.
     Delivery statuses(f.bridge, &CGlobalLogic::updateDeviceStatus);
     PYXSim_InjectEvent(1, 4, id, 0, 0, nullptr, 0, 0, 0);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
     QVERIFY(statuses.wait());
     QCOMPARE(oem.count(), 1);
 }
@@ -418,7 +418,7 @@ void TestModelTree::deviceOutsideKnownGroupsHasRowsOnly()
 
     Delivery updates(f.bridge, &CGlobalLogic::updateDeviceInfo);
     PYXSim_InjectEvent(1, 1, id, 0, 0, nullptr, 0, 0, 0);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
     QVERIFY(updates.wait());
     for (int tree = PlainTree; tree <= SpareTree; ++tree)
         QVERIFY(!f.manager->findDeviceItem(tree, id));
@@ -438,7 +438,7 @@ void TestModelTree::movingDeviceBetweenGroups()
     record.groupId = static_cast<int32_t>(second);
     QSignalSpy updates(f.bridge, &CGlobalLogic::updateDeviceInfo);
     QVERIFY(f.bridge->editDevice(id, &record) > 0);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
     QTRY_VERIFY(f.manager->findDeviceItem(PlainTree, id)
                 && f.manager->findDeviceItem(PlainTree, id)->parent()
                        == f.manager->findGroupItem(PlainTree, second));

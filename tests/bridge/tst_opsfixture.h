@@ -5,6 +5,8 @@
 #ifndef TST_OPSFIXTURE_H
 #define TST_OPSFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "bridgefixture.h"
 #include "sqlrows.h"
 
@@ -25,7 +27,7 @@ public:
         BridgeFixture::setUp();
         if (fleet) {
             QVERIFY(PYXSim_LoadFleet(fleet) > 0);
-            PYXSim_Flush(5000);
+            PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         }
         CModelManager::Instance();
         bridge->loadLocalDevices();
@@ -43,7 +45,7 @@ public:
     }
 
     // Waits until everything the library delivered so far has been handled in the GUI thread.
-    bool settle(int timeoutMs = 5000)
+    bool settle(int timeoutMs = ZUL_FLUSH_TIMEOUT)
     {
         const int target = m_sentinels + 1;
         PYXSim_InjectEvent(4, 7, kSentinel, 0, 0, nullptr, -1, 0, 0);

@@ -69,7 +69,7 @@ class TestMapAlarms : public QObject
     {
         Delivery delivered(f.bridge, &CGlobalLogic::alarmInfo);
         PYXSim_RaiseAlarm("Hybrid DVR", channel, kind, state);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         return delivered.wait();
     }
 
@@ -221,7 +221,7 @@ private slots:
         std::strncpy(info.name, "Gate", sizeof info.name);
         Delivery updated(f.bridge, &CGlobalLogic::updateDeviceInfo);
         QVERIFY(f.bridge->editDevice(dvr, &info) > 0);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         QVERIFY(updated.wait());
         QCOMPARE(f.row(QStringLiteral("North"))->child(0)->text(), QStringLiteral("Gate:1"));
         QCOMPARE(f.row(QStringLiteral("South"))->child(0)->text(), QStringLiteral("Gate:2"));
@@ -253,7 +253,7 @@ private slots:
         }
         Delivery removed(f.bridge, &CGlobalLogic::deviceRemoved);
         QVERIFY(f.bridge->removeDevice(dvr) > 0);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         QVERIFY(removed.wait());
         const EMapFixture::Stored s = f.stored();
         QCOMPARE(s.items, QStringList({QStringLiteral("2/Camera %1_0@10:10").arg(ipc)}));

@@ -36,7 +36,7 @@ void TestCaptureSnapshot::initTestCase()
                                QString(), QStringLiteral("Gate IPC"), 0, 0, 0, 0);
     QVERIFY(m_gate > 0);
     PYXSim_AdvanceClock(1000);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
     m_pane = std::make_unique<QWidget>();
     m_pane->resize(320, 180);
     m_pane->show();
@@ -45,7 +45,7 @@ void TestCaptureSnapshot::initTestCase()
     QVERIFY(bridge->setCapturePath(f.programFolder() + QStringLiteral("/shots")) > 0);
     QVERIFY(bridge->startPreview(m_gate, 0, 0, 0) > 0);
     PYXSim_AdvanceClock(200);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
 }
 
 void TestCaptureSnapshot::cleanupTestCase()
@@ -88,7 +88,7 @@ void TestCaptureSnapshot::snapshotSavedOrDiscarded()
     // The library writes the picture 100 ms later; the viewer runs when its event arrives.
     for (int step = 0; step < 50 && (seen.isEmpty() || viewer->isVisible()); ++step) {
         PYXSim_AdvanceClock(20);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         QCoreApplication::processEvents();
     }
     QVERIFY(!seen.isEmpty() && !viewer->isVisible());

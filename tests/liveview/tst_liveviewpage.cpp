@@ -35,7 +35,7 @@ bool runUntil(const std::function<bool()> &done, int steps = 400)
 {
     for (int i = 0; i < steps && !done(); ++i) {
         PYXSim_AdvanceClock(40);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         QCoreApplication::processEvents();
     }
     return done();
@@ -59,7 +59,7 @@ private slots:
         f.resetState();
         // The shared models show the store: the default group, into which devices go.
         CGlobalLogic::Instance()->loadLocalDevices();
-        QVERIFY(PYXSim_Flush(5000) == 1);
+        QVERIFY(PYXSim_Flush(ZUL_FLUSH_TIMEOUT) == 1);
         QCoreApplication::processEvents();
     }
 

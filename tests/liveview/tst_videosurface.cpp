@@ -156,7 +156,7 @@ void TestVideoSurface::zoomDragSelectsARegion()
     QSignalSpy region(s.surface, &QSubWidget::sig_selectRegion);
     QTest::mousePress(s.surface, Qt::LeftButton, {}, QPoint(50, 60));
     QTest::mouseMove(s.surface, QPoint(150, 160));
-    QVERIFY(band.wait(2000)); // the 10 ms timer reports the band while the button is held
+    QVERIFY(band.wait(ZUL_TRY_TIMEOUT)); // the 10 ms timer reports the band while the button is held
     QCOMPARE(band.last().at(1).toPoint(), QPoint(50, 40));
     QCOMPARE(band.last().at(2).toPoint(), QPoint(150, 140));
     band.clear();

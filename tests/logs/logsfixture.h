@@ -3,6 +3,8 @@
 #ifndef LOGSFIXTURE_H
 #define LOGSFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "tests/mainwindow/mainwindowfixture.h"
 
 #include <QToolButton>
@@ -28,7 +30,7 @@ inline QString toastText()
 inline void advanceClock(int ms = 500)
 {
     PYXSim_AdvanceClock(ms);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
 }
 
 // Runs action on the visible window named objectName once it shows (for modal dialogs

@@ -83,7 +83,7 @@ private slots:
         f.resetState();
         // The log-in's own entry and purge reach the old log, not this test's file
         // (its dated entries lie before any keeping span).
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         QCoreApplication::sendPostedEvents();
         m_dir = std::make_unique<QTemporaryDir>();
         m_file = m_dir->filePath(QStringLiteral("logs.db"));

@@ -4,6 +4,8 @@
 #ifndef DEVICESFIXTURE_H
 #define DEVICESFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "tests/mainwindow/mainwindowfixture.h"
 
 #include "bridge/itemroles.h"
@@ -40,7 +42,7 @@ public:
     {
         if (ms > 0)
             PYXSim_AdvanceClock(ms);
-        QVERIFY(PYXSim_Flush(5000) == 1);
+        QVERIFY(PYXSim_Flush(ZUL_FLUSH_TIMEOUT) == 1);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }

@@ -4,6 +4,8 @@
 #ifndef MAINWINDOWFIXTURE_H
 #define MAINWINDOWFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "bridge/cgloballogic.h"
 #include "bridge/cmodelmanager.h"
 #include "core/capppaths.h"
@@ -112,7 +114,7 @@ public:
         PYXSim_ClearScripts();
         PYXSim_LoadFleet("");
         PYXSim_ResetStore();
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         PYXSim_JournalClear();
         QCOMPARE(login(QStringLiteral("admin"), QString::fromLatin1(kAdminPassword)), 1);
         toast()->clear();

@@ -4,6 +4,8 @@
 #ifndef PLATEFIXTURE_H
 #define PLATEFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "tests/contrastcheck.h"
 #include "tests/formcheck.h"
 #include "tests/mainwindow/mainwindowfixture.h"
@@ -89,7 +91,7 @@ public:
     static void deliver(int milliseconds = 500)
     {
         PYXSim_AdvanceClock(milliseconds);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         QCoreApplication::processEvents();
     }
 

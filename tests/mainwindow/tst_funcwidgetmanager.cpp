@@ -199,7 +199,7 @@ private slots:
             const int state = 1;
             QCOMPARE(PYXSim_InjectEvent(8, 1, 1, channel, 1700000000, &state, 4, 0, 0), 1);
         }
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         QTRY_COMPARE(counted.count(), 2);
         QCOMPARE(tip->countLabel()->text(), QString::number(before + 2));
         QCOMPARE(tip->countLabel()->palette().color(QPalette::WindowText), QColor(Qt::red));

@@ -48,10 +48,13 @@ class TestHostileFiles : public QObject
             p.environment(QStringLiteral("admin:prog-pw"),
                           script.isEmpty() ? QStringLiteral("close") : script + QStringLiteral(";close")));
         zul.start(p.path(), {});
-        const bool ended = ZulProgram::waitToEnd(zul);
+        bool blocked = false;
+        const bool ended = ZulProgram::waitToEndUnblocked(zul, &blocked);
         *errors = zul.readAllStandardError();
         QStringList lines = p.logLines();
-        if (!ended)
+        if (blocked)
+            lines << QStringLiteral("waits on a pipe");
+        else if (!ended)
             lines << QStringLiteral("did not start");
         else if (zul.exitStatus() != QProcess::NormalExit)
             lines << QStringLiteral("crashed");
@@ -205,6 +208,13 @@ private slots:
         QTest::newRow("version file") << "version.txt" << plain << QByteArray() << shown << read;
         QTest::newRow("skin colours") << "skin/default/skin.xml" << plain << QByteArray() << shown << read;
         QTest::newRow("style sheet") << "skin/default/style.ss" << plain << QByteArray() << shown << read;
+        // Pictures that image readers and the style sheet open by name.
+        QTest::newRow("skin picture")
+            << "skin/default/logos/logo_top_main.png" << plain << QByteArray() << shown << read;
+        QTest::newRow("style sheet picture")
+            << "skin/default/buttons/sys_cls.png" << plain << QByteArray() << shown << read;
+        QTest::newRow("skin picture of a page") << "skin/default/icons/Channel_Disconnected.png" << plain
+                                                << QByteArray() << "open 2;shown 2" << read;
         QTest::newRow("translation") << "translations/German.qm" << german << QByteArray() << shown << read;
         QTest::newRow("Qt translation")
             << "translations/German_Qt.qm" << german << QByteArray() << shown << read;

@@ -3,6 +3,7 @@
 #include "core/blowfishhex.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSettings>
 
 #include <csignal>
@@ -180,6 +181,37 @@ private slots:
             expected << QStringLiteral("login cancelled");
         }
         QCOMPARE(lines, expected << QStringLiteral("exit 0"));
+    }
+
+    // A waiting step gives up after the seconds ZUL_TEST_STEP_SECONDS names, not after the
+    // default 30 s, and the script goes on with its next step.
+    void waitingStepGivesUpAfterTheSetSeconds()
+    {
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
+        const QString step = QStringLiteral("waitfile ") + p.folder(QStringLiteral("never"));
+        QProcessEnvironment env =
+            p.environment(QStringLiteral("admin:prog-pw"), step + QStringLiteral(";close"));
+        env.insert(QStringLiteral("ZUL_TEST_STEP_SECONDS"), QStringLiteral("1"));
+        QProcess zul;
+        zul.setProcessEnvironment(env);
+        zul.start(p.path(), {});
+        QVERIFY2(p.waitForLog([&](const QStringList &lines) {
+            return lines.contains(QStringLiteral("script ") + step);
+        }),
+                 qPrintable(p.logText()));
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY2(p.waitForLog([&](const QStringList &lines) {
+            return lines.contains(QStringLiteral("timeout ") + step);
+        }),
+                 qPrintable(p.logText()));
+        constexpr qint64 DefaultStepWaitMs = 30000;
+        QVERIFY2(waited.elapsed() < DefaultStepWaitMs, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(ZulProgram::waitToEnd(zul));
+        QVERIFY2(p.logLines().contains(QStringLiteral("script close")), qPrintable(p.logText()));
+        QCOMPARE(p.logLines().last(), QStringLiteral("exit 0"));
     }
 
     void skinChangeRestartsTheProgram()

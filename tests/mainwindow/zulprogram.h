@@ -3,6 +3,8 @@
 #ifndef ZULPROGRAM_H
 #define ZULPROGRAM_H
 
+#include "tests/testtimeouts.h"
+
 #include "mainwindowfixture.h"
 
 #include <QDir>
@@ -94,6 +96,34 @@ public:
         return process.waitForFinished(-1);
     }
 
+    // Whether a thread of the process waits in the kernel for the other end of a pipe it
+    // opens (an opening without O_NONBLOCK, which nothing ends).
+    static bool waitsOnAPipe(qint64 pid)
+    {
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+        const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return std::any_of(threads.cbegin(), threads.cend(), [&](const QString &thread) {
+            QFile wchan(tasks + QLatin1Char('/') + thread + QStringLiteral("/wchan"));
+            return wchan.open(QIODevice::ReadOnly) && wchan.readAll() == "wait_for_partner";
+        });
+    }
+
+    // Waits for the process to end as waitToEnd() does; false, with the process killed,
+    // when it waits on a pipe instead.
+    static bool waitToEndUnblocked(QProcess &process, bool *blocked)
+    {
+        *blocked = false;
+        while (process.state() != QProcess::NotRunning && !process.waitForFinished(kLogPollMs)) {
+            if (waitsOnAPipe(process.processId())) {
+                *blocked = true;
+                process.kill();
+                process.waitForFinished(-1);
+                return false;
+            }
+        }
+        return process.error() != QProcess::FailedToStart;
+    }
+
     // The Logout entries in admin's client log, -1 when it cannot be read.
     int logoutEntries() const
     {
@@ -120,6 +150,7 @@ public:
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         e.insert(QStringLiteral("ZUL_TEST_RUN_LOG"), runLog());
         e.insert(QStringLiteral("ZUL_TEST_ANSWER_BOXES"), QStringLiteral("1"));
+        e.insert(QStringLiteral("ZUL_TEST_STEP_SECONDS"), QString::number(ZUL_STEP_SECONDS));
         e.insert(QStringLiteral("PYXSIM_ADMIN_PASSWORD"), QString::fromLatin1(Password));
         e.remove(QStringLiteral("PYXSIM_DATA_DIR"));
         e.remove(QStringLiteral("PYXSIM_FLEET"));

@@ -3,6 +3,8 @@
 #ifndef PYXTESTHELPER_H
 #define PYXTESTHELPER_H
 
+#include "tests/testtimeouts.h"
+
 #include <pyxclient/PYXSim.h>
 
 #include <QByteArray>
@@ -156,7 +158,7 @@ public:
         if (PYXSim_LoadFleet(fleetJson.constData()) < 1)
             return false;
         PYXSim_SetTimeScale(0);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         PyxRecorder::instance().clear();
         PYXSim_JournalClear();
         return true;
@@ -164,7 +166,7 @@ public:
     void stop() { PYX_Client_UnInit(); }
     QString path() const { return m_dir.path(); }
 
-    static bool flush() { return PYXSim_Flush(10000) == 1; }
+    static bool flush() { return PYXSim_Flush(ZUL_FLUSH_TIMEOUT) == 1; }
 
     // Adds a fleet device by IPv4 and waits for its login.
     static int addIPv4(const char *ip, const char *name, const char *password = "", int vendor = 0)

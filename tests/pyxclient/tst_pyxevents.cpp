@@ -257,7 +257,7 @@ void TestPyxEvents::waitForEvent()
 {
     QCOMPARE(PYXSim_WaitForEvent(1, 3, -1, 0), 0);
     const int id = PYX_Client_AddDeviceByIP("192.0.2.31", 34567, "admin", "", 0, "Gate", 0, 0, 2, 0);
-    const int seq = PYXSim_WaitForEvent(1, 3, id, 5000);
+    const int seq = PYXSim_WaitForEvent(1, 3, id, ZUL_TRY_TIMEOUT);
     QVERIFY(seq > 0);
     QCOMPARE(PYXSim_WaitForEvent(1, 3, id + 1, 0), 0);
     // Delivered since the journal was cleared: still found.
@@ -298,7 +298,7 @@ void TestPyxEvents::noCallbackAfterUnInit()
     const int delivered = g_slowCalls;
     QVERIFY(delivered < 500);
     QCOMPARE(PYX_Client_Init(0, slowCallback, nullptr, 0), 1);
-    QCOMPARE(PYXSim_Flush(5000), 1);
+    QCOMPARE(PYXSim_Flush(ZUL_FLUSH_TIMEOUT), 1);
     QCOMPARE(g_slowCalls.load(), delivered); // the queued events were dropped
     QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
 }

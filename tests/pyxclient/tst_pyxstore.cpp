@@ -123,8 +123,8 @@ void TestPyxStore::persistenceAcrossRestart()
 
     restart();
     // Stored devices log in again at Init (with the fleet's own timing).
-    QVERIFY(PYXSim_WaitForEvent(1, 3, lobby, 5000) > 0);
-    QVERIFY(PYXSim_WaitForEvent(1, 3, yard, 5000) > 0);
+    QVERIFY(PYXSim_WaitForEvent(1, 3, lobby, ZUL_TRY_TIMEOUT) > 0);
+    QVERIFY(PYXSim_WaitForEvent(1, 3, yard, ZUL_TRY_TIMEOUT) > 0);
     QCOMPARE(PyxRecorder::instance().events(1, 3).size(), 2);
 
     PYX_DeviceGroupInfo groups[8];

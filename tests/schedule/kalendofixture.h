@@ -4,6 +4,8 @@
 #ifndef KALENDOFIXTURE_H
 #define KALENDOFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "schedulefixture.h"
 
 #include "platform/cdrivelist.h"
@@ -41,7 +43,7 @@ public:
         off = addDevice("192.0.2.70", "Off NVR");
         QVERIFY(big > 0 && gate > 0 && small > 0 && off > 0);
         PYXSim_AdvanceClock(2000);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         PYX_DeviceInfo info;
         QTRY_VERIFY(CGlobalLogic::Instance()->getDeviceInfo(big, &info) > 0 && info.connState > 0);
         QTRY_VERIFY(CGlobalLogic::Instance()->getDeviceInfo(small, &info) > 0 && info.connState > 0);

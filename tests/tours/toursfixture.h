@@ -4,6 +4,8 @@
 #ifndef TOURSFIXTURE_H
 #define TOURSFIXTURE_H
 
+#include "tests/testtimeouts.h"
+
 #include "tests/mainwindow/mainwindowfixture.h"
 
 #include "bridge/itemroles.h"
@@ -23,7 +25,7 @@ inline long addDevice(const char *address, const char *name)
 inline void advance(int ms = 2000)
 {
     PYXSim_AdvanceClock(ms);
-    PYXSim_Flush(5000);
+    PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
 }
 
 // The device node of a shared model with that identifier.

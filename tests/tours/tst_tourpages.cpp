@@ -304,7 +304,7 @@ private slots:
         QVERIFY(logic->startPreview(m_ipc, 0, 4, 1) > 0);
         QVERIFY(logic->startPreview(m_dvr, 1, 8, 1) > 0); // a duplicate is refused one by one
         PYXSim_AdvanceClock(2000);
-        PYXSim_Flush(5000);
+        PYXSim_Flush(ZUL_FLUSH_TIMEOUT);
         const int view = PYX_Client_CreateViewProject("Nine", 0, 9);
         QVERIFY2(view > 0, qPrintable(QString::number(view)));
 

@@ -207,8 +207,9 @@ private slots:
             return lines.contains(QStringLiteral("timeout ") + step);
         }),
                  qPrintable(p.logText()));
-        constexpr qint64 DefaultStepWaitMs = 30000;
-        QVERIFY2(waited.elapsed() < DefaultStepWaitMs, qPrintable(QString::number(waited.elapsed())));
+        // Well before the default: the log is read a little after the step began.
+        constexpr qint64 HalfTheDefaultMs = 15000;
+        QVERIFY2(waited.elapsed() < HalfTheDefaultMs, qPrintable(QString::number(waited.elapsed())));
         QVERIFY(ZulProgram::waitToEnd(zul));
         QVERIFY2(p.logLines().contains(QStringLiteral("script close")), qPrintable(p.logText()));
         QCOMPARE(p.logLines().last(), QStringLiteral("exit 0"));

@@ -4,6 +4,7 @@
 #include "crestoreoutcome.h"
 
 #include "core/capppaths.h"
+#include "core/linebreaks.h"
 #include "platform/cprocesslist.h"
 #include "restore/restorelog.h"
 
@@ -15,12 +16,10 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
-#include <QTextBoundaryFinder>
 #include <QTimer>
 #include <QTimerEvent>
 
 #include <algorithm>
-#include <cmath>
 
 #include <csignal>
 
@@ -38,60 +37,6 @@ int hookOr(const char *name, int value)
     bool ok = false;
     const int hooked = qEnvironmentVariableIntValue(name, &ok);
     return ok && hooked >= 0 ? hooked : value;
-}
-
-// Whether a line may break beside the character: ideographs and their punctuation
-// (Chinese is written without spaces).
-bool wide(QChar c)
-{
-    return c.script() == QChar::Script_Han || (c.unicode() >= 0x3000 && c.unicode() <= 0x303f)
-           || (c.unicode() >= 0xff00 && c.unicode() <= 0xffef);
-}
-
-// A piece of a text a line never breaks, and whether a space stands before it.
-struct Piece
-{
-    QString text;
-    bool afterSpace;
-};
-
-// The pieces of a text a line never breaks: its words, and in a word written without
-// spaces (Chinese) the parts between the breaks beside its ideographs. A path stays one
-// piece.
-QList<Piece> unbroken(const QString &text)
-{
-    QList<Piece> pieces;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, word);
-        qsizetype from = 0;
-        while (breaks.toNextBoundary() != -1) {
-            const qsizetype at = breaks.position();
-            if (at < word.size() && !wide(word.at(at - 1)) && !wide(word.at(at)))
-                continue;
-            pieces.append({word.mid(from, at - from), from == 0 && !pieces.isEmpty()});
-            from = at;
-        }
-    }
-    return pieces;
-}
-
-// The text in lines of at most width pixels, broken only between its pieces (a line
-// breaker of its own would break a path after a "/" or a "-").
-QString laidOut(const QList<Piece> &pieces, const QFontMetricsF &metrics, int width)
-{
-    QStringList lines;
-    QString line;
-    for (const Piece &piece : pieces) {
-        const QString longer = line + (piece.afterSpace ? QStringLiteral(" ") : QString()) + piece.text;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-            lines << line;
-            line = piece.text;
-        } else {
-            line = longer;
-        }
-    }
-    lines << line;
-    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -276,15 +221,12 @@ void Quillon::finish(int code, const QString &text)
     // the waiting text. Only a piece wider than the screen wraps inside.
     const int margin = m_label->x();
     const QFontMetricsF metrics(m_label->font());
-    int longest = 0;
-    const QList<Piece> pieces = unbroken(text);
-    // Whole pixels above the piece's advance: a line as wide as its text to the pixel would
+    // A whole pixel above the piece's advance: a line as wide as its text to the pixel would
     // still be broken by the fraction above it.
-    for (const Piece &piece : pieces)
-        longest = std::max(longest, int(std::ceil(metrics.horizontalAdvance(piece.text))) + 1);
+    const int longest = LineBreaks::widestPiece(text, metrics) + 1;
     const int widest = screen() ? screen()->availableGeometry().width() - 2 * margin : longest;
     const int labelWidth = std::max(width() - 2 * margin, std::min(longest, widest));
-    m_label->setText(laidOut(pieces, metrics, labelWidth));
+    m_label->setText(LineBreaks::lines(text, metrics, labelWidth).join(QLatin1Char('\n')));
     m_label->setToolTip(text);
     m_label->setWordWrap(true);
     const int labelHeight = m_label->heightForWidth(labelWidth);

@@ -2,6 +2,7 @@
 
 #include "core/cmainini.h"
 #include "core/skin.h"
+#include "widgets/cwrappedlabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,7 +73,7 @@ void CMessageBox::buildChildren(const QString &title, const QString &text)
     m_panel->setObjectName(QStringLiteral("CMessageBox"));
     m_panel->setMinimumWidth(PanelMinimumWidth);
 
-    m_label = new QLabel(m_panel);
+    m_label = new CWrappedLabel(m_panel);
     m_label->setObjectName(QStringLiteral("qt_msgbox_label"));
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_label->setOpenExternalLinks(true);
@@ -277,6 +280,18 @@ void CMessageBox::placeBox()
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
+void CMessageBox::boundText()
+{
+    const QScreen *shownOn = screen();
+    auto *grid = qobject_cast<QGridLayout *>(m_panel->layout());
+    if (!shownOn || !grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int beside = margins.left() + margins.right() + m_iconLabel->sizeHint().width()
+                       + std::max(0, grid->horizontalSpacing());
+    m_label->setWidest(shownOn->availableGeometry().width() - 2 * PanelMargin - beside);
+}
+
 bool CMessageBox::coversParent() const
 {
     // A parent smaller than the panel (a small dialog) gets a box of the panel's own size,
@@ -390,9 +405,10 @@ void CMessageBox::moveEvent(QMoveEvent *event)
 void CMessageBox::showEvent(QShowEvent *event)
 {
     // Buttons are usually added after construction: fit the panel to them, then place.
+    boundText();
     m_panel->adjustSize();
-    if (m_centerOnParent || !coversParent())
-        placeBox();
+    // Placed again: the panel's size decides whether the box covers the parent.
+    placeBox();
     m_covered = QPixmap();
     if (QWidget *parent = parentWidget(); coversParent() && parent->isVisible())
         m_covered = parent->grab();

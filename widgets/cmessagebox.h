@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+class CWrappedLabel;
 class QAbstractButton;
 class QFrame;
 class QLabel;
@@ -86,6 +87,8 @@ private slots:
 private:
     void buildChildren(const QString &title, const QString &text);
     void placeBox();
+    // Bounds the text to the room the screen leaves it beside the icon.
+    void boundText();
     // Whether the box lies over the whole parent (else it is the panel's size, centred).
     bool coversParent() const;
     void centrePanel();
@@ -94,7 +97,7 @@ private:
     static int cornerRadius();
 
     QFrame *m_panel = nullptr;
-    QLabel *m_label = nullptr;
+    CWrappedLabel *m_label = nullptr;
     QLabel *m_iconLabel = nullptr;
     QDialogButtonBox *m_buttonBox = nullptr;
     QList<QAbstractButton *> m_customButtons;

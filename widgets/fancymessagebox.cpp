@@ -1,5 +1,6 @@
 #include "widgets/fancymessagebox.h"
 
+#include "core/linebreaks.h"
 #include "core/skin.h"
 #include "platform/cplatforminfo.h"
 #include "platform/cx11display.h"
@@ -20,7 +21,6 @@
 #include <QPropertyAnimation>
 #include <QScreen>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QPointer>
 #include <QThread>
 #include <QWindow>
@@ -85,32 +85,6 @@ QFont toastFont(int pointSize)
     font.setBold(true);
     font.setPointSize(pointSize);
     return font;
-}
-
-// The lines text shows in font within width: its own lines, each broken between words
-// where it is wider (inside a word where one word is wider, and between the characters of
-// a text written without spaces).
-QStringList wrappedLines(const QString &text, const QFont &font, int width)
-{
-    const QFontMetrics metrics(font);
-    QStringList lines;
-    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
-        if (metrics.horizontalAdvance(paragraph) <= width) {
-            lines << paragraph;
-            continue;
-        }
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
-    }
-    return lines;
 }
 
 // The screen a toast over area goes on: the one holding its middle, else the primary one.
@@ -344,7 +318,7 @@ void FancyMessageBox::showText(const QString &text, int pointSize)
     const QScreen *screen = screenOf(window ? window->frameGeometry() : QRect());
     const int widest = screen ? screen->availableGeometry().width() - 2 * ScreenMargin - TextPadding
                               : std::numeric_limits<int>::max();
-    m_lines = wrappedLines(text, font, qMax(1, widest));
+    m_lines = LineBreaks::lines(text, QFontMetricsF(font), qMax(1, widest));
     int textWidth = 0;
     for (const QString &line : std::as_const(m_lines))
         textWidth = qMax(textWidth, metrics.horizontalAdvance(line));

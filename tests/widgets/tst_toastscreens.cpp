@@ -4,13 +4,13 @@
 // those lines, each clear of its edges.
 #include "core/skin.h"
 #include "tests/skinfiles.h"
+#include "tests/widgets/offscreenscreens.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -208,19 +208,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // Two screens of the offscreen platform, as its configuration file sets them.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return 1;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(kScreens) != qint64(sizeof kScreens - 1))
-        return 1;
-    file.close();
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
-    QApplication app(argc, argv);
-    TestToastScreens test;
-    return QTest::qExec(&test, argc, argv);
+    return OffscreenScreens::run<TestToastScreens>(kScreens, argc, argv);
 }
 
 #include "tst_toastscreens.moc"

@@ -11,7 +11,7 @@ namespace OffscreenScreens {
 
 // Runs the test class on the screens the configuration (JSON) describes; 1 when it
 // cannot be written.
-template<typename Test>
+template <typename Test>
 int run(QByteArrayView screens, int argc, char *argv[])
 {
     QTemporaryDir folder;

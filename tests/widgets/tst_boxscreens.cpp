@@ -101,7 +101,8 @@ private slots:
         window.setGeometry(own->availableGeometry());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        CMessageBox box(QMessageBox::Warning, QStringLiteral("Prompt"), text, QDialogButtonBox::NoButton, &window);
+        CMessageBox box(QMessageBox::Warning, QStringLiteral("Prompt"), text, QDialogButtonBox::NoButton,
+                        &window);
         box.addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
         auto *label = box.findChild<CWrappedLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
@@ -114,10 +115,10 @@ private slots:
 
         const QRect area = own->availableGeometry();
         QVERIFY2(area.contains(boxGlobalRect(panel)), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                  .arg(boxGlobalRect(panel).x())
-                                                                  .arg(boxGlobalRect(panel).y())
-                                                                  .arg(panel->width())
-                                                                  .arg(panel->height())));
+                                                                     .arg(boxGlobalRect(panel).x())
+                                                                     .arg(boxGlobalRect(panel).y())
+                                                                     .arg(panel->width())
+                                                                     .arg(panel->height())));
         // The box holds its whole panel (a window clips its children).
         QVERIFY(box.rect().contains(panel->geometry()));
         QVERIFY(panel->rect().contains(label->geometry()));
@@ -141,12 +142,14 @@ private slots:
         // The label is as tall as the lines drawn; what it draws is those lines.
         const QRect drawn =
             QFontMetrics(label->font()).boundingRect(QRect(), Qt::AlignLeft, lines.join(QLatin1Char('\n')));
-        QVERIFY2(drawn.height() <= label->contentsRect().height(),
-                 qPrintable(QStringLiteral("%1 > %2").arg(drawn.height()).arg(label->contentsRect().height())));
+        QVERIFY2(
+            drawn.height() <= label->contentsRect().height(),
+            qPrintable(QStringLiteral("%1 > %2").arg(drawn.height()).arg(label->contentsRect().height())));
         const QImage picture = label->grab().toImage();
         QCOMPARE(boxDrawnLines(picture), int(lines.size()));
         const QString shot = QDir::current().filePath(
-            QStringLiteral("box_%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))
+            QStringLiteral("box_%1.png")
+                .arg(QString::fromLatin1(QTest::currentDataTag()))
                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.]+")), QStringLiteral("_")));
         QVERIFY(box.grab().toImage().save(shot));
         box.done(0);

@@ -9,6 +9,11 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kHeader = "quillon-journal 2";
@@ -110,9 +115,27 @@ CRestoreJournal::Read CRestoreJournal::read(const QString &work)
 
 QByteArray CRestoreJournal::readMark(const QString &userFolder, QString *work)
 {
-    QFile file;
-    if (CRegularFile::open(file, userFolder + QLatin1Char('/') + MarkName) != CRegularFile::Result::Ok)
+    // The program's own file: a link in its place is named and not read through.
+    const QString path = userFolder + QLatin1Char('/') + MarkName;
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            qCWarning(lcRestore).noquote() << path << ": a symbolic link, not read";
         return QByteArray();
+    }
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) {
+        if (S_ISREG(st.st_mode))
+            qCWarning(lcRestore).noquote() << path << ": a hard link, not read";
+        ::close(fd);
+        return QByteArray();
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle)) {
+        ::close(fd);
+        return QByteArray();
+    }
     const QList<QByteArray> lines = file.read(64 * 1024).split('\n');
     if (lines.size() < 3 || lines.at(0) != kMarkHeader || lines.at(1).isEmpty())
         return QByteArray();

@@ -26,6 +26,8 @@ protected:
         log << QStringLiteral("play %1").arg(slot);
         playing.insert(slot);
     }
+    // A machine with a sound card, whatever this one has.
+    bool hasOutputDevice() const override { return true; }
 };
 
 class TestBridgeReactions : public QObject

@@ -183,6 +183,7 @@ void CModelManager::connectBridge()
     connect(bridge, &CGlobalLogic::updateOemDeviceStatusInfo, this,
             &CModelManager::onUpdateOemDeviceStatusInfo);
     connect(bridge, &CGlobalLogic::outputModeConfigChanged, this, &CModelManager::onOutputModeConfigChanged);
+    connect(bridge, &CGlobalLogic::clearAddedDevice, this, &CModelManager::onClearAddedDevice);
     connect(bridge, &CGlobalLogic::groupAdded, this, &CModelManager::onGroupAdded);
     connect(bridge, &CGlobalLogic::deviceAdded, this, &CModelManager::onDeviceAdded);
     connect(bridge, &CGlobalLogic::deviceRemoved, this, &CModelManager::onDeviceRemoved);
@@ -191,6 +192,7 @@ void CModelManager::connectBridge()
     connect(bridge, &CGlobalLogic::deviceDisconected, this, &CModelManager::onDeviceDisconnected);
     connect(bridge, &CGlobalLogic::realPlayStarted, this, &CModelManager::onRealPlayStarted);
     connect(bridge, &CGlobalLogic::realPlayStoped, this, &CModelManager::onRealPlayStoped);
+    connect(bridge, &CGlobalLogic::clearViewProjects, this, &CModelManager::onClearViewProjects);
     connect(bridge, &CGlobalLogic::viewProjectAdded, this, &CModelManager::onViewProjectAdded);
     connect(bridge, &CGlobalLogic::searchedOneDevice, this, &CModelManager::onDeviceSearched);
     connect(bridge, &CGlobalLogic::updateDeviceStatus, this, &CModelManager::onDeviceStatusChanged);

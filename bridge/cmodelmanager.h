@@ -73,6 +73,7 @@ public slots:
     void onTreeCheckChildChanged(QStandardItem *item);
 
     // Groups, devices and the device lists.
+    void onClearAddedDevice();
     void onGroupAdded(const PYX_DeviceGroupInfo &group);
     void onGroupRemoved(long groupId);
     void onDeviceAdded(const PYX_DeviceInfo &device);
@@ -97,6 +98,7 @@ public slots:
     void onStartSearchDevice();
 
     // View projects and alarms.
+    void onClearViewProjects();
     void onViewProjectAdded(int projectId, const QString &name);
     void onAlarmInfo(const PYX_LogInfo &info);
     void onProcessSatusChanged(int row, bool processed);

@@ -224,6 +224,15 @@ QList<QStandardItem *> CModelManager::makeUpgradeListRow(const PYX_DeviceInfo &d
 
 // ---------------------------------------------------------------- slots
 
+// A reload of the device store replaces what the trees and lists held.
+void CModelManager::onClearAddedDevice()
+{
+    for (int model : {PlainTree, CheckTree, DecoderTree, SourceTree, SpareTree, DeviceList, UpgradeList})
+        m_models[model]->removeRows(0, m_models[model]->rowCount());
+    addDeviceCount(AddedDeviceCounter, 0);
+    addDeviceCount(OnlineDeviceCounter, 0);
+}
+
 void CModelManager::onGroupAdded(const PYX_DeviceGroupInfo &group)
 {
     for (int tree = PlainTree; tree <= SpareTree; ++tree)

@@ -215,6 +215,11 @@ void CModelManager::onDeviceSearched(const PYX_LanDeviceInfo &info, int ipv6)
 
 // ---------------------------------------------------------------- view projects
 
+void CModelManager::onClearViewProjects()
+{
+    m_models[ViewProjectList]->removeRows(0, m_models[ViewProjectList]->rowCount());
+}
+
 void CModelManager::onViewProjectAdded(int projectId, const QString &name)
 {
     QStandardItemModel *model = m_models[ViewProjectList];

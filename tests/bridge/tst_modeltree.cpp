@@ -27,6 +27,7 @@ private slots:
     void movingDeviceBetweenGroups();
     void passwordsAreNeverShown();
     void devicesLoggedInBeforeTheLoadShowConnected();
+    void reloadReplacesTreesAndLists();
     void checkTreeChannelRules();
     void checkTreeGroupCascade();
     void checkMarksSurviveNodeDataChanges();
@@ -505,6 +506,86 @@ void TestModelTree::devicesLoggedInBeforeTheLoadShowConnected()
     QCOMPARE(f.manager->findDeviceItem(PlainTree, hybrid)->rowCount(), 8);
     QVERIFY(f.manager->findDeviceItem(DecoderTree, wall));
     QVERIFY(f.manager->findDeviceItem(DeviceList, dark)->data(StatusRole).toInt() <= 0);
+}
+
+namespace {
+
+// Top-level group nodes of a tree with that group identifier.
+int groupNodes(QStandardItemModel *m, long groupId)
+{
+    int n = 0;
+    for (int row = 0; row < m->rowCount(); ++row) {
+        const QStandardItem *item = m->item(row);
+        n += item->data(NodeTypeRole).toInt() == GroupNodeType && item->data(IdRole).toLongLong() == groupId;
+    }
+    return n;
+}
+
+// Device nodes of a tree, or first-column rows of a list, with that device identifier.
+int deviceRows(QStandardItemModel *m, bool tree, long deviceId)
+{
+    int n = 0;
+    for (const QModelIndex &i :
+         m->match(m->index(0, 0), IdRole, qlonglong(deviceId), -1, Qt::MatchRecursive | Qt::MatchExactly))
+        n += tree ? i.parent().isValid() && !i.parent().parent().isValid() : !i.parent().isValid();
+    return n;
+}
+
+} // namespace
+
+// Loading the store again (a second load, or a store changed behind the models) leaves each
+// group and device once in every tree and list, and the counters as after one load.
+void TestModelTree::reloadReplacesTreesAndLists()
+{
+    const long floor = f.addGroup("Floor 2");
+    const long hybrid = f.addDevice("192.0.2.11", "Hybrid");
+    const long wall = f.addDevice("192.0.2.13", "Wall");
+    const long dome = f.addDevice("192.0.2.12", "Dome", floor);
+    const long gone = f.addDevice("192.0.2.15", "Dark");
+    QVERIFY(floor > 0 && hybrid > 0 && wall > 0 && dome > 0 && gone > 0);
+    QVERIFY(f.connectDevice(hybrid));
+    QVERIFY(f.waitForStatus(wall, 1, 0));
+    QVERIFY(f.bridge->createViewProject("Lobby", 0, 4) > 0);
+    // Taken from the store without a signal: only a reload can drop its rows.
+    QVERIFY(PYX_Client_RemoveDevice(gone) > 0);
+    QCOMPARE(deviceRows(f.model(PlainTree), true, gone), 1);
+
+    for (int load = 0; load < 3; ++load) {
+        f.bridge->loadLocalDevices();
+        f.bridge->loadViewProjects();
+        QVERIFY(f.waitForStatus(hybrid, 1, 0));
+        QVERIFY(f.waitForStatus(wall, 1, 0));
+    }
+    for (int tree = PlainTree; tree <= SpareTree; ++tree) {
+        QStandardItemModel *m = f.model(tree);
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(groupNodes(m, 0), 1);
+        QCOMPARE(groupNodes(m, floor), 1);
+    }
+    struct Expected
+    {
+        int model;
+        long device;
+        int rows;
+    };
+    const Expected table[] = {
+        {PlainTree, hybrid, 1},   {PlainTree, wall, 1},   {PlainTree, dome, 1},    {PlainTree, gone, 0},
+        {CheckTree, hybrid, 1},   {CheckTree, wall, 1},   {CheckTree, dome, 1},    {CheckTree, gone, 0},
+        {SpareTree, hybrid, 1},   {SpareTree, wall, 1},   {SpareTree, dome, 1},    {SpareTree, gone, 0},
+        {DecoderTree, wall, 1},   {DecoderTree, gone, 0}, {SourceTree, hybrid, 1}, {SourceTree, gone, 0},
+        {DeviceList, hybrid, 1},  {DeviceList, wall, 1},  {DeviceList, dome, 1},   {DeviceList, gone, 0},
+        {UpgradeList, hybrid, 1}, {UpgradeList, wall, 1}, {UpgradeList, dome, 1},  {UpgradeList, gone, 0},
+    };
+    for (const Expected &e : table)
+        QVERIFY2(deviceRows(f.model(e.model), e.model <= SpareTree, e.device) == e.rows,
+                 qPrintable(QStringLiteral("model %1 device %2: %3 rows")
+                                .arg(e.model)
+                                .arg(e.device)
+                                .arg(deviceRows(f.model(e.model), e.model <= SpareTree, e.device))));
+    QCOMPARE(f.model(DeviceList)->rowCount(), 3);
+    QCOMPARE(CModelManager::addedDeviceCount, 3);
+    QCOMPARE(CModelManager::onlineDeviceCount, 2);
+    QCOMPARE(f.model(ViewProjectList)->rowCount(), 1);
 }
 
 void TestModelTree::checkTreeChannelRules()

@@ -17,6 +17,7 @@
 #include "tours/cdecoderitem.h"
 #include "tours/ctourconfigwidget.h"
 #include "tours/ctournodewidget.h"
+#include "widgets/cmyfiltertreeview.h"
 #include "widgets/ctournodewnd.h"
 #include "tours/ctourprojectconfig.h"
 #include "tours/eresizefocus.h"
@@ -80,6 +81,15 @@ class TestToursXvfb : public QObject
         window->setGeometry(QRect(QPoint(0, 0), size));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), ZUL_TRY_TIMEOUT));
+    }
+    // Each case loads the device store again: the page's trees hold the one group once.
+    static void verifyOneGroupRow(CDecCofingPanel *page)
+    {
+        for (QAbstractItemView *tree : {static_cast<QAbstractItemView *>(page->decoderTree()),
+                                        static_cast<QAbstractItemView *>(page->cameraTree())}) {
+            QCOMPARE(tree->model()->rowCount(), 1);
+            QCOMPARE(tree->model()->index(0, 0).data(IdRole).toInt(), 0);
+        }
     }
     static QString shoot(QWidget *w, const QString &name)
     {
@@ -277,6 +287,7 @@ private slots:
         page = qobject_cast<CDecCofingPanel *>(openPage(FunctionDecoder));
         QVERIFY(page);
         QVERIFY(page->wallScene()->decoderItem(m_decoder));
+        verifyOneGroupRow(page);
         QCOMPARE(page->currentScheme()->windows[0]->rect, QRect(500, 300, 600, 380));
 
         // Display box: Gate IPC dropped on a digital output, which is then previewed.
@@ -404,6 +415,7 @@ private slots:
         const int inner = view->mapFromScene(item->sceneBoundingRect()).boundingRect().width() - 2 * 6;
         QVERIFY2(QFontMetrics(item->shownNameFont()).horizontalAdvance(shown) <= inner,
                  qPrintable(QStringLiteral("%1 in %2 px").arg(shown).arg(inner)));
+        verifyOneGroupRow(page);
         shoot(window.get(), QStringLiteral("names_decoder_wall_%1.png").arg(tag));
 
         // Its output window lies over the wall, clear of every button of the page.

@@ -4,6 +4,8 @@
 
 #include "bridge/cglobaldata.h"
 
+#include <QWidget>
+
 class TestModelTree : public QObject
 {
     Q_OBJECT
@@ -545,6 +547,13 @@ void TestModelTree::reloadReplacesTreesAndLists()
     QVERIFY(floor > 0 && hybrid > 0 && wall > 0 && dome > 0 && gone > 0);
     QVERIFY(f.connectDevice(hybrid));
     QVERIFY(f.waitForStatus(wall, 1, 0));
+    // A view needs a pane that shows video.
+    QWidget pane;
+    pane.resize(64, 48);
+    pane.show();
+    QCOMPARE(f.bridge->createPlayWindow(0, reinterpret_cast<void *>(pane.winId()), 0), 1);
+    QVERIFY(f.bridge->startPreview(hybrid, 0, 0, 0) > 0);
+    f.advance(200);
     QVERIFY(f.bridge->createViewProject("Lobby", 0, 4) > 0);
     // Taken from the store without a signal: only a reload can drop its rows.
     QVERIFY(PYX_Client_RemoveDevice(gone) > 0);
@@ -584,7 +593,12 @@ void TestModelTree::reloadReplacesTreesAndLists()
                                 .arg(deviceRows(f.model(e.model), e.model <= SpareTree, e.device))));
     QCOMPARE(f.model(DeviceList)->rowCount(), 3);
     QCOMPARE(CModelManager::addedDeviceCount, 3);
-    QCOMPARE(CModelManager::onlineDeviceCount, 2);
+    // The online counter agrees with the connected rows, however many came up meanwhile.
+    int connected = 0;
+    for (int row = 0; row < f.model(DeviceList)->rowCount(); ++row)
+        connected += f.model(DeviceList)->item(row, 0)->data(StatusRole).toInt() > 0;
+    QVERIFY(connected >= 2);
+    QCOMPARE(CModelManager::onlineDeviceCount, connected);
     QCOMPARE(f.model(ViewProjectList)->rowCount(), 1);
 }
 

@@ -755,7 +755,9 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
     QStringList halfUsers;
     QStringList halfWork;
     QStringList halfMarks;
+    bool journalOnlyGone = !half.isEmpty();
     for (const CRestoreJob::HalfRestored &each : half) {
+        journalOnlyGone = journalOnlyGone && each.workThere;
         halfUsers << each.user;
         halfWork << QDir::toNativeSeparators(each.work);
         halfMarks << QDir::toNativeSeparators(each.mark);
@@ -796,6 +798,13 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
                            "files are kept in %2. %3 does not start on the half-restored data.")
                    .arg(users, QDir::toNativeSeparators(CRestoreJob::restoreRoot(programFolder)),
                         applicationName);
+    else if (journalOnlyGone)
+        text = QObject::tr("A restore of the data of %1 was cut off, and its work folder %2, which holds the "
+                           "old files, no longer holds its journal, so it is not rolled back. %3 does not "
+                           "start on the half-restored data. Look at the data and the old files kept in %2; "
+                           "to go on with the data as it is, remove %4.")
+                   .arg(users, halfWork.join(QStringLiteral(", ")), applicationName,
+                        halfMarks.join(QStringLiteral(", ")));
     else
         text = QObject::tr("A restore of the data of %1 was cut off, and its work folder %2, which holds the "
                            "old files, is no longer there (renamed or removed), so it is not rolled back. "

@@ -950,7 +950,8 @@ QList<CRestoreJob::HalfRestored> CRestoreJob::halfRestored(const QString &progra
         QString work;
         const QByteArray id = CRestoreJournal::readMark(user, &work);
         if (!id.isEmpty() && !journaled.contains(id))
-            half << HalfRestored{name, user + QLatin1Char('/') + CRestoreJournal::MarkName, work};
+            half << HalfRestored{name, user + QLatin1Char('/') + CRestoreJournal::MarkName, work,
+                                 !work.isEmpty() && typeOf(work) == S_IFDIR};
     }
     return half;
 }

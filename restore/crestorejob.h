@@ -100,6 +100,7 @@ public:
         QString user;
         QString mark; // the mark's path
         QString work; // where that restore kept the old files
+        bool workThere = false; // the work folder is there, without its journal
     };
     static QList<HalfRestored> halfRestored(const QString &programFolder);
     // Whether the last run found another restore of the user running.

@@ -13262,6 +13262,10 @@ QSlider::handle:vertical
         <translation>Die Wiederherstellungssperre %1 kann im Datenordner %2 nicht angelegt werden (%3). %4 startet mit den Daten, wie sie sind; in diesem Programmordner kann keine Wiederherstellung laufen, bis der Ordner beschrieben werden kann.</translation>
     </message>
     <message>
+        <source>A restore of the data of %1 was cut off, and its work folder %2, which holds the old files, no longer holds its journal, so it is not rolled back. %3 does not start on the half-restored data. Look at the data and the old files kept in %2; to go on with the data as it is, remove %4.</source>
+        <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen, und ihr Arbeitsordner %2, der die alten Dateien enthält, enthält ihr Journal nicht mehr; sie wird daher nicht zurückgesetzt. %3 startet nicht mit den halb wiederhergestellten Daten. Sehen Sie sich die Daten und die in %2 aufbewahrten alten Dateien an; entfernen Sie %4, um mit den Daten so weiterzuarbeiten, wie sie sind.</translation>
+    </message>
+    <message>
         <source>A restore of the data of %1 was cut off, and its work folder %2, which holds the old files, is no longer there (renamed or removed), so it is not rolled back. %3 does not start on the half-restored data. Put the work folder back in its place and start again, or, to go on with the data as it is, remove %4.</source>
         <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen, und ihr Arbeitsordner %2, der die alten Dateien enthält, ist nicht mehr vorhanden (umbenannt oder entfernt); sie wird daher nicht zurückgesetzt. %3 startet nicht mit den halb wiederhergestellten Daten. Legen Sie den Arbeitsordner an seinen Platz zurück und starten Sie erneut, oder entfernen Sie %4, um mit den Daten so weiterzuarbeiten, wie sie sind.</translation>
     </message>

@@ -13250,6 +13250,10 @@ QSlider::handle:vertical
         <translation>无法在数据文件夹 %2 中创建恢复锁 %1（%3）。%4 将使用现有数据启动；在该文件夹可写之前，此程序文件夹中无法进行恢复。</translation>
     </message>
     <message>
+        <source>A restore of the data of %1 was cut off, and its work folder %2, which holds the old files, no longer holds its journal, so it is not rolled back. %3 does not start on the half-restored data. Look at the data and the old files kept in %2; to go on with the data as it is, remove %4.</source>
+        <translation>%1 的数据恢复被中断，其保存旧文件的工作文件夹 %2 中已没有其日志，因此无法回滚。%3 不会在恢复了一半的数据上启动。请查看这些数据以及保存在 %2 中的旧文件；若要按现状继续使用这些数据，请删除 %4。</translation>
+    </message>
+    <message>
         <source>A restore of the data of %1 was cut off, and its work folder %2, which holds the old files, is no longer there (renamed or removed), so it is not rolled back. %3 does not start on the half-restored data. Put the work folder back in its place and start again, or, to go on with the data as it is, remove %4.</source>
         <translation>%1 的数据恢复被中断，其保存旧文件的工作文件夹 %2 已不在原处（已被重命名或删除），因此无法回滚。%3 不会在恢复了一半的数据上启动。请将工作文件夹放回原处后重新启动；若要按现状继续使用这些数据，请删除 %4。</translation>
     </message>

@@ -1154,8 +1154,9 @@ private slots:
     // A restore cut off in its swap whose work folder is then renamed or removed before ZUL
     // starts: the user folder's mark tells ZUL that it holds half a set, so ZUL says so in
     // a box naming where the old files were and the mark, and does not start on it (it
-    // started on it untold). The work folder put back is rolled back at the next start;
-    // one renamed in data/restore is found by the mark and rolled back at once.
+    // started on it untold). The work folder (or its journal) put back is rolled back at the
+    // next start; one renamed in data/restore is found by the mark and rolled back at once.
+    // A work folder that is there without its journal is not told to be gone.
     void halfRestoredDataIsTold_data()
     {
         QTest::addColumn<QString>("folder");
@@ -1164,6 +1165,8 @@ private slots:
         QTest::newRow("restore folder renamed") << "data/restore" << false << false;
         QTest::newRow("restore folder removed") << "data/restore" << true << false;
         QTest::newRow("work folder renamed") << "data/restore/admin" << false << true;
+        QTest::newRow("journal renamed") << "data/restore/admin/journal" << false << false;
+        QTest::newRow("journal removed") << "data/restore/admin/journal" << true << false;
     }
 
     void halfRestoredDataIsTold()
@@ -1180,8 +1183,9 @@ private slots:
         const QString named = p.folder(folder);
         const QString away = named + QStringLiteral(".away");
         QVERIFY(QFile::rename(named, away));
+        const bool journalOnly = QFileInfo(away).isFile();
         if (removed)
-            QVERIFY(QDir(away).removeRecursively());
+            QVERIFY(journalOnly ? QFile::remove(away) : QDir(away).removeRecursively());
         const Tree half = treeOf(user);
         QVERIFY(half != before);
 
@@ -1204,15 +1208,20 @@ private slots:
         }
         const QStringList lines = p.logLines();
         QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
-        QCOMPARE(
-            lines.value(2),
-            QStringLiteral("box A restore of the data of admin was cut off, and its work folder %1, which "
-                           "holds the old files, is no longer there (renamed or removed), so it is not "
-                           "rolled back. %2 does not start on the half-restored data. Put the work "
-                           "folder back in its place and start again, or, to go on with the data as it "
-                           "is, remove %3.")
-                .arg(p.folder(QStringLiteral("data/restore/admin")), p.name,
-                     user + QStringLiteral("/restore.mark")));
+        const QString box =
+            journalOnly
+                // The work folder is there: it is not told to be gone.
+                ? QStringLiteral("box A restore of the data of admin was cut off, and its work folder %1, "
+                                 "which holds the old files, no longer holds its journal, so it is not "
+                                 "rolled back. %2 does not start on the half-restored data. Look at the data "
+                                 "and the old files kept in %1; to go on with the data as it is, remove %3.")
+                : QStringLiteral("box A restore of the data of admin was cut off, and its work folder %1, "
+                                 "which holds the old files, is no longer there (renamed or removed), so it "
+                                 "is not rolled back. %2 does not start on the half-restored data. Put the "
+                                 "work folder back in its place and start again, or, to go on with the data "
+                                 "as it is, remove %3.");
+        QCOMPARE(lines.value(2), box.arg(p.folder(QStringLiteral("data/restore/admin")), p.name,
+                                         user + QStringLiteral("/restore.mark")));
         QCOMPARE(lines.mid(3),
                  (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore not rolled back admin")}));
         QCOMPARE(treeOf(user), half);

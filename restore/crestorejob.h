@@ -98,8 +98,8 @@ public:
     struct HalfRestored
     {
         QString user;
-        QString mark; // the mark's path
-        QString work; // where that restore kept the old files
+        QString mark;           // the mark's path
+        QString work;           // where that restore kept the old files
         bool workThere = false; // the work folder is there, without its journal
     };
     static QList<HalfRestored> halfRestored(const QString &programFolder);

@@ -13,9 +13,10 @@
 #include <cstring>
 
 // What a restore that cannot go on says on a real X server, in German and Chinese at the
-// first start's size and at 1280x720: ZUL's box about half-restored data (whole within the
-// screen), and Quillon's window when its data folder was replaced while it waited. The
-// screens are kept next to the test program to be looked at.
+// first start's size and at 1280x720: ZUL's boxes about half-restored data (its restore
+// folder renamed, or its work folder without its journal; whole within the screen), and
+// Quillon's window when its data folder was replaced while it waited. The screens are kept
+// next to the test program to be looked at.
 class TestRestoreStopXvfb : public QObject
 {
     Q_OBJECT
@@ -140,26 +141,43 @@ private slots:
         QCOMPARE(cut.exitStatus(), QProcess::CrashExit);
         QVERIFY(QFile::rename(p.folder(QStringLiteral("data/restore")),
                               p.folder(QStringLiteral("restore.away"))));
-        QProcess zul;
         QProcessEnvironment zulEnv = env;
         zulEnv.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), boxes);
-        zul.setProcessEnvironment(zulEnv);
-        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
-        const QStringList lines = p.logLines();
-        QVERIFY2(!lines.filter(QStringLiteral("box ") + half).isEmpty(), qPrintable(p.logText()));
-        const QString panelLine = lines.filter(QStringLiteral("box panel ")).value(0);
-        const QRect panel = rectOf(panelLine);
-        QVERIFY2(!panelLine.isEmpty() && QRect(QPoint(0, 0), size).contains(panel), qPrintable(panelLine));
-        QVERIFY2(lines.contains(QStringLiteral("restore not rolled back admin")), qPrintable(p.logText()));
-        const QString shot =
-            lines.filter(QStringLiteral("box shot saved ")).value(0).section(QLatin1Char(' '), 3, 3);
-        QFile::remove(kept(QStringLiteral("half")));
-        QVERIFY(QFile::copy(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")),
-                            kept(QStringLiteral("half"))));
+        // ZUL shows its box about the half-restored data, kept as the picture "what".
+        const auto zulTells = [&](const QString &what) {
+            QFile::remove(p.runLog());
+            QProcess zul;
+            zul.setProcessEnvironment(zulEnv);
+            zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            zul.start(p.path(), {});
+            QVERIFY(zul.waitForFinished(120000));
+            const QStringList lines = p.logLines();
+            QVERIFY2(!lines.filter(QStringLiteral("box ") + half).isEmpty(), qPrintable(p.logText()));
+            const QString panelLine = lines.filter(QStringLiteral("box panel ")).value(0);
+            const QRect panel = rectOf(panelLine);
+            QVERIFY2(!panelLine.isEmpty() && QRect(QPoint(0, 0), size).contains(panel),
+                     qPrintable(panelLine));
+            QVERIFY2(lines.contains(QStringLiteral("restore not rolled back admin")),
+                     qPrintable(p.logText()));
+            const QString shot =
+                lines.filter(QStringLiteral("box shot saved ")).value(0).section(QLatin1Char(' '), 3, 3);
+            QFile::remove(kept(what));
+            QVERIFY(QFile::copy(QString(shot).replace(QStringLiteral(".png"), QStringLiteral("-screen.png")),
+                                kept(what)));
+        };
+        zulTells(QStringLiteral("half"));
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(QFile::rename(p.folder(QStringLiteral("restore.away")),
                               p.folder(QStringLiteral("data/restore"))));
+        // The same with the work folder there and its journal moved out of it.
+        QVERIFY(QFile::rename(p.folder(QStringLiteral("data/restore/admin/journal")),
+                              p.folder(QStringLiteral("journal.away"))));
+        zulTells(QStringLiteral("journal"));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFile::rename(p.folder(QStringLiteral("journal.away")),
+                              p.folder(QStringLiteral("data/restore/admin/journal"))));
 
         // Quillon waiting for ZUL while the data folder is replaced by a copy: its window
         // says so and stays.

@@ -373,6 +373,8 @@ private slots:
         m_dvr = addDevice("192.0.2.10", "Lobby DVR");
         advance();
         makePage();
+        // The IPC's node comes into the source tree once it is connected.
+        QTRY_VERIFY_WITH_TIMEOUT(deviceNode(SourceTree, m_ipc).isValid(), 60000);
         m_page->onShowDecoderDisplay(mixed);
         CDecoderDisplayBox *box = m_page->displayBox();
         QVERIFY2(box->isVisible(), qPrintable(f.toast()->text()));

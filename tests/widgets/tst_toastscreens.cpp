@@ -169,6 +169,33 @@ private slots:
             QVERIFY(widest > other->availableGeometry().width() - 2 * kSidePadding);
     }
 
+    // A path in a toast that wraps stays whole on one line wherever the line's end falls.
+    void pathStaysWhole()
+    {
+        const QString path = QStringLiteral(
+            "/tmp/a-program-folder-named-as-the-installer-of-a-vendor-names-it/data/users/admin/config.ini");
+        const QString tail =
+            QStringLiteral(" could not be saved: Read-only file system. The changes are kept "
+                           "until the program ends.");
+        QWidget window;
+        int straddled = 0;
+        for (int words = 0; words < 40; ++words) {
+            const QString text = QStringLiteral("Saving failed ").repeated(words) + path + tail;
+            FancyMessageBox *toast =
+                raiseOver(window, screenNamed(QStringLiteral("narrow")), QStringLiteral("maximised"), text);
+            QVERIFY(toast);
+            const QStringList lines = toast->shownLines();
+            bool whole = false;
+            for (const QString &line : lines)
+                whole = whole || line.contains(path);
+            QVERIFY2(whole, qPrintable(lines.join(QLatin1Char('|'))));
+            // Where the path would have crossed the line's end, it starts the next line.
+            for (int line = 1; line < lines.size(); ++line)
+                straddled += lines.at(line).startsWith(path) && !lines.at(line - 1).isEmpty();
+        }
+        QVERIFY(straddled > 0);
+    }
+
     void drawsItsLines_data()
     {
         QTest::addColumn<QString>("text");

@@ -44,7 +44,8 @@ const QString kPart = QStringLiteral("part");
 //  QUILLON_TEST_KILL_AT: "wait" kills the program as it starts waiting for ZUL to end (the
 //      lock held, nothing staged), "staged" once every file is staged, "swap" once the
 //      first staged file has been moved in, "move:<n>" before the n-th move of the swap
-//      (from 1), "commit" once every move is done, before the journal is removed.
+//      (from 1), "commit" once every move is done, before the journal is removed, "done"
+//      once the journal says so, "cleared" once the old files went, before the journal.
 //  QUILLON_TEST_STOP_AT: the program stops itself (SIGSTOP) at such a point until it is
 //      continued (SIGCONT) or killed.
 //  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
@@ -503,6 +504,19 @@ bool CRestoreJob::runInData(QString *error)
             removeMark(m_user);
         return false;
     }
+    // The journal says the swap is over before the old files go: a program ending meanwhile
+    // leaves a journal that the next start clears, never old files without their journal
+    // (kept for good) nor a journal rolled back over the new files.
+    CRestoreJournal finished;
+    QString unwritten;
+    if (finished.read(m_at) == CRestoreJournal::Read::Ok) {
+        finished.done = true;
+        if (finished.write(m_at, &unwritten)) {
+            testPoint(QStringLiteral("done"));
+            folder.clear(kJournal);
+            testPoint(QStringLiteral("cleared"));
+        }
+    }
     QFile::remove(m_at + QLatin1Char('/') + kJournal);
     folder.remove();
     return true;
@@ -831,6 +845,22 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
                 continue;
             }
             const QString user = userOf(users, work.path(), name);
+            if (CRestoreJournal journal;
+                journal.read(work.path()) == CRestoreJournal::Read::Ok && journal.done) {
+                // Ended once every file was in: its old files go, nothing goes back; a copy
+                // of another data's is kept.
+                if (!ofThisData(journal, work.path(), users + user)) {
+                    qCWarning(lcRestore).noquote()
+                        << root + QLatin1Char('/') + name
+                               + QStringLiteral(": a copy of a finished restore's work folder (its journal "
+                                                "was written for other folders); it is kept");
+                    continue;
+                }
+                work.clear(kJournal);
+                QFile::remove(work.path() + QLatin1Char('/') + kJournal);
+                work.remove();
+                continue;
+            }
             if (!rollBack(work.path(), root + QLatin1Char('/') + name, users + user,
                           programFolder + QStringLiteral("/data/users/") + user))
                 continue; // kept for the next start

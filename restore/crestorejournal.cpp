@@ -25,6 +25,7 @@ const QByteArray kWriterField = "writer";
 const QByteArray kWorkField = "work";
 const QByteArray kUserField = "user";
 const QByteArray kIdField = "id";
+const QByteArray kDoneField = "done";
 
 const QByteArray kMarkHeader = "quillon-mark 1";
 
@@ -85,6 +86,8 @@ CRestoreJournal::Read CRestoreJournal::read(const QString &work)
             userId = value;
         else if (key == kIdField)
             restoreId = value;
+        else if (key == kDoneField)
+            done = value == "1";
     }
     while (!file.atEnd()) {
         QByteArray line = file.readLine();
@@ -179,6 +182,7 @@ bool CRestoreJournal::write(const QString &work, QString *error) const
     field(kWorkField, workId);
     field(kUserField, userId);
     field(kIdField, restoreId);
+    field(kDoneField, done ? QByteArray("1") : QByteArray());
     text += '\n';
     for (const Entry &e : entries)
         text += (e.hadOld ? kHadOld : kNoOld) + encodedName(e.path) + '\n';

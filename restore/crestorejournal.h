@@ -9,6 +9,7 @@
 // user's old files back. One format, read and written here only:
 //   quillon-journal 2
 //   <user folder> writer=<boot id>:<pid>:<start time> work=<dev>:<inode> user=<dev>:<inode> id=<id>
+//                 [done=1]   once every file is in: the old files are the restore's to remove
 //   <1|0> <name>           one a line, 1 when the user had a file of that name
 // Names and the user folder are percent-encoded, so no name breaks a line. The previous
 // version's journal ("quillon-journal 1", names as they are) is still read; earlier
@@ -54,6 +55,7 @@ public:
     QByteArray workId;    // "<device>:<inode>" of the work folder; empty in earlier journals
     QByteArray userId;    // the same of the user folder
     QByteArray restoreId; // the restore's own id, also in the user folder's mark; may be empty
+    bool done = false;    // the swap is over: what the work folder holds goes, nothing goes back
     QList<Entry> entries;
 };
 

@@ -25,8 +25,9 @@ int openFolder(int at, const char *name)
     return ::openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-// Removes what the folder of fd holds, depth first; a link is removed, never followed.
-bool removeInside(int fd)
+// Removes what the folder of fd holds, depth first, but the entry named kept; a link is
+// removed, never followed.
+bool removeInside(int fd, const QByteArray &kept = QByteArray())
 {
     const int listed = ::dup(fd);
     DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
@@ -40,7 +41,7 @@ bool removeInside(int fd)
     bool removed = true;
     while (const dirent *entry = ::readdir(dir)) {
         const char *name = entry->d_name;
-        if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0)
+        if (qstrcmp(name, ".") == 0 || qstrcmp(name, "..") == 0 || (!kept.isEmpty() && kept == name))
             continue;
         struct stat st
         {
@@ -126,9 +127,9 @@ bool CWorkFolder::makeFolder(const QString &relative) const
     return set;
 }
 
-bool CWorkFolder::clear() const
+bool CWorkFolder::clear(const QString &kept) const
 {
-    return m_fd >= 0 && removeInside(m_fd);
+    return m_fd >= 0 && removeInside(m_fd, QFile::encodeName(kept));
 }
 
 bool CWorkFolder::remove()

@@ -31,8 +31,9 @@ public:
 
     // Makes a folder inside (a path relative to this one), owner-only; true when there.
     bool makeFolder(const QString &relative) const;
-    // Removes everything inside through descriptors, never following a link.
-    bool clear() const;
+    // Removes everything inside through descriptors, never following a link; kept (a name
+    // inside) stays.
+    bool clear(const QString &kept = QString()) const;
     // Clears the folder and removes it from its parent while its name still names it;
     // closes it.
     bool remove();

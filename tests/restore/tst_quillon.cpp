@@ -1164,19 +1164,26 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
-    // Quillon stopped as it waits for ZUL (its lock held, nothing staged) and once every move
-    // is done with the journal still in place: a second Quillon refuses and changes nothing;
-    // continued, the restore ends restored; killed there, the next start leaves (or rolls
-    // back to) the old data.
+    // Quillon stopped as it waits for ZUL (its lock held, nothing staged), once every move
+    // is done with the journal still in place, and once the journal says the swap is over: a
+    // second Quillon refuses and changes nothing; continued, the restore ends restored;
+    // killed there, the next start leaves (or rolls back to) the old data, or, once the
+    // journal says so, keeps the new data and clears the work folder.
     void stopPointsBeforeAndAfterTheSwap_data()
     {
         QTest::addColumn<QString>("point");
         QTest::addColumn<bool>("killed");
         QTest::addColumn<bool>("swapped"); // the backup's files are in place while stopped
-        QTest::newRow("waiting for ZUL, continued") << "wait" << false << false;
-        QTest::newRow("waiting for ZUL, killed") << "wait" << true << false;
-        QTest::newRow("every move done, continued") << "commit" << false << true;
-        QTest::newRow("every move done, killed") << "commit" << true << true;
+        QTest::addColumn<bool>("marked");  // the user folder bears the restore's mark then
+        QTest::addColumn<bool>("kept");    // killed there, the next start leaves the new files
+        QTest::newRow("waiting for ZUL, continued") << "wait" << false << false << false << false;
+        QTest::newRow("waiting for ZUL, killed") << "wait" << true << false << false << false;
+        QTest::newRow("every move done, continued") << "commit" << false << true << true << false;
+        QTest::newRow("every move done, killed") << "commit" << true << true << true << false;
+        // Once the journal says the swap is over, the restore stands: its old files go.
+        QTest::newRow("journal done, continued") << "done" << false << true << false << true;
+        QTest::newRow("journal done, killed") << "done" << true << true << false << true;
+        QTest::newRow("old files gone, killed") << "cleared" << true << true << false << true;
     }
 
     void stopPointsBeforeAndAfterTheSwap()
@@ -1184,6 +1191,8 @@ private slots:
         QFETCH(QString, point);
         QFETCH(bool, killed);
         QFETCH(bool, swapped);
+        QFETCH(bool, marked);
+        QFETCH(bool, kept);
         RestoreProgram p;
         QVERIFY(p.prepare());
         p.fillUserAndBackup();
@@ -1194,7 +1203,7 @@ private slots:
         const Tree held = treeOf(p.user());
         // In the swap the user folder bears the restore's mark beside the new files.
         Tree files = held;
-        QCOMPARE(files.remove(QStringLiteral("restore.mark")), swapped ? 1 : 0);
+        QCOMPARE(files.remove(QStringLiteral("restore.mark")), marked ? 1 : 0);
         QCOMPARE(files, swapped ? p.restoredTree() : before);
         QCOMPARE(QFileInfo::exists(work + QStringLiteral("/journal")), swapped);
         QByteArray output;
@@ -1206,7 +1215,7 @@ private slots:
             QCOMPARE(::kill(pid_t(owner.processId()), SIGKILL), 0);
             QVERIFY(owner.waitForFinished(30000));
             QCOMPARE(p.runQuillon({}), 2);
-            QCOMPARE(treeOf(p.user()), before);
+            QCOMPARE(treeOf(p.user()), kept ? p.restoredTree() : before);
         } else {
             QCOMPARE(::kill(pid_t(owner.processId()), SIGCONT), 0);
             QVERIFY(owner.waitForFinished(60000));
@@ -1271,24 +1280,36 @@ private slots:
     // another's data/restore: the other's data never had that restore, so its start keeps
     // the work folder, names it and rolls nothing back; a restore there is refused. (It
     // was rolled back there, replacing 4 of the 15 files with files found nowhere.) The
-    // program folder it belongs to rolls it back.
+    // program folder it belongs to rolls it back. The same holds for the work folder of a
+    // restore cut off once its journal said the swap was over: kept there, cleared here.
     void workFolderOfOtherDataIsKept_data()
     {
+        QTest::addColumn<QString>("killAt");
         QTest::addColumn<bool>("withArguments");
-        QTest::newRow("start without arguments") << false;
-        QTest::newRow("restore started") << true;
+        QTest::addColumn<QString>("told");
+        for (const char *killAt : {"move:8", "done"}) {
+            const char *told = qstrcmp(killAt, "done") == 0 ? ": a copy of a finished restore's work folder"
+                                                            : ": a copy of a restore's work folder";
+            QTest::addRow("%s, start without arguments", killAt) << killAt << false << told;
+            QTest::addRow("%s, restore started", killAt) << killAt << true << told;
+        }
     }
 
     void workFolderOfOtherDataIsKept()
     {
+        QFETCH(QString, killAt);
         QFETCH(bool, withArguments);
+        QFETCH(QString, told);
         RestoreProgram p;
         QVERIFY(p.prepare());
         fillFifteen(p);
         const Tree before = treeOf(p.user());
         QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0"),
-                                              QStringLiteral("QUILLON_TEST_KILL_AT=move:8")}),
+                                              QStringLiteral("QUILLON_TEST_KILL_AT=") + killAt}),
                  -1);
+        // Cut off in the swap it goes back to the old data; once done it stays restored.
+        const Tree settled = killAt == QLatin1String("done") ? treeOf(p.user()) : before;
+        QCOMPARE(settled != before, killAt == QLatin1String("done"));
         RestoreProgram other;
         QVERIFY(other.prepare());
         fillFifteen(other);
@@ -1303,12 +1324,12 @@ private slots:
         QCOMPARE(other.runQuillon(withArguments ? other.arguments() : QStringList(),
                                   {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output),
                  withArguments ? 1 : 2);
-        QVERIFY2(output.contains((work + QStringLiteral(": a copy of a restore's work folder")).toUtf8()),
-                 output.constData());
+        QVERIFY2(output.contains((work + told).toUtf8()), output.constData());
         QCOMPARE(treeOf(other.user()), own);
         QCOMPARE(treeOf(work), kept);
         QCOMPARE(p.runQuillon({}), 2);
-        QCOMPARE(treeOf(p.user()), before);
+        QCOMPARE(treeOf(p.user()), settled);
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }
 
     // A restore cut off in its swap whose journal is then removed: the next start keeps the

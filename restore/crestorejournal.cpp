@@ -118,7 +118,9 @@ CRestoreJournal::Read CRestoreJournal::read(const QString &work)
 
 QByteArray CRestoreJournal::readMark(const QString &userFolder, QString *work)
 {
-    // The program's own file: a link in its place is named and not read through.
+    // The program's own file: a link in its place is named and not read through. Opened here
+    // rather than by CRegularFile's refusing opener, which takes the /proc/self/fd/N a
+    // user folder is reached by for a linked folder.
     const QString path = userFolder + QLatin1Char('/') + MarkName;
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

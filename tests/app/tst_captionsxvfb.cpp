@@ -5,6 +5,7 @@
 // and 1920x1080 on a real X server: every caption, tab, column heading and table cell whole,
 // tab scroll arrows visible, every check box labelled, every tree with children showing its
 // expand arrow. Pictures of the pages this checks most are saved next to the test.
+#include "tests/bridge/logfixture.h"
 #include "tests/devconfig/devconfigfixture.h"
 
 #include "liveview/cdisplaywidget.h"
@@ -194,21 +195,10 @@ class TestCaptionsXvfb : public QObject
     {
         CSqlLogManager *log = CSqlLogManager::Instance();
         const QDateTime now = QDateTime::currentDateTime();
-        for (int code = 1; code <= 23; ++code) {
-            PYX_LogInfo e{};
-            const QDateTime at = now.addSecs(-code);
-            e.subType = code;
-            e.year = at.date().year();
-            e.month = at.date().month();
-            e.day = at.date().day();
-            e.hour = at.time().hour();
-            e.minute = at.time().minute();
-            e.second = at.time().second();
-            e.deviceId = int(device);
-            e.channel = code % 4;
-            qstrncpy(e.info, "Copied to the archive disk of the second floor, east wing", sizeof e.info);
-            QCOMPARE(log->addLog(e), 1);
-        }
+        for (int code = 1; code <= 23; ++code)
+            QCOMPARE(log->addLog(logEntry(0, code, now.addSecs(-code), int(device), code % 4,
+                                          "Copied to the archive disk of the second floor, east wing")),
+                     1);
         QVERIFY(log->waitWritten(20000));
         window->onSelectedFuction(FunctionLog);
         DevicesFixture::settle(300);

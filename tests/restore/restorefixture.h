@@ -91,6 +91,16 @@ inline bool copyAsIs(const QString &from, const QString &to)
     return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), from, to}) == 0;
 }
 
+// Runs program (a program folder's zul) with env, its errors on ours, until it ends; false
+// when it did not end within two minutes.
+inline bool runToEnd(QProcess &process, const QString &program, const QProcessEnvironment &env)
+{
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {});
+    return process.waitForFinished(120000);
+}
+
 // Whether the process has stopped (its state in /proc is "T"), as Quillon stops itself at
 // QUILLON_TEST_STOP_AT.
 inline bool hasStopped(qint64 pid)

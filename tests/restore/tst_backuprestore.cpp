@@ -532,10 +532,7 @@ private slots:
         const auto closed = qScopeGuard([fd] { ::close(fd); });
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
         QProcess zul;
-        zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
-        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(runToEnd(zul, p.path(), p.environment(QStringLiteral("-"))));
         const QStringList lines = p.logLines();
         QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
                                                QStringLiteral("restore running")}));
@@ -622,10 +619,7 @@ private slots:
         QProcess zul;
         QProcessEnvironment env = p.environment(QStringLiteral("-"));
         env.insert(QStringLiteral("ZUL_TEST_LOCKS_FILE"), locks);
-        zul.setProcessEnvironment(env);
-        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(runToEnd(zul, p.path(), env));
         const QStringList lines = p.logLines();
         QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
                                                QStringLiteral("restore running")}));
@@ -1192,10 +1186,7 @@ private slots:
         const auto startZul = [&] {
             QFile::remove(p.runLog());
             QProcess zul;
-            zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
-            zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            zul.start(p.path(), {});
-            return zul.waitForFinished(120000) && zul.exitCode() == 0;
+            return runToEnd(zul, p.path(), p.environment(QStringLiteral("-"))) && zul.exitCode() == 0;
         };
         QVERIFY(startZul());
         if (found) {
@@ -1255,10 +1246,7 @@ private slots:
         QVERIFY(kept.contains(QStringLiteral("journal")));
 
         QProcess zul;
-        zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
-        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        zul.start(p.path(), {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(runToEnd(zul, p.path(), p.environment(QStringLiteral("-"))));
         const QStringList lines = p.logLines();
         QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
         QVERIFY2(
@@ -1295,10 +1283,7 @@ private slots:
         const QString runLog = copy + QStringLiteral("/run.log");
         QFile::remove(runLog);
         env.insert(QStringLiteral("ZUL_TEST_RUN_LOG"), runLog);
-        zul.setProcessEnvironment(env);
-        zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        zul.start(copy + QLatin1Char('/') + p.name, {});
-        QVERIFY(zul.waitForFinished(120000));
+        QVERIFY(runToEnd(zul, copy + QLatin1Char('/') + p.name, env));
         QFile log(runLog);
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QStringList lines =

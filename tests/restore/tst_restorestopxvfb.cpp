@@ -147,10 +147,7 @@ private slots:
         const auto zulTells = [&](const QString &what) {
             QFile::remove(p.runLog());
             QProcess zul;
-            zul.setProcessEnvironment(zulEnv);
-            zul.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            zul.start(p.path(), {});
-            QVERIFY(zul.waitForFinished(120000));
+            QVERIFY(runToEnd(zul, p.path(), zulEnv));
             const QStringList lines = p.logLines();
             QVERIFY2(!lines.filter(QStringLiteral("box ") + half).isEmpty(), qPrintable(p.logText()));
             const QString panelLine = lines.filter(QStringLiteral("box panel ")).value(0);

@@ -32,6 +32,7 @@
 #include "platform/ccrashhandler.h"
 #include "platform/cterminationsignals.h"
 #include "platform/cx11display.h"
+#include "restore/cdatafolder.h"
 #include "restore/crestorejob.h"
 #include "restore/crestorelock.h"
 #include "restore/crestoreoutcome.h"
@@ -168,7 +169,7 @@ QString loggedInUserName(const PYX_UserInfo &user)
 // 5. to 11. Translators (installed whether or not their files loaded), sound and
 // plug-in folders, skin, icon, style sheet and font.
 void setUpApplication(QApplication &app, const QString &programFolder, QTranslator &translator,
-                      QTranslator &qtTranslator)
+                      QTranslator &qtTranslator, QTranslator &restoreTranslator)
 {
     // A setting that names no shipped translation shows English (the setting stays).
     const QString language = CLanguage::shown(CMainIni::getLocalLanguage(), programFolder);
@@ -177,8 +178,14 @@ void setUpApplication(QApplication &app, const QString &programFolder, QTranslat
     };
     (void)CBoundedFile::loadTranslator(translator, catalogue(QStringLiteral(".qm")));
     (void)CLanguage::loadQtCatalogue(qtTranslator, programFolder, language);
+    // The restore's texts (how a restore was settled) are Quillon's.
+    (void)CBoundedFile::loadTranslator(
+        restoreTranslator,
+        catalogue(QStringLiteral(".qm"))
+            .replace(QStringLiteral("translations/"), QStringLiteral("translations/Mordane/")));
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::installTranslator(&qtTranslator);
+    QCoreApplication::installTranslator(&restoreTranslator);
     CFileDialogFit::install();
     // Dates, times and numbers in the language's form.
     CLanguage::applyLocale();
@@ -699,15 +706,38 @@ bool refuseLinkedDataFolders(const QString &applicationName, const QString &prog
     return false;
 }
 
-// How the last restore ended, as Quillon handed it over: in front of everything, before
-// the login (which would otherwise cover Quillon's window). Told by a start that goes on;
-// one that ends first leaves it to the next.
-void tellRestoreOutcome(const QString &programFolder)
+// The run log's line of a restore settled at the start.
+struct SettledLine
+{
+    CRestoreJob::Settled::End end;
+    const char *text;
+};
+
+const SettledLine kSettledLines[] = {
+    {CRestoreJob::Settled::End::RolledBack, "rolled back "},
+    {CRestoreJob::Settled::End::Finished, "finished "},
+    {CRestoreJob::Settled::End::CutBeforeSwap, "cut off before its swap "},
+};
+
+// How the restores ended since the last start that went on, as Quillon and the starts that
+// settled them handed it over, with what could not be handed over (untold): in front of
+// everything, before the login (which would otherwise cover Quillon's window). Told by a
+// start that goes on; one that ends first leaves it to the next. data: the data folder the
+// restore lock holds, -1 when it is not held.
+void tellRestoreOutcome(const QString &programFolder, int data, const QStringList &untold)
 {
     QString text;
-    const CRestoreOutcome::Kind kind = CRestoreOutcome::take(programFolder, &text);
-    if (kind == CRestoreOutcome::Kind::None)
+    CRestoreOutcome::Kind kind = CRestoreOutcome::take(programFolder, &text, data);
+    QStringList texts;
+    if (kind != CRestoreOutcome::Kind::None)
+        texts << text;
+    if (!untold.isEmpty()) {
+        texts << untold;
+        kind = CRestoreOutcome::Kind::Failed;
+    }
+    if (texts.isEmpty())
         return;
+    text = texts.join(QStringLiteral("\n\n"));
     qCInfo(lcApp).noquote() << "restore:" << text;
     showWrappedBox(text,
                    kind == CRestoreOutcome::Kind::Restored ? QMessageBox::Information : QMessageBox::Warning);
@@ -740,15 +770,21 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
     }
     if (!waitForRestore(applicationName, programFolder, lock, state, hooks))
         return false;
-    // Acts only with the lock held.
-    for (const QString &user : CRestoreJob::rollBackInterrupted(lock))
-        hooks.log(QStringLiteral("rolled back ") + user);
+    // Acts only with the lock held; what it settled is told by the start that goes on.
+    QStringList untold;
+    for (const CRestoreJob::Settled &settled : CRestoreJob::rollBackInterrupted(lock)) {
+        for (const SettledLine &line : kSettledLines)
+            if (line.end == settled.end)
+                hooks.log(QLatin1String(line.text) + settled.user);
+        if (!settled.handedOver)
+            untold << CRestoreJob::settledText(settled);
+    }
     const QStringList left = CRestoreJob::journalsLeft(programFolder);
     // A user folder that knows itself in the middle of a restore whose journal is gone
     // (its work folder renamed or removed) is half a set all the same.
     const QList<CRestoreJob::HalfRestored> half = CRestoreJob::halfRestored(programFolder);
     if (state != CRestoreLock::State::Unusable && left.isEmpty() && half.isEmpty()) {
-        tellRestoreOutcome(programFolder);
+        tellRestoreOutcome(programFolder, lock.dataDescriptor(), untold);
         return true;
     }
     const QString lockFile = QDir::toNativeSeparators(lock.file());
@@ -768,8 +804,18 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
     };
     const bool lockMissing =
         ::lstat(QFile::encodeName(lock.file()).constData(), &named) != 0 && errno == ENOENT;
+    // Without /proc nothing held open can be reached: a cut-off restore is neither rolled back
+    // nor told to be another's.
+    const bool unreachable = lock.held() && !CDataFolder(programFolder, lock.dataDescriptor()).reachable();
     QString text;
-    if (left.isEmpty() && half.isEmpty() && lockMissing)
+    if (unreachable && (!left.isEmpty() || !half.isEmpty()))
+        text =
+            QObject::tr("A restore of the data of %1 was cut off, and it cannot be rolled back here: %2. "
+                        "Its old files are kept in %3. %4 does not start on the half-restored data; start it "
+                        "where /proc is mounted.")
+                .arg(users, CDataFolder::unreachableText(),
+                     QDir::toNativeSeparators(CRestoreJob::restoreRoot(programFolder)), applicationName);
+    else if (left.isEmpty() && half.isEmpty() && lockMissing)
         // Nothing to remove: the folder cannot take the file (a read-only mount).
         text = QObject::tr("The restore lock %1 cannot be made in the data folder %2 (%3). %4 starts with "
                            "the data as it is; no restore can run in this program folder until the folder "
@@ -813,11 +859,13 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
                    .arg(users, halfWork.join(QStringLiteral(", ")), applicationName,
                         halfMarks.join(QStringLiteral(", ")));
     qCWarning(lcApp).noquote() << text;
-    showWrappedBox(text);
     if (left.isEmpty() && half.isEmpty()) {
-        tellRestoreOutcome(programFolder);
+        showWrappedBox(text);
+        tellRestoreOutcome(programFolder, lock.dataDescriptor(), untold);
         return true;
     }
+    // What this start settled and could not hand over is told with the refusal.
+    showWrappedBox((untold + QStringList(text)).join(QStringLiteral("\n\n")));
     hooks.log(QStringLiteral("restore not rolled back ") + users);
     return false;
 }
@@ -893,7 +941,8 @@ int CStartupFrame::run(int argc, char *argv[])
 
         QTranslator translator;
         QTranslator qtTranslator;
-        setUpApplication(app, programFolder, translator, qtTranslator);
+        QTranslator restoreTranslator;
+        setUpApplication(app, programFolder, translator, qtTranslator, restoreTranslator);
 
         // The toast belongs to the GUI thread; later requests may come from any thread.
         FancyMessageBox::Instance();

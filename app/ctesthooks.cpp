@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QAbstractScrollArea>
 #include <QDir>
+#include <QHash>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QFile>
@@ -261,7 +262,15 @@ void CTestHooks::showBoxes() const
             auto rectText = [](const QRect &r) {
                 return QStringLiteral("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
             };
-            log(QStringLiteral("box window %1").arg(box->winId()));
+            // Its kind, as its icon shows it.
+            static const QHash<QMessageBox::Icon, QString> kinds{
+                {QMessageBox::NoIcon, QStringLiteral("none")},
+                {QMessageBox::Information, QStringLiteral("information")},
+                {QMessageBox::Warning, QStringLiteral("warning")},
+                {QMessageBox::Critical, QStringLiteral("critical")},
+                {QMessageBox::Question, QStringLiteral("question")},
+            };
+            log(QStringLiteral("box window %1 %2").arg(box->winId()).arg(kinds.value(box->icon())));
             if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
                 log(QStringLiteral("box ") + label->text());
             if (QWidget *panel = box->findChild<QFrame *>(QStringLiteral("CMessageBox")))

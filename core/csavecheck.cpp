@@ -2,6 +2,8 @@
 
 #include "corelog.h"
 
+#include "platform/cnewfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -102,13 +104,11 @@ bool CSaveCheck::commit(QSaveFile &file)
 
 bool CSaveCheck::writeFile(const QString &path, const QByteArray &data, QString *reason)
 {
-    QSaveFile file(path);
-    // The copy written aside is private before it takes the file's place.
-    if (file.open(QIODevice::WriteOnly)
-        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        && file.write(data) == data.size() && file.flush() && file.commit())
+    // Made by the one maker of the program's files: private from the first byte, never
+    // written through a link in its place.
+    QString why;
+    if (CNewFile::make(path, data, &why))
         return true;
-    const QString why = file.errorString();
     if (reason)
         *reason = why;
     return fail(path, why);

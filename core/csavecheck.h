@@ -34,7 +34,8 @@ public:
     // data is not in place.
     static bool commit(QSaveFile &file);
     // Writes data to path in one step (written aside and renamed over it), readable and
-    // writable by the user only. reason, when given, receives why it failed.
+    // writable by the user only; a link, pipe or folder in its place is left as it is and
+    // refuses it (CNewFile). reason, when given, receives why it failed.
     static bool writeFile(const QString &path, const QByteArray &data, QString *reason = nullptr);
     // Keeps a failed save of file; returns false.
     static bool fail(const QString &file, const QString &reason);

@@ -2,14 +2,16 @@
 
 #include "capppaths.h"
 #include "cboundedfile.h"
+#include "platform/cnewfile.h"
 #include "platform/cregularfile.h"
+#include "platform/cwritefailure.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QCoreApplication>
 #include <QSettings>
 #include <QUrl>
 
@@ -73,7 +75,14 @@ QStringList clashing(const QStringList &names, const QString &prefix)
     return out;
 }
 
-constexpr QFile::Permissions kPrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+// Why a file of a set cannot be taken, in the operator's language.
+QString said(const char *text)
+{
+    return QCoreApplication::translate("CUserDataSet", text);
+}
+
+const char *const kNotRegularFile = QT_TRANSLATE_NOOP("CUserDataSet", "not a regular file");
+const char *const kCannotBeRead = QT_TRANSLATE_NOOP("CUserDataSet", "cannot be read");
 
 // "pragma integrity_check" on the file alone: opened read-only as immutable, so SQLite
 // neither looks for companions nor writes anything; the first problem it names.
@@ -88,17 +97,23 @@ QString sqliteProblem(const QString &path)
             sqlite3_finalize(check);
             sqlite3_close(db);
         }
-        QString message() const { return QString::fromUtf8(sqlite3_errmsg(db)); }
+        // SQLite's own text only where the operator has no words for its code.
+        QString reason() const
+        {
+            return CWriteFailure::isDamage(sqlite3_errcode(db))
+                       ? said(QT_TRANSLATE_NOOP("CUserDataSet", "not a database, or a damaged one"))
+                       : QString::fromUtf8(sqlite3_errmsg(db));
+        }
     } c;
     const QByteArray uri =
         "file:" + QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/") + "?immutable=1";
-    if (sqlite3_open_v2(uri.constData(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK)
-        return c.message();
-    if (sqlite3_prepare_v2(c.db, "pragma integrity_check", -1, &c.check, nullptr) != SQLITE_OK)
-        return c.message();
+    if (sqlite3_open_v2(uri.constData(), &c.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK
+        || sqlite3_prepare_v2(c.db, "pragma integrity_check", -1, &c.check, nullptr) != SQLITE_OK)
+        return c.reason();
     const int rc = sqlite3_step(c.check);
     if (rc != SQLITE_ROW)
-        return rc == SQLITE_DONE ? QStringLiteral("no result of the integrity check") : c.message();
+        return rc == SQLITE_DONE ? said(QT_TRANSLATE_NOOP("CUserDataSet", "no result of the integrity check"))
+                                 : c.reason();
     const QString first = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(c.check, 0)));
     return first == QLatin1String("ok") ? QString() : first;
 }
@@ -107,10 +122,12 @@ QString sqliteProblem(const QString &path)
 QString readWithin(const QString &path, qint64 limit, const char *kind, QByteArray *data)
 {
     switch (CBoundedFile::read(path, limit, data)) {
-    case CBoundedFile::Result::Missing: return QStringLiteral("cannot be read");
-    case CBoundedFile::Result::NotRegular: return QStringLiteral("not a regular file");
+    case CBoundedFile::Result::Missing: return said(kCannotBeRead);
+    case CBoundedFile::Result::NotRegular: return said(kNotRegularFile);
     case CBoundedFile::Result::TooLarge:
-        return QStringLiteral("larger than the %1 limit of %2 MB").arg(QLatin1String(kind)).arg(limit >> 20);
+        return said(QT_TRANSLATE_NOOP("CUserDataSet", "larger than the %1 limit of %2 MB"))
+            .arg(said(kind))
+            .arg(limit >> 20);
     case CBoundedFile::Result::Ok: break;
     }
     return QString();
@@ -119,10 +136,12 @@ QString readWithin(const QString &path, qint64 limit, const char *kind, QByteArr
 QString xmlProblem(const QString &path)
 {
     QByteArray data;
-    if (QString problem = readWithin(path, CBoundedFile::XmlLimit, "XML", &data); !problem.isEmpty())
+    if (QString problem =
+            readWithin(path, CBoundedFile::XmlLimit, QT_TRANSLATE_NOOP("CUserDataSet", "XML"), &data);
+        !problem.isEmpty())
         return problem;
     if (!CBoundedFile::xmlDepthWithin(data, CBoundedFile::XmlDepthLimit))
-        return QStringLiteral("nested deeper than the XML limit of %1 levels")
+        return said(QT_TRANSLATE_NOOP("CUserDataSet", "nested deeper than the XML limit of %1 levels"))
             .arg(CBoundedFile::XmlDepthLimit);
     // Line ends as the readers leave them.
     data.replace("\r\n", "\n");
@@ -130,21 +149,23 @@ QString xmlProblem(const QString &path)
     TiXmlDocument doc;
     doc.Parse(data.constData());
     if (data.contains('\0') || doc.Error())
-        return QStringLiteral("not well-formed XML (%1)")
-            .arg(doc.Error() ? QString::fromUtf8(doc.ErrorDesc()) : QStringLiteral("NUL byte"));
+        return said(QT_TRANSLATE_NOOP("CUserDataSet", "not well-formed XML (%1)"))
+            .arg(doc.Error() ? QString::fromUtf8(doc.ErrorDesc())
+                             : said(QT_TRANSLATE_NOOP("CUserDataSet", "NUL byte")));
     return QString();
 }
 
 QString settingsProblem(const QString &path)
 {
     QByteArray data;
-    if (QString problem = readWithin(path, CBoundedFile::SettingsLimit, "settings", &data);
+    if (QString problem = readWithin(path, CBoundedFile::SettingsLimit,
+                                     QT_TRANSLATE_NOOP("CUserDataSet", "settings"), &data);
         !problem.isEmpty())
         return problem;
     if (data.contains('\0'))
-        return QStringLiteral("not a settings file (NUL bytes)");
+        return said(QT_TRANSLATE_NOOP("CUserDataSet", "not a settings file (NUL bytes)"));
     if (QSettings(CBoundedFile::settingsPath(path), QSettings::IniFormat).status() != QSettings::NoError)
-        return QStringLiteral("not a well-formed settings file");
+        return said(QT_TRANSLATE_NOOP("CUserDataSet", "not a well-formed settings file"));
     return QString();
 }
 
@@ -346,49 +367,43 @@ bool CUserDataSet::overlaps(const QString &a, const QString &b)
 
 bool CUserDataSet::copyFile(const QString &from, const QString &to, bool verify, QString *error)
 {
-    const auto fail = [&](const QString &reason) {
+    const auto fail = [&](const QString &file, const QString &reason) {
         if (error)
-            *error = reason;
+            *error = CWriteFailure::text(file, reason);
         return false;
     };
     QFile source;
     switch (CRegularFile::open(source, from)) {
     case CRegularFile::Result::Ok: break;
-    case CRegularFile::Result::NotRegular: return fail(QStringLiteral("%1: not a regular file").arg(from));
-    default: return fail(QStringLiteral("%1: cannot be read").arg(from));
+    case CRegularFile::Result::NotRegular: return fail(from, said(kNotRegularFile));
+    default: return fail(from, said(kCannotBeRead));
     }
-    QSaveFile target(to);
-    target.setDirectWriteFallback(false);
-    // Owner-only from before the first byte is written (the temporary file is the one
-    // renamed into place).
-    if (!target.open(QIODevice::WriteOnly) || !target.setPermissions(kPrivateFile))
-        return fail(QStringLiteral("%1: %2").arg(to, target.errorString()));
+    // Owner-only from before the first byte is written, never through a link at to.
+    CNewFile target;
+    if (!target.open(to))
+        return fail(to, target.reason());
     QCryptographicHash read(QCryptographicHash::Sha256);
     QByteArray chunk;
     qint64 copied = 0;
     while (!(chunk = source.read(1 << 20)).isEmpty()) {
         read.addData(chunk);
-        if (target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            return fail(QStringLiteral("%1: %2").arg(to, target.errorString()));
-        }
+        if (!target.write(chunk))
+            return fail(to, target.reason());
         copied += chunk.size();
     }
-    if (source.error() != QFileDevice::NoError || copied != source.size()) {
-        target.cancelWriting();
-        return fail(QStringLiteral("%1: %2").arg(from, source.errorString()));
-    }
-    // QSaveFile flushes the data to the disk before it renames.
+    if (source.error() != QFileDevice::NoError || copied != source.size())
+        return fail(from, said(kCannotBeRead));
+    // Flushed to the disk before it takes the name.
     if (!target.commit())
-        return fail(QStringLiteral("%1: %2").arg(to, target.errorString()));
+        return fail(to, target.reason());
     if (!verify)
         return true;
-    QFile written(to);
-    if (!written.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("%1: %2").arg(to, written.errorString()));
+    QFile written;
+    if (CRegularFile::open(written, to, CRegularFile::Links::Refuse) != CRegularFile::Result::Ok)
+        return fail(to, said(kCannotBeRead));
     QCryptographicHash back(QCryptographicHash::Sha256);
     if (!back.addData(&written) || back.result() != read.result())
-        return fail(QStringLiteral("%1: the copy differs from %2").arg(to, from));
+        return fail(to, said(QT_TRANSLATE_NOOP("CUserDataSet", "the copy differs from %1")).arg(from));
     return true;
 }
 
@@ -396,7 +411,7 @@ QString CUserDataSet::checkFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
     if (!CRegularFile::absentOrRegular(path))
-        return QStringLiteral("not a regular file");
+        return said(kNotRegularFile);
     if (name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
         return sqliteProblem(path);
     if (name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))

@@ -213,6 +213,20 @@ CRegularFile::Result CRegularFile::openAppend(QFile &file, const QString &path, 
     return openFile(file, path, Access::Append, links, reason);
 }
 
+int CRegularFile::openFolderOf(const QString &path, QByteArray *name, QString *reason)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    Descriptor folder;
+    Refusal refusal;
+    if (encoded.isEmpty())
+        refusal.error = ENOENT;
+    else if (openFolder(encoded, &folder, name, &refusal) == CRegularFile::Result::Ok)
+        return std::exchange(folder.fd, -1);
+    if (reason)
+        *reason = reasonOf(refusal, Access::Append);
+    return -1;
+}
+
 bool CRegularFile::absentOrRegular(const QString &path)
 {
     int fd = -1;

@@ -46,6 +46,12 @@ public:
     static Result openAppend(QFile &file, const QString &path, Links links = Links::Follow,
                              QString *reason = nullptr);
 
+    // The folder of path opened as a file the program makes for itself is opened in: the
+    // last folder as itself (its parents may be reached through links); name receives the
+    // file's name in it. -1 with reason set ("its folder is a symbolic link", or the
+    // system's reason) when it cannot be opened. The caller closes the descriptor.
+    static int openFolderOf(const QString &path, QByteArray *name, QString *reason = nullptr);
+
     // For readers that open the file by its name themselves (settings, translations,
     // sounds, databases): true when path is absent or a regular file.
     static bool absentOrRegular(const QString &path);

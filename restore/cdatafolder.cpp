@@ -55,6 +55,19 @@ bool CDataFolder::inPlace() const
     return same;
 }
 
+bool CDataFolder::reachable() const
+{
+    struct stat held
+    {
+    };
+    struct stat seen
+    {
+    };
+    return m_fd >= 0 && ::fstat(m_fd, &held) == 0
+           && ::stat(QFile::encodeName(reached()).constData(), &seen) == 0 && held.st_dev == seen.st_dev
+           && held.st_ino == seen.st_ino;
+}
+
 QString CDataFolder::reached() const
 {
     return QStringLiteral("/proc/self/fd/%1").arg(m_fd);
@@ -72,4 +85,11 @@ QString CDataFolder::movedText() const
                                        "The data folder %1 is no longer the one this restore locked (it was "
                                        "renamed or replaced meanwhile); nothing was restored")
         .arg(m_shown);
+}
+
+QString CDataFolder::unreachableText()
+{
+    return QCoreApplication::translate(
+        "CDataFolder", "The restore cannot reach the folders it holds open: the system does not "
+                       "show the program's open folders under /proc/self/fd (is /proc mounted?)");
 }

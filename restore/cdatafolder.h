@@ -18,6 +18,10 @@ public:
     CDataFolder &operator=(const CDataFolder &) = delete;
 
     bool isOpen() const { return m_fd >= 0; }
+    int descriptor() const { return m_fd; }
+    // Whether the folder held can be reached through reached(): the system shows a process's
+    // descriptors as paths (/proc). Without that nothing below the folder can be reached as held.
+    bool reachable() const;
     // Whether the folder held is the one <program folder>/data names now (not a link).
     bool inPlace() const;
     // A path that reaches the folder held whatever becomes of its name.
@@ -29,6 +33,8 @@ public:
 
     // "The data folder <folder> is no longer the one this restore locked ...", translated.
     QString movedText() const;
+    // "The restore cannot reach the folders it holds open ...", translated.
+    static QString unreachableText();
 
 private:
     QString m_programFolder;

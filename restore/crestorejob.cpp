@@ -1,9 +1,11 @@
 #include "crestorejob.h"
-#include "cworkfolder.h"
 #include "crestorelock.h"
+#include "crestoreoutcome.h"
+#include "cworkfolder.h"
 
 #include "platform/cprocesslist.h"
 #include "platform/cregularfile.h"
+#include "platform/cwritefailure.h"
 #include "core/capppaths.h"
 #include "core/cappversioninfo.h"
 #include "core/cuserdataset.h"
@@ -14,7 +16,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 #include <QUuid>
 
@@ -41,16 +42,24 @@ const QString kOld = QStringLiteral("old");
 const QString kPart = QStringLiteral("part");
 
 // Test hooks (never set in normal use):
-//  QUILLON_TEST_KILL_AT: "wait" kills the program as it starts waiting for ZUL to end (the
-//      lock held, nothing staged), "staged" once every file is staged, "swap" once the
+//  QUILLON_TEST_KILL_AT: "locked" kills the program once it holds the restore's lock, before
+//      it rolls back a restore cut off earlier; "wait" as it starts waiting for ZUL to end
+//      (the lock held, nothing staged), "emptied" once its work folder is made and emptied,
+//      before anything is staged, "staged" once every file is staged, "swap" once the
 //      first staged file has been moved in, "move:<n>" before the n-th move of the swap
-//      (from 1), "commit" once every move is done, before the journal is removed, "done"
-//      once the journal says so, "cleared" once the old files went, before the journal.
+//      (from 1), "commit" once every move is done, before the mark is removed, "done"
+//      once the journal says the swap is done, "cleared" once the old files went, before
+//      the journal.
 //  QUILLON_TEST_STOP_AT: the program stops itself (SIGSTOP) at such a point until it is
 //      continued (SIGCONT) or killed.
 //  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
 //  QUILLON_TEST_FAIL_MOVE: the n-th move of the swap (from 1) fails.
 std::function<void(const QString &)> s_betweenLookAndCopy;
+
+QString cannotBeCreated(const QString &folder)
+{
+    return QCoreApplication::translate("CRestoreJob", "%1: cannot be created").arg(folder);
+}
 
 bool renameFile(const QString &from, const QString &to)
 {
@@ -298,12 +307,10 @@ struct WorkEntries
     }
 };
 
-// Whether the old/ folder of the work folder at work (a path that reaches it) holds anything
-// (links not followed).
-bool holdsFilesMovedAside(const QString &work)
+// Whether the folder at path holds anything but folders (links not followed).
+bool holdsFiles(const QString &path)
 {
-    QDirIterator it(work + QLatin1Char('/') + kOld,
-                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
@@ -311,6 +318,12 @@ bool holdsFilesMovedAside(const QString &work)
             return true;
     }
     return false;
+}
+
+// Whether the old/ folder of the work folder at work (a path that reaches it) holds anything.
+bool holdsFilesMovedAside(const QString &work)
+{
+    return holdsFiles(work + QLatin1Char('/') + kOld);
 }
 
 // Removes the restore's mark from the user folder at userFolder (a path that reaches it).
@@ -429,7 +442,7 @@ bool CRestoreJob::runInData(QString *error)
     dropLink(work, m_work);
     CWorkFolder folder;
     if (!folder.open(work, true)) {
-        *error = QStringLiteral("%1: cannot be created").arg(m_work);
+        *error = cannotBeCreated(m_work);
         return false;
     }
     // The restore's own lock, on the work folder it holds open: a restore of this user
@@ -439,25 +452,25 @@ bool CRestoreJob::runInData(QString *error)
     const bool journal = occupied(m_at + QLatin1Char('/') + kJournal);
     m_running = !folder.lock() || (journal && writerRuns(m_at));
     if (m_running) {
-        *error = QStringLiteral("%1: another restore of this user is running").arg(m_work);
+        *error = tr("%1: another restore of this user is running").arg(m_work);
         return false;
     }
     // A journal left behind holds the old files of a restore that could not be rolled back.
     if (journal) {
         *error = isCopy(m_at, m_user)
-                     ? QStringLiteral("%1: a copy of a restore's work folder (its journal was written for "
-                                      "other folders); it is not rolled back and its files are kept there")
+                     ? tr("%1: a copy of a restore's work folder (its journal was written for "
+                          "other folders); it is not rolled back and its files are kept there")
                            .arg(m_work)
-                     : QStringLiteral("%1: an earlier restore could not be rolled back; its files are kept "
-                                      "there")
+                     : tr("%1: an earlier restore could not be rolled back; its files are kept "
+                          "there")
                            .arg(m_work);
         return false;
     }
     // A user folder left in the middle of a restore (its work folder renamed or removed
     // since) is half a set: nothing is restored over it.
     if (QString kept; !CRestoreJournal::readMark(m_user, &kept).isEmpty()) {
-        *error = QStringLiteral("%1 is in the middle of a restore that was cut off (its mark %2 is there; "
-                                "its old files were kept in %3); nothing is restored over it")
+        *error = tr("%1 is in the middle of a restore that was cut off (its mark %2 is there; its old files "
+                    "were kept in %3); nothing is restored over it")
                      .arg(m_userShown, m_userShown + QLatin1Char('/') + CRestoreJournal::MarkName, kept);
         // A work folder made for nothing goes; one with old files in it stays.
         if (!holdsFilesMovedAside(m_at))
@@ -466,13 +479,14 @@ bool CRestoreJob::runInData(QString *error)
     }
     // Files moved aside by a restore whose journal is gone are nobody's to clear.
     if (holdsFilesMovedAside(m_at)) {
-        *error = QStringLiteral("%1 holds files moved aside by a restore whose journal is gone; they are "
-                                "kept there and nothing is restored")
+        *error = tr("%1 holds files moved aside by a restore whose journal is gone; they are kept there and "
+                    "nothing is restored")
                      .arg(m_work);
         return false;
     }
     // What an earlier run left is of no use.
     folder.clear();
+    testPoint(QStringLiteral("emptied"));
     m_damaged = false;
     if (!stage(folder, error)) {
         folder.remove();
@@ -498,7 +512,7 @@ bool CRestoreJob::runInData(QString *error)
             return e.aside && occupied(m_at + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path);
         });
         if (kept)
-            *error += QStringLiteral("; not every file is back yet: the rest is kept in %1").arg(m_work);
+            *error += tr("; not every file is back yet: the rest is kept in %1").arg(m_work);
         else
             // Nothing more can come back, and what is lost is told: the mark has done its part.
             removeMark(m_user);
@@ -506,18 +520,30 @@ bool CRestoreJob::runInData(QString *error)
     }
     // The journal says the swap is over before the old files go: a program ending meanwhile
     // leaves a journal that the next start clears, never old files without their journal
-    // (kept for good) nor a journal rolled back over the new files.
+    // (kept for good) nor a journal rolled back over the new files. A journal that cannot
+    // say so (a full disk) is rolled back now, while this run knows what it moved.
     CRestoreJournal finished;
     QString unwritten;
-    if (finished.read(m_at) == CRestoreJournal::Read::Ok) {
+    if (finished.read(m_at) != CRestoreJournal::Read::Ok) {
+        unwritten = tr("its journal %1 cannot be read back").arg(m_work + QLatin1Char('/') + kJournal);
+    } else {
         finished.done = true;
-        if (finished.write(m_at, &unwritten)) {
-            testPoint(QStringLiteral("done"));
-            folder.clear(kJournal);
-            testPoint(QStringLiteral("cleared"));
-        }
+        if (finished.write(folder.descriptor(), m_work, &unwritten))
+            unwritten.clear();
     }
-    QFile::remove(m_at + QLatin1Char('/') + kJournal);
+    if (!unwritten.isEmpty()) {
+        *error = tr("the swap could not be recorded as done: %1").arg(unwritten);
+        if (rollBack(m_at, m_work, m_user, m_userShown, &m_entries, &m_lost)) {
+            folder.remove();
+            return false;
+        }
+        *error += tr("; not every file is back yet: the rest is kept in %1").arg(m_work);
+        return false;
+    }
+    testPoint(QStringLiteral("done"));
+    folder.clear(kJournal);
+    testPoint(QStringLiteral("cleared"));
+    ::unlinkat(folder.descriptor(), QFile::encodeName(kJournal).constData(), 0);
     folder.remove();
     return true;
 }
@@ -529,8 +555,7 @@ bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
     m_maps = CUserDataSet::holdsMaps(m_source);
     const QString userMaps = userPath(m_user, CUserDataSet::MapsFolder);
     if (m_maps && typeOf(userMaps) == S_IFLNK) {
-        *error = QStringLiteral("%1: a link in the place of the folder; nothing is written through it")
-                     .arg(userMaps);
+        *error = tr("%1: a link in the place of the folder; nothing is written through it").arg(userMaps);
         return false;
     }
     const QString staged = m_at + QLatin1Char('/') + kStaged;
@@ -541,7 +566,7 @@ bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
     // The staged copy is what comes in: it is the one checked, the backup's file named.
     const auto copy = [&](const QString &from, const QString &to) {
         if (!failing.isEmpty() && QFileInfo(from).fileName() == failing) {
-            *error = QStringLiteral("%1: No space left on device").arg(to);
+            *error = CWriteFailure::text(to, CWriteFailure::reason(ENOSPC));
             return false;
         }
         if (!CUserDataSet::copyFile(from, to, true, error))
@@ -549,7 +574,7 @@ bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
         const QString problem = CUserDataSet::checkFile(to);
         if (problem.isEmpty())
             return true;
-        *error = QStringLiteral("%1: %2").arg(from, problem);
+        *error = CWriteFailure::text(from, problem);
         m_damaged = true;
         return false;
     };
@@ -626,7 +651,7 @@ bool CRestoreJob::makeWorkFolders(const CWorkFolder &folder, const QStringList &
 {
     for (const QString &path : relative) {
         if (!folder.makeFolder(path)) {
-            *error = QStringLiteral("%1: cannot be created").arg(m_work + QLatin1Char('/') + path);
+            *error = cannotBeCreated(m_work + QLatin1Char('/') + path);
             return false;
         }
     }
@@ -653,16 +678,17 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
         const QString maps = userPath(m_user, CUserDataSet::MapsFolder);
         CWorkFolder made;
         if (!made.open(maps, true)) {
-            *error = QStringLiteral("%1: cannot be created").arg(maps);
+            *error = cannotBeCreated(maps);
             return false;
         }
     }
     // From here on the user's files are reached through the folders opened now.
     const UserFolders user(m_user, m_maps);
     if (!user.opened(false)) {
-        *error = QStringLiteral("%1: a link in the place of the folder, or it cannot be opened; nothing is "
-                                "written through it")
-                     .arg(user.user.fd < 0 ? m_user : userPath(m_user, CUserDataSet::MapsFolder));
+        *error =
+            tr("%1: a link in the place of the folder, or it cannot be opened; nothing is written through "
+               "it")
+                .arg(user.user.fd < 0 ? m_user : userPath(m_user, CUserDataSet::MapsFolder));
         return false;
     }
 
@@ -675,19 +701,17 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
     journal.userId = folderId(user.user.path());
     journal.restoreId = QUuid::createUuid().toByteArray(QUuid::Id128);
     journal.entries = m_entries;
-    if (!journal.write(m_at, error))
+    if (!journal.write(folder.descriptor(), m_work, error))
         return false;
     m_journaled = true;
     // The user folder knows from here on that it is in the middle of this restore.
-    if (!journal.writeMark(user.user.path(), m_work, error)) {
-        *error = QStringLiteral("%1: %2").arg(userPath(m_userShown, CRestoreJournal::MarkName), *error);
+    if (!journal.writeMark(user.user.fd, m_userShown, m_work, error))
         return false;
-    }
 
     const QString part = m_at + QLatin1Char('/') + kPart;
     for (Entry &e : m_entries) {
         if (e.hadOld && !move(user.at(e.path), old + QLatin1Char('/') + e.path, part)) {
-            *error = QStringLiteral("%1: cannot be moved aside").arg(userPath(m_user, e.path));
+            *error = tr("%1: cannot be moved aside").arg(userPath(m_user, e.path));
             return false;
         }
         e.aside = e.hadOld;
@@ -698,7 +722,7 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
             continue;
         if (!move(m_at + QLatin1Char('/') + kStaged + QLatin1Char('/') + e.path, user.at(e.path),
                   QString())) {
-            *error = QStringLiteral("%1: cannot be replaced").arg(userPath(m_user, e.path));
+            *error = tr("%1: cannot be replaced").arg(userPath(m_user, e.path));
             return false;
         }
         if (first)
@@ -815,17 +839,17 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
     return complete;
 }
 
-QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
+QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
 {
-    QStringList rolledBack;
+    QList<Settled> settled;
     // Only the lock's holder: a journal of a restore that runs is its owner's.
     if (!lock.held())
-        return rolledBack;
+        return settled;
     const QString programFolder = lock.programFolder();
     // Reached below the data folder the lock holds, and only while it is the program folder's.
     const CDataFolder data(programFolder, lock.dataDescriptor());
-    if (!data.inPlace())
-        return rolledBack;
+    if (!data.reachable() || !data.inPlace())
+        return settled;
     const QString root = restoreRoot(programFolder);
     const QString users = data.reached() + QStringLiteral("/users/");
     const QString reachedRoot = data.reached() + QStringLiteral("/restore/");
@@ -835,47 +859,109 @@ QStringList CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
         // A restore whose owner runs holds its work folder's lock: never touched.
         if (!work.open(reachedRoot + name, false) || !work.lock())
             continue;
+        const QString shown = root + QLatin1Char('/') + name;
         if (occupied(work.path() + QLatin1Char('/') + kJournal)) {
             // A copy of a running restore's folder (data/ copied meanwhile): its owner's.
             if (writerRuns(work.path())) {
                 qCWarning(lcRestore).noquote()
-                    << root + QLatin1Char('/') + name
+                    << shown
                            + QStringLiteral(": the restore that wrote its journal still runs; it is not "
                                             "rolled back");
                 continue;
             }
-            const QString user = userOf(users, work.path(), name);
+            const QString user = userOf(work.path(), name);
             if (CRestoreJournal journal;
                 journal.read(work.path()) == CRestoreJournal::Read::Ok && journal.done) {
                 // Ended once every file was in: its old files go, nothing goes back; a copy
-                // of another data's is kept.
+                // of another data's, or one the user folder does not bear out, is kept.
                 if (!ofThisData(journal, work.path(), users + user)) {
                     qCWarning(lcRestore).noquote()
-                        << root + QLatin1Char('/') + name
+                        << shown
                                + QStringLiteral(": a copy of a finished restore's work folder (its journal "
                                                 "was written for other folders); it is kept");
                     continue;
                 }
+                if (const QString why = notDone(journal, work.path(), users + user); !why.isEmpty()) {
+                    qCWarning(lcRestore).noquote() << data.shownIn(
+                        shown + QStringLiteral(": its journal says the restore was done, but ") + why
+                        + QStringLiteral("; it is kept and nothing is rolled back"));
+                    continue;
+                }
                 work.clear(kJournal);
-                QFile::remove(work.path() + QLatin1Char('/') + kJournal);
+                ::unlinkat(work.descriptor(), QFile::encodeName(kJournal).constData(), 0);
                 work.remove();
+                settled << Settled{user, Settled::End::Finished};
                 continue;
             }
-            if (!rollBack(work.path(), root + QLatin1Char('/') + name, users + user,
+            if (!rollBack(work.path(), shown, users + user,
                           programFolder + QStringLiteral("/data/users/") + user))
                 continue; // kept for the next start
-            rolledBack << user;
+            settled << Settled{user, Settled::End::RolledBack};
         } else if (holdsFilesMovedAside(work.path())) {
             // Its journal gone (renamed or removed) while it ran: the old files stay where they are.
             qCWarning(lcRestore).noquote()
-                << root + QLatin1Char('/') + name
+                << shown
                        + QStringLiteral(": files moved aside by a restore whose journal is gone; they are "
                                         "kept there and nothing is rolled back");
             continue;
+        } else {
+            // Cut off before its swap: nothing of the user's was changed.
+            settled << Settled{name, Settled::End::CutBeforeSwap};
         }
         work.remove();
     }
-    return rolledBack;
+    // Told by the next start that goes on, whoever that is.
+    for (Settled &each : settled)
+        each.handedOver =
+            CRestoreOutcome::add(data.descriptor(), programFolder,
+                                 each.end == Settled::End::Finished ? CRestoreOutcome::Kind::Restored
+                                                                    : CRestoreOutcome::Kind::Failed,
+                                 settledText(each));
+    return settled;
+}
+
+QString CRestoreJob::settledText(const Settled &settled)
+{
+    switch (settled.end) {
+    case Settled::End::RolledBack:
+        return tr("A restore of the data of %1 was cut off before it was done and has been rolled back: the "
+                  "data of %1 is as it was before the restore.")
+            .arg(settled.user);
+    case Settled::End::Finished:
+        return tr("A restore of the data of %1 was cut off once every restored file was in place and has "
+                  "been finished: the data of %1 is the restored data.")
+            .arg(settled.user);
+    case Settled::End::CutBeforeSwap:
+        return tr("A restore of the data of %1 was cut off before it changed anything: the data of %1 is as "
+                  "it "
+                  "was before the restore.")
+            .arg(settled.user);
+    }
+    return QString();
+}
+
+QString CRestoreJob::notDone(const CRestoreJournal &journal, const QString &work, const QString &userFolder)
+{
+    // The mark goes before the journal says the swap is done.
+    if (const QByteArray mark = CRestoreJournal::readMark(userFolder);
+        !mark.isEmpty() && mark == journal.restoreId)
+        return tr("the restore's mark %1 is still there")
+            .arg(userFolder + QLatin1Char('/') + CRestoreJournal::MarkName);
+    // Every staged file went in before.
+    const OwnFolder held(::open(QFile::encodeName(work).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const OwnFolder staged(held.at(QFile::encodeName(kStaged)));
+    if (staged.fd >= 0 && holdsFiles(staged.path()))
+        return tr("new files are still waiting in %1").arg(work + QLatin1Char('/') + kStaged);
+    const bool inMaps = std::any_of(journal.entries.cbegin(), journal.entries.cend(),
+                                    [](const Entry &e) { return UserFolders::inMaps(e.path); });
+    const UserFolders user(userFolder, inMaps);
+    QStringList missing;
+    for (const Entry &e : journal.entries)
+        if ((e.staged || !e.hadOld) && (!user.opened(false) || typeOf(user.at(e.path)) != S_IFREG))
+            missing << e.path;
+    if (!missing.isEmpty())
+        return tr("these new files are not in place: %1").arg(CUserDataSet::listedNames(missing));
+    return QString();
 }
 
 QStringList CRestoreJob::workFolders(const QString &programFolder)
@@ -944,22 +1030,18 @@ QStringList CRestoreJob::journalCopies(const QString &programFolder)
     const QString users = programFolder + QStringLiteral("/data/users/");
     for (const QString &name : journalsLeft(programFolder)) {
         const QString work = restoreRoot(programFolder) + QLatin1Char('/') + name;
-        if (isCopy(work, users + userOf(users, work, name)))
+        if (isCopy(work, users + userOf(work, name)))
             copies << name;
     }
     return copies;
 }
 
-QString CRestoreJob::userOf(const QString &users, const QString &work, const QString &name)
+QString CRestoreJob::userOf(const QString &work, const QString &name)
 {
     CRestoreJournal journal;
-    if (journal.read(work) != CRestoreJournal::Read::Ok || journal.restoreId.isEmpty()
-        || CRestoreJournal::readMark(users + name) == journal.restoreId)
+    if (journal.read(work) != CRestoreJournal::Read::Ok || journal.user().isEmpty())
         return name;
-    for (const QString &user : QDir(users).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        if (CRestoreJournal::readMark(users + user) == journal.restoreId)
-            return user;
-    return name;
+    return journal.user();
 }
 
 QList<CRestoreJob::HalfRestored> CRestoreJob::halfRestored(const QString &programFolder)
@@ -998,24 +1080,24 @@ QStringList CRestoreJob::journalsLeft(const QString &programFolder)
 QString CRestoreJob::checkArguments(const QStringList &arguments, const QString &programFolder)
 {
     if (const QString linked = CAppPaths::linkedDataFolder(programFolder); !linked.isEmpty())
-        return QStringLiteral("%1 is a symbolic link; nothing is written through it").arg(linked);
+        return tr("%1 is a symbolic link; nothing is written through it").arg(linked);
     if (arguments.size() < 3)
-        return QStringLiteral("too few arguments");
+        return tr("too few arguments");
     const QString source = canonical(arguments.at(0));
     const QString user = canonical(arguments.at(1));
     const QString users = canonical(programFolder + QStringLiteral("/data/users"));
     if (users.isEmpty() || user.isEmpty() || QFileInfo(user).absolutePath() != users
         || !QFileInfo(user).isDir())
-        return QStringLiteral("the data folder is not a user folder of this program");
+        return tr("the data folder is not a user folder of this program");
     AppVersionRecord own;
     AppVersionRecord kalendo;
     CAppVersionInfo::readVersionFile(programFolder + QStringLiteral("/version.txt"), &own, &kalendo);
     if (own.appName.isEmpty() || arguments.at(2) != own.appName)
-        return QStringLiteral("the program name is not this program's");
+        return tr("the program name is not this program's");
     if (source.isEmpty() || !QFileInfo(source).isDir())
-        return QStringLiteral("the backup folder does not exist");
+        return tr("the backup folder does not exist");
     if (CUserDataSet::overlaps(source, user))
-        return QStringLiteral("the backup folder is the user folder or overlaps it");
+        return tr("the backup folder is the user folder or overlaps it");
     if (!CUserDataSet::holdsBackup(source))
         return noBackupIn(arguments.at(0));
     if (const QStringList clashes = CUserDataSet::caseClashes(source); !clashes.isEmpty())

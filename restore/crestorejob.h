@@ -21,38 +21,43 @@ class CWorkFolder;
 //     it), verified against its source and checked as the program reads it (a damaged
 //     backup, or one holding two spellings of a name, is refused whole before anything
 //     is replaced; so is a backup holding a name the program could never use);
-//  2. swap: a journal naming every file to be replaced is written (each name
-//     percent-encoded, one a line), the files to replace (the user's files of each
-//     incoming name in any case, with the companions of a database, "-journal", "-wal",
-//     "-shm", which never come back beside the new file; when the backup holds maps, the
-//     map file and every file of the user's maps folder; a link in the place of an
-//     incoming file) are moved aside into .../old, and the staged files are moved into
-//     the user folder;
-//     Before the first move the user folder gets a mark naming the restore (its id, also
-//     in the journal) and the work folder: a user folder in the middle of a restore is
-//     known as such from the folder itself, whatever becomes of the work folder's name;
-//  3. the mark and then the journal are removed (the restore counts from here) and the
-//     work folder with it.
+//  2. swap: a journal naming every file to be replaced and every file coming in is written
+//     (each name percent-encoded, one a line); then the user folder gets a mark naming the
+//     restore (its id, also in the journal) and the work folder, so a user folder in the
+//     middle of a restore is known as such from the folder itself, whatever becomes of the
+//     work folder's name; the files to replace (the user's files of each incoming name in
+//     any case, with the companions of a database, "-journal", "-wal", "-shm", which never
+//     come back beside the new file; when the backup holds maps, the map file and every
+//     file of the user's maps folder; a link in the place of an incoming file) are moved
+//     aside into .../old, and the staged files are moved into the user folder;
+//  3. the mark is removed, the journal rewritten to say the swap is done (the restore
+//     counts from here), the old files removed, then the journal and the work folder.
+// The journal, the mark and the outcome are made by the one maker of the program's files
+// (CNewFile) below the folders held open: whatever stands at their names is replaced, never
+// written through.
 // Everything is reached below the data folder held open (CDataFolder; Quillon's, the one
 // its lock holds), never by the data folder's name: a run whose data folder is no longer
 // <program folder>/data stops before it changes anything.
 // Any failure rolls the user folder back to its old files: the files the journal names as
 // brought in are removed first (room on a full file system), then the files moved aside
-// come back; a copy cut short leaves nothing in the user's place. A restore that was cut off
-// (the program killed) is rolled back by rollBackInterrupted() at the next start of
-// Quillon or ZUL, which takes the restore's lock first (CRestoreLock): a restore whose
-// owner still runs is never rolled back. The caller of run() holds that lock; run() holds
-// besides a lock on the work folder itself (CWorkFolder::lock), which no name change takes
-// away, and the rollback leaves a work folder alone while another holds it. The swap and
-// the rollback reach the user folder and its maps through descriptors opened without
-// following a link: one that is a link is refused before anything is touched, and one
-// put in their place later changes nothing. A move is
-// a rename; across file systems (a maps folder on a mount of its own) the file is
-// copied, read back and compared, then removed. Nothing is written
-// through a link: a link in the place of the user's maps folder refuses a backup with
-// maps, and links in the place of the work folders are removed. The work folder is made
-// owner-only, opened without following a link and reached through its descriptor only,
-// so a link put at its name meanwhile is neither written through nor cleared.
+// come back; a copy cut short leaves nothing in the user's place. A journal that cannot be
+// rewritten as done rolls the swap back too. A restore that was cut off (the program
+// killed) is rolled back, or finished where its journal says it was done and the user
+// folder agrees, by rollBackInterrupted() at the next start of Quillon or ZUL, which takes
+// the restore's lock first (CRestoreLock) and hands what it did to the next start that
+// goes on (CRestoreOutcome): a restore whose owner still runs is never rolled back. The
+// user folder of a journal is the one the journal names. The caller of run() holds that
+// lock; run() holds besides a lock on the work folder itself (CWorkFolder::lock), which no
+// name change takes away, and the rollback leaves a work folder alone while another holds
+// it. The swap and the rollback reach the user folder and its maps through descriptors
+// opened without following a link: one that is a link is refused before anything is
+// touched, and one put in their place later changes nothing. A move is a rename; across
+// file systems (a maps folder on a mount of its own) the file is copied, read back and
+// compared, then removed. Nothing is written through a link: a link in the place of the
+// user's maps folder refuses a backup with maps, and links in the place of the work
+// folders are removed. The work folder is made owner-only, opened without following a
+// link and reached through its descriptor only, so a link put at its name meanwhile is
+// neither written through nor cleared.
 class CRestoreJob
 {
     Q_DECLARE_TR_FUNCTIONS(CRestoreJob)
@@ -76,10 +81,25 @@ public:
     static QString restoreRoot(const QString &programFolder);
     QString workFolder() const { return m_work; }
 
-    // Rolls back every interrupted restore of the lock's program folder and removes work
-    // folders that are left over; returns the users whose data was rolled back. Nothing
-    // is done unless the caller holds the lock.
-    static QStringList rollBackInterrupted(const CRestoreLock &lock);
+    // How a restore cut off earlier was settled at a start.
+    struct Settled
+    {
+        enum class End
+        {
+            RolledBack,    // the user's data is as it was before the restore
+            Finished,      // it was done but for clearing its work folder: the data is restored
+            CutBeforeSwap, // it changed nothing of the user's
+        };
+        QString user;
+        End end;
+        bool handedOver = false; // added to the outcome the next start shows
+    };
+    // Rolls back (or finishes) every interrupted restore of the lock's program folder and
+    // removes work folders that are left over; hands each to the next start that goes on
+    // (CRestoreOutcome) and returns them. Nothing is done unless the caller holds the lock.
+    static QList<Settled> rollBackInterrupted(const CRestoreLock &lock);
+    // What the operator is told of a restore so settled, translated.
+    static QString settledText(const Settled &settled);
     // The users whose restore runs: its owner holds the lock on its work folder (a lock no
     // name change takes away).
     static QStringList restoresRunning(const QString &programFolder);
@@ -146,10 +166,13 @@ private:
     // written for the very work folder and user folder; a journal of an earlier version,
     // for both folders or copies of both.
     static bool ofThisData(const CRestoreJournal &journal, const QString &work, const QString &userFolder);
+    // Why a journal that says its swap is done does not agree with the user folder (its mark
+    // is still there, or a new file is not in place), translated; empty when it agrees.
+    static QString notDone(const CRestoreJournal &journal, const QString &work, const QString &userFolder);
     // The user whose folder the restore of the work folder (a path that reaches it, named
-    // name) changed: the one whose folder bears its restore's mark, whatever the work
-    // folder is called now; else the one of its name. users ends with a slash.
-    static QString userOf(const QString &users, const QString &work, const QString &name);
+    // name) changed: the one its journal names, whatever the work folder is called now;
+    // else the one of its name.
+    static QString userOf(const QString &work, const QString &name);
     // Whether the journal in work is not of this data.
     static bool isCopy(const QString &work, const QString &userFolder);
     // The work folders in <program folder>/data/restore (links left out).

@@ -1,11 +1,13 @@
 #include "crestorejournal.h"
 
+#include "platform/cnewfile.h"
 #include "platform/cregularfile.h"
 #include "core/cuserdataset.h"
 #include "restore/restorelog.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -16,8 +18,10 @@
 
 namespace {
 
-const QByteArray kHeader = "quillon-journal 2";
-// The previous version's journal: names as they are, one a line.
+const QByteArray kHeader = "quillon-journal 3";
+// Earlier journals: names percent-encoded but 1 for a file both going and coming; and,
+// of the previous version, names as they are.
+const QByteArray kOneKindHeader = "quillon-journal 2";
 const QByteArray kPlainHeader = "quillon-journal 1";
 
 // The fields of the second line, after the user folder.
@@ -29,8 +33,30 @@ const QByteArray kDoneField = "done";
 
 const QByteArray kMarkHeader = "quillon-mark 1";
 
-const QByteArray kHadOld = "1 ";
-const QByteArray kNoOld = "0 ";
+// The kinds of an entry's line.
+const QByteArray kOnlyNew = "0 ";
+const QByteArray kOnlyOld = "1 ";
+const QByteArray kOldAndNew = "2 ";
+
+// Makes the restore's own file name in the folder held open as folder (shown as shown):
+// whatever stands at its name is replaced, and named, never written through.
+bool makeOwn(int folder, const QString &shown, const QString &name, const QByteArray &text, QString *error)
+{
+    const QString path = shown + QLatin1Char('/') + name;
+    QString reason;
+    const char *replaced = nullptr;
+    if (!CNewFile::make(folder, name, text, &reason, CNewFile::InPlace::Replace, &replaced)) {
+        *error =
+            QCoreApplication::translate("CRestoreJournal", "%1 cannot be written (%2)").arg(path, reason);
+        return false;
+    }
+    if (replaced)
+        qCWarning(lcRestore).noquote() << path
+                                              + QStringLiteral(": %1 in its place was replaced; nothing was "
+                                                               "written through it")
+                                                    .arg(QLatin1String(replaced));
+    return true;
+}
 
 // A path the journal may name: a name, or one in maps; never a way out of the folders.
 bool isOwnPath(const QString &path)
@@ -65,7 +91,8 @@ CRestoreJournal::Read CRestoreJournal::read(const QString &work)
     // pass for lines of its own: of its journal only the files moved aside are taken
     // (old/ proves them), never a removal.
     const bool plain = header == kPlainHeader;
-    if (!plain && header != kHeader)
+    m_namesNewFiles = header == kHeader;
+    if (!plain && !m_namesNewFiles && header != kOneKindHeader)
         return Read::Malformed;
     // The user folder (an absolute path), then, of this version, the fields. A journal
     // without that line is no writing of the restore: its first entry is never taken for it.
@@ -96,8 +123,10 @@ CRestoreJournal::Read CRestoreJournal::read(const QString &work)
             return Read::Malformed;
         if (line.endsWith('\n'))
             line.chop(1);
-        const bool flagged = line.size() >= 3 && (line.startsWith(kHadOld) || line.startsWith(kNoOld));
-        const QByteArray name = line.mid(kHadOld.size());
+        const bool both = m_namesNewFiles && line.startsWith(kOldAndNew);
+        const bool flagged =
+            line.size() >= 3 && (line.startsWith(kOnlyOld) || line.startsWith(kOnlyNew) || both);
+        const QByteArray name = line.mid(kOnlyOld.size());
         const QString path = QFile::decodeName(plain ? name : QByteArray::fromPercentEncoding(name));
         // Only names of the set, never a way out of the folders.
         if (!flagged || !isOwnPath(path) || (!plain && encodedName(path) != name)) {
@@ -105,13 +134,13 @@ CRestoreJournal::Read CRestoreJournal::read(const QString &work)
                 continue;
             return Read::Malformed;
         }
-        const bool hadOld = line.startsWith(kHadOld);
+        const bool hadOld = both || line.startsWith(kOnlyOld);
         if (plain && !hadOld) {
             qCWarning(lcRestore).noquote()
                 << "a journal of the previous version leaves" << path << "in place";
             continue;
         }
-        entries.append(Entry{path, hadOld, false});
+        entries.append(Entry{path, hadOld, both || !hadOld});
     }
     return Read::Ok;
 }
@@ -149,29 +178,15 @@ QByteArray CRestoreJournal::readMark(const QString &userFolder, QString *work)
     return lines.at(1);
 }
 
-bool CRestoreJournal::writeMark(const QString &userFolder, const QString &work, QString *error) const
+bool CRestoreJournal::writeMark(int userFolder, const QString &shown, const QString &work,
+                                QString *error) const
 {
-    QSaveFile mark(userFolder + QLatin1Char('/') + MarkName);
-    if (!mark.open(QIODevice::WriteOnly) || !mark.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-        *error = mark.errorString();
-        return false;
-    }
-    mark.write(kMarkHeader + '\n' + restoreId + '\n' + encodedName(work) + '\n');
-    if (!mark.commit()) {
-        *error = mark.errorString();
-        return false;
-    }
-    return true;
+    return makeOwn(userFolder, shown, MarkName,
+                   kMarkHeader + '\n' + restoreId + '\n' + encodedName(work) + '\n', error);
 }
 
-bool CRestoreJournal::write(const QString &work, QString *error) const
+bool CRestoreJournal::write(int work, const QString &shown, QString *error) const
 {
-    QSaveFile journal(work + QLatin1Char('/') + FileName);
-    if (!journal.open(QIODevice::WriteOnly)
-        || !journal.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
-        *error = journal.errorString();
-        return false;
-    }
     // The second line, of which earlier versions read only the user folder: who writes the
     // journal, for which folders and which restore, so that neither a restore that runs
     // nor a journal of other data is rolled back.
@@ -187,11 +202,14 @@ bool CRestoreJournal::write(const QString &work, QString *error) const
     field(kDoneField, done ? QByteArray("1") : QByteArray());
     text += '\n';
     for (const Entry &e : entries)
-        text += (e.hadOld ? kHadOld : kNoOld) + encodedName(e.path) + '\n';
-    journal.write(text);
-    if (!journal.commit()) {
-        *error = journal.errorString();
-        return false;
-    }
-    return true;
+        text += (!e.hadOld ? kOnlyNew : e.staged ? kOldAndNew : kOnlyOld) + encodedName(e.path) + '\n';
+    return makeOwn(work, shown, FileName, text, error);
+}
+
+QString CRestoreJournal::user() const
+{
+    const QString name = QFileInfo(userFolder).fileName();
+    const bool plain = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+                       && !name.contains(QChar(0));
+    return plain ? name : QString();
 }

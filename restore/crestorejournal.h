@@ -10,10 +10,12 @@
 //   quillon-journal 2
 //   <user folder> writer=<boot id>:<pid>:<start time> work=<dev>:<inode> user=<dev>:<inode> id=<id>
 //                 [done=1]   once every file is in: the old files are the restore's to remove
-//   <1|0> <name>           one a line, 1 when the user had a file of that name
+//   <0|1|2> <name>         one a line: 0 a new file comes in where the user had none, 1 the
+//                          user's file goes and none comes in, 2 the user's file goes and a
+//                          new one comes in
 // Names and the user folder are percent-encoded, so no name breaks a line. The previous
 // version's journal ("quillon-journal 1", names as they are) is still read; earlier
-// journals of this version lack some of the fields of the second line.
+// journals of this version lack some of the fields of the second line, and write 1 for 2.
 class CRestoreJournal
 {
 public:
@@ -36,8 +38,10 @@ public:
 
     // Reads the journal in the folder at work (a path that reaches it).
     Read read(const QString &work);
-    // Writes the journal into the folder at work, owner-only, whole or not at all.
-    bool write(const QString &work, QString *error) const;
+    // Writes the journal into the work folder held open as work (shown as shown in error),
+    // owner-only, whole or not at all; whatever stands at its name is replaced, never
+    // written through.
+    bool write(int work, const QString &shown, QString *error) const;
     // The journal's spelling of a path.
     static QByteArray encodedName(const QString &path);
 
@@ -47,8 +51,14 @@ public:
     // The id the mark names (work receives its work folder); empty without a mark of the
     // restore's writing.
     static QByteArray readMark(const QString &userFolder, QString *work = nullptr);
-    // Writes the mark of this journal's restore, kept in work, into the user folder.
-    bool writeMark(const QString &userFolder, const QString &work, QString *error) const;
+    // Writes the mark of this journal's restore, kept in work, into the user folder held open
+    // as userFolder, as write() writes the journal.
+    bool writeMark(int userFolder, const QString &shown, const QString &work, QString *error) const;
+    // Whether the journal names every new file, so that a finished swap can be told from one
+    // whose journal was changed (earlier journals do not).
+    bool namesNewFiles() const { return m_namesNewFiles; }
+    // The user whose folder the journal names (its last part); empty when that is no name.
+    QString user() const;
 
     QString userFolder;   // as the restore named it, for people reading the file
     QString writer;       // CProcessList::identity of the restoring process; may be empty
@@ -57,6 +67,9 @@ public:
     QByteArray restoreId; // the restore's own id, also in the user folder's mark; may be empty
     bool done = false;    // the swap is over: what the work folder holds goes, nothing goes back
     QList<Entry> entries;
+
+private:
+    bool m_namesNewFiles = true;
 };
 
 #endif // CRESTOREJOURNAL_H

@@ -1,29 +1,48 @@
 #ifndef CRESTOREOUTCOME_H
 #define CRESTOREOUTCOME_H
 
+#include <QCoreApplication>
 #include <QString>
 
-// How a restore ended, handed from Quillon to the ZUL it starts again: Quillon writes it to
-// <program folder>/data/restore.outcome before it lets go of the restore's lock, and the
-// next start of ZUL reads it, shows it in front of everything and removes it. A start
-// that cannot show it (another instance runs) leaves it to the next one.
+// How restores ended, handed to the next start of ZUL: Quillon (for its restore, and for one
+// cut off earlier that it rolled back) and ZUL's own start (for one it rolled back or
+// finished) add to <program folder>/data/restore.outcome, below the data folder they hold
+// under the restore's lock; the next start of ZUL that goes on reads it, shows it in front
+// of everything and removes it. A start that does not go on leaves it to the next one.
+// The file is the program's own: made by the one maker of its files (a link, pipe or
+// anything but a plain file of its own at its name is replaced, never written through),
+// read only as such. What stands at its name and cannot be read as an outcome (a link, a
+// pipe, a folder, another account's file, no text) is moved aside to a name of its own and
+// named once; an outcome too long for a box is shown by its first lines and kept aside.
 class CRestoreOutcome
 {
+    Q_DECLARE_TR_FUNCTIONS(CRestoreOutcome)
+
 public:
     enum class Kind
     {
         None,     // nothing was handed over
         Restored, // the data is the backup's
-        Failed,   // the restore failed; text says what became of the old data
+        Failed,   // a restore failed or was cut off; the text says what became of the data
     };
 
-    // The file's path in the program folder.
+    static const QString FileName;
+    // Lines and characters of a text shown whole; beyond them the text is shortened.
+    static constexpr int ShownLines = 20;
+    static constexpr int ShownLineLength = 400;
+
+    // The file's path in the program folder, as the operator knows it.
     static QString file(const QString &programFolder);
-    // Writes the outcome in place of one left; false when it cannot be written.
-    static bool write(const QString &programFolder, Kind kind, const QString &text);
-    // The outcome left, removed from the folder; Kind::None when there is none or it is
-    // not a file the program wrote (it is then left as it is).
-    static Kind take(const QString &programFolder, QString *text);
+    // Adds an outcome to those left in the data folder held open as data (shown as
+    // <programFolder>/data): the kinds add up (a failure is a failure whatever else
+    // ended), the texts follow each other. False, with the reason in error, when it
+    // cannot be written.
+    static bool add(int data, const QString &programFolder, Kind kind, const QString &text,
+                    QString *error = nullptr);
+    // The outcomes left in the data folder held open as data (-1: <programFolder>/data is
+    // opened as itself), removed from it; Kind::None when there are none. What stands at the
+    // name and is no outcome is moved aside and told in text (with Kind::Failed).
+    static Kind take(const QString &programFolder, QString *text, int data = -1);
 
 private:
     CRestoreOutcome() = delete;

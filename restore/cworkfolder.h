@@ -23,6 +23,8 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     // A path that reaches the opened folder whatever happens to its name.
     QString path() const;
+    // The opened folder's descriptor, for files made inside it.
+    int descriptor() const { return m_fd; }
     // Takes an exclusive lock on the opened folder itself without waiting: false while
     // another holds it. Held until the folder is closed (the system drops it when the
     // holder ends), and bound to the folder, not to its name: a name removed or renamed

@@ -30,6 +30,13 @@ int main(int argc, char *argv[])
                                         CAppPaths::resolve(folder, QStringLiteral("translations/Mordane/")
                                                                        + language + QStringLiteral(".qm"))))
         QCoreApplication::installTranslator(&translator);
+    // The program's texts that the restore shares (why a file cannot be taken or written).
+    QTranslator shared;
+    if (!language.isEmpty()
+        && CBoundedFile::loadTranslator(
+            shared,
+            CAppPaths::resolve(folder, QStringLiteral("translations/") + language + QStringLiteral(".qm"))))
+        QCoreApplication::installTranslator(&shared);
     QTranslator qtTranslator; // Qt's own texts (dialogs, standard buttons)
     if (CLanguage::loadQtCatalogue(qtTranslator, folder, language))
         QCoreApplication::installTranslator(&qtTranslator);

@@ -1,5 +1,6 @@
 #include "quillon.h"
 
+#include "cdatafolder.h"
 #include "crestorejob.h"
 #include "crestoreoutcome.h"
 
@@ -83,8 +84,17 @@ void Quillon::startRestore()
                                        << "is open to other accounts and could not be made owner-only ("
                                               + m_lock.notPrivate() + QLatin1Char(')');
     if (state == CRestoreLock::State::Taken) {
-        // A restore cut off earlier is undone before anything else.
-        CRestoreJob::rollBackInterrupted(m_lock);
+        CRestoreJob::testPoint(QStringLiteral("locked"));
+        // Nothing is touched where the folders held open cannot be reached.
+        if (!CDataFolder(CAppPaths::programFolder(), m_lock.dataDescriptor()).reachable()) {
+            qCWarning(lcRestore).noquote() << "Quillon refuses:" << CDataFolder::unreachableText();
+            finish(Unreachable, tr("Nothing was restored: %1").arg(CDataFolder::unreachableText()));
+            return;
+        }
+        // A restore cut off earlier is undone (or finished) before anything else; the next
+        // ZUL that goes on tells how.
+        for (const CRestoreJob::Settled &settled : CRestoreJob::rollBackInterrupted(m_lock))
+            qCWarning(lcRestore).noquote() << CRestoreJob::settledText(settled);
     } else if (QFileInfo::exists(data) && !QFileInfo(data).isSymLink()) {
         // A data folder that is a link is refused with the arguments below, naming it.
         refuseLocked();
@@ -156,9 +166,18 @@ void Quillon::copyBackFiles()
     }
     int code = Restored;
     QString text;
+    // Where the data folder was renamed or replaced during the swap, the restored set is the
+    // folder held, not what the folder's name reaches now: the ZUL started next is told
+    // nothing of it over the data it finds.
+    const CDataFolder held(CAppPaths::programFolder(), m_lock.dataDescriptor());
     if (restored) {
         text = tr("The data of %1 was restored from %2.")
                    .arg(QFileInfo(m_userPath).fileName(), QDir::toNativeSeparators(m_sourcePath));
+        if (!held.inPlace())
+            text += QLatin1Char(' ')
+                    + tr("The data folder this restore locked is no longer %1 (it was renamed or replaced "
+                         "meanwhile): the restored data is not the data there.")
+                          .arg(QDir::toNativeSeparators(held.shown()));
     } else if (job.dataFolderMoved()) {
         qCWarning(lcRestore).noquote() << "restore refused:" << error;
         code = DataFolderMoved;
@@ -180,17 +199,16 @@ void Quillon::copyBackFiles()
                    : tr("The data could not be restored; the old data is kept: %1").arg(error);
     }
     // The ZUL started next shows how the restore ended in front of everything (its login
-    // would cover this window); it reads it under the lock, so it is written first.
-    if (!CRestoreOutcome::write(CAppPaths::programFolder(),
-                                restored ? CRestoreOutcome::Kind::Restored : CRestoreOutcome::Kind::Failed,
-                                text))
-        qCWarning(lcRestore).noquote() << "the outcome for" << m_appName << "cannot be written to"
-                                       << CRestoreOutcome::file(CAppPaths::programFolder());
+    // would cover this window); it reads it under the lock, so it is written first, below
+    // the data folder held: into the data the restore changed.
+    CRestoreOutcome::add(held.descriptor(), CAppPaths::programFolder(),
+                         restored ? CRestoreOutcome::Kind::Restored : CRestoreOutcome::Kind::Failed, text);
+    const bool told = !restored || !held.inPlace();
     // The ZUL started next must not find the restore still running.
     m_lock.release();
     if (!restartZul())
         qCWarning(lcRestore) << "Quillon could not start" << m_appName;
-    finish(code, restored ? QString() : text);
+    finish(code, told ? text : QString());
 }
 
 bool Quillon::restartZul() const

@@ -18,7 +18,8 @@ class QLabel;
 // nothing touched; 3 ZUL did not end in time, nothing touched; 4 another restore runs
 // (or its lock cannot be taken), nothing touched; 5 restore failed and old files moved
 // aside were lost (removed from the work folder by another), the rest kept; 6 the data
-// folder is no longer the one locked (renamed or replaced meanwhile), nothing touched.
+// folder is no longer the one locked (renamed or replaced meanwhile), nothing touched; 7 the
+// folders held open cannot be reached (no /proc), nothing touched.
 class Quillon : public QDialog
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
         RestoreRunning = 4,
         OldDataLost = 5,
         DataFolderMoved = 6,
+        Unreachable = 7,
     };
 
     explicit Quillon(QWidget *parent = nullptr, Qt::WindowFlags flags = {});

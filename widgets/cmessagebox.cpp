@@ -169,6 +169,7 @@ void CMessageBox::setText(const QString &text)
 
 void CMessageBox::setIcon(QMessageBox::Icon icon)
 {
+    m_icon = icon;
     // The style's standard message-box pixmaps, as QMessageBox shows them.
     static const QHash<QMessageBox::Icon, QStyle::StandardPixmap> pixmaps{
         {QMessageBox::Information, QStyle::SP_MessageBoxInformation},

@@ -60,6 +60,7 @@ public:
 
     void setText(const QString &text);
     void setIcon(QMessageBox::Icon icon);
+    QMessageBox::Icon icon() const { return m_icon; }
     void setIconPixmap(const QPixmap &pixmap);
     void addButton(QAbstractButton *button, QDialogButtonBox::ButtonRole role);
     QPushButton *addButton(const QString &text, QDialogButtonBox::ButtonRole role);
@@ -105,6 +106,7 @@ private:
     QPointer<QPushButton> m_defaultButton;
     QPixmap m_covered; // the covered widget as it looked when the box showed
     bool m_centerOnParent = false;
+    QMessageBox::Icon m_icon = QMessageBox::NoIcon;
 };
 
 #endif // CMESSAGEBOX_H

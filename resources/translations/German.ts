@@ -11721,6 +11721,61 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
     </message>
 </context>
 <context>
+    <name>CUserDataSet</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>not a database, or a damaged one</source>
+        <translation>keine Datenbank oder eine beschädigte</translation>
+    </message>
+    <message>
+        <source>no result of the integrity check</source>
+        <translation>kein Ergebnis der Integritätsprüfung</translation>
+    </message>
+    <message>
+        <source>larger than the %1 limit of %2 MB</source>
+        <translation>größer als die %1-Grenze von %2 MB</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>nested deeper than the XML limit of %1 levels</source>
+        <translation>tiefer verschachtelt als die XML-Grenze von %1 Ebenen</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (%1)</source>
+        <translation>kein wohlgeformtes XML (%1)</translation>
+    </message>
+    <message>
+        <source>NUL byte</source>
+        <translation>NUL-Byte</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Einstellungs</translation>
+    </message>
+    <message>
+        <source>not a settings file (NUL bytes)</source>
+        <translation>keine Einstellungsdatei (NUL-Bytes)</translation>
+    </message>
+    <message>
+        <source>not a well-formed settings file</source>
+        <translation>keine wohlgeformte Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the copy differs from %1</source>
+        <translation>die Kopie weicht von %1 ab</translation>
+    </message>
+</context>
+<context>
     <name>CUserInfoWidget</name>
     <message>
         <source>Click to Setup the User Rights.</source>
@@ -13268,6 +13323,10 @@ QSlider::handle:vertical
     <message>
         <source>A restore of the data of %1 was cut off, and its work folder %2, which holds the old files, is no longer there (renamed or removed), so it is not rolled back. %3 does not start on the half-restored data. Put the work folder back in its place and start again, or, to go on with the data as it is, remove %4.</source>
         <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen, und ihr Arbeitsordner %2, der die alten Dateien enthält, ist nicht mehr vorhanden (umbenannt oder entfernt); sie wird daher nicht zurückgesetzt. %3 startet nicht mit den halb wiederhergestellten Daten. Legen Sie den Arbeitsordner an seinen Platz zurück und starten Sie erneut, oder entfernen Sie %4, um mit den Daten so weiterzuarbeiten, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>A restore of the data of %1 was cut off, and it cannot be rolled back here: %2. Its old files are kept in %3. %4 does not start on the half-restored data; start it where /proc is mounted.</source>
+        <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen und kann hier nicht zurückgesetzt werden: %2. Ihre alten Dateien bleiben in %3. %4 startet nicht mit den halb wiederhergestellten Daten; starten Sie es dort, wo /proc eingehängt ist.</translation>
     </message>
 </context>
 <context>

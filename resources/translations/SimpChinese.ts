@@ -11715,6 +11715,61 @@ Map pictures are neither read nor saved through it: put a folder in its place.</
     </message>
 </context>
 <context>
+    <name>CUserDataSet</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>not a database, or a damaged one</source>
+        <translation>不是数据库，或数据库已损坏</translation>
+    </message>
+    <message>
+        <source>no result of the integrity check</source>
+        <translation>完整性检查没有结果</translation>
+    </message>
+    <message>
+        <source>larger than the %1 limit of %2 MB</source>
+        <translation>超过 %1 的上限 %2 MB</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>nested deeper than the XML limit of %1 levels</source>
+        <translation>嵌套层数超过 XML 上限 %1 层</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (%1)</source>
+        <translation>不是格式正确的 XML（%1）</translation>
+    </message>
+    <message>
+        <source>NUL byte</source>
+        <translation>NUL 字节</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>设置文件</translation>
+    </message>
+    <message>
+        <source>not a settings file (NUL bytes)</source>
+        <translation>不是设置文件（含 NUL 字节）</translation>
+    </message>
+    <message>
+        <source>not a well-formed settings file</source>
+        <translation>不是格式正确的设置文件</translation>
+    </message>
+    <message>
+        <source>the copy differs from %1</source>
+        <translation>副本与 %1 不一致</translation>
+    </message>
+</context>
+<context>
     <name>CUserInfoWidget</name>
     <message>
         <source>Click to Setup the User Rights.</source>
@@ -13256,6 +13311,10 @@ QSlider::handle:vertical
     <message>
         <source>A restore of the data of %1 was cut off, and its work folder %2, which holds the old files, is no longer there (renamed or removed), so it is not rolled back. %3 does not start on the half-restored data. Put the work folder back in its place and start again, or, to go on with the data as it is, remove %4.</source>
         <translation>%1 的数据恢复被中断，其保存旧文件的工作文件夹 %2 已不在原处（已被重命名或删除），因此无法回滚。%3 不会在恢复了一半的数据上启动。请将工作文件夹放回原处后重新启动；若要按现状继续使用这些数据，请删除 %4。</translation>
+    </message>
+    <message>
+        <source>A restore of the data of %1 was cut off, and it cannot be rolled back here: %2. Its old files are kept in %3. %4 does not start on the half-restored data; start it where /proc is mounted.</source>
+        <translation>%1 的数据恢复被中断，且无法在此回滚：%2。其旧文件保存在 %3 中。%4 不会在恢复了一半的数据上启动；请在已挂载 /proc 的环境中启动它。</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,21 @@ class TestBackupRestore : public QObject
 
     static int count(const QStringList &lines, const QString &line) { return int(lines.count(line)); }
 
+    // The run log of a ZUL start that rolls a cut-off restore of admin back, tells it before
+    // its login and ends there.
+    static QStringList rolledBackAndTold()
+    {
+        return {
+            QStringLiteral("start"),
+            QStringLiteral("running"),
+            QStringLiteral("rolled back admin"),
+            QStringLiteral("box A restore of the data of admin was cut off before it was done and has been "
+                           "rolled back: the data of admin is as it was before the restore."),
+            QStringLiteral("buttons 1"),
+            QStringLiteral("login cancelled"),
+            QStringLiteral("exit 0")};
+    }
+
     // Waits until Quillon stops itself at its QUILLON_TEST_STOP_AT point; false when it
     // ended first.
     static bool stopsAtItsPoint(const QProcess &quillon)
@@ -367,10 +382,17 @@ private slots:
         if (then == QLatin1String("kill")) {
             QCOMPARE(::kill(pid_t(quillon.processId()), SIGKILL), 0);
             QVERIFY(ZulProgram::waitToEnd(quillon));
+            // The waiting ZUL rolls the restore back and says so before its login.
+            const QString told = QStringLiteral(
+                "box A restore of the data of admin was cut off before it was done and has been "
+                "rolled back: the data of admin is as it was before the restore.");
+            QVERIFY2(p.waitForLog([&](const QStringList &lines) { return lines.contains(told); }),
+                     qPrintable(p.logText()));
+            ::kill(pid_t(zul.processId()), SIGTERM);
             QVERIFY(ZulProgram::waitToEnd(zul));
-            const QStringList rolledBack{QStringLiteral("restore ended"), QStringLiteral("rolled back admin"),
-                                         QStringLiteral("login cancelled"), QStringLiteral("exit 0")};
-            QCOMPARE(plain(), waiting + rolledBack);
+            const QStringList rolledBack{QStringLiteral("restore ended"),
+                                         QStringLiteral("rolled back admin")};
+            QCOMPARE(plain().mid(0, waiting.size() + rolledBack.size()), waiting + rolledBack);
             QCOMPARE(treeOf(user), before);
             return;
         }
@@ -1190,10 +1212,7 @@ private slots:
         };
         QVERIFY(startZul());
         if (found) {
-            QCOMPARE(p.logLines(),
-                     (QStringList{QStringLiteral("start"), QStringLiteral("running"),
-                                  QStringLiteral("rolled back admin"), QStringLiteral("login cancelled"),
-                                  QStringLiteral("exit 0")}));
+            QCOMPARE(p.logLines(), rolledBackAndTold());
             QCOMPARE(treeOf(user), before);
             return;
         }
@@ -1220,9 +1239,7 @@ private slots:
             return;
         QCOMPARE(std::rename(QFile::encodeName(away).constData(), QFile::encodeName(named).constData()), 0);
         QVERIFY(startZul());
-        QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
-                                            QStringLiteral("rolled back admin"),
-                                            QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+        QCOMPARE(p.logLines(), rolledBackAndTold());
         QCOMPARE(treeOf(user), before);
     }
 
@@ -1312,9 +1329,7 @@ private slots:
         zul.start(p.path(), {});
         QVERIFY(zul.waitForFinished(120000));
         QCOMPARE(zul.exitCode(), 0);
-        QCOMPARE(p.logLines(), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
-                                            QStringLiteral("rolled back admin"),
-                                            QStringLiteral("login cancelled"), QStringLiteral("exit 0")}));
+        QCOMPARE(p.logLines(), rolledBackAndTold());
         QCOMPARE(treeOf(user), before);
     }
 };

@@ -215,7 +215,7 @@ private slots:
             map += "<item id=\"" + QByteArray::number(i) + "\" x=\"10\" y=\"20\"/>";
         map += "</map>\n";
 
-        QTest::newRow("database cut short") << "logs.db" << whole.left(whole.size() - 600000) << "malformed";
+        QTest::newRow("database cut short") << "logs.db" << whole.left(whole.size() - 600000) << "damaged";
         QTest::newRow("database of random bytes") << "logs.db" << random.left(100000) << "not a database";
         QTest::newRow("XML cut short") << "map.xml" << map.left(map.size() / 2) << "not well-formed";
         QTest::newRow("XML nested too deep")

@@ -1,0 +1,199 @@
+#include "cnewfile.h"
+#include "cregularfile.h"
+#include "cwritefailure.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+// Tries at a temporary name before a folder full of them is given up on.
+constexpr int kTemporaryTries = 16;
+const char *const kNewFileHardLink = QT_TRANSLATE_NOOP("CRegularFile", "a hard link");
+
+// What stands at a name and is not a plain file of the program's (one name only); null
+// for such a file or nothing.
+const char *unlikeOwn(const struct stat &st)
+{
+    if (!S_ISREG(st.st_mode))
+        return CRegularFile::typeName(st.st_mode);
+    return st.st_nlink > 1 ? kNewFileHardLink : nullptr;
+}
+
+} // namespace
+
+CNewFile::CNewFile(InPlace inPlace)
+    : m_inPlace(inPlace)
+{
+}
+
+CNewFile::~CNewFile()
+{
+    cancel();
+}
+
+bool CNewFile::fail(int error)
+{
+    m_reason = CWriteFailure::reason(error);
+    drop();
+    return false;
+}
+
+bool CNewFile::refuse(const char *kind)
+{
+    m_reason = QCoreApplication::translate("CRegularFile", kind);
+    drop();
+    return false;
+}
+
+bool CNewFile::open(int folder, const QString &name)
+{
+    cancel();
+    m_reason.clear();
+    m_replaced = nullptr;
+    m_name = QFile::encodeName(name);
+    if (folder < 0 || m_name.isEmpty() || m_name.contains('/'))
+        return fail(ENOENT);
+    m_folder = folder;
+    m_ownFolder = false;
+    return start();
+}
+
+bool CNewFile::open(const QString &path)
+{
+    cancel();
+    m_reason.clear();
+    m_replaced = nullptr;
+    const int folder = CRegularFile::openFolderOf(path, &m_name, &m_reason);
+    if (folder < 0)
+        return false;
+    m_folder = folder;
+    m_ownFolder = true;
+    if (m_name.isEmpty())
+        return fail(EISDIR);
+    return start();
+}
+
+bool CNewFile::start()
+{
+    // A folder at the name is never replaced: refused before anything is written.
+    struct stat st
+    {
+    };
+    if (::fstatat(m_folder, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+        return refuse(CRegularFile::typeName(st.st_mode));
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < kTemporaryTries; ++tries) {
+        m_temporary = '.' + m_name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        fd = ::openat(m_folder, m_temporary.constData(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, kOwnerOnly);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        const int error = errno;
+        m_temporary.clear();
+        return fail(error);
+    }
+    // Owner-only whatever the umask, through the descriptor.
+    if (::fchmod(fd, kOwnerOnly) != 0
+        || !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const int error = errno ? errno : EBADF;
+        if (!m_file.isOpen())
+            ::close(fd);
+        return fail(error);
+    }
+    return true;
+}
+
+bool CNewFile::write(const QByteArray &data)
+{
+    if (!m_file.isOpen())
+        return false;
+    errno = 0;
+    if (m_file.write(data) == data.size())
+        return true;
+    return fail(errno ? errno : EIO);
+}
+
+bool CNewFile::commit()
+{
+    if (!m_file.isOpen())
+        return false;
+    // What the write buffer holds back counts: a full disk shows here, not after the rename.
+    errno = 0;
+    if (!m_file.flush() || ::fsync(m_file.handle()) != 0)
+        return fail(errno ? errno : EIO);
+    m_file.close();
+    struct stat st
+    {
+    };
+    if (::fstatat(m_folder, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        const char *kind = unlikeOwn(st);
+        if (S_ISDIR(st.st_mode) || (kind && m_inPlace == InPlace::Refuse))
+            return refuse(kind);
+        m_replaced = kind;
+    }
+    // A rename puts the file itself at the name: whatever stood there (a link swapped in
+    // after the look too) is replaced, never written through.
+    if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
+        return fail(errno);
+    m_temporary.clear();
+    // The name itself on the disk.
+    const int synced = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (synced >= 0) {
+        ::fsync(synced);
+        ::close(synced);
+    }
+    drop();
+    return true;
+}
+
+void CNewFile::cancel()
+{
+    drop();
+}
+
+void CNewFile::drop()
+{
+    if (m_file.isOpen())
+        m_file.close();
+    if (!m_temporary.isEmpty() && m_folder >= 0)
+        ::unlinkat(m_folder, m_temporary.constData(), 0);
+    m_temporary.clear();
+    if (m_ownFolder && m_folder >= 0)
+        ::close(m_folder);
+    m_folder = -1;
+    m_ownFolder = false;
+}
+
+bool CNewFile::make(const QString &path, const QByteArray &data, QString *reason, InPlace inPlace)
+{
+    CNewFile file(inPlace);
+    if (file.open(path) && file.write(data) && file.commit())
+        return true;
+    if (reason)
+        *reason = file.reason();
+    return false;
+}
+
+bool CNewFile::make(int folder, const QString &name, const QByteArray &data, QString *reason, InPlace inPlace,
+                    const char **replaced)
+{
+    CNewFile file(inPlace);
+    if (file.open(folder, name) && file.write(data) && file.commit()) {
+        if (replaced)
+            *replaced = file.replaced();
+        return true;
+    }
+    if (reason)
+        *reason = file.reason();
+    return false;
+}

@@ -1,0 +1,73 @@
+#ifndef CNEWFILE_H
+#define CNEWFILE_H
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+// A file the program makes for itself, whole or not at all: written into a new file of a
+// temporary name in the file's folder (made owner-only, never through a link) and renamed
+// into place by commit(). What stands at the name is never written through: a symbolic
+// link (dangling or not), a hard link, a pipe, a device or a socket there refuses the file
+// (InPlace::Refuse) or is replaced by it (InPlace::Replace); a folder always refuses it.
+// The folder is reached once, when the file is opened: by a descriptor the caller holds,
+// or by its path with the last folder opened as itself (a link in its place refuses it).
+class CNewFile
+{
+public:
+    enum class InPlace
+    {
+        Refuse,  // files a user may have linked: left as they are, the save refused
+        Replace, // the program's own work files: whatever stands at the name goes
+    };
+
+    explicit CNewFile(InPlace inPlace = InPlace::Refuse);
+    ~CNewFile();
+    CNewFile(const CNewFile &) = delete;
+    CNewFile &operator=(const CNewFile &) = delete;
+
+    // The file name in the folder of the descriptor folder, which the caller keeps open
+    // until commit() or cancel().
+    bool open(int folder, const QString &name);
+    // The file at path.
+    bool open(const QString &path);
+    // Where the data goes until commit().
+    QFile &file() { return m_file; }
+    bool write(const QByteArray &data);
+    // Flushes the data to the disk and puts the file at its name; false (nothing at the
+    // name changed) when it cannot be.
+    bool commit();
+    // Drops what was written; the name is left as it is.
+    void cancel();
+
+    // Why open(), write() or commit() failed, in the operator's words ("disk full", "a
+    // symbolic link", "a folder", "its folder is a symbolic link", ...).
+    QString reason() const { return m_reason; }
+    // What commit() replaced at the name that was no plain file of the program's (a type
+    // name of CRegularFile::typeName or "a hard link", untranslated); null when nothing such.
+    const char *replaced() const { return m_replaced; }
+
+    // Makes path (or name in the folder of the descriptor folder) with data in one step;
+    // reason, when given, receives why it failed.
+    static bool make(const QString &path, const QByteArray &data, QString *reason = nullptr,
+                     InPlace inPlace = InPlace::Refuse);
+    static bool make(int folder, const QString &name, const QByteArray &data, QString *reason = nullptr,
+                     InPlace inPlace = InPlace::Refuse, const char **replaced = nullptr);
+
+private:
+    bool fail(int error);
+    bool refuse(const char *kind);
+    bool start();
+    void drop();
+
+    InPlace m_inPlace;
+    QFile m_file;
+    QByteArray m_name;
+    QByteArray m_temporary;
+    QString m_reason;
+    const char *m_replaced = nullptr;
+    int m_folder = -1;
+    bool m_ownFolder = false;
+};
+
+#endif // CNEWFILE_H

@@ -40,39 +40,6 @@ bool notYetRefused(const QString &entry, const QString &kind)
 }
 constexpr int kSessionMs = 120000;
 
-// Every entry below a folder (the folder itself as "."), never following a link: type,
-// mode and the bytes' digest of each.
-QStringList stateOf(const QString &root)
-{
-    QStringList lines;
-    QStringList paths{root};
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << it.next();
-    for (const QString &path : std::as_const(paths)) {
-        struct stat st
-        {
-        };
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-            lines << path + QStringLiteral(" gone");
-            continue;
-        }
-        QByteArray digest;
-        if (S_ISREG(st.st_mode)) {
-            QFile file(path);
-            digest = file.open(QIODevice::ReadOnly)
-                         ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()
-                         : "unreadable";
-        }
-        lines << QStringLiteral("%1 %2 %3")
-                     .arg(QDir(root).relativeFilePath(path))
-                     .arg(st.st_mode, 0, 8)
-                     .arg(QString::fromLatin1(digest));
-    }
-    return lines;
-}
-
 // The processes whose program lies below the folder (the ZUL a Quillon starts after its
 // restore is detached from the test).
 QList<pid_t> processesIn(const QString &folder)
@@ -324,13 +291,13 @@ class TestLinkedTree : public QObject
                                 && QFileInfo(m_cut.path(row.entry)).isFile();
         const bool stopsRollback = row.cut && row.entry.startsWith(work) && !movedAside;
         const auto kept = [&] {
-            return linkedtree::stateOf(program.path(work + QStringLiteral("journal")))
-                   + linkedtree::stateOf(program.path(QStringLiteral("data/users/admin")));
+            return stateOf(program.path(work + QStringLiteral("journal")))
+                   + stateOf(program.path(QStringLiteral("data/users/admin")));
         };
         const QStringList keptBefore = stopsRollback ? kept() : QStringList();
-        const QStringList before = linkedtree::stateOf(outsideDir.path());
+        const QStringList before = stateOf(outsideDir.path());
         row.said = program.runSession(QStringLiteral("Floor 2"));
-        const QStringList after = linkedtree::stateOf(outsideDir.path());
+        const QStringList after = stateOf(outsideDir.path());
         if (after != before) {
             row.failure = QStringLiteral("the copy outside changed:\n  before: %1\n  after:  %2")
                               .arg(before.join(QStringLiteral("\n          ")),

@@ -4,6 +4,7 @@
 #ifndef RESTOREFIXTURE_H
 #define RESTOREFIXTURE_H
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Every file below a folder with its bytes, by relative path.
 using Tree = QMap<QString, QByteArray>;
 
@@ -33,6 +36,39 @@ inline Tree treeOf(const QString &folder)
                     file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
     }
     return tree;
+}
+
+// Every entry below a folder (the folder itself as "."), never following a link: type,
+// mode and the bytes' digest of each.
+inline QStringList stateOf(const QString &root)
+{
+    QStringList lines;
+    QStringList paths{root};
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    for (const QString &path : std::as_const(paths)) {
+        struct stat st
+        {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+            lines << path + QStringLiteral(" gone");
+            continue;
+        }
+        QByteArray digest;
+        if (S_ISREG(st.st_mode)) {
+            QFile file(path);
+            digest = file.open(QIODevice::ReadOnly)
+                         ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()
+                         : "unreadable";
+        }
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(QDir(root).relativeFilePath(path))
+                     .arg(st.st_mode, 0, 8)
+                     .arg(QString::fromLatin1(digest));
+    }
+    return lines;
 }
 
 inline void writeFile(const QString &path, const QByteArray &bytes)

@@ -79,39 +79,6 @@ const OwnFile kFiles[] = {
 const QByteArray kOutside = "a file outside, not the restore's\n";
 const QByteArray kBobs = "bob's own file\n";
 
-// Every entry below a folder (the folder itself as "."), never following a link: type,
-// mode and the bytes' digest of each.
-QStringList stateOf(const QString &root)
-{
-    QStringList lines;
-    QStringList paths{root};
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        paths << it.next();
-    for (const QString &path : std::as_const(paths)) {
-        struct stat st
-        {
-        };
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
-            lines << path + QStringLiteral(" gone");
-            continue;
-        }
-        QByteArray digest;
-        if (S_ISREG(st.st_mode)) {
-            QFile file(path);
-            digest = file.open(QIODevice::ReadOnly)
-                         ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex()
-                         : "unreadable";
-        }
-        lines << QStringLiteral("%1 %2 %3")
-                     .arg(QDir(root).relativeFilePath(path))
-                     .arg(st.st_mode, 0, 8)
-                     .arg(QString::fromLatin1(digest));
-    }
-    return lines;
-}
-
 // The data files of a user folder, as the restore replaces them.
 Tree setOf(const QString &folder)
 {

@@ -161,6 +161,47 @@ private slots:
         FancyMessageBox::UnInstance();
     }
 
+    // The client library's store that cannot be written, as its toast reads in each
+    // language over a window that fills the screen: whole, within the screen. Saved as
+    // toast_store_<language>.png.
+    void storeToastInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString file = QStringLiteral("/opt/zul/data/pyxclient/pyxclient.db");
+        QTest::newRow("English")
+            << QStringLiteral("Local store write failed: %1: read-only; changes are kept in memory only")
+                   .arg(file);
+        QTest::newRow("German") << QStringLiteral("Der lokale Speicher konnte nicht geschrieben werden: %1: "
+                                                  "schreibgeschützt; Änderungen werden nur im "
+                                                  "Arbeitsspeicher gehalten")
+                                       .arg(file);
+        QTest::newRow("SimpChinese")
+            << QStringLiteral("本地存储写入失败：%1: 只读；更改仅保存在内存中").arg(file);
+    }
+
+    void storeToastInEachLanguage()
+    {
+        QFETCH(QString, text);
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("ZUL"));
+        window.showMaximized();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, ZUL_TRY_TIMEOUT));
+        FancyMessageBox::showMessage(text);
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        QVERIFY(QTest::qWaitForWindowExposed(toast, ZUL_TRY_TIMEOUT));
+        QVERIFY(screen->availableGeometry().contains(toast->frameGeometry()));
+        QCOMPARE(withoutSpaces(toast->shownLines().join(QString())), withoutSpaces(text));
+        QTest::qWait(300);
+        const QString file = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/toast_store_%1.png").arg(QTest::currentDataTag());
+        QVERIFY(screen->grabWindow(0).save(file));
+        qInfo("screenshot: %s", qPrintable(file));
+        FancyMessageBox::UnInstance();
+    }
+
     // A window past the screen's bottom edge, a dialog opened over the middle of what the
     // screen shows of it while the toast shows there: the toast moves clear of the dialog and
     // stays on the screen (the free rows below the dialog lie off it). Saved as

@@ -158,10 +158,10 @@ QString CLinkProjectConfig::videoNumText(int wndIndex) const
     return QStringLiteral("%1:%2 - %3:%4").arg(tr("WndNum")).arg(wndIndex + 1).arg(tr("VideoNum"), number);
 }
 
-void CLinkProjectConfig::writeWndText(int wndIndex, const QString &text)
+void CLinkProjectConfig::writeWndText(int wndIndex, const QString &text, int keptEnd)
 {
     if (void *wnd = m_videoWnd->GetWndHandleByNo(wndIndex))
-        m_videoWnd->SetWndText(wnd, text);
+        m_videoWnd->SetWndText(wnd, text, keptEnd);
 }
 
 void CLinkProjectConfig::setWndNum(int wndIndex)
@@ -229,7 +229,8 @@ bool CLinkProjectConfig::bindChannelToWnd(int wndIndex, long deviceId, int chann
     QString text = device.deviceType == kIpCamera ? name + QStringLiteral(" - ")
                                                   : QStringLiteral("%1 - %2 - ").arg(name).arg(channel + 1);
     text += stream == 0 ? tr("Main Stream") : tr("Sub Stream");
-    writeWndText(wndIndex, text);
+    // The channel and the stream tell the panes of one device apart: they stay whole.
+    writeWndText(wndIndex, text, int(text.size() - name.size()));
     return true;
 }
 

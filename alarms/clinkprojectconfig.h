@@ -49,7 +49,8 @@ public slots:
 private:
     bool bindChannelToWnd(int wndIndex, long deviceId, int channel, int stream);
     bool setWndVideoNum(int wndIndex, const QString &videoNum);
-    void writeWndText(int wndIndex, const QString &text);
+    // keptEnd: the characters of the text's end that show whole (see CVideoAreaPort).
+    void writeWndText(int wndIndex, const QString &text, int keptEnd = 0);
     QString videoNumText(int wndIndex) const;
 
     QStringList m_videoNums;

@@ -190,6 +190,8 @@ int CTestHooks::scriptedExitCode() const
 namespace {
 // How many ticks a shown box has been exposed; -1 once it was logged and pictured.
 const char *const kExposedTicks = "zulTestExposedTicks";
+// When a box was first seen shown, on the clock of the answering hook.
+const char *const kSeenAt = "zulTestSeenAt";
 } // namespace
 
 QString CTestHooks::locksTable()
@@ -202,14 +204,22 @@ void CTestHooks::answerBoxesWithFirstButton() const
 {
     if (!qEnvironmentVariableIsSet("ZUL_TEST_ANSWER_BOXES"))
         return;
-    // With ZUL_TEST_SHOW_BOXES too, a box is answered once it was shown and pictured.
+    // With ZUL_TEST_SHOW_BOXES too, a box is answered once it was shown and pictured; a
+    // number above 1 is how many milliseconds a box stays shown before its answer.
     const bool afterShown = !qEnvironmentVariable("ZUL_TEST_SHOW_BOXES").isEmpty();
+    const int stayMs = qMax(0, qEnvironmentVariableIntValue("ZUL_TEST_ANSWER_BOXES"));
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
     auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [this, afterShown] {
+    QObject::connect(timer, &QTimer::timeout, [this, afterShown, stayMs, clock] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (w->objectName() != QLatin1String("CMessageBox") || !w->isVisible())
                 continue;
             if (afterShown && w->property(kExposedTicks).toInt() >= 0)
+                continue;
+            if (!w->property(kSeenAt).isValid())
+                w->setProperty(kSeenAt, clock->elapsed());
+            if (stayMs > 1 && clock->elapsed() - w->property(kSeenAt).toLongLong() < stayMs)
                 continue;
             const QList<QAbstractButton *> buttons = w->findChildren<QAbstractButton *>();
             if (buttons.isEmpty())

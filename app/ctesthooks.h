@@ -17,7 +17,8 @@ class CZULMainWidget;
 //      "start" lines of the run log); the loop ends with that code as soon as it runs.
 //      A negative code leaves that run alone.
 //  ZUL_TEST_ANSWER_BOXES: message boxes are answered with their first button; each
-//      box's text goes to the run log as "box <text>".
+//      box's text goes to the run log as "box <text>". A number above 1 is how many
+//      milliseconds a box stays shown before its answer.
 //  ZUL_TEST_SHOW_BOXES: folder; each message box, once on the screen, has the screen's
 //      pixels under it saved there as box<pid>-<N>.png and is logged as "box <text>",
 //      "box panel <x y w h>", "box button <text> at <x y w h>" and

@@ -77,9 +77,9 @@ int CVideoAreaAdapter::GetPageWndNum(int page) const
     return m_area->GetPageWndNum(page);
 }
 
-void CVideoAreaAdapter::SetWndText(void *wnd, const QString &text)
+void CVideoAreaAdapter::SetWndText(void *wnd, const QString &text, int keptEnd)
 {
-    m_area->SetWndText(wnd, text);
+    m_area->SetWndText(wnd, text, keptEnd);
 }
 
 void CVideoAreaAdapter::UpdateWnd(void *wnd)

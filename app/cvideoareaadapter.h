@@ -24,7 +24,8 @@ public:
     void *GetActiveWnd() const override;
     int GetWndIndex(void *wnd) const override;
     int GetPageWndNum(int page) const override;
-    void SetWndText(void *wnd, const QString &text) override;
+    using CVideoAreaPort::SetWndText;
+    void SetWndText(void *wnd, const QString &text, int keptEnd) override;
     void SetWndStatus(void *wnd, int status) override;
     void UpdateWnd(void *wnd) override;
     QString wndText(void *wnd) const override;

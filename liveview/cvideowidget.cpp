@@ -252,12 +252,12 @@ void CVideoWidget::slot_resetWnd()
     m_titleLabel->clear();
 }
 
-void CVideoWidget::slot_wndMesInfo(WndMessage_type type, int, QString text)
+void CVideoWidget::slot_wndMesInfo(WndMessage_type type, int value, QString text)
 {
     if (type == WND_MSG_TITLE)
         m_titleLabel->setText(text);
     else if (type == WND_MSG_TEXT)
-        m_surface->setWndText(text);
+        m_surface->setWndText(text, value);
 }
 
 void CVideoWidget::paintEvent(QPaintEvent *event)

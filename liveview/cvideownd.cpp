@@ -258,10 +258,10 @@ void CVideoWnd::SetWndTitle(void *wnd, const QString &text)
         pane->setTitleText(text);
 }
 
-void CVideoWnd::SetWndText(void *wnd, const QString &text)
+void CVideoWnd::SetWndText(void *wnd, const QString &text, int keptEnd)
 {
     if (CVideoWidget *pane = GetWnd(wnd))
-        pane->emitWndMesInfo(WND_MSG_TEXT, 0, text);
+        pane->emitWndMesInfo(WND_MSG_TEXT, keptEnd, text);
 }
 
 void CVideoWnd::SetBtnCheck(void *wnd, Btn_Type_EX type, bool checked)

@@ -50,7 +50,9 @@ public:
     void UpdateWnd(void *wnd);
     void ResetWnd(void *wnd);
     void SetWndTitle(void *wnd, const QString &text);
-    void SetWndText(void *wnd, const QString &text);
+    // keptEnd: how many characters at the text's end show whole wherever the pane has
+    // room for them (a channel and its stream after a device's name).
+    void SetWndText(void *wnd, const QString &text, int keptEnd = 0);
     void SetBtnCheck(void *wnd, Btn_Type_EX type, bool checked);
     void SetWndSound(void *wnd, bool on);
     bool IsWndSound(void *wnd) const;

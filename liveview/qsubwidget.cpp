@@ -22,8 +22,8 @@ namespace {
 constexpr int kZoomTimerMs = 10;
 constexpr int kMinSelection = 5;
 constexpr int kVrCompactWidth = 240;
-// The pane text: a point of its size for every 25 px of pane width, never below 7 points,
-// and kept clear of the pane's sides.
+// The pane text: a point of its size for every 25 px of pane width; one that does not fit
+// shrinks, not below 7 points, before it is cut; kept clear of the pane's sides.
 constexpr int kTextWidthPerPoint = 25;
 constexpr int kLeastTextPoints = 7;
 constexpr int kTextMargin = 4;
@@ -138,9 +138,10 @@ void QSubWidget::setSourceRatio(double ratio)
     m_sourceRatio = ratio;
 }
 
-void QSubWidget::setWndText(const QString &text)
+void QSubWidget::setWndText(const QString &text, int keptEnd)
 {
     m_text = text;
+    m_keptEnd = keptEnd;
     fitText();
     update();
 }
@@ -154,7 +155,8 @@ void QSubWidget::fitText()
     if (points > 0)
         font.setPointSize(points);
     font.setWeight(QFont::DemiBold);
-    const FittedLine line = fitLine(m_text, font, width() - 2 * kTextMargin, kLeastTextPoints);
+    const FittedLine line =
+        fitLine(m_text, font, width() - 2 * kTextMargin, kLeastTextPoints, Qt::ElideMiddle, m_keptEnd);
     m_shownText = line.text;
     m_textFont = line.font;
     setToolTip(line.whole ? QString() : m_text);

@@ -32,9 +32,12 @@ public:
     void setDisplayRatio(double ratio);
     void setKeepSourceRatio(bool on);
     void setSourceRatio(double ratio);
-    void setWndText(const QString &text);
+    // keptEnd: how many characters at the text's end show whole wherever they fit (see
+    // fitLine).
+    void setWndText(const QString &text, int keptEnd = 0);
     QString wndText() const { return m_text; }
-    // The text as drawn: whole in a font that fits the pane, else without its middle.
+    // The text as drawn: whole in a font that fits the pane, else without its middle (of
+    // the part before its kept end).
     QString shownText() const { return m_shownText; }
     QFont shownTextFont() const { return m_textFont; }
     void resetMode();
@@ -123,6 +126,7 @@ private:
     void setDirectionCursor(int direction);
 
     QString m_text;
+    int m_keptEnd = 0;
     QString m_shownText;
     QFont m_textFont;
     QImage *m_picture = nullptr;

@@ -22,7 +22,7 @@ enum WndMessage_type
     WND_MSG_SPEED = 1,  // int: play speed code
     WND_MSG_UNUSED = 2,
     WND_MSG_TITLE = 3, // text: title-bar text
-    WND_MSG_TEXT = 4   // text: drawn across the video surface
+    WND_MSG_TEXT = 4   // text: drawn across the video surface; int: the characters of its end kept whole
 };
 
 // Window types of a video area; each selects the pane class and the surface kind.

@@ -31,7 +31,11 @@ public:
     virtual void *GetActiveWnd() const = 0;
     virtual int GetWndIndex(void *wnd) const = 0;
     virtual int GetPageWndNum(int page) const = 0;
-    virtual void SetWndText(void *wnd, const QString &text) = 0;
+    void SetWndText(void *wnd, const QString &text) { SetWndText(wnd, text, 0); }
+    // A text whose last keptEnd characters (a channel and its stream after a device's name:
+    // what tells the panes apart) show whole wherever the pane has room for them; what does
+    // not fit goes from the middle of the part before them.
+    virtual void SetWndText(void *wnd, const QString &text, int keptEnd) = 0;
     // 0 idle, 1 playing with title bar, 2 playing without.
     virtual void SetWndStatus(void *wnd, int status) = 0;
     virtual void UpdateWnd(void *wnd) = 0;

@@ -160,6 +160,15 @@ QString CTourProjectConfig::paneTitle(const PYX_DeviceInfo &device, int channel,
     return head + (stream == 0 ? tr("Main Stream") : tr("Sub Stream"));
 }
 
+void CTourProjectConfig::showPaneTitle(int index, const PYX_DeviceInfo &device, int channel, int stream)
+{
+    // What follows the device's name (the channel and the stream) tells the panes of one
+    // device apart: it stays whole, the name loses its middle where the pane is narrow.
+    const QString title = paneTitle(device, channel, stream);
+    const qsizetype name = recordText(device.name, sizeof(device.name)).size();
+    m_videoArea->SetWndText(m_videoArea->GetWndHandleByNo(index), title, int(title.size() - name));
+}
+
 void CTourProjectConfig::freeWindow(int index)
 {
     if (index < 0 || index >= kMaxWindows)
@@ -198,7 +207,7 @@ void CTourProjectConfig::loadProject(int id)
         if (slot.bound) {
             PYX_DeviceInfo device;
             if (logic->getDeviceInfo(slot.deviceId, &device) > 0)
-                m_videoArea->SetWndText(wnd, paneTitle(device, slot.channel, slot.stream));
+                showPaneTitle(i, device, slot.channel, slot.stream);
         } else {
             m_videoArea->SetWndText(wnd, tr("Unbinding Channel"));
         }
@@ -222,7 +231,7 @@ bool CTourProjectConfig::bindChannel(int windowIndex, long deviceId, int channel
             return false;
         }
     }
-    m_videoArea->SetWndText(m_videoArea->GetWndHandleByNo(windowIndex), paneTitle(device, channel, stream));
+    showPaneTitle(windowIndex, device, channel, stream);
     PYX_ProjectSlot &slot = m_record.panes[windowIndex];
     slot.bound = 1;
     slot.deviceId = int32_t(deviceId);

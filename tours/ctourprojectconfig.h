@@ -52,6 +52,7 @@ private:
     int save();
     void freeWindow(int index);
     QString paneTitle(const PYX_DeviceInfo &device, int channel, int stream) const;
+    void showPaneTitle(int index, const PYX_DeviceInfo &device, int channel, int stream);
 
     int m_id = -1;
     PYX_ProjectInfo m_record;

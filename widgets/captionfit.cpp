@@ -78,6 +78,23 @@ bool fits(const QString &text, const QFont &font, const QSize &box)
     return true;
 }
 
+// text elided to width, its last keptEnd characters whole behind what is left of the rest
+// (elided as mode says); where even they do not fit behind an ellipsis, they follow one,
+// elided on their right.
+QString elidedKeepingEnd(const QString &text, const QFontMetrics &metrics, int width, Qt::TextElideMode mode,
+                         qsizetype keptEnd)
+{
+    const qsizetype kept = qBound<qsizetype>(0, keptEnd, text.size());
+    if (kept == 0)
+        return metrics.elidedText(text, mode, width);
+    const QString end = text.right(kept);
+    const QString ellipsis(QChar(0x2026));
+    const int room = width - metrics.horizontalAdvance(end);
+    if (room >= metrics.horizontalAdvance(ellipsis))
+        return metrics.elidedText(text.left(text.size() - kept), mode, room) + end;
+    return ellipsis + metrics.elidedText(end, Qt::ElideRight, width - metrics.horizontalAdvance(ellipsis));
+}
+
 } // namespace
 
 QString oneLineCaption(const QString &caption)
@@ -228,13 +245,14 @@ bool fitColumnsToView(QTableView *table, const QList<int> &shares, const QList<i
     return rest >= 0;
 }
 
-FittedLine fitLine(const QString &text, const QFont &font, int width, int leastPoints, Qt::TextElideMode mode)
+FittedLine fitLine(const QString &text, const QFont &font, int width, int leastPoints, Qt::TextElideMode mode,
+                   qsizetype keptEnd)
 {
     FittedLine fitted{text, font, true};
     while (QFontMetrics(fitted.font).horizontalAdvance(text) > width) {
         const int points = fitted.font.pointSize();
         if (points <= leastPoints || points <= 1) {
-            fitted.text = QFontMetrics(fitted.font).elidedText(text, mode, width);
+            fitted.text = elidedKeepingEnd(text, QFontMetrics(fitted.font), width, mode, keptEnd);
             fitted.whole = false;
             break;
         }

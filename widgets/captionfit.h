@@ -30,7 +30,10 @@ FittedCaption fitCaption(const QString &caption, const QFont &font, const QSize 
 
 // A name on one line of a fixed width: in font where it fits, else in the largest smaller
 // font, down to leastPoints, that holds it whole; else in that smallest font, elided (by
-// default in its middle: names differ at their end). whole: the text is shown whole.
+// default in its middle: names differ at their end). The last keptEnd characters (what
+// tells one line from the next, as a channel and its stream after a device's name) stay
+// whole, only what comes before them elided, as long as they fit behind an ellipsis; then
+// they follow one, elided on their right. whole: the text is shown whole.
 struct FittedLine
 {
     QString text;
@@ -38,7 +41,7 @@ struct FittedLine
     bool whole = true;
 };
 FittedLine fitLine(const QString &text, const QFont &font, int width, int leastPoints,
-                   Qt::TextElideMode mode = Qt::ElideMiddle);
+                   Qt::TextElideMode mode = Qt::ElideMiddle, qsizetype keptEnd = 0);
 
 // The caption for a one-line place: its line break and the blanks around it become one blank.
 QString oneLineCaption(const QString &caption);

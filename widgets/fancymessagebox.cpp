@@ -94,12 +94,11 @@ const QScreen *screenOf(const QRect &area)
     return screen ? screen : QGuiApplication::primaryScreen();
 }
 
-// A toast of size at place moved, where it runs past an edge of the screen, back onto it.
-QPoint onScreen(const QPoint &place, const QSize &size, const QScreen *screen)
+// A toast of size at place moved, where it runs past an edge of the screen area, back onto it.
+QPoint onScreen(const QPoint &place, const QSize &size, const QRect &free)
 {
-    if (!screen)
+    if (!free.isValid())
         return place;
-    const QRect free = screen->availableGeometry();
     const int x = qBound(free.left(), place.x(), qMax(free.left(), free.right() + 1 - size.width()));
     const int y = qBound(free.top(), place.y(), qMax(free.top(), free.bottom() + 1 - size.height()));
     return QPoint(x, y);
@@ -251,10 +250,16 @@ QWidget *FancyMessageBox::windowAfter(const QWidget *closing)
 bool FancyMessageBox::eventFilter(QObject *watched, QEvent *event)
 {
     // Another window of the program opens while the toast shows (the application's events
-    // are watched only then): the toast moves out of its way.
-    if (event->type() == QEvent::Show && isVisible() && watched->isWidgetType() && watched != m_owner) {
+    // are watched only then): the toast moves out of its way, also once the window manager
+    // has framed or moved it (its frame is known when it is drawn, not when it shows).
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Paint || type == QEvent::Move) && isVisible()
+        && watched->isWidgetType() && watched != m_owner) {
         const auto *shown = static_cast<const QWidget *>(watched);
-        if (shown->isWindow() && isOwnWindow(shown))
+        if (type == QEvent::Show && shown->isWindow() && isOwnWindow(shown)
+            && !m_shownMeanwhile.contains(shown))
+            m_shownMeanwhile.append(shown);
+        if (m_shownMeanwhile.contains(shown))
             moveClearOf(shown);
     }
     // A dialog the toast lies over closes: the toast goes on over the window that stays.
@@ -360,7 +365,7 @@ void FancyMessageBox::placeOver(QWidget *window)
     if (!area.isValid())
         return;
     const QList<QRect> inputs = window && window != this ? inputRects(window) : QList<QRect>();
-    move(onScreen(freePlace(area, size(), inputs), size(), screenOf(area)));
+    move(freePlace(area, size(), inputs));
 }
 
 void FancyMessageBox::moveClearOf(const QWidget *window)
@@ -379,7 +384,7 @@ void FancyMessageBox::moveClearOf(const QWidget *window)
     if (place.intersects(blocked))
         vanish();
     else
-        move(onScreen(place.topLeft(), size(), screenOf(area)));
+        move(place.topLeft());
 }
 
 void FancyMessageBox::vanish()
@@ -409,34 +414,41 @@ bool FancyMessageBox::isInput(const QWidget *widget)
 
 QPoint FancyMessageBox::freePlace(const QRect &area, const QSize &size, const QList<QRect> &inputs)
 {
-    const int x = area.x() + (area.width() - size.width()) / 2;
-    const int centreY = area.y() + (area.height() - size.height()) / 2;
+    // Over the part of the window its screen shows (the screen, where it shows none): the
+    // rows tried are those the toast is seen at, also for a window past an edge.
+    const QScreen *screen = screenOf(area);
+    const QRect screenArea = screen ? screen->availableGeometry() : QRect();
+    const QRect shown = !screenArea.isValid()         ? area
+                        : area.intersects(screenArea) ? area.intersected(screenArea)
+                                                      : screenArea;
+    const int middle = shown.x() + (shown.width() - size.width()) / 2;
+    const int x = onScreen(QPoint(middle, shown.y()), size, screenArea).x();
+    const int centreY = shown.y() + (shown.height() - size.height()) / 2;
     auto isFree = [&](int y) {
         const QRect r(QPoint(x, y), size);
         return std::none_of(inputs.cbegin(), inputs.cend(),
                             [&r](const QRect &input) { return input.intersects(r); });
     };
     // The middle of the window, else the free row nearest to it.
-    for (int offset = 0; offset <= area.height() / 2; offset += PlaceStep) {
+    for (int offset = 0; offset <= shown.height() / 2; offset += PlaceStep) {
         for (const int y : {centreY + offset, centreY - offset}) {
-            if (y >= area.top() && y + size.height() - 1 <= area.bottom() && isFree(y))
+            if (y >= shown.top() && y + size.height() - 1 <= shown.bottom() && isFree(y))
                 return QPoint(x, y);
         }
     }
     // No free row inside: just below the window, else just above it, on its screen.
-    const QScreen *screen = QGuiApplication::screenAt(area.center());
-    const QRect screenArea = screen ? screen->availableGeometry() : QRect();
     for (const int y : {area.bottom() + 1, area.top() - size.height()}) {
         if (screenArea.contains(QRect(QPoint(x, y), size)))
             return QPoint(x, y);
     }
-    return QPoint(x, centreY);
+    return onScreen(QPoint(x, centreY), size, screenArea);
 }
 
 void FancyMessageBox::startFade()
 {
     if (m_fadeAnimation->state() == QAbstractAnimation::Running)
         m_fadeAnimation->stop();
+    m_shownMeanwhile.clear();
     followCompositing();
     // Above the window it is shown over also where a window manager raises that one as a
     // full-screen window.

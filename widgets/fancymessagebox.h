@@ -43,8 +43,9 @@ public:
     // Deletes the toast (GUI thread only).
     static void UnInstance();
 
-    // Where a toast of size goes over area (a window's frame, global): its middle when
-    // that covers none of the inputs, else the nearest free row, else beside the window.
+    // Where a toast of size goes over area (a window's frame, global): the middle of the
+    // part its screen shows when that covers none of the inputs, else the nearest free row
+    // there, else beside the window; on that screen wherever the window lies.
     static QPoint freePlace(const QRect &area, const QSize &size, const QList<QRect> &inputs);
     // The global rectangles of a window's visible, enabled inputs.
     static QList<QRect> inputRects(const QWidget *window);
@@ -88,6 +89,8 @@ private:
     QPropertyAnimation *m_fadeAnimation = nullptr;
     // The window the toast lies over.
     QPointer<QWidget> m_owner;
+    // The windows shown while the toast shows, kept clear of until the next message.
+    QList<QPointer<const QWidget>> m_shownMeanwhile;
     // The text as it shows: its lines, broken to fit the screen.
     QStringList m_lines;
 };

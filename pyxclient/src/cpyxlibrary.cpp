@@ -35,7 +35,9 @@
 
 namespace {
 
-constexpr const char *kStoreFailed = QT_TRANSLATE_NOOP("CPyxLibrary", "Local store write failed: %1");
+// The changes the store cannot take stay in the library's memory until it ends.
+constexpr const char *kStoreFailed =
+    QT_TRANSLATE_NOOP("CPyxLibrary", "Local store write failed: %1; changes are kept in memory only");
 
 QString programFolder()
 {

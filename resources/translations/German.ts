@@ -9697,8 +9697,8 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
 <context>
     <name>CPyxLibrary</name>
     <message>
-        <source>Local store write failed: %1</source>
-        <translation>Der lokale Speicher konnte nicht geschrieben werden: %1</translation>
+        <source>Local store write failed: %1; changes are kept in memory only</source>
+        <translation>Der lokale Speicher konnte nicht geschrieben werden: %1; Änderungen werden nur im Arbeitsspeicher gehalten</translation>
     </message>
 </context>
 <context>

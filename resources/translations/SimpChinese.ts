@@ -9692,8 +9692,8 @@ Map pictures are neither read nor saved through it: put a folder in its place.</
 <context>
     <name>CPyxLibrary</name>
     <message>
-        <source>Local store write failed: %1</source>
-        <translation>本地存储写入失败：%1</translation>
+        <source>Local store write failed: %1; changes are kept in memory only</source>
+        <translation>本地存储写入失败：%1；更改仅保存在内存中</translation>
     </message>
 </context>
 <context>

@@ -327,6 +327,43 @@ private slots:
                  qPrintable(f.toast()->text()));
     }
 
+    // The panes of one recorder named by its cloud id, in every split from 9 on: each shows
+    // its channel within its width, the name losing its middle where the pane is narrow.
+    void linkProjectPanesShowTheirChannel()
+    {
+        const long device = CGlobalLogic::Instance()->addDevice(
+            0, 0, QStringLiteral("192.0.2.10"), 34567, QString(), QStringLiteral("admin"), QString(),
+            QStringLiteral("5A1D000000000010"), 0, 0, 0, 0);
+        QVERIFY(device > 0);
+        CLinkProjectConfig dialog;
+        dialog.loadProject(-1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
+        auto *grid = dialog.findChild<CVideoWnd *>();
+        split(dialog, 9);
+        grid->SetActiveWnd(0);
+        for (int channel = 0; channel < 8; ++channel)
+            dialog.onBindChannel(device, channel, 0, 0);
+        bool cut = false;
+        for (const int count : {9, 16, 36, 64}) {
+            split(dialog, count);
+            QCoreApplication::processEvents();
+            for (int index = 0; index < 8; ++index) {
+                QSubWidget *pane = grid->GetWnd(grid->GetWndHandleByNo(index))->surface();
+                QCOMPARE(pane->wndText(),
+                         QStringLiteral("5A1D000000000010 - %1 - Main Stream").arg(index + 1));
+                const QString shown = pane->shownText();
+                const QString where =
+                    QStringLiteral("%1-split: \"%2\" in %3 px").arg(count).arg(shown).arg(pane->width());
+                QVERIFY2(shown.contains(QStringLiteral(" - %1 - ").arg(index + 1)), qPrintable(where));
+                QVERIFY2(QFontMetrics(pane->shownTextFont()).horizontalAdvance(shown) <= pane->width(),
+                         qPrintable(where));
+                cut = cut || shown != pane->wndText();
+            }
+        }
+        QVERIFY(cut);
+    }
+
     // Frames of the library's hook: attribute icons and ages in the left list, the saved
     // snapshots (size and colour order), the order and limit of the right list.
     void faceFramesFromTheLibrary()

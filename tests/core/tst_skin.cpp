@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // Skin colours, the style-sheet substitution, and the start-up slope thresholds.
 class TestSkin : public QObject
 {
@@ -143,6 +145,53 @@ private slots:
         loadSkin();
         QCOMPARE(skinPath(), dir().path() + QStringLiteral("/skin/default"));
         QCOMPARE(skinColor(0), QColor(10, 11, 12));
+    }
+
+    // A pipe among a skin's files (its pictures are opened by name and would be waited on):
+    // the chosen skin gives way to the default one, and a default skin holding one too to
+    // no skin (dark blue).
+    void skinWithAPipeIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QStringList>("pipes"); // below skin/
+        QTest::addColumn<bool>("fallsBack");    // to the default skin, else to none
+        QTest::newRow("chosen skin's picture") << "night" << QStringList{"night/icons/a.png"} << true;
+        QTest::newRow("chosen skin's colours") << "night" << QStringList{"night/skin.xml"} << true;
+        QTest::newRow("default skin's picture") << "default" << QStringList{"default/icons/a.png"} << false;
+        QTest::newRow("both skins' pictures")
+            << "night" << QStringList{"night/icons/a.png", "default/icons/a.png"} << false;
+    }
+
+    void skinWithAPipeIsNotUsed()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QStringList, pipes);
+        QFETCH(bool, fallsBack);
+        writeSkin("<Skin><Color><Item name=\"#StaticText\" value=\"#0A0B0C\"/></Color></Skin>");
+        const QString skins = dir().path() + QStringLiteral("/skin/");
+        QVERIFY(QDir().mkpath(skins + QStringLiteral("night/icons")));
+        QVERIFY(QDir().mkpath(skins + QStringLiteral("default/icons")));
+        QFile night(skins + QStringLiteral("night/skin.xml"));
+        QVERIFY(night.open(QIODevice::WriteOnly));
+        night.write("<Skin><Color><Item name=\"#StaticText\" value=\"#010203\"/></Color></Skin>");
+        night.close();
+        for (const QString &pipe : std::as_const(pipes)) {
+            QFile::remove(skins + pipe);
+            QCOMPARE(::mkfifo(QFile::encodeName(skins + pipe).constData(), 0600), 0);
+        }
+        QFile ini(dir().path() + QStringLiteral("/config.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[GUI]\ntheme=" + theme.toUtf8() + "\n");
+        ini.close();
+        for (qsizetype i = 0; i < pipes.size(); ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a regular file")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Skin \"%1\" not used; using %2.")
+                                            .arg(theme, fallsBack ? QStringLiteral("\"default\"")
+                                                                  : QStringLiteral("no skin"))));
+        loadSkin();
+        QCOMPARE(skinPath(), fallsBack ? skins + QStringLiteral("default") : QString());
+        QCOMPARE(skinColor(0), fallsBack ? QColor(10, 11, 12) : QColor(0, 0, 128));
     }
 
     void themeFolderFoundWithoutCase()

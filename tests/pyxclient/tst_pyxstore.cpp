@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -43,6 +44,8 @@ private slots:
     void damagedAdministratorIsToldAndKept();
     void unwritableStoreIsToldWithItsReason_data();
     void unwritableStoreIsToldWithItsReason();
+    void readOnlyStoreIsReadAndToldOnce_data();
+    void readOnlyStoreIsReadAndToldOnce();
     void logInAnotherFilesPlaceIsLeftAlone_data();
     void logInAnotherFilesPlaceIsLeftAlone();
     void ownLogIsAppendedAndMadeOwnerOnly();
@@ -57,6 +60,18 @@ private:
         PyxRecorder::instance().clear();
         QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
         PYXSim_SetTimeScale(0);
+    }
+    // The names of the library's groups (a few in these tests).
+    static QStringList groupNames()
+    {
+        PYX_DeviceGroupInfo groups[16];
+        int count = 16;
+        if (PYX_Client_GetGroupList(groups, &count) != 1)
+            return {};
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << QString::fromUtf8(groups[i].name, int(qstrnlen(groups[i].name, sizeof groups[i].name)));
+        return names;
     }
     PyxFixture m_fixture;
 };
@@ -556,8 +571,72 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
     const QList<PyxEvent> told = PyxRecorder::instance().events(7, 1);
     QCOMPARE(told.size(), 1);
     QCOMPARE(QString::fromUtf8(told.first().data),
-             QStringLiteral("Local store write failed: %1: %2")
+             QStringLiteral("Local store write failed: %1: %2; changes are kept in memory only")
                  .arg(obstacle == Obstacle::JournalPipe ? journal : file, reason));
+}
+
+void TestPyxStore::readOnlyStoreIsReadAndToldOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told"); // FILE the store
+    QTest::newRow("English") << "English"
+                             << "Local store write failed: FILE: read-only; changes are kept in memory only";
+    QTest::newRow("German") << "German"
+                            << "Der lokale Speicher konnte nicht geschrieben werden: FILE: schreibgeschützt; "
+                               "Änderungen werden nur im Arbeitsspeicher gehalten";
+    QTest::newRow("SimpChinese") << "SimpChinese"
+                                 << "本地存储写入失败：FILE: 只读；更改仅保存在内存中";
+}
+
+// A store that is there on a read-only mount: its groups show, the operator is told in the
+// program's language that changes stay in memory, once, however many changes follow; the
+// next start finds the store as it was and tells it again.
+void TestPyxStore::readOnlyStoreIsReadAndToldOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    QTranslator translator;
+    if (language != QLatin1String("English")) {
+        QVERIFY(translator.load(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/")
+                                + language + QStringLiteral(".qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto untranslated = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    const QString folder = QDir(m_fixture.path()).filePath(QStringLiteral("data-read-only-") + language);
+    const QString file = folder + QStringLiteral("/pyxclient.db");
+    told.replace(QLatin1String("FILE"), file);
+    QVERIFY(QDir().mkpath(folder));
+    // The mount goes once the library runs on the test's folder again.
+    Mount readOnly;
+    const DataFolderBack restore;
+    // A store written whole by the library's end, then on a read-only mount.
+    QVERIFY(PYX_Client_AddGroup("Kept") > 0);
+    QCOMPARE(PYX_Client_UnInit(), 1);
+    QVERIFY(QFile::copy(QDir(m_fixture.path()).filePath(QStringLiteral("pyxclient.db")), file));
+    MOUNT_OR_SKIP(readOnly.bind(folder) && readOnly.remount(QStringLiteral("remount,bind,ro")));
+    qputenv("PYXSIM_DATA_DIR", QFile::encodeName(folder));
+    for (const bool first : {true, false}) {
+        if (!first)
+            QCOMPARE(PYX_Client_UnInit(), 1);
+        PyxRecorder::instance().clear();
+        QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
+        PYXSim_SetTimeScale(0);
+        QVERIFY(PYXSim_WaitForEvent(7, 1, -1, 10000) > 0);
+        // The store is read; the change of the run before went with its memory.
+        QVERIFY(groupNames().contains(QStringLiteral("Kept")));
+        QVERIFY(!groupNames().contains(QStringLiteral("Memory")));
+        if (first) {
+            QVERIFY(PYX_Client_AddGroup("Memory") > 0);
+            QVERIFY(PYX_Client_AddGroup("Memory 2") > 0);
+            QVERIFY(groupNames().contains(QStringLiteral("Memory")));
+            // The store's writes of the changes are tried before the reset's.
+            QCOMPARE(PYXSim_ResetStore(), 1);
+            QVERIFY(PyxFixture::flush());
+        }
+        const QList<PyxEvent> events = PyxRecorder::instance().events(7, 1);
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(QString::fromLocal8Bit(events.first().data), told);
+    }
 }
 
 enum class InLogsPlace
@@ -860,7 +939,8 @@ void TestPyxStore::storeInAnotherFilesPlaceIsLeftAlone()
     const QList<PyxEvent> events = PyxRecorder::instance().events(7, 1);
     QCOMPARE(events.size(), 1);
     QCOMPARE(QString::fromUtf8(events.first().data),
-             QStringLiteral("Local store write failed: %1: %2").arg(root.filePath(told), kind));
+             QStringLiteral("Local store write failed: %1: %2; changes are kept in memory only")
+                 .arg(root.filePath(told), kind));
 }
 
 QTEST_GUILESS_MAIN(TestPyxStore)

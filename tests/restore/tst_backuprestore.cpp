@@ -4,10 +4,12 @@
 #include "tests/mount.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSettings>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include <csignal>
@@ -16,6 +18,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -55,6 +58,24 @@ class TestBackupRestore : public QObject
             QStringLiteral("buttons 1"),
             QStringLiteral("login cancelled"),
             QStringLiteral("exit 0")};
+    }
+
+    // The openings an inotify descriptor has heard of; a queue that overflowed counts as
+    // more than any test allows.
+    static qint64 openingsOf(int inotify)
+    {
+        qint64 opened = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(inotify, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (event->mask & IN_Q_OVERFLOW)
+                    return std::numeric_limits<qint64>::max();
+                opened += (event->mask & IN_OPEN) ? 1 : 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opened;
     }
 
     // Waits until Quillon stops itself at its QUILLON_TEST_STOP_AT point; false when it
@@ -568,28 +589,34 @@ private slots:
     }
 
     // The wait box never reads the machine's lock table on the GUI thread: a table that
-    // never answers (a pipe no one writes) leaves the box shown and its Quit answering; a
-    // large one is read off it and its holder found; a restore whose journal's writer runs
+    // never answers (a pipe no one writes) leaves the box shown and its Quit answering over
+    // several of its polls; a large one is read off it, at most once a second (the worker
+    // rests between two reads), and its holder found; a restore whose journal's writer runs
     // is named, whatever locks the table shows.
     void waitBoxFindsTheHolderOffTheGuiThread_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("shown"); // LOCK the lock file, PROGRAM the program name
+        QTest::addColumn<int>("stays");     // ms the box stays shown before Quit
+        // Six of the box's polls, 200 ms apart.
+        constexpr int kSixPolls = 1200;
         QTest::newRow("table never answers")
             << "pipe"
-            << "The restore lock LOCK is held by a program this account cannot identify";
+            << "The restore lock LOCK is held by a program this account cannot identify" << kSixPolls;
         QTest::newRow("large table") << "large"
                                      << "No Quillon of this program folder is running, but another program "
-                                        "holds the restore lock LOCK.";
+                                        "holds the restore lock LOCK."
+                                     << kSixPolls;
         QTest::newRow("empty table, the journal's writer runs")
             << "empty"
-            << "Quillon is restoring the data of admin. PROGRAM starts once the restore has ended";
+            << "Quillon is restoring the data of admin. PROGRAM starts once the restore has ended" << 1;
     }
 
     void waitBoxFindsTheHolderOffTheGuiThread()
     {
         QFETCH(QString, table);
         QFETCH(QString, shown);
+        QFETCH(int, stays);
         ZulProgram p;
         QVERIFY(prepare(p));
         const QString lock = p.folder(QStringLiteral("data/restore.lock"));
@@ -638,10 +665,24 @@ private slots:
                      + QByteArray::number(qulonglong(st.st_ino)) + " 0 EOF\n";
             writeFile(locks, lines);
         }
+        // Every opening of a table that answers, counted by the kernel.
+        const int opens = table == QLatin1String("pipe") ? -1 : ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        const auto unwatched = qScopeGuard([opens] {
+            if (opens >= 0)
+                ::close(opens);
+        });
+        if (opens >= 0)
+            // Its closings too: the kernel merges an event with the same one just before it.
+            QVERIFY(::inotify_add_watch(opens, QFile::encodeName(locks).constData(), IN_OPEN | IN_CLOSE)
+                    >= 0);
         QProcess zul;
         QProcessEnvironment env = p.environment(QStringLiteral("-"));
         env.insert(QStringLiteral("ZUL_TEST_LOCKS_FILE"), locks);
+        env.insert(QStringLiteral("ZUL_TEST_ANSWER_BOXES"), QString::number(stays));
+        QElapsedTimer ran;
+        ran.start();
         QVERIFY(runToEnd(zul, p.path(), env));
+        const qint64 ranMs = ran.elapsed();
         const QStringList lines = p.logLines();
         QCOMPARE(lines.mid(0, 3), (QStringList{QStringLiteral("start"), QStringLiteral("running"),
                                                QStringLiteral("restore running")}));
@@ -649,6 +690,13 @@ private slots:
         QVERIFY2(lines.value(3).startsWith(QStringLiteral("box ") + shown), qPrintable(p.logText()));
         QCOMPARE(lines.mid(4),
                  (QStringList{QStringLiteral("buttons 1"), QStringLiteral("restore wait quit")}));
+        if (table == QLatin1String("large")) {
+            // Read, and no more than once for each second the program ran (and once more): a
+            // read at each poll of the box, or one without rest, is many more.
+            const qint64 opened = openingsOf(opens);
+            QVERIFY2(opened >= 1 && opened <= ranMs / 1000 + 2,
+                     qPrintable(QStringLiteral("%1 readings in %2 ms").arg(opened).arg(ranMs)));
+        }
         if (quillon.state() != QProcess::Running)
             return;
         // The restore goes on and ends; the ZUL it starts again ends too.

@@ -439,6 +439,90 @@ private slots:
         box->close();
     }
 
+    // Panes bound to the channels of a recorder and to two cameras, each named by its cloud
+    // id (the ids differ at their end), in every split of the tour dialog: each pane shows
+    // its channel (a camera its id's end) within its width, no two panes show the same
+    // text, and one cut short names itself whole in its tooltip. Pictures of the 9- and
+    // 16-split are saved as pane_captions_<language>_<size>_<split>.png.
+    void paneCaptionsTellTheirChannelsApart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("mainStream"); // as the language writes it
+        QTest::addColumn<QSize>("size");
+        const QList<QPair<const char *, QString>> languages{{"English", QStringLiteral("Main Stream")},
+                                                            {"German", QStringLiteral("Hauptstream")},
+                                                            {"SimpChinese", QStringLiteral("主码流")}};
+        for (const auto &[language, mainStream] : languages)
+            for (const QSize size : {QSize(1280, 720), QSize(1080, 720)})
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString::fromLatin1(language) << mainStream << size;
+    }
+
+    void paneCaptionsTellTheirChannelsApart()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, mainStream);
+        QFETCH(QSize, size);
+        const ScopedLanguage translated(language);
+        QVERIFY(translated.ok());
+        applyProgramFont();
+        for (long *device : {&m_dvr, &m_ipc, &m_fisheye})
+            QVERIFY(logic()->removeDevice(*device) > 0);
+        m_dvr = addDevice("192.0.2.10", "5A1D000000000010");
+        m_ipc = addDevice("192.0.2.31", "5A1D000000000031");
+        m_fisheye = addDevice("192.0.2.32", "5A1D000000000032");
+        advance();
+        newWindow(size);
+        auto *tours = qobject_cast<CTourConfigWidget *>(openPage(FunctionTourConfig));
+        QVERIFY(tours);
+        CTourProjectConfig *dialog = tours->projectDialog();
+        tours->findChild<QToolButton *>(QStringLiteral("AddTourNodeButton"))->click();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
+        // Channels 1 to 7 of the recorder, then the two cameras, in the 9-split's panes.
+        emit dialog->splitStrip()->changeWindowMode(9);
+        dialog->videoArea()->SetActiveWnd(0);
+        QMap<int, QString> ends; // pane, what must show of its caption
+        for (int channel = 0; channel < 7; ++channel) {
+            emit dialog->deviceTree()->realPlay(m_dvr, channel, 0, 0);
+            ends.insert(channel, QStringLiteral(" - %1 - ").arg(channel + 1));
+        }
+        emit dialog->deviceTree()->realPlay(m_ipc, 0, 0, 0);
+        ends.insert(7, QStringLiteral("31"));
+        emit dialog->deviceTree()->realPlay(m_fisheye, 0, 0, 0);
+        ends.insert(8, QStringLiteral("32"));
+        const QString tag = QStringLiteral("%1_%2x%3").arg(language).arg(size.width()).arg(size.height());
+        for (const int split : {4, 9, 16, 36, 64}) {
+            emit dialog->splitStrip()->changeWindowMode(split);
+            QCoreApplication::processEvents();
+            QStringList shown;
+            for (QSubWidget *pane : dialog->findChildren<QSubWidget *>()) {
+                const int index = pane->paneIndex();
+                if (!pane->isVisible() || !ends.contains(index))
+                    continue;
+                const QString whole =
+                    index < 7 ? QStringLiteral("5A1D000000000010%1").arg(ends.value(index)) + mainStream
+                              : QStringLiteral("5A1D0000000000%1 - ").arg(ends.value(index)) + mainStream;
+                QCOMPARE(pane->text(), whole);
+                const QString text = pane->shownText();
+                const QString where = QStringLiteral("%1-split, pane %2: \"%3\" in %4 px")
+                                          .arg(split)
+                                          .arg(index + 1)
+                                          .arg(text)
+                                          .arg(pane->width());
+                QVERIFY2(text.contains(ends.value(index)), qPrintable(where));
+                QVERIFY2(QFontMetrics(pane->shownTextFont()).horizontalAdvance(text) <= pane->width() - 8,
+                         qPrintable(where));
+                QCOMPARE(pane->toolTip(), text == whole ? QString() : whole);
+                QVERIFY2(!shown.contains(text), qPrintable(where));
+                shown << text;
+            }
+            QCOMPARE(shown.size(), qMin(split, 9));
+            if (split == 9 || split == 16)
+                shoot(dialog, QStringLiteral("pane_captions_%1_%2.png").arg(tag).arg(split));
+        }
+        dialog->close();
+    }
+
 private:
     static CGlobalLogic *logic() { return CGlobalLogic::Instance(); }
 };

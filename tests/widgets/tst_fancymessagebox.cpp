@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 
@@ -370,18 +371,22 @@ void TestFancyMessageBox::closingDialogHandsItsToastOn()
     stays->setGeometry(100, 80, 700, 500);
     stays->show();
     QVERIFY(QTest::qWaitForWindowExposed(stays.get(), ZUL_TRY_TIMEOUT));
-    auto *dialog = new QDialog(withParent ? stays.get() : nullptr);
+    // Gone also where a check fails, so that no later case finds it shown.
+    auto dialog = std::make_unique<QDialog>(withParent ? stays.get() : nullptr);
     dialog->setGeometry(560, 420, 300, 200);
     dialog->setModal(true);
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog, ZUL_TRY_TIMEOUT));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get(), ZUL_TRY_TIMEOUT));
     FancyMessageBox::showMessage("Map name is exist!");
     FancyMessageBox *toast = FancyMessageBox::Instance();
-    QCOMPARE(toast->geometry().center().x(), dialog->frameGeometry().center().x());
+    // Over what the screen shows of the dialog (it runs past the screen's right edge).
+    const QRect screen = dialog->screen()->availableGeometry();
+    QVERIFY(!screen.contains(dialog->frameGeometry()));
+    QCOMPARE(toast->geometry().center().x(), dialog->frameGeometry().intersected(screen).center().x());
     // A window of the dialog's own, so that window managers keep it above the dialog.
     QCOMPARE(toast->windowHandle()->transientParent(), dialog->windowHandle());
     dialog->accept();
-    delete dialog;
+    dialog.reset();
     QVERIFY(toast->isVisible());
     QCOMPARE(toast->text(), QStringLiteral("Map name is exist!"));
     QCOMPARE(fadeOf(toast)->state(), QAbstractAnimation::Running);
@@ -395,28 +400,42 @@ void TestFancyMessageBox::closingDialogHandsItsToastOn()
 
 void TestFancyMessageBox::clearOfAWindowOpenedMeanwhile_data()
 {
+    QTest::addColumn<QRect>("windowGeometry");
     QTest::addColumn<QRect>("dialogGeometry");
     QTest::addColumn<bool>("modal");
     // The window lies at (100, 80), 700x500; the toast first in its middle.
-    QTest::newRow("modal dialog over the middle") << QRect(250, 200, 400, 260) << true;
-    QTest::newRow("dialog over the middle") << QRect(250, 200, 400, 260) << false;
-    QTest::newRow("dialog over the whole window") << QRect(90, 70, 720, 520) << true;
+    const QRect window(100, 80, 700, 500);
+    QTest::newRow("modal dialog over the middle") << window << QRect(250, 200, 400, 260) << true;
+    QTest::newRow("dialog over the middle") << window << QRect(250, 200, 400, 260) << false;
+    QTest::newRow("dialog over the whole window") << window << QRect(90, 70, 720, 520) << true;
+    // A window past the bottom or the right edge of the screen, a dialog over the middle of
+    // what the screen shows of it: the free rows below the dialog, or the toast's middle
+    // over the window, lie off the screen, and the place moved onto it lay over the dialog.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int bottom = screen.bottom() + 1;
+    const int right = screen.right() + 1;
+    QTest::newRow("window past the screen's bottom edge")
+        << QRect(100, bottom - 300, 600, 500) << QRect(250, bottom - 220, 300, 190) << false;
+    QTest::newRow("window past the screen's right edge")
+        << QRect(right - 300, 100, 600, 400) << QRect(right - 262, 250, 188, 100) << false;
 }
 
 // The LAN search's "no device found" still shows as Modify IP opens over the page: the
 // toast moves clear of the new dialog (out of sight where no place is clear), never over
-// its buttons.
+// its buttons, and stays on the screen.
 void TestFancyMessageBox::clearOfAWindowOpenedMeanwhile()
 {
+    QFETCH(QRect, windowGeometry);
     QFETCH(QRect, dialogGeometry);
     QFETCH(bool, modal);
     QWidget window;
-    QVERIFY(showActive(&window, QRect(100, 80, 700, 500)));
+    QVERIFY(showActive(&window, windowGeometry));
     FancyMessageBox::showMessage("No device found");
     FancyMessageBox *toast = FancyMessageBox::Instance();
     QVERIFY(toast->isVisible());
-    const QRect first = toast->frameGeometry();
-    QVERIFY(first.intersects(dialogGeometry));
+    const QRect screen = window.screen()->availableGeometry();
+    QVERIFY(screen.contains(toast->frameGeometry()));
+    QVERIFY(toast->frameGeometry().intersects(dialogGeometry));
 
     QDialog dialog(&window);
     dialog.setGeometry(dialogGeometry);
@@ -427,17 +446,23 @@ void TestFancyMessageBox::clearOfAWindowOpenedMeanwhile()
     dialog.setModal(modal);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
-    QVERIFY(!toast->isVisible() || !toast->frameGeometry().intersects(dialog.frameGeometry()));
+    const QRect moved = toast->frameGeometry();
+    QVERIFY(!toast->isVisible() || !moved.intersects(dialog.frameGeometry()));
+    QVERIFY2(!toast->isVisible() || screen.contains(moved), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                           .arg(moved.x())
+                                                                           .arg(moved.y())
+                                                                           .arg(moved.width())
+                                                                           .arg(moved.height())));
     // Where a place is clear, the message stays in sight, over its window or next to it.
-    if (window.frameGeometry().adjusted(0, 0, 0, -toast->height()).contains(dialogGeometry.center())
-        && !dialogGeometry.contains(window.frameGeometry())) {
+    const QRect shown = window.frameGeometry().intersected(screen);
+    if (shown.adjusted(0, 0, 0, -toast->height()).contains(dialogGeometry.center())
+        && !dialogGeometry.contains(shown)) {
         QVERIFY(toast->isVisible());
-        QVERIFY(window.frameGeometry().contains(toast->frameGeometry()));
+        QVERIFY(shown.contains(moved));
     }
     for (const QAbstractButton *button : buttons->buttons())
-        QVERIFY(
-            !toast->isVisible()
-            || !toast->frameGeometry().intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
+        QVERIFY(!toast->isVisible()
+                || !moved.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
 }
 
 QTEST_MAIN(TestFancyMessageBox)

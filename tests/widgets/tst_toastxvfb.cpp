@@ -10,7 +10,10 @@
 #include "tests/xvfbserver.h"
 #include "widgets/fancymessagebox.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -155,6 +158,99 @@ private slots:
                                    .arg(language, opener ? QStringLiteral("opener") : QStringLiteral("long"));
         QVERIFY(screen->grabWindow(0).save(file));
         qInfo("screenshot: %s", qPrintable(file));
+        FancyMessageBox::UnInstance();
+    }
+
+    // The client library's store that cannot be written, as its toast reads in each
+    // language over a window that fills the screen: whole, within the screen. Saved as
+    // toast_store_<language>.png.
+    void storeToastInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString file = QStringLiteral("/opt/zul/data/pyxclient/pyxclient.db");
+        QTest::newRow("English")
+            << QStringLiteral("Local store write failed: %1: read-only; changes are kept in memory only")
+                   .arg(file);
+        QTest::newRow("German") << QStringLiteral("Der lokale Speicher konnte nicht geschrieben werden: %1: "
+                                                  "schreibgeschützt; Änderungen werden nur im "
+                                                  "Arbeitsspeicher gehalten")
+                                       .arg(file);
+        QTest::newRow("SimpChinese")
+            << QStringLiteral("本地存储写入失败：%1: 只读；更改仅保存在内存中").arg(file);
+    }
+
+    void storeToastInEachLanguage()
+    {
+        QFETCH(QString, text);
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("ZUL"));
+        window.showMaximized();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, ZUL_TRY_TIMEOUT));
+        FancyMessageBox::showMessage(text);
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        QVERIFY(QTest::qWaitForWindowExposed(toast, ZUL_TRY_TIMEOUT));
+        QVERIFY(screen->availableGeometry().contains(toast->frameGeometry()));
+        QCOMPARE(withoutSpaces(toast->shownLines().join(QString())), withoutSpaces(text));
+        QTest::qWait(300);
+        const QString file = QCoreApplication::applicationDirPath()
+                             + QStringLiteral("/toast_store_%1.png").arg(QTest::currentDataTag());
+        QVERIFY(screen->grabWindow(0).save(file));
+        qInfo("screenshot: %s", qPrintable(file));
+        FancyMessageBox::UnInstance();
+    }
+
+    // A window past the screen's bottom edge, a dialog opened over the middle of what the
+    // screen shows of it while the toast shows there: the toast moves clear of the dialog and
+    // stays on the screen (the free rows below the dialog lie off it). Saved as
+    // toast_screen_edge.png.
+    void clearOfADialogAtTheScreensEdge()
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        const QRect free = screen->availableGeometry();
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("ZUL"));
+        window.setGeometry(QRect(100, free.bottom() + 1 - 300, 600, 500));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, ZUL_TRY_TIMEOUT));
+        // Moved past the edge once mapped (the window manager keeps a new window on the screen).
+        window.move(100, free.bottom() + 1 - 300);
+        QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry().bottom() > free.bottom(), 5000);
+        FancyMessageBox::showMessage(QStringLiteral("No device found"));
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        QVERIFY(QTest::qWaitForWindowExposed(toast, ZUL_TRY_TIMEOUT));
+
+        QDialog dialog(&window);
+        dialog.setWindowTitle(QStringLiteral("Modify IP"));
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLineEdit(&dialog));
+        layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog));
+        dialog.setGeometry(QRect(250, free.bottom() + 1 - 220, 300, 190));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, ZUL_TRY_TIMEOUT));
+        QVERIFY(toast->isVisible());
+        const QRect shown = toast->frameGeometry();
+        const QString where = QStringLiteral("toast at %1,%2 %3x%4, dialog at %5,%6 %7x%8")
+                                  .arg(shown.x())
+                                  .arg(shown.y())
+                                  .arg(shown.width())
+                                  .arg(shown.height())
+                                  .arg(dialog.frameGeometry().x())
+                                  .arg(dialog.frameGeometry().y())
+                                  .arg(dialog.frameGeometry().width())
+                                  .arg(dialog.frameGeometry().height());
+        QVERIFY2(free.contains(shown), qPrintable(where));
+        QVERIFY2(!shown.intersects(dialog.frameGeometry()), qPrintable(where));
+
+        QTest::qWait(300);
+        const QString file =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/toast_screen_edge.png");
+        QVERIFY(screen->grabWindow(0).save(file));
+        qInfo("screenshot: %s (%s)", qPrintable(file), qPrintable(where));
         FancyMessageBox::UnInstance();
     }
 };

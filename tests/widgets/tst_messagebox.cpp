@@ -183,30 +183,30 @@ void TestMessageBox::results()
         QVERIFY(panelHiddenFirst);
 }
 
+// The text is plain whatever it holds, and wraps as its caller set the label, before or
+// after the text.
 void TestMessageBox::wordWrap_data()
 {
-    QTest::addColumn<Qt::TextFormat>("format");
-    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("markup") << Qt::AutoText << "<b>Format</b> the disk?" << true;
-    QTest::newRow("plain") << Qt::AutoText << "Format the disk?" << false;
-    QTest::newRow("rich format, plain text") << Qt::RichText << "Format the disk?" << true;
-    QTest::newRow("plain format, markup") << Qt::PlainText << "<b>Format</b>" << false;
+    QTest::newRow("markup") << false << "<b>Format</b> the disk?";
+    QTest::newRow("markup, wrapped") << true << "<b>Format</b> the disk?";
+    QTest::newRow("plain, wrapped") << true << "Format the disk?";
 }
 
 void TestMessageBox::wordWrap()
 {
-    QFETCH(Qt::TextFormat, format);
-    QFETCH(QString, text);
     QFETCH(bool, wrap);
+    QFETCH(QString, text);
 
     CMessageBox box(QMessageBox::Warning, "Prompt", "<i>start</i>");
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label);
-    label->setTextFormat(format);
+    label->setWordWrap(wrap);
     box.setText(text);
     QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->wordWrap(), wrap);
 }
 

@@ -1,0 +1,13 @@
+#ifndef SCREENPLACE_H
+#define SCREENPLACE_H
+
+#include <QPoint>
+#include <QSize>
+
+class QScreen;
+
+// A window of size at place moved, where it runs past an edge of the screen's free area,
+// back onto it (its top left corner on it where it is larger); place itself without a screen.
+QPoint withinScreen(const QPoint &place, const QSize &size, const QScreen *screen);
+
+#endif // SCREENPLACE_H

@@ -724,6 +724,14 @@ inline QStringList spinButtons(QWidget *window, const QString &where, const QIma
     return faults;
 }
 
+// Prints each fault on a line of its own; true when there is none.
+inline bool noneOf(const QStringList &faults)
+{
+    for (const QString &fault : faults)
+        qWarning("%s", qPrintable(fault));
+    return faults.isEmpty();
+}
+
 // Every fault of the window in its picture (grabbed when none is given).
 inline QStringList check(QWidget *window, const QString &where, QImage image = QImage())
 {

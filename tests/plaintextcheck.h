@@ -10,6 +10,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -173,17 +174,23 @@ inline QStringList tips(QWidget *window, const QString &where, const QStringList
                  !fault.isEmpty())
             faults << fault;
     };
-    QList<QWidget *> widgets{window};
-    widgets += window->findChildren<QWidget *>();
-    for (QWidget *w : std::as_const(widgets)) {
-        if (!w->isVisible())
+    // A widget or a cell may go while a tip shows.
+    QList<QPointer<QWidget>> widgets{window};
+    for (QWidget *child : window->findChildren<QWidget *>())
+        widgets << child;
+    for (const QPointer<QWidget> &w : std::as_const(widgets)) {
+        if (!w || !w->isVisible())
             continue;
         if (const QString text = named(w->toolTip()); !text.isEmpty())
             check(w, w->rect().center(), text, QString::fromLatin1(w->metaObject()->className()));
-        auto *view = qobject_cast<QAbstractItemView *>(w);
+        const QPointer<QAbstractItemView> view = qobject_cast<QAbstractItemView *>(w.data());
         const QList<QModelIndex> shownCells =
             view && view->model() ? cells(view->model()) : QList<QModelIndex>();
-        for (const QModelIndex &index : shownCells) {
+        for (const QPersistentModelIndex index : shownCells) {
+            if (!view)
+                break;
+            if (!index.isValid())
+                continue;
             const QRect cell = view->visualRect(index) & view->viewport()->rect();
             const QString text = named(index.data(Qt::ToolTipRole).toString());
             if (!text.isEmpty() && !cell.isEmpty())

@@ -4,8 +4,9 @@
 // picture is loaded (a picture of 300 px named in the text would make its label that tall),
 // no link offered: nothing opens the picture. A label the program makes rich on purpose
 // stays rich.
-#include "tests/plaintextcheck.h"
+#include "tests/formcheck.h"
 #include "tests/hostiletexts.h"
+#include "tests/plaintextcheck.h"
 #include "widgets/ccutcelltips.h"
 #include "widgets/cmessagebox.h"
 #include "widgets/cwrappedlabel.h"
@@ -110,9 +111,8 @@ private slots:
         if (m_picture.opened())
             faults << QStringLiteral("the picture was opened");
         faults.removeAll(QString());
-        for (const QString &fault : std::as_const(faults))
-            qWarning("%s", qPrintable(fault));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+        QVERIFY2(FormCheck::noneOf(faults),
+                 qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
     }
 };
 

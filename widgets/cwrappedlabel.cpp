@@ -81,17 +81,16 @@ QSize CWrappedLabel::drawnSize(const QStringList &lines) const
     return QFontMetrics(font()).boundingRect(QRect(), 0, lines.join(QLatin1Char('\n'))).size();
 }
 
-const CWrappedLabel::Measured &CWrappedLabel::measured() const
+void CWrappedLabel::dropStaleMeasures() const
 {
     if (m_measured.text != text() || m_measured.font != font())
         m_measured = {text(), font(), {}, -1};
-    return m_measured;
 }
 
 QStringList CWrappedLabel::linesFor(int textWidth) const
 {
     const int width = std::max(1, textWidth);
-    measured();
+    dropStaleMeasures();
     if (const auto kept = m_measured.lines.constFind(width); kept != m_measured.lines.constEnd())
         return kept.value();
     if (m_measured.lines.size() >= KeptWidths)
@@ -101,7 +100,7 @@ QStringList CWrappedLabel::linesFor(int textWidth) const
 
 int CWrappedLabel::widestPiece() const
 {
-    measured();
+    dropStaleMeasures();
     if (m_measured.widestPiece < 0)
         m_measured.widestPiece = LineBreaks::widestPiece(text(), QFontMetricsF(font()));
     return m_measured.widestPiece;

@@ -49,7 +49,8 @@ private:
         QHash<int, QStringList> lines;
         int widestPiece = -1;
     };
-    const Measured &measured() const;
+    // Forgets the measures of an earlier text or font.
+    void dropStaleMeasures() const;
 
     int m_widest = 0;
     mutable Measured m_measured;

@@ -105,3 +105,14 @@ int LineBreaks::widestPiece(const QString &text, const QFontMetricsF &metrics)
             widest = std::max(widest, metrics.horizontalAdvance(piece.text));
     return int(std::ceil(widest));
 }
+
+QString LineBreaks::cut(const QString &text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text;
+    qsizetype kept = std::max<qsizetype>(0, most);
+    // A character written in two halves stays whole.
+    if (kept > 0 && text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.left(kept) + QChar(0x2026);
+}

@@ -17,6 +17,10 @@ QStringList lines(const QString &text, const QFontMetricsF &metrics, qreal width
 // The advance of the widest piece of the text no line breaks, rounded up.
 int widestPiece(const QString &text, const QFontMetricsF &metrics);
 
+// The text's first most characters (never half of one written in two halves) and "…" in
+// place of the rest; the text itself when it is no longer.
+QString cut(const QString &text, qsizetype most);
+
 } // namespace LineBreaks
 
 #endif // LINEBREAKS_H

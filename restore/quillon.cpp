@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -51,6 +52,7 @@ Quillon::Quillon(QWidget *parent, Qt::WindowFlags flags)
     resize(358, 58);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("label"));
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setGeometry(20, 22, 341, 20);
     setWindowTitle(QCoreApplication::translate("QuillonClass", "Quillon"));
     m_label->setText(tr("Data is recovering, please wait a moment"));
@@ -245,7 +247,7 @@ void Quillon::finish(int code, const QString &text)
     const int widest = screen() ? screen()->availableGeometry().width() - 2 * margin : longest;
     const int labelWidth = std::max(width() - 2 * margin, std::min(longest, widest));
     m_label->setText(LineBreaks::lines(text, metrics, labelWidth).join(QLatin1Char('\n')));
-    m_label->setToolTip(text);
+    m_label->setToolTip(Qt::convertFromPlainText(text));
     m_label->setWordWrap(true);
     const int labelHeight = m_label->heightForWidth(labelWidth);
     m_label->setGeometry(margin, margin, labelWidth, labelHeight);

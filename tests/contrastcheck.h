@@ -108,9 +108,9 @@ inline QString shownText(const QWidget *w)
     if (auto *label = qobject_cast<const QLabel *>(w)) {
         if (label->text().isEmpty())
             return QString();
-        return Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::RichText
-                   ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                   : label->text();
+        const bool rich = label->textFormat() == Qt::RichText
+                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        return rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText() : label->text();
     }
     if (auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->text();

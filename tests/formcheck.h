@@ -5,11 +5,13 @@
 // label's text under or over another control, no word broken where its language does not
 // break it, a cell shortened in the middle naming its whole text in its tooltip, every check
 // box labelled (its own text or a label whose buddy it is), every tab bar's scroll arrows
-// visible, and every tree that holds children with a visible expand arrow.
+// visible, every tree that holds children with a visible expand arrow, and no label reading
+// its text as markup unless it is rich on purpose.
 #ifndef FORMCHECK_H
 #define FORMCHECK_H
 
 #include "tests/contrastcheck.h"
+#include "tests/plaintextcheck.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -722,6 +724,14 @@ inline QStringList spinButtons(QWidget *window, const QString &where, const QIma
     return faults;
 }
 
+// Prints each fault on a line of its own; true when there is none.
+inline bool noneOf(const QStringList &faults)
+{
+    for (const QString &fault : faults)
+        qWarning("%s", qPrintable(fault));
+    return faults.isEmpty();
+}
+
 // Every fault of the window in its picture (grabbed when none is given).
 inline QStringList check(QWidget *window, const QString &where, QImage image = QImage())
 {
@@ -730,7 +740,8 @@ inline QStringList check(QWidget *window, const QString &where, QImage image = Q
     return captions(window, where) + lineEdits(window, where) + overlaps(window, where)
            + wordBreaks(window, where) + tabBars(window, where, image) + itemViews(window, where)
            + checkBoxLabels(window, where) + treeArrows(window, where, image) + clipped(window, where)
-           + squeezed(window, where) + spinButtons(window, where, image);
+           + squeezed(window, where) + spinButtons(window, where, image)
+           + PlainTextCheck::labels(window, where);
 }
 
 } // namespace FormCheck

@@ -4,7 +4,9 @@
 #define SKINFILES_H
 
 #include "core/capppaths.h"
+#include "core/skin.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +23,18 @@ inline bool copySkinFiles()
         if (!QDir().mkpath(QFileInfo(target).path()) || !(QFile::exists(target) || QFile::copy(file, target)))
             return false;
     }
+    return true;
+}
+
+// The program's skin, style sheet and font, as an operator sees its windows; false when
+// the skin's files could not be put in place.
+inline bool useProgramSkin()
+{
+    if (!copySkinFiles())
+        return false;
+    loadSkin();
+    applySkinStyle(qApp);
+    applyProgramFont();
     return true;
 }
 

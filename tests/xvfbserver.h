@@ -175,6 +175,40 @@ private:
 // classes; Qt Test returns at most 127).
 constexpr int kTestProgramSkipped = 200;
 
+// Runs the running row of test's function in a program of its own (this one again, with env,
+// ZUL_XVFB_SCREEN naming its screen); true when it passes, else its output is printed. The
+// pictures it saved ("screenshot: " lines) are told again. Its output goes to a file in
+// folder: a pipe nobody reads while it runs could fill and stop it.
+inline bool rowPassesElsewhere(const QObject &test, const QString &function, const QProcessEnvironment &env,
+                               const QString &folder)
+{
+    const QString row = QString::fromUtf8(QTest::currentDataTag());
+    QProcess child;
+    child.setProcessEnvironment(env);
+    const QString log = folder + QStringLiteral("/output.txt");
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setStandardOutputFile(log);
+    child.start(QCoreApplication::applicationFilePath(), {function + QLatin1Char(':') + row});
+    if (!child.waitForFinished(ZUL_TRY_TIMEOUT * 2)) {
+        qWarning("the row did not end in its own program");
+        return false;
+    }
+    QFile written(log);
+    if (!written.open(QIODevice::ReadOnly))
+        return false;
+    const QString output = QString::fromUtf8(written.readAll());
+    const bool passed =
+        child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+        && output.contains(QStringLiteral("PASS   : %1::%2(%3)")
+                               .arg(QLatin1String(test.metaObject()->className()), function, row));
+    if (!passed)
+        qWarning("%s", qPrintable(output));
+    for (const QString &line : output.split(QLatin1Char('\n')))
+        if (line.contains(QLatin1String("screenshot: ")))
+            qInfo("%s", qPrintable(line.section(QStringLiteral("screenshot: "), 1)));
+    return passed;
+}
+
 // main() of a test program that runs on an X server of its own, started before the
 // application (with jwm on it when windowManager): runs the test object T there. Without
 // Xvfb it fails where CI runs and skips, with the reason, elsewhere.

@@ -1,8 +1,10 @@
 #include "widgets/cmessagebox.h"
 
 #include "core/cmainini.h"
+#include "core/linebreaks.h"
 #include "core/skin.h"
 #include "widgets/cwrappedlabel.h"
+#include "widgets/screenplace.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -18,6 +20,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
@@ -73,12 +77,20 @@ void CMessageBox::buildChildren(const QString &title, const QString &text)
     m_panel->setObjectName(QStringLiteral("CMessageBox"));
     m_panel->setMinimumWidth(PanelMinimumWidth);
 
-    m_label = new CWrappedLabel(m_panel);
+    // Plain text, in an area that scrolls once the text is taller than the screen's room.
+    m_label = new CWrappedLabel;
     m_label->setObjectName(QStringLiteral("qt_msgbox_label"));
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_label->setOpenExternalLinks(true);
     m_label->setContentsMargins(2, 0, 30, 0);
     m_label->setIndent(9);
+    m_textArea = new QScrollArea(m_panel);
+    m_textArea->setObjectName(QStringLiteral("msgbox_text"));
+    m_textArea->setFrameShape(QFrame::NoFrame);
+    m_textArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_textArea->setWidget(m_label);
+    // The panel's colour shows behind the text.
+    m_textArea->viewport()->setAutoFillBackground(false);
+    m_label->setAutoFillBackground(false);
 
     m_iconLabel = new QLabel(m_panel);
     m_iconLabel->setObjectName(QStringLiteral("msgboxex_icon_label"));
@@ -95,7 +107,7 @@ void CMessageBox::buildChildren(const QString &title, const QString &text)
 
     auto *grid = new QGridLayout(m_panel);
     grid->addWidget(m_iconLabel, 0, 0, Qt::AlignTop);
-    grid->addWidget(m_label, 0, 1);
+    grid->addWidget(m_textArea, 0, 1);
     grid->setRowStretch(1, 100);
     grid->addWidget(line, 2, 0, 1, 2);
     grid->addWidget(m_buttonBox, 3, 0, 1, 2);
@@ -162,9 +174,13 @@ int CMessageBox::showBox(QWidget *parent, QMessageBox::Icon icon, const QString 
 
 void CMessageBox::setText(const QString &text)
 {
-    m_label->setText(text);
-    const Qt::TextFormat format = m_label->textFormat();
-    m_label->setWordWrap(format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)));
+    m_label->setText(LineBreaks::cut(text, MostShownCharacters));
+    if (isVisible()) {
+        boundText();
+        m_panel->adjustSize();
+        placeBox();
+        centrePanel();
+    }
 }
 
 void CMessageBox::setIcon(QMessageBox::Icon icon)
@@ -278,7 +294,10 @@ void CMessageBox::placeBox()
             return;
         area = screen->virtualGeometry();
     }
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // Centred, and on the screen: a parent at its edge does not push the buttons off it.
+    const QPoint centred(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QScreen *on = QGuiApplication::screenAt(area.center());
+    move(withinScreen(centred, size(), on ? on : QGuiApplication::primaryScreen()));
 }
 
 void CMessageBox::boundText()
@@ -290,7 +309,26 @@ void CMessageBox::boundText()
     const QMargins margins = grid->contentsMargins();
     const int beside = margins.left() + margins.right() + m_iconLabel->sizeHint().width()
                        + std::max(0, grid->horizontalSpacing());
-    m_label->setWidest(shownOn->availableGeometry().width() - 2 * PanelMargin - beside);
+    const QRect room = shownOn->availableGeometry().marginsRemoved(
+        QMargins(PanelMargin, PanelMargin, PanelMargin, PanelMargin));
+    const auto textSize = [this] {
+        const QSize hint = m_label->sizeHint();
+        return QSize(hint.width(), std::max(hint.height(), m_label->heightForWidth(hint.width())));
+    };
+    m_label->setWidest(room.width() - beside);
+    QSize text = textSize();
+    m_label->resize(text);
+    m_textArea->setFixedSize(text);
+    const int over = m_panel->sizeHint().height() - room.height();
+    if (over <= 0)
+        return;
+    // Taller than the room: the text scrolls beside its scroll bar, the buttons stay.
+    const int bar = m_textArea->verticalScrollBar()->sizeHint().width();
+    m_label->setWidest(room.width() - beside - bar);
+    text = textSize();
+    m_label->resize(text);
+    m_textArea->setFixedSize(text.width() + bar,
+                             std::max(m_textArea->height() - over, m_label->fontMetrics().lineSpacing()));
 }
 
 bool CMessageBox::coversParent() const

@@ -13,11 +13,17 @@ class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 // The program's modal question box: a dialog laid over the parent window that paints
 // the window dimmed (or, centred on it / on the desktop, the size of the panel), and a
 // child panel with rounded corners, centred on the dialog, holding the icon, the text
 // and the buttons.
+//
+// The text is plain: a path, name, reason or file content reads as written, no markup is
+// interpreted, no picture loaded, no link offered. The panel fits the screen it shows on
+// whatever the text: a text taller than the room the screen leaves scrolls, the buttons
+// stay on the screen; of a very long text the box shows the first MostShownCharacters.
 //
 // The static functions return the index of the clicked button in the order the
 // buttons were added (0, 1 or 2; empty texts for buttons 1 and 2 add no button).
@@ -33,6 +39,8 @@ class CMessageBox : public QDialog
 public:
     // Result of a box ended without a button.
     static constexpr int NoButtonResult = -1;
+    // The most of a text the box shows ("…" in place of the rest).
+    static constexpr qsizetype MostShownCharacters = 20000;
 
     CMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
                 QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::NoButton,
@@ -88,7 +96,8 @@ private slots:
 private:
     void buildChildren(const QString &title, const QString &text);
     void placeBox();
-    // Bounds the text to the room the screen leaves it beside the icon.
+    // Bounds the text to the room the screen leaves it beside the icon, and its height to
+    // the room the screen leaves the panel: a taller text scrolls.
     void boundText();
     // Whether the box lies over the whole parent (else it is the panel's size, centred).
     bool coversParent() const;
@@ -99,6 +108,7 @@ private:
 
     QFrame *m_panel = nullptr;
     CWrappedLabel *m_label = nullptr;
+    QScrollArea *m_textArea = nullptr;
     QLabel *m_iconLabel = nullptr;
     QDialogButtonBox *m_buttonBox = nullptr;
     QList<QAbstractButton *> m_customButtons;

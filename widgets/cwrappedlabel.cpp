@@ -22,12 +22,15 @@ struct Narrowing
     int fewerLinesThan;
 };
 constexpr Narrowing Narrowings[] = {{2, 4}, {4, 2}};
+// The widths whose lines are kept at once.
+constexpr qsizetype KeptWidths = 16;
 
 } // namespace
 
 CWrappedLabel::CWrappedLabel(QWidget *parent)
     : QLabel(parent)
 {
+    setTextFormat(Qt::PlainText);
 }
 
 void CWrappedLabel::setWidest(int width)
@@ -78,9 +81,29 @@ QSize CWrappedLabel::drawnSize(const QStringList &lines) const
     return QFontMetrics(font()).boundingRect(QRect(), 0, lines.join(QLatin1Char('\n'))).size();
 }
 
+void CWrappedLabel::dropStaleMeasures() const
+{
+    if (m_measured.text != text() || m_measured.font != font())
+        m_measured = {text(), font(), {}, -1};
+}
+
 QStringList CWrappedLabel::linesFor(int textWidth) const
 {
-    return LineBreaks::lines(text(), QFontMetricsF(font()), std::max(1, textWidth));
+    const int width = std::max(1, textWidth);
+    dropStaleMeasures();
+    if (const auto kept = m_measured.lines.constFind(width); kept != m_measured.lines.constEnd())
+        return kept.value();
+    if (m_measured.lines.size() >= KeptWidths)
+        m_measured.lines.clear();
+    return m_measured.lines.insert(width, LineBreaks::lines(text(), QFontMetricsF(font()), width)).value();
+}
+
+int CWrappedLabel::widestPiece() const
+{
+    dropStaleMeasures();
+    if (m_measured.widestPiece < 0)
+        m_measured.widestPiece = LineBreaks::widestPiece(text(), QFontMetricsF(font()));
+    return m_measured.widestPiece;
 }
 
 QSize CWrappedLabel::sizeHint() const
@@ -90,7 +113,7 @@ QSize CWrappedLabel::sizeHint() const
     const QFontMetricsF metrics(font());
     // A whole pixel above the widest piece: a line as wide as its text to the pixel would
     // still be broken by the fraction above it.
-    const int piece = boundedTextWidth(LineBreaks::widestPiece(text(), metrics) + 1);
+    const int piece = boundedTextWidth(widestPiece() + 1);
     int tried = boundedTextWidth(std::numeric_limits<int>::max());
     if (wordWrap()) {
         const int preferred = boundedTextWidth(int(metrics.averageCharWidth() * PreferredCharacters));
@@ -114,8 +137,7 @@ QSize CWrappedLabel::minimumSizeHint() const
     if (!plain() || text().isEmpty())
         return QLabel::minimumSizeHint();
     // Never narrower than the widest piece (a path) the label may show whole.
-    const QFontMetricsF metrics(font());
-    const int piece = boundedTextWidth(LineBreaks::widestPiece(text(), metrics) + 1);
+    const int piece = boundedTextWidth(widestPiece() + 1);
     const int width = wordWrap() ? piece : sizeHint().width() - chrome().width();
     return QSize(width, heightForWidth(width + chrome().width()) - chrome().height()) + chrome();
 }

@@ -1,13 +1,15 @@
 #ifndef CWRAPPEDLABEL_H
 #define CWRAPPEDLABEL_H
 
+#include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QStringList>
 
-// A label whose plain text breaks between words only (and beside the characters of a
-// text written without spaces): a path stays whole on one line unless it alone is
-// wider than the label may be. With word wrap off, only a line wider than that breaks.
-// Rich text is laid out as QLabel does.
+// A label whose text is plain (it shows "<b>" as written) and breaks between words only
+// (and beside the characters of a text written without spaces): a path stays whole on one
+// line unless it alone is wider than the label may be. With word wrap off, only a line
+// wider than that breaks. Rich text, set on purpose, is laid out as QLabel does.
 class CWrappedLabel : public QLabel
 {
     Q_OBJECT
@@ -35,9 +37,23 @@ private:
     int boundedTextWidth(int width) const;
     QRect textArea() const;
     QStringList linesFor(int textWidth) const;
+    int widestPiece() const;
     QSize drawnSize(const QStringList &lines) const;
 
+    // The text's lines and widest piece as last measured: a long text is measured once for
+    // each width, not at every size query and paint.
+    struct Measured
+    {
+        QString text;
+        QFont font;
+        QHash<int, QStringList> lines;
+        int widestPiece = -1;
+    };
+    // Forgets the measures of an earlier text or font.
+    void dropStaleMeasures() const;
+
     int m_widest = 0;
+    mutable Measured m_measured;
 };
 
 #endif // CWRAPPEDLABEL_H

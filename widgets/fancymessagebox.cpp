@@ -5,6 +5,7 @@
 #include "platform/cplatforminfo.h"
 #include "platform/cx11display.h"
 #include "widgets/ownedwindow.h"
+#include "widgets/screenplace.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -42,6 +43,8 @@ constexpr int ReferenceCaptionHeight = 22;
 constexpr int PlaceStep = 5;
 // Room kept between a toast as wide as its screen and the screen's edges.
 constexpr int ScreenMargin = 10;
+// The most of a text the toast breaks into lines; more than a screen holds.
+constexpr qsizetype MostShownCharacters = 20000;
 
 constexpr SkinColorRole TextColorRole = 35; // "#FancyMessageBoxTitleTextColor"
 constexpr SkinColorRole BackBeginRole = 36; // "#FancyMessageBoxTitleBackBegin"
@@ -92,16 +95,6 @@ const QScreen *screenOf(const QRect &area)
 {
     const QScreen *screen = area.isValid() ? QGuiApplication::screenAt(area.center()) : nullptr;
     return screen ? screen : QGuiApplication::primaryScreen();
-}
-
-// A toast of size at place moved, where it runs past an edge of the screen area, back onto it.
-QPoint onScreen(const QPoint &place, const QSize &size, const QRect &free)
-{
-    if (!free.isValid())
-        return place;
-    const int x = qBound(free.left(), place.x(), qMax(free.left(), free.right() + 1 - size.width()));
-    const int y = qBound(free.top(), place.y(), qMax(free.top(), free.bottom() + 1 - size.height()));
-    return QPoint(x, y);
 }
 
 // A window a toast can concern: a main window or a dialog, not a tool window such as the
@@ -171,6 +164,8 @@ void FancyMessageBox::setupWindow()
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setFixedHeight(ToastHeight);
+    // A name or a reason with markup in it reads as written.
+    setTextFormat(Qt::PlainText);
 
     m_opacityEffect = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(m_opacityEffect);
@@ -323,11 +318,25 @@ void FancyMessageBox::showText(const QString &text, int pointSize)
     const QScreen *screen = screenOf(window ? window->frameGeometry() : QRect());
     const int widest = screen ? screen->availableGeometry().width() - 2 * ScreenMargin - TextPadding
                               : std::numeric_limits<int>::max();
-    m_lines = LineBreaks::lines(text, QFontMetricsF(font), qMax(1, widest));
+    m_lines =
+        LineBreaks::lines(LineBreaks::cut(text, MostShownCharacters), QFontMetricsF(font), qMax(1, widest));
+    // As tall as the lines are drawn (a line of another script's font may be taller), and
+    // no taller than the screen: the lines that fit it, the last of them ending in "…".
+    const auto drawnHeight = [&metrics](const QStringList &lines) {
+        return metrics.boundingRect(QRect(), 0, lines.join(QLatin1Char('\n'))).height();
+    };
+    const int room = screen ? screen->availableGeometry().height() - 2 * ScreenMargin - TextPadding
+                            : std::numeric_limits<int>::max();
+    if (const int drawn = drawnHeight(m_lines); drawn > room) {
+        m_lines.resize(qMax<qsizetype>(1, qsizetype(room) * m_lines.size() / drawn));
+        while (m_lines.size() > 1 && drawnHeight(m_lines) > room)
+            m_lines.removeLast();
+        m_lines.last() = metrics.elidedText(m_lines.last() + QChar(0x2026), Qt::ElideRight, qMax(1, widest));
+    }
     int textWidth = 0;
     for (const QString &line : std::as_const(m_lines))
         textWidth = qMax(textWidth, metrics.horizontalAdvance(line));
-    setFixedHeight(qMax(ToastHeight, int(m_lines.size()) * metrics.lineSpacing() + TextPadding));
+    setFixedHeight(qMax(ToastHeight, drawnHeight(m_lines) + TextPadding));
     resize(textWidth + TextPadding, height());
     placeOver(window);
     startFade();
@@ -365,7 +374,7 @@ void FancyMessageBox::placeOver(QWidget *window)
     if (!area.isValid())
         return;
     const QList<QRect> inputs = window && window != this ? inputRects(window) : QList<QRect>();
-    move(freePlace(area, size(), inputs));
+    move(withinScreen(freePlace(area, size(), inputs), size(), screenOf(area)));
 }
 
 void FancyMessageBox::moveClearOf(const QWidget *window)
@@ -384,7 +393,7 @@ void FancyMessageBox::moveClearOf(const QWidget *window)
     if (place.intersects(blocked))
         vanish();
     else
-        move(place.topLeft());
+        move(withinScreen(place.topLeft(), size(), screenOf(area)));
 }
 
 void FancyMessageBox::vanish()
@@ -422,7 +431,7 @@ QPoint FancyMessageBox::freePlace(const QRect &area, const QSize &size, const QL
                         : area.intersects(screenArea) ? area.intersected(screenArea)
                                                       : screenArea;
     const int middle = shown.x() + (shown.width() - size.width()) / 2;
-    const int x = onScreen(QPoint(middle, shown.y()), size, screenArea).x();
+    const int x = withinArea(QPoint(middle, shown.y()), size, screenArea).x();
     const int centreY = shown.y() + (shown.height() - size.height()) / 2;
     auto isFree = [&](int y) {
         const QRect r(QPoint(x, y), size);
@@ -441,7 +450,7 @@ QPoint FancyMessageBox::freePlace(const QRect &area, const QSize &size, const QL
         if (screenArea.contains(QRect(QPoint(x, y), size)))
             return QPoint(x, y);
     }
-    return onScreen(QPoint(x, centreY), size, screenArea);
+    return withinArea(QPoint(x, centreY), size, screenArea);
 }
 
 void FancyMessageBox::startFade()

@@ -10,12 +10,13 @@ class QPropertyAnimation;
 
 // The program-wide toast: one frameless, always-on-top label window that fades a short
 // text (a line, or a few) in, holds it and fades it out over three seconds, then hides
-// (without a compositing manager it shows opaque for that time, without fading). A line
-// wider than the screen the toast shows on is broken into lines that fit it, and the toast
-// lies within that screen. It lies over the window that raised it, clear of that window's inputs, and takes no click,
-// key or focus. It ends with the window it lies over; a dialog that closes while its toast
-// shows hands the toast to the window that stays, so a message raised just before the
-// close is seen. A window opened while the toast shows (a dialog over the page that raised
+// (without a compositing manager it shows opaque for that time, without fading). The text
+// is plain: markup in it reads as written. A line wider than the screen the toast shows on
+// is broken into lines that fit it, a text taller than that screen shows the lines that
+// fit, the last ending in "…", and the toast lies within that screen. It lies over the
+// window that raised it, clear of that window's inputs, and takes no click, key or focus.
+// It ends with the window it lies over; a dialog that closes while its toast shows hands
+// the toast to the window that stays, so a message raised just before the close is seen. A window opened while the toast shows (a dialog over the page that raised
 // it) moves the toast clear of it: the toast never covers that window's buttons.
 //
 // The toast is a GUI-thread widget. showMessage may be called from any thread: off the

@@ -262,12 +262,7 @@ private slots:
             DevicesFixture::addByAddress(QStringLiteral("192.0.2.10"), QStringLiteral("Lobby DVR"));
         QVERIFY(window.open(size.width(), size.height()));
 
-        const int pages[] = {FunctionHome,           FunctionDeviceManager, FunctionPlayback,
-                             FunctionRecordSettings, FunctionLog,           FunctionTourConfig,
-                             FunctionSystemConfig,   FunctionAlarmInfo,     FunctionAlarmConfig,
-                             FunctionUserManager,    FunctionBackup,        FunctionDecoder,
-                             FunctionBatchUpgrade,   FunctionRecordPlan,    FunctionMap};
-        for (int page : pages) {
+        for (int page : XvfbMainWindow::Pages) {
             window->onSelectedFuction(page);
             DevicesFixture::settle(300);
             const bool shot = page == FunctionTourConfig || page == FunctionAlarmInfo
@@ -316,9 +311,7 @@ private slots:
         DevConfigFixture::open(screen, DevFn::DigitalChannel);
         check(window.get(), QStringLiteral("NVR CDigitalChannelConfig"), QStringLiteral("digital"));
 
-        for (const QString &fault : std::as_const(m_faults))
-            qWarning("%s", qPrintable(fault));
-        QVERIFY2(m_faults.isEmpty(),
+        QVERIFY2(FormCheck::noneOf(m_faults),
                  qPrintable(QStringLiteral("%1 faults, listed above").arg(m_faults.size())));
     }
 };

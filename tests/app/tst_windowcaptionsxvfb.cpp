@@ -404,28 +404,8 @@ private slots:
                 env.insert(QString::fromLatin1(xdg), home.filePath(QString::fromLatin1(xdg)));
             env.insert(QStringLiteral("ZUL_XVFB_SCREEN"),
                        QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()));
-            QProcess child;
-            child.setProcessEnvironment(env);
-            // Its output to a file: a pipe nobody reads while it runs could fill and stop it.
-            const QString log = home.filePath(QStringLiteral("output.txt"));
-            child.setProcessChannelMode(QProcess::MergedChannels);
-            child.setStandardOutputFile(log);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("fileChooser:") + QString::fromUtf8(QTest::currentDataTag())});
-            QVERIFY(child.waitForFinished(ZUL_TRY_TIMEOUT * 2));
-            QFile written(log);
-            QVERIFY(written.open(QIODevice::ReadOnly));
-            const QString output = QString::fromUtf8(written.readAll());
-            const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
-                                && output.contains(QStringLiteral("PASS   : %1::fileChooser(%2)")
-                                                       .arg(QLatin1String(metaObject()->className()),
-                                                            QString::fromUtf8(QTest::currentDataTag())));
-            if (!passed)
-                qWarning("%s", qPrintable(output));
-            QVERIFY2(passed, "the row failed in its own program, its output above");
-            for (const QString &line : output.split(QLatin1Char('\n')))
-                if (line.contains(QLatin1String("screenshot: ")))
-                    qInfo("%s", qPrintable(line.section(QStringLiteral("screenshot: "), 1)));
+            QVERIFY2(rowPassesElsewhere(*this, QStringLiteral("fileChooser"), env, home.path()),
+                     "the row failed in its own program, its output above");
             return;
         }
         // Dates and sizes in the row's locale (Qt reads it, installed or not).

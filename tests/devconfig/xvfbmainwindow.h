@@ -32,6 +32,13 @@ public:
         registerFunctionPages();
     }
 
+    // The main window's pages a walk over all of them opens.
+    static constexpr int Pages[] = {FunctionHome,           FunctionDeviceManager, FunctionPlayback,
+                                    FunctionRecordSettings, FunctionLog,           FunctionTourConfig,
+                                    FunctionSystemConfig,   FunctionAlarmInfo,     FunctionAlarmConfig,
+                                    FunctionUserManager,    FunctionBackup,        FunctionDecoder,
+                                    FunctionBatchUpgrade,   FunctionRecordPlan,    FunctionMap};
+
     // A new main window of the size given, shown; false when it is not exposed. It is placed as
     // the program places it on a screen of that size: it keeps that size whatever its pages
     // would need.

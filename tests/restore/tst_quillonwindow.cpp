@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
 // Quillon's window in-process: a refusal is shown whole in it, however long the folder's
-// path or the text.
+// path or the text, and as written, markup in a folder's name and all.
 class TestQuillonWindow : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,20 @@ class TestQuillonWindow : public QObject
     {
         return qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/translations/Mordane/") + language
                + QStringLiteral(".qm");
+    }
+
+    // A program folder in dir of the program "zulwindow" with a user folder and the folder
+    // source below it, set as the program's; false when it cannot be made.
+    static bool programFolder(const QTemporaryDir &dir, const QString &source)
+    {
+        QFile version(dir.filePath(QStringLiteral("version.txt")));
+        if (!QDir().mkpath(dir.filePath(QStringLiteral("data/users/admin")))
+            || !QDir().mkpath(dir.filePath(source)) || !version.open(QIODevice::WriteOnly)
+            || version.write("[info]\nappname=zulwindow\n") < 0)
+            return false;
+        version.close();
+        CAppPaths::setProgramFolder(dir.path());
+        return true;
     }
 
 private slots:
@@ -72,6 +88,28 @@ private slots:
         QVERIFY(window.rect().contains(label->geometry()));
     }
 
+    // A backup folder whose name holds markup: its window's text and tool tip show the path
+    // as written. Looked at before the window shows: Quillon's program has no kit that makes
+    // its labels plain.
+    void refusalShownAsWritten()
+    {
+        QTemporaryDir dir;
+        QVERIFY(programFolder(dir, QStringLiteral("bk<b>BOLD<u>U")));
+        const QString source = dir.filePath(QStringLiteral("bk<b>BOLD<u>U"));
+        Quillon window;
+        window.setArguments(
+            {source, dir.filePath(QStringLiteral("data/users/admin")), QStringLiteral("zulwindow")});
+        window.startRestore();
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label);
+        QVERIFY2(label->text().contains(source), qPrintable(label->text()));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        const QString tip = label->toolTip();
+        const QString tipShown =
+            Qt::mightBeRichText(tip) ? QTextDocumentFragment::fromHtml(tip).toPlainText() : tip;
+        QVERIFY2(tipShown.contains(source), qPrintable(tip));
+    }
+
     void refusalIsShownWhole()
     {
         QFETCH(QString, source);
@@ -81,13 +119,7 @@ private slots:
         QCoreApplication::installTranslator(&translator);
         const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
         QTemporaryDir dir;
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("data/users/admin"))));
-        QVERIFY(QDir().mkpath(dir.filePath(source)));
-        QFile version(dir.filePath(QStringLiteral("version.txt")));
-        QVERIFY(version.open(QIODevice::WriteOnly));
-        version.write("[info]\nappname=zulwindow\n");
-        version.close();
-        CAppPaths::setProgramFolder(dir.path());
+        QVERIFY(programFolder(dir, source));
 
         Quillon window;
         window.show();

@@ -142,7 +142,12 @@ void TestFancyMessageBox::size()
         QCOMPARE(toast->width(), widest);
         QVERIFY(toast->width() <= screen.width());
         QVERIFY(screen.contains(toast->frameGeometry()));
-        QCOMPARE(toast->height(), int(lines.size()) * QFontMetrics(measuringFont(10)).lineSpacing() + 20);
+        // As tall as the lines are drawn (line heights of whole pixels, above the font's
+        // line spacing), and 20 px.
+        QCOMPARE(
+            toast->height(),
+            QFontMetrics(measuringFont(10)).boundingRect(QRect(), 0, lines.join(QLatin1Char('\n'))).height()
+                + 20);
     }
     if (text.isEmpty())
         QCOMPARE(toast->size(), QSize(20, 50));

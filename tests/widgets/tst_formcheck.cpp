@@ -5,7 +5,9 @@
 // tooltips name them whole); a label under or over another control, a line edit's text or
 // hint wider than its field and a word broken where its language does not break it (a
 // compound parted one letter late, a soft hyphen ending a line without its hyphen); a tile
-// reaching past its group's frame, and spin buttons too narrow for an arrow or showing none.
+// reaching past its group's frame, spin buttons too narrow for an arrow or showing none,
+// and a name read as markup by a label set to read it so (a label left as it is shows it as
+// written, one made rich on purpose is left alone).
 #include "tests/formcheck.h"
 
 #include "widgets/cfuntoolbutton.h"
@@ -142,6 +144,10 @@ private slots:
         QTest::newRow("soft hyphen not shown") << "soft hyphen unshown"
                                                << "broken inside a word";
         QTest::newRow("Chinese break") << "chinese" << QString();
+        QTest::newRow("name as written") << "markup" << QString();
+        QTest::newRow("name read as markup") << "markup read"
+                                             << "reads \"bk<b>BOLD<u>U\" as rich text";
+        QTest::newRow("link on purpose") << "markup link" << QString();
     }
 
     void planted()
@@ -188,6 +194,20 @@ private slots:
             if (plant == QLatin1String(b[0])) {
                 auto *tileLabel = new QLabel(QString::fromUtf8(b[1]), &window);
                 tileLabel->setGeometry(10, 120, 200, 60);
+            }
+        }
+        if (plant.startsWith(QLatin1String("markup"))) {
+            auto *name = new QLabel(&window);
+            name->setGeometry(10, 150, 300, 25);
+            if (plant == QLatin1String("markup link"))
+                name->setTextFormat(Qt::RichText);
+            name->setText(plant == QLatin1String("markup link")
+                              ? QStringLiteral("<a href=\"https://example.com/\">Register</a>")
+                              : QStringLiteral("bk<b>BOLD<u>U"));
+            if (plant == QLatin1String("markup read")) {
+                window.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&window));
+                name->setTextFormat(Qt::AutoText);
             }
         }
         const QString found = faultsOf(&window).join(QLatin1Char('\n'));

@@ -1,5 +1,6 @@
 #include "core/capppaths.h"
 #include "widgets/cmessagebox.h"
+#include "widgets/cwrappedlabel.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -81,6 +82,7 @@ private slots:
     void wordWrap_data();
     void wordWrap();
     void titleAndTextOnlyWhenGiven();
+    void textChangedWhileShown();
     void placement_data();
     void placement();
     void panelCornersCut();
@@ -183,30 +185,30 @@ void TestMessageBox::results()
         QVERIFY(panelHiddenFirst);
 }
 
+// The text is plain whatever it holds, and wraps as its caller set the label, before or
+// after the text.
 void TestMessageBox::wordWrap_data()
 {
-    QTest::addColumn<Qt::TextFormat>("format");
-    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("markup") << Qt::AutoText << "<b>Format</b> the disk?" << true;
-    QTest::newRow("plain") << Qt::AutoText << "Format the disk?" << false;
-    QTest::newRow("rich format, plain text") << Qt::RichText << "Format the disk?" << true;
-    QTest::newRow("plain format, markup") << Qt::PlainText << "<b>Format</b>" << false;
+    QTest::newRow("markup") << false << "<b>Format</b> the disk?";
+    QTest::newRow("markup, wrapped") << true << "<b>Format</b> the disk?";
+    QTest::newRow("plain, wrapped") << true << "Format the disk?";
 }
 
 void TestMessageBox::wordWrap()
 {
-    QFETCH(Qt::TextFormat, format);
-    QFETCH(QString, text);
     QFETCH(bool, wrap);
+    QFETCH(QString, text);
 
     CMessageBox box(QMessageBox::Warning, "Prompt", "<i>start</i>");
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label);
-    label->setTextFormat(format);
+    label->setWordWrap(wrap);
     box.setText(text);
     QCOMPARE(label->text(), text);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->wordWrap(), wrap);
 }
 
@@ -220,6 +222,25 @@ void TestMessageBox::titleAndTextOnlyWhenGiven()
     QCOMPARE(given.windowTitle(), QStringLiteral("Prompt"));
     QCOMPARE(given.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text(),
              QStringLiteral("Restart now?"));
+}
+
+// A text set while the box shows is the one it shows, the panel fitted to it.
+void TestMessageBox::textChangedWhileShown()
+{
+    CMessageBox box(QMessageBox::Information, "Prompt", "Copying the records of Lobby East");
+    box.addButton("OK", QDialogButtonBox::ActionRole);
+    box.show();
+    QFrame *panel = panelOf(&box);
+    QTRY_VERIFY(panel->isVisible());
+    auto *label = box.findChild<CWrappedLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    const QString later = QStringLiteral("The records of Lobby East, Lobby West and the yard were copied to\n"
+                                         "/media/operator/Sicherung-2026-12-15/ZUL-Daten/records");
+    box.setText(later);
+    QCOMPARE(label->shownLines().join(QLatin1Char('\n')), later);
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(panel->rect().contains(QRect(label->mapTo(panel, QPoint(0, 0)), label->size())));
+    QCOMPARE(box.geometry().center(), QGuiApplication::primaryScreen()->virtualGeometry().center());
 }
 
 void TestMessageBox::placement_data()

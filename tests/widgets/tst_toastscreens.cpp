@@ -1,15 +1,18 @@
 // The toast on two screens of different widths side by side: a text wider than the screens,
 // raised by a window on either screen, maximised or small at either edge, breaks into lines
 // that fill the width of its window's screen and lies within that screen; what it draws is
-// those lines, each clear of its edges.
+// those lines, each clear of its edges. A text taller than the screen (a written outcome of
+// 5 MB, a binary file of 8 KiB) shows its first lines, the last ending in "…", within it.
 #include "core/skin.h"
 #include "tests/skinfiles.h"
+#include "tests/hostiletexts.h"
 #include "tests/widgets/offscreenscreens.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPropertyAnimation>
 #include <QScreen>
 #include <QtTest>
 
@@ -194,6 +197,55 @@ private slots:
                 straddled += lines.at(line).startsWith(path) && !lines.at(line - 1).isEmpty();
         }
         QVERIFY(straddled > 0);
+    }
+
+    void tallTextsFit_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("text");
+        const QString outcome = HostileTexts::bigOutcome();
+        const QString binary = HostileTexts::binary();
+        for (const char *screen : {"wide", "narrow"}) {
+            QTest::addRow("%s, 5 MB outcome", screen) << screen << outcome;
+            QTest::addRow("%s, 8 KiB binary", screen) << screen << binary;
+        }
+    }
+
+    void tallTextsFit()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, text);
+        QScreen *own = screenNamed(screen);
+        QVERIFY(own);
+        QWidget window;
+        FancyMessageBox *toast = raiseOver(window, own, QStringLiteral("maximised"), text);
+        QVERIFY(toast);
+        QVERIFY(toast->isVisible());
+        const QRect shown = toast->frameGeometry();
+        QVERIFY2(own->availableGeometry().contains(shown),
+                 qPrintable(describe(shown) + QStringLiteral(" on ") + describe(own->availableGeometry())));
+        // Its first lines, the last of them ending in "…", each within the toast.
+        const QStringList lines = toast->shownLines();
+        const QFontMetrics metrics(toastFont());
+        QVERIFY(lines.size() > 1);
+        QVERIFY(text.startsWith(lines.first()));
+        QVERIFY2(lines.last().endsWith(QChar(0x2026)), qPrintable(lines.last()));
+        for (const QString &line : lines)
+            QVERIFY2(metrics.horizontalAdvance(line) + 2 * kSidePadding <= toast->width(), qPrintable(line));
+        // Drawn whole: the first line starts and the last ends clear of its top and bottom
+        // (seen at once where the fade holds the toast whole).
+        auto *fade = toast->findChild<QPropertyAnimation *>();
+        QVERIFY(fade);
+        fade->setCurrentTime(fade->duration() / 2);
+        QVERIFY(toast->opacity() > 0.99);
+        const QImage image = toast->grab().toImage();
+        const QList<QPair<int, int>> runs = inkRows(image, kSidePadding, image.width() - 1 - kSidePadding);
+        QVERIFY(!runs.isEmpty());
+        QVERIFY2(runs.first().first > 2 && runs.last().second < image.height() - 3,
+                 qPrintable(QStringLiteral("drawn from row %1 to %2 of %3")
+                                .arg(runs.first().first)
+                                .arg(runs.last().second)
+                                .arg(image.height())));
     }
 
     void drawsItsLines_data()

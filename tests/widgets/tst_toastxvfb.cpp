@@ -3,7 +3,6 @@
 // opener's failure as the operator reads it, and a long text of short words - breaks into
 // lines that lie within the screen and show every word. A picture of the screen is saved
 // next to the test as toast_<language>_<text>.png.
-#include "core/skin.h"
 #include "platform/cfolderopener.h"
 #include "tests/scopedlanguage.h"
 #include "tests/skinfiles.h"
@@ -53,10 +52,7 @@ private slots:
     void initTestCase()
     {
         // The program's skin and font: the toast's colours and text as the operator sees them.
-        QVERIFY(copySkinFiles());
-        loadSkin();
-        applySkinStyle(qApp);
-        applyProgramFont();
+        QVERIFY(useProgramSkin());
         QVERIFY(m_bin.isValid());
         QFile opener(m_bin.filePath(QStringLiteral("xdg-open")));
         QVERIFY(opener.open(QIODevice::WriteOnly));

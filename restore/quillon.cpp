@@ -31,6 +31,9 @@ constexpr int kPollMs = 1000;
 // How long Quillon waits for ZUL to end, and how long it shows a failure.
 constexpr int kWaitLimitMs = 120000;
 constexpr int kLingerMs = 8000;
+// Room the window manager's frame takes above and below the window; characters of a tool tip.
+constexpr int kFrameRoom = 60;
+constexpr qsizetype kTipLength = 4000;
 
 // Test hooks: QUILLON_TEST_WAIT_LIMIT_MS and QUILLON_TEST_LINGER_MS shorten the two,
 // QUILLON_TEST_POLL_MS the first wait before ZUL is looked for.
@@ -246,8 +249,17 @@ void Quillon::finish(int code, const QString &text)
     const int longest = LineBreaks::widestPiece(text, metrics) + 1;
     const int widest = screen() ? screen()->availableGeometry().width() - 2 * margin : longest;
     const int labelWidth = std::max(width() - 2 * margin, std::min(longest, widest));
-    m_label->setText(LineBreaks::lines(text, metrics, labelWidth).join(QLatin1Char('\n')));
-    m_label->setToolTip(Qt::convertFromPlainText(text));
+    // As many lines as the screen has room for; "…" in place of the rest.
+    QStringList lines = LineBreaks::lines(text, metrics, labelWidth);
+    const int room =
+        screen() ? screen()->availableGeometry().height() - 2 * margin - kFrameRoom : int(lines.size());
+    const qsizetype fit = std::max<qsizetype>(1, qsizetype(room / metrics.lineSpacing()));
+    if (lines.size() > fit) {
+        lines = lines.mid(0, fit - 1);
+        lines << QString(QChar(0x2026));
+    }
+    m_label->setText(lines.join(QLatin1Char('\n')));
+    m_label->setToolTip(Qt::convertFromPlainText(LineBreaks::cut(text, kTipLength)));
     m_label->setWordWrap(true);
     const int labelHeight = m_label->heightForWidth(labelWidth);
     m_label->setGeometry(margin, margin, labelWidth, labelHeight);

@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -153,10 +154,42 @@ class TestBackupRestore : public QObject
     // file is in place.
     static void cutOffInTheSwap(const ZulProgram &p, const QTemporaryDir &backup, const QString &user)
     {
+        cutOffAt(p, backup, user, QStringLiteral("swap"));
+    }
+
+    // The same killed at the named point.
+    static void cutOffAt(const ZulProgram &p, const QTemporaryDir &backup, const QString &user,
+                         const QString &point)
+    {
         QProcess quillon;
-        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_KILL_AT=swap")});
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_KILL_AT=") + point});
         QVERIFY(quillon.waitForFinished(120000));
         QCOMPARE(quillon.exitStatus(), QProcess::CrashExit);
+    }
+
+    // ZUL started as the operator starts it (boxes answered), to its login; what its run log says.
+    static QStringList startZul(const ZulProgram &p)
+    {
+        QFile::remove(p.runLog());
+        QProcess zul;
+        if (!runToEnd(zul, p.path(), p.environment(QStringLiteral("-"))))
+            return {QStringLiteral("did not end")};
+        return p.logLines();
+    }
+
+    // The texts of the boxes a run log shows (a box's text may run over several lines).
+    static QStringList boxTexts(const QStringList &lines)
+    {
+        QStringList texts;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines.at(i).startsWith(QLatin1String("box ")))
+                continue;
+            QString text = lines.at(i).mid(4);
+            while (i + 1 < lines.size() && !lines.at(i + 1).startsWith(QLatin1String("buttons ")))
+                text += QLatin1Char('\n') + lines.at(++i);
+            texts << text;
+        }
+        return texts;
     }
 
 private slots:
@@ -1360,6 +1393,278 @@ private slots:
         QCOMPARE(treeOf(copiedUser), held);
         QCOMPARE(::kill(pid_t(quillon.processId()), SIGKILL), 0);
         QVERIFY(quillon.waitForFinished(60000));
+    }
+
+    // However a restore ends, also cut off (as a power cut leaves it) and settled by the next
+    // start, ZUL or Quillon, the first ZUL that goes on tells it before its login, once.
+    void everyEndOfARestoreIsTold_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<bool>("quillonNext"); // else ZUL is the next start
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("restored");
+        const QString before = QStringLiteral("A restore of the data of admin was cut off before it changed "
+                                              "anything: the data of admin is as it was before the restore.");
+        const QString back =
+            QStringLiteral("A restore of the data of admin was cut off before it was done and "
+                           "has been rolled back: the data of admin is as it was before the "
+                           "restore.");
+        const QString finished =
+            QStringLiteral("A restore of the data of admin was cut off once every restored "
+                           "file was in place and has been finished: the data of admin is "
+                           "the restored data.");
+        for (const bool quillon : {false, true}) {
+            const char *next = quillon ? "next start Quillon" : "next start ZUL";
+            QTest::addRow("staged, %s", next) << "staged" << quillon << before << false;
+            QTest::addRow("move:2, %s", next) << "move:2" << quillon << back << false;
+            QTest::addRow("commit, %s", next) << "commit" << quillon << back << false;
+            QTest::addRow("done, %s", next) << "done" << quillon << finished << true;
+            QTest::addRow("cleared, %s", next) << "cleared" << quillon << finished << true;
+        }
+    }
+
+    void everyEndOfARestoreIsTold()
+    {
+        QFETCH(QString, point);
+        QFETCH(bool, quillonNext);
+        QFETCH(QString, told);
+        QFETCH(bool, restored);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const Tree before = treeOf(user);
+        const Tree restoredSet{{QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n"},
+                               {QStringLiteral("maps/b.png"), "picture b"}};
+        cutOffAt(p, backup, user, point);
+        QStringList lines;
+        if (quillonNext) {
+            // A second restore: the ZUL it starts tells both ends, the one it settled first.
+            QFile::remove(p.runLog());
+            QProcess quillon;
+            startRestore(quillon, p, backup, user, {});
+            QVERIFY(quillon.waitForFinished(120000));
+            QCOMPARE(quillon.exitCode(), 0);
+            QVERIFY2(p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); }),
+                     qPrintable(p.logText()));
+            lines = p.logLines();
+            QCOMPARE(
+                boxTexts(lines),
+                QStringList(told + QStringLiteral("\n")
+                            + QStringLiteral("The data of admin was restored from %1.").arg(backup.path())));
+            QCOMPARE(treeOf(user), restoredSet);
+        } else {
+            lines = startZul(p);
+            QCOMPARE(boxTexts(lines), QStringList(told));
+            QCOMPARE(treeOf(user), restored ? restoredSet : before);
+        }
+        QVERIFY2(lines.endsWith(QStringLiteral("exit 0"))
+                     && lines.contains(QStringLiteral("login cancelled")),
+                 qPrintable(p.logText()));
+        QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
+        // Told once.
+        QCOMPARE(boxTexts(startZul(p)), QStringList());
+    }
+
+    // The data folder replaced by a copy of itself during the swap: Quillon restores the folder
+    // it locked, now under another name, and says so; the outcome goes into that folder. The
+    // ZUL started on the copy rolls the copy back and never says it was restored.
+    void restoredIsNeverToldOverOtherData()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const Tree before = treeOf(user);
+        QProcess quillon;
+        startRestore(quillon, p, backup, user, {QStringLiteral("QUILLON_TEST_STOP_AT=move:1")});
+        QVERIFY(stopsAtItsPoint(quillon));
+        const QString data = p.folder(QStringLiteral("data"));
+        const QString away = p.folder(QStringLiteral("data.away"));
+        QCOMPARE(std::rename(QFile::encodeName(data).constData(), QFile::encodeName(away).constData()), 0);
+        QVERIFY(copyAsIs(away, data));
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(120000));
+        QCOMPARE(quillon.exitCode(), 0);
+        // The ZUL Quillon started has ended: it waited for the copy's restore or rolled it back.
+        (void)p.waitForLog([](const QStringList &) { return false; });
+        const QStringList first = p.logLines();
+        // The folder locked holds the restored set and its outcome.
+        QCOMPARE(treeOf(away + QStringLiteral("/users/admin")),
+                 (Tree{{QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n"},
+                       {QStringLiteral("maps/b.png"), "picture b"}}));
+        QFile outcome(away + QStringLiteral("/restore.outcome"));
+        QVERIFY(outcome.open(QIODevice::ReadOnly));
+        QVERIFY(outcome.readAll().startsWith("restored\n"));
+        // The copy at the data folder's name is rolled back and told as such, once, by the ZUL
+        // Quillon started or the next.
+        const QStringList lines = first + startZul(p);
+        QStringList told = boxTexts(lines);
+        told.removeIf(
+            [](const QString &text) { return text.startsWith(QLatin1String("Quillon is restoring")); });
+        QCOMPARE(told,
+                 QStringList(QStringLiteral("A restore of the data of admin was cut off before it was done "
+                                            "and has been rolled back: the data of admin is as it was "
+                                            "before the restore.")));
+        QVERIFY2(!lines.join(QLatin1Char('|')).contains(QStringLiteral("was restored from")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(treeOf(user), before);
+    }
+
+    // What stands at the outcome's name and cannot be read as one is moved aside and named
+    // once; a file outside it leads to is left as it is. An outcome too long for a box is shown
+    // by its first lines and kept whole.
+    void unreadableOutcomeIsNamedOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link") << "link"
+                                << "a symbolic link";
+        QTest::newRow("a pipe") << "pipe"
+                                << "a pipe";
+        QTest::newRow("a folder") << "folder"
+                                  << "a folder";
+        QTest::newRow("a hard link") << "hard"
+                                     << "a hard link";
+        QTest::newRow("another account's file") << "other"
+                                                << "another account's file";
+        QTest::newRow("8 KiB of binary") << "binary"
+                                         << "not the text of an outcome";
+        QTest::newRow("5 MB of text") << "long" << QString();
+    }
+
+    void unreadableOutcomeIsNamedOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QVERIFY(QDir().mkpath(p.folder(QStringLiteral("data/users/admin"))));
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("outcome"));
+        writeFile(target, "restored\nThe data of admin was restored from /nowhere.\n");
+        const QString file = p.folder(QStringLiteral("data/restore.outcome"));
+        const QByteArray name = QFile::encodeName(file);
+        if (kind == QLatin1String("link"))
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), name.constData()), 0);
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            writeFile(file + QStringLiteral("/inside"), "inside");
+        else if (kind == QLatin1String("hard"))
+            QCOMPARE(::link(QFile::encodeName(target).constData(), name.constData()), 0);
+        else if (kind == QLatin1String("other")) {
+            writeFile(file, "restored\nThe data of admin was restored from /elsewhere.\n");
+            QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        } else if (kind == QLatin1String("binary")) {
+            QByteArray bytes(8192, 0);
+            QRandomGenerator(75).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+            writeFile(file, "failed\n" + bytes);
+        } else {
+            QByteArray text = "failed\n";
+            for (int i = 0; text.size() < 5 * 1024 * 1024; ++i)
+                text += "line " + QByteArray::number(i) + " of an outcome far too long for a box\n";
+            writeFile(file, text);
+        }
+        const QStringList outsideBefore = stateOf(outside.path());
+        const QStringList texts = boxTexts(startZul(p));
+        QCOMPARE(texts.size(), 1);
+        const QString kept = file + QStringLiteral(".kept");
+        if (kind == QLatin1String("long")) {
+            QVERIFY2(texts.first().startsWith(QStringLiteral("line 0 of an outcome")),
+                     qPrintable(texts.first()));
+            QVERIFY(texts.first().split(QLatin1Char('\n')).size() <= 24);
+            QVERIFY2(texts.first().endsWith(
+                         QStringLiteral("(Shortened; the whole text is kept in %1.)").arg(kept)),
+                     qPrintable(texts.first().right(300)));
+            QVERIFY(QFileInfo(kept).size() >= 5 * 1024 * 1024);
+        } else {
+            QCOMPARE(texts.first(),
+                     QStringLiteral("The file %1 in the place of the restore's outcome cannot be read "
+                                    "as one (%2); it was moved to %3.")
+                         .arg(file, reason, kept));
+        }
+        QVERIFY(!QFileInfo::exists(file) && !QFileInfo(file).isSymLink());
+        QVERIFY(QFileInfo::exists(kept) || QFileInfo(kept).isSymLink());
+        QCOMPARE(stateOf(outside.path()), outsideBefore);
+        // Named once.
+        QCOMPARE(boxTexts(startZul(p)), QStringList());
+    }
+
+    // An outcome left for the next start is shown by the first that goes on: neither a start
+    // refused (half-restored data, an unusable lock) nor a box before it (the lock's) drops it.
+    void pendingOutcomeOutlivesARefusedStart_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("half-restored data") << "half";
+        QTest::newRow("unusable lock, a restore cut off") << "lock";
+        QTest::newRow("unusable lock, its box first") << "lock box";
+    }
+
+    void pendingOutcomeOutlivesARefusedStart()
+    {
+        QFETCH(QString, refusal);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const QString pending = QStringLiteral("The data of admin was restored from /an/earlier/backup.");
+        const QString lock = p.folder(QStringLiteral("data/restore.lock"));
+        const QString mark = user + QStringLiteral("/restore.mark");
+        if (refusal == QLatin1String("half"))
+            writeFile(mark, "quillon-mark 1\n{0000}\n%2Fgone\n");
+        if (refusal == QLatin1String("lock"))
+            cutOffInTheSwap(p, backup, user);
+        if (refusal.startsWith(QLatin1String("lock"))) {
+            QFile::remove(lock);
+            QVERIFY(QDir().mkpath(lock));
+        }
+        writeFile(p.folder(QStringLiteral("data/restore.outcome")), "restored\n" + pending.toUtf8());
+        QStringList lines = startZul(p);
+        QStringList texts = boxTexts(lines);
+        if (refusal == QLatin1String("lock box")) {
+            // The lock's box, then the outcome: the start goes on.
+            QCOMPARE(texts.size(), 2);
+            QVERIFY2(texts.first().startsWith(QStringLiteral("The restore lock %1 cannot be used").arg(lock)),
+                     qPrintable(texts.first()));
+            QCOMPARE(texts.last(), pending);
+            QVERIFY(lines.contains(QStringLiteral("login cancelled")));
+            return;
+        }
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(!texts.first().contains(pending), qPrintable(texts.first()));
+        QVERIFY2(lines.last().startsWith(QStringLiteral("restore not rolled back admin")),
+                 qPrintable(p.logText()));
+        QVERIFY(QFileInfo::exists(p.folder(QStringLiteral("data/restore.outcome"))));
+        // Mended, the next start goes on and shows what was left for it.
+        QFile::remove(mark);
+        QVERIFY(QDir(lock).removeRecursively());
+        lines = startZul(p);
+        texts = boxTexts(lines);
+        QVERIFY2(!texts.isEmpty() && texts.last().contains(pending), qPrintable(p.logText()));
+        QVERIFY(lines.contains(QStringLiteral("login cancelled")));
+        QCOMPARE(boxTexts(startZul(p)), QStringList());
+    }
+
+    // A cut-off restore's user folder is the one its journal names: a copy of its mark in
+    // another user's folder (admin's own mark gone) never makes that folder the rolled back one.
+    void userFolderIsTheJournals()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const Tree before = treeOf(user);
+        const QString bob = p.folder(QStringLiteral("data/users/bob"));
+        writeFile(bob + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=10\n");
+        cutOffAt(p, backup, user, QStringLiteral("move:3"));
+        QCOMPARE(std::rename(QFile::encodeName(user + QStringLiteral("/restore.mark")).constData(),
+                             QFile::encodeName(bob + QStringLiteral("/restore.mark")).constData()),
+                 0);
+        const QStringList lines = startZul(p);
+        QVERIFY2(lines.contains(QStringLiteral("rolled back admin")), qPrintable(p.logText()));
+        QCOMPARE(treeOf(user), before);
+        QCOMPARE(treeOf(bob).value(QStringLiteral("config.ini")), QByteArray("[System]\nLogSavingdays=10\n"));
     }
 
     void interruptedRestoreIsRolledBackByZul()

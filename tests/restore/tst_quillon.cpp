@@ -273,11 +273,14 @@ private slots:
         QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_KILL_AT=swap")}), -1);
         QVERIFY(QFileInfo::exists(p.path(QStringLiteral("data/restore/admin/journal"))));
         QCOMPARE(notPrivate(p.path(QStringLiteral("data/restore/admin"))), QStringList());
+        QCOMPARE(modeOf(p.user() + QStringLiteral("/restore.mark")), 0600);
         QCOMPARE(p.runQuillon({}), 2);
 
         QCOMPARE(p.runQuillon(p.arguments()), 0);
         QFile::remove(p.user() + QStringLiteral("/preview.xml")); // the user's own, not restored
         QCOMPARE(notPrivate(p.user()), QStringList());
+        // The outcome left for the next ZUL (the stand-in does not read it).
+        QCOMPARE(modeOf(p.path(QStringLiteral("data/restore.outcome"))), 0600);
     }
 
     // kill -9 at any moment: the next start leaves the old data or the new, never a mix.
@@ -1238,6 +1241,9 @@ private slots:
             QTest::addRow("%s, the copy restored by another Quillon", point) << point << "restored";
             QTest::addRow("%s, the copy's data written", point) << point << "written";
         }
+        // The folder locked itself, reached by a link put at its name.
+        QTest::newRow("staged, a link to the folder locked in its place") << "staged"
+                                                                          << "linked";
     }
 
     void dataFolderReplacedMeanwhile()
@@ -1253,11 +1259,11 @@ private slots:
         const QString data = p.path(QStringLiteral("data"));
         const QString locked = p.path(QStringLiteral("data.locked"));
         QVERIFY(QFile::rename(data, locked));
-        QVERIFY(copyAsIs(locked, data));
+        QVERIFY(meanwhile == QLatin1String("linked") ? QFile::link(locked, data) : copyAsIs(locked, data));
         if (meanwhile == QLatin1String("restored")) {
             QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}), 0);
             QCOMPARE(treeOf(p.user()), treeOf(p.backup()));
-        } else {
+        } else if (meanwhile == QLatin1String("written")) {
             writeFile(p.user() + QStringLiteral("/logs.db"), "entries written in the copy");
             writeFile(p.user() + QStringLiteral("/preview.xml"), "<view>written in the copy</view>");
         }
@@ -1338,13 +1344,17 @@ private slots:
     void filesMovedAsideOutliveTheirJournal_data()
     {
         QTest::addColumn<bool>("withArguments");
-        QTest::newRow("start without arguments") << false;
-        QTest::newRow("restore started") << true;
+        QTest::addColumn<bool>("markRemoved");
+        QTest::newRow("start without arguments") << false << false;
+        QTest::newRow("restore started") << true << false;
+        // Nothing refuses the restore before the files moved aside do.
+        QTest::newRow("restore started, the mark removed too") << true << true;
     }
 
     void filesMovedAsideOutliveTheirJournal()
     {
         QFETCH(bool, withArguments);
+        QFETCH(bool, markRemoved);
         RestoreProgram p;
         QVERIFY(p.prepare());
         fillFifteen(p);
@@ -1353,6 +1363,8 @@ private slots:
                  -1);
         const QString work = p.path(QStringLiteral("data/restore/admin"));
         QVERIFY(QFile::remove(work + QStringLiteral("/journal")));
+        if (markRemoved)
+            QVERIFY(QFile::remove(p.user() + QStringLiteral("/restore.mark")));
         const Tree aside = treeOf(work + QStringLiteral("/old"));
         QCOMPARE(aside.size(), 2);
         const Tree half = treeOf(p.user());
@@ -1366,8 +1378,198 @@ private slots:
                                                    "they are kept there"))
                                      .toUtf8()),
                  output.constData());
+        if (markRemoved)
+            QVERIFY2(
+                output.contains((work
+                                 + QStringLiteral(" holds files moved aside by a restore whose journal is "
+                                                  "gone; they are kept there and nothing is restored"))
+                                    .toUtf8()),
+                output.constData());
         QCOMPARE(treeOf(work + QStringLiteral("/old")), aside);
         QCOMPARE(treeOf(p.user()), half);
+    }
+
+    // A journal that says its swap is done is acted on only where the user folder bears it out:
+    // the restore's mark gone and every new file in place. One that says so too early (edited,
+    // or of a swap cut short) is kept with every old file, and named.
+    void doneJournalTheUserFolderDoesNotBearOut_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<bool>("markRemoved");
+        QTest::addColumn<QString>("newRemoved"); // a new file taken from the user folder
+        QTest::addColumn<QString>("why");
+        QTest::newRow("at the fifth move") << "move:5" << false << QString() << "the restore's mark";
+        QTest::newRow("at the fifth move, the mark removed")
+            << "move:5" << true << QString() << "new files are still waiting in";
+        QTest::newRow("every move done, the mark removed, a new file gone")
+            << "commit" << true << "config.ini"
+            << "these new files are not in place: config.ini";
+    }
+
+    void doneJournalTheUserFolderDoesNotBearOut()
+    {
+        QFETCH(QString, point);
+        QFETCH(bool, markRemoved);
+        QFETCH(QString, newRemoved);
+        QFETCH(QString, why);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        fillFifteen(p);
+        const Tree before = treeOf(p.user());
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0"),
+                                              QStringLiteral("QUILLON_TEST_KILL_AT=") + point}),
+                 -1);
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        QFile journal(work + QStringLiteral("/journal"));
+        QVERIFY(journal.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = journal.readAll().split('\n');
+        journal.close();
+        lines[1] += " done=1";
+        writeFile(journal.fileName(), lines.join('\n'));
+        if (markRemoved)
+            QVERIFY(QFile::remove(p.user() + QStringLiteral("/restore.mark")));
+        if (!newRemoved.isEmpty())
+            QVERIFY(QFile::remove(p.user() + QLatin1Char('/') + newRemoved));
+        const Tree user = treeOf(p.user());
+        const Tree kept = treeOf(work);
+
+        QByteArray output;
+        QCOMPARE(p.runQuillon({}, {}, &output), 2);
+        QVERIFY2(
+            output.contains((work + QStringLiteral(": its journal says the restore was done, but ")).toUtf8())
+                && output.contains(why.toUtf8()),
+            output.constData());
+        QCOMPARE(treeOf(p.user()), user);
+        QCOMPARE(treeOf(work), kept);
+        // Every old file is still somewhere: in place or moved aside.
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(user.value(it.key()) == it.value()
+                         || kept.value(QStringLiteral("old/") + it.key()) == it.value(),
+                     qPrintable(it.key()));
+    }
+
+    // A swap whose journal cannot be rewritten to say it is done (a full disk) is rolled back at
+    // once: the run fails with the old data in place, and nothing is left that a later start
+    // would have to guess about.
+    void journalThatCannotSayDoneRollsBack()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        const QString data = p.path(QStringLiteral("data"));
+        Mount disk;
+        MOUNT_OR_SKIP(disk.tmpfs(data, QStringLiteral("2m")));
+        writeFile(data + QStringLiteral("/restore.lock"), QByteArray());
+        QVERIFY(QDir().mkpath(p.user()));
+        p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
+        QProcess quillon;
+        startStopped(quillon, p, p.arguments(), QStringLiteral("QUILLON_TEST_STOP_AT=commit"), true);
+        // The mark goes just before the journal is rewritten: a second name keeps its room taken.
+        const QString markKept = data + QStringLiteral("/mark kept");
+        QCOMPARE(::link(QFile::encodeName(p.user() + QStringLiteral("/restore.mark")).constData(),
+                        QFile::encodeName(markKept).constData()),
+                 0);
+        const QString filler = data + QStringLiteral("/filler");
+        QVERIFY(Mount::fill(filler));
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(60000));
+        const QByteArray output = quillon.readAllStandardError();
+        QVERIFY2(quillon.exitStatus() == QProcess::NormalExit && quillon.exitCode() == 1,
+                 qPrintable(QStringLiteral("exit %1 (%2): %3")
+                                .arg(quillon.exitCode())
+                                .arg(int(quillon.exitStatus()))
+                                .arg(QString::fromUtf8(output))));
+        QVERIFY2(output.contains("the swap could not be recorded as done"), output.constData());
+        QCOMPARE(treeOf(p.user()), before);
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+        QVERIFY(QFile::remove(filler) && QFile::remove(markKept));
+        // Nothing left for the next start to settle.
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+    }
+
+    // A start's rollback acts only on the data folder it locked while that is the program's:
+    // the folder replaced by a copy between the lock and the rollback is left as it is, and the
+    // copy is settled by the next start.
+    void rollbackOnlyOnTheDataLocked()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        fillFifteen(p);
+        const Tree before = treeOf(p.user());
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0"),
+                                              QStringLiteral("QUILLON_TEST_KILL_AT=move:3")}),
+                 -1);
+        const Tree half = treeOf(p.user());
+        QVERIFY(half != before);
+        QProcess second;
+        startStopped(second, p, p.arguments(), QStringLiteral("QUILLON_TEST_STOP_AT=locked"), true);
+        const QString data = p.path(QStringLiteral("data"));
+        const QString locked = p.path(QStringLiteral("data.locked"));
+        QVERIFY(QFile::rename(data, locked));
+        QVERIFY(copyAsIs(locked, data));
+        QCOMPARE(::kill(pid_t(second.processId()), SIGCONT), 0);
+        QVERIFY(second.waitForFinished(60000));
+        QCOMPARE(second.exitCode(), 6);
+        QCOMPARE(treeOf(locked + QStringLiteral("/users/admin")), half);
+        QVERIFY(QFileInfo::exists(locked + QStringLiteral("/restore/admin/journal")));
+        QCOMPARE(p.runQuillon({}), 2);
+        QCOMPARE(treeOf(p.user()), before);
+    }
+
+    // A work folder left with nothing but empty folders holds no files moved aside: it is
+    // cleared, and the restore goes on.
+    void emptyFoldersAreNoFilesMovedAside()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        QVERIFY(QDir().mkpath(p.path(QStringLiteral("data/restore/admin/old/maps"))));
+        QVERIFY(QDir().mkpath(p.path(QStringLiteral("data/restore/admin/staged/maps"))));
+        QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}), 0);
+        QCOMPARE(treeOf(p.user()), p.restoredTree());
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+    }
+
+    // Half-restored data is a mark of the user's own, read as itself, whose journal is gone: a
+    // mark whose journal is there (its work folder renamed) is no such thing, nor is a link.
+    void halfRestoredIsAMarkWithoutItsJournal_data()
+    {
+        QTest::addColumn<QString>("mark");      // "file", "symbolic link", "hard link"
+        QTest::addColumn<bool>("journalThere"); // in a work folder of another name
+        QTest::addColumn<int>("half");
+        QTest::newRow("a mark without its journal") << "file" << false << 1;
+        QTest::newRow("a mark whose journal is there") << "file" << true << 0;
+        QTest::newRow("a symbolic link to a mark") << "symbolic link" << false << 0;
+        QTest::newRow("a hard link to a mark") << "hard link" << false << 0;
+    }
+
+    void halfRestoredIsAMarkWithoutItsJournal()
+    {
+        QFETCH(QString, mark);
+        QFETCH(bool, journalThere);
+        QFETCH(int, half);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        const QByteArray id = "{0123456789abcdef0123456789abcdef}";
+        const QString own = p.user() + QStringLiteral("/restore.mark");
+        const QString elsewhere = p.path(QStringLiteral("a mark"));
+        writeFile(mark == QLatin1String("file") ? own : elsewhere,
+                  "quillon-mark 1\n" + id + "\n"
+                      + QFile::encodeName(p.path(QStringLiteral("data/restore/admin"))).toPercentEncoding("/")
+                      + "\n");
+        if (mark == QLatin1String("symbolic link"))
+            QVERIFY(QFile::link(elsewhere, own));
+        if (mark == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(elsewhere).constData(), QFile::encodeName(own).constData()), 0);
+        if (journalThere)
+            writeFile(p.path(QStringLiteral("data/restore/renamed/journal")),
+                      "quillon-journal 3\n" + QFile::encodeName(p.user()).toPercentEncoding("/") + " id=" + id
+                          + "\n1 config.ini\n");
+        if (mark != QLatin1String("file"))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("restore\\.mark.*(symbolic|hard) link")));
+        QCOMPARE(CRestoreJob::halfRestored(p.dir.path()).size(), half);
     }
 
     // A restore cut off in its swap whose work folder is then renamed or removed: a work

@@ -1,6 +1,7 @@
 #include "restore/quillon.h"
 
 #include "core/capppaths.h"
+#include "tests/widgets/offscreenscreens.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,40 @@ private slots:
         QVERIFY2(tipShown.contains(source), qPrintable(tip));
     }
 
+    // A refusal longer than the screen has room for (a path of many folders): the window stays
+    // within the screen, the text cut with "…" where the room ends.
+    void longRefusalFitsTheScreen()
+    {
+        QTemporaryDir dir;
+        QStringList deep;
+        // Wide letters: more lines than a screen of 600 pixels has room for, within PATH_MAX.
+        for (int i = 0; i < 900; ++i)
+            deep << QStringLiteral("WM%1").arg(i % 10);
+        const QString source = deep.join(QLatin1Char('/'));
+        QVERIFY(programFolder(dir, source));
+        Quillon window;
+        window.show();
+        window.setArguments({dir.filePath(source), dir.filePath(QStringLiteral("data/users/admin")),
+                             QStringLiteral("zulwindow")});
+        window.startRestore();
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label);
+        const QRect room = window.screen()->availableGeometry();
+        QVERIFY2(window.height() <= room.height() && window.width() <= room.width(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(window.width())
+                                .arg(window.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(window.rect().contains(label->geometry()));
+        QVERIFY2(label->text().endsWith(QChar(0x2026)),
+                 qPrintable(QStringLiteral("%1 lines in %2x%3: %4")
+                                .arg(label->text().count(QLatin1Char('\n')) + 1)
+                                .arg(window.width())
+                                .arg(window.height())
+                                .arg(label->text().right(200))));
+    }
+
     void refusalIsShownWhole()
     {
         QFETCH(QString, source);
@@ -163,5 +198,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestQuillonWindow)
+// The smallest screen the program is shown on.
+constexpr char kQuillonScreen[] =
+    R"({"screens":[{"name":"small","x":0,"y":0,"width":800,"height":600,"logicalDpi":96}]})";
+
+int main(int argc, char *argv[])
+{
+    return OffscreenScreens::run<TestQuillonWindow>(kQuillonScreen, argc, argv);
+}
 #include "tst_quillonwindow.moc"

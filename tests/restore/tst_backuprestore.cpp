@@ -1,6 +1,7 @@
 #include "restorefixture.h"
 
 #include "tests/mainwindow/zulprogram.h"
+#include "tests/cirun.h"
 #include "tests/mount.h"
 
 #include <QDirIterator>
@@ -1665,6 +1666,72 @@ private slots:
         QVERIFY2(lines.contains(QStringLiteral("rolled back admin")), qPrintable(p.logText()));
         QCOMPARE(treeOf(user), before);
         QCOMPARE(treeOf(bob).value(QStringLiteral("config.ini")), QByteArray("[System]\nLogSavingdays=10\n"));
+    }
+
+    // Without /proc (a sandbox without it) nothing held open can be reached: Quillon refuses
+    // with that reason and touches nothing; ZUL, finding a restore cut off, says it cannot roll
+    // it back there and where the old files are, and never that they may be removed. Started
+    // where /proc is, the next ZUL rolls it back.
+    void withoutProcNothingIsGuessed()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const Tree before = treeOf(user);
+        cutOffInTheSwap(p, backup, user);
+        const QString work = p.folder(QStringLiteral("data/restore/admin"));
+        const Tree half = treeOf(user);
+        const Tree kept = treeOf(work);
+        // The program in a mount namespace of its own whose /proc is an empty folder.
+        const auto withoutProc = [](QProcess &process, const QString &program, const QStringList &arguments) {
+            process.setProcessChannelMode(QProcess::MergedChannels);
+            process.start(QStringLiteral("unshare"),
+                          QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                      QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                      QStringLiteral("mount -t tmpfs none /proc && exec \"$0\" \"$@\""),
+                                      program}
+                              + arguments);
+            return process.waitForFinished(120000);
+        };
+        QFile::remove(p.runLog());
+        QProcess zul;
+        zul.setProcessEnvironment(p.environment(QStringLiteral("-")));
+        QVERIFY(withoutProc(zul, p.path(), {}));
+        if (zul.exitCode() != 0 && !p.logLines().contains(QStringLiteral("start"))) {
+            const QByteArray said = zul.readAll();
+            if (whereCiRuns())
+                QFAIL(said.constData());
+            QSKIP(QByteArray("this test may not hide /proc: " + said).constData());
+        }
+        const QStringList texts = boxTexts(p.logLines());
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(QStringLiteral(
+                     "A restore of the data of admin was cut off, and it cannot be rolled back "
+                     "here: The restore cannot reach the folders it holds open")),
+                 qPrintable(texts.first()));
+        QVERIFY2(texts.first().contains(p.folder(QStringLiteral("data/restore"))), qPrintable(texts.first()));
+        QVERIFY2(!texts.first().contains(QStringLiteral("remove")), qPrintable(texts.first()));
+        QCOMPARE(treeOf(user), half);
+        QCOMPARE(treeOf(work), kept);
+
+        QProcess quillon;
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.insert(QStringLiteral("QUILLON_TEST_POLL_MS"), QStringLiteral("0"));
+        env.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("0"));
+        quillon.setProcessEnvironment(env);
+        QVERIFY(
+            withoutProc(quillon, p.folder(QStringLiteral("quillon")),
+                        {backup.path(), user, p.name, QString::number(QCoreApplication::applicationPid())}));
+        const QByteArray said = quillon.readAll();
+        QCOMPARE(quillon.exitCode(), 7);
+        QVERIFY2(said.contains("Quillon refuses: The restore cannot reach the folders it holds open"),
+                 said.constData());
+        QCOMPARE(treeOf(user), half);
+        QCOMPARE(treeOf(work), kept);
+
+        QCOMPARE(startZul(p), rolledBackAndTold());
+        QCOMPARE(treeOf(user), before);
     }
 
     void interruptedRestoreIsRolledBackByZul()

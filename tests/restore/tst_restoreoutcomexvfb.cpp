@@ -7,10 +7,10 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-// A refused restore on a real X server under a window manager: Quillon shows why and
-// starts ZUL again, and ZUL's box with Quillon's text is the front window before its login
-// (the login used to cover Quillon's window), whole within the screen, in German and
-// Chinese.
+// A restore refused and one that succeeded, on a real X server under a window manager:
+// Quillon shows why it refused and starts ZUL again, and ZUL's box with Quillon's text, of
+// the kind the outcome is (a warning, or information), is the front window before its login,
+// whole within the screen, in German and Chinese.
 class TestRestoreOutcomeXvfb : public QObject
 {
     Q_OBJECT
@@ -41,20 +41,26 @@ class TestRestoreOutcomeXvfb : public QObject
 private slots:
     void initTestCase() { ZUL_REQUIRE_XVFB(); }
 
-    void refusalIsTheFrontWindow_data()
+    void outcomeIsTheFrontWindow_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("refused"); // the start of Quillon's text in that language
+        QTest::addColumn<bool>("damaged");    // the backup's logs.db is no database
+        QTest::addColumn<QString>("kind");    // the box's kind, as its icon shows it
         QTest::newRow("German") << "German"
-                                << "Die Sicherung ist beschädigt und wurde abgelehnt";
+                                << "Die Sicherung ist beschädigt und wurde abgelehnt" << true << "warning";
         QTest::newRow("Chinese") << "SimpChinese"
-                                 << "备份已损坏";
+                                 << "备份已损坏" << true << "warning";
+        QTest::newRow("German, restored") << "German"
+                                          << "Die Daten von admin wurden aus" << false << "information";
     }
 
-    void refusalIsTheFrontWindow()
+    void outcomeIsTheFrontWindow()
     {
         QFETCH(QString, language);
         QFETCH(QString, refused);
+        QFETCH(bool, damaged);
+        QFETCH(QString, kind);
         if (QStandardPaths::findExecutable(QStringLiteral("jwm")).isEmpty()) {
             if (XvfbServer::toolsRequired())
                 QFAIL("jwm is not installed");
@@ -75,7 +81,8 @@ private slots:
         writeFile(user + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
         QTemporaryDir backup;
         writeFile(backup.filePath(QStringLiteral("config.ini")), "[System]\nLogSavingdays=30\n");
-        writeFile(backup.filePath(QStringLiteral("logs.db")), QByteArray(100000, 'Z'));
+        if (damaged)
+            writeFile(backup.filePath(QStringLiteral("logs.db")), QByteArray(100000, 'Z'));
         XvfbServer x;
         QVERIFY(x.start(QStringLiteral("1080x720x24")));
         QVERIFY(x.startWindowManager(p.dir.path()));
@@ -102,13 +109,15 @@ private slots:
         });
         QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
                                   120000);
-        QCOMPARE(quillon.state(), QProcess::Running);
+        if (damaged)
+            QCOMPARE(quillon.state(), QProcess::Running);
         const QStringList lines = p.logLines();
         qsizetype text = 0;
         while (text < lines.size() && !lines.at(text).startsWith(QStringLiteral("box ") + refused))
             ++text;
         QVERIFY2(text == 3 && lines.at(2).startsWith(QStringLiteral("box window ")), qPrintable(p.logText()));
-        QVERIFY2(lines.at(text).contains(backup.path() + QStringLiteral("/logs.db")),
+        QVERIFY2(lines.at(2).endsWith(QLatin1Char(' ') + kind), qPrintable(lines.at(2)));
+        QVERIFY2(lines.at(text).contains(backup.path() + (damaged ? QStringLiteral("/logs.db") : QString())),
                  qPrintable(lines.at(text)));
         // Before the login, whole within the screen and on top of everything.
         QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));

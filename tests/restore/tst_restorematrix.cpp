@@ -26,6 +26,8 @@
 // file is lost, and a ZUL that starts never has its data changed under it.
 namespace restorematrix {
 
+const QString CRestoreOutcomeName = QStringLiteral("restore.outcome");
+
 // Where Quillon is held, and what stands below data/restore there.
 enum class Stage
 {
@@ -318,6 +320,31 @@ private:
         return names;
     }
 
+    // Whether a box said text, or an outcome left for the next ZUL in any data folder of the
+    // cell holds it.
+    bool told(const QString &text) const
+    {
+        if (m_messages.join(QLatin1Char('\n')).contains(text))
+            return true;
+        QDirIterator it(m_folder, {CRestoreOutcomeName}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile outcome(it.next());
+            if (outcome.open(QIODevice::ReadOnly) && QString::fromUtf8(outcome.readAll()).contains(text))
+                return true;
+        }
+        return false;
+    }
+
+    // A journal, a mark or a work folder in the data folder.
+    bool traceOfTheRestore() const
+    {
+        const QString data = path(QStringLiteral("data"));
+        return anyFileNamed(data, QStringLiteral("journal"))
+               || anyFileNamed(data, QStringLiteral("restore.mark"))
+               || QFileInfo::exists(data + QStringLiteral("/restore/admin"));
+    }
+
     // The change left no user folder at its name (renamed or removed, itself or data/).
     bool emptiedName() const
     {
@@ -497,6 +524,8 @@ private:
             fault(QStringLiteral("Quillon did not end"));
             return;
         }
+        // What a restore cut off leaves in the data folder for the next start to settle.
+        const bool traceLeft = then().killed && traceOfTheRestore();
         if (then().killed) {
             if (then().second == Second::Zul)
                 zulStarted(QStringLiteral("the next ZUL"), second = zul(QStringLiteral("next")));
@@ -596,6 +625,16 @@ private:
             else if (!named)
                 fault(QStringLiteral("the old config.ini is kept in %1, which no message names")
                           .arg(QDir(m_folder).relativeFilePath(kept.first())));
+        }
+        // A restore cut off is told by the start that settles it, or left for the next start to
+        // tell (an outcome in a data folder of the cell); where nothing told it yet and a trace
+        // of it is left in the data folder, the next ZUL tells it.
+        const QString cutOff = QStringLiteral("was cut off");
+        if (traceLeft && !told(cutOff)) {
+            if (m_lastZul == nullptr)
+                (void)zul(QStringLiteral("told"));
+            if (!told(cutOff))
+                fault(QStringLiteral("the restore cut off was told to no one"));
         }
         if (!m_faults.isEmpty())
             m_faults << QStringLiteral("[user folder: %1; Quillon exit %2%3; messages: %4]")

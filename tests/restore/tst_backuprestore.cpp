@@ -1734,6 +1734,81 @@ private slots:
         QCOMPARE(treeOf(user), before);
     }
 
+    // The restore's own reasons and the known reasons of the system and of SQLite reach the
+    // operator in the operator's language, in Quillon's text as in ZUL's box; so does how a
+    // start settled a restore cut off.
+    void reasonsInTheOperatorsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cause"); // "move", "database", "copy" or "cut off"
+        QTest::addColumn<QString>("said");  // in that language
+        QTest::addColumn<QString>("english");
+        QTest::newRow("German, a move fails") << "German"
+                                              << "move"
+                                              << "kann nicht beiseitegelegt werden"
+                                              << "cannot be moved aside";
+        QTest::newRow("German, no database") << "German"
+                                             << "database"
+                                             << "keine Datenbank oder eine beschädigte"
+                                             << "not a database";
+        QTest::newRow("German, a full disk") << "German"
+                                             << "copy"
+                                             << "Datenträger voll"
+                                             << "No space left";
+        QTest::newRow("German, cut off") << "German"
+                                         << "cut off"
+                                         << "abgebrochen und zurückgesetzt"
+                                         << "was cut off";
+        QTest::newRow("Chinese, a move fails") << "SimpChinese"
+                                               << "move"
+                                               << "无法移开"
+                                               << "cannot be moved aside";
+        QTest::newRow("Chinese, no database") << "SimpChinese"
+                                              << "database"
+                                              << "不是数据库，或数据库已损坏"
+                                              << "not a database";
+        QTest::newRow("Chinese, cut off") << "SimpChinese"
+                                          << "cut off"
+                                          << "已回滚"
+                                          << "was cut off";
+    }
+
+    void reasonsInTheOperatorsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cause);
+        QFETCH(QString, said);
+        QFETCH(QString, english);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QSettings(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("Local/language"), language);
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        QStringList texts;
+        if (cause == QLatin1String("cut off")) {
+            cutOffInTheSwap(p, backup, user);
+            texts = boxTexts(startZul(p));
+        } else {
+            if (cause == QLatin1String("database"))
+                writeFile(backup.filePath(QStringLiteral("logs.db")), QByteArray(100000, 'Z'));
+            QStringList hooks;
+            if (cause == QLatin1String("move"))
+                hooks << QStringLiteral("QUILLON_TEST_FAIL_MOVE=1");
+            if (cause == QLatin1String("copy"))
+                hooks << QStringLiteral("QUILLON_TEST_FAIL_COPY=config.ini");
+            QProcess quillon;
+            startRestore(quillon, p, backup, user, hooks);
+            QVERIFY(quillon.waitForFinished(120000));
+            QCOMPARE(quillon.exitCode(), 1);
+            QVERIFY2(p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); }),
+                     qPrintable(p.logText()));
+            texts = boxTexts(p.logLines());
+        }
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().contains(said) && !texts.first().contains(english), qPrintable(texts.first()));
+    }
+
     void interruptedRestoreIsRolledBackByZul()
     {
         ZulProgram p;

@@ -9,8 +9,6 @@
 #include <QImage>
 #include <QRegularExpression>
 
-#include <mutex>
-#include <thread>
 
 #include <poll.h>
 #include <signal.h>
@@ -369,24 +367,7 @@ private slots:
               QStringLiteral("data/users/admin/map.xml"), QStringLiteral("data/users/admin/maps/new.png")})
             QVERIFY2(m_entries.contains(entry), qPrintable(m_entries.join(QLatin1Char(' '))));
         // The sessions side by side.
-        std::mutex lock;
-        qsizetype next = 0;
-        std::vector<std::thread> workers;
-        for (int i = 0; i < linkedtree::kSideBySide; ++i)
-            workers.emplace_back([&] {
-                for (;;) {
-                    qsizetype mine = 0;
-                    {
-                        std::lock_guard<std::mutex> g(lock);
-                        if (next >= m_rows.size())
-                            return;
-                        mine = next++;
-                    }
-                    runRow(m_rows[mine]);
-                }
-            });
-        for (std::thread &worker : workers)
-            worker.join();
+        runSideBySide(m_rows.size(), linkedtree::kSideBySide, [&](qsizetype mine) { runRow(m_rows[mine]); });
     }
 
     void entryAsALink_data()

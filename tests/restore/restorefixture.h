@@ -20,6 +20,10 @@
 #include <QUuid>
 #include <QtTest>
 
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include <sys/stat.h>
 
 // Every file below a folder with its bytes, by relative path.
@@ -69,6 +73,30 @@ inline QStringList stateOf(const QString &root)
                      .arg(QString::fromLatin1(digest));
     }
     return lines;
+}
+
+// Runs work(i) for each i below count, that many at a time on threads of their own.
+template <typename Work>
+void runSideBySide(qsizetype count, int atATime, Work work)
+{
+    std::mutex lock;
+    qsizetype next = 0;
+    std::vector<std::thread> workers;
+    for (int i = 0; i < atATime; ++i)
+        workers.emplace_back([&] {
+            for (;;) {
+                qsizetype mine = 0;
+                {
+                    std::lock_guard<std::mutex> g(lock);
+                    if (next >= count)
+                        return;
+                    mine = next++;
+                }
+                work(mine);
+            }
+        });
+    for (std::thread &worker : workers)
+        worker.join();
 }
 
 inline void writeFile(const QString &path, const QByteArray &bytes)

@@ -12,8 +12,6 @@
 #include <QElapsedTimer>
 #include <QSettings>
 
-#include <mutex>
-#include <thread>
 
 #include <csignal>
 
@@ -331,24 +329,8 @@ private slots:
         for (int f = 0; f < int(std::size(restorefiles::kFiles)); ++f)
             for (int o = 0; o < int(std::size(restorefiles::kObstacles)); ++o)
                 m_rows.append({f, o, {}, {}});
-        std::mutex lock;
-        qsizetype next = 0;
-        std::vector<std::thread> workers;
-        for (int i = 0; i < restorefiles::kSideBySide; ++i)
-            workers.emplace_back([&] {
-                for (;;) {
-                    qsizetype mine = 0;
-                    {
-                        std::lock_guard<std::mutex> g(lock);
-                        if (next >= m_rows.size())
-                            return;
-                        mine = next++;
-                    }
-                    restorefiles::RowRun(m_rows[mine]).run();
-                }
-            });
-        for (std::thread &worker : workers)
-            worker.join();
+        runSideBySide(m_rows.size(), restorefiles::kSideBySide,
+                      [&](qsizetype mine) { restorefiles::RowRun(m_rows[mine]).run(); });
         qInfo("%d rows in %.1f s", int(m_rows.size()), double(clock.elapsed()) / 1000);
     }
 

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QRegularExpression>
 
-
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>

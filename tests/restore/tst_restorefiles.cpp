@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QSettings>
 
-
 #include <csignal>
 
 #include <sys/stat.h>

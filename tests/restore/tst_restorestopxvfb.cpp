@@ -96,12 +96,16 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("half");  // the start of ZUL's box in that language
         QTest::addColumn<QString>("moved"); // the start of Quillon's text
+        QTest::addColumn<QString>("back");  // the start of the box of a restore rolled back
         for (const char *screen : {"1080x720", "1280x720"}) {
             QTest::addRow("German %s", screen)
                 << "German" << screen << "Eine Wiederherstellung der Daten von admin wurde abgebrochen, und"
-                << "Der Datenordner";
+                << "Der Datenordner"
+                << "Eine Wiederherstellung der Daten von admin wurde vor ihrem Ende abgebrochen und "
+                   "zurückgesetzt";
             QTest::addRow("Chinese %s", screen) << "SimpChinese" << screen << "admin 的数据恢复被中断"
-                                                << "数据文件夹";
+                                                << "数据文件夹"
+                                                << "admin 的数据恢复在完成前被中断，已回滚";
         }
     }
 
@@ -111,6 +115,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, half);
         QFETCH(QString, moved);
+        QFETCH(QString, back);
         if (QStandardPaths::findExecutable(QStringLiteral("jwm")).isEmpty()
             || QStandardPaths::findExecutable(QStringLiteral("xwd")).isEmpty()) {
             if (XvfbServer::toolsRequired())
@@ -143,18 +148,21 @@ private slots:
                               p.folder(QStringLiteral("restore.away"))));
         QProcessEnvironment zulEnv = env;
         zulEnv.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), boxes);
-        // ZUL shows its box about the half-restored data, kept as the picture "what".
-        const auto zulTells = [&](const QString &what) {
+        // ZUL shows its box (about the half-restored data unless told otherwise), kept as the
+        // picture "what"; whether it stops there or goes on to its login.
+        const auto zulTells = [&](const QString &what, const QString &text = QString(), bool goesOn = false) {
             QFile::remove(p.runLog());
             QProcess zul;
             QVERIFY(runToEnd(zul, p.path(), zulEnv));
             const QStringList lines = p.logLines();
-            QVERIFY2(!lines.filter(QStringLiteral("box ") + half).isEmpty(), qPrintable(p.logText()));
+            QVERIFY2(!lines.filter(QStringLiteral("box ") + (text.isEmpty() ? half : text)).isEmpty(),
+                     qPrintable(p.logText()));
             const QString panelLine = lines.filter(QStringLiteral("box panel ")).value(0);
             const QRect panel = rectOf(panelLine);
             QVERIFY2(!panelLine.isEmpty() && QRect(QPoint(0, 0), size).contains(panel),
                      qPrintable(panelLine));
-            QVERIFY2(lines.contains(QStringLiteral("restore not rolled back admin")),
+            QVERIFY2(lines.contains(goesOn ? QStringLiteral("login cancelled")
+                                           : QStringLiteral("restore not rolled back admin")),
                      qPrintable(p.logText()));
             const QString shot =
                 lines.filter(QStringLiteral("box shot saved ")).value(0).section(QLatin1Char(' '), 3, 3);
@@ -175,6 +183,18 @@ private slots:
             return;
         QVERIFY(QFile::rename(p.folder(QStringLiteral("journal.away")),
                               p.folder(QStringLiteral("data/restore/admin/journal"))));
+        // Put back, the restore is rolled back and told before the login.
+        zulTells(QStringLiteral("rolledback"), back, true);
+        if (QTest::currentTestFailed())
+            return;
+        // An outcome far too long for a box: its first lines, and where the rest is kept.
+        QByteArray text = "failed\n";
+        for (int i = 0; text.size() < 5 * 1024 * 1024; ++i)
+            text += "line " + QByteArray::number(i) + " of an outcome far too long for a box\n";
+        writeFile(p.folder(QStringLiteral("data/restore.outcome")), text);
+        zulTells(QStringLiteral("long"), QStringLiteral("line 0 of an outcome"), true);
+        if (QTest::currentTestFailed())
+            return;
 
         // Quillon waiting for ZUL while the data folder is replaced by a copy: its window
         // says so and stays.

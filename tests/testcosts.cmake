@@ -2,12 +2,14 @@
 # costliest tests first; in a fresh checkout it has no timings of its own and would start
 # them in the order they are declared, leaving the longest ones to run alone at the end.
 # Only the order changes; an out-of-date figure costs nothing but a worse order.
+set(ZUL_TEST_COST_tst_linkedtree 150)
 set(ZUL_TEST_COST_tst_networkpages 79)
-set(ZUL_TEST_COST_tst_quillon 60)
+set(ZUL_TEST_COST_tst_quillon 75)
 set(ZUL_TEST_COST_tst_restorematrix 90)
 set(ZUL_TEST_COST_tst_configroutes 40)
 set(ZUL_TEST_COST_tst_captionsxvfb 40)
-set(ZUL_TEST_COST_tst_backuprestore 35)
+set(ZUL_TEST_COST_tst_backuprestore 90)
+set(ZUL_TEST_COST_tst_restorefiles 20)
 set(ZUL_TEST_COST_tst_shownlanguage 35)
 set(ZUL_TEST_COST_tst_mapfile 32)
 set(ZUL_TEST_COST_tst_zulprogram 30)

@@ -3,10 +3,14 @@
 #include "cwritefailure.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QRandomGenerator>
+
+#include <algorithm>
 
 #include <cerrno>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -172,6 +176,36 @@ void CNewFile::drop()
         ::close(m_folder);
     m_folder = -1;
     m_ownFolder = false;
+}
+
+void CNewFile::removeLeftovers(int folder, const QString &name)
+{
+    const QByteArray prefix = '.' + QFile::encodeName(name) + '.';
+    const int listed = folder >= 0 ? ::dup(folder) : -1;
+    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!dir) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    ::rewinddir(dir);
+    QList<QByteArray> left;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray entryName(entry->d_name);
+        const QByteArray suffix = entryName.mid(prefix.size());
+        if (entryName.startsWith(prefix) && !suffix.isEmpty()
+            && std::all_of(suffix.cbegin(), suffix.cend(),
+                           [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'); }))
+            left << entryName;
+    }
+    ::closedir(dir);
+    for (const QByteArray &entry : std::as_const(left)) {
+        struct stat st
+        {
+        };
+        if (::fstatat(folder, entry.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode))
+            ::unlinkat(folder, entry.constData(), 0);
+    }
 }
 
 bool CNewFile::make(const QString &path, const QByteArray &data, QString *reason, InPlace inPlace)

@@ -53,6 +53,9 @@ public:
                      InPlace inPlace = InPlace::Refuse);
     static bool make(int folder, const QString &name, const QByteArray &data, QString *reason = nullptr,
                      InPlace inPlace = InPlace::Refuse, const char **replaced = nullptr);
+    // Removes what a maker of name ended before its rename left in the folder of the
+    // descriptor folder (its files of a temporary name); never follows a link.
+    static void removeLeftovers(int folder, const QString &name);
 
 private:
     bool fail(int error);

@@ -3,6 +3,7 @@
 #include "crestoreoutcome.h"
 #include "cworkfolder.h"
 
+#include "platform/cnewfile.h"
 #include "platform/cprocesslist.h"
 #include "platform/cregularfile.h"
 #include "platform/cwritefailure.h"
@@ -45,7 +46,8 @@ const QString kPart = QStringLiteral("part");
 //  QUILLON_TEST_KILL_AT: "locked" kills the program once it holds the restore's lock, before
 //      it rolls back a restore cut off earlier; "wait" as it starts waiting for ZUL to end
 //      (the lock held, nothing staged), "emptied" once its work folder is made and emptied,
-//      before anything is staged, "staged" once every file is staged, "swap" once the
+//      before anything is staged, "staged" once every file is staged, "marking" with the
+//      user folder's mark written under a temporary name, not yet in place, "swap" once the
 //      first staged file has been moved in, "move:<n>" before the n-th move of the swap
 //      (from 1), "commit" once every move is done, before the mark is removed, "done"
 //      once the journal says the swap is done, "cleared" once the old files went, before
@@ -329,6 +331,11 @@ bool holdsFilesMovedAside(const QString &work)
 // Removes the restore's mark from the user folder at userFolder (a path that reaches it).
 void removeMark(const QString &userFolder)
 {
+    // What a mark's making cut off left beside it goes too.
+    const int folder = ::open(QFile::encodeName(userFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    CNewFile::removeLeftovers(folder, CRestoreJournal::MarkName);
+    if (folder >= 0)
+        ::close(folder);
     ::unlink(QFile::encodeName(userFolder + QLatin1Char('/') + CRestoreJournal::MarkName).constData());
 }
 
@@ -734,6 +741,7 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
     // into), so that what is left when the program ends before the journal goes is a
     // journal of this data, rolled back, never a mark without its journal.
     ::unlinkat(user.user.fd, QFile::encodeName(CRestoreJournal::MarkName).constData(), 0);
+    CNewFile::removeLeftovers(user.user.fd, CRestoreJournal::MarkName);
     return true;
 }
 
@@ -830,6 +838,8 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
         }
     }
     if (complete) {
+        // A mark whose making was cut off leaves a file of a temporary name: it goes.
+        CNewFile::removeLeftovers(user.user.fd, CRestoreJournal::MarkName);
         // The mark of this restore first: a journal left without it is rolled back again.
         const QByteArray id = tracked ? QByteArray() : journal.restoreId;
         if (tracked || (!id.isEmpty() && CRestoreJournal::readMark(user.user.path()) == id))

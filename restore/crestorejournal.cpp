@@ -3,6 +3,7 @@
 #include "platform/cnewfile.h"
 #include "platform/cregularfile.h"
 #include "core/cuserdataset.h"
+#include "restore/crestorejob.h"
 #include "restore/restorelog.h"
 
 #include <QCoreApplication>
@@ -40,17 +41,21 @@ const QByteArray kOldAndNew = "2 ";
 
 // Makes the restore's own file name in the folder held open as folder (shown as shown):
 // whatever stands at its name is replaced, and named, never written through.
-bool makeOwn(int folder, const QString &shown, const QString &name, const QByteArray &text, QString *error)
+// Test hook: point names the stop point between the writing and the renaming into place.
+bool makeOwn(int folder, const QString &shown, const QString &name, const QByteArray &text, QString *error,
+             const QString &point = QString())
 {
     const QString path = shown + QLatin1Char('/') + name;
-    QString reason;
-    const char *replaced = nullptr;
-    if (!CNewFile::make(folder, name, text, &reason, CNewFile::InPlace::Replace, &replaced)) {
-        *error =
-            QCoreApplication::translate("CRestoreJournal", "%1 cannot be written (%2)").arg(path, reason);
+    CNewFile file(CNewFile::InPlace::Replace);
+    const bool written = file.open(folder, name) && file.write(text);
+    if (written && !point.isEmpty())
+        CRestoreJob::testPoint(point);
+    if (!written || !file.commit()) {
+        *error = QCoreApplication::translate("CRestoreJournal", "%1 cannot be written (%2)")
+                     .arg(path, file.reason());
         return false;
     }
-    if (replaced)
+    if (const char *replaced = file.replaced())
         qCWarning(lcRestore).noquote() << path
                                               + QStringLiteral(": %1 in its place was replaced; nothing was "
                                                                "written through it")
@@ -182,7 +187,8 @@ bool CRestoreJournal::writeMark(int userFolder, const QString &shown, const QStr
                                 QString *error) const
 {
     return makeOwn(userFolder, shown, MarkName,
-                   kMarkHeader + '\n' + restoreId + '\n' + encodedName(work) + '\n', error);
+                   kMarkHeader + '\n' + restoreId + '\n' + encodedName(work) + '\n', error,
+                   QStringLiteral("marking"));
 }
 
 bool CRestoreJournal::write(int work, const QString &shown, QString *error) const

@@ -257,6 +257,8 @@ CRestoreOutcome::Kind CRestoreOutcome::take(const QString &programFolder, QStrin
     });
     if (data < 0)
         return Kind::None;
+    // An outcome whose making was cut off leaves a file of a temporary name.
+    CNewFile::removeLeftovers(data, FileName);
     const Found found = look(data);
     switch (found.state) {
     case Found::State::Absent: return Kind::None;

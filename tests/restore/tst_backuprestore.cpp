@@ -1567,8 +1567,12 @@ private slots:
                 text += "line " + QByteArray::number(i) + " of an outcome far too long for a box\n";
             writeFile(file, text);
         }
+        // What a making of the outcome cut off left beside it goes at the start.
+        const QString leftover = p.folder(QStringLiteral("data/.restore.outcome.k3x9"));
+        writeFile(leftover, "restored\nhalf");
         const QStringList outsideBefore = stateOf(outside.path());
         const QStringList texts = boxTexts(startZul(p));
+        QVERIFY(!QFileInfo::exists(leftover));
         QCOMPARE(texts.size(), 1);
         const QString kept = file + QStringLiteral(".kept");
         if (kind == QLatin1String("long")) {

@@ -1148,6 +1148,8 @@ private slots:
     {
         QTest::addColumn<QString>("stage");
         QTest::newRow("after staging") << "staged";
+        // Its temporary file, all the mark there is, goes with the rollback.
+        QTest::newRow("while the mark is made") << "marking";
         QTest::newRow("in the middle of the swap") << "swap";
     }
 
@@ -1159,7 +1161,7 @@ private slots:
         p.fillUserAndBackup();
         const Tree before = treeOf(p.user());
         QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_KILL_AT=") + stage}), -1);
-        if (stage == QLatin1String("swap"))
+        if (stage != QLatin1String("staged"))
             QVERIFY(treeOf(p.user()) != before);
         // The next start, even one that refuses its arguments, rolls back first.
         QCOMPARE(p.runQuillon({}), 2);

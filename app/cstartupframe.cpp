@@ -180,9 +180,8 @@ void setUpApplication(QApplication &app, const QString &programFolder, QTranslat
     (void)CLanguage::loadQtCatalogue(qtTranslator, programFolder, language);
     // The restore's texts (how a restore was settled) are Quillon's.
     (void)CBoundedFile::loadTranslator(
-        restoreTranslator,
-        catalogue(QStringLiteral(".qm"))
-            .replace(QStringLiteral("translations/"), QStringLiteral("translations/Mordane/")));
+        restoreTranslator, CAppPaths::resolve(programFolder, QStringLiteral("translations/Mordane/")
+                                                                 + language + QStringLiteral(".qm")));
     QCoreApplication::installTranslator(&translator);
     QCoreApplication::installTranslator(&qtTranslator);
     QCoreApplication::installTranslator(&restoreTranslator);

@@ -218,15 +218,11 @@ bool CNewFile::make(const QString &path, const QByteArray &data, QString *reason
     return false;
 }
 
-bool CNewFile::make(int folder, const QString &name, const QByteArray &data, QString *reason, InPlace inPlace,
-                    const char **replaced)
+bool CNewFile::make(int folder, const QString &name, const QByteArray &data, QString *reason, InPlace inPlace)
 {
     CNewFile file(inPlace);
-    if (file.open(folder, name) && file.write(data) && file.commit()) {
-        if (replaced)
-            *replaced = file.replaced();
+    if (file.open(folder, name) && file.write(data) && file.commit())
         return true;
-    }
     if (reason)
         *reason = file.reason();
     return false;

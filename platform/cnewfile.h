@@ -31,8 +31,6 @@ public:
     bool open(int folder, const QString &name);
     // The file at path.
     bool open(const QString &path);
-    // Where the data goes until commit().
-    QFile &file() { return m_file; }
     bool write(const QByteArray &data);
     // Flushes the data to the disk and puts the file at its name; false (nothing at the
     // name changed) when it cannot be.
@@ -52,7 +50,7 @@ public:
     static bool make(const QString &path, const QByteArray &data, QString *reason = nullptr,
                      InPlace inPlace = InPlace::Refuse);
     static bool make(int folder, const QString &name, const QByteArray &data, QString *reason = nullptr,
-                     InPlace inPlace = InPlace::Refuse, const char **replaced = nullptr);
+                     InPlace inPlace = InPlace::Refuse);
     // Removes what a maker of name ended before its rename left in the folder of the
     // descriptor folder (its files of a temporary name); never follows a link.
     static void removeLeftovers(int folder, const QString &name);

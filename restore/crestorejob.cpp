@@ -331,11 +331,6 @@ bool holdsFilesMovedAside(const QString &work)
 // Removes the restore's mark from the user folder at userFolder (a path that reaches it).
 void removeMark(const QString &userFolder)
 {
-    // What a mark's making cut off left beside it goes too.
-    const int folder = ::open(QFile::encodeName(userFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    CNewFile::removeLeftovers(folder, CRestoreJournal::MarkName);
-    if (folder >= 0)
-        ::close(folder);
     ::unlink(QFile::encodeName(userFolder + QLatin1Char('/') + CRestoreJournal::MarkName).constData());
 }
 
@@ -509,20 +504,10 @@ bool CRestoreJob::runInData(QString *error)
     m_journaled = false;
     m_lost.clear();
     if (!swap(folder, error)) {
-        // This run knows what it moved: rolled back by that, whatever became of the journal.
-        // Files moved aside stay in the work folder until they are back.
-        if (!m_journaled || rollBack(m_at, m_work, m_user, m_userShown, &m_entries, &m_lost)) {
-            folder.remove();
-            return false;
-        }
-        const bool kept = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
-            return e.aside && occupied(m_at + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path);
-        });
-        if (kept)
-            *error += tr("; not every file is back yet: the rest is kept in %1").arg(m_work);
+        if (m_journaled)
+            undoOwnSwap(folder, error);
         else
-            // Nothing more can come back, and what is lost is told: the mark has done its part.
-            removeMark(m_user);
+            folder.remove();
         return false;
     }
     // The journal says the swap is over before the old files go: a program ending meanwhile
@@ -531,20 +516,16 @@ bool CRestoreJob::runInData(QString *error)
     // say so (a full disk) is rolled back now, while this run knows what it moved.
     CRestoreJournal finished;
     QString unwritten;
+    bool recorded = false;
     if (finished.read(m_at) != CRestoreJournal::Read::Ok) {
         unwritten = tr("its journal %1 cannot be read back").arg(m_work + QLatin1Char('/') + kJournal);
     } else {
         finished.done = true;
-        if (finished.write(folder.descriptor(), m_work, &unwritten))
-            unwritten.clear();
+        recorded = finished.write(folder.descriptor(), m_work, &unwritten);
     }
-    if (!unwritten.isEmpty()) {
+    if (!recorded) {
         *error = tr("the swap could not be recorded as done: %1").arg(unwritten);
-        if (rollBack(m_at, m_work, m_user, m_userShown, &m_entries, &m_lost)) {
-            folder.remove();
-            return false;
-        }
-        *error += tr("; not every file is back yet: the rest is kept in %1").arg(m_work);
+        undoOwnSwap(folder, error);
         return false;
     }
     testPoint(QStringLiteral("done"));
@@ -553,6 +534,24 @@ bool CRestoreJob::runInData(QString *error)
     ::unlinkat(folder.descriptor(), QFile::encodeName(kJournal).constData(), 0);
     folder.remove();
     return true;
+}
+
+void CRestoreJob::undoOwnSwap(CWorkFolder &folder, QString *error)
+{
+    // This run knows what it moved: rolled back by that, whatever became of the journal.
+    // Files moved aside stay in the work folder until they are back.
+    if (rollBack(m_at, m_work, m_user, m_userShown, &m_entries, &m_lost)) {
+        folder.remove();
+        return;
+    }
+    const bool kept = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
+        return e.aside && occupied(m_at + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path);
+    });
+    if (kept)
+        *error += tr("; not every file is back yet: the rest is kept in %1").arg(m_work);
+    else
+        // Nothing more can come back, and what is lost is told: the mark has done its part.
+        removeMark(m_user);
 }
 
 bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
@@ -741,7 +740,6 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
     // into), so that what is left when the program ends before the journal goes is a
     // journal of this data, rolled back, never a mark without its journal.
     ::unlinkat(user.user.fd, QFile::encodeName(CRestoreJournal::MarkName).constData(), 0);
-    CNewFile::removeLeftovers(user.user.fd, CRestoreJournal::MarkName);
     return true;
 }
 
@@ -942,9 +940,8 @@ QString CRestoreJob::settledText(const Settled &settled)
                   "been finished: the data of %1 is the restored data.")
             .arg(settled.user);
     case Settled::End::CutBeforeSwap:
-        return tr("A restore of the data of %1 was cut off before it changed anything: the data of %1 is as "
-                  "it "
-                  "was before the restore.")
+        return tr("A restore of the data of %1 was cut off before it changed anything: the data of %1 is "
+                  "as it was before the restore.")
             .arg(settled.user);
     }
     return QString();

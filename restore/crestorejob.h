@@ -150,6 +150,9 @@ private:
     bool runInData(QString *error);
     bool stage(const CWorkFolder &folder, QString *error);
     bool swap(const CWorkFolder &folder, QString *error);
+    // Rolls back what this run's swap moved and removes the work folder; what is kept where
+    // is added to error.
+    void undoOwnSwap(CWorkFolder &folder, QString *error);
     // Makes folders inside the work folder; error names the first that cannot be made.
     bool makeWorkFolders(const CWorkFolder &folder, const QStringList &relative, QString *error) const;
     bool move(const QString &from, const QString &to, const QString &part);

@@ -96,8 +96,9 @@ CRestoreJournal::Read CRestoreJournal::read(const QString &work)
     // pass for lines of its own: of its journal only the files moved aside are taken
     // (old/ proves them), never a removal.
     const bool plain = header == kPlainHeader;
-    m_namesNewFiles = header == kHeader;
-    if (!plain && !m_namesNewFiles && header != kOneKindHeader)
+    // Only this version's journal tells a file that goes and comes from one that goes.
+    const bool namesNewFiles = header == kHeader;
+    if (!plain && !namesNewFiles && header != kOneKindHeader)
         return Read::Malformed;
     // The user folder (an absolute path), then, of this version, the fields. A journal
     // without that line is no writing of the restore: its first entry is never taken for it.
@@ -128,7 +129,7 @@ CRestoreJournal::Read CRestoreJournal::read(const QString &work)
             return Read::Malformed;
         if (line.endsWith('\n'))
             line.chop(1);
-        const bool both = m_namesNewFiles && line.startsWith(kOldAndNew);
+        const bool both = namesNewFiles && line.startsWith(kOldAndNew);
         const bool flagged =
             line.size() >= 3 && (line.startsWith(kOnlyOld) || line.startsWith(kOnlyNew) || both);
         const QByteArray name = line.mid(kOnlyOld.size());

@@ -54,9 +54,6 @@ public:
     // Writes the mark of this journal's restore, kept in work, into the user folder held open
     // as userFolder, as write() writes the journal.
     bool writeMark(int userFolder, const QString &shown, const QString &work, QString *error) const;
-    // Whether the journal names every new file, so that a finished swap can be told from one
-    // whose journal was changed (earlier journals do not).
-    bool namesNewFiles() const { return m_namesNewFiles; }
     // The user whose folder the journal names (its last part); empty when that is no name.
     QString user() const;
 
@@ -67,9 +64,6 @@ public:
     QByteArray restoreId; // the restore's own id, also in the user folder's mark; may be empty
     bool done = false;    // the swap is over: what the work folder holds goes, nothing goes back
     QList<Entry> entries;
-
-private:
-    bool m_namesNewFiles = true;
 };
 
 #endif // CRESTOREJOURNAL_H

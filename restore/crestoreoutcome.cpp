@@ -180,12 +180,13 @@ QString firstLines(const QString &text, bool *shortened)
     return lines.join(QLatin1Char('\n'));
 }
 
-CRestoreOutcome::Kind worse(CRestoreOutcome::Kind a, CRestoreOutcome::Kind b)
+// The first line of an outcome of that kind; null for none.
+const char *kindName(CRestoreOutcome::Kind kind)
 {
-    return a == CRestoreOutcome::Kind::Failed || b == CRestoreOutcome::Kind::Failed
-               ? CRestoreOutcome::Kind::Failed
-           : a == CRestoreOutcome::Kind::None ? b
-                                              : a;
+    for (const KindName &each : kKinds)
+        if (each.kind == kind)
+            return each.name;
+    return nullptr;
 }
 
 } // namespace
@@ -197,14 +198,9 @@ QString CRestoreOutcome::file(const QString &programFolder)
     return programFolder + QStringLiteral("/data/") + FileName;
 }
 
-bool CRestoreOutcome::add(int data, const QString &programFolder, Kind kind, const QString &text,
-                          QString *error)
+bool CRestoreOutcome::add(int data, const QString &programFolder, Kind kind, const QString &text)
 {
-    QByteArray name;
-    for (const KindName &each : kKinds)
-        if (each.kind == kind)
-            name = each.name;
-    if (name.isEmpty() || data < 0)
+    if (!kindName(kind) || data < 0)
         return false;
     // What is left there comes first; what cannot be read as an outcome is kept aside and named.
     const Found found = look(data);
@@ -213,7 +209,9 @@ bool CRestoreOutcome::add(int data, const QString &programFolder, Kind kind, con
     case Found::State::Absent: break;
     case Found::State::Outcome:
         if (!found.tooLong) {
-            kind = worse(found.kind, kind);
+            // A failure is a failure whatever else ended.
+            if (found.kind == Kind::Failed)
+                kind = Kind::Failed;
             texts << found.text;
             break;
         }
@@ -229,17 +227,13 @@ bool CRestoreOutcome::add(int data, const QString &programFolder, Kind kind, con
     }
     }
     texts << text;
-    for (const KindName &each : kKinds)
-        if (each.kind == kind)
-            name = each.name;
     QString reason;
-    if (CNewFile::make(data, FileName, name + '\n' + texts.join(QStringLiteral("\n\n")).toUtf8(), &reason,
-                       CNewFile::InPlace::Replace))
+    if (CNewFile::make(data, FileName,
+                       QByteArray(kindName(kind)) + '\n' + texts.join(QStringLiteral("\n\n")).toUtf8(),
+                       &reason, CNewFile::InPlace::Replace))
         return true;
     qCWarning(lcRestore).noquote() << "the outcome cannot be written to" << file(programFolder) << ":"
                                    << reason;
-    if (error)
-        *error = reason;
     return false;
 }
 

@@ -35,10 +35,9 @@ public:
     static QString file(const QString &programFolder);
     // Adds an outcome to those left in the data folder held open as data (shown as
     // <programFolder>/data): the kinds add up (a failure is a failure whatever else
-    // ended), the texts follow each other. False, with the reason in error, when it
-    // cannot be written.
-    static bool add(int data, const QString &programFolder, Kind kind, const QString &text,
-                    QString *error = nullptr);
+    // ended), the texts follow each other. False (and a warning line) when it cannot be
+    // written.
+    static bool add(int data, const QString &programFolder, Kind kind, const QString &text);
     // The outcomes left in the data folder held open as data (-1: <programFolder>/data is
     // opened as itself), removed from it; Kind::None when there are none. What stands at the
     // name and is no outcome is moved aside and told in text (with Kind::Failed).

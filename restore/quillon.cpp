@@ -175,10 +175,11 @@ void Quillon::copyBackFiles()
     // folder held, not what the folder's name reaches now: the ZUL started next is told
     // nothing of it over the data it finds.
     const CDataFolder held(CAppPaths::programFolder(), m_lock.dataDescriptor());
+    const bool elsewhere = restored && !held.inPlace();
     if (restored) {
         text = tr("The data of %1 was restored from %2.")
                    .arg(QFileInfo(m_userPath).fileName(), QDir::toNativeSeparators(m_sourcePath));
-        if (!held.inPlace())
+        if (elsewhere)
             text += QLatin1Char(' ')
                     + tr("The data folder this restore locked is no longer %1 (it was renamed or replaced "
                          "meanwhile): the restored data is not the data there.")
@@ -208,7 +209,7 @@ void Quillon::copyBackFiles()
     // the data folder held: into the data the restore changed.
     CRestoreOutcome::add(held.descriptor(), CAppPaths::programFolder(),
                          restored ? CRestoreOutcome::Kind::Restored : CRestoreOutcome::Kind::Failed, text);
-    const bool told = !restored || !held.inPlace();
+    const bool told = !restored || elsewhere;
     // The ZUL started next must not find the restore still running.
     m_lock.release();
     if (!restartZul())
@@ -251,9 +252,10 @@ void Quillon::finish(int code, const QString &text)
     const int labelWidth = std::max(width() - 2 * margin, std::min(longest, widest));
     // As many lines as the screen has room for; "…" in place of the rest.
     QStringList lines = LineBreaks::lines(text, metrics, labelWidth);
-    const int room =
-        screen() ? screen()->availableGeometry().height() - 2 * margin - kFrameRoom : int(lines.size());
-    const qsizetype fit = std::max<qsizetype>(1, qsizetype(room / metrics.lineSpacing()));
+    const qsizetype fit = screen() ? std::max<qsizetype>(
+                              1, qsizetype((screen()->availableGeometry().height() - 2 * margin - kFrameRoom)
+                                           / metrics.lineSpacing()))
+                                   : lines.size();
     if (lines.size() > fit) {
         lines = lines.mid(0, fit - 1);
         lines << QString(QChar(0x2026));

@@ -218,7 +218,8 @@ function(zul_add_test_folder)
         string(APPEND ZUL_TEST_ROWS "    {\"${_n}\", zulTestMain_${_n}},\n")
     endforeach()
     configure_file(${CMAKE_SOURCE_DIR}/cmake/testrunner.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${_exe}.cpp @ONLY)
-    add_executable(${_exe} ${_tests} ${CMAKE_CURRENT_BINARY_DIR}/${_exe}.cpp)
+    # Every test program with the guard of programs a test installs (tests/programguard.cpp).
+    add_executable(${_exe} ${_tests} ${CMAKE_CURRENT_BINARY_DIR}/${_exe}.cpp ${CMAKE_SOURCE_DIR}/tests/programguard.cpp)
     set_target_properties(${_exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         POSITION_INDEPENDENT_CODE ON)
     target_link_libraries(${_exe} PRIVATE zul_qttest ${A_LIBS})

@@ -95,9 +95,7 @@ private slots:
         f.initLibrary();
         CFolderOpener::setStarter(nullptr);
         QVERIFY(m_bin.isValid());
-        QVERIFY(writeFile(QStringLiteral("xdg-open"), kFakeOpener));
-        QVERIFY(QFile::setPermissions(m_bin.filePath(QStringLiteral("xdg-open")),
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(installScript(m_bin.filePath(QStringLiteral("xdg-open")), kFakeOpener));
         m_path = qgetenv("PATH");
         // The shell's own tools stay found; the stand-in comes first.
         qputenv("PATH", QFile::encodeName(m_bin.path()) + ":/usr/bin:/bin");

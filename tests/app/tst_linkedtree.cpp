@@ -103,8 +103,8 @@ public:
     bool prepare()
     {
         const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
-        if (!dir.isValid() || !QFile::copy(built + QStringLiteral("/zul"), path(QStringLiteral("zul")))
-            || !QFile::copy(built + QStringLiteral("/quillon"), path(QStringLiteral("quillon")))
+        if (!dir.isValid() || !installProgram(built + QStringLiteral("/zul"), path(QStringLiteral("zul")))
+            || !installProgram(built + QStringLiteral("/quillon"), path(QStringLiteral("quillon")))
             || !copyAll(built + QStringLiteral("/skin"), path(QStringLiteral("skin")))
             || !copyAll(built + QStringLiteral("/translations"), path(QStringLiteral("translations")))
             || !takeName())

@@ -1,5 +1,7 @@
 #include "app/cstartupframe.h"
 
+#include "tests/programinstall.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -50,7 +52,7 @@ class TestStartupFrame : public QObject
         const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
         QVERIFY2(QFile::exists(built + QStringLiteral("/zul")), "the zul program is not built");
         p.name = QStringLiteral("zultest%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
-        QVERIFY(QFile::copy(built + QStringLiteral("/zul"), p.path()));
+        QVERIFY(installProgram(built + QStringLiteral("/zul"), p.path()));
         QVERIFY(
             copyDir(built + QStringLiteral("/translations"), p.dir.path() + QStringLiteral("/translations")));
         QVERIFY(copyDir(built + QStringLiteral("/skin"), p.dir.path() + QStringLiteral("/skin")));

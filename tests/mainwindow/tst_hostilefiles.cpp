@@ -344,7 +344,7 @@ private slots:
         struct stat st
         {
         };
-        QVERIFY(::chmod(QFile::encodeName(blocked).constData(), 0700) == 0);
+        QVERIFY(::chmod(QFile::encodeName(blocked).constData(), folder ? 0700 : 0600) == 0);
         QVERIFY(::stat(QFile::encodeName(target).constData(), &st) == 0);
         QCOMPARE(st.st_uid, root && !folder ? uid_t(0) : root ? nobody : ::geteuid());
         QFile f(target);

@@ -4,6 +4,7 @@
 #define ZULPROGRAM_H
 
 #include "tests/testtimeouts.h"
+#include "tests/programinstall.h"
 
 #include "mainwindowfixture.h"
 
@@ -32,7 +33,7 @@ public:
         const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
         // A name of its own: the single-instance keys follow the program's name.
         name = QStringLiteral("zulprog%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(12));
-        return QFile::copy(built + QStringLiteral("/zul"), path())
+        return installProgram(built + QStringLiteral("/zul"), path())
                && copyTree(built + QStringLiteral("/skin"), folder(QStringLiteral("skin")))
                && copyTree(built + QStringLiteral("/translations"), folder(QStringLiteral("translations")))
                && QFile::copy(built + QStringLiteral("/version.txt"), folder(QStringLiteral("version.txt")));

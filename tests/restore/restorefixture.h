@@ -4,6 +4,8 @@
 #ifndef RESTOREFIXTURE_H
 #define RESTOREFIXTURE_H
 
+#include "tests/programinstall.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -203,12 +205,12 @@ public:
     {
         const QString built = qEnvironmentVariable("ZUL_PROGRAM_DIR");
         if (!dir.isValid()
-            || !QFile::copy(built + QStringLiteral("/quillon"), path(QStringLiteral("quillon"))))
+            || !installProgram(built + QStringLiteral("/quillon"), path(QStringLiteral("quillon"))))
             return false;
         writeFile(path(QStringLiteral("version.txt")), "[info]\nappname=" + programName().toUtf8() + '\n');
         if (zulStandIn
-            && !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling"),
-                            path(programName())))
+            && !installProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling"),
+                               path(programName())))
             return false;
         // The restore's lock, as any earlier start of ZUL or Quillon leaves it, so that a
         // picture of the folder before a run shows what the run changed.

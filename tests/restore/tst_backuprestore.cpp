@@ -41,8 +41,8 @@ class TestBackupRestore : public QObject
         // The program's name, which Quillon is told and starts again, is the copy's.
         QSettings version(p.folder(QStringLiteral("version.txt")), QSettings::IniFormat);
         version.setValue(QStringLiteral("info/appname"), p.name);
-        return QFile::copy(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/quillon"),
-                           p.folder(QStringLiteral("quillon")));
+        return installProgram(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/quillon"),
+                              p.folder(QStringLiteral("quillon")));
     }
 
     static int count(const QStringList &lines, const QString &line) { return int(lines.count(line)); }

@@ -1905,7 +1905,7 @@ private slots:
         // A program of that file name that runs until it is ended.
         QTemporaryDir elsewhere;
         const QString running = elsewhere.path() + QLatin1Char('/') + runningName;
-        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), running));
+        QVERIFY(installProgram(QStringLiteral("/bin/sleep"), running));
         QProcess zul;
         zul.start(running, {QStringLiteral("600")});
         QVERIFY(zul.waitForStarted());
@@ -1939,7 +1939,7 @@ private slots:
         const Tree before = treeOf(p.user());
         QTemporaryDir elsewhere;
         const QString running = elsewhere.path() + QLatin1Char('/') + p.programName();
-        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), running));
+        QVERIFY(installProgram(QStringLiteral("/bin/sleep"), running));
         QProcess zul;
         zul.start(running, {QStringLiteral("600")});
         QVERIFY(zul.waitForStarted());

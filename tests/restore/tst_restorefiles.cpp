@@ -128,8 +128,8 @@ private:
             QSettings version(m_p.folder(QStringLiteral("version.txt")), QSettings::IniFormat);
             version.setValue(QStringLiteral("info/appname"), m_p.name);
         }
-        if (!QFile::copy(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/quillon"),
-                         m_p.folder(QStringLiteral("quillon"))))
+        if (!installProgram(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/quillon"),
+                            m_p.folder(QStringLiteral("quillon"))))
             return false;
         writeFile(user() + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
         writeFile(user() + QStringLiteral("/maps/a.png"), "picture a");

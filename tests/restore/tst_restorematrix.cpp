@@ -235,10 +235,10 @@ struct Fixture
         const QString t = templateFolder();
         zulProgram = built + QStringLiteral("/zul");
         if (!root.isValid() || !QDir().mkpath(t + QStringLiteral("/data/restore"))
-            || !QFile::copy(built + QStringLiteral("/quillon"), t + QStringLiteral("/quillon"))
+            || !installProgram(built + QStringLiteral("/quillon"), t + QStringLiteral("/quillon"))
             // Quillon starts the stand-in again, which only records its start.
-            || !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling"),
-                            t + QLatin1Char('/') + RestoreProgram::programName())
+            || !installProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/fakes/fakesibling"),
+                               t + QLatin1Char('/') + RestoreProgram::programName())
             || !QFile::link(built + QStringLiteral("/skin"), t + QStringLiteral("/skin"))
             || !QFile::link(built + QStringLiteral("/translations"), t + QStringLiteral("/translations")))
             return false;
@@ -290,7 +290,7 @@ public:
 
     QString run()
     {
-        if (!copyAsIs(m_f.templateFolder(), m_folder) || !QFile::copy(m_f.zulProgram, path(m_zulName)))
+        if (!copyAsIs(m_f.templateFolder(), m_folder) || !installProgram(m_f.zulProgram, path(m_zulName)))
             return QStringLiteral("the cell's program folder cannot be made");
         execute();
         removeAll(m_folder);

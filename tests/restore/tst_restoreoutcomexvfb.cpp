@@ -75,8 +75,8 @@ private slots:
             QSettings version(p.folder(QStringLiteral("version.txt")), QSettings::IniFormat);
             version.setValue(QStringLiteral("info/appname"), p.name);
         }
-        QVERIFY(QFile::copy(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/quillon"),
-                            p.folder(QStringLiteral("quillon"))));
+        QVERIFY(installProgram(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/quillon"),
+                               p.folder(QStringLiteral("quillon"))));
         const QString user = p.folder(QStringLiteral("data/users/admin"));
         writeFile(user + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
         QTemporaryDir backup;

@@ -35,8 +35,8 @@ class TestRestoreStopXvfb : public QObject
         writeFile(p.folder(QStringLiteral("data/users/admin/maps/a.png")), "picture a");
         writeFile(p.folder(QStringLiteral("backup/config.ini")), "[System]\nLogSavingdays=30\n");
         writeFile(p.folder(QStringLiteral("backup/maps/b.png")), "picture b");
-        return QFile::copy(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/quillon"),
-                           p.folder(QStringLiteral("quillon")));
+        return installProgram(qEnvironmentVariable("ZUL_PROGRAM_DIR") + QStringLiteral("/quillon"),
+                              p.folder(QStringLiteral("quillon")));
     }
 
     static QStringList quillonArguments(const ZulProgram &p)

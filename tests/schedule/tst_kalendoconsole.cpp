@@ -3,6 +3,8 @@
 #include "core/cinifile.h"
 #include "schedule/ckalendowidget.h"
 
+#include "tests/programinstall.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
@@ -46,16 +48,13 @@ class TestKalendoConsole : public QObject
     // A stand-in Kalendo: writes its arguments, one a line, then the run state reported.
     void writeStandIn(int reportedState)
     {
-        QFile script(standIn());
-        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1.tmp\"\nmv \"%1.tmp\" \"%1\"\n"
-                                    "printf '[Kalendo]\\nRunStatus=%2\\n' > \"%3\"\n")
-                         .arg(argsFile())
-                         .arg(reportedState)
-                         .arg(CMainIni::configFilePath())
-                         .toUtf8());
-        script.close();
-        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(installScript(
+            standIn(), QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1.tmp\"\nmv \"%1.tmp\" \"%1\"\n"
+                                      "printf '[Kalendo]\\nRunStatus=%2\\n' > \"%3\"\n")
+                           .arg(argsFile())
+                           .arg(reportedState)
+                           .arg(CMainIni::configFilePath())
+                           .toUtf8()));
     }
 
 private slots:

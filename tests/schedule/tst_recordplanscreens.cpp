@@ -36,10 +36,8 @@ class TestRecordPlanScreens : public QObject
     // The stand-in Kalendo: records its arguments, then reports "running".
     static bool writeStandIn(ZulProgram &p)
     {
-        QFile script(p.folder(QStringLiteral("Kalendo")));
-        if (!script.open(QIODevice::WriteOnly))
-            return false;
-        script.write(
+        return installScript(
+            p.folder(QStringLiteral("Kalendo")),
             QStringLiteral(
                 "#!/bin/sh\n"
                 "printf '%s\\n' \"$@\" > '%1'\n"
@@ -48,8 +46,6 @@ class TestRecordPlanScreens : public QObject
                 "else printf '\\n[Kalendo]\\nRunStatus=5\\n' >> \"$ini\"; fi\n")
                 .arg(p.folder(QStringLiteral("kalendo-args.txt")), p.folder(QStringLiteral("config.ini")))
                 .toUtf8());
-        script.close();
-        return script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
 private slots:

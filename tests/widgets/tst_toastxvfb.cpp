@@ -4,6 +4,7 @@
 // lines that lie within the screen and show every word. A picture of the screen is saved
 // next to the test as toast_<language>_<text>.png.
 #include "platform/cfolderopener.h"
+#include "tests/programinstall.h"
 #include "tests/scopedlanguage.h"
 #include "tests/skinfiles.h"
 #include "tests/xvfbserver.h"
@@ -54,11 +55,7 @@ private slots:
         // The program's skin and font: the toast's colours and text as the operator sees them.
         QVERIFY(useProgramSkin());
         QVERIFY(m_bin.isValid());
-        QFile opener(m_bin.filePath(QStringLiteral("xdg-open")));
-        QVERIFY(opener.open(QIODevice::WriteOnly));
-        QCOMPARE(opener.write(kFailingOpener), qint64(sizeof kFailingOpener - 1));
-        opener.close();
-        QVERIFY(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(installScript(m_bin.filePath(QStringLiteral("xdg-open")), kFailingOpener));
         m_path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(m_bin.path()) + ":/usr/bin:/bin");
         CFolderOpener::setStarter(nullptr);

@@ -20,6 +20,7 @@
 #include "core/csingleinstanceguard.h"
 #include "core/csavecheck.h"
 #include "core/skin.h"
+#include "core/visibletext.h"
 #include "mainwindow/cdesktopinfotipwidget.h"
 #include "mainwindow/cfuncwidgetmanager.h"
 #include "mainwindow/clogindlg.h"
@@ -727,13 +728,14 @@ void tellRestoreOutcome(const QString &programFolder, int data, const QStringLis
 {
     QString text;
     CRestoreOutcome::Kind kind = CRestoreOutcome::take(programFolder, &text, data);
+    // What this start settled is the newest.
     QStringList texts;
-    if (kind != CRestoreOutcome::Kind::None)
-        texts << text;
-    if (!untold.isEmpty()) {
-        texts << untold;
+    for (const QString &each : untold)
+        texts << VisibleText::of(each, VisibleText::Lines::Many);
+    if (!untold.isEmpty())
         kind = CRestoreOutcome::Kind::Failed;
-    }
+    if (!text.isEmpty())
+        texts << text;
     if (texts.isEmpty())
         return;
     text = texts.join(QStringLiteral("\n\n"));
@@ -864,7 +866,8 @@ bool settleRestore(const QString &applicationName, const QString &programFolder,
         return true;
     }
     // What this start settled and could not hand over is told with the refusal.
-    showWrappedBox((untold + QStringList(text)).join(QStringLiteral("\n\n")));
+    showWrappedBox(
+        VisibleText::of((untold + QStringList(text)).join(QStringLiteral("\n\n")), VisibleText::Lines::Many));
     hooks.log(QStringLiteral("restore not rolled back ") + users);
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "capppaths.h"
 #include "cboundedfile.h"
+#include "visibletext.h"
 #include "platform/cnewfile.h"
 #include "platform/cregularfile.h"
 #include "platform/cwritefailure.h"
@@ -189,8 +190,7 @@ bool isUnusable(const QByteArray &raw)
     return name.toUtf8() != raw || std::any_of(name.cbegin(), name.cend(), &isControl);
 }
 
-// A name for a message: line breaks, control characters and bytes that are not UTF-8
-// escaped.
+// A name for a message: bytes that are not UTF-8 escaped, and what VisibleText escapes.
 QString shownName(const QByteArray &raw)
 {
     const QString name = QString::fromUtf8(raw);
@@ -203,15 +203,7 @@ QString shownName(const QByteArray &raw)
         }
         return out;
     }
-    for (const QChar c : name) {
-        if (c == QLatin1Char('\n'))
-            out += QStringLiteral("\\n");
-        else if (isControl(c))
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        else
-            out += c;
-    }
-    return out;
+    return VisibleText::of(name);
 }
 
 // Names of the regular files directly in folder that accept takes, as their bytes.
@@ -327,7 +319,10 @@ QStringList CUserDataSet::unusableNames(const QString &folder)
 QString CUserDataSet::listedNames(const QStringList &names)
 {
     constexpr int kShown = 4;
-    QString text = names.mid(0, kShown).join(QStringLiteral(", "));
+    QStringList shown;
+    for (const QString &name : names.mid(0, kShown))
+        shown << VisibleText::of(name);
+    QString text = shown.join(QStringLiteral(", "));
     if (names.size() > kShown)
         text += QStringLiteral(", ...");
     return text;

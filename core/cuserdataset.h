@@ -49,7 +49,8 @@ public:
     // break or another control character), for a message: line breaks as "\n", other
     // control characters as "\u0009", bytes that are not UTF-8 as "\xe9"; sorted.
     static QStringList unusableNames(const QString &folder);
-    // Names for a message: the first four, then "..." when there are more.
+    // Names for a message, each as VisibleText shows it: the first four, then "..." when
+    // there are more.
     static QString listedNames(const QStringList &names);
     // File names of the pictures a map file names (its "image" attributes), in the
     // spelling the program reads them under; empty when the file cannot be read.

@@ -924,7 +924,7 @@ QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock 
             CRestoreOutcome::add(data.descriptor(), programFolder,
                                  each.end == Settled::End::Finished ? CRestoreOutcome::Kind::Restored
                                                                     : CRestoreOutcome::Kind::Failed,
-                                 settledText(each));
+                                 settledText(each), each.user);
     return settled;
 }
 

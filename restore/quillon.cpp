@@ -6,6 +6,7 @@
 
 #include "core/capppaths.h"
 #include "core/linebreaks.h"
+#include "core/visibletext.h"
 #include "platform/cprocesslist.h"
 #include "restore/restorelog.h"
 
@@ -208,7 +209,8 @@ void Quillon::copyBackFiles()
     // would cover this window); it reads it under the lock, so it is written first, below
     // the data folder held: into the data the restore changed.
     CRestoreOutcome::add(held.descriptor(), CAppPaths::programFolder(),
-                         restored ? CRestoreOutcome::Kind::Restored : CRestoreOutcome::Kind::Failed, text);
+                         restored ? CRestoreOutcome::Kind::Restored : CRestoreOutcome::Kind::Failed, text,
+                         QFileInfo(m_userPath).fileName());
     const bool told = !restored || elsewhere;
     // The ZUL started next must not find the restore still running.
     m_lock.release();
@@ -240,6 +242,8 @@ void Quillon::finish(int code, const QString &text)
         QTimer::singleShot(500, this, [code] { QCoreApplication::exit(code); });
         return;
     }
+    // Names as they are: nothing in them turns the text around or hides a part of it.
+    const QString shown = VisibleText::of(text, VisibleText::Lines::Many);
     // The whole text in the window: wide enough for its longest unbroken piece (a folder's path)
     // within the screen, broken between pieces only, as tall as it wraps, with the margin of
     // the waiting text. Only a piece wider than the screen wraps inside.
@@ -247,11 +251,11 @@ void Quillon::finish(int code, const QString &text)
     const QFontMetricsF metrics(m_label->font());
     // A whole pixel above the piece's advance: a line as wide as its text to the pixel would
     // still be broken by the fraction above it.
-    const int longest = LineBreaks::widestPiece(text, metrics) + 1;
+    const int longest = LineBreaks::widestPiece(shown, metrics) + 1;
     const int widest = screen() ? screen()->availableGeometry().width() - 2 * margin : longest;
     const int labelWidth = std::max(width() - 2 * margin, std::min(longest, widest));
     // As many lines as the screen has room for; "…" in place of the rest.
-    QStringList lines = LineBreaks::lines(text, metrics, labelWidth);
+    QStringList lines = LineBreaks::lines(shown, metrics, labelWidth);
     const qsizetype fit = screen() ? std::max<qsizetype>(
                               1, qsizetype((screen()->availableGeometry().height() - 2 * margin - kFrameRoom)
                                            / metrics.lineSpacing()))
@@ -261,7 +265,7 @@ void Quillon::finish(int code, const QString &text)
         lines << QString(QChar(0x2026));
     }
     m_label->setText(lines.join(QLatin1Char('\n')));
-    m_label->setToolTip(Qt::convertFromPlainText(LineBreaks::cut(text, kTipLength)));
+    m_label->setToolTip(Qt::convertFromPlainText(LineBreaks::cut(shown, kTipLength)));
     m_label->setWordWrap(true);
     const int labelHeight = m_label->heightForWidth(labelWidth);
     m_label->setGeometry(margin, margin, labelWidth, labelHeight);

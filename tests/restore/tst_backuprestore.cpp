@@ -4,6 +4,8 @@
 #include "tests/cirun.h"
 #include "tests/mount.h"
 
+#include "restore/crestoreoutcome.h"
+
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -22,7 +24,9 @@
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/socket.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,6 +195,85 @@ class TestBackupRestore : public QObject
             texts << text;
         }
         return texts;
+    }
+
+    // The boxes a run log shows as they were shown (ZUL_TEST_SHOW_BOXES): each one's kind, as
+    // its icon shows it, and its text.
+    static QList<std::pair<QString, QString>> shownBoxes(const QStringList &lines)
+    {
+        QList<std::pair<QString, QString>> boxes;
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            if (!lines.at(i).startsWith(QLatin1String("box window ")))
+                continue;
+            const QString kind = lines.at(i).section(QLatin1Char(' '), -1);
+            QString text = lines.at(++i).mid(4);
+            while (i + 1 < lines.size() && !lines.at(i + 1).startsWith(QLatin1String("box "))
+                   && !lines.at(i + 1).startsWith(QLatin1String("buttons ")))
+                text += QLatin1Char('\n') + lines.at(++i);
+            boxes << std::pair(kind, text);
+        }
+        return boxes;
+    }
+
+    // ZUL started as startZul starts it, each box shown before it is answered: the boxes.
+    static QList<std::pair<QString, QString>> boxesOfAStart(const ZulProgram &p)
+    {
+        QTemporaryDir shots;
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.insert(QStringLiteral("ZUL_TEST_SHOW_BOXES"), shots.path());
+        QFile::remove(p.runLog());
+        QProcess zul;
+        if (!runToEnd(zul, p.path(), env))
+            return {{QStringLiteral("did not end"), QString()}};
+        return shownBoxes(p.logLines());
+    }
+
+    // Quillon's restore, ended well, and the ZUL it starts again, each box of it shown before
+    // it is answered: those boxes.
+    static QList<std::pair<QString, QString>>
+    restoredShowingBoxes(const ZulProgram &p, const QTemporaryDir &backup, const QString &user)
+    {
+        QTemporaryDir shots;
+        QProcess quillon;
+        startRestore(quillon, p, backup, user, {QStringLiteral("ZUL_TEST_SHOW_BOXES=") + shots.path()});
+        if (!quillon.waitForFinished(120000) || quillon.exitCode() != 0)
+            return {{QStringLiteral("Quillon's exit"), QString::number(quillon.exitCode())}};
+        if (!p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); }))
+            return {{QStringLiteral("ZUL did not end"), p.logText()}};
+        return shownBoxes(p.logLines());
+    }
+
+    // Runs Quillon to its end with ZUL out of its way, so that what it leaves in data/ stays
+    // for the test; its exit code.
+    static int restoreWithoutZul(const ZulProgram &p, const QString &backup, const QString &user)
+    {
+        const QString away = p.path() + QStringLiteral(".away");
+        if (!QFile::rename(p.path(), away))
+            return -3;
+        const auto back = qScopeGuard([&] { QFile::rename(away, p.path()); });
+        QProcess quillon;
+        QProcessEnvironment env = p.environment(QStringLiteral("-"));
+        env.insert(QStringLiteral("QUILLON_TEST_POLL_MS"), QStringLiteral("0"));
+        env.insert(QStringLiteral("QUILLON_TEST_LINGER_MS"), QStringLiteral("0"));
+        quillon.setProcessEnvironment(env);
+        quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        quillon.start(p.folder(QStringLiteral("quillon")),
+                      {backup, user, p.name, QString::number(QCoreApplication::applicationPid())});
+        if (!quillon.waitForFinished(120000) || quillon.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return quillon.exitCode();
+    }
+
+    // Adds an outcome to the program folder's data folder as a restore's end does.
+    static bool leaveOutcome(const ZulProgram &p, CRestoreOutcome::Kind kind, const QString &text,
+                             const QString &user)
+    {
+        const int data = ::open(QFile::encodeName(p.folder(QStringLiteral("data"))).constData(),
+                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool added = data >= 0 && CRestoreOutcome::add(data, p.dir.path(), kind, text, user);
+        if (data >= 0)
+            ::close(data);
+        return added;
     }
 
 private slots:
@@ -1440,7 +1523,7 @@ private slots:
         cutOffAt(p, backup, user, point);
         QStringList lines;
         if (quillonNext) {
-            // A second restore: the ZUL it starts tells both ends, the one it settled first.
+            // A second restore: the ZUL it starts tells both ends, its own first.
             QFile::remove(p.runLog());
             QProcess quillon;
             startRestore(quillon, p, backup, user, {});
@@ -1449,10 +1532,10 @@ private slots:
             QVERIFY2(p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); }),
                      qPrintable(p.logText()));
             lines = p.logLines();
-            QCOMPARE(
-                boxTexts(lines),
-                QStringList(told + QStringLiteral("\n")
-                            + QStringLiteral("The data of admin was restored from %1.").arg(backup.path())));
+            // The newest end first.
+            QCOMPARE(boxTexts(lines),
+                     QStringList(QStringLiteral("The data of admin was restored from %1.").arg(backup.path())
+                                 + QStringLiteral("\n") + told));
             QCOMPARE(treeOf(user), restoredSet);
         } else {
             lines = startZul(p);
@@ -1525,6 +1608,8 @@ private slots:
                                 << "a pipe";
         QTest::newRow("a folder") << "folder"
                                   << "a folder";
+        QTest::newRow("a socket") << "socket"
+                                  << "a socket";
         QTest::newRow("a hard link") << "hard"
                                      << "a hard link";
         QTest::newRow("another account's file") << "other"
@@ -1552,7 +1637,18 @@ private slots:
             QCOMPARE(::mkfifo(name.constData(), 0600), 0);
         else if (kind == QLatin1String("folder"))
             writeFile(file + QStringLiteral("/inside"), "inside");
-        else if (kind == QLatin1String("hard"))
+        else if (kind == QLatin1String("socket")) {
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            std::strcpy(address.sun_path, name.constData());
+            const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(socket >= 0);
+            const bool bound =
+                ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+            ::close(socket);
+            QVERIFY(bound);
+        } else if (kind == QLatin1String("hard"))
             QCOMPARE(::link(QFile::encodeName(target).constData(), name.constData()), 0);
         else if (kind == QLatin1String("other")) {
             writeFile(file, "restored\nThe data of admin was restored from /elsewhere.\n");
@@ -1648,6 +1744,229 @@ private slots:
         texts = boxTexts(lines);
         QVERIFY2(!texts.isEmpty() && texts.last().contains(pending), qPrintable(p.logText()));
         QVERIFY(lines.contains(QStringLiteral("login cancelled")));
+        QCOMPARE(boxTexts(startZul(p)), QStringList());
+    }
+
+    // An outcome whose names hold what a text may hold (an emoji of several joined, a
+    // character that turns the text around, an escape) is read as the restore wrote it and
+    // shown with what would turn it around or hide a part of it made visible.
+    void namesInAnOutcomeAreShownAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("name"); // of the backup folder
+        QTest::addColumn<QString>("shown");
+        const QString family = QStringLiteral("Sicherung \U0001F468\u200D\U0001F469\u200D\U0001F467 Familie");
+        QTest::newRow("an emoji of joined emoji") << family << family;
+        QTest::newRow("right to left override")
+            << QStringLiteral("RTL-\u202Egpj.exe") << QStringLiteral("RTL-\\u202egpj.exe");
+        QTest::newRow("an escape") << QStringLiteral("esc\u001B[8mhidden")
+                                   << QStringLiteral("esc\\u001b[8mhidden");
+    }
+
+    void namesInAnOutcomeAreShownAsTheyAre()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup(QDir::tempPath() + QLatin1Char('/') + name + QStringLiteral("-XXXXXX"));
+        QVERIFY(backup.isValid());
+        const QString user = fillUserAndBackup(p, backup);
+        const QList<std::pair<QString, QString>> boxes = restoredShowingBoxes(p, backup, user);
+        QCOMPARE(treeOf(user), (Tree{{QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n"},
+                                     {QStringLiteral("maps/b.png"), "picture b"}}));
+        const QString folder = backup.path().replace(name, shown);
+        QCOMPARE(boxes, (QList<std::pair<QString, QString>>{
+                            {QStringLiteral("information"),
+                             QStringLiteral("The data of admin was restored from %1.").arg(folder)}}));
+    }
+
+    // A restore's outcome written whole and cut off before its rename (its file of a
+    // temporary name left beside the outcome's name) is told by the next start, with what it
+    // was made from, each end once; one cut off while it was written is no outcome.
+    void outcomeCutOffBeforeItsRenameIsTold_data()
+    {
+        QTest::addColumn<bool>("earlier"); // an earlier restore's outcome is left
+        QTest::addColumn<bool>("whole");   // the new outcome was written whole
+        QTest::newRow("alone") << false << true;
+        QTest::newRow("after an earlier outcome") << true << true;
+        QTest::newRow("cut off while written") << true << false;
+    }
+
+    void outcomeCutOffBeforeItsRenameIsTold()
+    {
+        QFETCH(bool, earlier);
+        QFETCH(bool, whole);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const QString outcome = p.folder(QStringLiteral("data/restore.outcome"));
+        const QString before = outcome + QStringLiteral(".before");
+        const QString damaged =
+            QStringLiteral("The backup is damaged and was refused; the old data is kept: %1")
+                .arg(backup.filePath(QStringLiteral("logs.db")));
+        if (earlier) {
+            writeFile(backup.filePath(QStringLiteral("logs.db")), QByteArray(100000, 'Z'));
+            QCOMPARE(restoreWithoutZul(p, backup.path(), user), 1);
+            QVERIFY(QFile::remove(backup.filePath(QStringLiteral("logs.db"))));
+            QVERIFY(QFile::copy(outcome, before));
+        }
+        QCOMPARE(restoreWithoutZul(p, backup.path(), user), 0);
+        // As the maker leaves it when it is ended between its writing and its rename.
+        const QString left = p.folder(QStringLiteral("data/.restore.outcome.q7x2k9"));
+        QVERIFY(QFile::rename(outcome, left));
+        if (earlier)
+            QVERIFY(QFile::rename(before, outcome));
+        if (!whole)
+            QVERIFY(QFile::resize(left, QFileInfo(left).size() / 2));
+        const QString restored = QStringLiteral("The data of admin was restored from %1.").arg(backup.path());
+        const QStringList texts = boxTexts(startZul(p));
+        QStringList told;
+        if (whole)
+            told << restored;
+        if (earlier)
+            told << damaged;
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(told.join(QLatin1Char('\n'))), qPrintable(texts.first()));
+        QCOMPARE(texts.first().count(QStringLiteral("The ")), told.size());
+        QVERIFY(!QFileInfo::exists(left) && !QFileInfo::exists(outcome));
+        QCOMPARE(boxTexts(startZul(p)), QStringList());
+    }
+
+    // The newest end of each restore is shown first, and the box is of its kind: a later
+    // restore of the same user's data speaks for it, while an earlier failure of another
+    // user's, of no user, or something set aside in the outcome's place keeps the box a
+    // warning, and is told all the same.
+    void newestEndIsShownFirst_data()
+    {
+        QTest::addColumn<QString>("earlier");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("after"); // the start of what is told after the newest end
+        QTest::newRow("25 lines of admin's failure") << "admin long"
+                                                     << "information"
+                                                     << "line 1 of a failure of admin's restore";
+        QTest::newRow("a failure of bob's restore") << "bob"
+                                                    << "warning"
+                                                    << "The data could not be restored for bob";
+        QTest::newRow("a failure of no one user") << "no user"
+                                                  << "warning"
+                                                  << "The data could not be restored earlier";
+        QTest::newRow("a pipe in its place") << "pipe"
+                                             << "warning"
+                                             << "The file %1 in the place of the restore's outcome cannot be "
+                                                "read as one (a pipe); it was moved to %1.kept.";
+    }
+
+    void newestEndIsShownFirst()
+    {
+        QFETCH(QString, earlier);
+        QFETCH(QString, kind);
+        QFETCH(QString, after);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        const QString outcome = p.folder(QStringLiteral("data/restore.outcome"));
+        if (earlier == QLatin1String("admin long")) {
+            QStringList lines;
+            for (int i = 1; i <= 25; ++i)
+                lines << QStringLiteral("line %1 of a failure of admin's restore").arg(i);
+            QVERIFY(leaveOutcome(p, CRestoreOutcome::Kind::Failed, lines.join(QLatin1Char('\n')),
+                                 QStringLiteral("admin")));
+        } else if (earlier == QLatin1String("bob")) {
+            QVERIFY(leaveOutcome(p, CRestoreOutcome::Kind::Failed,
+                                 QStringLiteral("The data could not be restored for bob"),
+                                 QStringLiteral("bob")));
+        } else if (earlier == QLatin1String("no user")) {
+            // As an earlier form of the file holds it.
+            writeFile(outcome, "failed\nThe data could not be restored earlier\n");
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(outcome).constData(), 0600), 0);
+        }
+        const QList<std::pair<QString, QString>> boxes = restoredShowingBoxes(p, backup, user);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().first, kind);
+        const QStringList shown = boxes.first().second.split(QLatin1Char('\n'));
+        QCOMPARE(shown.value(0),
+                 QStringLiteral("The data of admin was restored from %1.").arg(backup.path()));
+        QCOMPARE(shown.value(1), after.contains(QStringLiteral("%1")) ? after.arg(outcome) : after);
+        // Shortened, the whole text is kept aside.
+        if (earlier == QLatin1String("admin long")) {
+            QVERIFY2(shown.last().startsWith(
+                         QStringLiteral("(Shortened; the whole text is kept in %1.kept").arg(outcome)),
+                     qPrintable(boxes.first().second));
+            QVERIFY(QFileInfo(outcome + QStringLiteral(".kept")).size() > 25 * 30);
+        }
+        QCOMPARE(boxTexts(startZul(p)), QStringList());
+    }
+
+    // An outcome of as many lines as a box shows is shown whole and removed; one line more
+    // is shortened and kept aside.
+    void outcomeOfTheShownLinesIsShownWhole_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("as many as shown") << CRestoreOutcome::ShownLines;
+        QTest::newRow("one more") << CRestoreOutcome::ShownLines + 1;
+    }
+
+    void outcomeOfTheShownLinesIsShownWhole()
+    {
+        QFETCH(int, lines);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QVERIFY(QDir().mkpath(p.folder(QStringLiteral("data/users/admin"))));
+        QStringList text;
+        for (int i = 1; i <= lines; ++i)
+            text << QStringLiteral("line %1 of an earlier failure").arg(i);
+        QVERIFY(leaveOutcome(p, CRestoreOutcome::Kind::Failed, text.join(QLatin1Char('\n')), QString()));
+        const QString kept = p.folder(QStringLiteral("data/restore.outcome.kept"));
+        const QStringList texts = boxTexts(startZul(p));
+        QCOMPARE(texts.size(), 1);
+        if (lines <= CRestoreOutcome::ShownLines) {
+            QCOMPARE(texts.first(), text.join(QLatin1Char('\n')));
+            QVERIFY(!QFileInfo::exists(kept));
+        } else {
+            QCOMPARE(texts.first(),
+                     (text.mid(0, CRestoreOutcome::ShownLines)
+                      + QStringList{QString(QChar(0x2026)),
+                                    QStringLiteral("(Shortened; the whole text is kept in %1.)").arg(kept)})
+                         .join(QLatin1Char('\n')));
+            QVERIFY(QFileInfo::exists(kept));
+        }
+        QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore.outcome"))));
+    }
+
+    // What is set aside in the outcome's place is told once, and only the newest few are kept:
+    // beyond them the oldest makes room, and the start says so.
+    void keptAsideAreBounded()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QVERIFY(QDir().mkpath(p.folder(QStringLiteral("data/users/admin"))));
+        const QString outcome = p.folder(QStringLiteral("data/restore.outcome"));
+        const auto kept = [&](int n) {
+            return outcome + QStringLiteral(".kept") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());
+        };
+        // Set aside by earlier starts, the first the oldest.
+        for (int n = 1; n <= CRestoreOutcome::KeptAside; ++n) {
+            writeFile(kept(n), "set aside " + QByteArray::number(n));
+            QTest::qWait(20);
+        }
+        for (int start = 1; start <= 2; ++start) {
+            QCOMPARE(::mkfifo(QFile::encodeName(outcome).constData(), 0600), 0);
+            QCOMPARE(
+                boxTexts(startZul(p)),
+                QStringList(QStringLiteral("The file %1 in the place of the restore's outcome cannot be read "
+                                           "as one (a pipe); it was moved to %2. Only the newest %3 files "
+                                           "set aside there are kept; the oldest was removed to make room.")
+                                .arg(outcome, kept(start))
+                                .arg(CRestoreOutcome::KeptAside)));
+            QVERIFY(QFileInfo(kept(start)).isFile() == false && QFileInfo::exists(kept(start)));
+        }
+        QStringList aside =
+            QDir(p.folder(QStringLiteral("data")))
+                .entryList({QStringLiteral("restore.outcome*")}, QDir::AllEntries | QDir::System);
+        QCOMPARE(aside.size(), CRestoreOutcome::KeptAside);
         QCOMPARE(boxTexts(startZul(p)), QStringList());
     }
 

@@ -111,6 +111,39 @@ private slots:
         QVERIFY2(tipShown.contains(source), qPrintable(tip));
     }
 
+    // A backup folder whose name holds what would turn the text around or hide a part of it:
+    // the window and its tool tip show it as its escape, so the path reads as it is.
+    void refusalShowsWhatTurnsTheTextAround_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("right to left override")
+            << QStringLiteral("RTL-\u202Egpj.exe") << QStringLiteral("RTL-\\u202egpj.exe");
+        QTest::newRow("an escape") << QStringLiteral("esc\u001B[8mhidden")
+                                   << QStringLiteral("esc\\u001b[8mhidden");
+        const QString family = QStringLiteral("Sicherung \U0001F468\u200D\U0001F469\u200D\U0001F467 Familie");
+        QTest::newRow("an emoji of joined emoji") << family << family;
+    }
+
+    void refusalShowsWhatTurnsTheTextAround()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        QVERIFY(programFolder(dir, name));
+        Quillon window;
+        window.show();
+        window.setArguments({dir.filePath(name), dir.filePath(QStringLiteral("data/users/admin")),
+                             QStringLiteral("zulwindow")});
+        window.startRestore();
+        const auto *label = window.findChild<QLabel *>(QStringLiteral("label"));
+        QVERIFY(label);
+        const QString told =
+            QStringLiteral("Nothing was restored: %1 holds no backup").arg(dir.filePath(shown));
+        QCOMPARE(label->text().replace(QLatin1Char('\n'), QLatin1Char(' ')), told);
+        QCOMPARE(QTextDocumentFragment::fromHtml(label->toolTip()).toPlainText(), told);
+    }
+
     // A refusal longer than the screen has room for (a path of many folders): the window stays
     // within the screen, the text cut with "…" where the room ends.
     void longRefusalFitsTheScreen()

@@ -3,14 +3,20 @@
 #include "tests/mainwindow/zulprogram.h"
 #include "tests/xvfbserver.h"
 
+#include "restore/crestoreoutcome.h"
+
 #include <QImage>
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 // A restore refused and one that succeeded, on a real X server under a window manager:
 // Quillon shows why it refused and starts ZUL again, and ZUL's box with Quillon's text, of
 // the kind the outcome is (a warning, or information), is the front window before its login,
-// whole within the screen, in German and Chinese.
+// whole within the screen, in German and Chinese; the newest end first, over an earlier one
+// too long for the box, with a name that would turn the text around shown as its escape.
 class TestRestoreOutcomeXvfb : public QObject
 {
     Q_OBJECT
@@ -47,12 +53,29 @@ private slots:
         QTest::addColumn<QString>("refused"); // the start of Quillon's text in that language
         QTest::addColumn<bool>("damaged");    // the backup's logs.db is no database
         QTest::addColumn<QString>("kind");    // the box's kind, as its icon shows it
+        QTest::addColumn<QString>("name");    // of the backup folder; empty: any
+        QTest::addColumn<QString>("shown");   // the name as the box shows it
+        QTest::addColumn<bool>("earlier");    // 25 lines of an earlier failure of admin's are left
         QTest::newRow("German") << "German"
-                                << "Die Sicherung ist beschädigt und wurde abgelehnt" << true << "warning";
+                                << "Die Sicherung ist beschädigt und wurde abgelehnt" << true << "warning"
+                                << QString() << QString() << false;
         QTest::newRow("Chinese") << "SimpChinese"
-                                 << "备份已损坏" << true << "warning";
-        QTest::newRow("German, restored") << "German"
-                                          << "Die Daten von admin wurden aus" << false << "information";
+                                 << "备份已损坏" << true << "warning" << QString() << QString() << false;
+        QTest::newRow("German, restored")
+            << "German"
+            << "Die Daten von admin wurden aus" << false << "information" << QString() << QString() << false;
+        // The newest end first, over an earlier one too long for the box, and a name with an
+        // emoji of joined emoji and a character that would turn the text around.
+        const QString name =
+            QStringLiteral("Sicherung \U0001F468\u200D\U0001F469\u200D\U0001F467 RTL-\u202Egpj");
+        const QString shown =
+            QStringLiteral("Sicherung \U0001F468\u200D\U0001F469\u200D\U0001F467 RTL-\\u202egpj");
+        QTest::newRow("German, restored after an earlier failure")
+            << "German"
+            << "Die Daten von admin wurden aus" << false << "information" << name << shown << true;
+        QTest::newRow("Chinese, restored after an earlier failure")
+            << "SimpChinese"
+            << "admin 的数据已从" << false << "information" << name << shown << true;
     }
 
     void outcomeIsTheFrontWindow()
@@ -61,6 +84,9 @@ private slots:
         QFETCH(QString, refused);
         QFETCH(bool, damaged);
         QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(bool, earlier);
         if (QStandardPaths::findExecutable(QStringLiteral("jwm")).isEmpty()) {
             if (XvfbServer::toolsRequired())
                 QFAIL("jwm is not installed");
@@ -79,7 +105,23 @@ private slots:
                                p.folder(QStringLiteral("quillon"))));
         const QString user = p.folder(QStringLiteral("data/users/admin"));
         writeFile(user + QStringLiteral("/config.ini"), "[System]\nLogSavingdays=60\n");
-        QTemporaryDir backup;
+        QTemporaryDir backup(QDir::tempPath() + QLatin1Char('/')
+                             + (name.isEmpty() ? QStringLiteral("backup") : name)
+                             + QStringLiteral("-XXXXXX"));
+        QVERIFY(backup.isValid());
+        const QString backupShown = name.isEmpty() ? backup.path() : backup.path().replace(name, shown);
+        if (earlier) {
+            QStringList lines;
+            for (int i = 1; i <= 25; ++i)
+                lines << QStringLiteral("line %1 of an earlier failure of admin's restore").arg(i);
+            const int data = ::open(QFile::encodeName(p.folder(QStringLiteral("data"))).constData(),
+                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(data >= 0);
+            const bool added = CRestoreOutcome::add(data, p.dir.path(), CRestoreOutcome::Kind::Failed,
+                                                    lines.join(QLatin1Char('\n')), QStringLiteral("admin"));
+            ::close(data);
+            QVERIFY(added);
+        }
         writeFile(backup.filePath(QStringLiteral("config.ini")), "[System]\nLogSavingdays=30\n");
         if (damaged)
             writeFile(backup.filePath(QStringLiteral("logs.db")), QByteArray(100000, 'Z'));
@@ -117,14 +159,20 @@ private slots:
             ++text;
         QVERIFY2(text == 3 && lines.at(2).startsWith(QStringLiteral("box window ")), qPrintable(p.logText()));
         QVERIFY2(lines.at(2).endsWith(QLatin1Char(' ') + kind), qPrintable(lines.at(2)));
-        QVERIFY2(lines.at(text).contains(backup.path() + (damaged ? QStringLiteral("/logs.db") : QString())),
+        QVERIFY2(lines.at(text).contains(backupShown + (damaged ? QStringLiteral("/logs.db") : QString())),
                  qPrintable(lines.at(text)));
+        // The earlier end after the newest.
+        if (earlier)
+            QVERIFY2(lines.value(text + 1)
+                         == QStringLiteral("line 1 of an earlier failure of admin's restore"),
+                     qPrintable(p.logText()));
         // Before the login, whole within the screen and on top of everything.
         QCOMPARE(lines.mid(0, 2), (QStringList{QStringLiteral("start"), QStringLiteral("running")}));
-        const QRect panel = rectOf(lines.value(text + 1));
-        QVERIFY2(lines.value(text + 1).startsWith(QStringLiteral("box panel ")) && panel.left() >= 0
-                     && panel.right() < 1080 && panel.top() >= 0 && panel.bottom() < 720,
-                 qPrintable(lines.value(text + 1)));
+        const QString panelLine = lines.filter(QStringLiteral("box panel ")).value(0);
+        const QRect panel = rectOf(panelLine);
+        QVERIFY2(!panelLine.isEmpty() && panel.left() >= 0 && panel.right() < 1080 && panel.top() >= 0
+                     && panel.bottom() < 720,
+                 qPrintable(panelLine));
         const QString shotLine = lines.filter(QStringLiteral("box shot saved ")).value(0);
         const QString shot = shotLine.section(QLatin1Char(' '), 3, 3);
         const double share = shownShare(shot, rectOf(shotLine));

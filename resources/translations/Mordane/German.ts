@@ -171,6 +171,10 @@
         <source>(Shortened; the whole text is kept in %1.)</source>
         <translation>(Gekürzt; der ganze Text bleibt in %1.)</translation>
     </message>
+    <message>
+        <source>Only the newest %1 files set aside there are kept; the oldest was removed to make room.</source>
+        <translation>Dort bleiben nur die neuesten %1 beiseitegelegten Dateien; die älteste wurde entfernt, um Platz zu schaffen.</translation>
+    </message>
 </context>
 <context>
     <name>Quillon</name>

@@ -171,6 +171,10 @@
         <source>(Shortened; the whole text is kept in %1.)</source>
         <translation>（已缩短；完整文本保存在 %1 中。）</translation>
     </message>
+    <message>
+        <source>Only the newest %1 files set aside there are kept; the oldest was removed to make room.</source>
+        <translation>那里只保留最新移出的 %1 个文件；最早的一个已被删除，以腾出位置。</translation>
+    </message>
 </context>
 <context>
     <name>Quillon</name>

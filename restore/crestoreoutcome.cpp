@@ -164,7 +164,7 @@ bool parse(const QByteArray &bytes, bool cut, Found *found)
             || (fields.size() == 3 && end.user.isEmpty()))
             return false;
         at = lineEnd + 1;
-        cutShort = at + length >= bytes.size();
+        cutShort = length >= bytes.size() - at;
         if (cutShort)
             break;
         if (bytes.at(at + length) != '\n' || !isText(bytes.mid(at, length), &end.text))

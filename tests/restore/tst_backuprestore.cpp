@@ -1785,17 +1785,21 @@ private slots:
     // was made from, each end once; one cut off while it was written is no outcome.
     void outcomeCutOffBeforeItsRenameIsTold_data()
     {
-        QTest::addColumn<bool>("earlier"); // an earlier restore's outcome is left
-        QTest::addColumn<bool>("whole");   // the new outcome was written whole
-        QTest::newRow("alone") << false << true;
-        QTest::newRow("after an earlier outcome") << true << true;
-        QTest::newRow("cut off while written") << true << false;
+        QTest::addColumn<bool>("earlier");     // an earlier restore's outcome is left
+        QTest::addColumn<bool>("whole");       // the new outcome was written whole
+        QTest::addColumn<bool>("quillonNext"); // the next start is a restore's, else ZUL's
+        QTest::newRow("alone") << false << true << false;
+        QTest::newRow("after an earlier outcome") << true << true << false;
+        QTest::newRow("cut off while written") << true << false << false;
+        QTest::newRow("alone, next start Quillon") << false << true << true;
+        QTest::newRow("after an earlier outcome, next start Quillon") << true << true << true;
     }
 
     void outcomeCutOffBeforeItsRenameIsTold()
     {
         QFETCH(bool, earlier);
         QFETCH(bool, whole);
+        QFETCH(bool, quillonNext);
         ZulProgram p;
         QVERIFY(prepare(p));
         QTemporaryDir backup;
@@ -1820,8 +1824,21 @@ private slots:
         if (!whole)
             QVERIFY(QFile::resize(left, QFileInfo(left).size() / 2));
         const QString restored = QStringLiteral("The data of admin was restored from %1.").arg(backup.path());
-        const QStringList texts = boxTexts(startZul(p));
+        QStringList texts;
         QStringList told;
+        if (quillonNext) {
+            QFile::remove(p.runLog());
+            QProcess quillon;
+            startRestore(quillon, p, backup, user, {});
+            QVERIFY(quillon.waitForFinished(120000));
+            QCOMPARE(quillon.exitCode(), 0);
+            QVERIFY2(p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); }),
+                     qPrintable(p.logText()));
+            texts = boxTexts(p.logLines());
+            told << restored;
+        } else {
+            texts = boxTexts(startZul(p));
+        }
         if (whole)
             told << restored;
         if (earlier)

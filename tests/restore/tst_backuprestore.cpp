@@ -1616,6 +1616,8 @@ private slots:
                                                 << "another account's file";
         QTest::newRow("8 KiB of binary") << "binary"
                                          << "not the text of an outcome";
+        QTest::newRow("an end longer than the file") << "forged"
+                                                     << "not the text of an outcome";
         QTest::newRow("5 MB of text") << "long" << QString();
     }
 
@@ -1653,6 +1655,8 @@ private slots:
         else if (kind == QLatin1String("other")) {
             writeFile(file, "restored\nThe data of admin was restored from /elsewhere.\n");
             QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        } else if (kind == QLatin1String("forged")) {
+            writeFile(file, "failed\noutcome 2\nfailed 9223372036854775807 admin\nshort\nend\n");
         } else if (kind == QLatin1String("binary")) {
             QByteArray bytes(8192, 0);
             QRandomGenerator(75).fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);

@@ -394,6 +394,10 @@ private slots:
             << user << Tree{{"maps/a.png", "a"}, {"maps/A.PNG", "A"}} << Tree{} << "maps/A.PNG, maps/a.png";
         QTest::newRow("two maps folders")
             << user << Tree{{"maps/a.png", "a"}, {"MAPS/b.png", "b"}} << Tree{} << "MAPS, maps";
+        // Names that would turn the text around are shown as their escapes.
+        QTest::newRow("two spellings of a picture turning the text around")
+            << user << Tree{{"maps/x\u202Eab.png", "a"}, {"maps/X\u202EAB.PNG", "A"}} << Tree{}
+            << "maps/X\\u202eAB.PNG, maps/x\\u202eab.png";
     }
 
     void oneSpellingAndWholeMaps()

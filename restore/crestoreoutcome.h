@@ -9,9 +9,8 @@
 // finished) add to <program folder>/data/restore.outcome, below the data folder they hold
 // under the restore's lock; the next start of ZUL that goes on reads it, shows it in front
 // of everything, the newest end first, and removes it. A start that does not go on leaves it
-// to the next one. The file is the program's own: made by the one maker of its files (a
-// link, pipe or anything but a plain file of its own at its name is replaced, never written
-// through), read only as such. Each end is kept with its kind and user, and the file ends
+// to the next one. The file is the program's own: made by the one maker of its files (never
+// written through what stands at its name), read only as such. Each end is kept with its kind and user, and the file ends
 // with a line of its own, so one whose making was cut off after it was written whole (its
 // file of a temporary name left beside it) is still told. What stands at its name and
 // cannot be read as an outcome (a link, a pipe, a socket, a folder, another account's file,

@@ -228,19 +228,30 @@ class TestBackupRestore : public QObject
         return shownBoxes(p.logLines());
     }
 
-    // Quillon's restore, ended well, and the ZUL it starts again, each box of it shown before
-    // it is answered: those boxes.
+    // Quillon's restore with hooks (KEY=VALUE), ended well, and the ZUL it starts again, to
+    // its end: that ZUL's run log, or a line that says how Quillon ended.
+    static QStringList restoredAndStarted(const ZulProgram &p, const QTemporaryDir &backup,
+                                          const QString &user, const QStringList &hooks = {})
+    {
+        QFile::remove(p.runLog());
+        QProcess quillon;
+        startRestore(quillon, p, backup, user, hooks);
+        if (!quillon.waitForFinished(120000) || quillon.exitCode() != 0)
+            return {QStringLiteral("Quillon's exit %1").arg(quillon.exitCode())};
+        (void)p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); });
+        return p.logLines();
+    }
+
+    // The same, each box of that ZUL shown before it is answered: those boxes.
     static QList<std::pair<QString, QString>>
     restoredShowingBoxes(const ZulProgram &p, const QTemporaryDir &backup, const QString &user)
     {
         QTemporaryDir shots;
-        QProcess quillon;
-        startRestore(quillon, p, backup, user, {QStringLiteral("ZUL_TEST_SHOW_BOXES=") + shots.path()});
-        if (!quillon.waitForFinished(120000) || quillon.exitCode() != 0)
-            return {{QStringLiteral("Quillon's exit"), QString::number(quillon.exitCode())}};
-        if (!p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); }))
-            return {{QStringLiteral("ZUL did not end"), p.logText()}};
-        return shownBoxes(p.logLines());
+        const QStringList lines =
+            restoredAndStarted(p, backup, user, {QStringLiteral("ZUL_TEST_SHOW_BOXES=") + shots.path()});
+        if (!lines.contains(QStringLiteral("exit 0")))
+            return {{QStringLiteral("run log"), lines.join(QLatin1Char('|'))}};
+        return shownBoxes(lines);
     }
 
     // Runs Quillon to its end with ZUL out of its way, so that what it leaves in data/ stays
@@ -1524,14 +1535,8 @@ private slots:
         QStringList lines;
         if (quillonNext) {
             // A second restore: the ZUL it starts tells both ends, its own first.
-            QFile::remove(p.runLog());
-            QProcess quillon;
-            startRestore(quillon, p, backup, user, {});
-            QVERIFY(quillon.waitForFinished(120000));
-            QCOMPARE(quillon.exitCode(), 0);
-            QVERIFY2(p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); }),
-                     qPrintable(p.logText()));
-            lines = p.logLines();
+            lines = restoredAndStarted(p, backup, user);
+            QVERIFY2(lines.contains(QStringLiteral("exit 0")), qPrintable(lines.join(QLatin1Char('|'))));
             // The newest end first.
             QCOMPARE(boxTexts(lines),
                      QStringList(QStringLiteral("The data of admin was restored from %1.").arg(backup.path())
@@ -1831,14 +1836,9 @@ private slots:
         QStringList texts;
         QStringList told;
         if (quillonNext) {
-            QFile::remove(p.runLog());
-            QProcess quillon;
-            startRestore(quillon, p, backup, user, {});
-            QVERIFY(quillon.waitForFinished(120000));
-            QCOMPARE(quillon.exitCode(), 0);
-            QVERIFY2(p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); }),
-                     qPrintable(p.logText()));
-            texts = boxTexts(p.logLines());
+            const QStringList lines = restoredAndStarted(p, backup, user);
+            QVERIFY2(lines.contains(QStringLiteral("exit 0")), qPrintable(lines.join(QLatin1Char('|'))));
+            texts = boxTexts(lines);
             told << restored;
         } else {
             texts = boxTexts(startZul(p));

@@ -717,6 +717,7 @@ const SettledLine kSettledLines[] = {
     {CRestoreJob::Settled::End::RolledBack, "rolled back "},
     {CRestoreJob::Settled::End::Finished, "finished "},
     {CRestoreJob::Settled::End::CutBeforeSwap, "cut off before its swap "},
+    {CRestoreJob::Settled::End::NotRestored, "not restored "},
 };
 
 // How the restores ended since the last start that went on, as Quillon and the starts that

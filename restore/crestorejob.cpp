@@ -1,6 +1,7 @@
 #include "crestorejob.h"
 #include "crestorelock.h"
 #include "crestoreoutcome.h"
+#include "crestorerequest.h"
 #include "cworkfolder.h"
 
 #include "platform/cnewfile.h"
@@ -51,7 +52,8 @@ const QString kPart = QStringLiteral("part");
 //      first staged file has been moved in, "move:<n>" before the n-th move of the swap
 //      (from 1), "commit" once every move is done, before the mark is removed, "done"
 //      once the journal says the swap is done, "cleared" once the old files went, before
-//      the journal.
+//      the journal; Quillon's "ending" once the restore has ended, before what it tells is
+//      worked out and handed on.
 //  QUILLON_TEST_STOP_AT: the program stops itself (SIGSTOP) at such a point until it is
 //      continued (SIGCONT) or killed.
 //  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
@@ -222,9 +224,12 @@ struct OwnFolder
 // either folder (before or after the opening).
 struct UserFolders
 {
-    UserFolders(const QString &userFolder, bool withMaps)
-        : users(::open(QFile::encodeName(QFileInfo(userFolder).path()).constData(), kOwnFolder))
-        , user(users.at(QFile::encodeName(QFileInfo(userFolder).fileName())))
+    // held: the user folder held open, in place of the one userFolder reaches.
+    UserFolders(const QString &userFolder, bool withMaps, int held = -1)
+        : users(held >= 0 ? -1
+                          : ::open(QFile::encodeName(QFileInfo(userFolder).path()).constData(), kOwnFolder))
+        , user(held >= 0 ? ::fcntl(held, F_DUPFD_CLOEXEC, 0)
+                         : users.at(QFile::encodeName(QFileInfo(userFolder).fileName())))
         , maps(withMaps ? user.at(QFile::encodeName(CUserDataSet::MapsFolder)) : -1)
         , mapsMissing(withMaps && user.fd >= 0 && maps.fd < 0 && errno == ENOENT)
         , withMaps(withMaps)
@@ -381,6 +386,12 @@ CRestoreJob::CRestoreJob(const QString &programFolder, const QString &sourceFold
 {
 }
 
+CRestoreJob::~CRestoreJob()
+{
+    if (m_heldUser >= 0)
+        ::close(m_heldUser);
+}
+
 QString CRestoreJob::restoreRoot(const QString &programFolder)
 {
     return programFolder + QStringLiteral("/data/restore");
@@ -528,6 +539,8 @@ bool CRestoreJob::runInData(QString *error)
         undoOwnSwap(folder, error);
         return false;
     }
+    if (m_counted)
+        m_counted();
     testPoint(QStringLiteral("done"));
     folder.clear(kJournal);
     testPoint(QStringLiteral("cleared"));
@@ -540,7 +553,7 @@ void CRestoreJob::undoOwnSwap(CWorkFolder &folder, QString *error)
 {
     // This run knows what it moved: rolled back by that, whatever became of the journal.
     // Files moved aside stay in the work folder until they are back.
-    if (rollBack(m_at, m_work, m_user, m_userShown, &m_entries, &m_lost)) {
+    if (rollBack(m_at, m_work, m_user, m_userShown, &m_entries, &m_lost, m_heldUser)) {
         folder.remove();
         return;
     }
@@ -697,6 +710,10 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
                 .arg(user.user.fd < 0 ? m_user : userPath(m_user, CUserDataSet::MapsFolder));
         return false;
     }
+    // The folder the swap changes, for its rollback and for what is told at the end.
+    if (m_heldUser >= 0)
+        ::close(m_heldUser);
+    m_heldUser = ::fcntl(user.user.fd, F_DUPFD_CLOEXEC, 0);
 
     // Who writes the journal, for which folders and which restore, so that neither a
     // restore that runs nor a journal of other data is rolled back.
@@ -736,15 +753,61 @@ bool CRestoreJob::swap(const CWorkFolder &folder, QString *error)
         first = false;
     }
     testPoint(QStringLiteral("commit"));
-    // The restore counts from here: the mark goes first (from the folder the files went
-    // into), so that what is left when the program ends before the journal goes is a
-    // journal of this data, rolled back, never a mark without its journal.
+    // The restore counts only for the user folder the program reads: one renamed or replaced
+    // meanwhile (the folder changed may be gone, or another's) is given its old files back.
+    if (!userInPlace(user.user.fd)) {
+        const QString now = userFolderNow();
+        *error = now.isEmpty()
+                     ? tr("the user folder %1 was replaced while the restore ran, and the folder the restore "
+                          "changed was removed; nothing was restored into it")
+                           .arg(m_userShown)
+                     : tr("the user folder %1 was renamed or replaced while the restore ran; the folder the "
+                          "restore changed, now %2, is given its old files back")
+                           .arg(m_userShown, now);
+        return false;
+    }
+    // Every file is in. The mark goes first (from the folder the files went into), before the
+    // journal says the swap is done, from when the restore counts: what is left when the
+    // program ends before the journal goes is a journal of this data, rolled back or
+    // finished, never a mark without its journal.
     ::unlinkat(user.user.fd, QFile::encodeName(CRestoreJournal::MarkName).constData(), 0);
     return true;
 }
 
+bool CRestoreJob::userInPlace(int heldUser) const
+{
+    const OwnFolder users(
+        ::openat(m_data.descriptor(), QFile::encodeName(QStringLiteral("users")).constData(), kOwnFolder));
+    const OwnFolder named(users.at(QFile::encodeName(QFileInfo(m_user).fileName())));
+    struct stat now
+    {
+    };
+    struct stat held
+    {
+    };
+    return named.fd >= 0 && ::fstat(named.fd, &now) == 0 && ::fstat(heldUser, &held) == 0
+           && now.st_dev == held.st_dev && now.st_ino == held.st_ino;
+}
+
+bool CRestoreJob::userFolderInPlace() const
+{
+    return m_heldUser < 0 || userInPlace(m_heldUser);
+}
+
+QString CRestoreJob::userFolderNow() const
+{
+    // Its path as the system knows it.
+    struct stat held
+    {
+    };
+    if (m_heldUser < 0 || ::fstat(m_heldUser, &held) != 0 || held.st_nlink == 0)
+        return QString();
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(m_heldUser));
+}
+
 bool CRestoreJob::rollBack(const QString &work, const QString &named, const QString &userFolder,
-                           const QString &userNamed, const QList<Entry> *tracked, QStringList *lost)
+                           const QString &userNamed, const QList<Entry> *tracked, QStringList *lost,
+                           int heldUser)
 {
     // Every entry of the work folder is the restore's own: a link, a hard link or anything
     // else in the place of one is named and nothing is moved; the journal stays.
@@ -777,7 +840,7 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
     // is touched, and the files moved aside stay for a later start.
     const bool inMaps = std::any_of(entries.cbegin(), entries.cend(),
                                     [](const Entry &e) { return UserFolders::inMaps(e.path); });
-    const UserFolders user(userFolder, inMaps);
+    const UserFolders user(userFolder, inMaps, heldUser);
     if (!user.opened(true)) {
         qCWarning(lcRestore).noquote()
             << (user.user.fd < 0 ? userNamed : userPath(userNamed, CUserDataSet::MapsFolder))
@@ -847,7 +910,7 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
     return complete;
 }
 
-QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock &lock)
+QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock &lock, const QByteArray &own)
 {
     QList<Settled> settled;
     // Only the lock's holder: a journal of a restore that runs is its owner's.
@@ -861,23 +924,28 @@ QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock 
     const QString root = restoreRoot(programFolder);
     const QString users = data.reached() + QStringLiteral("/users/");
     const QString reachedRoot = data.reached() + QStringLiteral("/restore/");
+    // The users whose restore is left as it is: neither settled nor told.
+    QStringList kept;
     for (const QString &name : workFoldersIn(data.reached() + QStringLiteral("/restore"))) {
         // Held open: a link or another's folder put in its place is neither read nor removed.
         CWorkFolder work;
         // A restore whose owner runs holds its work folder's lock: never touched.
-        if (!work.open(reachedRoot + name, false) || !work.lock())
+        if (!work.open(reachedRoot + name, false) || !work.lock()) {
+            kept << name;
             continue;
+        }
         const QString shown = root + QLatin1Char('/') + name;
         if (occupied(work.path() + QLatin1Char('/') + kJournal)) {
+            const QString user = userOf(work.path(), name);
             // A copy of a running restore's folder (data/ copied meanwhile): its owner's.
             if (writerRuns(work.path())) {
                 qCWarning(lcRestore).noquote()
                     << shown
                            + QStringLiteral(": the restore that wrote its journal still runs; it is not "
                                             "rolled back");
+                kept << user;
                 continue;
             }
-            const QString user = userOf(work.path(), name);
             if (CRestoreJournal journal;
                 journal.read(work.path()) == CRestoreJournal::Read::Ok && journal.done) {
                 // Ended once every file was in: its old files go, nothing goes back; a copy
@@ -887,12 +955,14 @@ QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock 
                         << shown
                                + QStringLiteral(": a copy of a finished restore's work folder (its journal "
                                                 "was written for other folders); it is kept");
+                    kept << user;
                     continue;
                 }
                 if (const QString why = notDone(journal, work.path(), users + user); !why.isEmpty()) {
                     qCWarning(lcRestore).noquote() << data.shownIn(
                         shown + QStringLiteral(": its journal says the restore was done, but ") + why
                         + QStringLiteral("; it is kept and nothing is rolled back"));
+                    kept << user;
                     continue;
                 }
                 work.clear(kJournal);
@@ -902,8 +972,10 @@ QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock 
                 continue;
             }
             if (!rollBack(work.path(), shown, users + user,
-                          programFolder + QStringLiteral("/data/users/") + user))
+                          programFolder + QStringLiteral("/data/users/") + user)) {
+                kept << user;
                 continue; // kept for the next start
+            }
             settled << Settled{user, Settled::End::RolledBack};
         } else if (holdsFilesMovedAside(work.path())) {
             // Its journal gone (renamed or removed) while it ran: the old files stay where they are.
@@ -911,12 +983,35 @@ QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock 
                 << shown
                        + QStringLiteral(": files moved aside by a restore whose journal is gone; they are "
                                         "kept there and nothing is rolled back");
+            kept << name;
             continue;
         } else {
             // Cut off before its swap: nothing of the user's was changed.
             settled << Settled{name, Settled::End::CutBeforeSwap};
         }
         work.remove();
+    }
+    // Restores asked of a Quillon that ended before it handed its end on, each with what
+    // tells it: what its work folder told, or the request itself where it left none. One
+    // whose user folder is still in the middle of a restore (its mark) stays for later.
+    QList<std::pair<QByteArray, qsizetype>> answered;
+    for (const CRestoreRequest::Entry &request : CRestoreRequest::read(data.descriptor())) {
+        if (request.id == own || kept.contains(request.user)
+            || !CRestoreJournal::readMark(users + request.user).isEmpty())
+            continue;
+        const auto same = std::find_if(settled.begin(), settled.end(),
+                                       [&](const Settled &each) { return each.user == request.user; });
+        if (same == settled.end()) {
+            settled << Settled{request.user,
+                               request.restored ? Settled::End::Finished : Settled::End::NotRestored, false,
+                               request.source};
+            answered.append({request.id, settled.size() - 1});
+            continue;
+        }
+        // A work folder cut off once its journal went, the restore done: restored all the same.
+        if (same->end == Settled::End::CutBeforeSwap && request.restored)
+            same->end = Settled::End::Finished;
+        answered.append({request.id, same - settled.begin()});
     }
     // Told by the next start that goes on, whoever that is.
     for (Settled &each : settled)
@@ -925,6 +1020,12 @@ QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock 
                                  each.end == Settled::End::Finished ? CRestoreOutcome::Kind::Restored
                                                                     : CRestoreOutcome::Kind::Failed,
                                  settledText(each), each.user);
+    // A request goes once what tells it was handed on.
+    QList<QByteArray> told;
+    for (const auto &[id, index] : std::as_const(answered))
+        if (settled.at(index).handedOver)
+            told << id;
+    CRestoreRequest(programFolder).remove(data.descriptor(), told);
     return settled;
 }
 
@@ -943,6 +1044,10 @@ QString CRestoreJob::settledText(const Settled &settled)
         return tr("A restore of the data of %1 was cut off before it changed anything: the data of %1 is "
                   "as it was before the restore.")
             .arg(settled.user);
+    case Settled::End::NotRestored:
+        return tr("A restore of the data of %1 from %2 was cut off and did not take place: the data of %1 is "
+                  "as it was before the restore.")
+            .arg(settled.user, QDir::toNativeSeparators(settled.source));
     }
     return QString();
 }

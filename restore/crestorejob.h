@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class CRestoreLock;
 class CWorkFolder;
@@ -67,11 +68,23 @@ public:
     // default <program folder>/data is opened here.
     CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder,
                 int heldData = -1);
+    ~CRestoreJob();
+    CRestoreJob(const CRestoreJob &) = delete;
+    CRestoreJob &operator=(const CRestoreJob &) = delete;
 
     // Stages and swaps (a source that holds no backup is refused before anything is
     // touched); false with the reason in error when the user folder was left
     // (or rolled back to) as it was.
     bool run(QString *error);
+    // Called once the restore counts (its journal says the swap is done), before its old files
+    // go and its journal with them.
+    void setCounted(std::function<void()> counted) { m_counted = std::move(counted); }
+    // Whether the user folder the last run's swap changed is still the one the user folder's
+    // name reaches (true where no swap ran).
+    bool userFolderInPlace() const;
+    // Where that folder is now, where it was renamed or replaced meanwhile; empty once it was
+    // removed.
+    QString userFolderNow() const;
     // Whether the last run refused a damaged file of the backup.
     bool backupDamaged() const { return m_damaged; }
     // Whether the last run stopped as its data folder is no longer the program folder's.
@@ -89,15 +102,20 @@ public:
             RolledBack,    // the user's data is as it was before the restore
             Finished,      // it was done but for clearing its work folder: the data is restored
             CutBeforeSwap, // it changed nothing of the user's
+            NotRestored,   // asked of a Quillon that ended untold, with no work folder left
+                           // (waiting for ZUL, or its end not handed on): the data is as it was
         };
         QString user;
         End end;
-        bool handedOver = false; // added to the outcome the next start shows
+        bool handedOver = false;    // added to the outcome the next start shows
+        QString source = QString(); // the backup folder, where a request names it
     };
     // Rolls back (or finishes) every interrupted restore of the lock's program folder and
-    // removes work folders that are left over; hands each to the next start that goes on
-    // (CRestoreOutcome) and returns them. Nothing is done unless the caller holds the lock.
-    static QList<Settled> rollBackInterrupted(const CRestoreLock &lock);
+    // removes work folders that are left over; tells the restores asked of a Quillon that
+    // ended without handing its end on (CRestoreRequest; but the request of id own, the
+    // caller's) once nothing of them is left to settle. Hands each to the next start that goes
+    // on (CRestoreOutcome) and returns them. Nothing is done unless the caller holds the lock.
+    static QList<Settled> rollBackInterrupted(const CRestoreLock &lock, const QByteArray &own = {});
     // What the operator is told of a restore so settled, translated.
     static QString settledText(const Settled &settled);
     // The users whose restore runs: its owner holds the lock on its work folder (a lock no
@@ -159,9 +177,13 @@ private:
     // work and userFolder are the folders as reached, named and userNamed as they are shown
     // in messages. A run rolling back its own swap gives its entries (tracked), as far as it
     // moved them, in place of the journal's, and learns which old files are lost.
+    // heldUser: the user folder held open, in place of the one userFolder reaches.
     static bool rollBack(const QString &work, const QString &named, const QString &userFolder,
                          const QString &userNamed, const QList<Entry> *tracked = nullptr,
-                         QStringList *lost = nullptr);
+                         QStringList *lost = nullptr, int heldUser = -1);
+    // Whether the user folder held open as heldUser is the one its name below the data
+    // folder held reaches now.
+    bool userInPlace(int heldUser) const;
     // Whether the process that wrote the journal in work still runs.
     static bool writerRuns(const QString &work);
     // Whether the journal was written for this data: its restore's mark is in the user
@@ -195,7 +217,6 @@ private:
     QString m_userShown; // as the operator knows it
     QString m_work;      // the work folder as the operator knows it
     QString m_at;        // the work folder as it is reached while a run holds it open
-    QByteArray m_id;     // the run's own id, in its journal and the user folder's mark
     QList<Entry> m_entries;
     QStringList m_lost;
     int m_moves = 0;
@@ -204,6 +225,8 @@ private:
     bool m_running = false;   // another restore of the user holds the work folder
     bool m_maps = false;      // the backup replaces the maps
     bool m_journaled = false; // the swap wrote its journal
+    int m_heldUser = -1;      // the user folder the swap changed, held open
+    std::function<void()> m_counted;
 };
 
 #endif // CRESTOREJOB_H

@@ -39,11 +39,25 @@ const QByteArray kOnlyNew = "0 ";
 const QByteArray kOnlyOld = "1 ";
 const QByteArray kOldAndNew = "2 ";
 
-// Makes the restore's own file name in the folder held open as folder (shown as shown):
-// whatever stands at its name is replaced, and named, never written through.
-// Test hook: point names the stop point between the writing and the renaming into place.
-bool makeOwn(int folder, const QString &shown, const QString &name, const QByteArray &text, QString *error,
-             const QString &point = QString())
+// A path the journal may name: a name, or one in maps; never a way out of the folders.
+bool isOwnPath(const QString &path)
+{
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.size() > 2 || (parts.size() == 2 && parts.first() != CUserDataSet::MapsFolder))
+        return false;
+    return std::none_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+        return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
+               || part.contains(QChar(0));
+    });
+}
+
+} // namespace
+
+const QString CRestoreJournal::FileName = QStringLiteral("journal");
+const QString CRestoreJournal::MarkName = QStringLiteral("restore.mark");
+
+bool CRestoreJournal::makeOwn(int folder, const QString &shown, const QString &name, const QByteArray &text,
+                              QString *error, const QString &point)
 {
     const QString path = shown + QLatin1Char('/') + name;
     CNewFile file(CNewFile::InPlace::Replace);
@@ -62,23 +76,6 @@ bool makeOwn(int folder, const QString &shown, const QString &name, const QByteA
                                                     .arg(QLatin1String(replaced));
     return true;
 }
-
-// A path the journal may name: a name, or one in maps; never a way out of the folders.
-bool isOwnPath(const QString &path)
-{
-    const QStringList parts = path.split(QLatin1Char('/'));
-    if (parts.size() > 2 || (parts.size() == 2 && parts.first() != CUserDataSet::MapsFolder))
-        return false;
-    return std::none_of(parts.cbegin(), parts.cend(), [](const QString &part) {
-        return part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")
-               || part.contains(QChar(0));
-    });
-}
-
-} // namespace
-
-const QString CRestoreJournal::FileName = QStringLiteral("journal");
-const QString CRestoreJournal::MarkName = QStringLiteral("restore.mark");
 
 QByteArray CRestoreJournal::encodedName(const QString &path)
 {

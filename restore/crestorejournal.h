@@ -57,6 +57,13 @@ public:
     // The user whose folder the journal names (its last part); empty when that is no name.
     QString user() const;
 
+    // Makes the restore's own file name in the folder held open as folder (shown as shown):
+    // whatever stands at its name is replaced, and named, never written through; error
+    // receives why it was not made. Test hook: point names the stop point between the
+    // writing and the renaming into place.
+    static bool makeOwn(int folder, const QString &shown, const QString &name, const QByteArray &text,
+                        QString *error, const QString &point = QString());
+
     QString userFolder;   // as the restore named it, for people reading the file
     QString writer;       // CProcessList::identity of the restoring process; may be empty
     QByteArray workId;    // "<device>:<inode>" of the work folder; empty in earlier journals

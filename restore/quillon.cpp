@@ -5,6 +5,7 @@
 #include "crestoreoutcome.h"
 
 #include "core/capppaths.h"
+#include "core/cappversioninfo.h"
 #include "core/linebreaks.h"
 #include "core/visibletext.h"
 #include "platform/cprocesslist.h"
@@ -32,12 +33,14 @@ constexpr int kPollMs = 1000;
 // How long Quillon waits for ZUL to end, and how long it shows a failure.
 constexpr int kWaitLimitMs = 120000;
 constexpr int kLingerMs = 8000;
+// How long the window stays after an end that shows nothing.
+constexpr int kQuietEndMs = 500;
 // Room the window manager's frame takes above and below the window; characters of a tool tip.
 constexpr int kFrameRoom = 60;
 constexpr qsizetype kTipLength = 4000;
 
 // Test hooks: QUILLON_TEST_WAIT_LIMIT_MS and QUILLON_TEST_LINGER_MS shorten the two,
-// QUILLON_TEST_POLL_MS the first wait before ZUL is looked for.
+// QUILLON_TEST_POLL_MS sets how often ZUL is looked for, the first look included.
 int hookOr(const char *name, int value)
 {
     bool ok = false;
@@ -50,6 +53,7 @@ int hookOr(const char *name, int value)
 Quillon::Quillon(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_lock(CAppPaths::programFolder())
+    , m_request(CAppPaths::programFolder())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QuillonClass"));
@@ -90,16 +94,25 @@ void Quillon::startRestore()
                                        << "is open to other accounts and could not be made owner-only ("
                                               + m_lock.notPrivate() + QLatin1Char(')');
     if (state == CRestoreLock::State::Taken) {
+        // The restore asked for is kept until its end is handed on: one cut off from here on
+        // is told by the next start.
+        if (m_arguments.size() >= 2 && !m_arguments.at(0).isEmpty() && !m_arguments.at(1).isEmpty()) {
+            if (QString error;
+                !m_request.ask(m_lock.dataDescriptor(), m_arguments.at(1), m_arguments.at(0), &error))
+                qCWarning(lcRestore).noquote()
+                    << "the restore asked for cannot be kept, so a restore cut off is told to no one:"
+                    << error;
+        }
         CRestoreJob::testPoint(QStringLiteral("locked"));
         // Nothing is touched where the folders held open cannot be reached.
         if (!CDataFolder(CAppPaths::programFolder(), m_lock.dataDescriptor()).reachable()) {
             qCWarning(lcRestore).noquote() << "Quillon refuses:" << CDataFolder::unreachableText();
-            finish(Unreachable, tr("Nothing was restored: %1").arg(CDataFolder::unreachableText()));
+            refuse(Unreachable, tr("Nothing was restored: %1").arg(CDataFolder::unreachableText()));
             return;
         }
         // A restore cut off earlier is undone (or finished) before anything else; the next
         // ZUL that goes on tells how.
-        for (const CRestoreJob::Settled &settled : CRestoreJob::rollBackInterrupted(m_lock))
+        for (const CRestoreJob::Settled &settled : CRestoreJob::rollBackInterrupted(m_lock, m_request.id()))
             qCWarning(lcRestore).noquote() << CRestoreJob::settledText(settled);
     } else if (QFileInfo::exists(data) && !QFileInfo(data).isSymLink()) {
         // A data folder that is a link is refused with the arguments below, naming it.
@@ -109,7 +122,7 @@ void Quillon::startRestore()
     const QString refused = CRestoreJob::checkArguments(m_arguments, CAppPaths::programFolder());
     if (!refused.isEmpty()) {
         qCWarning(lcRestore).noquote() << "Quillon refuses its arguments:" << refused;
-        finish(Refused, tr("Nothing was restored: %1").arg(refused));
+        refuse(Refused, tr("Nothing was restored: %1").arg(refused));
         return;
     }
     if (m_lock.take() != CRestoreLock::State::Taken) {
@@ -124,14 +137,52 @@ void Quillon::startRestore()
     m_timerId = startTimer(hookOr("QUILLON_TEST_POLL_MS", kPollMs));
 }
 
+void Quillon::refuse(int code, const QString &text)
+{
+    handOn(CRestoreOutcome::Kind::Failed, text);
+    // ZUL is started again as the one of this program folder, whatever name the arguments gave.
+    AppVersionRecord own;
+    AppVersionRecord kalendo;
+    CAppVersionInfo::readVersionFile(
+        CAppPaths::resolve(CAppPaths::programFolder(), QStringLiteral("version.txt")), &own, &kalendo);
+    m_appName = own.appName;
+    finish(code, text, m_appName.isEmpty() ? Restart::No : Restart::OnceEnded);
+}
+
 void Quillon::refuseLocked()
 {
-    const QString text = m_lock.fault().isEmpty()
-                             ? tr("Another restore is running in this program folder; nothing was restored")
-                             : tr("The restore lock %1 cannot be used (%2); nothing was restored")
-                                   .arg(m_lock.file(), m_lock.fault());
+    // Busy: another restore holds the lock; it tells its own end and starts ZUL itself.
+    const bool busy = m_lock.fault().isEmpty();
+    const QString text = busy ? tr("Another restore is running in this program folder; nothing was restored")
+                              : tr("The restore lock %1 cannot be used (%2); nothing was restored")
+                                    .arg(m_lock.file(), m_lock.fault());
     qCWarning(lcRestore).noquote() << "Quillon refuses to start:" << text;
-    finish(RestoreRunning, text);
+    if (busy) {
+        if (m_lock.held())
+            handOn(CRestoreOutcome::Kind::Failed, text);
+        finish(RestoreRunning, text, Restart::No);
+        return;
+    }
+    refuse(RestoreRunning, text);
+}
+
+void Quillon::handOn(CRestoreOutcome::Kind kind, const QString &text)
+{
+    const QString program = CAppPaths::programFolder();
+    const QString user = CRestoreRequest::userName(m_userPath);
+    if (m_lock.held()) {
+        // Handed on first: a Quillon cut off between the two is told twice, never not at all.
+        CRestoreOutcome::add(m_lock.dataDescriptor(), program, kind, text, user);
+        m_request.forget(m_lock.dataDescriptor());
+        return;
+    }
+    // A lock that cannot be used is no one's: the data folder as itself (never a link at its
+    // name), where there is one.
+    if (m_lock.fault().isEmpty())
+        return;
+    const CDataFolder data(program);
+    if (data.isOpen())
+        CRestoreOutcome::add(data.descriptor(), program, kind, text, user);
 }
 
 bool Quillon::zulRunning() const
@@ -150,11 +201,26 @@ void Quillon::timerEvent(QTimerEvent *event)
             return;
         killTimer(m_timerId);
         m_timerId = 0;
-        finish(StillRunning, tr("%1 did not end; nothing was restored").arg(m_appName));
+        if (m_ending) {
+            qCWarning(lcRestore) << m_appName << "did not end; it is not started again";
+            m_restarting = false;
+            endWhenDone();
+            return;
+        }
+        const QString text = tr("%1 did not end; nothing was restored").arg(m_appName);
+        handOn(CRestoreOutcome::Kind::Failed, text);
+        finish(StillRunning, text, Restart::No);
         return;
     }
     killTimer(m_timerId);
     m_timerId = 0;
+    if (m_ending) {
+        if (!restartZul())
+            qCWarning(lcRestore) << "Quillon could not start" << m_appName;
+        m_restarting = false;
+        endWhenDone();
+        return;
+    }
     copyBackFiles();
 }
 
@@ -163,8 +229,11 @@ void Quillon::copyBackFiles()
     qCDebug(lcRestore) << "Mordane()";
     // The data folder the lock holds, not whatever its name reaches now.
     CRestoreJob job(CAppPaths::programFolder(), m_sourcePath, m_userPath, m_lock.dataDescriptor());
+    // Once the restore counts, its request says so: restored data is never told as not restored.
+    job.setCounted([this] { m_request.counted(m_lock.dataDescriptor()); });
     QString error;
     const bool restored = job.run(&error);
+    CRestoreJob::testPoint(QStringLiteral("ending"));
     if (job.anotherRunning()) {
         qCWarning(lcRestore).noquote() << "Quillon refuses:" << error;
         refuseLocked();
@@ -172,19 +241,37 @@ void Quillon::copyBackFiles()
     }
     int code = Restored;
     QString text;
+    CRestoreOutcome::Kind kind = restored ? CRestoreOutcome::Kind::Restored : CRestoreOutcome::Kind::Failed;
     // Where the data folder was renamed or replaced during the swap, the restored set is the
     // folder held, not what the folder's name reaches now: the ZUL started next is told
     // nothing of it over the data it finds.
     const CDataFolder held(CAppPaths::programFolder(), m_lock.dataDescriptor());
     const bool elsewhere = restored && !held.inPlace();
+    // The user folder renamed or replaced once the restore counted: restored, but not the
+    // folder the user folder's name reaches.
+    const bool userElsewhere = restored && !job.userFolderInPlace();
     if (restored) {
-        text = tr("The data of %1 was restored from %2.")
-                   .arg(QFileInfo(m_userPath).fileName(), QDir::toNativeSeparators(m_sourcePath));
+        const QString user = QFileInfo(m_userPath).fileName();
+        const QString source = QDir::toNativeSeparators(m_sourcePath);
+        text = tr("The data of %1 was restored from %2.").arg(user, source);
         if (elsewhere)
             text += QLatin1Char(' ')
                     + tr("The data folder this restore locked is no longer %1 (it was renamed or replaced "
                          "meanwhile): the restored data is not the data there.")
                           .arg(QDir::toNativeSeparators(held.shown()));
+        if (userElsewhere) {
+            const QString now = job.userFolderNow();
+            const QString shown = QDir::toNativeSeparators(held.shown() + QStringLiteral("/users/") + user);
+            text = now.isEmpty()
+                       ? tr("The data of %1 was restored from %2 into its user folder, which was removed "
+                            "meanwhile; %3 is another folder and not the restored data.")
+                             .arg(user, source, shown)
+                       : tr("The data of %1 was restored from %2 into its user folder, which was renamed or "
+                            "replaced meanwhile and is now %3; %4 is another folder and not the restored "
+                            "data.")
+                             .arg(user, source, QDir::toNativeSeparators(now), shown);
+            kind = CRestoreOutcome::Kind::Failed;
+        }
     } else if (job.dataFolderMoved()) {
         qCWarning(lcRestore).noquote() << "restore refused:" << error;
         code = DataFolderMoved;
@@ -208,15 +295,8 @@ void Quillon::copyBackFiles()
     // The ZUL started next shows how the restore ended in front of everything (its login
     // would cover this window); it reads it under the lock, so it is written first, below
     // the data folder held: into the data the restore changed.
-    CRestoreOutcome::add(held.descriptor(), CAppPaths::programFolder(),
-                         restored ? CRestoreOutcome::Kind::Restored : CRestoreOutcome::Kind::Failed, text,
-                         QFileInfo(m_userPath).fileName());
-    const bool told = !restored || elsewhere;
-    // The ZUL started next must not find the restore still running.
-    m_lock.release();
-    if (!restartZul())
-        qCWarning(lcRestore) << "Quillon could not start" << m_appName;
-    finish(code, told ? text : QString());
+    handOn(kind, text);
+    finish(code, kind == CRestoreOutcome::Kind::Failed || elsewhere ? text : QString(), Restart::Now);
 }
 
 bool Quillon::restartZul() const
@@ -234,14 +314,39 @@ bool Quillon::restartZul() const
     return started;
 }
 
-void Quillon::finish(int code, const QString &text)
+void Quillon::finish(int code, const QString &text, Restart restart)
 {
     // Nothing more is restored; a ZUL started while the text shows need not wait.
     m_lock.release();
-    if (text.isEmpty()) {
-        QTimer::singleShot(500, this, [code] { QCoreApplication::exit(code); });
-        return;
+    m_code = code;
+    m_ending = true;
+    showText(text);
+    QTimer::singleShot(text.isEmpty() ? kQuietEndMs : hookOr("QUILLON_TEST_LINGER_MS", kLingerMs), this,
+                       [this] {
+                           m_shown = true;
+                           endWhenDone();
+                       });
+    if (restart == Restart::Now && !restartZul())
+        qCWarning(lcRestore) << "Quillon could not start" << m_appName;
+    // The ZUL that started this restore may still be ending: started again once it has.
+    if (restart == Restart::OnceEnded) {
+        m_restarting = true;
+        if (!m_waiting.isValid())
+            m_waiting.start();
+        m_timerId = startTimer(hookOr("QUILLON_TEST_POLL_MS", kPollMs));
     }
+}
+
+void Quillon::endWhenDone()
+{
+    if (m_shown && !m_restarting)
+        QCoreApplication::exit(m_code);
+}
+
+void Quillon::showText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
     // Names as they are: nothing in them turns the text around or hides a part of it.
     const QString shown = VisibleText::of(text, VisibleText::Lines::Many);
     // The whole text in the window: wide enough for its longest unbroken piece (a folder's path)
@@ -270,6 +375,4 @@ void Quillon::finish(int code, const QString &text)
     const int labelHeight = m_label->heightForWidth(labelWidth);
     m_label->setGeometry(margin, margin, labelWidth, labelHeight);
     resize(labelWidth + 2 * margin, labelHeight + 2 * margin);
-    QTimer::singleShot(hookOr("QUILLON_TEST_LINGER_MS", kLingerMs), this,
-                       [code] { QCoreApplication::exit(code); });
 }

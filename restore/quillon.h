@@ -2,6 +2,8 @@
 #define QUILLON_H
 
 #include "crestorelock.h"
+#include "crestoreoutcome.h"
+#include "crestorerequest.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -12,7 +14,12 @@ class QLabel;
 // the user folder (all of it or nothing), ZUL started again, and the end. Failures are
 // shown in the window for a few seconds before the program ends. The restore's lock is
 // held from the start (a restore cut off earlier is rolled back under it) until the
-// restore has ended, and released before ZUL is started again.
+// restore has ended, and released before ZUL is started again. However the restore ends,
+// refused included, how it ended is handed to the next start of ZUL (CRestoreOutcome) and
+// ZUL is started again once it has ended; not where another restore holds the lock, which
+// tells its own end and starts ZUL itself, nor where ZUL did not end. From the lock on, the
+// restore asked for is kept (CRestoreRequest) until its end is handed on, so a Quillon cut
+// off before that is told by the next start.
 //
 // Exit codes: 0 restored; 1 restore failed, the old data kept; 2 arguments refused,
 // nothing touched; 3 ZUL did not end in time, nothing touched; 4 another restore runs
@@ -58,9 +65,25 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
-    void finish(int code, const QString &text);
+    enum class Restart
+    {
+        No,        // another restore starts ZUL, or ZUL still runs
+        Now,       // ZUL has ended
+        OnceEnded, // once ZUL has ended (it may still be ending), within the wait's limit
+    };
+    // Hands how the restore ended to the next start of ZUL: below the data folder the lock
+    // holds, or, where the lock cannot be used, below the data folder opened as itself (not
+    // where another restore holds it); then the request goes.
+    void handOn(CRestoreOutcome::Kind kind, const QString &text);
+    // Releases the lock, shows text (none: nothing to show), starts ZUL again as restart says
+    // and ends with code once the text has been shown long enough.
+    void finish(int code, const QString &text, Restart restart);
+    // A refusal before the restore began: handed on, ZUL started again once it has ended.
+    void refuse(int code, const QString &text);
     // Ends with RestoreRunning: another restore holds the lock, or it cannot be taken.
     void refuseLocked();
+    void showText(const QString &text);
+    void endWhenDone();
     bool restartZul() const;
 
     QLabel *m_label = nullptr;
@@ -72,6 +95,11 @@ private:
     QElapsedTimer m_waiting;
     QStringList m_arguments;
     CRestoreLock m_lock;
+    CRestoreRequest m_request;
+    int m_code = Restored;
+    bool m_ending = false;     // the end is shown; ZUL is waited for only to start it again
+    bool m_restarting = false; // ZUL is to be started again once it has ended
+    bool m_shown = false;      // the end has been shown long enough
 };
 
 #endif // QUILLON_H

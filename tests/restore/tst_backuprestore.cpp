@@ -1508,13 +1508,20 @@ private slots:
             QStringLiteral("A restore of the data of admin was cut off once every restored "
                            "file was in place and has been finished: the data of admin is "
                            "the restored data.");
+        // BACKUP stands for the backup folder.
+        const QString notDone =
+            QStringLiteral("A restore of the data of admin from BACKUP was cut off and did not "
+                           "take place: the data of admin is as it was before the restore.");
         for (const bool quillon : {false, true}) {
             const char *next = quillon ? "next start Quillon" : "next start ZUL";
+            QTest::addRow("locked, %s", next) << "locked" << quillon << notDone << false;
+            QTest::addRow("wait, %s", next) << "wait" << quillon << notDone << false;
             QTest::addRow("staged, %s", next) << "staged" << quillon << before << false;
             QTest::addRow("move:2, %s", next) << "move:2" << quillon << back << false;
             QTest::addRow("commit, %s", next) << "commit" << quillon << back << false;
             QTest::addRow("done, %s", next) << "done" << quillon << finished << true;
             QTest::addRow("cleared, %s", next) << "cleared" << quillon << finished << true;
+            QTest::addRow("ending, %s", next) << "ending" << quillon << finished << true;
         }
     }
 
@@ -1531,6 +1538,7 @@ private slots:
         const Tree before = treeOf(user);
         const Tree restoredSet{{QStringLiteral("config.ini"), "[System]\nLogSavingdays=30\n"},
                                {QStringLiteral("maps/b.png"), "picture b"}};
+        told.replace(QStringLiteral("BACKUP"), backup.path());
         cutOffAt(p, backup, user, point);
         QStringList lines;
         if (quillonNext) {
@@ -2071,10 +2079,24 @@ private slots:
         QCOMPARE(quillon.exitCode(), 7);
         QVERIFY2(said.contains("Quillon refuses: The restore cannot reach the folders it holds open"),
                  said.constData());
+        // The ZUL Quillon started again there tells why it does not start, and ends.
+        (void)p.waitForLog([](const QStringList &) { return false; });
+        QVERIFY2(p.logText().contains(QStringLiteral("cannot be rolled back here")), qPrintable(p.logText()));
         QCOMPARE(treeOf(user), half);
         QCOMPARE(treeOf(work), kept);
 
-        QCOMPARE(startZul(p), rolledBackAndTold());
+        // Started where /proc is, ZUL rolls the restore back and tells it with the refusal
+        // handed on.
+        const QStringList lines = startZul(p);
+        QVERIFY2(lines.contains(QStringLiteral("rolled back admin"))
+                     && lines.contains(QStringLiteral("login cancelled")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        const QString told = boxTexts(lines).join(QLatin1Char('\n'));
+        QVERIFY2(
+            told.contains(rolledBackAndTold().at(3).mid(4))
+                && told.contains(QStringLiteral("Nothing was restored: The restore cannot reach the folders "
+                                                "it holds open")),
+            qPrintable(told));
         QCOMPARE(treeOf(user), before);
     }
 

@@ -3,6 +3,7 @@
 #include "platform/cregularfile.h"
 #include "restore/crestorejob.h"
 #include "restore/crestorelock.h"
+#include "restore/crestoreoutcome.h"
 #include "restore/cworkfolder.h"
 #include "tests/mount.h"
 
@@ -41,21 +42,44 @@ QStringList notPrivate(const QString &folder)
     return out;
 }
 
+// How the restores that ended were handed to the next start of ZUL, taken as that start
+// takes them; kind receives their kind. Empty when nothing was handed on.
+QString handedOn(const RestoreProgram &p, CRestoreOutcome::Kind *kind = nullptr)
+{
+    QString text;
+    const CRestoreOutcome::Kind taken = CRestoreOutcome::take(p.dir.path(), &text);
+    if (kind)
+        *kind = taken;
+    return taken == CRestoreOutcome::Kind::None ? QString() : text;
+}
+
+// The program folder but for what an end leaves beside the data: the end handed on and the
+// stand-in's record of its start.
+Tree withoutTheEnd(const RestoreProgram &p)
+{
+    Tree tree = treeOf(p.dir.path());
+    tree.remove(QStringLiteral("data/restore.outcome"));
+    tree.remove(RestoreProgram::programName() + QStringLiteral(".args"));
+    return tree;
+}
+
 // Quillon refuses the backup with line and exit 2, and so does the restore itself (the
-// folder may change while ZUL ends); nothing changes.
+// folder may change while ZUL ends); nothing changes but the refusal handed on to the next
+// ZUL, which is started again.
 void refusedChangingNothing(const RestoreProgram &p, const QString &line)
 {
     const Tree before = treeOf(p.dir.path());
     QByteArray output;
     QCOMPARE(p.runQuillon(p.arguments(), {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 2);
     QVERIFY2(output.contains(line.toUtf8()), output.constData());
-    QCOMPARE(treeOf(p.dir.path()), before);
-    QVERIFY(!p.zulStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000); // started detached: its record comes a little later
+    QCOMPARE(withoutTheEnd(p), before);
+    QCOMPARE(handedOn(p), QStringLiteral("Nothing was restored: ") + line);
     CRestoreJob job(p.dir.path(), p.backup(), p.user());
     QString error;
     QVERIFY(!job.run(&error));
     QCOMPARE(error, line);
-    QCOMPARE(treeOf(p.dir.path()), before);
+    QCOMPARE(withoutTheEnd(p), before);
 }
 
 // A file whose name is given as bytes (which need not be UTF-8).
@@ -495,9 +519,12 @@ private slots:
                 .replace(QStringLiteral("USER"), p.user())
                 .replace(QStringLiteral("PROGRAM"), p.dir.path());
         const Tree before = treeOf(p.dir.path());
-        QCOMPARE(p.runQuillon(arguments), 2);
-        QCOMPARE(treeOf(p.dir.path()), before);
-        QVERIFY(!p.zulStarted());
+        QCOMPARE(p.runQuillon(arguments, {QStringLiteral("QUILLON_TEST_POLL_MS=0")}), 2);
+        // ZUL started again as the program of the folder, whatever name the arguments gave;
+        // the refusal handed on to it.
+        QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000);
+        QCOMPARE(withoutTheEnd(p), before);
+        QVERIFY(handedOn(p).startsWith(QStringLiteral("Nothing was restored: ")));
     }
 
     void failuresKeepTheOldData_data()
@@ -1067,7 +1094,8 @@ private slots:
 
     // The user folder, or its maps, taken by a link to a copy of it while the swap runs:
     // the swap goes on in the folders it opened, and nothing is moved out of or into the
-    // link's folder (the swap moved the files by their names, through such a link).
+    // link's folder (the swap moved the files by their names, through such a link). The user
+    // folder it opened is no longer the one at its name, so it gets its old files back.
     void userFolderTakenByALinkDuringTheSwap_data()
     {
         QTest::addColumn<QString>("folder");
@@ -1081,6 +1109,7 @@ private slots:
         RestoreProgram p;
         QVERIFY(p.prepare());
         p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
         const Tree restored = p.restoredTree();
         QProcess owner;
         // Two files have gone aside, two more go, then the new ones come in.
@@ -1106,9 +1135,13 @@ private slots:
         QCOMPARE(owner.exitStatus(), QProcess::NormalExit);
         QCOMPARE(treeOf(elsewhere.path()), copy);
         QCOMPARE(modesOf(elsewhere.path()), modes);
-        QCOMPARE(owner.exitCode(), 0);
+        // A user folder that is no longer the one at its name gets its old files back, never
+        // counted restored; a maps folder moved away is the user folder's all the same.
+        const bool userMoved = folder.isEmpty();
+        QCOMPARE(owner.exitCode(), userMoved ? 1 : 0);
+        const Tree from = userMoved ? before : restored;
         Tree expected;
-        for (auto it = restored.cbegin(); it != restored.cend(); ++it)
+        for (auto it = from.cbegin(); it != from.cend(); ++it)
             if (folder.isEmpty() || it.key().startsWith(folder.mid(1) + QLatin1Char('/')))
                 expected.insert(it.key().mid(folder.size()), it.value());
         QCOMPARE(treeOf(moved), expected);
@@ -1403,13 +1436,22 @@ private slots:
         QTest::addColumn<QString>("point");
         QTest::addColumn<bool>("markRemoved");
         QTest::addColumn<QString>("newRemoved"); // a new file taken from the user folder
+        QTest::addColumn<QString>("inItsPlace"); // then put there: "link" (to its bytes), "pipe"
         QTest::addColumn<QString>("why");
-        QTest::newRow("at the fifth move") << "move:5" << false << QString() << "the restore's mark";
+        QTest::newRow("at the fifth move")
+            << "move:5" << false << QString() << QString() << "the restore's mark";
         QTest::newRow("at the fifth move, the mark removed")
-            << "move:5" << true << QString() << "new files are still waiting in";
+            << "move:5" << true << QString() << QString() << "new files are still waiting in";
+        const QString notInPlace = QStringLiteral("these new files are not in place: config.ini");
         QTest::newRow("every move done, the mark removed, a new file gone")
+            << "commit" << true << "config.ini" << QString() << notInPlace;
+        // Something at a new file's name is no new file in place, even a link to its bytes.
+        QTest::newRow("every move done, the mark removed, a link in a new file's place")
             << "commit" << true << "config.ini"
-            << "these new files are not in place: config.ini";
+            << "link" << notInPlace;
+        QTest::newRow("every move done, the mark removed, a pipe in a new file's place")
+            << "commit" << true << "config.ini"
+            << "pipe" << notInPlace;
     }
 
     void doneJournalTheUserFolderDoesNotBearOut()
@@ -1417,6 +1459,7 @@ private slots:
         QFETCH(QString, point);
         QFETCH(bool, markRemoved);
         QFETCH(QString, newRemoved);
+        QFETCH(QString, inItsPlace);
         QFETCH(QString, why);
         RestoreProgram p;
         QVERIFY(p.prepare());
@@ -1434,8 +1477,13 @@ private slots:
         writeFile(journal.fileName(), lines.join('\n'));
         if (markRemoved)
             QVERIFY(QFile::remove(p.user() + QStringLiteral("/restore.mark")));
+        const QString newFile = p.user() + QLatin1Char('/') + newRemoved;
         if (!newRemoved.isEmpty())
-            QVERIFY(QFile::remove(p.user() + QLatin1Char('/') + newRemoved));
+            QVERIFY(QFile::remove(newFile));
+        if (inItsPlace == QLatin1String("link"))
+            QVERIFY(QFile::link(p.backup() + QLatin1Char('/') + newRemoved, newFile));
+        if (inItsPlace == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(newFile).constData(), 0600), 0);
         const Tree user = treeOf(p.user());
         const Tree kept = treeOf(work);
 
@@ -1883,6 +1931,9 @@ private slots:
         CRestoreLock lock(p.dir.path());
         QCOMPARE(lock.take(), CRestoreLock::State::Unusable);
         QCOMPARE(lock.fault(), QStringLiteral("a symbolic link"));
+        // Nothing is handed on through the link; ZUL is started again all the same.
+        QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000);
+        QCOMPARE(treeOf(elsewhere.path()), kept);
     }
 
     void waitsForZulToEnd_data()
@@ -1951,9 +2002,211 @@ private slots:
                               {QStringLiteral("QUILLON_TEST_WAIT_LIMIT_MS=1500")}),
                  3);
         QCOMPARE(treeOf(p.user()), before);
+        // Told to the next ZUL; none started beside the one that runs.
         QVERIFY(!p.zulStarted());
+        QCOMPARE(handedOn(p), p.programName() + QStringLiteral(" did not end; nothing was restored"));
         zul.kill();
         zul.waitForFinished();
+    }
+
+    // A refused restore is an end like any other: handed on to the next ZUL, which is started
+    // again; but where another restore holds the lock, which tells its own end and starts ZUL
+    // itself.
+    void refusalsAreHandedOnAndZulStartedAgain_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("handed"); // LOCK stands for the lock file; empty: nothing
+        QTest::addColumn<bool>("started");
+        QTest::newRow("arguments refused")
+            << "arguments" << 2 << "Nothing was restored: the backup folder does not exist" << true;
+        QTest::newRow("the lock cannot be used")
+            << "lock" << 4 << "The restore lock LOCK cannot be used (a folder); nothing was restored" << true;
+        QTest::newRow("another restore holds the lock") << "busy" << 4 << QString() << false;
+    }
+
+    void refusalsAreHandedOnAndZulStartedAgain()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, code);
+        QFETCH(QString, handed);
+        QFETCH(bool, started);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
+        QStringList arguments = p.arguments();
+        if (cause == QLatin1String("arguments"))
+            arguments[0] = p.backup() + QStringLiteral("/none");
+        const QString lock = p.path(QStringLiteral("data/restore.lock"));
+        if (cause == QLatin1String("lock")) {
+            QVERIFY(QFile::remove(lock));
+            QVERIFY(QDir().mkpath(lock));
+        }
+        QProcess owner;
+        if (cause == QLatin1String("busy"))
+            startStopped(owner, p, p.arguments(), QStringLiteral("QUILLON_TEST_STOP_AT=wait"));
+        QCOMPARE(p.runQuillon(arguments, {QStringLiteral("QUILLON_TEST_POLL_MS=0")}), code);
+        if (started)
+            QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000);
+        QCOMPARE(handedOn(p), handed.replace(QStringLiteral("LOCK"), lock));
+        QCOMPARE(treeOf(p.user()), before);
+        if (cause == QLatin1String("busy")) {
+            QCOMPARE(::kill(pid_t(owner.processId()), SIGKILL), 0);
+            QVERIFY(owner.waitForFinished(30000));
+        }
+        // No ZUL of this refusal was started late.
+        QTest::qWait(500);
+        QCOMPARE(p.zulStarted(), started);
+    }
+
+    // After a refusal ZUL is started again once the ZUL that asked for the restore has ended,
+    // not beside it.
+    void refusalStartsZulOnceItHasEnded()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        QTemporaryDir elsewhere;
+        const QString running = elsewhere.path() + QLatin1Char('/') + p.programName();
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), running));
+        QProcess zul;
+        zul.start(running, {QStringLiteral("600")});
+        QVERIFY(zul.waitForStarted());
+        QProcess quillon;
+        quillon.setProcessEnvironment(p.environment({QStringLiteral("QUILLON_TEST_POLL_MS=100")}));
+        quillon.start(p.path(QStringLiteral("quillon")), {p.backup() + QStringLiteral("/none"), p.user(),
+                                                          p.programName(), QString::number(zul.processId())});
+        QVERIFY(quillon.waitForStarted());
+        QVERIFY(!quillon.waitForFinished(1500));
+        QVERIFY(!p.zulStarted());
+        zul.kill();
+        QVERIFY(zul.waitForFinished());
+        QVERIFY(quillon.waitForFinished(60000));
+        QCOMPARE(quillon.exitCode(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000);
+    }
+
+    // Quillon cut off before it handed its end on (at its lock, waiting for ZUL, once the
+    // restore ended): the next start tells what became of the restore asked for, once.
+    void restoreCutOffBeforeItWasToldIsTold_data()
+    {
+        QTest::addColumn<QStringList>("hooks");
+        QTest::addColumn<QString>("removed"); // below the work folder once Quillon was killed
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("at its lock") << QStringList{"QUILLON_TEST_KILL_AT=locked"} << QString() << false;
+        QTest::newRow("waiting for ZUL") << QStringList{"QUILLON_TEST_KILL_AT=wait"} << QString() << false;
+        QTest::newRow("restored, before it told")
+            << QStringList{"QUILLON_TEST_KILL_AT=ending"} << QString() << true;
+        QTest::newRow("failed, before it told")
+            << QStringList{"QUILLON_TEST_KILL_AT=ending", "QUILLON_TEST_FAIL_MOVE=2"} << QString() << false;
+        // Killed between the journal's removal and its folder's: a work folder with nothing in it.
+        QTest::newRow("its journal gone, its work folder not yet")
+            << QStringList{"QUILLON_TEST_KILL_AT=cleared"} << "journal" << true;
+    }
+
+    void restoreCutOffBeforeItWasToldIsTold()
+    {
+        QFETCH(QStringList, hooks);
+        QFETCH(QString, removed);
+        QFETCH(bool, restored);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
+        QCOMPARE(p.runQuillon(p.arguments(), hooks << QStringLiteral("QUILLON_TEST_POLL_MS=0")), -1);
+        if (!removed.isEmpty())
+            QVERIFY(QFile::remove(p.path(QStringLiteral("data/restore/admin/")) + removed));
+        QCOMPARE(p.runQuillon({}), 2);
+        const QString told = handedOn(p);
+        const QString expected =
+            restored
+                ? QStringLiteral("A restore of the data of admin was cut off once every restored file was in "
+                                 "place and has been finished: the data of admin is the restored data.")
+                : QStringLiteral("A restore of the data of admin from %1 was cut off and did not take "
+                                 "place: the data of admin is as it was before the restore.")
+                      .arg(p.backup());
+        QVERIFY2(told.contains(expected) && told.count(QStringLiteral("was cut off")) == 1, qPrintable(told));
+        QCOMPARE(treeOf(p.user()), restored ? p.restoredTree() : before);
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore.request"))));
+        QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
+        // Told once.
+        QCOMPARE(p.runQuillon({}), 2);
+        QVERIFY(!handedOn(p).contains(QStringLiteral("was cut off")));
+    }
+
+    // The user folder renamed or replaced while the swap runs: the restore never counts over a
+    // folder the program no longer reads. The folder the swap changed gets its old files back
+    // (where it was removed they stay in the work folder for the next start); renamed once
+    // the restore counted, Quillon says where the restored folder is now.
+    void userFolderMovedDuringTheSwapIsNeverToldRestored_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<bool>("copy"); // replaced by a copy, the folder removed; else renamed
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("told"); // USER, MOVED, BACKUP and WORK stand for the folders
+        const QString back =
+            QStringLiteral("the user folder USER was renamed or replaced while the restore ran; "
+                           "the folder the restore changed, now MOVED, is given its old files back");
+        QTest::newRow("renamed while the mark is made") << "marking" << false << 1 << back;
+        QTest::newRow("renamed in the swap") << "move:3" << false << 1 << back;
+        QTest::newRow("renamed once every move is done") << "commit" << false << 1 << back;
+        QTest::newRow("replaced by a copy once every move is done")
+            << "commit" << true << 1
+            << "the user folder USER was replaced while the restore ran, and the folder the restore changed "
+               "was removed; nothing was restored into it; not every file is back yet: the rest is kept in "
+               "WORK";
+        QTest::newRow("renamed once the restore counted")
+            << "done" << false << 0
+            << "The data of admin was restored from BACKUP into its user folder, which was renamed or "
+               "replaced "
+               "meanwhile and is now MOVED; USER is another folder and not the restored data.";
+    }
+
+    void userFolderMovedDuringTheSwapIsNeverToldRestored()
+    {
+        QFETCH(QString, point);
+        QFETCH(bool, copy);
+        QFETCH(int, code);
+        QFETCH(QString, told);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
+        const QString moved = p.user() + QStringLiteral(".renamed");
+        const QString work = p.path(QStringLiteral("data/restore/admin"));
+        QProcess quillon;
+        startStopped(quillon, p, p.arguments(), QStringLiteral("QUILLON_TEST_STOP_AT=") + point);
+        if (copy) {
+            QVERIFY(copyAsIs(p.user(), moved));
+            QVERIFY(QDir(p.user()).removeRecursively());
+            QVERIFY(QFile::rename(moved, p.user()));
+        } else {
+            QVERIFY(QFile::rename(p.user(), moved));
+            QVERIFY(QDir().mkpath(p.user()));
+        }
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(60000));
+        QCOMPARE(quillon.exitCode(), code);
+        CRestoreOutcome::Kind kind = CRestoreOutcome::Kind::None;
+        const QString handed = handedOn(p, &kind);
+        told.replace(QStringLiteral("USER"), p.user())
+            .replace(QStringLiteral("MOVED"), moved)
+            .replace(QStringLiteral("BACKUP"), p.backup())
+            .replace(QStringLiteral("WORK"), work);
+        QVERIFY2(handed.contains(told), qPrintable(handed));
+        QCOMPARE(kind, CRestoreOutcome::Kind::Failed);
+        if (copy) {
+            // The old files wait in the work folder; the next start puts them back where the
+            // user folder is now.
+            QVERIFY(QFileInfo::exists(work + QStringLiteral("/journal")));
+            QCOMPARE(p.runQuillon({}), 2);
+            QCOMPARE(treeOf(p.user()), before);
+        } else {
+            QCOMPARE(treeOf(moved), code == 0 ? p.restoredTree() : before);
+            QCOMPARE(treeOf(p.user()), Tree());
+        }
+        QVERIFY(!QFileInfo::exists(work));
     }
 };
 

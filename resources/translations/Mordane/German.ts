@@ -133,6 +133,18 @@
         <source>the backup folder is the user folder or overlaps it</source>
         <translation>der Sicherungsordner ist der Benutzerordner oder überschneidet sich mit ihm</translation>
     </message>
+    <message>
+        <source>the user folder %1 was replaced while the restore ran, and the folder the restore changed was removed; nothing was restored into it</source>
+        <translation>der Benutzerordner %1 wurde während der Wiederherstellung ersetzt, und der Ordner, den die Wiederherstellung änderte, wurde entfernt; es wurde nichts in ihn wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>the user folder %1 was renamed or replaced while the restore ran; the folder the restore changed, now %2, is given its old files back</source>
+        <translation>der Benutzerordner %1 wurde während der Wiederherstellung umbenannt oder ersetzt; der Ordner, den die Wiederherstellung änderte, jetzt %2, erhält seine alten Dateien zurück</translation>
+    </message>
+    <message>
+        <source>A restore of the data of %1 from %2 was cut off and did not take place: the data of %1 is as it was before the restore.</source>
+        <translation>Eine Wiederherstellung der Daten von %1 aus %2 wurde abgebrochen und fand nicht statt: Die Daten von %1 sind wie vor der Wiederherstellung.</translation>
+    </message>
 </context>
 <context>
     <name>CRestoreJournal</name>
@@ -217,6 +229,14 @@
     <message>
         <source>The data folder this restore locked is no longer %1 (it was renamed or replaced meanwhile): the restored data is not the data there.</source>
         <translation>Der Datenordner, den diese Wiederherstellung gesperrt hat, ist nicht mehr %1 (er wurde inzwischen umbenannt oder ersetzt): Die wiederhergestellten Daten sind nicht die Daten dort.</translation>
+    </message>
+    <message>
+        <source>The data of %1 was restored from %2 into its user folder, which was removed meanwhile; %3 is another folder and not the restored data.</source>
+        <translation>Die Daten von %1 wurden aus %2 in ihren Benutzerordner wiederhergestellt, der inzwischen entfernt wurde; %3 ist ein anderer Ordner und nicht die wiederhergestellten Daten.</translation>
+    </message>
+    <message>
+        <source>The data of %1 was restored from %2 into its user folder, which was renamed or replaced meanwhile and is now %3; %4 is another folder and not the restored data.</source>
+        <translation>Die Daten von %1 wurden aus %2 in ihren Benutzerordner wiederhergestellt, der inzwischen umbenannt oder ersetzt wurde und jetzt %3 ist; %4 ist ein anderer Ordner und nicht die wiederhergestellten Daten.</translation>
     </message>
 </context>
 <context>

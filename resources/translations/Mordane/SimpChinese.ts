@@ -133,6 +133,18 @@
         <source>the backup folder is the user folder or overlaps it</source>
         <translation>备份文件夹就是用户文件夹或与其重叠</translation>
     </message>
+    <message>
+        <source>the user folder %1 was replaced while the restore ran, and the folder the restore changed was removed; nothing was restored into it</source>
+        <translation>恢复期间用户文件夹 %1 被替换，恢复所更改的文件夹已被删除；未向其中恢复任何数据</translation>
+    </message>
+    <message>
+        <source>the user folder %1 was renamed or replaced while the restore ran; the folder the restore changed, now %2, is given its old files back</source>
+        <translation>恢复期间用户文件夹 %1 被重命名或替换；恢复所更改的文件夹（现为 %2）已取回其原有文件</translation>
+    </message>
+    <message>
+        <source>A restore of the data of %1 from %2 was cut off and did not take place: the data of %1 is as it was before the restore.</source>
+        <translation>从 %2 恢复 %1 的数据被中断，未能进行：%1 的数据与恢复前相同。</translation>
+    </message>
 </context>
 <context>
     <name>CRestoreJournal</name>
@@ -217,6 +229,14 @@
     <message>
         <source>The data folder this restore locked is no longer %1 (it was renamed or replaced meanwhile): the restored data is not the data there.</source>
         <translation>此次恢复锁定的数据文件夹已不再是 %1（在此期间被重命名或替换）：恢复后的数据不是那里的数据。</translation>
+    </message>
+    <message>
+        <source>The data of %1 was restored from %2 into its user folder, which was removed meanwhile; %3 is another folder and not the restored data.</source>
+        <translation>%1 的数据已从 %2 恢复到其用户文件夹中，但该文件夹在此期间已被删除；%3 是另一个文件夹，不是恢复后的数据。</translation>
+    </message>
+    <message>
+        <source>The data of %1 was restored from %2 into its user folder, which was renamed or replaced meanwhile and is now %3; %4 is another folder and not the restored data.</source>
+        <translation>%1 的数据已从 %2 恢复到其用户文件夹中，该文件夹在此期间被重命名或替换，现为 %3；%4 是另一个文件夹，不是恢复后的数据。</translation>
     </message>
 </context>
 <context>

@@ -985,9 +985,14 @@ QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock 
                                         "kept there and nothing is rolled back");
             kept << name;
             continue;
-        } else {
+        } else if (typeOf(users + name) == S_IFDIR) {
             // Cut off before its swap: nothing of the user's was changed.
             settled << Settled{name, Settled::End::CutBeforeSwap};
+        } else {
+            // Of no user (renamed while its restore ran on, or its user folder gone): nothing of
+            // a user's to tell; a restore asked for is told by its request.
+            qCWarning(lcRestore).noquote()
+                << shown + QStringLiteral(": a work folder of no user folder, left over; it is removed");
         }
         work.remove();
     }

@@ -21,9 +21,10 @@
 
 // The restore's promise whatever happens while it runs: Quillon held at each point of the
 // restore, a name below the program folder changed there, a second program started
-// meanwhile, Quillon then let go on or killed. Every cell ends with the user folder all old
-// or all new, or stopped with a box or an error that names where the old files are; no old
-// file is lost, and a ZUL that starts never has its data changed under it.
+// meanwhile, Quillon then let go on (or refused) or killed. Every cell ends with the user
+// folder all old or all new, or stopped with a box or an error that names where the old
+// files are; no old file is lost, a ZUL that starts never has its data changed under it, and
+// how the restore ended is told to ZUL, by Quillon or by the start that settles it.
 namespace restorematrix {
 
 const QString CRestoreOutcomeName = QStringLiteral("restore.outcome");
@@ -33,7 +34,8 @@ enum class Stage
 {
     Waiting,
     Staged,
-    Swapping
+    Swapping,
+    Ended, // the work folder gone, the end not yet handed on
 };
 
 struct Point
@@ -45,8 +47,9 @@ struct Point
 // The user's config.ini is moved aside (move 1); the backup's config.ini (move 2) and
 // map.xml (move 3) come in.
 const Point kPoints[] = {
-    {"wait", Stage::Waiting},    {"staged", Stage::Staged},   {"move:1", Stage::Swapping},
-    {"move:2", Stage::Swapping}, {"move:3", Stage::Swapping}, {"commit", Stage::Swapping},
+    {"locked", Stage::Waiting},  {"wait", Stage::Waiting},    {"staged", Stage::Staged},
+    {"move:1", Stage::Swapping}, {"move:2", Stage::Swapping}, {"move:3", Stage::Swapping},
+    {"commit", Stage::Swapping}, {"ending", Stage::Ended},
 };
 
 enum class Kind
@@ -69,18 +72,20 @@ struct Target
     const char *name;
     const char *path; // below the program folder
     Stage from;       // the first stage it stands at
+    Stage to;         // the last
     unsigned kinds;
 };
 
 // No program reads the lock file by another name: renamed is removed, copied back is
 // replaced by a copy.
 const Target kTargets[] = {
-    {"data", "data", Stage::Waiting, kEveryKind},
-    {"restore folder", "data/restore", Stage::Waiting, kEveryKind},
-    {"work folder", "data/restore/admin", Stage::Staged, kEveryKind},
-    {"user folder", "data/users/admin", Stage::Waiting, kEveryKind},
-    {"journal", "data/restore/admin/journal", Stage::Swapping, kEveryKind},
-    {"lock file", "data/restore.lock", Stage::Waiting, bit(Kind::Removed) | bit(Kind::ReplacedByCopy)},
+    {"data", "data", Stage::Waiting, Stage::Ended, kEveryKind},
+    {"restore folder", "data/restore", Stage::Waiting, Stage::Ended, kEveryKind},
+    {"work folder", "data/restore/admin", Stage::Staged, Stage::Swapping, kEveryKind},
+    {"user folder", "data/users/admin", Stage::Waiting, Stage::Ended, kEveryKind},
+    {"journal", "data/restore/admin/journal", Stage::Swapping, Stage::Swapping, kEveryKind},
+    {"lock file", "data/restore.lock", Stage::Waiting, Stage::Ended,
+     bit(Kind::Removed) | bit(Kind::ReplacedByCopy)},
 };
 
 struct Change
@@ -113,27 +118,42 @@ struct Then
 {
     const char *name;
     Second second;
-    bool killed;     // killed -9 where it is held; the second program is then the next start
-    unsigned points; // the points (bits of kPoints) it is tried at
+    bool killed;          // killed -9 where it is held; the second program is then the next start
+    unsigned points;      // the points (bits of kPoints) it is tried at
+    bool refused = false; // Quillon was asked to restore from a folder that is not there
 };
 
-constexpr unsigned kEveryPoint = 0x3f;
+constexpr unsigned kEveryPoint = 0xff;
 // A second program meets the same folders and locks at every move: tried before the swap
 // and at the move where the user's file is aside and the backup's not yet in.
-constexpr unsigned kBeforeAndInTheSwap = 0x0b;
-// Killed while waiting, nothing of the restore is left to the next start but the names
-// changed, which ZUL started meanwhile meets.
-constexpr unsigned kStaged = 0x3e;
-// Killed before the swap there is nothing to roll back: ZUL's start stands for both.
-constexpr unsigned kSwap = 0x3c;
+constexpr unsigned kBeforeAndInTheSwap = 0x16;
+// Killed before the swap there is nothing to roll back: ZUL's start stands for both. Killed
+// once the restore ended, its end is left to the start: either.
+constexpr unsigned kSwapAndEnded = 0xf8;
+// Arguments are refused right after the lock.
+constexpr unsigned kAtTheLock = 0x01;
+
+// What ZUL is told of each of Quillon's ends, by its exit code.
+struct End
+{
+    int code;
+    const char *told;
+};
+
+const End kEnds[] = {
+    {0, "was restored from"},        {1, "could not be restored"},
+    {2, "Nothing was restored"},     {4, "nothing was restored"},
+    {5, "these old files are lost"}, {6, "is no longer the one this restore locked"},
+};
 
 // Killed with no next start leaves nothing to look at: the next start is ZUL or Quillon.
 const Then kThens[] = {
     {"continued", Second::None, false, kEveryPoint},
     {"ZUL meanwhile, continued", Second::Zul, false, kBeforeAndInTheSwap},
     {"second Quillon meanwhile, continued", Second::Quillon, false, kBeforeAndInTheSwap},
-    {"killed, next start ZUL", Second::Zul, true, kStaged},
-    {"killed, next start Quillon", Second::Quillon, true, kSwap},
+    {"killed, next start ZUL", Second::Zul, true, kEveryPoint},
+    {"killed, next start Quillon", Second::Quillon, true, kSwapAndEnded},
+    {"arguments refused, continued", Second::None, false, kAtTheLock, true},
 };
 
 struct Cell
@@ -321,27 +341,38 @@ private:
     }
 
     // Whether a box said text, or an outcome left for the next ZUL in any data folder of the
-    // cell holds it.
-    bool told(const QString &text) const
+    // cell holds it (a program's warning lines count with fromAnyone).
+    bool told(const QString &text, bool fromAnyone = true) const
     {
-        if (m_messages.join(QLatin1Char('\n')).contains(text))
+        if ((fromAnyone ? m_messages : m_boxes).join(QLatin1Char('\n')).contains(text, Qt::CaseInsensitive))
             return true;
         QDirIterator it(m_folder, {CRestoreOutcomeName}, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile outcome(it.next());
-            if (outcome.open(QIODevice::ReadOnly) && QString::fromUtf8(outcome.readAll()).contains(text))
+            if (outcome.open(QIODevice::ReadOnly)
+                && QString::fromUtf8(outcome.readAll()).contains(text, Qt::CaseInsensitive))
                 return true;
         }
         return false;
     }
 
-    // A journal, a mark or a work folder in the data folder.
+    // Whether ZUL told text of the data at the program folder's data/: a box, or the outcome
+    // left there.
+    bool toldHere(const QString &text) const
+    {
+        QFile outcome(path(QStringLiteral("data/") + CRestoreOutcomeName));
+        return m_boxes.join(QLatin1Char('\n')).contains(text)
+               || (outcome.open(QIODevice::ReadOnly) && QString::fromUtf8(outcome.readAll()).contains(text));
+    }
+
+    // A journal, a mark, a work folder or the restore's request in the data folder.
     bool traceOfTheRestore() const
     {
         const QString data = path(QStringLiteral("data"));
         return anyFileNamed(data, QStringLiteral("journal"))
                || anyFileNamed(data, QStringLiteral("restore.mark"))
+               || QFileInfo::exists(data + QStringLiteral("/restore.request"))
                || QFileInfo::exists(data + QStringLiteral("/restore/admin"));
     }
 
@@ -373,6 +404,15 @@ private:
     {
         return {m_f.backup(), user(), RestoreProgram::programName(),
                 QString::number(QCoreApplication::applicationPid())};
+    }
+
+    // The owner's: where the cell refuses, a backup folder that is not there.
+    QStringList ownerArguments() const
+    {
+        QStringList arguments = quillonArguments();
+        if (then().refused)
+            arguments[0] = path(QStringLiteral("no backup here"));
+        return arguments;
     }
 
     QProcessEnvironment environment() const
@@ -443,7 +483,18 @@ private:
         QFile file(log);
         if (file.open(QIODevice::ReadOnly))
             run.log = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        m_messages << said(run.errors) << run.log.filter(QRegularExpression(QStringLiteral("^box ")));
+        // A box's text, of as many lines as it has.
+        QStringList boxes;
+        for (qsizetype i = 0; i < run.log.size(); ++i) {
+            if (!run.log.at(i).startsWith(QLatin1String("box ")))
+                continue;
+            QString text = run.log.at(i);
+            while (i + 1 < run.log.size() && !run.log.at(i + 1).startsWith(QLatin1String("buttons ")))
+                text += QLatin1Char('\n') + run.log.at(++i);
+            boxes << text;
+        }
+        m_boxes << boxes;
+        m_messages << said(run.errors) << boxes;
         if (!run.ended)
             fault(QStringLiteral("%1 did not end").arg(name));
         m_lastZul = std::make_unique<Run>(run);
@@ -469,7 +520,7 @@ private:
         QProcessEnvironment e = environment();
         e.insert(QStringLiteral("QUILLON_TEST_STOP_AT"), QLatin1String(point().hook));
         first.setProcessEnvironment(e);
-        first.start(path(QStringLiteral("quillon")), quillonArguments());
+        first.start(path(QStringLiteral("quillon")), ownerArguments());
         if (!first.waitForStarted()) {
             fault(QStringLiteral("Quillon did not start"));
             return;
@@ -526,6 +577,10 @@ private:
         }
         // What a restore cut off leaves in the data folder for the next start to settle.
         const bool traceLeft = then().killed && traceOfTheRestore();
+        // The data folder Quillon held is no longer the program's: nothing of it is left to
+        // the program's next start.
+        const bool heldAway = changes() && target().path == QByteArray("data")
+                              && (kind() == Kind::Renamed || kind() == Kind::Removed);
         if (then().killed) {
             if (then().second == Second::Zul)
                 zulStarted(QStringLiteral("the next ZUL"), second = zul(QStringLiteral("next")));
@@ -626,15 +681,37 @@ private:
                 fault(QStringLiteral("the old config.ini is kept in %1, which no message names")
                           .arg(QDir(m_folder).relativeFilePath(kept.first())));
         }
-        // A restore cut off is told by the start that settles it, or left for the next start to
-        // tell (an outcome in a data folder of the cell); where nothing told it yet and a trace
-        // of it is left in the data folder, the next ZUL tells it.
+        // A restore cut off is told to ZUL by the start that settles it, or left for the next
+        // start to tell (an outcome in a data folder of the cell); where nothing told it yet, the
+        // next ZUL tells it, whenever it was cut off.
         const QString cutOff = QStringLiteral("was cut off");
-        if (traceLeft && !told(cutOff)) {
+        if (then().killed && !heldAway && !told(cutOff, false)) {
             if (m_lastZul == nullptr)
                 (void)zul(QStringLiteral("told"));
-            if (!told(cutOff))
-                fault(QStringLiteral("the restore cut off was told to no one"));
+            if (!told(cutOff, false))
+                fault(QStringLiteral("the restore cut off was told to no one%1")
+                          .arg(traceLeft ? QString() : QStringLiteral(" (nothing of it left in data/)")));
+        }
+        // What ZUL is told of the user folder at its name is true of it as the cell leaves it
+        // (where no second Quillon restored after it was told).
+        if (then().second != Second::Quillon) {
+            const Tree now = setOf(user());
+            if (restored(now) && toldHere(QStringLiteral("is as it was before the restore")))
+                fault(QStringLiteral("ZUL was told the data is as before over the restored data"));
+            if (now == m_f.oldSet
+                && (toldHere(QStringLiteral("is the restored data"))
+                    || toldHere(QStringLiteral("admin was restored from %1.").arg(m_f.backup()))))
+                fault(QStringLiteral("ZUL was told the data was restored over the old data"));
+        }
+        // Whatever a Quillon that ended ended with (refused included) is handed to ZUL, but
+        // where the data folder it held went with the change.
+        const bool heldGone = changes() && target().path == QByteArray("data")
+                              && (kind() == Kind::Removed || kind() == Kind::ReplacedByCopy);
+        if (!then().killed && !owner.crashed && !heldGone) {
+            const auto end = std::find_if(std::cbegin(kEnds), std::cend(kEnds),
+                                          [&](const End &each) { return each.code == owner.code; });
+            if (end == std::cend(kEnds) || !told(QLatin1String(end->told), false))
+                fault(QStringLiteral("Quillon's end (exit %1) was told to no ZUL").arg(owner.code));
         }
         if (!m_faults.isEmpty())
             m_faults << QStringLiteral("[user folder: %1; Quillon exit %2%3; messages: %4]")
@@ -654,6 +731,7 @@ private:
     const QString m_zulName;
     QStringList m_faults;
     QStringList m_messages;
+    QStringList m_boxes; // the texts of ZUL's boxes
     Tree m_zulSaw;
     bool m_zulStarted = false;
     std::unique_ptr<Run> m_lastZul; // the last program, where it was a ZUL
@@ -708,7 +786,7 @@ QList<Cell> allCells()
                 for (int n = 0; n < int(std::size(kThens)); ++n)
                     if ((kThens[n].points & (1u << p))
                         && (t < 0
-                            || (kTargets[t].from <= kPoints[p].stage
+                            || (kTargets[t].from <= kPoints[p].stage && kPoints[p].stage <= kTargets[t].to
                                 && (kTargets[t].kinds & bit(kChanges[c].kind)))))
                         cells << Cell{p, t, c, n};
     return cells;

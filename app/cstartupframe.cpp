@@ -718,6 +718,7 @@ const SettledLine kSettledLines[] = {
     {CRestoreJob::Settled::End::Finished, "finished "},
     {CRestoreJob::Settled::End::CutBeforeSwap, "cut off before its swap "},
     {CRestoreJob::Settled::End::NotRestored, "not restored "},
+    {CRestoreJob::Settled::End::RestoredElsewhere, "restored elsewhere "},
 };
 
 // How the restores ended since the last start that went on, as Quillon and the starts that

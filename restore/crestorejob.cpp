@@ -540,7 +540,7 @@ bool CRestoreJob::runInData(QString *error)
         return false;
     }
     if (m_counted)
-        m_counted();
+        m_counted(m_heldUser);
     testPoint(QStringLiteral("done"));
     folder.clear(kJournal);
     testPoint(QStringLiteral("cleared"));
@@ -1004,18 +1004,23 @@ QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock 
         if (request.id == own || kept.contains(request.user)
             || !CRestoreJournal::readMark(users + request.user).isEmpty())
             continue;
+        // Restored, and into the user folder at its name still.
+        const Settled::End done = request.folder.isEmpty() || folderId(users + request.user) == request.folder
+                                      ? Settled::End::Finished
+                                      : Settled::End::RestoredElsewhere;
         const auto same = std::find_if(settled.begin(), settled.end(),
                                        [&](const Settled &each) { return each.user == request.user; });
         if (same == settled.end()) {
-            settled << Settled{request.user,
-                               request.restored ? Settled::End::Finished : Settled::End::NotRestored, false,
-                               request.source};
+            settled << Settled{request.user, request.restored ? done : Settled::End::NotRestored, false,
+                               request.source, programFolder + QStringLiteral("/data/users/") + request.user};
             answered.append({request.id, settled.size() - 1});
             continue;
         }
         // A work folder cut off once its journal went, the restore done: restored all the same.
-        if (same->end == Settled::End::CutBeforeSwap && request.restored)
-            same->end = Settled::End::Finished;
+        if (same->end == Settled::End::CutBeforeSwap && request.restored) {
+            same->end = done;
+            same->shown = programFolder + QStringLiteral("/data/users/") + request.user;
+        }
         answered.append({request.id, same - settled.begin()});
     }
     // Told by the next start that goes on, whoever that is.
@@ -1049,6 +1054,11 @@ QString CRestoreJob::settledText(const Settled &settled)
         return tr("A restore of the data of %1 was cut off before it changed anything: the data of %1 is "
                   "as it was before the restore.")
             .arg(settled.user);
+    case Settled::End::RestoredElsewhere:
+        return tr("A restore of the data of %1 was cut off once every restored file was in place, but the "
+                  "user "
+                  "folder it restored was renamed or replaced meanwhile: %2 is not the restored data.")
+            .arg(settled.user, QDir::toNativeSeparators(settled.shown));
     case Settled::End::NotRestored:
         return tr("A restore of the data of %1 from %2 was cut off and did not take place: the data of %1 is "
                   "as it was before the restore.")

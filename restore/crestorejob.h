@@ -76,9 +76,9 @@ public:
     // touched); false with the reason in error when the user folder was left
     // (or rolled back to) as it was.
     bool run(QString *error);
-    // Called once the restore counts (its journal says the swap is done), before its old files
-    // go and its journal with them.
-    void setCounted(std::function<void()> counted) { m_counted = std::move(counted); }
+    // Called with the user folder the swap changed, held open, once the restore counts (its
+    // journal says the swap is done), before its old files go and its journal with them.
+    void setCounted(std::function<void(int userFolder)> counted) { m_counted = std::move(counted); }
     // Whether the user folder the last run's swap changed is still the one the user folder's
     // name reaches (true where no swap ran).
     bool userFolderInPlace() const;
@@ -99,16 +99,18 @@ public:
     {
         enum class End
         {
-            RolledBack,    // the user's data is as it was before the restore
-            Finished,      // it was done but for clearing its work folder: the data is restored
-            CutBeforeSwap, // it changed nothing of the user's
-            NotRestored,   // asked of a Quillon that ended untold, with no work folder left
-                           // (waiting for ZUL, or its end not handed on): the data is as it was
+            RolledBack,        // the user's data is as it was before the restore
+            Finished,          // it was done but for clearing its work folder: the data is restored
+            CutBeforeSwap,     // it changed nothing of the user's
+            NotRestored,       // asked of a Quillon that ended untold, with no work folder left
+                               // (waiting for ZUL, or its end not handed on): the data is as it was
+            RestoredElsewhere, // done, but into a user folder no longer at the user folder's name
         };
         QString user;
         End end;
         bool handedOver = false;    // added to the outcome the next start shows
         QString source = QString(); // the backup folder, where a request names it
+        QString shown = QString();  // the user folder as the operator knows it
     };
     // Rolls back (or finishes) every interrupted restore of the lock's program folder and
     // removes work folders that are left over; tells the restores asked of a Quillon that
@@ -226,7 +228,7 @@ private:
     bool m_maps = false;      // the backup replaces the maps
     bool m_journaled = false; // the swap wrote its journal
     int m_heldUser = -1;      // the user folder the swap changed, held open
-    std::function<void()> m_counted;
+    std::function<void(int userFolder)> m_counted;
 };
 
 #endif // CRESTOREJOB_H

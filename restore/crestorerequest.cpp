@@ -51,7 +51,7 @@ bool CRestoreRequest::ask(int data, const QString &userFolder, const QString &so
 {
     m_id = QUuid::createUuid().toByteArray(QUuid::Id128);
     QList<Entry> entries = read(data);
-    entries << Entry{m_id, userName(userFolder), source, false};
+    entries << Entry{m_id, userName(userFolder), source, false, {}};
     if (write(data, entries, error))
         return true;
     m_id.clear();
@@ -64,13 +64,24 @@ QString CRestoreRequest::userName(const QString &userFolder)
     return QFileInfo(real.isEmpty() ? userFolder : real).fileName();
 }
 
-void CRestoreRequest::counted(int data)
+void CRestoreRequest::counted(int data, int userFolder)
 {
     if (m_id.isEmpty())
         return;
+    struct stat st
+    {
+    };
+    const QByteArray folder =
+        userFolder >= 0 && ::fstat(userFolder, &st) == 0
+            ? QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino))
+            : QByteArray();
     QList<Entry> entries = read(data);
-    for (Entry &e : entries)
-        e.restored = e.restored || e.id == m_id;
+    for (Entry &e : entries) {
+        if (e.id != m_id)
+            continue;
+        e.restored = true;
+        e.folder = folder;
+    }
     if (QString error; !write(data, entries, &error)) {
         qCWarning(lcRestore).noquote()
             << "the restore's request cannot be recorded as done, so it goes:" << error;
@@ -110,11 +121,11 @@ QList<CRestoreRequest::Entry> CRestoreRequest::read(int data)
         return entries;
     for (const QByteArray &line : lines.mid(1)) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 4 || fields.at(0).isEmpty()
+        if (fields.size() < 4 || fields.size() > 5 || fields.at(0).isEmpty()
             || (fields.at(1) != kAskedState && fields.at(1) != kRestoredState))
             continue;
         entries << Entry{fields.at(0), fromRequestField(fields.at(2)), fromRequestField(fields.at(3)),
-                         fields.at(1) == kRestoredState};
+                         fields.at(1) == kRestoredState, fields.value(4)};
     }
     return entries;
 }
@@ -144,6 +155,6 @@ bool CRestoreRequest::write(int data, const QList<Entry> &entries, QString *erro
     QByteArray text = kRequestHeader + '\n';
     for (const Entry &e : entries)
         text += e.id + ' ' + (e.restored ? kRestoredState : kAskedState) + ' ' + requestField(e.user) + ' '
-                + requestField(e.source) + '\n';
+                + requestField(e.source) + (e.folder.isEmpty() ? QByteArray() : ' ' + e.folder) + '\n';
     return CRestoreJournal::makeOwn(data, shown, FileName, text, error);
 }

@@ -13,8 +13,9 @@
 // leaves its request, which the next start that holds the lock tells. Read and written by
 // the lock's holder only. One format, read and written here only:
 //   quillon-request 1
-//   <id> <asked|restored> <user> <source>   one a line; the user folder's name and the
-//                                           backup folder percent-encoded
+//   <id> <asked|restored> <user> <source> [<device>:<inode>]
+//       one a line; the user folder's name and the backup folder percent-encoded; once the
+//       restore counts, the user folder it restored
 // The file is the program's own, made by the one maker of its files (CNewFile): whatever
 // stands at its name is replaced, never written through, and anything but a plain file of
 // this account's there holds no request.
@@ -27,6 +28,7 @@ public:
         QString user;          // the name of the user folder asked for
         QString source;        // the backup folder as asked
         bool restored = false; // the restore counts: the user's data is the backup's
+        QByteArray folder;     // then: the user folder restored, "<device>:<inode>"
     };
 
     static const QString FileName;
@@ -38,9 +40,10 @@ public:
     // Adds this run's request (an id of its own) below the data folder held open as data;
     // false with the reason when it cannot be written.
     bool ask(int data, const QString &userFolder, const QString &source, QString *error);
-    // Records that this run's restore counts. Where that cannot be written the request goes:
-    // restored data is never told as not restored.
-    void counted(int data);
+    // Records that this run's restore counts, into the user folder held open as userFolder.
+    // Where that cannot be written the request goes: restored data is never told as not
+    // restored.
+    void counted(int data, int userFolder);
     // Removes this run's request: its end was handed on.
     void forget(int data);
     QByteArray id() const { return m_id; }

@@ -230,7 +230,7 @@ void Quillon::copyBackFiles()
     // The data folder the lock holds, not whatever its name reaches now.
     CRestoreJob job(CAppPaths::programFolder(), m_sourcePath, m_userPath, m_lock.dataDescriptor());
     // Once the restore counts, its request says so: restored data is never told as not restored.
-    job.setCounted([this] { m_request.counted(m_lock.dataDescriptor()); });
+    job.setCounted([this](int userFolder) { m_request.counted(m_lock.dataDescriptor(), userFolder); });
     QString error;
     const bool restored = job.run(&error);
     CRestoreJob::testPoint(QStringLiteral("ending"));

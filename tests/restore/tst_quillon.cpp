@@ -2092,42 +2092,58 @@ private slots:
     void restoreCutOffBeforeItWasToldIsTold_data()
     {
         QTest::addColumn<QStringList>("hooks");
-        QTest::addColumn<QString>("removed"); // below the work folder once Quillon was killed
+        QTest::addColumn<QString>("then"); // once Quillon was killed: "journal" removed, "user" renamed
+        QTest::addColumn<QString>("told"); // BACKUP and USER stand for the folders
         QTest::addColumn<bool>("restored");
-        QTest::newRow("at its lock") << QStringList{"QUILLON_TEST_KILL_AT=locked"} << QString() << false;
-        QTest::newRow("waiting for ZUL") << QStringList{"QUILLON_TEST_KILL_AT=wait"} << QString() << false;
+        const QString notDone =
+            QStringLiteral("A restore of the data of admin from BACKUP was cut off and did not take "
+                           "place: the data of admin is as it was before the restore.");
+        const QString finished =
+            QStringLiteral("A restore of the data of admin was cut off once every restored file was "
+                           "in place and has been finished: the data of admin is the restored data.");
+        QTest::newRow("at its lock") << QStringList{"QUILLON_TEST_KILL_AT=locked"} << QString() << notDone
+                                     << false;
+        QTest::newRow("waiting for ZUL")
+            << QStringList{"QUILLON_TEST_KILL_AT=wait"} << QString() << notDone << false;
         QTest::newRow("restored, before it told")
-            << QStringList{"QUILLON_TEST_KILL_AT=ending"} << QString() << true;
+            << QStringList{"QUILLON_TEST_KILL_AT=ending"} << QString() << finished << true;
         QTest::newRow("failed, before it told")
-            << QStringList{"QUILLON_TEST_KILL_AT=ending", "QUILLON_TEST_FAIL_MOVE=2"} << QString() << false;
+            << QStringList{"QUILLON_TEST_KILL_AT=ending", "QUILLON_TEST_FAIL_MOVE=2"} << QString() << notDone
+            << false;
         // Killed between the journal's removal and its folder's: a work folder with nothing in it.
         QTest::newRow("its journal gone, its work folder not yet")
-            << QStringList{"QUILLON_TEST_KILL_AT=cleared"} << "journal" << true;
+            << QStringList{"QUILLON_TEST_KILL_AT=cleared"} << "journal" << finished << true;
+        QTest::newRow("restored, before it told, the user folder then renamed")
+            << QStringList{"QUILLON_TEST_KILL_AT=ending"} << "user"
+            << "A restore of the data of admin was cut off once every restored file was in place, but the "
+               "user "
+               "folder it restored was renamed or replaced meanwhile: USER is not the restored data."
+            << true;
     }
 
     void restoreCutOffBeforeItWasToldIsTold()
     {
         QFETCH(QStringList, hooks);
-        QFETCH(QString, removed);
+        QFETCH(QString, then);
+        QFETCH(QString, told);
         QFETCH(bool, restored);
         RestoreProgram p;
         QVERIFY(p.prepare());
         p.fillUserAndBackup();
         const Tree before = treeOf(p.user());
         QCOMPARE(p.runQuillon(p.arguments(), hooks << QStringLiteral("QUILLON_TEST_POLL_MS=0")), -1);
-        if (!removed.isEmpty())
-            QVERIFY(QFile::remove(p.path(QStringLiteral("data/restore/admin/")) + removed));
+        if (then == QLatin1String("journal"))
+            QVERIFY(QFile::remove(p.path(QStringLiteral("data/restore/admin/journal"))));
+        const QString renamed = p.user() + QStringLiteral(".renamed");
+        if (then == QLatin1String("user"))
+            QVERIFY(QFile::rename(p.user(), renamed));
         QCOMPARE(p.runQuillon({}), 2);
-        const QString told = handedOn(p);
-        const QString expected =
-            restored
-                ? QStringLiteral("A restore of the data of admin was cut off once every restored file was in "
-                                 "place and has been finished: the data of admin is the restored data.")
-                : QStringLiteral("A restore of the data of admin from %1 was cut off and did not take "
-                                 "place: the data of admin is as it was before the restore.")
-                      .arg(p.backup());
-        QVERIFY2(told.contains(expected) && told.count(QStringLiteral("was cut off")) == 1, qPrintable(told));
-        QCOMPARE(treeOf(p.user()), restored ? p.restoredTree() : before);
+        const QString handed = handedOn(p);
+        told.replace(QStringLiteral("BACKUP"), p.backup()).replace(QStringLiteral("USER"), p.user());
+        QVERIFY2(handed.contains(told) && handed.count(QStringLiteral("was cut off")) == 1,
+                 qPrintable(handed));
+        QCOMPARE(treeOf(then == QLatin1String("user") ? renamed : p.user()),
+                 restored ? p.restoredTree() : before);
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore.request"))));
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
         // Told once.

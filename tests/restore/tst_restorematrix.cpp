@@ -698,10 +698,11 @@ private:
             const Tree now = setOf(user());
             if (restored(now) && toldHere(QStringLiteral("is as it was before the restore")))
                 fault(QStringLiteral("ZUL was told the data is as before over the restored data"));
-            if (now == m_f.oldSet
+            if (!restored(now)
                 && (toldHere(QStringLiteral("is the restored data"))
                     || toldHere(QStringLiteral("admin was restored from %1.").arg(m_f.backup()))))
-                fault(QStringLiteral("ZUL was told the data was restored over the old data"));
+                fault(QStringLiteral("ZUL was told the data was restored, but the user folder at its name is "
+                                     "not the restored data"));
         }
         // Whatever a Quillon that ended ended with (refused included) is handed to ZUL, but
         // where the data folder it held went with the change.

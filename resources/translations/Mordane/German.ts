@@ -145,6 +145,10 @@
         <source>A restore of the data of %1 from %2 was cut off and did not take place: the data of %1 is as it was before the restore.</source>
         <translation>Eine Wiederherstellung der Daten von %1 aus %2 wurde abgebrochen und fand nicht statt: Die Daten von %1 sind wie vor der Wiederherstellung.</translation>
     </message>
+    <message>
+        <source>A restore of the data of %1 was cut off once every restored file was in place, but the user folder it restored was renamed or replaced meanwhile: %2 is not the restored data.</source>
+        <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen, als alle wiederhergestellten Dateien an ihrem Platz waren, aber der Benutzerordner, in den sie wiederherstellte, wurde inzwischen umbenannt oder ersetzt: %2 enthält nicht die wiederhergestellten Daten.</translation>
+    </message>
 </context>
 <context>
     <name>CRestoreJournal</name>

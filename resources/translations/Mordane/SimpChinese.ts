@@ -145,6 +145,10 @@
         <source>A restore of the data of %1 from %2 was cut off and did not take place: the data of %1 is as it was before the restore.</source>
         <translation>从 %2 恢复 %1 的数据被中断，未能进行：%1 的数据与恢复前相同。</translation>
     </message>
+    <message>
+        <source>A restore of the data of %1 was cut off once every restored file was in place, but the user folder it restored was renamed or replaced meanwhile: %2 is not the restored data.</source>
+        <translation>%1 的数据恢复在所有恢复的文件就位后被中断，但其恢复到的用户文件夹在此期间被重命名或替换：%2 不是恢复后的数据。</translation>
+    </message>
 </context>
 <context>
     <name>CRestoreJournal</name>

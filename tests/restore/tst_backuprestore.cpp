@@ -2067,6 +2067,7 @@ private slots:
         QCOMPARE(treeOf(user), half);
         QCOMPARE(treeOf(work), kept);
 
+        QFile::remove(p.runLog());
         QProcess quillon;
         QProcessEnvironment env = p.environment(QStringLiteral("-"));
         env.insert(QStringLiteral("QUILLON_TEST_POLL_MS"), QStringLiteral("0"));

@@ -1,5 +1,5 @@
 // The files the restore makes for itself (its journal, the user folder's mark, the outcome,
-// the staged copies, the lock), each in turn met with something else at its name as it is
+// the request, the staged copies, the lock), each in turn met with something else at its name as it is
 // made: a link to a file outside, a link to another user's file of that name, a dangling
 // link, a hard link to a file outside, a pipe, a folder. What stands there is replaced or
 // refuses the restore, and is named; nothing outside and nothing of the other user changes;
@@ -70,6 +70,7 @@ const OwnFile kFiles[] = {
     {"staged copy", "data/restore/admin/staged/config.ini", When::AtStop, "emptied", ""},
     {"outcome", "data/restore.outcome", When::BeforeQuillon, "", ""},
     {"outcome of a cut-off restore", "data/restore.outcome", When::AfterKill, "", "move:3"},
+    {"request", "data/restore.request", When::BeforeQuillon, "", ""},
     {"lock", "data/restore.lock", When::BeforeQuillon, "", ""},
 };
 

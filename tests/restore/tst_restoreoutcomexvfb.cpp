@@ -12,8 +12,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-// A restore refused and one that succeeded, on a real X server under a window manager:
-// Quillon shows why it refused and starts ZUL again, and ZUL's box with Quillon's text, of
+// A restore that failed, one refused and one that succeeded, on a real X server under a
+// window manager: Quillon shows why it failed or refused and starts ZUL again, and ZUL's box with Quillon's text, of
 // the kind the outcome is (a warning, or information), is the front window before its login,
 // whole within the screen, in German and Chinese; the newest end first, over an earlier one
 // too long for the box, with a name that would turn the text around shown as its escape.
@@ -51,38 +51,52 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("refused"); // the start of Quillon's text in that language
-        QTest::addColumn<bool>("damaged");    // the backup's logs.db is no database
-        QTest::addColumn<QString>("kind");    // the box's kind, as its icon shows it
-        QTest::addColumn<QString>("name");    // of the backup folder; empty: any
-        QTest::addColumn<QString>("shown");   // the name as the box shows it
-        QTest::addColumn<bool>("earlier");    // 25 lines of an earlier failure of admin's are left
+        QTest::addColumn<QString>(
+            "content");                     // the backup's: "damaged" (logs.db no database), "empty", "whole"
+        QTest::addColumn<QString>("kind");  // the box's kind, as its icon shows it
+        QTest::addColumn<QString>("name");  // of the backup folder; empty: any
+        QTest::addColumn<QString>("shown"); // the name as the box shows it
+        QTest::addColumn<bool>("earlier");  // 25 lines of an earlier failure of admin's are left
         QTest::newRow("German") << "German"
-                                << "Die Sicherung ist beschädigt und wurde abgelehnt" << true << "warning"
-                                << QString() << QString() << false;
+                                << "Die Sicherung ist beschädigt und wurde abgelehnt"
+                                << "damaged"
+                                << "warning" << QString() << QString() << false;
         QTest::newRow("Chinese") << "SimpChinese"
-                                 << "备份已损坏" << true << "warning" << QString() << QString() << false;
-        QTest::newRow("German, restored")
-            << "German"
-            << "Die Daten von admin wurden aus" << false << "information" << QString() << QString() << false;
+                                 << "备份已损坏"
+                                 << "damaged"
+                                 << "warning" << QString() << QString() << false;
+        // Refused while ZUL ended: handed on all the same, and ZUL started again.
+        QTest::newRow("Chinese, refused") << "SimpChinese"
+                                          << "NOTHING"
+                                          << "empty"
+                                          << "warning" << QString() << QString() << false;
+        QTest::newRow("German, restored") << "German"
+                                          << "Die Daten von admin wurden aus"
+                                          << "whole"
+                                          << "information" << QString() << QString() << false;
         // The newest end first, over an earlier one too long for the box, and a name with an
         // emoji of joined emoji and a character that would turn the text around.
         const QString name =
             QStringLiteral("Sicherung \U0001F468\u200D\U0001F469\u200D\U0001F467 RTL-\u202Egpj");
         const QString shown =
             QStringLiteral("Sicherung \U0001F468\u200D\U0001F469\u200D\U0001F467 RTL-\\u202egpj");
-        QTest::newRow("German, restored after an earlier failure")
-            << "German"
-            << "Die Daten von admin wurden aus" << false << "information" << name << shown << true;
-        QTest::newRow("Chinese, restored after an earlier failure")
-            << "SimpChinese"
-            << "admin 的数据已从" << false << "information" << name << shown << true;
+        QTest::newRow("German, restored after an earlier failure") << "German"
+                                                                   << "Die Daten von admin wurden aus"
+                                                                   << "whole"
+                                                                   << "information" << name << shown << true;
+        QTest::newRow("Chinese, restored after an earlier failure") << "SimpChinese"
+                                                                    << "admin 的数据已从"
+                                                                    << "whole"
+                                                                    << "information" << name << shown << true;
     }
 
     void outcomeIsTheFrontWindow()
     {
         QFETCH(QString, language);
         QFETCH(QString, refused);
-        QFETCH(bool, damaged);
+        QFETCH(QString, content);
+        const bool damaged = content == QLatin1String("damaged");
+        const bool empty = content == QLatin1String("empty");
         QFETCH(QString, kind);
         QFETCH(QString, name);
         QFETCH(QString, shown);
@@ -122,7 +136,9 @@ private slots:
             ::close(data);
             QVERIFY(added);
         }
-        writeFile(backup.filePath(QStringLiteral("config.ini")), "[System]\nLogSavingdays=30\n");
+        if (!empty)
+            writeFile(backup.filePath(QStringLiteral("config.ini")), "[System]\nLogSavingdays=30\n");
+        refused.replace(QStringLiteral("NOTHING"), QStringLiteral("未恢复任何数据：") + backupShown);
         if (damaged)
             writeFile(backup.filePath(QStringLiteral("logs.db")), QByteArray(100000, 'Z'));
         XvfbServer x;
@@ -151,7 +167,7 @@ private slots:
         });
         QTRY_VERIFY2_WITH_TIMEOUT(p.logLines().contains(QStringLiteral("exit 0")), qPrintable(p.logText()),
                                   120000);
-        if (damaged)
+        if (damaged || empty)
             QCOMPARE(quillon.state(), QProcess::Running);
         const QStringList lines = p.logLines();
         qsizetype text = 0;

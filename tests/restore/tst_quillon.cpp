@@ -2069,7 +2069,7 @@ private slots:
         p.fillUserAndBackup();
         QTemporaryDir elsewhere;
         const QString running = elsewhere.path() + QLatin1Char('/') + p.programName();
-        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), running));
+        QVERIFY(installProgram(QStringLiteral("/bin/sleep"), running));
         QProcess zul;
         zul.start(running, {QStringLiteral("600")});
         QVERIFY(zul.waitForStarted());

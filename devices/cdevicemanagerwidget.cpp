@@ -491,8 +491,12 @@ void CDeviceManagerWidget::fitAddedColumns()
     // devices by their serial numbers) and the cloud id, mostly that serial again, takes what
     // is left; else the two share the rest and lose their middle (their tooltips name them
     // whole). The headings stand on one line where the table has the room, else on two.
+    // Where even the name and cloud id at their headings leave a long group too little, the
+    // group shares the room with them too and loses its middle (its tooltip names it whole):
+    // the operation buttons never go out of view.
     static const QList<int> kWholeName = {-1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
     static const QList<int> kSharedName = {-1, 4, 3, 0, 0, 0, 0, 0, 0, 0, 0};
+    static const QList<int> kSharedGroup = {-1, 4, 3, 0, 0, 8, 0, 0, 0, 0, 0};
     // The model, shared by every page made, keeps each heading on one line beside the shown
     // one; a heading without a break is new (another language) and replaces it.
     QStandardItemModel *model = addedModel();
@@ -508,7 +512,7 @@ void CDeviceManagerWidget::fitAddedColumns()
     {
         const QList<int> &shares;
         bool twoLines;
-    } tries[] = {{kWholeName, false}, {kWholeName, true}, {kSharedName, true}};
+    } tries[] = {{kWholeName, false}, {kWholeName, true}, {kSharedName, true}, {kSharedGroup, true}};
     for (const auto &t : tries) {
         for (int c = 0; c < columns; ++c) {
             const QString heading = t.twoLines ? twoLineCaption(headings.at(c)) : headings.at(c);

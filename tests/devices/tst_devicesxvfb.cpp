@@ -10,6 +10,7 @@
 #include "tests/formcheck.h"
 #include "tests/scopedlanguage.h"
 #include "tests/xvfbserver.h"
+#include "widgets/captionfit.h"
 #include "widgets/fancymessagebox.h"
 
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 
@@ -40,6 +42,15 @@ class TestDevicesXvfb : public QObject
         return page;
     }
 
+    // The shared models made again, their headings in the language installed (the program
+    // makes them once, in the language it shows).
+    static void translatedModels()
+    {
+        CModelManager::UnInstance();
+        CModelManager::Instance();
+        CGlobalLogic::Instance()->loadLocalDevices();
+    }
+
     QString shoot(const QString &name)
     {
         const QString file = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
@@ -54,6 +65,7 @@ private slots:
         f.initLibrary();
         // Styled as in the program, so the pictures show what an operator sees.
         applySkinStyle(qApp);
+        applyProgramFont();
         // The two pages under test, as the program registers them.
         CFuncWidgetManager::setPageMaker(FunctionDeviceManager, [](int) { return new CDeviceManagerWidget; });
         CFuncWidgetManager::setPageMaker(FunctionBatchUpgrade, [](int) { return new CBatchUpgradeWidget; });
@@ -68,7 +80,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), ZUL_TRY_TIMEOUT));
     }
 
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        // Headings in English again for the next test, whatever language the last one showed.
+        translatedModels();
+    }
     void cleanupTestCase() { f.cleanupLibrary(); }
 
     void deviceManagerMainFlow()
@@ -373,6 +390,84 @@ private slots:
             faults << QStringLiteral("columns %1 px in %2 px")
                           .arg(header->length())
                           .arg(table->viewport()->width());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The first start's seven devices named by their serial numbers, four of them moved into a
+    // group of a 35-character name, at the first start's size and at 1280x720: no sideways
+    // scroll and every operation button whole (the refresh button went out of view in German);
+    // the group whole where the room allows it (at 1280), else shortened in its middle with
+    // its tooltip; the name and cloud id at least their headings, and a serial number read by
+    // its first and last four characters, never "5…0".
+    void deviceManagerLongGroupName_data()
+    {
+        FormCheck::languageSizeRows({QSize(1080, 720), QSize(1280, 720)});
+    }
+
+    void deviceManagerLongGroupName()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const ScopedLanguage shown(language);
+        QVERIFY(shown.ok());
+        translatedModels();
+        const QString group = QStringLiteral("Lagerhalle Nord, Rampe 12, Ostseite");
+        QCOMPARE(group.size(), 35);
+        const long groupId = CGlobalLogic::Instance()->addGroup(group);
+        QVERIFY(groupId > 0);
+        auto *page = qobject_cast<CDeviceManagerWidget *>(openPage(FunctionDeviceManager));
+        QVERIFY(page);
+        window->placeOnScreen(QRect(QPoint(0, 0), size), size);
+        DevicesFixture::settle();
+        const QStringList grouped = {"10", "20", "31", "32"};
+        for (const char *host : {"10", "20", "31", "32", "40", "50", "60"})
+            QVERIFY(DevicesFixture::addByAddress(QStringLiteral("192.0.2.") + QLatin1String(host),
+                                                 QStringLiteral("5A1D0000000000") + QLatin1String(host),
+                                                 QString(),
+                                                 grouped.contains(QLatin1String(host)) ? groupId : 0)
+                    > 0);
+        DevicesFixture::settle(300);
+        auto *table = page->findChild<QTableView *>(QStringLiteral("AddedDeviceTable"));
+        QVERIFY(table);
+        const QStandardItemModel *added = DevicesFixture::model(DeviceList);
+        QCOMPARE(added->rowCount(), 7);
+        const QImage image(shoot(QStringLiteral("devices_manager_group35_%1_%2x%3.png")
+                                     .arg(language)
+                                     .arg(size.width())
+                                     .arg(size.height())));
+        // Buttons in view, headings whole, shortened cells with their tooltips.
+        QStringList faults = FormCheck::check(window.get(), language, image);
+        const QHeaderView *header = table->horizontalHeader();
+        if (header->length() > table->viewport()->width())
+            faults << QStringLiteral("columns %1 px in %2 px")
+                          .arg(header->length())
+                          .arg(table->viewport()->width());
+        constexpr int NameColumn = 1;
+        constexpr int CloudColumn = 2;
+        constexpr int GroupColumn = 5;
+        QCOMPARE(added->item(0, GroupColumn)->text(), group);
+        const int groupNeeds = static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(GroupColumn);
+        if (size.width() >= 1280 && table->columnWidth(GroupColumn) < groupNeeds)
+            faults << QStringLiteral("group cut: %1 of %2 px")
+                          .arg(table->columnWidth(GroupColumn))
+                          .arg(groupNeeds);
+        for (int column : {NameColumn, CloudColumn}) {
+            const int heading = headingWidth(header, column, 0);
+            if (table->columnWidth(column) < heading)
+                faults << QStringLiteral("column %1 %2 px, narrower than its heading (%3 px)")
+                              .arg(column)
+                              .arg(table->columnWidth(column))
+                              .arg(heading);
+        }
+        const QString ends = QStringLiteral("5A1D") + QChar(0x2026) + QStringLiteral("0010");
+        const int endsWidth =
+            table->fontMetrics().horizontalAdvance(ends)
+            + 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+        if (table->columnWidth(NameColumn) < endsWidth)
+            faults << QStringLiteral("name column %1 px, too narrow for \"%2\" (%3 px)")
+                          .arg(table->columnWidth(NameColumn))
+                          .arg(ends)
+                          .arg(endsWidth);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 };

@@ -103,18 +103,19 @@ public:
                 .arg(ready, elements)
                 .toUtf8());
         rc.close();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), m_display);
-        m_wm.setProcessEnvironment(env);
-        m_wm.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_wm.start(QStringLiteral("jwm"), {QStringLiteral("-f"), config});
-        if (!m_wm.waitForStarted(ZUL_TRY_TIMEOUT))
-            return false;
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFile::exists(ready) && m_wm.state() == QProcess::Running && timer.elapsed() < 60000)
-            m_wm.waitForFinished(50);
-        return QFile::exists(ready) && m_wm.state() == QProcess::Running;
+        return runWindowManager(QStringLiteral("jwm"), {QStringLiteral("-f"), config}, ready);
+    }
+
+    // Starts openbox on the server instead (its own settings, no session manager) and returns
+    // once it has set itself up (its start-up command has run).
+    bool startOpenbox(const QString &folder)
+    {
+        const QString ready = folder + QStringLiteral("/openbox-ready");
+        QFile::remove(ready);
+        return runWindowManager(QStringLiteral("openbox"),
+                                {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                 QStringLiteral("touch '%1'").arg(ready)},
+                                ready, folder);
     }
 
     // Runs a program against this server; true when it exits with 0.
@@ -156,6 +157,27 @@ public:
     QString display() const { return m_display; }
 
 private:
+    // Starts a window manager on the server (its settings in configFolder where given) and
+    // waits until it has made the file ready.
+    bool runWindowManager(const QString &program, const QStringList &arguments, const QString &ready,
+                          const QString &configFolder = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        if (!configFolder.isEmpty())
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+        m_wm.setProcessEnvironment(env);
+        m_wm.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_wm.start(program, arguments);
+        if (!m_wm.waitForStarted(ZUL_TRY_TIMEOUT))
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFile::exists(ready) && m_wm.state() == QProcess::Running && timer.elapsed() < 60000)
+            m_wm.waitForFinished(50);
+        return QFile::exists(ready) && m_wm.state() == QProcess::Running;
+    }
+
     QProcess m_process;
     QProcess m_wm;
     QString m_display;
@@ -210,8 +232,9 @@ inline bool rowPassesElsewhere(const QObject &test, const QString &function, con
 }
 
 // main() of a test program that runs on an X server of its own, started before the
-// application (with jwm on it when windowManager): runs the test object T there. Without
-// Xvfb it fails where CI runs and skips, with the reason, elsewhere.
+// application (with jwm on it when windowManager, or openbox where ZUL_XVFB_WM names it):
+// runs the test object T there. Without Xvfb it fails where CI runs and skips, with the
+// reason, elsewhere.
 template <typename T>
 int runTestOnXvfb(int argc, char *argv[], bool windowManager = false, const QString &screen = QString())
 {
@@ -230,8 +253,10 @@ int runTestOnXvfb(int argc, char *argv[], bool windowManager = false, const QStr
                                          screen.isEmpty() ? QStringLiteral("1366x800x24") : screen)))
         qFatal("Xvfb did not start");
     QTemporaryDir wmFolder;
-    if (windowManager && !xvfb.startWindowManager(wmFolder.path()))
-        qFatal("jwm did not start");
+    const bool openbox = qEnvironmentVariable("ZUL_XVFB_WM") == QLatin1String("openbox");
+    if (windowManager
+        && !(openbox ? xvfb.startOpenbox(wmFolder.path()) : xvfb.startWindowManager(wmFolder.path())))
+        qFatal("the window manager did not start");
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("DISPLAY", xvfb.display().toLocal8Bit());
     QApplication app(argc, argv);

@@ -463,9 +463,15 @@ void FancyMessageBox::startFade()
     // full-screen window.
     keepAboveOwner(this, m_owner);
     show();
-    qApp->installEventFilter(this);
     setOpacity(0.0);
     m_fadeAnimation->start();
+}
+
+void FancyMessageBox::showEvent(QShowEvent *event)
+{
+    // The program's windows are watched while the toast shows (eventFilter).
+    qApp->installEventFilter(this);
+    QLabel::showEvent(event);
 }
 
 void FancyMessageBox::hideEvent(QHideEvent *event)

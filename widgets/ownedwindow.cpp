@@ -14,6 +14,13 @@ void keepAboveOwner(QWidget *window, QWidget *owner)
         ownerWindow = owner->windowHandle();
     }
     (void)window->winId();
-    if (QWindow *handle = window->windowHandle(); handle && handle->transientParent() != ownerWindow)
-        handle->setTransientParent(ownerWindow);
+    QWindow *handle = window->windowHandle();
+    if (!handle || handle->transientParent() == ownerWindow)
+        return;
+    handle->setTransientParent(ownerWindow);
+    // Qt hands the transient parent to the window system only as the window is mapped.
+    if (window->isVisible()) {
+        window->hide();
+        window->show();
+    }
 }

@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -244,6 +245,91 @@ private slots:
             QCoreApplication::applicationDirPath() + QStringLiteral("/toast_screen_edge.png");
         QVERIFY(screen->grabWindow(0).save(file));
         qInfo("screenshot: %s (%s)", qPrintable(file), qPrintable(where));
+        FancyMessageBox::UnInstance();
+    }
+
+    void closingDialogHandsItsToastOn_data()
+    {
+        QTest::addColumn<QString>("windowManager");
+        QTest::addColumn<bool>("fillsTheScreen");
+        for (const char *manager : {"jwm", "openbox"}) {
+            QTest::addRow("%s, window filling the screen", manager) << QString::fromLatin1(manager) << true;
+            QTest::addRow("%s, smaller window", manager) << QString::fromLatin1(manager) << false;
+        }
+    }
+
+    // A dialog that raises a message and closes at once (Add Group's Save, a refusal raised
+    // as OK closes a dialog) under jwm and openbox: the toast reaches the screen over the
+    // window that stays, also where that one is an undecorated window filling the screen,
+    // which openbox raises as a full-screen window. Saved as toast_handover_<row>.png.
+    void closingDialogHandsItsToastOn()
+    {
+        QFETCH(QString, windowManager);
+        QFETCH(bool, fillsTheScreen);
+        if (qEnvironmentVariable("ZUL_XVFB_WM", QStringLiteral("jwm")) != windowManager) {
+            QTemporaryDir folder;
+            QVERIFY(folder.isValid());
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ZUL_XVFB_WM"), windowManager);
+            QVERIFY2(
+                rowPassesElsewhere(*this, QStringLiteral("closingDialogHandsItsToastOn"), env, folder.path()),
+                "the row failed in its own program, its output above");
+            return;
+        }
+        QScreen *screen = QGuiApplication::primaryScreen();
+        QVERIFY(screen);
+        QWidget window(nullptr, fillsTheScreen ? Qt::FramelessWindowHint : Qt::Window);
+        window.setWindowTitle(QStringLiteral("ZUL"));
+        window.setGeometry(fillsTheScreen ? screen->geometry() : QRect(100, 80, 700, 500));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, ZUL_TRY_TIMEOUT));
+
+        QDialog dialog(&window);
+        dialog.setWindowTitle(QStringLiteral("Add Group"));
+        auto *layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLineEdit(&dialog));
+        layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog));
+        dialog.setModal(true);
+        dialog.resize(400, 200);
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog, ZUL_TRY_TIMEOUT));
+        FancyMessageBox::showMessage(QStringLiteral("Added Success!"));
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        QVERIFY(QTest::qWaitForWindowExposed(toast, ZUL_TRY_TIMEOUT));
+        dialog.accept();
+        QVERIFY(toast->isVisible());
+        // Held shown: what is looked at is where it lies, not how long it stays.
+        auto *fade = toast->findChild<QPropertyAnimation *>();
+        QVERIFY(fade);
+        fade->pause();
+
+        // Its own picture is what the screen shows where it lies.
+        const auto shown = [&] {
+            const QImage own = toast->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage onScreen =
+                screen->grabWindow(0, toast->x(), toast->y(), toast->width(), toast->height())
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32);
+            if (own.size() != onScreen.size() || own.isNull())
+                return false;
+            int differ = 0;
+            for (int y = 0; y < own.height(); ++y)
+                for (int x = 0; x < own.width(); ++x)
+                    differ += own.pixel(x, y) != onScreen.pixel(x, y) ? 1 : 0;
+            return differ * 100 < own.width() * own.height();
+        };
+        const bool seen = QTest::qWaitFor(shown, ZUL_TRY_TIMEOUT);
+        const QString file =
+            QCoreApplication::applicationDirPath()
+            + QStringLiteral("/toast_handover_%1.png")
+                  .arg(QString::fromLatin1(QTest::currentDataTag())
+                           .replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("_")));
+        QVERIFY(screen->grabWindow(0).save(file));
+        qInfo("screenshot: %s", qPrintable(file));
+        QVERIFY2(seen, "the toast handed on is not on the screen");
+        QVERIFY(window.frameGeometry().contains(toast->geometry().center()));
         FancyMessageBox::UnInstance();
     }
 };

@@ -374,7 +374,7 @@ void FancyMessageBox::placeOver(QWidget *window)
     if (!area.isValid())
         return;
     const QList<QRect> inputs = window && window != this ? inputRects(window) : QList<QRect>();
-    move(withinScreen(freePlace(area, size(), inputs), size(), screenOf(area)));
+    move(freePlace(area, size(), inputs));
 }
 
 void FancyMessageBox::moveClearOf(const QWidget *window)
@@ -393,7 +393,7 @@ void FancyMessageBox::moveClearOf(const QWidget *window)
     if (place.intersects(blocked))
         vanish();
     else
-        move(withinScreen(place.topLeft(), size(), screenOf(area)));
+        move(place.topLeft());
 }
 
 void FancyMessageBox::vanish()
@@ -431,6 +431,8 @@ QPoint FancyMessageBox::freePlace(const QRect &area, const QSize &size, const QL
                         : area.intersects(screenArea) ? area.intersected(screenArea)
                                                       : screenArea;
     const int middle = shown.x() + (shown.width() - size.width()) / 2;
+    // On the screen also where the toast is wider than what the screen shows of the window
+    // (the inputs are looked at where it will lie).
     const int x = withinArea(QPoint(middle, shown.y()), size, screenArea).x();
     const int centreY = shown.y() + (shown.height() - size.height()) / 2;
     auto isFree = [&](int y) {
@@ -450,6 +452,8 @@ QPoint FancyMessageBox::freePlace(const QRect &area, const QSize &size, const QL
         if (screenArea.contains(QRect(QPoint(x, y), size)))
             return QPoint(x, y);
     }
+    // Nowhere else (a tall toast over a window the screen shows a strip of): the middle,
+    // moved onto the screen.
     return withinArea(QPoint(x, centreY), size, screenArea);
 }
 

@@ -216,27 +216,46 @@ void TestFancyMessageBox::neverOverAToolWindow()
 
 void TestFancyMessageBox::freePlace_data()
 {
-    // A 400x300 window at (100, 100); the toast 200x50 centres at x 200, y 225.
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<QRect>>("inputs");
     QTest::addColumn<QPoint>("place");
-    QTest::newRow("nothing in the middle") << QList<QRect>{QRect(110, 110, 100, 20)} << QPoint(200, 225);
+    // A 400x300 window at (100, 100); the toast 200x50 centres at x 200, y 225.
+    const QRect window(100, 100, 400, 300);
+    const QSize toast(200, 50);
+    QTest::newRow("nothing in the middle")
+        << window << toast << QList<QRect>{QRect(110, 110, 100, 20)} << QPoint(200, 225);
     // A field across the middle: the nearest free row, here above it.
-    QTest::newRow("field in the middle") << QList<QRect>{QRect(150, 240, 250, 25)} << QPoint(200, 190);
+    QTest::newRow("field in the middle")
+        << window << toast << QList<QRect>{QRect(150, 240, 250, 25)} << QPoint(200, 190);
     // Fields from top to bottom: just below the window.
     QList<QRect> column;
     for (int y = 100; y < 400; y += 30)
         column << QRect(150, y, 250, 25);
-    QTest::newRow("fields everywhere") << column << QPoint(200, 400);
+    QTest::newRow("fields everywhere") << window << toast << column << QPoint(200, 400);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A toast wider than a small window at the screen's left edge: at that edge, not past it.
+    QTest::newRow("wider than a window at the left edge")
+        << QRect(screen.left(), screen.top() + 100, 150, 200) << QSize(300, 50) << QList<QRect>()
+        << QPoint(screen.left(), screen.top() + 175);
+    // A toast almost as tall as the screen over a window past its top edge, of which the
+    // screen shows 30 px: neither below nor above the window fits; at the screen's top.
+    QTest::newRow("taller than the strip of a window past the top edge")
+        << QRect(screen.left() + 100, screen.top() - 500, 400, 530) << QSize(200, screen.height() - 20)
+        << QList<QRect>() << QPoint(screen.left() + 200, screen.top());
 }
 
 void TestFancyMessageBox::freePlace()
 {
+    QFETCH(QRect, area);
+    QFETCH(QSize, size);
     QFETCH(QList<QRect>, inputs);
     QFETCH(QPoint, place);
-    const QPoint at = FancyMessageBox::freePlace(QRect(100, 100, 400, 300), QSize(200, 50), inputs);
+    const QPoint at = FancyMessageBox::freePlace(area, size, inputs);
     QCOMPARE(at, place);
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(QRect(at, size)));
     for (const QRect &input : std::as_const(inputs))
-        QVERIFY(!QRect(at, QSize(200, 50)).intersects(input));
+        QVERIFY(!QRect(at, size).intersects(input));
 }
 
 // The IP error of a dialog of fields lies over none of them and is made to take no click,

@@ -980,6 +980,14 @@ int CStartupFrame::run(int argc, char *argv[])
 
         tellUnreadableSettings(CMainIni::configFilePath());
         startBridge(app);
+        // The saved view that could not be written (a link, a folder or a pipe at its name) is
+        // told in a box, at a restart and at the end too, but where a signal ends the program
+        // (no one may be there to answer; standard error names it).
+        QObject::connect(CGlobalData::Instance(), &CGlobalData::viewNotSaved, &app,
+                         [&termination](const QString &text) {
+                             if (!termination.requested)
+                                 showWrappedBox(text);
+                         });
 
         // 14. Login: silent with the remembered login when the settings ask for it,
         // otherwise (or when that fails) the dialog.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 CGlobalData *CGlobalData::s_instance = nullptr;
 
@@ -266,7 +267,7 @@ bool CGlobalData::hasDownloads() const
 
 // ---------------------------------------------------------------- saved view
 
-void CGlobalData::savePreviewXml(const QString &userFolder)
+bool CGlobalData::savePreviewXml(const QString &userFolder)
 {
     CGlobalData *data = Instance();
     const QList<PlayWndInfo> playing = data->getPlayWndList();
@@ -304,8 +305,17 @@ void CGlobalData::savePreviewXml(const QString &userFolder)
     doc.Accept(&printer);
     // Written aside and renamed: a failed write leaves the old file.
     CAppPaths::makePrivateFolder(userFolder);
-    CSaveCheck::writeFile(previewFile(userFolder),
-                          QByteArray(printer.CStr(), static_cast<qsizetype>(printer.Size())));
+    const QString file = previewFile(userFolder);
+    QString reason;
+    if (CSaveCheck::writeFile(file, QByteArray(printer.CStr(), static_cast<qsizetype>(printer.Size())),
+                              &reason)) {
+        data->m_toldViewFailure.clear();
+        return true;
+    }
+    const QString message = CSaveCheck::message(file, reason);
+    if (message != std::exchange(data->m_toldViewFailure, message))
+        emit data->viewNotSaved(message);
+    return false;
 }
 
 void CGlobalData::loadPreviewXml(const QString &userFolder, CViewHost *host)

@@ -95,8 +95,9 @@ public:
     void setDownloading(const QObject *list, bool running);
     bool hasDownloads() const;
 
-    // The saved view, <userFolder>/preview.xml.
-    static void savePreviewXml(const QString &userFolder);
+    // The saved view, <userFolder>/preview.xml; false when it could not be written (a link, a
+    // hard link, a folder or a pipe at its name, a full disk), which viewNotSaved tells.
+    static bool savePreviewXml(const QString &userFolder);
     static void loadPreviewXml(const QString &userFolder, CViewHost *host);
 
     // The same, only when the user's setting Monitor/ResumePreview is on; at
@@ -107,6 +108,12 @@ public:
 
     // Opens live-view function page 2 and starts its tour.
     static void autoStartTour(CViewHost *host);
+
+signals:
+    // The saved view was not written: the file and why, as the operator reads it. Told once
+    // while the same save keeps failing for the same reason (the restart's save and the end's
+    // that follows it).
+    void viewNotSaved(const QString &message);
 
 private:
     CGlobalData();
@@ -123,6 +130,8 @@ private:
     int m_talkDevice = -1;
     QList<PlayWndInfo> m_closedList;
     QSet<const QObject *> m_downloading;
+    // The failure of the saved view told last; empty after a save that was written.
+    QString m_toldViewFailure;
 };
 
 #endif // CGLOBALDATA_H

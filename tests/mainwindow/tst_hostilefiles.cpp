@@ -568,6 +568,71 @@ private slots:
         QVERIFY2(kept.first().first().toInt() >= reported,
                  qPrintable(QStringLiteral("%1 < %2").arg(kept.first().first().toInt()).arg(reported)));
     }
+
+    void refusedSavedViewIsTold_data()
+    {
+        QTest::addColumn<QString>("thing");
+        QTest::addColumn<bool>("restart"); // saved at a restart (language) and at the end
+        for (const char *thing : {"link", "hard link", "folder", "pipe"})
+            QTest::newRow(thing) << QString::fromLatin1(thing) << false;
+        QTest::newRow("folder, restart") << QStringLiteral("folder") << true;
+    }
+
+    // Something other than the user's own file at preview.xml (a link or a hard link to a file
+    // outside, a folder, a pipe), the view saved at the end: the operator is told in a box which
+    // file was not saved and why, not only on standard error, and the thing is left as it was.
+    // Saved at a language change's restart and again at that start's end: told once, and once
+    // by the start that follows.
+    void refusedSavedViewIsTold()
+    {
+        QFETCH(QString, thing);
+        QFETCH(bool, restart);
+        ZulProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
+        QVERIFY(p.write(QStringLiteral("data/users/admin/config.ini"), "[Monitor]\nResumePreview=true\n"));
+        const QString view = p.folder(QStringLiteral("data/users/admin/preview.xml"));
+        const QString outside = p.folder(QStringLiteral("outside.xml"));
+        const QByteArray kept = "<preview>someone else's</preview>";
+        QVERIFY(p.write(QStringLiteral("outside.xml"), kept));
+        if (thing == QLatin1String("link"))
+            QVERIFY(QFile::link(outside, view));
+        else if (thing == QLatin1String("hard link"))
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(view).constData()), 0);
+        else if (thing == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(view + QStringLiteral("/held")));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(view).constData(), 0600), 0);
+
+        QByteArray errors;
+        const QString script =
+            restart ? QStringLiteral("open 11;choose comboBoxLanguage German;press Apply|close") : QString();
+        QStringList lines = runCapturing(p, script, &errors);
+        if (restart)
+            QVERIFY(
+                p.waitForLog([](const QStringList &l) { return l.count(QStringLiteral("exit 0")) == 1; }));
+        lines = p.logLines();
+        QVERIFY2(lines.contains(QStringLiteral("main window")) && lines.last() == QStringLiteral("exit 0"),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        // A box naming the file on each start that saved it, once.
+        QList<int> told;
+        for (const QString &line : std::as_const(lines))
+            if (line == QLatin1String("start"))
+                told << 0;
+            else if (line.startsWith(QLatin1String("box ")) && line.contains(view) && !told.isEmpty())
+                ++told.last();
+        QCOMPARE(told, restart ? (QList<int>{1, 1}) : QList<int>{1});
+        if (restart)
+            QVERIFY2(lines.contains(QStringLiteral("exit 799")), qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(errors.contains(QFile::encodeName(view) + " could not be saved"), errors.constData());
+        // Left as it was.
+        const QFileInfo left(view);
+        QCOMPARE(left.isSymLink(), thing == QLatin1String("link"));
+        QCOMPARE(left.isDir(), thing == QLatin1String("folder"));
+        QFile other(outside);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), kept);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHostileFiles)

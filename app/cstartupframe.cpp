@@ -415,6 +415,14 @@ int runSession(QApplication &app, const CTestHooks &hooks, const QString &applic
 
     // Test hooks: the main window shows once the loop runs.
     QTimer::singleShot(0, mainWindow.get(), [&hooks] { hooks.log(QStringLiteral("main window")); });
+    // A local store that keeps no change is told again over the main window: its toast at the
+    // start lay over the login, and each change would seem kept.
+    QTimer::singleShot(0, mainWindow.get(), [] {
+        if (const QString failure = CGlobalLogic::storeFailure(); !failure.isEmpty())
+            showWrappedBox(QObject::tr("The local store cannot be written (%1). The devices, groups, users, "
+                                       "views, tours and plans you change are kept only until %2 ends.")
+                               .arg(failure, QCoreApplication::applicationName()));
+    });
     hooks.runScript(mainWindow.get());
 
     // 33. Event loop; a signal that came during the start ends it at once.

@@ -790,10 +790,13 @@ void CTestHooks::registerSteps() const
              auto *view = findTarget<QAbstractItemView>(c.word(0));
              return view && view->model() && view->model()->rowCount() >= c.words(1).toInt();
          }},
-        {QStringLiteral("waittoast"), QStringLiteral("waittoast TEXT: waits until the toast shows the text"),
+        {QStringLiteral("waittoast"),
+         QStringLiteral("waittoast TEXT: waits until the toast shows the text, whole or as its first line"),
          [](const TestStepCall &c) {
              FancyMessageBox *toast = FancyMessageBox::Instance();
-             return toast && toast->isVisible() && toast->text() == c.argument;
+             return toast && toast->isVisible()
+                    && (toast->text() == c.argument
+                        || toast->text().section(QLatin1Char('\n'), 0, 0) == c.argument);
          }},
         {QStringLiteral("waittext"),
          QStringLiteral("waittext TARGET=TEXT: waits until that button or label shows the text"),

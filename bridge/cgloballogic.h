@@ -62,6 +62,17 @@ public:
     static QString errorText(int code);
     static QString upgradeErrorText(int code);
 
+    // The local store: why the changes made stay in memory only ("<file>: <reason>": it could
+    // not be opened, is read only or cannot be written now); empty while it keeps them.
+    static QString storeFailure();
+    // That a change is kept only until the program ends, and why; empty while the store
+    // keeps the changes. Each change made through the bridge that the store does not keep
+    // shows it in the toast.
+    static QString keptOnlyText();
+    // A page's result of a change (done, "Added Success!"), with keptOnlyText() on a line of
+    // its own where the store does not keep it: never "saved" where it is not.
+    static QString changeText(const QString &done);
+
     // Address and password helpers. parseIpv6 gives 1 and the 16 address bytes,
     // or 0 for a text that is no IPv6 address (also: longer than 39 characters,
     // more than eight groups, a "::" that stands for no group).
@@ -444,6 +455,10 @@ signals:
     void alarmLinkChangeWindowMode(int paneCount);
 
 private:
+    // Shows keptOnlyText() where a change was made (result above 0) and the store does not
+    // keep it; returns result.
+    int keptChange(int result);
+
     struct Event
     {
         int type;

@@ -172,7 +172,7 @@ int CGlobalLogic::setRecordSettings(const PYX_RecordSettingsInfo *settings)
 {
     if (!settings)
         return PYXResult::InvalidParam;
-    return PYX_Client_SetRecordSettings(settings);
+    return keptChange(PYX_Client_SetRecordSettings(settings));
 }
 
 int CGlobalLogic::getKalendo(int wndNo, PYX_KalendoInfo *out)
@@ -186,7 +186,7 @@ int CGlobalLogic::setKalendo(const PYX_KalendoInfo *entry)
 {
     if (!entry)
         return PYXResult::InvalidParam;
-    return PYX_Client_SetKalendo(entry);
+    return keptChange(PYX_Client_SetKalendo(entry));
 }
 
 int CGlobalLogic::getTourProjectsCount()
@@ -201,7 +201,7 @@ int CGlobalLogic::getTourProject(int id, PYX_ProjectInfo *out)
 
 int CGlobalLogic::editTourProject(int id, PYX_ProjectInfo *record)
 {
-    return PYX_Client_EditTourProject(id, record);
+    return keptChange(PYX_Client_EditTourProject(id, record));
 }
 
 int CGlobalLogic::startTour(int firstWndNo)
@@ -247,7 +247,7 @@ int CGlobalLogic::appendTourProject(PYX_ProjectInfo *project)
     const int result = PYX_Client_AppendTourProject(project);
     if (result > 0 && project)
         emit projectAdded(*project);
-    return result;
+    return keptChange(result);
 }
 
 int CGlobalLogic::removeTourProject(int id)
@@ -255,7 +255,7 @@ int CGlobalLogic::removeTourProject(int id)
     const int result = PYX_Client_RemoveTourProject(id);
     if (result > 0)
         emit projectRemoved(id);
-    return result;
+    return keptChange(result);
 }
 
 int CGlobalLogic::loadViewProjects()
@@ -278,7 +278,7 @@ int CGlobalLogic::createViewProject(const char *name, int firstWndNo, int paneCo
     PYX_LogInfo entry = operationLogEntry(kViewSavedLog, -1, -1, -1);
     copyRecordText(entry.info, QStringLiteral("%1 : %2").arg(tr("View Name"), viewName).toLocal8Bit());
     addClientLog(entry);
-    return id;
+    return keptChange(id);
 }
 
 int CGlobalLogic::getViewProject(int id, PYX_ViewProjectInfo *record)
@@ -296,12 +296,12 @@ int CGlobalLogic::getViewProject(int id, PYX_ViewProjectInfo *record)
 
 int CGlobalLogic::removeViewProject(int id)
 {
-    return PYX_Client_RemoveViewProject(id);
+    return keptChange(PYX_Client_RemoveViewProject(id));
 }
 
 int CGlobalLogic::addKalendoDevice(PYX_KalendoDeviceInfo record)
 {
-    return PYX_Client_AddKalendoDevice(record);
+    return keptChange(PYX_Client_AddKalendoDevice(record));
 }
 
 int CGlobalLogic::getAllKalendoDevices(void *out, int capacity)
@@ -311,12 +311,12 @@ int CGlobalLogic::getAllKalendoDevices(void *out, int capacity)
 
 int CGlobalLogic::addKalendoTime(const void *record)
 {
-    return PYX_Client_AddKalendoTime(static_cast<const PYX_KalendoTimeInfo *>(record));
+    return keptChange(PYX_Client_AddKalendoTime(static_cast<const PYX_KalendoTimeInfo *>(record)));
 }
 
 int CGlobalLogic::removeKalendoTime(long deviceId, int channel)
 {
-    return PYX_Client_RemoveKalendoTime(deviceId, channel);
+    return keptChange(PYX_Client_RemoveKalendoTime(deviceId, channel));
 }
 
 int CGlobalLogic::getKalendoTimeByIDandChannel(void *record, long deviceId, int channel)

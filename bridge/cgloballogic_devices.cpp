@@ -115,7 +115,7 @@ int CGlobalLogic::getLanDeviceInfo(const QString &key, PYX_LanDeviceInfo *out)
 int CGlobalLogic::editDevice(long deviceId, PYX_DeviceInfo *record)
 {
     stopDevicePreview(deviceId);
-    return PYX_Client_EditDevice(deviceId, record);
+    return keptChange(PYX_Client_EditDevice(deviceId, record));
 }
 
 int CGlobalLogic::exportDevicesDB(const QString &path)
@@ -125,7 +125,7 @@ int CGlobalLogic::exportDevicesDB(const QString &path)
 
 int CGlobalLogic::importDevicesDB(const QString &path)
 {
-    return PYX_Client_ImportDevicesDB(path);
+    return keptChange(PYX_Client_ImportDevicesDB(path));
 }
 
 int CGlobalLogic::getAutoGetAddress(long deviceId, PYX_LanDeviceInfo *out)
@@ -171,7 +171,7 @@ bool CGlobalLogic::storeAutoModifyIP(const QString &userName, bool on)
 
 int CGlobalLogic::setAutoModifyIP(bool on)
 {
-    return PYX_Client_SetAutoModifyIP(on ? 1 : 0);
+    return keptChange(PYX_Client_SetAutoModifyIP(on ? 1 : 0));
 }
 
 int CGlobalLogic::getOemDeviceStatusInfo(long deviceId)
@@ -232,7 +232,7 @@ int CGlobalLogic::addDevice(long groupId, int addType, const QString &address, i
         else
             emit deviceAdded(device);
     }
-    return result;
+    return keptChange(result);
 }
 
 int CGlobalLogic::removeDevice(long deviceId)
@@ -244,7 +244,7 @@ int CGlobalLogic::removeDevice(long deviceId)
     const int result = PYX_Client_RemoveDevice(deviceId);
     if (result > 0)
         emit deviceRemoved(device);
-    return result;
+    return keptChange(result);
 }
 
 int CGlobalLogic::loadLocalDevices()
@@ -284,7 +284,7 @@ int CGlobalLogic::addGroup(const QString &name)
         copyRecordText(group.name, text, kNameBytes);
         emit groupAdded(group);
     }
-    return result;
+    return keptChange(result);
 }
 
 int CGlobalLogic::removeGroup(long groupId)
@@ -295,7 +295,7 @@ int CGlobalLogic::removeGroup(long groupId)
     for (const PYX_DeviceInfo &device : listGroupDevices(groupId))
         removeDevice(device.deviceId);
     emit groupRemoved(groupId);
-    return result;
+    return keptChange(result);
 }
 
 int CGlobalLogic::userLogin(const QString &user, const QString &password, int loginType, const char *server)
@@ -322,14 +322,14 @@ int CGlobalLogic::getLoginedUser(PYX_UserInfo *out)
 int CGlobalLogic::editUser(const QString &name, const QString &newName, const QString &newPassword,
                            int rights)
 {
-    return PYX_Client_EditUser(name.toLocal8Bit().constData(), newName.toLocal8Bit().constData(),
-                               newPassword.toLocal8Bit().constData(), rights);
+    return keptChange(PYX_Client_EditUser(name.toLocal8Bit().constData(), newName.toLocal8Bit().constData(),
+                                          newPassword.toLocal8Bit().constData(), rights));
 }
 
 int CGlobalLogic::editUserKeepPassword(const QString &name, const QString &newName, int rights)
 {
-    return PYX_Client_EditUser(name.toLocal8Bit().constData(), newName.toLocal8Bit().constData(), nullptr,
-                               rights);
+    return keptChange(PYX_Client_EditUser(name.toLocal8Bit().constData(), newName.toLocal8Bit().constData(),
+                                          nullptr, rights));
 }
 
 int CGlobalLogic::getUserPower(int right)
@@ -339,17 +339,17 @@ int CGlobalLogic::getUserPower(int right)
 
 bool CGlobalLogic::removeUser(const QString &name)
 {
-    return PYX_Client_RemoveUser(name.toLocal8Bit().constData()) > 0;
+    return keptChange(PYX_Client_RemoveUser(name.toLocal8Bit().constData())) > 0;
 }
 
 int CGlobalLogic::addDeviceToUser(const QString &user, long deviceId)
 {
-    return PYX_Client_AddDeviceToUser(user.toLocal8Bit().constData(), deviceId);
+    return keptChange(PYX_Client_AddDeviceToUser(user.toLocal8Bit().constData(), deviceId));
 }
 
 int CGlobalLogic::removeDeviceFromUser(const QString &user, long deviceId)
 {
-    return PYX_Client_RemoveDeviceFromUser(user.toLocal8Bit().constData(), deviceId);
+    return keptChange(PYX_Client_RemoveDeviceFromUser(user.toLocal8Bit().constData(), deviceId));
 }
 
 int CGlobalLogic::loadUsers()
@@ -379,5 +379,5 @@ int CGlobalLogic::addUser(const QString &name, const QString &password, int righ
         user.rights = rights;
         emit userAdded(user);
     }
-    return result;
+    return keptChange(result);
 }

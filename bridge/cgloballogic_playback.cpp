@@ -176,7 +176,7 @@ int CGlobalLogic::stopDownloadRecordByTime(long handle)
 
 int CGlobalLogic::setDownloadPath(const QString &path)
 {
-    return PYX_Client_SetDownloadPath(path.toLocal8Bit().constData());
+    return keptChange(PYX_Client_SetDownloadPath(path.toLocal8Bit().constData()));
 }
 
 QString CGlobalLogic::getDownloadPath()

@@ -76,7 +76,7 @@ int CGlobalLogic::captureByChannel(long deviceId, int channel, int reserved, int
 
 int CGlobalLogic::setCapturePath(const QString &path)
 {
-    return PYX_Client_SetCapturePath(path.toLocal8Bit().constData());
+    return keptChange(PYX_Client_SetCapturePath(path.toLocal8Bit().constData()));
 }
 
 QString CGlobalLogic::getCapturePath()
@@ -143,7 +143,7 @@ int CGlobalLogic::setPlayRenderStatus(int firstWnd, int endWnd, int on)
 
 int CGlobalLogic::setFluencylevel(int level)
 {
-    return PYX_Client_SetFluencylevel(level);
+    return keptChange(PYX_Client_SetFluencylevel(level));
 }
 
 int CGlobalLogic::isSupportOpenGL()

@@ -2,6 +2,7 @@
 #include "cgloballogic.h"
 
 #include <pyxclient/PYXLoginResults.h>
+#include <pyxclient/PYXStoreState.h>
 
 #include <QCoreApplication>
 
@@ -35,6 +36,10 @@ const CodeText kErrorTexts[] = {
      QT_TRANSLATE_NOOP("CGlobalLogic", "The stored record of this account is damaged; it was left as it is. "
                                        "Restore a backup or ask the administrator.")},
 };
+const char *const kKeptOnly = QT_TRANSLATE_NOOP(
+    "CGlobalLogic", "This change is kept only until %1 ends: the local store cannot be written (%2).");
+// Room for the store's reason: a path and a sentence.
+constexpr int kStoreReasonBytes = 8192;
 const char *const kErrorFallback = QT_TRANSLATE_NOOP("CGlobalLogic", "Unknow Error");
 const char *const kRebootNote = QT_TRANSLATE_NOOP("CGlobalLogic", "Take effect affter reboot device");
 
@@ -81,4 +86,34 @@ QString CGlobalLogic::errorText(int code)
 QString CGlobalLogic::upgradeErrorText(int code)
 {
     return lookUp(kUpgradeTexts, code, kUpgradeFallback);
+}
+
+QString CGlobalLogic::storeFailure()
+{
+    QByteArray reason(kStoreReasonBytes, '\0');
+    if (PYX_Client_GetStoreState(reason.data(), int(reason.size())) != 0)
+        return QString();
+    return QString::fromLocal8Bit(reason.constData());
+}
+
+QString CGlobalLogic::keptOnlyText()
+{
+    const QString failure = storeFailure();
+    return failure.isEmpty() ? QString()
+                             : QCoreApplication::translate("CGlobalLogic", kKeptOnly)
+                                   .arg(QCoreApplication::applicationName(), failure);
+}
+
+QString CGlobalLogic::changeText(const QString &done)
+{
+    const QString kept = keptOnlyText();
+    return kept.isEmpty() ? done : done + QLatin1Char('\n') + kept;
+}
+
+int CGlobalLogic::keptChange(int result)
+{
+    if (result > 0)
+        if (const QString kept = keptOnlyText(); !kept.isEmpty())
+            emit showMessage(kept);
+    return result;
 }

@@ -89,7 +89,7 @@ void CAddGroupDlg::onSaveAndContinue()
         FancyMessageBox::showMessage(CGlobalLogic::errorText(result));
         return;
     }
-    FancyMessageBox::showMessage(tr("Added Success!"));
+    FancyMessageBox::showMessage(CGlobalLogic::changeText(tr("Added Success!")));
     m_name->clear();
 }
 

@@ -570,7 +570,7 @@ void CRealPlayWidget::onViewSaved(const QString &name)
     const int result = CGlobalLogic::Instance()->createViewProject(bytes.constData(), m_firstWndNo,
                                                                    m_display->getWindowMode());
     if (result >= 1)
-        FancyMessageBox::showMessage(tr("View is added success"));
+        FancyMessageBox::showMessage(CGlobalLogic::changeText(tr("View is added success")));
     else if (result == PYXResult::NoVideoInRange)
         FancyMessageBox::showMessage(tr("Edd view error,no video"));
     else if (result == PYXResult::NameInUse)

@@ -231,7 +231,7 @@ void CKalendoDeviceSetWidget::onBtnSave()
             failure.judge(logic->addKalendoDevice(emptySlot(i + 1)));
         }
     }
-    failure.report(tr("Save Success"));
+    failure.report(CGlobalLogic::changeText(tr("Save Success")));
 }
 
 void CKalendoDeviceSetWidget::reload()

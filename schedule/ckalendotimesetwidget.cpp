@@ -292,7 +292,8 @@ void CKalendoTimeSetWidget::onSaveSucess()
     if (m_job.failure.failed())
         m_job.failure.report(QString());
     else
-        FancyMessageBox::showMessage(m_job.mode == DefaultMode ? tr("Default Success") : tr("Save Success"));
+        FancyMessageBox::showMessage(
+            CGlobalLogic::changeText(m_job.mode == DefaultMode ? tr("Default Success") : tr("Save Success")));
 }
 
 void CKalendoTimeSetWidget::onEnableAllWindow(bool enable)

@@ -370,7 +370,7 @@ void CRecordSettings::runRestore()
 
 void CRecordSettings::onSaveSucess()
 {
-    FancyMessageBox::showMessage(tr("Success!"));
+    FancyMessageBox::showMessage(CGlobalLogic::changeText(tr("Success!")));
 }
 
 void CRecordSettings::onEnableAllWindow(bool enable)

@@ -400,7 +400,7 @@ void CSysBaseConfig::onApply()
         return;
     }
     if (!newLanguage) {
-        FancyMessageBox::showMessage(tr("Success!"));
+        FancyMessageBox::showMessage(CGlobalLogic::changeText(tr("Success!")));
         return;
     }
     offerRestart();

@@ -5,6 +5,7 @@
 #include "pyxapi.h"
 
 #include <pyxclient/PYXCleanup.h>
+#include <pyxclient/PYXStoreState.h>
 
 using namespace pyx;
 
@@ -46,6 +47,22 @@ PYX_API int PYX_CALLTYPE PYX_Client_BeginCleanup()
         CPyxCleanup::begin();
         return 1;
     });
+}
+
+PYX_API int PYX_CALLTYPE PYX_Client_GetStoreState(char *reason, int size)
+{
+    return apiCall(
+        "GetStoreState",
+        [&] {
+            if (size < 0 || (!reason && size > 0))
+                return PYXResult::InvalidParam;
+            CPyxLibrary &lib = CPyxLibrary::instance();
+            PyxGuard g(lib.mutex());
+            const QString failure = lib.storeFailure();
+            copyText(reason, size_t(size), failure);
+            return failure.isEmpty() ? 1 : 0;
+        },
+        reason, size);
 }
 
 PYX_API int PYX_CALLTYPE PYX_Client_GetPlatformCap()

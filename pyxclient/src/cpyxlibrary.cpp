@@ -167,6 +167,7 @@ int CPyxLibrary::init(PYX_MsgCallback callback, void *user)
         m_store.close();
     }
     const bool readOnly = stored && m_store.readOnly();
+    m_unopenedStore = stored ? QString() : failure;
     if (!stored || readOnly) {
         const QString line =
             readOnly ? QStringLiteral(
@@ -407,6 +408,11 @@ void CPyxLibrary::postData(PYX_Event event, long n1, int n2, int n3, const QByte
     CPyxDispatcher::Event e = messageEvent(event, n1, n2, n3, n4, n5);
     e.payload = CPyxDispatcher::makePayload(data);
     m_dispatcher.post(std::move(e));
+}
+
+QString CPyxLibrary::storeFailure() const
+{
+    return m_store.isOpen() ? m_store.writeFailure() : m_unopenedStore;
 }
 
 void CPyxLibrary::tellStoreFailure(const QString &failure)

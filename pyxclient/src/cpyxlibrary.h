@@ -109,6 +109,9 @@ public:
     int loadFleet(const QByteArray &pathOrJson);
     // Empties the store and the state; recreates the default administrator.
     void resetStore();
+    // Why changes stay in memory only ("<file>: <reason>": the store could not be opened, is
+    // read only or cannot be written now); empty while the store keeps them. Under mutex().
+    QString storeFailure() const;
 
 private:
     CPyxLibrary();
@@ -126,6 +129,8 @@ private:
     uint64_t m_delaySeq = 0;
     QString m_dataDir;
     QString m_programDir;
+    // Why the store could not be opened at Init; empty when it was.
+    QString m_unopenedStore;
 
     CPyxJournal m_journal;
     CPyxDispatcher m_dispatcher;

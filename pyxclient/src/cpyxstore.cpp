@@ -65,6 +65,10 @@ bool CPyxStore::open(const QString &path, int folder)
     m_openFailure.clear();
     m_failing = false;
     m_readOnly = false;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_writeFailure.clear();
+    }
     // SQLite opens the file and its companions by name and would wait on a pipe: what is
     // no regular file is refused with the warning line naming it.
     for (const char *companion : {"", "-journal", "-wal", "-shm"}) {
@@ -136,9 +140,16 @@ bool CPyxStore::open(const QString &path, int folder)
     if (m_readOnly) {
         // Told by the opener: the writes' failures that follow add nothing to it.
         m_openFailure = CWriteFailure::text(path, why);
+        m_writeFailure = m_openFailure;
         m_failing = true;
     }
     return ok;
+}
+
+QString CPyxStore::writeFailure() const
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    return m_writeFailure;
 }
 
 bool CPyxStore::readOnly() const
@@ -320,8 +331,11 @@ void CPyxStore::writeBatch(std::deque<Op> &ops)
 void CPyxStore::settle(bool wrote, QString &failure)
 {
     if (failure.isEmpty()) {
-        if (wrote)
+        if (wrote) {
             m_failing = false;
+            std::lock_guard<std::mutex> g(m_lock);
+            m_writeFailure.clear();
+        }
         return;
     }
     const QString text = std::exchange(failure, QString());
@@ -331,6 +345,7 @@ void CPyxStore::settle(bool wrote, QString &failure)
     std::function<void(const QString &)> handler;
     {
         std::lock_guard<std::mutex> g(m_lock);
+        m_writeFailure = text;
         handler = m_failure;
     }
     if (handler)

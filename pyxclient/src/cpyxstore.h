@@ -39,6 +39,9 @@ public:
     // Whether the store is there but cannot be written (a read-only mount): it was opened
     // to be read, and its changes stay in memory.
     bool readOnly() const;
+    // Why the changes stay in memory only ("<file>: <reason>"): the store is read only or
+    // its writes fail now (until one succeeds); empty while they are written.
+    QString writeFailure() const;
     void close();
     bool isOpen() const;
 
@@ -77,6 +80,7 @@ private:
     QString m_path;
     QString m_openFailure;
     bool m_failing = false; // store thread only
+    QString m_writeFailure; // the failure told last while writes fail (under m_lock)
     mutable std::mutex m_lock;
     std::condition_variable m_wake;
     std::condition_variable m_idle;

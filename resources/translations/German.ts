@@ -4374,6 +4374,10 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
         <extracomment>%1 is the reason.</extracomment>
         <translation>Manueller Alarm fehlgeschlagen (%1)</translation>
     </message>
+    <message>
+        <source>This change is kept only until %1 ends: the local store cannot be written (%2).</source>
+        <translation>Diese Änderung bleibt nur erhalten, bis %1 endet: Der lokale Speicher kann nicht geschrieben werden (%2).</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -13327,6 +13331,10 @@ QSlider::handle:vertical
     <message>
         <source>A restore of the data of %1 was cut off, and it cannot be rolled back here: %2. Its old files are kept in %3. %4 does not start on the half-restored data; start it where /proc is mounted.</source>
         <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen und kann hier nicht zurückgesetzt werden: %2. Ihre alten Dateien bleiben in %3. %4 startet nicht mit den halb wiederhergestellten Daten; starten Sie es dort, wo /proc eingehängt ist.</translation>
+    </message>
+    <message>
+        <source>The local store cannot be written (%1). The devices, groups, users, views, tours and plans you change are kept only until %2 ends.</source>
+        <translation>Der lokale Speicher kann nicht geschrieben werden (%1). Geräte, Gruppen, Benutzer, Ansichten, Touren und Pläne, die Sie ändern, bleiben nur erhalten, bis %2 endet.</translation>
     </message>
 </context>
 <context>

@@ -4373,6 +4373,10 @@ Map pictures are neither read nor saved through it: put a folder in its place.</
         <extracomment>%1 is the reason.</extracomment>
         <translation>手动报警失败（%1）</translation>
     </message>
+    <message>
+        <source>This change is kept only until %1 ends: the local store cannot be written (%2).</source>
+        <translation>此更改仅保留到 %1 退出为止：本地存储无法写入（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>CHomeWidget</name>
@@ -13315,6 +13319,10 @@ QSlider::handle:vertical
     <message>
         <source>A restore of the data of %1 was cut off, and it cannot be rolled back here: %2. Its old files are kept in %3. %4 does not start on the half-restored data; start it where /proc is mounted.</source>
         <translation>%1 的数据恢复被中断，且无法在此回滚：%2。其旧文件保存在 %3 中。%4 不会在恢复了一半的数据上启动；请在已挂载 /proc 的环境中启动它。</translation>
+    </message>
+    <message>
+        <source>The local store cannot be written (%1). The devices, groups, users, views, tours and plans you change are kept only until %2 ends.</source>
+        <translation>本地存储无法写入（%1）。您更改的设备、分组、用户、视图、轮巡和计划仅保留到 %2 退出为止。</translation>
     </message>
 </context>
 <context>

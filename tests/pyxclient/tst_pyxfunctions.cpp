@@ -5,6 +5,7 @@
 
 #include <pyxclient/PYXChannelPtz.h>
 #include <pyxclient/PYXCleanup.h>
+#include <pyxclient/PYXStoreState.h>
 
 #include <QRegularExpression>
 #include <QWidget>
@@ -162,6 +163,12 @@ QList<Case> cases()
              },
          .goodResult = 1,
          .events = "*"},
+        {.function = "GetStoreState",
+         .good = GOOD(PYX_Client_GetStoreState(g_buffer, int(sizeof g_buffer))),
+         .goodResult = 1,
+         .events = "",
+         .bad = GOOD(PYX_Client_GetStoreState(nullptr, 8)),
+         .badResult = -1},
         {.function = "GetPlatformCap",
          .good = GOOD(PYX_Client_GetPlatformCap()),
          .goodResult = 1,
@@ -1356,7 +1363,7 @@ void TestPyxFunctions::allEntryPointsCovered()
     QSet<QByteArray> covered;
     for (const Case &c : cases())
         covered.insert(c.function);
-    QCOMPARE(covered.size(), 141);
+    QCOMPARE(covered.size(), 142);
 }
 
 QTEST_MAIN(TestPyxFunctions)

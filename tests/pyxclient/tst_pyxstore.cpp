@@ -8,6 +8,7 @@
 
 #include <pyxclient/PYXLoginResults.h>
 #include <pyxclient/PYXResults.h>
+#include <pyxclient/PYXStoreState.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -495,6 +496,16 @@ void TestPyxStore::damagedAdministratorIsToldAndKept()
     PYXSim_SetTimeScale(0);
 }
 
+// What the library answers about its store: 1 and "" while it keeps the changes, 0 and why
+// while they stay in memory.
+QPair<int, QString> storeState()
+{
+    char reason[1024];
+    std::memset(reason, 'x', sizeof reason);
+    const int state = PYX_Client_GetStoreState(reason, int(sizeof reason));
+    return {state, QString::fromLocal8Bit(reason)};
+}
+
 enum class Obstacle
 {
     Full,
@@ -560,6 +571,7 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
     QCOMPARE(PYX_Client_Init(0, &PyxRecorder::callback, nullptr, 0), 1);
     PYXSim_SetTimeScale(0);
     if (running) {
+        QCOMPARE(storeState(), qMakePair(1, QString()));
         QVERIFY2(block(), Mount::failure.constData());
         QVERIFY(PYX_Client_AddGroup("Floor 2") > 0);
     }
@@ -570,9 +582,23 @@ void TestPyxStore::unwritableStoreIsToldWithItsReason()
     QVERIFY(PyxFixture::flush());
     const QList<PyxEvent> told = PyxRecorder::instance().events(7, 1);
     QCOMPARE(told.size(), 1);
+    const QString failure =
+        (obstacle == Obstacle::JournalPipe ? journal : file) + QStringLiteral(": ") + reason;
     QCOMPARE(QString::fromUtf8(told.first().data),
-             QStringLiteral("Local store write failed: %1: %2; changes are kept in memory only")
-                 .arg(obstacle == Obstacle::JournalPipe ? journal : file, reason));
+             QStringLiteral("Local store write failed: %1; changes are kept in memory only").arg(failure));
+    // Asked meanwhile, the library says so too, whatever the size of the answer's room.
+    QCOMPARE(storeState(), qMakePair(0, failure));
+    char none = 'x';
+    QCOMPARE(PYX_Client_GetStoreState(&none, 1), 0);
+    QCOMPARE(none, '\0');
+    QCOMPARE(PYX_Client_GetStoreState(nullptr, 0), 0);
+    if (obstacle == Obstacle::Full && running) {
+        // Room again (the reset removed the filler): the next change is written, and the
+        // store keeps the changes again.
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/filler")));
+        QVERIFY(PYX_Client_AddGroup("Floor 4") > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(storeState(), qMakePair(1, QString()), ZUL_TRY_TIMEOUT);
+    }
 }
 
 void TestPyxStore::readOnlyStoreIsReadAndToldOnce_data()
@@ -636,6 +662,11 @@ void TestPyxStore::readOnlyStoreIsReadAndToldOnce()
         const QList<PyxEvent> events = PyxRecorder::instance().events(7, 1);
         QCOMPARE(events.size(), 1);
         QCOMPARE(QString::fromLocal8Bit(events.first().data), told);
+        // Asked, the library names the store and why, as it told them.
+        const QPair<int, QString> state = storeState();
+        QCOMPARE(state.first, 0);
+        QVERIFY2(state.second.startsWith(file + QStringLiteral(": ")) && told.contains(state.second),
+                 qPrintable(state.second));
     }
 }
 

@@ -1031,7 +1031,8 @@ private slots:
             QCOMPARE(panel.value(1), QStringLiteral("panel"));
             QVERIFY2(panel.value(2).toInt() >= 0, qPrintable(lines.value(i + 1) + QLatin1Char(' ') + text));
         }
-        QCOMPARE(told, 2);
+        // The data folder's, the restore lock's and, after the login, the store's.
+        QCOMPARE(told, 3);
         // Kept next to the test program to be looked at.
         const QStringList shot = lines.filter(QStringLiteral("box shot saved "));
         for (qsizetype n = 0; n < shot.size(); ++n) {

@@ -73,6 +73,19 @@ struct Mount
         }
         return true;
     }
+    // The rows of a test of a read-only mount in each language: columns "language" (as the
+    // program's settings name it) and "readOnly" (the reason as that language tells it).
+    static void readOnlyRows()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("readOnly");
+        QTest::newRow("English") << "English"
+                                 << "read-only";
+        QTest::newRow("German") << "German"
+                                << "schreibgeschützt";
+        QTest::newRow("Chinese") << "SimpChinese"
+                                 << "只读";
+    }
     // Whether a failed mount fails the test (where CI runs, with mount(8) installed).
     static bool required() { return whereCiRuns(); }
     ~Mount()

@@ -636,17 +636,7 @@ private slots:
         QCOMPARE(other.readAll(), kept);
     }
 
-    void readOnlyStoreIsToldAfterTheLogin_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("readOnly"); // the reason in that language
-        QTest::newRow("English") << "English"
-                                 << "read-only";
-        QTest::newRow("German") << "German"
-                                << "schreibgeschützt";
-        QTest::newRow("Chinese") << "SimpChinese"
-                                 << "只读";
-    }
+    void readOnlyStoreIsToldAfterTheLogin_data() { Mount::readOnlyRows(); }
 
     // The library's store on a read-only mount: after the login a box over the main window
     // says that changes are kept only until the program ends, and why; the result of each page

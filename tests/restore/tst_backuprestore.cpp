@@ -968,17 +968,7 @@ private slots:
     // of the run wraps within the screen however long the program folder's path; the lock's
     // box has nothing to remove and says that the program goes on; the devices of the
     // store are listed.
-    void readOnlyDataFolderIsToldAndRead_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("readOnly"); // the reason in that language
-        QTest::newRow("English") << "English"
-                                 << "read-only";
-        QTest::newRow("German") << "German"
-                                << "schreibgeschützt";
-        QTest::newRow("Chinese") << "SimpChinese"
-                                 << "只读";
-    }
+    void readOnlyDataFolderIsToldAndRead_data() { Mount::readOnlyRows(); }
 
     void readOnlyDataFolderIsToldAndRead()
     {

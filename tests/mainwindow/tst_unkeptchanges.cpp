@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <csignal>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,25 +41,38 @@ class TestUnkeptChanges : public QObject
                && lines.value(lines.size() - 1) == QStringLiteral("exit 0");
     }
 
+public:
+    // How the run that saves the view ends.
+    enum class End
+    {
+        Close,   // the main window's close
+        Restart, // a language change's restart, then the close of the start that follows
+        Signal,  // SIGTERM: no one may be there to answer a box
+    };
+    Q_ENUM(End)
+
 private slots:
     void refusedSavedViewIsTold_data()
     {
         QTest::addColumn<QString>("thing");
-        QTest::addColumn<bool>("restart"); // saved at a restart (language) and at the end
+        QTest::addColumn<End>("end");
         for (const char *thing : {"link", "hard link", "folder", "pipe"})
-            QTest::newRow(thing) << QString::fromLatin1(thing) << false;
-        QTest::newRow("folder, restart") << QStringLiteral("folder") << true;
+            QTest::newRow(thing) << QString::fromLatin1(thing) << End::Close;
+        QTest::newRow("folder, restart") << QStringLiteral("folder") << End::Restart;
+        QTest::newRow("folder, signal") << QStringLiteral("folder") << End::Signal;
     }
 
     // Something other than the user's own file at preview.xml (a link or a hard link to a file
     // outside, a folder, a pipe), the view saved at the end: the operator is told in a box which
     // file was not saved and why, not only on standard error, and the thing is left as it was.
     // Saved at a language change's restart and again at that start's end: told once, and once
-    // by the start that follows.
+    // by the start that follows. Ended by a signal: told on standard error only, the end not
+    // held up by a box.
     void refusedSavedViewIsTold()
     {
         QFETCH(QString, thing);
-        QFETCH(bool, restart);
+        QFETCH(End, end);
+        const bool restart = end == End::Restart;
         ZulProgram p;
         QVERIFY(p.prepare());
         QVERIFY(p.write(QStringLiteral("config.ini"), "[GUI]\nshowwizard=false\n"));
@@ -76,9 +91,24 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(view).constData(), 0600), 0);
 
         QByteArray errors;
-        const QString script =
-            restart ? QStringLiteral("open 11;choose comboBoxLanguage German;press Apply|close") : QString();
-        QStringList lines = run(p, script, &errors);
+        QStringList lines;
+        if (end == End::Signal) {
+            QProcess zul;
+            zul.setProcessEnvironment(
+                p.environment(QStringLiteral("admin:prog-pw"),
+                              QStringLiteral("waitfile ") + p.folder(QStringLiteral("never"))));
+            zul.start(p.path(), {});
+            QVERIFY(
+                p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("main window")); }));
+            QCOMPARE(::kill(pid_t(zul.processId()), SIGTERM), 0);
+            QVERIFY(ZulProgram::waitToEnd(zul));
+            errors = zul.readAllStandardError();
+        } else {
+            run(p,
+                restart ? QStringLiteral("open 11;choose comboBoxLanguage German;press Apply|close")
+                        : QString(),
+                &errors);
+        }
         if (restart)
             QVERIFY(
                 p.waitForLog([](const QStringList &l) { return l.count(QStringLiteral("exit 0")) == 1; }));
@@ -92,7 +122,10 @@ private slots:
                 told << 0;
             else if (line.startsWith(QLatin1String("box ")) && line.contains(view) && !told.isEmpty())
                 ++told.last();
-        QCOMPARE(told, restart ? (QList<int>{1, 1}) : QList<int>{1});
+        QCOMPARE(told, restart ? (QList<int>{1, 1}) : QList<int>{end == End::Signal ? 0 : 1});
+        if (end == End::Signal)
+            QVERIFY2(lines.contains(QStringLiteral("signal SIGTERM")),
+                     qPrintable(lines.join(QLatin1Char('|'))));
         if (restart)
             QVERIFY2(lines.contains(QStringLiteral("exit 799")), qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY2(errors.contains(QFile::encodeName(view) + " could not be saved"), errors.constData());

@@ -2,6 +2,7 @@
 # Installs what is missing, builds the program folder (the programs, skin, translations and
 # sounds, no tests) and starts ZUL on the simulated fleet.
 set -eu
+. "$(dirname "$0")/default-signals.sh"
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}

@@ -11,6 +11,7 @@
 # status itself; later ones append "PID STATUS" to the folder's file "status" as they end.
 # Usage: xvfb-session.sh PROGRAM [ARGUMENT...]
 set -eu
+. "$(dirname "$0")/default-signals.sh"
 work=$(mktemp -d)
 xpid=
 cleanup() {

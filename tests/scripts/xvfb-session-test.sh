@@ -91,10 +91,11 @@ await() {
 
 # Starts the session on a program in a session of its own, as a terminal's foreground job
 # is a process group of its own, with SIGINT handled as in a terminal (a background job of
-# this script ignores it). Its status goes to $tmp/status.
+# this script ignores it), or ignored with START_INT=ignore, as a job started with & by a
+# script starts. Its status goes to $tmp/status.
 start_session() { # program, arguments...
     rm -f "$tmp/out" "$tmp/out.stop" "$tmp/out.copy" "$tmp/out.first" "$tmp/status"
-    setsid env --default-signal=INT bash -c '"$0" "$@" >"$SESSION_LOG" 2>&1; echo $? >"${SESSION_LOG%/*}/status"' \
+    setsid env "--${START_INT:-default}-signal=INT" bash -c '"$0" "$@" >"$SESSION_LOG" 2>&1; echo $? >"${SESSION_LOG%/*}/status"' \
         "$session" "$@" &
 }
 
@@ -164,6 +165,8 @@ run_case() { # name, how it ends: group-int | script-int | script-term | itself,
 run_case "Ctrl+C" group-int 7 "$tmp/program" "$tmp/out"
 run_case "SIGINT to the script" script-int 7 "$tmp/program" "$tmp/out"
 run_case "SIGTERM to the script" script-term 7 "$tmp/program" "$tmp/out"
+# Started with SIGINT ignored, the script still passes it on.
+START_INT=ignore run_case "SIGINT to a script started with it ignored" script-int 7 "$tmp/program" "$tmp/out"
 run_case "a copy, Ctrl+C" group-int 7 "$tmp/bin/restarter" "$tmp/out" told
 run_case "a copy that ends by itself" itself 7 "$tmp/bin/restarter" "$tmp/out" told
 # Killed untold: the status of the signal passed on, else a failure that is said.

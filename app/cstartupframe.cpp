@@ -958,6 +958,7 @@ int CStartupFrame::run(int argc, char *argv[])
 
         // The toast belongs to the GUI thread; later requests may come from any thread.
         FancyMessageBox::Instance();
+        hooks.recordToasts();
 
         // 12. Single-instance guard.
         hooks.log(QStringLiteral("start"));

@@ -78,6 +78,8 @@ int stepWaitTries()
 }
 // PNG quality of the whole screen's pictures the test reads: little compression, saved fast.
 constexpr int FastPng = 80;
+// The toasts kept for waittoast, the oldest dropped beyond it.
+constexpr qsizetype MostToastsKept = 256;
 
 // The picture a window draws of itself, clear outside its mask: what the screen should
 // show there (seen through where it is clear).
@@ -384,6 +386,18 @@ void CTestHooks::logToasts() const
         *lastToast = text;
     });
     toasts->start(20);
+}
+
+void CTestHooks::recordToasts() const
+{
+    FancyMessageBox *toast = FancyMessageBox::Instance();
+    if (!toast || qEnvironmentVariable("ZUL_TEST_SCRIPT").isEmpty())
+        return;
+    QObject::connect(toast, &FancyMessageBox::shown, toast, [shown = m_toastsShown](const QString &text) {
+        shown->append(text);
+        if (shown->size() > MostToastsKept)
+            shown->removeFirst();
+    });
 }
 
 namespace {
@@ -791,12 +805,18 @@ void CTestHooks::registerSteps() const
              return view && view->model() && view->model()->rowCount() >= c.words(1).toInt();
          }},
         {QStringLiteral("waittoast"),
-         QStringLiteral("waittoast TEXT: waits until the toast shows the text, whole or as its first line"),
-         [](const TestStepCall &c) {
-             FancyMessageBox *toast = FancyMessageBox::Instance();
-             return toast && toast->isVisible()
-                    && (toast->text() == c.argument
-                        || toast->text().section(QLatin1Char('\n'), 0, 0) == c.argument);
+         QStringLiteral("waittoast TEXT: waits until a toast shows the text, whole or as its first line: one "
+                        "shown since the start, after the toast the last waittoast matched, also if it has "
+                        "faded since"),
+         [shown = m_toastsShown](const TestStepCall &c) {
+             const auto match = std::find_if(shown->cbegin(), shown->cend(), [&c](const QString &text) {
+                 return text == c.argument || text.section(QLatin1Char('\n'), 0, 0) == c.argument;
+             });
+             if (match == shown->cend())
+                 return false;
+             // Each toast is matched once: the next waittoast waits for a later one.
+             shown->erase(shown->cbegin(), match + 1);
+             return true;
          }},
         {QStringLiteral("waittext"),
          QStringLiteral("waittext TARGET=TEXT: waits until that button or label shows the text"),

@@ -2,6 +2,7 @@
 #define CTESTHOOKS_H
 
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -58,6 +59,8 @@ public:
     void registerSteps() const;
     // Logs every toast from now on.
     void logToasts() const;
+    // Keeps every toast shown from now on for the waittoast step, where a script runs.
+    void recordToasts() const;
     // The machine's lock table the wait for a restore reads: ZUL_TEST_LOCKS_FILE in place
     // of /proc/locks.
     static QString locksTable();
@@ -71,6 +74,8 @@ private:
     QString m_runLog;
     // A step that runs on its own (storm) holds the script until it ends.
     std::shared_ptr<std::atomic<bool>> m_busy = std::make_shared<std::atomic<bool>>(false);
+    // The toasts shown that no waittoast step has matched yet, oldest first.
+    std::shared_ptr<QStringList> m_toastsShown = std::make_shared<QStringList>();
 };
 
 #endif // CTESTHOOKS_H

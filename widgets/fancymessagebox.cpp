@@ -340,6 +340,8 @@ void FancyMessageBox::showText(const QString &text, int pointSize)
     resize(textWidth + TextPadding, height());
     placeOver(window);
     startFade();
+    if (isVisible())
+        emit shown(text);
 }
 
 QWidget *FancyMessageBox::raisingWindow() const

@@ -62,6 +62,8 @@ public:
 
 signals:
     void signal_message(const QString &text);
+    // A message has been put on the screen (emitted on the GUI thread, once a message).
+    void shown(const QString &text);
 
 public slots:
     void slot_message(const QString &text);

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QPropertyAnimation>
 
 #include "app/ctesthooks.h"
 #include "mainwindow/cteststeps.h"
+#include "widgets/fancymessagebox.h"
 
 // The test script's steps: one table, printed by `zul --test-steps` and quoted by docs/test-hooks.md.
 class TestTestSteps : public QObject
@@ -69,6 +71,55 @@ private slots:
         const QString before = CTestSteps::usage();
         CTestHooks().registerSteps();
         QCOMPARE(CTestSteps::usage(), before);
+    }
+
+    // waittoast matches a toast shown since the start, also one that faded before the step
+    // ran (as on a busy machine), and each toast once: a text shown again is waited for anew.
+    void waittoastSeesEachToastShownOnce()
+    {
+        qputenv("ZUL_TEST_SCRIPT", "waittoast");
+        const CTestHooks hooks;
+        hooks.recordToasts();
+        hooks.registerSteps();
+        const TestStep *step = CTestSteps::find(QStringLiteral("waittoast"));
+        QVERIFY(step);
+        const auto waittoast = [step](const QString &text) {
+            return step->handler(TestStepCall(QStringLiteral("waittoast ") + text));
+        };
+        FancyMessageBox *toast = FancyMessageBox::Instance();
+        QVERIFY(toast);
+        auto *fade = toast->findChild<QPropertyAnimation *>();
+        QVERIFY(fade);
+        // Shown and at once faded and hidden, before the step runs.
+        const auto shownAndGone = [toast, fade](const QString &text) {
+            FancyMessageBox::showMessage(text);
+            const bool shown = toast->isVisible();
+            fade->setCurrentTime(fade->duration());
+            return shown && !toast->isVisible();
+        };
+
+        QVERIFY(!waittoast(QStringLiteral("Saved")));
+        QVERIFY(shownAndGone(QStringLiteral("Saved")));
+        QVERIFY(waittoast(QStringLiteral("Saved")));
+        QVERIFY(!waittoast(QStringLiteral("Saved")));
+        // Whole or by its first line, in the order shown.
+        QVERIFY(shownAndGone(QStringLiteral("Not saved\nThe disk is full.")));
+        QVERIFY(shownAndGone(QStringLiteral("Saved")));
+        QVERIFY(!waittoast(QStringLiteral("The disk is full.")));
+        QVERIFY(waittoast(QStringLiteral("Not saved")));
+        QVERIFY(waittoast(QStringLiteral("Saved")));
+        // A match passes over the toasts before it.
+        QVERIFY(shownAndGone(QStringLiteral("First")));
+        QVERIFY(shownAndGone(QStringLiteral("Second")));
+        QVERIFY(waittoast(QStringLiteral("Second")));
+        QVERIFY(!waittoast(QStringLiteral("First")));
+        // The toast that still shows.
+        FancyMessageBox::showMessage(QStringLiteral("Showing"));
+        QVERIFY(toast->isVisible());
+        QVERIFY(waittoast(QStringLiteral("Showing")));
+        QVERIFY(!waittoast(QStringLiteral("Showing")));
+        fade->setCurrentTime(fade->duration());
+        FancyMessageBox::UnInstance();
     }
 
     void programPrintsWhatTheReadmeQuotes()

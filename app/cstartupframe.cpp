@@ -936,6 +936,7 @@ int CStartupFrame::run(int argc, char *argv[])
         // 1. Application object.
         QApplication app(argc, argv);
         quietDebugByDefault();
+        showMessagesVisibly();
         CX11Display::shareDefaultColormap();
         CX11Display::withholdFocusWhereRefused();
         // 2. Crash handler: a crash writes a dump and starts the error reporter.

@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     quietDebugByDefault();
+    showMessagesVisibly();
     CX11Display::shareDefaultColormap();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Quillon/Backup.png")));
 

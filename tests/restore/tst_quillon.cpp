@@ -450,6 +450,28 @@ private slots:
             p, p.backup() + QStringLiteral(" holds files whose names differ only in case: ") + clashes);
     }
 
+    // Quillon's lines on standard error show a name as its window does: what would steer the
+    // terminal, turn the line around or begin a line of its own is written as its escape.
+    void standardErrorShowsNamesVisibly()
+    {
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        QVERIFY(QDir().mkpath(p.user()));
+        const QString backup = p.path(QStringLiteral("bk\u001b[2J\u202Egpj.exe\nrestored"));
+        QVERIFY(QDir().mkpath(backup));
+        QStringList arguments = p.arguments();
+        arguments[0] = backup;
+        QByteArray output;
+        QCOMPARE(p.runQuillon(arguments, {QStringLiteral("QUILLON_TEST_POLL_MS=0")}, &output), 2);
+        const QString shown = QString::fromUtf8(output);
+        QVERIFY2(
+            shown.contains(p.path(QStringLiteral("bk\\u001b[2J\\u202egpj.exe\\nrestored holds no backup"))),
+            qPrintable(shown));
+        QVERIFY2(!output.contains('\x1b') && !shown.contains(QChar(0x202E)), qPrintable(shown));
+        QVERIFY2(!shown.contains(QStringLiteral("\nrestored")), qPrintable(shown));
+        QTRY_VERIFY_WITH_TIMEOUT(p.zulStarted(), 30000); // started detached
+    }
+
     // A backup holds at least one of the files the program writes into a user folder, or
     // map pictures; a folder without any is refused before the user's maps are emptied, by
     // Quillon and by the restore itself (the folder may change while ZUL ends).

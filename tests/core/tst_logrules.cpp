@@ -3,6 +3,17 @@
 
 #include <QtTest>
 
+namespace {
+
+QStringList s_messages;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    s_messages.append(text);
+}
+
+} // namespace
+
 class TestLogRules : public QObject
 {
     Q_OBJECT
@@ -19,6 +30,20 @@ private slots:
         QVERIFY(lcCore().isInfoEnabled());
         // Set in main before the application object: the environment's rule wins.
         QVERIFY(asked.isDebugEnabled());
+    }
+
+    // The program's own messages show a name's control, direction and line break characters
+    // as their escapes; Qt's messages go on as they are.
+    void ownMessagesShowNamesVisibly()
+    {
+        const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+        showMessagesVisibly();
+        const QString name = QStringLiteral("a\u001b[2J\u202Eb\nc");
+        qCWarning(lcCore).noquote() << name;
+        const QLoggingCategory qt("qt.core.names");
+        qCWarning(qt).noquote() << name;
+        qInstallMessageHandler(before);
+        QCOMPARE(s_messages, QStringList({QStringLiteral("a\\u001b[2J\\u202eb\\nc"), name}));
     }
 };
 

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSet>
 #include <QTemporaryFile>
@@ -93,13 +92,6 @@ bool CSaveCheck::sync(QSettings &settings)
     if (settings.status() != QSettings::AccessError)
         return true;
     return fail(settings.fileName(), reasonFor(settings.fileName()));
-}
-
-bool CSaveCheck::commit(QSaveFile &file)
-{
-    // QSaveFile::commit() takes data still in the write buffer for written when the disk
-    // is full (the file is then empty): the buffer is written first.
-    return (file.flush() && file.commit()) || fail(file.fileName(), file.errorString());
 }
 
 bool CSaveCheck::writeFile(const QString &path, const QByteArray &data, QString *reason)

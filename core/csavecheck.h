@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 
-class QSaveFile;
 class QSettings;
 
 // Saves of settings and user files, checked. A file that was not written is named with
@@ -30,9 +29,6 @@ public:
     // Syncs settings and checks its status; false (and the failure kept) when the file
     // was not written.
     static bool sync(QSettings &settings);
-    // Writes what file holds back and commits it; false (and the failure kept) when its
-    // data is not in place.
-    static bool commit(QSaveFile &file);
     // Writes data to path in one step (written aside and renamed over it), readable and
     // writable by the user only; a link, pipe or folder in its place is left as it is and
     // refuses it (CNewFile). reason, when given, receives why it failed.

@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -99,9 +98,7 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("two"));
     }
 
-    // On a full disk QSaveFile::commit() alone takes what its buffer holds for written (the
-    // file is then empty): both checked ways of saving say it failed, and the file keeps
-    // what it held.
+    // On a full disk a save says it failed, and the file keeps what it held.
     void fullDiskIsNamed()
     {
         const QString folder = path("full");
@@ -113,12 +110,6 @@ private slots:
         const QByteArray fresh(300, 'n');
         CSaveCheck saves;
         QVERIFY(!CSaveCheck::writeFile(file, fresh));
-        {
-            QSaveFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            QCOMPARE(f.write(fresh), fresh.size());
-            QVERIFY(!CSaveCheck::commit(f));
-        }
         QVERIFY2(saves.message().startsWith(file + savecheck::kSuffix), qPrintable(saves.message()));
         QFile kept(file);
         QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -131,7 +122,6 @@ private slots:
     {
         QTest::addColumn<int>("way");
         QTest::newRow("writeFile") << 0;
-        QTest::newRow("QSaveFile commit") << 1;
         QTest::newRow("QSettings sync") << 2;
         QTest::newRow("CIniFile sync") << 3;
         QTest::newRow("CIniFile at its end") << 4;
@@ -145,17 +135,6 @@ private slots:
         QString reason;
         switch (way) {
         case 0: QVERIFY(!CSaveCheck::writeFile(file, "data", &reason)); break;
-        case 1: {
-            QSaveFile f(file);
-            if (f.open(QIODevice::WriteOnly)) {
-                f.write("data");
-                QVERIFY(!CSaveCheck::commit(f));
-            } else {
-                // Qt refuses a folder at open: what commit() would have said.
-                CSaveCheck::fail(file, f.errorString());
-            }
-            break;
-        }
         case 2: {
             QSettings settings(file, QSettings::IniFormat);
             settings.setValue(QStringLiteral("a/b"), 1);

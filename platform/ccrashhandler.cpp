@@ -10,6 +10,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <ucontext.h>
 #include <unistd.h>
@@ -262,9 +263,22 @@ void CCrashHandler::crashFilter(int signal, siginfo_t *info, void *context)
 
 bool CCrashHandler::writeCrashDump(const char *path, int signal, const siginfo_t *info, const void *context)
 {
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A new owner-only file of a temporary name beside the dump, renamed over its name:
+    // whatever stands there (a link too) is replaced, never written through.
+    char temporary[PathCapacity];
+    CFixedText temporaryName(temporary, sizeof temporary);
+    temporaryName.add(path).add(".").addDec(::getpid());
+    if (temporaryName.length() + 1 >= sizeof temporary)
+        return false;
+    constexpr int kNewOnly = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(temporary, kNewOnly, S_IRUSR | S_IWUSR);
+    // One left by an earlier process of this id: its name goes (a link is not followed).
+    if (fd < 0 && errno == EEXIST && ::unlink(temporary) == 0)
+        fd = ::open(temporary, kNewOnly, S_IRUSR | S_IWUSR);
     if (fd < 0)
         return false;
+    // Owner-only whatever the umask.
+    (void)::fchmod(fd, S_IRUSR | S_IWUSR);
 
     char buffer[1024];
     CFixedText text(buffer, sizeof buffer);
@@ -303,8 +317,12 @@ bool CCrashHandler::writeCrashDump(const char *path, int signal, const siginfo_t
     writeAll(fd, mapHeader, sizeof mapHeader - 1);
     copyFile(fd, "/proc/self/maps");
 
+    (void)::fdatasync(fd);
     ::close(fd);
-    return true;
+    if (::rename(temporary, path) == 0)
+        return true;
+    ::unlink(temporary);
+    return false;
 }
 
 void CCrashHandler::formatReport(char *buffer, int signal, const siginfo_t *info, const void *context)

@@ -7,7 +7,8 @@
 
 // Catches the fatal signals of every thread (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT).
 // On a crash the handler
-//  1. writes a text dump to <dump folder>/CrashDumpFile.dmp (replacing an older one): the
+//  1. writes a text dump to <dump folder>/CrashDumpFile.dmp (a new owner-only file that
+//     replaces whatever stands at the name, never written through a link there): the
 //     signal, its code, the faulting and instruction addresses, process and thread ids, a
 //     backtrace and the memory map;
 //  2. formats the report text "Exception Code:0x%x\nException Address:0x%x\nParam:0x%x"

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // A child process (this program started with ChildFlag) installs the crash handler
@@ -167,6 +168,56 @@ private slots:
         QCOMPARE(child.exitCode, 255);
         QVERIFY(readFile(dir.filePath(QStringLiteral("CrashDumpFile.dmp"))).contains("Signal: 11 (SIGSEGV)"));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Dunmere.args"))));
+    }
+
+    // Whatever stands at the dump's name, the dump is a new owner-only file of one name in
+    // its place; a file a link there leads to is never written, and nothing is left beside.
+    void dumpReplacesWhatStandsAtItsName_data()
+    {
+        QTest::addColumn<QString>("put");
+        QTest::newRow("an older dump") << "file";
+        QTest::newRow("a link to a file outside") << "link";
+        QTest::newRow("a dangling link") << "dangling";
+        QTest::newRow("a hard link to a file outside") << "hardlink";
+    }
+    void dumpReplacesWhatStandsAtItsName()
+    {
+        QFETCH(QString, put);
+        QTemporaryDir dir;
+        QTemporaryDir outsideDir;
+        QVERIFY(dir.isValid() && outsideDir.isValid());
+        prepareFolder(dir, false);
+        const QString name = dir.filePath(QStringLiteral("CrashDumpFile.dmp"));
+        const QString outside = outsideDir.filePath(QStringLiteral("outside"));
+        const QByteArray kept = "the file outside\n";
+        {
+            QFile f(outside);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kept) == kept.size());
+        }
+        if (put != QLatin1String("file")) {
+            QVERIFY(QFile::remove(name));
+            const QByteArray at = QFile::encodeName(name);
+            const QByteArray to = QFile::encodeName(
+                put == QLatin1String("dangling") ? outside + QStringLiteral(".none") : outside);
+            QVERIFY(put == QLatin1String("hardlink") ? ::link(to.constData(), at.constData()) == 0
+                                                     : ::symlink(to.constData(), at.constData()) == 0);
+        }
+
+        const CChildResult child = runCrashingChild(QStringLiteral("segv"), dir.path());
+        QCOMPARE(child.exitCode, 255);
+        QCOMPARE(readFile(outside), kept);
+        QVERIFY(!QFile::exists(outside + QStringLiteral(".none")));
+        struct stat st
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(name).constData(), &st), 0);
+        QVERIFY(S_ISREG(st.st_mode));
+        QCOMPARE(st.st_mode & 07777, mode_t(S_IRUSR | S_IWUSR));
+        QCOMPARE(st.st_nlink, nlink_t(1));
+        QVERIFY(readFile(name).contains("Signal: 11 (SIGSEGV)"));
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("CrashDumpFile.dmp"), QStringLiteral("version.txt")}));
     }
 };
 

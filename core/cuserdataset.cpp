@@ -24,6 +24,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 const QString CUserDataSet::MapsFolder = QStringLiteral("maps");
 const QString CUserDataSet::MapFile = QStringLiteral("map.xml");
@@ -362,6 +363,21 @@ bool CUserDataSet::overlaps(const QString &a, const QString &b)
 
 bool CUserDataSet::copyFile(const QString &from, const QString &to, bool verify, QString *error)
 {
+    QByteArray name;
+    QString reason;
+    const int folder = CRegularFile::openFolderOf(to, &name, &reason);
+    if (folder < 0) {
+        if (error)
+            *error = CWriteFailure::text(to, reason);
+        return false;
+    }
+    const bool copied = copyInto(from, folder, to, verify, error) && CNewFile::syncFolder(folder);
+    ::close(folder);
+    return copied;
+}
+
+bool CUserDataSet::copyInto(const QString &from, int folder, const QString &to, bool verify, QString *error)
+{
     const auto fail = [&](const QString &file, const QString &reason) {
         if (error)
             *error = CWriteFailure::text(file, reason);
@@ -374,8 +390,9 @@ bool CUserDataSet::copyFile(const QString &from, const QString &to, bool verify,
     default: return fail(from, said(kCannotBeRead));
     }
     // Owner-only from before the first byte is written, never through a link at to.
+    const QString name = QFileInfo(to).fileName();
     CNewFile target;
-    if (!target.open(to))
+    if (!target.open(folder, name))
         return fail(to, target.reason());
     QCryptographicHash read(QCryptographicHash::Sha256);
     QByteArray chunk;
@@ -389,15 +406,25 @@ bool CUserDataSet::copyFile(const QString &from, const QString &to, bool verify,
     if (source.error() != QFileDevice::NoError || copied != source.size())
         return fail(from, said(kCannotBeRead));
     // Flushed to the disk before it takes the name.
-    if (!target.commit())
+    if (!target.commit(CNewFile::FolderSync::Later))
         return fail(to, target.reason());
     if (!verify)
         return true;
+    // The copy at the name, never what a link there leads to.
+    const int back = ::openat(folder, QFile::encodeName(name).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     QFile written;
-    if (CRegularFile::open(written, to, CRegularFile::Links::Refuse) != CRegularFile::Result::Ok)
+    struct stat st
+    {
+    };
+    if (back < 0 || ::fstat(back, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1
+        || !written.open(back, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (back >= 0)
+            ::close(back);
         return fail(to, said(kCannotBeRead));
-    QCryptographicHash back(QCryptographicHash::Sha256);
-    if (!back.addData(&written) || back.result() != read.result())
+    }
+    QCryptographicHash readBack(QCryptographicHash::Sha256);
+    if (!readBack.addData(&written) || readBack.result() != read.result())
         return fail(to, said(QT_TRANSLATE_NOOP("CUserDataSet", "the copy differs from %1")).arg(from));
     return true;
 }

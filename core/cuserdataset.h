@@ -69,6 +69,10 @@ public:
     // complete copy. With verify the copy is read back and compared with what was read.
     // error receives the reason of a failure.
     static bool copyFile(const QString &from, const QString &to, bool verify, QString *error);
+    // The same into the folder of the descriptor folder (to names the copy in messages; its
+    // last name is the file's name there), one of many: the folder's entries are not synced,
+    // the caller syncs it once (CNewFile::syncFolder) before anything depends on them.
+    static bool copyInto(const QString &from, int folder, const QString &to, bool verify, QString *error);
 
     // Checks a file of the set as the program would read it: an SQLite file (*.db) by
     // "pragma integrity_check" on the file alone (companions are not looked at, nothing

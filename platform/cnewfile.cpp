@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <utility>
 
 #include <cerrno>
 
@@ -30,6 +31,8 @@ const char *unlikeOwn(const struct stat &st)
         return CRegularFile::typeName(st.st_mode);
     return st.st_nlink > 1 ? kNewFileHardLink : nullptr;
 }
+
+std::function<void(int, const QByteArray &)> s_beforeRename;
 
 } // namespace
 
@@ -127,15 +130,19 @@ bool CNewFile::write(const QByteArray &data)
     return fail(errno ? errno : EIO);
 }
 
-bool CNewFile::commit()
+bool CNewFile::commit(FolderSync sync)
 {
     if (!m_file.isOpen())
         return false;
     // What the write buffer holds back counts: a full disk shows here, not after the rename.
+    // The data is what must be on the disk; the folder's entry is synced below.
     errno = 0;
-    if (!m_file.flush() || ::fsync(m_file.handle()) != 0)
+    struct stat written
+    {
+    };
+    if (!m_file.flush() || ::fdatasync(m_file.handle()) != 0 || ::fstat(m_file.handle(), &written) != 0)
         return fail(errno ? errno : EIO);
-    m_file.close();
+    // The file stays open until it is renamed: its inode is never another's meanwhile.
     struct stat st
     {
     };
@@ -145,19 +152,54 @@ bool CNewFile::commit()
             return refuse(kind);
         m_replaced = kind;
     }
+    if (s_beforeRename)
+        s_beforeRename(m_folder, m_temporary);
+    // The temporary name must still be the file written: whatever else was put there
+    // (a link, another file) is not renamed into place, nor removed.
+    struct stat temporary
+    {
+    };
+    if (::fstatat(m_folder, m_temporary.constData(), &temporary, AT_SYMLINK_NOFOLLOW) != 0) {
+        const int error = errno;
+        m_temporary.clear();
+        return fail(error);
+    }
+    if (temporary.st_dev != written.st_dev || temporary.st_ino != written.st_ino || unlikeOwn(temporary)) {
+        const char *kind = unlikeOwn(temporary);
+        m_temporary.clear();
+        return kind ? refuse(kind) : fail(EBUSY);
+    }
     // A rename puts the file itself at the name: whatever stood there (a link swapped in
     // after the look too) is replaced, never written through.
     if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
         return fail(errno);
     m_temporary.clear();
-    // The name itself on the disk.
-    const int synced = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (synced >= 0) {
-        ::fsync(synced);
-        ::close(synced);
-    }
+    m_file.close();
+    if (sync == FolderSync::Now)
+        syncFolder(m_folder);
     drop();
     return true;
+}
+
+bool CNewFile::syncFolder(int folder)
+{
+    if (folder < 0)
+        return false;
+    if (::fsync(folder) == 0)
+        return true;
+    if (errno != EBADF)
+        return false;
+    // A folder held for paths only (O_PATH) is opened for reading to be synced.
+    const int opened = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = opened >= 0 && ::fsync(opened) == 0;
+    if (opened >= 0)
+        ::close(opened);
+    return synced;
+}
+
+void CNewFile::setBeforeRename(std::function<void(int folder, const QByteArray &temporary)> hook)
+{
+    s_beforeRename = std::move(hook);
 }
 
 void CNewFile::cancel()

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 // A file the program makes for itself, whole or not at all: written into a new file of a
 // temporary name in the file's folder (made owner-only, never through a link) and renamed
 // into place by commit(). What stands at the name is never written through: a symbolic
@@ -32,9 +34,17 @@ public:
     // The file at path.
     bool open(const QString &path);
     bool write(const QByteArray &data);
+    enum class FolderSync
+    {
+        Now,   // the name is on the disk when commit() returns
+        Later, // one of many files: the caller syncs the folder once (syncFolder) before
+               // anything that depends on its names is written
+    };
+
     // Flushes the data to the disk and puts the file at its name; false (nothing at the
-    // name changed) when it cannot be.
-    bool commit();
+    // name changed) when it cannot be. Only the file written is renamed: anything else put
+    // at its temporary name refuses it and is left there.
+    bool commit(FolderSync sync = FolderSync::Now);
     // Drops what was written; the name is left as it is.
     void cancel();
 
@@ -54,6 +64,12 @@ public:
     // Removes what a maker of name ended before its rename left in the folder of the
     // descriptor folder (its files of a temporary name); never follows a link.
     static void removeLeftovers(int folder, const QString &name);
+    // Puts the names made in the folder of the descriptor folder on the disk.
+    static bool syncFolder(int folder);
+
+    // Test hook: called with the folder's descriptor and the temporary name between the
+    // write and the rename.
+    static void setBeforeRename(std::function<void(int folder, const QByteArray &temporary)> hook);
 
 private:
     bool fail(int error);

@@ -581,14 +581,29 @@ bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
     const QString stagedMaps = staged + QLatin1Char('/') + CUserDataSet::MapsFolder;
     if (!makeWorkFolders(folder, {kStaged, kStaged + QLatin1Char('/') + CUserDataSet::MapsFolder}, error))
         return false;
+    // The staging folders are reached by the descriptors held from here on; each is synced
+    // once, after its last copy and before the journal that names the files in it.
+    const OwnFolder stagedFolder(
+        ::openat(folder.descriptor(), QFile::encodeName(kStaged).constData(), kOwnFolder));
+    const OwnFolder stagedMapsFolder(stagedFolder.at(QFile::encodeName(CUserDataSet::MapsFolder)));
+    if (stagedFolder.fd < 0 || stagedMapsFolder.fd < 0) {
+        *error = cannotBeCreated(m_work + QLatin1Char('/') + kStaged);
+        return false;
+    }
+    const auto synced = [&] {
+        if (CNewFile::syncFolder(stagedMapsFolder.fd) && CNewFile::syncFolder(stagedFolder.fd))
+            return true;
+        *error = CWriteFailure::text(m_work + QLatin1Char('/') + kStaged, CWriteFailure::reason(errno));
+        return false;
+    };
     const QString failing = qEnvironmentVariable("QUILLON_TEST_FAIL_COPY");
     // The staged copy is what comes in: it is the one checked, the backup's file named.
-    const auto copy = [&](const QString &from, const QString &to) {
+    const auto copy = [&](const QString &from, const OwnFolder &into, const QString &to) {
         if (!failing.isEmpty() && QFileInfo(from).fileName() == failing) {
             *error = CWriteFailure::text(to, CWriteFailure::reason(ENOSPC));
             return false;
         }
-        if (!CUserDataSet::copyFile(from, to, true, error))
+        if (!CUserDataSet::copyInto(from, into.fd, to, true, error))
             return false;
         const QString problem = CUserDataSet::checkFile(to);
         if (problem.isEmpty())
@@ -603,7 +618,7 @@ bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
     QStringList incoming;
     for (const QString &name : CUserDataSet::dataFiles(m_source)) {
         const QString as = CUserDataSet::canonicalName(name);
-        if (!copy(m_source + QLatin1Char('/') + name, staged + QLatin1Char('/') + as))
+        if (!copy(m_source + QLatin1Char('/') + name, stagedFolder, staged + QLatin1Char('/') + as))
             return false;
         incoming << as;
     }
@@ -636,7 +651,7 @@ bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
                     m_entries << Entry{database + suffix, true, false};
     }
     if (!m_maps)
-        return true;
+        return synced();
 
     // Pictures come in under the names the backup's map file gives them.
     const QStringList named =
@@ -650,7 +665,7 @@ bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
             return n.compare(name, Qt::CaseInsensitive) == 0;
         });
         const QString as = found != named.cend() ? *found : name;
-        if (!copy(sourceMaps + QLatin1Char('/') + name, stagedMaps + QLatin1Char('/') + as))
+        if (!copy(sourceMaps + QLatin1Char('/') + name, stagedMapsFolder, stagedMaps + QLatin1Char('/') + as))
             return false;
         pictures << as;
     }
@@ -662,7 +677,7 @@ bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
     for (const QString &name : std::as_const(pictures))
         if (!inMaps.contains(name))
             m_entries << Entry{prefix + name, occupied(userPath(m_user, prefix + name)), true};
-    return true;
+    return synced();
 }
 
 bool CRestoreJob::makeWorkFolders(const CWorkFolder &folder, const QStringList &relative,

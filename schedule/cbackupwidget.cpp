@@ -5,6 +5,7 @@
 #include "core/capppaths.h"
 #include "core/cappversioninfo.h"
 #include "core/chooserfolder.h"
+#include "platform/cnewfile.h"
 #include "platform/cregularfile.h"
 #include "core/cmainini.h"
 #include "core/cuserdataset.h"
@@ -25,6 +26,8 @@
 #include <QProcess>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <unistd.h>
 
 namespace {
 
@@ -204,6 +207,20 @@ QStringList CBackupWidget::backupUserData(const QString &userFolder, const QStri
             if (other != name && other.compare(name, Qt::CaseInsensitive) == 0)
                 QFile::remove(folder + QLatin1Char('/') + other);
     };
+    // Each target folder is opened once and synced once, after its last copy.
+    QList<int> held;
+    const auto open = [&](const QString &folder) {
+        QByteArray none;
+        const int fd = CRegularFile::openFolderOf(folder + QLatin1Char('/'), &none);
+        if (fd >= 0)
+            held << fd;
+        return fd;
+    };
+    const auto copy = [](int folder, const QString &from, const QString &to, QString *error) {
+        return folder >= 0 ? CUserDataSet::copyInto(from, folder, to, false, error)
+                           : CUserDataSet::copyFile(from, to, false, error);
+    };
+    const int targetFolder = open(target);
     for (const QString &name : CUserDataSet::dataFiles(userFolder)) {
         const QString from = userFolder + QLatin1Char('/') + name;
         const QString to = target + QLatin1Char('/') + name;
@@ -212,18 +229,23 @@ QStringList CBackupWidget::backupUserData(const QString &userFolder, const QStri
         // The log database may be written meanwhile; a file that is no database is copied.
         const bool ok = name.compare(kLogDatabase, Qt::CaseInsensitive) == 0 && isSqliteFile(from)
                             ? sqliteOnlineBackup(from, to, &error)
-                            : CUserDataSet::copyFile(from, to, false, &error);
+                            : copy(targetFolder, from, to, &error);
         copied(ok, to, name, error);
     }
     const QString maps = CUserDataSet::mapsFolder(userFolder);
     const QString targetMaps = CUserDataSet::mapsFolder(target);
     CAppPaths::makePrivateFolder(targetMaps);
+    const int targetMapsFolder = open(targetMaps);
     for (const QString &name : CUserDataSet::mapPictures(userFolder)) {
         const QString to = targetMaps + QLatin1Char('/') + name;
         clearOtherSpellings(targetMaps, name);
         QString error;
-        copied(CUserDataSet::copyFile(maps + QLatin1Char('/') + name, to, false, &error), to,
+        copied(copy(targetMapsFolder, maps + QLatin1Char('/') + name, to, &error), to,
                CUserDataSet::MapsFolder + QLatin1Char('/') + name, error);
+    }
+    for (const int fd : std::as_const(held)) {
+        CNewFile::syncFolder(fd);
+        ::close(fd);
     }
     return failed;
 }

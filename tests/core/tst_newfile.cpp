@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -156,6 +157,98 @@ private slots:
                 QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                 QStringList(QStringLiteral("file")));
         }
+    }
+
+    // What is put at the temporary name between the write and the rename is never renamed
+    // into place, nor removed: the file is refused, the name keeps what it held.
+    void swappedTemporaryIsRefused_data()
+    {
+        QTest::addColumn<NewFilePut>("swapped");
+        QTest::addColumn<CNewFile::InPlace>("inPlace");
+        QTest::addColumn<bool>("held");
+        const struct
+        {
+            const char *name;
+            NewFilePut put;
+        } kinds[] = {
+            {"a link to a file outside", NewFilePut::Link},
+            {"a hard link to a file outside", NewFilePut::HardLink},
+            {"another plain file", NewFilePut::File},
+            {"a pipe", NewFilePut::Pipe},
+        };
+        for (const auto &kind : kinds)
+            for (const bool held : {false, true}) {
+                QTest::addRow("%s, refused, %s", kind.name, held ? "held" : "by path")
+                    << kind.put << CNewFile::InPlace::Refuse << held;
+                QTest::addRow("%s, replaced, %s", kind.name, held ? "held" : "by path")
+                    << kind.put << CNewFile::InPlace::Replace << held;
+            }
+    }
+    void swappedTemporaryIsRefused()
+    {
+        QFETCH(NewFilePut, swapped);
+        QFETCH(CNewFile::InPlace, inPlace);
+        QFETCH(bool, held);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("outside/target"));
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(kTarget) == kTarget.size());
+        }
+        const QString folder = dir.filePath(QStringLiteral("own"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/file");
+        QVERIFY(CNewFile::make(path, "old"));
+        QString temporary;
+        CNewFile::setBeforeRename([&](int, const QByteArray &name) {
+            temporary = folder + QLatin1Char('/') + QFile::decodeName(name);
+            QVERIFY(QFile::remove(temporary));
+            QVERIFY(putAt(swapped, temporary, target));
+        });
+        const auto unhooked = qScopeGuard([] { CNewFile::setBeforeRename(nullptr); });
+        const QString swappedState = [&] {
+            QTemporaryDir probe;
+            const QString at = probe.filePath(QStringLiteral("at"));
+            return putAt(swapped, at, target) ? stateAt(at).section(QLatin1Char(' '), 0, 0) : QString();
+        }();
+        QString why;
+        bool ok = false;
+        if (held) {
+            const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(fd >= 0);
+            ok = CNewFile::make(fd, QStringLiteral("file"), "new", &why, inPlace);
+            ::close(fd);
+        } else {
+            ok = CNewFile::make(path, "new", &why, inPlace);
+        }
+        QVERIFY(!temporary.isEmpty());
+        QVERIFY(!ok);
+        QVERIFY(!why.isEmpty());
+        QCOMPARE(stateAt(path), QStringLiteral("100600 old"));
+        QCOMPARE(stateAt(target).section(QLatin1Char(' '), 1), QString::fromLatin1(kTarget));
+        // What was put there is left as it is.
+        QCOMPARE(stateAt(temporary).section(QLatin1Char(' '), 0, 0), swappedState);
+    }
+
+    // Files made one after another with the folder synced once: each at its name, whole,
+    // in a folder held for paths only too.
+    void folderSyncedOnce()
+    {
+        QTemporaryDir dir;
+        const int fd = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        for (int i = 0; i < 3; ++i) {
+            CNewFile file;
+            QVERIFY(file.open(fd, QStringLiteral("file%1").arg(i)));
+            QVERIFY(file.write(QByteArray::number(i)));
+            QVERIFY(file.commit(CNewFile::FolderSync::Later));
+        }
+        QVERIFY(CNewFile::syncFolder(fd));
+        ::close(fd);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(stateAt(dir.filePath(QStringLiteral("file%1").arg(i))),
+                     QStringLiteral("100600 %1").arg(i));
     }
 
     // A link in the place of the file's folder refuses a file made by its path.

@@ -429,16 +429,33 @@ bool CUserDataSet::copyInto(const QString &from, int folder, const QString &to, 
     return true;
 }
 
+namespace {
+
+// The kinds of file the program reads, each checked as it is read.
+const struct
+{
+    QLatin1String suffix;
+    QString (*problem)(const QString &path);
+} kReadKinds[] = {
+    {QLatin1String(".db"), sqliteProblem},
+    {QLatin1String(".xml"), xmlProblem},
+    {QLatin1String(".ini"), settingsProblem},
+};
+
+} // namespace
+
 QString CUserDataSet::checkFile(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
     if (!CRegularFile::absentOrRegular(path))
         return said(kNotRegularFile);
-    if (name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
-        return sqliteProblem(path);
-    if (name.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive))
-        return xmlProblem(path);
-    if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive))
-        return settingsProblem(path);
+    return checkContent(path);
+}
+
+QString CUserDataSet::checkContent(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    for (const auto &kind : kReadKinds)
+        if (name.endsWith(kind.suffix, Qt::CaseInsensitive))
+            return kind.problem(path);
     return QString();
 }

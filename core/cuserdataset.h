@@ -81,6 +81,8 @@ public:
     // without NUL bytes that the settings reader can parse. Other names pass. Empty when
     // the file is sound, else the reason.
     static QString checkFile(const QString &path);
+    // The same for a file known to be a regular file (a copy read back): only its content.
+    static QString checkContent(const QString &path);
 
 private:
     CUserDataSet() = delete;

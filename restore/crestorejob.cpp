@@ -605,7 +605,8 @@ bool CRestoreJob::stage(const CWorkFolder &folder, QString *error)
         }
         if (!CUserDataSet::copyInto(from, into.fd, to, true, error))
             return false;
-        const QString problem = CUserDataSet::checkFile(to);
+        // Read back as a plain file of one name: what is left to check is its content.
+        const QString problem = CUserDataSet::checkContent(to);
         if (problem.isEmpty())
             return true;
         *error = CWriteFailure::text(from, problem);

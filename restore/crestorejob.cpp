@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QUuid>
 
@@ -59,6 +60,7 @@ const QString kPart = QStringLiteral("part");
 //  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
 //  QUILLON_TEST_FAIL_MOVE: the n-th move of the swap (from 1) fails.
 std::function<void(const QString &)> s_betweenLookAndCopy;
+std::function<void(const QString &)> s_betweenCopyAndRename;
 
 QString cannotBeCreated(const QString &folder)
 {
@@ -109,8 +111,9 @@ QString userPath(const QString &userFolder, const QString &relative)
 
 // Copies a regular file (keeping its mode) or a link to to, where nothing may be yet; the
 // copy never follows a link and is read back and compared. A copy that fails is removed:
-// no empty or partial file is left at to.
-bool copyEntry(const QString &from, const QString &to)
+// no empty or partial file is left at to. held receives a descriptor of the copy (its
+// inode never another's while it is open), which the caller closes.
+bool copyEntry(const QString &from, const QString &to, int *held)
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
@@ -123,7 +126,8 @@ bool copyEntry(const QString &from, const QString &to)
         QByteArray link(PATH_MAX, '\0');
         const ssize_t size = ::readlink(source.constData(), link.data(), link.size());
         return size > 0 && size < link.size()
-               && ::symlink(link.left(size).constData(), target.constData()) == 0;
+               && ::symlink(link.left(size).constData(), target.constData()) == 0
+               && (*held = ::open(target.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)) >= 0;
     }
     if (!S_ISREG(st.st_mode))
         return false;
@@ -159,7 +163,7 @@ bool copyEntry(const QString &from, const QString &to)
             return failed();
     }
     if (in.error() != QFileDevice::NoError || !out.flush() || ::fsync(outFd) != 0
-        || ::fchmod(outFd, st.st_mode & 07777) != 0)
+        || ::fchmod(outFd, st.st_mode & 07777) != 0 || (*held = ::fcntl(outFd, F_DUPFD_CLOEXEC, 0)) < 0)
         return failed();
     out.close();
     QFile written;
@@ -185,8 +189,33 @@ bool transfer(const QString &from, const QString &to, const QString &part)
     const QString written = part.isEmpty() ? to : part;
     if (!part.isEmpty() && occupied(part))
         QFile::remove(part);
-    return copyEntry(from, written) && (part.isEmpty() || renameFile(part, to))
-           && ::unlink(QFile::encodeName(from).constData()) == 0;
+    int held = -1;
+    const auto closed = qScopeGuard([&held] {
+        if (held >= 0)
+            ::close(held);
+    });
+    if (!copyEntry(from, written, &held))
+        return false;
+    if (!part.isEmpty()) {
+        if (s_betweenCopyAndRename)
+            s_betweenCopyAndRename(part);
+        // Only the copy is renamed: anything else put at its name meanwhile goes, unfollowed,
+        // as whatever stood there before the copy did.
+        struct stat made
+        {
+        };
+        struct stat there
+        {
+        };
+        if (::fstat(held, &made) != 0 || ::lstat(QFile::encodeName(part).constData(), &there) != 0
+            || there.st_dev != made.st_dev || there.st_ino != made.st_ino) {
+            ::unlink(QFile::encodeName(part).constData());
+            return false;
+        }
+        if (!renameFile(part, to))
+            return false;
+    }
+    return ::unlink(QFile::encodeName(from).constData()) == 0;
 }
 
 constexpr int kOwnFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
@@ -374,6 +403,11 @@ void CRestoreJob::testPoint(const QString &point)
 void CRestoreJob::setBetweenLookAndCopy(std::function<void(const QString &path)> hook)
 {
     s_betweenLookAndCopy = std::move(hook);
+}
+
+void CRestoreJob::setBetweenCopyAndRename(std::function<void(const QString &part)> hook)
+{
+    s_betweenCopyAndRename = std::move(hook);
 }
 
 CRestoreJob::CRestoreJob(const QString &programFolder, const QString &sourceFolder, const QString &userFolder,

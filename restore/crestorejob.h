@@ -163,6 +163,8 @@ public:
     // Test hook: called with the file between the look at it and its opening, as a move
     // across file systems copies it.
     static void setBetweenLookAndCopy(std::function<void(const QString &path)> hook);
+    // Test hook: called with the copy's temporary name between the copy and its rename.
+    static void setBetweenCopyAndRename(std::function<void(const QString &part)> hook);
 
 private:
     using Entry = CRestoreJournal::Entry;

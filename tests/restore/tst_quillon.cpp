@@ -909,39 +909,66 @@ private slots:
         QCOMPARE(modeOf(elsewhere.path()), mode);
     }
 
-    // A move across file systems looks at the file, then copies it: a link put in the
-    // picture's place between the two is not followed (the copy opens without following
-    // it), so what it names is never read into the work folder; the restore fails and the
-    // link stays as it was.
-    void copyNeverFollowsALinkSwappedIn()
+    // A move across file systems looks at the file, copies it under a temporary name, then
+    // renames the copy. A link put in the picture's place between the look and the copy is
+    // not followed (the copy opens without following it), so what it names is never read
+    // into the work folder, and the link stays as it was; one put at the copy's name
+    // before its rename is never renamed into place, and the user's files come back.
+    // Either way the move fails and the file the link names is untouched.
+    void moveAcrossFileSystemsTakesNoLinkSwappedIn_data()
     {
+        QTest::addColumn<bool>("atTheCopy"); // the link put at the copy's name, not the picture's
+        QTest::newRow("at the picture, before the copy") << false;
+        QTest::newRow("at the copy, before its rename") << true;
+    }
+    void moveAcrossFileSystemsTakesNoLinkSwappedIn()
+    {
+        QFETCH(bool, atTheCopy);
         RestoreProgram p;
         QVERIFY(p.prepare());
         const QString maps = p.user() + QStringLiteral("/maps");
         Mount disk;
         MOUNT_OR_SKIP(disk.tmpfs(maps, QStringLiteral("8m")));
         p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
         QTemporaryDir elsewhere;
         const QString secret = elsewhere.filePath(QStringLiteral("secret"));
         writeFile(secret, "another's file");
         const QString old = maps + QStringLiteral("/old.png");
         bool swapped = false;
-        const auto reset = qScopeGuard([] { CRestoreJob::setBetweenLookAndCopy({}); });
+        const auto swap = [&](const QString &at) {
+            swapped = true;
+            QVERIFY(QFile::remove(at));
+            QVERIFY(QFile::link(secret, at));
+        };
+        const auto reset = qScopeGuard([] {
+            CRestoreJob::setBetweenLookAndCopy({});
+            CRestoreJob::setBetweenCopyAndRename({});
+        });
         // The first copy of old.png is the user's going aside (reached through its folder's
         // descriptor), before the staged one comes in.
-        CRestoreJob::setBetweenLookAndCopy([&](const QString &path) {
-            if (swapped || QFileInfo(path).fileName() != QFileInfo(old).fileName())
-                return;
-            swapped = true;
-            QVERIFY(QFile::remove(old));
-            QVERIFY(QFile::link(secret, old));
-        });
+        if (atTheCopy)
+            CRestoreJob::setBetweenCopyAndRename([&](const QString &part) {
+                if (!swapped)
+                    swap(part);
+            });
+        else
+            CRestoreJob::setBetweenLookAndCopy([&](const QString &path) {
+                if (!swapped && QFileInfo(path).fileName() == QFileInfo(old).fileName())
+                    swap(old);
+            });
         CRestoreJob job(p.dir.path(), p.backup(), p.user());
         QString error;
         QVERIFY(!job.run(&error));
         QVERIFY(swapped);
-        QCOMPARE(error, old + QStringLiteral(": cannot be moved aside"));
-        QCOMPARE(QFileInfo(old).symLinkTarget(), secret);
+        QCOMPARE(error.section(QStringLiteral(": "), -1), QStringLiteral("cannot be moved aside"));
+        if (atTheCopy) {
+            QCOMPARE(treeOf(p.user()), before);
+            QVERIFY(!QFileInfo(old).isSymLink());
+        } else {
+            QCOMPARE(error, old + QStringLiteral(": cannot be moved aside"));
+            QCOMPARE(QFileInfo(old).symLinkTarget(), secret);
+        }
         QCOMPARE(treeOf(elsewhere.path()), (Tree{{"secret", "another's file"}}));
         QVERIFY(!QFileInfo::exists(p.path(QStringLiteral("data/restore/admin"))));
     }

@@ -391,7 +391,8 @@ bool CUserDataSet::copyInto(const QString &from, int folder, const QString &to, 
     }
     // Owner-only from before the first byte is written, never through a link at to.
     const QString name = QFileInfo(to).fileName();
-    CNewFile target;
+    // A copy cut off is of no use: it leaves nothing.
+    CNewFile target(CNewFile::InPlace::Refuse, CNewFile::Leftover::None);
     if (!target.open(folder, name))
         return fail(to, target.reason());
     QCryptographicHash read(QCryptographicHash::Sha256);

@@ -34,10 +34,30 @@ const char *unlikeOwn(const struct stat &st)
 
 std::function<void(int, const QByteArray &)> s_beforeRename;
 
+QByteArray temporaryName(const QByteArray &name)
+{
+    return '.' + name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+}
+
+// Whether a file of no name (O_TMPFILE) can be given one: through its descriptor's link in /proc.
+bool namedByDescriptor()
+{
+    static const bool procFds = ::access("/proc/self/fd", X_OK) == 0;
+    return procFds;
+}
+
+// Gives the file of no name open at fd the name in folder; never replaces what stands there.
+bool link(int fd, int folder, const QByteArray &name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 } // namespace
 
-CNewFile::CNewFile(InPlace inPlace)
+CNewFile::CNewFile(InPlace inPlace, Leftover leftover)
     : m_inPlace(inPlace)
+    , m_leftover(leftover)
 {
 }
 
@@ -96,9 +116,13 @@ bool CNewFile::start()
     };
     if (::fstatat(m_folder, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
         return refuse(CRegularFile::typeName(st.st_mode));
-    int fd = -1;
+    // A file of no name where asked for and the file system and /proc allow it.
+    int fd = m_leftover == Leftover::None && namedByDescriptor()
+                 ? ::openat(m_folder, ".", O_WRONLY | O_TMPFILE | O_NOCTTY | O_CLOEXEC, kOwnerOnly)
+                 : -1;
+    m_anonymous = fd >= 0;
     for (int tries = 0; fd < 0 && tries < kTemporaryTries; ++tries) {
-        m_temporary = '.' + m_name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        m_temporary = temporaryName(m_name);
         fd = ::openat(m_folder, m_temporary.constData(),
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, kOwnerOnly);
         if (fd < 0 && errno != EEXIST)
@@ -146,11 +170,29 @@ bool CNewFile::commit(FolderSync sync)
     struct stat st
     {
     };
-    if (::fstatat(m_folder, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    const bool taken = ::fstatat(m_folder, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (taken) {
         const char *kind = unlikeOwn(st);
         if (S_ISDIR(st.st_mode) || (kind && m_inPlace == InPlace::Refuse))
             return refuse(kind);
         m_replaced = kind;
+    }
+    if (m_anonymous) {
+        // Nothing at the name: the file itself is linked there, or nothing is made (a name
+        // taken meanwhile refuses the link, and the file takes the way of a replacement).
+        if (!taken && link(m_file.handle(), m_folder, m_name))
+            return committed(sync);
+        if (!taken && errno != EEXIST)
+            return fail(errno);
+        for (int tries = 0; m_temporary.isEmpty() && tries < kTemporaryTries; ++tries) {
+            const QByteArray temporary = temporaryName(m_name);
+            if (link(m_file.handle(), m_folder, temporary))
+                m_temporary = temporary;
+            else if (errno != EEXIST)
+                return fail(errno);
+        }
+        if (m_temporary.isEmpty())
+            return fail(EEXIST);
     }
     if (s_beforeRename)
         s_beforeRename(m_folder, m_temporary);
@@ -174,6 +216,11 @@ bool CNewFile::commit(FolderSync sync)
     if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
         return fail(errno);
     m_temporary.clear();
+    return committed(sync);
+}
+
+bool CNewFile::committed(FolderSync sync)
+{
     m_file.close();
     if (sync == FolderSync::Now)
         syncFolder(m_folder);
@@ -218,6 +265,7 @@ void CNewFile::drop()
         ::close(m_folder);
     m_folder = -1;
     m_ownFolder = false;
+    m_anonymous = false;
 }
 
 void CNewFile::removeLeftovers(int folder, const QString &name)

@@ -8,8 +8,9 @@
 #include <functional>
 
 // A file the program makes for itself, whole or not at all: written into a new file of a
-// temporary name in the file's folder (made owner-only, never through a link) and renamed
-// into place by commit(). What stands at the name is never written through: a symbolic
+// temporary name (or, with Leftover::None, of no name) in the file's folder, made owner-only,
+// never through a link, and put in place by commit(): renamed over the name, or a file of no
+// name linked at a free one. What stands at the name is never written through: a symbolic
 // link (dangling or not), a hard link, a pipe, a device or a socket there refuses the file
 // (InPlace::Refuse) or is replaced by it (InPlace::Replace); a folder always refuses it.
 // The folder is reached once, when the file is opened: by a descriptor the caller holds,
@@ -23,7 +24,14 @@ public:
         Replace, // the program's own work files: whatever stands at the name goes
     };
 
-    explicit CNewFile(InPlace inPlace = InPlace::Refuse);
+    enum class Leftover
+    {
+        Kept, // a maker cut off before commit() leaves its file of a temporary name whole
+        None, // the file has no name until commit() (where the system allows): a maker cut
+              // off leaves nothing
+    };
+
+    explicit CNewFile(InPlace inPlace = InPlace::Refuse, Leftover leftover = Leftover::Kept);
     ~CNewFile();
     CNewFile(const CNewFile &) = delete;
     CNewFile &operator=(const CNewFile &) = delete;
@@ -75,9 +83,11 @@ private:
     bool fail(int error);
     bool refuse(const char *kind);
     bool start();
+    bool committed(FolderSync sync);
     void drop();
 
     InPlace m_inPlace;
+    Leftover m_leftover;
     QFile m_file;
     QByteArray m_name;
     QByteArray m_temporary;
@@ -85,6 +95,7 @@ private:
     const char *m_replaced = nullptr;
     int m_folder = -1;
     bool m_ownFolder = false;
+    bool m_anonymous = false; // of no name until commit() (O_TMPFILE)
 };
 
 #endif // CNEWFILE_H

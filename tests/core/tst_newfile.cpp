@@ -189,6 +189,17 @@ private slots:
         QFETCH(NewFilePut, swapped);
         QFETCH(CNewFile::InPlace, inPlace);
         QFETCH(bool, held);
+        for (const auto leftover : {CNewFile::Leftover::Kept, CNewFile::Leftover::None}) {
+            swappedTemporaryIsRefusedWith(swapped, inPlace, held, leftover);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+private:
+    void swappedTemporaryIsRefusedWith(NewFilePut swapped, CNewFile::InPlace inPlace, bool held,
+                                       CNewFile::Leftover leftover)
+    {
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("outside/target"));
         QVERIFY(QDir().mkpath(QFileInfo(target).path()));
@@ -217,10 +228,14 @@ private slots:
         if (held) {
             const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             QVERIFY(fd >= 0);
-            ok = CNewFile::make(fd, QStringLiteral("file"), "new", &why, inPlace);
+            CNewFile file(inPlace, leftover);
+            ok = file.open(fd, QStringLiteral("file")) && file.write("new") && file.commit();
+            why = file.reason();
             ::close(fd);
         } else {
-            ok = CNewFile::make(path, "new", &why, inPlace);
+            CNewFile file(inPlace, leftover);
+            ok = file.open(path) && file.write("new") && file.commit();
+            why = file.reason();
         }
         QVERIFY(!temporary.isEmpty());
         QVERIFY(!ok);
@@ -231,6 +246,7 @@ private slots:
         QCOMPARE(stateAt(temporary).section(QLatin1Char(' '), 0, 0), swappedState);
     }
 
+private slots:
     // Files made one after another with the folder synced once: each at its name, whole,
     // in a folder held for paths only too.
     void folderSyncedOnce()
@@ -238,15 +254,17 @@ private slots:
         QTemporaryDir dir;
         const int fd = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         QVERIFY(fd >= 0);
-        for (int i = 0; i < 3; ++i) {
-            CNewFile file;
+        // Of a temporary name and of none alike.
+        for (int i = 0; i < 4; ++i) {
+            CNewFile file(CNewFile::InPlace::Refuse,
+                          i % 2 ? CNewFile::Leftover::None : CNewFile::Leftover::Kept);
             QVERIFY(file.open(fd, QStringLiteral("file%1").arg(i)));
             QVERIFY(file.write(QByteArray::number(i)));
             QVERIFY(file.commit(CNewFile::FolderSync::Later));
         }
         QVERIFY(CNewFile::syncFolder(fd));
         ::close(fd);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 4; ++i)
             QCOMPARE(stateAt(dir.filePath(QStringLiteral("file%1").arg(i))),
                      QStringLiteral("100600 %1").arg(i));
     }

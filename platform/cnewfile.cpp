@@ -268,18 +268,18 @@ void CNewFile::drop()
     m_anonymous = false;
 }
 
-void CNewFile::removeLeftovers(int folder, const QString &name)
+QList<QByteArray> CNewFile::leftovers(int folder, const QString &name)
 {
+    QList<QByteArray> left;
     const QByteArray prefix = '.' + QFile::encodeName(name) + '.';
     const int listed = folder >= 0 ? ::dup(folder) : -1;
     DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
     if (!dir) {
         if (listed >= 0)
             ::close(listed);
-        return;
+        return left;
     }
     ::rewinddir(dir);
-    QList<QByteArray> left;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray entryName(entry->d_name);
         const QByteArray suffix = entryName.mid(prefix.size());
@@ -289,7 +289,12 @@ void CNewFile::removeLeftovers(int folder, const QString &name)
             left << entryName;
     }
     ::closedir(dir);
-    for (const QByteArray &entry : std::as_const(left)) {
+    return left;
+}
+
+void CNewFile::removeLeftovers(int folder, const QString &name)
+{
+    for (const QByteArray &entry : leftovers(folder, name)) {
         struct stat st
         {
         };

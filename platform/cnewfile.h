@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -69,8 +70,10 @@ public:
                      InPlace inPlace = InPlace::Refuse);
     static bool make(int folder, const QString &name, const QByteArray &data, QString *reason = nullptr,
                      InPlace inPlace = InPlace::Refuse);
-    // Removes what a maker of name ended before its rename left in the folder of the
-    // descriptor folder (its files of a temporary name); never follows a link.
+    // What a maker of name ended before its rename left in the folder of the descriptor
+    // folder: the names of its files of a temporary name, in the order listed.
+    static QList<QByteArray> leftovers(int folder, const QString &name);
+    // Removes those; never follows a link.
     static void removeLeftovers(int folder, const QString &name);
     // Puts the names made in the folder of the descriptor folder on the disk.
     static bool syncFolder(int folder);

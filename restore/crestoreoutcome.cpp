@@ -16,11 +16,9 @@
 #include <algorithm>
 #include <utility>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -278,37 +276,12 @@ QList<End> merged(const QList<End> &a, const QList<End> &b)
     return a + b;
 }
 
-// The names beside the outcome that a making of it left (its files of a temporary name).
-QList<QByteArray> leftNames(int data)
-{
-    QList<QByteArray> names;
-    const QByteArray prefix = '.' + QFile::encodeName(CRestoreOutcome::FileName) + '.';
-    const int listed = ::dup(data);
-    DIR *dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
-    if (!dir) {
-        if (listed >= 0)
-            ::close(listed);
-        return names;
-    }
-    ::rewinddir(dir);
-    for (const dirent *entry = ::readdir(dir); entry; entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        const QByteArray random = name.mid(prefix.size());
-        if (name.startsWith(prefix) && !random.isEmpty()
-            && std::all_of(random.cbegin(), random.cend(),
-                           [](char c) { return std::isdigit(uchar(c)) || std::islower(uchar(c)); }))
-            names << name;
-    }
-    ::closedir(dir);
-    return names;
-}
-
 // The ends that makings of the outcome cut off after their writing left beside it (files
 // written whole, not yet renamed into place), in the order they were made.
 QList<End> leftEnds(int data)
 {
     QList<Found> made;
-    for (const QByteArray &name : leftNames(data)) {
+    for (const QByteArray &name : CNewFile::leftovers(data, CRestoreOutcome::FileName)) {
         const int fd =
             ::openat(data, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)

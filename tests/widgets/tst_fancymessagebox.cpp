@@ -233,7 +233,17 @@ void TestFancyMessageBox::freePlace_data()
     for (int y = 100; y < 400; y += 30)
         column << QRect(150, y, 250, 25);
     QTest::newRow("fields everywhere") << window << toast << column << QPoint(200, 400);
+    // Fields but for a strip too low for the toast at the window's top, or at its bottom: a
+    // row half past that edge is no row inside; just below the window.
+    QTest::newRow("fields but a strip at the top") << window << toast << column.mid(1) << QPoint(200, 400);
+    QTest::newRow("fields but a strip at the bottom")
+        << window << toast << column.mid(0, column.size() - 1) << QPoint(200, 400);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window wholly past the screen's bottom edge: the middle of the screen.
+    QTest::newRow("window past the screen's bottom edge")
+        << QRect(screen.left() + 100, screen.bottom() + 200, 400, 300) << toast << QList<QRect>()
+        << QPoint(screen.left() + (screen.width() - toast.width()) / 2,
+                  screen.top() + (screen.height() - toast.height()) / 2);
     // A toast wider than a small window at the screen's left edge: at that edge, not past it.
     QTest::newRow("wider than a window at the left edge")
         << QRect(screen.left(), screen.top() + 100, 150, 200) << QSize(300, 50) << QList<QRect>()

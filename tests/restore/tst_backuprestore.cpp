@@ -1600,8 +1600,8 @@ private slots:
     }
 
     // What stands at the outcome's name and cannot be read as one is moved aside and named
-    // once; a file outside it leads to is left as it is. An outcome too long for a box is shown
-    // by its first lines and kept whole.
+    // once, in a warning; a file outside it leads to is left as it is. An outcome too long for
+    // a box is shown by its first lines and kept whole.
     void unreadableOutcomeIsNamedOnce_data()
     {
         QTest::addColumn<QString>("kind");
@@ -1675,9 +1675,14 @@ private slots:
         const QString leftover = p.folder(QStringLiteral("data/.restore.outcome.k3x9"));
         writeFile(leftover, "restored\nhalf");
         const QStringList outsideBefore = stateOf(outside.path());
-        const QStringList texts = boxTexts(startZul(p));
+        const QList<std::pair<QString, QString>> boxes = boxesOfAStart(p);
+        QStringList texts;
+        for (const auto &[boxKind, text] : boxes)
+            texts << text;
         QVERIFY(!QFileInfo::exists(leftover));
         QCOMPARE(texts.size(), 1);
+        // Nothing was restored that is told: a warning.
+        QCOMPARE(boxes.first().first, QStringLiteral("warning"));
         const QString kept = file + QStringLiteral(".kept");
         if (kind == QLatin1String("long")) {
             QVERIFY2(texts.first().startsWith(QStringLiteral("line 0 of an outcome")),

@@ -15,10 +15,26 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace programinstall_test {
+
+// This program started with the flag and a path (a child process) writes a program there
+// itself, the guard's stop in place.
+constexpr char kWriterFlag[] = "--write-program-itself";
+
+int writeProgramItself(const char *path)
+{
+    // A stop leaves no core file.
+    const struct rlimit none
+    {
+    };
+    ::setrlimit(RLIMIT_CORE, &none);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
+    return fd >= 0 && ::close(fd) == 0 ? 0 : 1;
+}
 
 // Threads that each install copies and start them, and the copies each installs.
 constexpr int kThreads = 6;
@@ -173,6 +189,23 @@ private slots:
                  reported.isEmpty() ? QString() : reported + QStringLiteral(" in ") + dir.path());
     }
 
+    // Unless a test puts another in its place, the guard stops the test process that writes a
+    // program, and names the file.
+    void guardStopsTheTestProcess()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString target = dir.filePath(QStringLiteral("program"));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kWriterFlag), target});
+        QVERIFY(child.waitForFinished(-1));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(errors.contains("The test process holds a program open for writing: "
+                                 + QFile::encodeName(target)),
+                 errors.constData());
+    }
+
     // What is installed runs: a copy with its program's mode, a script with its text.
     void installedRuns()
     {
@@ -194,5 +227,14 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProgramInstall)
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && qstrcmp(argv[1], kWriterFlag) == 0)
+        return writeProgramItself(argv[2]);
+    QCoreApplication app(argc, argv);
+    TestProgramInstall test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_programinstall.moc"

@@ -239,8 +239,12 @@ void TestFancyMessageBox::freePlace_data()
     QTest::newRow("fields but a strip at the bottom")
         << window << toast << column.mid(0, column.size() - 1) << QPoint(200, 400);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window of which the screen shows its top 100 px: the middle of that part.
+    QTest::newRow("window in part past the screen's bottom edge")
+        << QRect(screen.left() + 100, screen.bottom() - 99, 400, 300) << toast << QList<QRect>()
+        << QPoint(screen.left() + 200, screen.bottom() - 99 + (100 - toast.height()) / 2);
     // A window wholly past the screen's bottom edge: the middle of the screen.
-    QTest::newRow("window past the screen's bottom edge")
+    QTest::newRow("window wholly past the screen's bottom edge")
         << QRect(screen.left() + 100, screen.bottom() + 200, 400, 300) << toast << QList<QRect>()
         << QPoint(screen.left() + (screen.width() - toast.width()) / 2,
                   screen.top() + (screen.height() - toast.height()) / 2);

@@ -170,15 +170,18 @@ endfunction()
 set(ZUL_TEST_HOMES ${CMAKE_BINARY_DIR}/test-homes)
 set(ZUL_TEST_HOME_FOLDERS HOME=home XDG_CONFIG_HOME=config XDG_DATA_HOME=data XDG_CACHE_HOME=cache
     XDG_RUNTIME_DIR=runtime)
+# A test's home folder is named after it, with the ":" of a split class's entry as "." (a ":"
+# would cut a path list).
 function(zul_test_home name)
+    string(REPLACE ":" "." _home ${name})
     set(_env "")
     foreach(_pair ${ZUL_TEST_HOME_FOLDERS})
-        string(REPLACE "=" "=${ZUL_TEST_HOMES}/${name}/" _entry ${_pair})
+        string(REPLACE "=" "=${ZUL_TEST_HOMES}/${_home}/" _entry ${_pair})
         list(APPEND _env ${_entry})
     endforeach()
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${_env})
     set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED zul_test_homes)
-    set_property(GLOBAL APPEND PROPERTY ZUL_TEST_HOME_NAMES ${name})
+    set_property(GLOBAL APPEND PROPERTY ZUL_TEST_HOME_NAMES ${_home})
 endfunction()
 
 # CTest's settings of a test class: offscreen, told where the program folder and the sources
@@ -237,8 +240,36 @@ function(zul_add_test_folder)
         get_filename_component(_n ${_t} NAME_WE)
         add_custom_target(${_n})
         add_dependencies(${_n} ${_exe})
-        add_test(NAME ${_n} COMMAND ${_exe} ${_n})
-        zul_test_properties(${_n})
+        if(DEFINED ZUL_TEST_SPLIT_${_n})
+            zul_add_split_test(${_exe} ${_n} ${ZUL_TEST_SPLIT_${_n}})
+        else()
+            add_test(NAME ${_n} COMMAND ${_exe} ${_n})
+            zul_test_properties(${_n})
+        endif()
+    endforeach()
+endfunction()
+
+# A class split into several CTest entries (tests/testsplits.cmake): <class>:<group> for each
+# group of functions, <class>:<function><k>of<n> for each share of a function's rows split by
+# rows, <class>:rest for every function no part names, found by the test program when it runs,
+# and <class>:check, which fails unless the parts name functions that exist and the entries
+# together run each function and row once. Each entry has the class's settings.
+function(zul_add_split_test exe name)
+    set(_entries check rest)
+    foreach(_part ${ARGN})
+        if(_part MATCHES "^([^=]+)=")
+            list(APPEND _entries ${CMAKE_MATCH_1})
+        elseif(_part MATCHES "^(.+)/([0-9]+)$")
+            foreach(_k RANGE 1 ${CMAKE_MATCH_2})
+                list(APPEND _entries ${CMAKE_MATCH_1}${_k}of${CMAKE_MATCH_2})
+            endforeach()
+        else()
+            message(FATAL_ERROR "${name}: neither a group nor row shares: ${_part}")
+        endif()
+    endforeach()
+    foreach(_entry ${_entries})
+        add_test(NAME ${name}:${_entry} COMMAND ${exe} ${name} --zul-split ${_entry} ${ARGN})
+        zul_test_properties(${name}:${_entry})
     endforeach()
 endfunction()
 

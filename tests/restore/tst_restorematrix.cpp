@@ -753,9 +753,13 @@ public:
 
     int ran() const { return int(m_results.size()); }
 
+    // Runs the cell and the next ones this run takes: a CTest entry of n shares of the rows
+    // (ZUL_TEST_ROW_SHARES) takes every n-th.
     QString verdict(int index)
     {
-        for (int i = index; i < std::min<int>(index + 2 * m_pool.maxThreadCount(), int(m_cells.size())); ++i)
+        const int step = std::max(1, qEnvironmentVariableIntValue("ZUL_TEST_ROW_SHARES"));
+        for (int i = index, ahead = 0; i < int(m_cells.size()) && ahead < 2 * m_pool.maxThreadCount();
+             i += step, ++ahead)
             schedule(i);
         return m_results.at(index).get();
     }

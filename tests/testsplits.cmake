@@ -15,3 +15,4 @@ set(ZUL_TEST_SPLIT_tst_quillon
     "zul=restoresAndStartsZul,waitsForZulToEnd,givesUpWhenZulDoesNotEnd,refusalsAreHandedOnAndZulStartedAgain,refusalStartsZulOnceItHasEnded,copyOfTheProgramFolderWhileARestoreRuns,secondStartDuringARestore,restoreCutOffBeforeItWasToldIsTold")
 set(ZUL_TEST_SPLIT_tst_restorematrix "promiseHolds/4")
 set(ZUL_TEST_SPLIT_tst_captionsxvfb "everyPage/3")
+set(ZUL_TEST_SPLIT_tst_linkedtree "entryAsALink/4")

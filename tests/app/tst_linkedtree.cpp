@@ -4,6 +4,7 @@
 // Where a restore cut off left a link in its work folder, the journal and the user folder
 // stay as they are besides.
 #include "tests/restore/restorefixture.h"
+#include "tests/rowshare.h"
 
 #include <QCryptographicHash>
 #include <QImage>
@@ -227,6 +228,7 @@ struct Row
     bool cut = false; // on the folder a restore cut off left: the start rolls it back first
     QString failure;  // empty when the copy was left alone and the entry was named
     QString said;
+    bool ran = false;
 };
 
 } // namespace linkedtree
@@ -242,11 +244,13 @@ class TestLinkedTree : public QObject
     Program m_cut; // the first session's folder, a restore into it cut off in its swap
     QStringList m_entries;
     QList<Row> m_rows;
+    bool m_collected = false;
 
     // Runs the session on a copy of the first session's folder with the entry a link to a
     // copy of it outside.
     void runRow(Row &row) const
     {
+        row.ran = true;
         Program program;
         QTemporaryDir outsideDir;
         if (!program.copyOf(row.cut ? m_cut : m_base) || !outsideDir.isValid()) {
@@ -312,9 +316,13 @@ class TestLinkedTree : public QObject
             row.failure = QStringLiteral("%1 was not named in what the session said").arg(entry);
     }
 
-private slots:
-    void initTestCase()
+    // The rows, from the tree the first session leaves; the data function needs them too
+    // (Qt Test's -datatags lists rows without initTestCase).
+    void collectRows()
     {
+        if (m_collected)
+            return;
+        m_collected = true;
         QVERIFY(m_base.prepare());
         const QString said = m_base.runSession(QStringLiteral("Floor 1"));
         QVERIFY2(said.contains(QStringLiteral("\nexit 0")) && said.contains(QStringLiteral("quillon exit 0"))
@@ -365,12 +373,27 @@ private slots:
              {QStringLiteral("data/pyxclient/pyxclient.db"), QStringLiteral("data/users/admin/logs.db"),
               QStringLiteral("data/users/admin/map.xml"), QStringLiteral("data/users/admin/maps/new.png")})
             QVERIFY2(m_entries.contains(entry), qPrintable(m_entries.join(QLatin1Char(' '))));
-        // The sessions side by side.
-        runSideBySide(m_rows.size(), linkedtree::kSideBySide, [&](qsizetype mine) { runRow(m_rows[mine]); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        collectRows();
+        if (QTest::currentTestFailed())
+            return;
+        // The sessions of this run's rows side by side.
+        QList<qsizetype> mine;
+        for (qsizetype i = 0; i < m_rows.size(); ++i)
+            if (rowshare::mine(i))
+                mine << i;
+        runSideBySide(mine.size(), linkedtree::kSideBySide, [&](qsizetype n) { runRow(m_rows[mine[n]]); });
     }
 
     void entryAsALink_data()
     {
+        collectRows();
+        if (QTest::currentTestFailed())
+            return;
         QTest::addColumn<qsizetype>("row");
         for (qsizetype i = 0; i < m_rows.size(); ++i)
             QTest::addRow("%s %s%s", qPrintable(m_rows[i].entry),
@@ -383,6 +406,7 @@ private slots:
     {
         QFETCH(qsizetype, row);
         const Row &r = m_rows[row];
+        QVERIFY2(r.ran, "the row is not in this run's share of the rows");
         QVERIFY2(r.failure.isEmpty(), qPrintable(r.failure + QStringLiteral("\n") + r.said.right(3000)));
     }
 };

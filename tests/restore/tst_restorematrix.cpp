@@ -1,4 +1,5 @@
 #include "restorefixture.h"
+#include "tests/rowshare.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -753,11 +754,11 @@ public:
 
     int ran() const { return int(m_results.size()); }
 
-    // Runs the cell and the next ones this run takes: a CTest entry of n shares of the rows
-    // (ZUL_TEST_ROW_SHARES) takes every n-th.
+    // Runs the cell and the next ones this run takes (a CTest entry of a share of the rows
+    // takes every n-th).
     QString verdict(int index)
     {
-        const int step = std::max(1, qEnvironmentVariableIntValue("ZUL_TEST_ROW_SHARES"));
+        const int step = int(rowshare::current().step);
         for (int i = index, ahead = 0; i < int(m_cells.size()) && ahead < 2 * m_pool.maxThreadCount();
              i += step, ++ahead)
             schedule(i);

@@ -133,9 +133,26 @@ public:
     QString path(const QString &relative) const { return dir.path() + QLatin1Char('/') + relative; }
 
     // Login, a device, client log entries, the map page with Add Map, the settings saved at
-    // the exit; then a restore of the backup into the user folder. What both said.
-    QString runSession(const QString &mapName) const
+    // the exit; then a restore of the backup into the user folder. What both said. With
+    // linkedMaps, the link standing for the map folder: the page and Add Map both name it,
+    // and no map dialog opens.
+    QString runSession(const QString &mapName, const QString &linkedMaps = QString()) const
     {
+        QStringList script{QStringLiteral("toasts"),
+                           QStringLiteral("adddevice 192.0.2.10 Lobby DVR"),
+                           QStringLiteral("waitonline Lobby DVR"),
+                           QStringLiteral("writelog 2"),
+                           QStringLiteral("open 47"),
+                           QStringLiteral("shown 47"),
+                           QStringLiteral("emap picture ") + path(QStringLiteral("plan.png"))};
+        if (linkedMaps.isEmpty()) {
+            script << QStringLiteral("emap add") << QStringLiteral("wait mapName")
+                   << QStringLiteral("type mapName=") + mapName << QStringLiteral("click OK");
+        } else {
+            const QString refused = QStringLiteral("waittoast The map folder %1 is a link.").arg(linkedMaps);
+            script << refused << QStringLiteral("emap add") << refused;
+        }
+        script << QStringLiteral("emap state") << QStringLiteral("close");
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("ZUL_TEST_RUN_LOG"), path(QStringLiteral("run.log")));
@@ -145,15 +162,7 @@ public:
         env.remove(QStringLiteral("PYXSIM_DATA_DIR"));
         env.remove(QStringLiteral("PYXSIM_FLEET"));
         env.insert(QStringLiteral("ZUL_TEST_LOGIN"), QStringLiteral("admin:prog-pw"));
-        env.insert(QStringLiteral("ZUL_TEST_SCRIPT"),
-                   QStringList{QStringLiteral("toasts"), QStringLiteral("adddevice 192.0.2.10 Lobby DVR"),
-                               QStringLiteral("waitonline Lobby DVR"), QStringLiteral("writelog 2"),
-                               QStringLiteral("open 47"), QStringLiteral("shown 47"),
-                               QStringLiteral("emap picture ") + path(QStringLiteral("plan.png")),
-                               QStringLiteral("emap add"), QStringLiteral("wait mapName"),
-                               QStringLiteral("type mapName=") + mapName, QStringLiteral("click OK"),
-                               QStringLiteral("emap state"), QStringLiteral("close")}
-                       .join(QLatin1Char(';')));
+        env.insert(QStringLiteral("ZUL_TEST_SCRIPT"), script.join(QLatin1Char(';')));
         QFile::remove(path(QStringLiteral("run.log")));
         QString said;
         {
@@ -164,6 +173,7 @@ public:
             if (!zul.waitForFinished(kSessionMs)) {
                 zul.kill();
                 zul.waitForFinished();
+                said += QStringLiteral("zul killed\n");
             }
             said += QString::fromLocal8Bit(zul.readAll());
             QFile log(path(QStringLiteral("run.log")));
@@ -297,7 +307,11 @@ class TestLinkedTree : public QObject
         };
         const QStringList keptBefore = stopsRollback ? kept() : QStringList();
         const QStringList before = stateOf(outsideDir.path());
-        row.said = program.runSession(QStringLiteral("Floor 2"));
+        // A symbolic link in place of the map folder or a folder above it.
+        const QString maps = QStringLiteral("data/users/admin/maps");
+        const bool linkedMaps =
+            !row.hard && (maps == row.entry || maps.startsWith(row.entry + QLatin1Char('/')));
+        row.said = program.runSession(QStringLiteral("Floor 2"), linkedMaps ? entry : QString());
         const QStringList after = stateOf(outsideDir.path());
         if (after != before) {
             row.failure = QStringLiteral("the copy outside changed:\n  before: %1\n  after:  %2")
@@ -312,7 +326,12 @@ class TestLinkedTree : public QObject
                          keptAfter.join(QStringLiteral("\n          ")));
             return;
         }
-        if (!row.said.contains(entry))
+        // The session ends by itself: no step sat out its limit waiting for what a refusal
+        // keeps from coming.
+        if (row.said.contains(QStringLiteral("\ntimeout "))
+            || row.said.contains(QStringLiteral("zul killed")))
+            row.failure = QStringLiteral("the session did not end by itself");
+        else if (!row.said.contains(entry))
             row.failure = QStringLiteral("%1 was not named in what the session said").arg(entry);
     }
 

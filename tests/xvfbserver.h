@@ -43,48 +43,32 @@ public:
         return int(colours.size());
     }
 
-    // The process id in a display's lock file (0 when there is none).
-    static qint64 lockOwner(int n)
-    {
-        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(n));
-        if (!lock.open(QIODevice::ReadOnly))
-            return 0;
-        return lock.readAll().trimmed().toLongLong();
-    }
-
-    // Starts Xvfb on the first display number without a socket or lock file.
+    // Starts Xvfb on a display number it finds free itself (-displayfd): a number is taken by
+    // the server's own socket, so a lock file or socket left by a server that was killed never
+    // stands in the way, and two servers started at once never take the same number.
     bool start(const QString &screen = QStringLiteral("1366x800x24"))
     {
-        for (int n = 91; n < 200; ++n) {
-            const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(n);
-            if (QFile::exists(socket) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                continue;
-            m_process.start(program(),
-                            {QStringLiteral(":%1").arg(n), QStringLiteral("-screen"), QStringLiteral("0"),
-                             screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                             // Without it the server resets when its last client leaves, and a
-                             // program starting in that moment cannot connect.
-                             QStringLiteral("-noreset")});
-            if (!m_process.waitForStarted(ZUL_TRY_TIMEOUT))
-                return false;
-            QElapsedTimer timer;
-            timer.start();
-            while (!QFile::exists(socket) && m_process.state() == QProcess::Running
-                   && timer.elapsed() < 60000)
-                m_process.waitForFinished(50);
-            // The server is ours only when the display's lock names it: a server another test
-            // started on the same number at the same moment has the socket too, and ours
-            // may not have noticed yet that it lost.
-            if (QFile::exists(socket) && m_process.state() == QProcess::Running
-                && lockOwner(n) == m_process.processId()) {
-                m_display = QStringLiteral(":%1").arg(n);
-                return true;
-            }
-            // Another server took the number meanwhile: try the next one.
-            m_process.kill();
-            m_process.waitForFinished();
+        m_process.start(program(),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                         QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                         // Without it the server resets when its last client leaves, and a
+                         // program starting in that moment cannot connect.
+                         QStringLiteral("-noreset")});
+        if (!m_process.waitForStarted(ZUL_TRY_TIMEOUT))
+            return false;
+        // The number is written once the server accepts connections.
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running && timer.elapsed() < 60000)
+            m_process.waitForReadyRead(50);
+        bool number = false;
+        const int n = m_process.readLine().trimmed().toInt(&number);
+        if (!number || m_process.state() != QProcess::Running) {
+            stop();
+            return false;
         }
-        return false;
+        m_display = QStringLiteral(":%1").arg(n);
+        return true;
     }
 
     // Starts jwm on the server with a configuration in folder (plus the given elements)

@@ -4,22 +4,42 @@
 # table with the goals beside the figures.
 #
 # Usage: scripts/bench-compare.sh [base commit]      (default cb341f1)
-# Environment: WORK (default /tmp/zul-bench-compare) holds the base's worktree,
-#   both build trees and the outputs; CURRENT_BUILD (default $WORK/current-build)
-#   a Release tree of this checkout to build and use; JOBS (default 4);
-#   TABLE_ONLY=1 prints the table again from the outputs of the last run.
+# Environment: WORK holds the base's worktree, both build trees and the outputs; a WORK
+#   given is used again by the next run and never removed; without it the run makes a
+#   folder of its own and removes it (and the worktree) when it ends, however it ends;
+#   CURRENT_BUILD (default $WORK/current-build) a Release tree of this checkout to build
+#   and use; JOBS (default 4); TABLE_ONLY=1 prints the table again from the outputs of
+#   the last run in WORK.
 # The base's worktree gets this checkout's bench_models and logbench sources, so
 # both sides print the same figures; the start-up driver (zulstartbench) of this
 # checkout starts either side's program. Release trees use ccache when present.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BASE=${1:-cb341f1}
-WORK=${WORK:-/tmp/zul-bench-compare}
+if [ -n "${WORK:-}" ]; then
+    mkdir -p "$WORK"
+else
+    if [ "${TABLE_ONLY:-0}" = 1 ]; then
+        echo "TABLE_ONLY=1 needs the WORK of the run to print" >&2
+        exit 2
+    fi
+    # A folder of this run alone: two runs on one machine never share or remove each other's.
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/zul-bench-compare.XXXXXX")
+    own=1
+    cleanup() {
+        if [ -d "$WORK/base-src" ]; then
+            git -C "$ROOT" worktree remove --force "$WORK/base-src" >/dev/null 2>&1 || true
+        fi
+        rm -rf "$WORK"
+    }
+    trap cleanup EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+fi
 CURRENT_BUILD=${CURRENT_BUILD:-$WORK/current-build}
 JOBS=${JOBS:-4}
 DEVICES=1000
 CHANNELS=64
-mkdir -p "$WORK"
 
 launcher=""
 if command -v ccache >/dev/null 2>&1; then
@@ -124,4 +144,8 @@ for item in \
     row "$what" "$goal" "$(figure base "$key")" "$(figure current "$key")"
 done
 echo
-echo "Outputs: $WORK/{base,current}-{models,log,start,start-empty}.txt"
+if [ -n "${own:-}" ]; then
+    echo "Outputs removed with $WORK (give WORK to keep them)"
+else
+    echo "Outputs: $WORK/{base,current}-{models,log,start,start-empty}.txt"
+fi

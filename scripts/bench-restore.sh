@@ -8,19 +8,45 @@
 #   commit, built with the same flags); pairs (default 9), files in the user folder and in
 #   the backup (default 2000: logs.db, config.ini, preview.xml and map pictures of 8 KB),
 #   processor (default 7).
-# Environment: WORK (default /tmp/zul-bench-restore) holds the program folders;
+# Environment: WORK (default $TMPDIR, else /tmp) is where the run makes a folder of its own for
+#   the program folders, removed when it ends however it ends (WORK itself is never removed);
 #   STRACE=1 also counts the system calls of one restore of each side (strace -f -c).
 set -eu
+if [ $# -lt 2 ]; then
+    echo "usage: $0 <base build> <this build> [pairs] [files] [processor]" >&2
+    exit 2
+fi
 BASE=$1
 CURRENT=$2
 PAIRS=${3:-9}
 FILES=${4:-2000}
 CPU=${5:-7}
-WORK=${WORK:-/tmp/zul-bench-restore}
 PICTURE_BYTES=8192
 ZUL_NAME=zulbench
-rm -rf "$WORK"
-mkdir -p "$WORK"
+case $PAIRS$FILES$CPU in
+*[!0-9]*)
+    echo "pairs, files and processor are numbers" >&2
+    exit 2
+    ;;
+esac
+[ -x "$BASE/bin/quillon" ] && [ -x "$CURRENT/bin/quillon" ] || {
+    echo "no bin/quillon in $BASE or $CURRENT" >&2
+    exit 2
+}
+# A folder of this run alone: two runs on one machine never share or remove each other's.
+WORK=$(mktemp -d "${WORK:-${TMPDIR:-/tmp}}/zul-bench-restore.XXXXXX")
+# The quillon running, stopped before its folder goes.
+child=
+cleanup() {
+    if [ -n "$child" ]; then
+        kill "$child" 2>/dev/null || true
+        wait "$child" 2>/dev/null || true
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # user or backup folder at $1, its files told apart by $2
 make_set() {
@@ -63,8 +89,14 @@ reset() {
 # Runs the restore of side $1 ($2: a command put before it); prints its milliseconds.
 restore() {
     start=$(date +%s%N)
+    # In the background, so that a signal ends the wait at once and the cleanup stops it.
     QT_QPA_PLATFORM=offscreen QUILLON_TEST_LINGER_MS=0 $2 taskset -c "$CPU" "$WORK/$1/quillon" \
-        "$WORK/backup" "$WORK/$1/data/users/admin" "$ZUL_NAME" $$ >/dev/null 2>"$WORK/$1.err" || {
+        "$WORK/backup" "$WORK/$1/data/users/admin" "$ZUL_NAME" $$ >/dev/null 2>"$WORK/$1.err" &
+    child=$!
+    status=0
+    wait "$child" || status=$?
+    child=
+    [ "$status" -eq 0 ] || {
         echo "quillon of $1 failed:" >&2
         cat "$WORK/$1.err" >&2
         exit 1

@@ -400,10 +400,24 @@ void CSysBaseConfig::onApply()
         return;
     }
     if (!newLanguage) {
-        FancyMessageBox::showMessage(CGlobalLogic::changeText(tr("Success!")));
+        FancyMessageBox::showMessage(appliedText());
         return;
     }
     offerRestart();
+}
+
+QString CSysBaseConfig::appliedText()
+{
+    const QString done = tr("Success!");
+    // The library's store holds the two folders and its fluency level; the rest is in files.
+    const QString failure = CGlobalLogic::storeFailure();
+    if (failure.isEmpty())
+        return done;
+    return done + QLatin1Char('\n')
+           + tr("The picture and download folders and the fluency level given to the client library are kept "
+                "only until %1 ends: the local store cannot be written (%2). The other settings are kept in "
+                "config.ini, the automatic start in the session's autostart entry.")
+                 .arg(QCoreApplication::applicationName(), failure);
 }
 
 void CSysBaseConfig::offerRestart()

@@ -60,6 +60,9 @@ private:
     void buildLanguageList();
     void loadSettings();
     void offerRestart();
+    // "Success!", and where the library's store keeps nothing, what lasts only this run and
+    // where the rest is kept.
+    static QString appliedText();
     QString userName() const;
     QString chooseFolder(const QString &current);
     void chooseLimitedFolder(QLineEdit *field, const QString &tooLong);

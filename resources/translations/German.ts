@@ -11008,6 +11008,10 @@ Kartenbilder werden darüber weder gelesen noch gespeichert: Legen Sie an seiner
         <translation>Erfolgreich!</translation>
     </message>
     <message>
+        <source>The picture and download folders and the fluency level given to the client library are kept only until %1 ends: the local store cannot be written (%2). The other settings are kept in config.ini, the automatic start in the session&apos;s autostart entry.</source>
+        <translation>Bilderordner, Download-Ordner und die der Client-Bibliothek gegebene Stufe der flüssigen Wiedergabe bleiben nur erhalten, bis %1 endet: Der lokale Speicher kann nicht geschrieben werden (%2). Die übrigen Einstellungen bleiben in config.ini erhalten, der Start mit der Sitzung in ihrem Autostart-Eintrag.</translation>
+    </message>
+    <message>
         <source>Auto capture time interval must be more than 30 seconds</source>
         <translation>Der Abstand der automatischen Schnappschüsse muss mehr als 30 Sekunden betragen</translation>
     </message>

@@ -11039,6 +11039,10 @@ Map pictures are neither read nor saved through it: put a folder in its place.</
         <translation>成功！</translation>
     </message>
     <message>
+        <source>The picture and download folders and the fluency level given to the client library are kept only until %1 ends: the local store cannot be written (%2). The other settings are kept in config.ini, the automatic start in the session&apos;s autostart entry.</source>
+        <translation>图片路径、下载路径和交给客户端库的流畅度仅保留到 %1 退出为止：本地存储无法写入（%2）。其他设置保存在 config.ini 中，开机自动启动保存在会话的自启动项中。</translation>
+    </message>
+    <message>
         <source>Prompt</source>
         <translation>提示</translation>
     </message>

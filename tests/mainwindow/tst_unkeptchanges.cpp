@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <utility>
+
 #include <csignal>
 
 #include <sys/stat.h>
@@ -143,9 +145,9 @@ private slots:
     // The library's store on a read-only mount: after the login a box over the main window
     // says that changes are kept only until the program ends, and why; the result of each page
     // that changes what the store keeps (Add Group's "Added Success!", Record Settings' and
-    // System Config's "Success!") says so under it, and a change with no result of its own
-    // page (a device added) says so in the toast: nothing reads as kept that is not. In the
-    // program's language.
+    // System Config's "Success!") says so under it, System Config naming what it keeps in files
+    // and where, and a change with no result of its own page (a device added) says so in the
+    // toast: nothing reads as kept that is not. In the program's language.
     void readOnlyStoreIsToldAfterTheLogin()
     {
         QFETCH(QString, language);
@@ -196,11 +198,21 @@ private slots:
         const qsizetype shown = lines.indexOf(QStringLiteral("main window"));
         QVERIFY2(lines.indexOf(box) > shown, qPrintable(lines.join(QLatin1Char('|'))));
         QVERIFY2(!lines.filter(QStringLiteral("timeout ")).size(), qPrintable(lines.join(QLatin1Char('|'))));
-        // Each page's result: kept only until the end, on its next line.
+        // System Config keeps most settings in files: its result names what lasts only this run
+        // and where the rest is kept.
+        const QString settingsKept =
+            tr("CSysBaseConfig",
+               "The picture and download folders and the fluency level given to the client library are kept "
+               "only until %1 ends: the local store cannot be written (%2). The other settings are kept in "
+               "config.ini, the automatic start in the session's autostart entry.")
+                .arg(p.name, failure);
+        // Each page's result, and on its next line what is kept only until the end.
         qsizetype at = shown;
-        for (const QString &done : {added, recordSettings, systemConfig}) {
+        const QList<std::pair<QString, QString>> results = {
+            {added, kept}, {recordSettings, kept}, {systemConfig, settingsKept}};
+        for (const auto &[done, note] : results) {
             at = lines.indexOf(QStringLiteral("toast ") + done, at + 1);
-            QVERIFY2(at > shown && lines.value(at + 1) == kept,
+            QVERIFY2(at > shown && lines.value(at + 1) == note,
                      qPrintable(done + QStringLiteral(": ") + lines.join(QLatin1Char('|'))));
         }
         // The device added (between the two "Success!"): the note alone.

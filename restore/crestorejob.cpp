@@ -54,7 +54,8 @@ const QString kPart = QStringLiteral("part");
 //      (from 1), "commit" once every move is done, before the mark is removed, "done"
 //      once the journal says the swap is done, "cleared" once the old files went, before
 //      the journal; Quillon's "ending" once the restore has ended, before what it tells is
-//      worked out and handed on.
+//      worked out and handed on, and "handed" once its end is handed on, before its request
+//      goes.
 //  QUILLON_TEST_STOP_AT: the program stops itself (SIGSTOP) at such a point until it is
 //      continued (SIGCONT) or killed.
 //  QUILLON_TEST_FAIL_COPY: the staging copy of the file of that name fails.
@@ -946,6 +947,10 @@ bool CRestoreJob::rollBack(const QString &work, const QString &named, const QStr
             complete = false;
             if (lost && !occupied(current(e)))
                 *lost << e.path;
+        } else if (!tracked && e.hadOld && lost && !occupied(current(e))) {
+            // Neither moved aside nor in place: gone (old/ emptied by another). Nothing more can
+            // come back; what is lost is told.
+            *lost << e.path;
         }
     }
     if (complete) {
@@ -1021,12 +1026,13 @@ QList<CRestoreJob::Settled> CRestoreJob::rollBackInterrupted(const CRestoreLock 
                 settled << Settled{user, Settled::End::Finished};
                 continue;
             }
+            QStringList lost;
             if (!rollBack(work.path(), shown, users + user,
-                          programFolder + QStringLiteral("/data/users/") + user)) {
+                          programFolder + QStringLiteral("/data/users/") + user, nullptr, &lost)) {
                 kept << user;
                 continue; // kept for the next start
             }
-            settled << Settled{user, Settled::End::RolledBack};
+            settled << Settled{user, Settled::End::RolledBack, false, QString(), QString(), lost};
         } else if (holdsFilesMovedAside(work.path())) {
             // Its journal gone (renamed or removed) while it ran: the old files stay where they are.
             qCWarning(lcRestore).noquote()
@@ -1093,6 +1099,11 @@ QString CRestoreJob::settledText(const Settled &settled)
 {
     switch (settled.end) {
     case Settled::End::RolledBack:
+        if (!settled.lost.isEmpty())
+            return tr("A restore of the data of %1 that did not end was rolled back, but these old files of "
+                      "%1 were found neither in place nor in the restore's work folder and are lost: %2. "
+                      "The rest of the old data of %1 is back in place.")
+                .arg(settled.user, settled.lost.join(QStringLiteral(", ")));
         return tr("A restore of the data of %1 was cut off before it was done and has been rolled back: the "
                   "data of %1 is as it was before the restore.")
             .arg(settled.user);

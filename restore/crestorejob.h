@@ -99,7 +99,7 @@ public:
     {
         enum class End
         {
-            RolledBack,        // the user's data is as it was before the restore
+            RolledBack,        // the user's data is as it was before the restore, but for lost
             Finished,          // it was done but for clearing its work folder: the data is restored
             CutBeforeSwap,     // it changed nothing of the user's
             NotRestored,       // asked of a Quillon that ended untold, with no work folder left
@@ -111,6 +111,7 @@ public:
         bool handedOver = false;    // added to the outcome the next start shows
         QString source = QString(); // the backup folder, where a request names it
         QString shown = QString();  // the user folder as the operator knows it
+        QStringList lost = {};      // rolled back: the old files found nowhere (relative paths)
     };
     // Rolls back (or finishes) every interrupted restore of the lock's program folder and
     // removes work folders that are left over; tells the restores asked of a Quillon that
@@ -180,7 +181,8 @@ private:
     bool move(const QString &from, const QString &to, const QString &part);
     // work and userFolder are the folders as reached, named and userNamed as they are shown
     // in messages. A run rolling back its own swap gives its entries (tracked), as far as it
-    // moved them, in place of the journal's, and learns which old files are lost.
+    // moved them, in place of the journal's. lost receives the old files found nowhere: moved
+    // aside and gone from there, or (by the journal) in neither the work folder nor in place.
     // heldUser: the user folder held open, in place of the one userFolder reaches.
     static bool rollBack(const QString &work, const QString &named, const QString &userFolder,
                          const QString &userNamed, const QList<Entry> *tracked = nullptr,

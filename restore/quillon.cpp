@@ -171,8 +171,14 @@ void Quillon::handOn(CRestoreOutcome::Kind kind, const QString &text)
     const QString program = CAppPaths::programFolder();
     const QString user = CRestoreRequest::userName(m_userPath);
     if (m_lock.held()) {
-        // Handed on first: a Quillon cut off between the two is told twice, never not at all.
-        CRestoreOutcome::add(m_lock.dataDescriptor(), program, kind, text, user);
+        // The request goes only once its end is handed on: a Quillon cut off between the two is
+        // told twice, never not at all, and an end that cannot be written (a full disk) is told
+        // from the request by the next start.
+        if (!CRestoreOutcome::add(m_lock.dataDescriptor(), program, kind, text, user)) {
+            qCWarning(lcRestore) << "the restore's request is kept: the next start tells its end";
+            return;
+        }
+        CRestoreJob::testPoint(QStringLiteral("handed"));
         m_request.forget(m_lock.dataDescriptor());
         return;
     }

@@ -73,7 +73,7 @@ private:
     };
     // Hands how the restore ended to the next start of ZUL: below the data folder the lock
     // holds, or, where the lock cannot be used, below the data folder opened as itself (not
-    // where another restore holds it); then the request goes.
+    // where another restore holds it); then the request goes, only once the end is written.
     void handOn(CRestoreOutcome::Kind kind, const QString &text);
     // Releases the lock, shows text (none: nothing to show), starts ZUL again as restart says
     // and ends with code once the text has been shown long enough.

@@ -36,6 +36,11 @@ class TestBackupRestore : public QObject
 {
     Q_OBJECT
 
+    // What the outcome's box promises: the lines it shows of a text, and how many files set
+    // aside in the outcome's place are kept.
+    static constexpr int kShownLines = 20;
+    static constexpr int kKeptAside = 10;
+
     static bool prepare(ZulProgram &p)
     {
         if (!p.prepare())
@@ -1925,13 +1930,109 @@ private slots:
         QCOMPARE(boxTexts(startZul(p)), QStringList());
     }
 
-    // An outcome of as many lines as a box shows is shown whole and removed; one line more
-    // is shortened and kept aside.
+    // An outcome longer than is read whose first line says a restore failed is a failure,
+    // whatever the ends read before the cut say: its box is a warning.
+    void outcomeReadInPartKeepsItsFailure()
+    {
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        QVERIFY(QDir().mkpath(p.folder(QStringLiteral("data/users/admin"))));
+        // Beyond the 64 KiB an outcome is read to.
+        constexpr qsizetype kPastTheRead = 100 * 1024;
+        const QByteArray restored = "The data of admin was restored from /backup.";
+        const QByteArray failed = "The data could not be restored for bob: " + QByteArray(kPastTheRead, 'x');
+        writeFile(p.folder(QStringLiteral("data/restore.outcome")),
+                  "failed\noutcome 2\nrestored " + QByteArray::number(restored.size()) + " admin\n" + restored
+                      + "\nfailed " + QByteArray::number(failed.size()) + " bob\n" + failed + "\nend\n");
+        const QList<std::pair<QString, QString>> boxes = boxesOfAStart(p);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().second.startsWith(QString::fromUtf8(restored)),
+                 qPrintable(boxes.first().second));
+        QCOMPARE(boxes.first().first, QStringLiteral("warning"));
+    }
+
+    // Old files that a rollback finds nowhere (the restore's old/ removed while it ran) are
+    // named as lost, in a warning in the operator's language, never told as data as it was
+    // before; the rest of the old data is back. So the next ZUL begins, whether Quillon was
+    // killed before it told its end or told it (naming them too).
+    void lostOldFilesAreNamedByTheRollback_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("killed");      // at Quillon's end, before it told
+        QTest::addColumn<QString>("said");     // the box's beginning
+        QTest::addColumn<QString>("asBefore"); // how that language tells data as it was before
+        const QString lost =
+            QStringLiteral("A restore of the data of admin that did not end was rolled back, but these old "
+                           "files of admin were found neither in place nor in the restore's work folder and "
+                           "are lost: config.ini, map.xml, maps/a.png. The rest of the old data of admin is "
+                           "back in place.");
+        QTest::newRow("killed before it told") << QString() << true << lost << "as it was before";
+        QTest::newRow("told by Quillon") << QString() << false << lost << "as it was before";
+        QTest::newRow("German")
+            << "German" << true
+            << "Eine nicht beendete Wiederherstellung der Daten von admin wurde zurückgesetzt"
+            << "wie vor der Wiederherstellung";
+        QTest::newRow("Chinese") << "SimpChinese" << true << "admin 的一次未结束的数据恢复已回滚"
+                                 << "与恢复前相同";
+    }
+
+    void lostOldFilesAreNamedByTheRollback()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, killed);
+        QFETCH(QString, said);
+        QFETCH(QString, asBefore);
+        ZulProgram p;
+        QVERIFY(prepare(p));
+        if (!language.isEmpty())
+            QSettings(p.folder(QStringLiteral("config.ini")), QSettings::IniFormat)
+                .setValue(QStringLiteral("Local/language"), language);
+        QTemporaryDir backup;
+        const QString user = fillUserAndBackup(p, backup);
+        writeFile(user + QStringLiteral("/map.xml"), "<Maps old=\"1\"/>");
+        writeFile(user + QStringLiteral("/maps/c.png"), "picture c");
+        // config.ini, map.xml and maps/a.png go aside; before maps/c.png does, old/ goes.
+        QTemporaryDir shots;
+        QProcess quillon;
+        startRestore(quillon, p, backup, user,
+                     {QStringLiteral("QUILLON_TEST_STOP_AT=move:4"),
+                      killed ? QStringLiteral("QUILLON_TEST_KILL_AT=ending")
+                             : QStringLiteral("ZUL_TEST_SHOW_BOXES=") + shots.path()});
+        QVERIFY(stopsAtItsPoint(quillon));
+        QVERIFY(QDir(p.folder(QStringLiteral("data/restore/admin/old"))).removeRecursively());
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(120000));
+        QList<std::pair<QString, QString>> boxes;
+        if (killed) {
+            QCOMPARE(quillon.exitStatus(), QProcess::CrashExit);
+            boxes = boxesOfAStart(p);
+        } else {
+            QCOMPARE(quillon.exitCode(), 5);
+            QVERIFY2(p.waitForLog([](const QStringList &l) { return l.contains(QStringLiteral("exit 0")); }),
+                     qPrintable(p.logText()));
+            boxes = shownBoxes(p.logLines());
+        }
+        QCOMPARE(boxes.size(), 1);
+        const QString text = boxes.first().second;
+        QVERIFY2(text.startsWith(said) && text.contains(QStringLiteral("config.ini, map.xml, maps/a.png"))
+                     && !text.contains(asBefore),
+                 qPrintable(text));
+        if (!language.isEmpty())
+            QVERIFY2(!text.contains(QStringLiteral("are lost")), qPrintable(text));
+        QCOMPARE(boxes.first().first, QStringLiteral("warning"));
+        QCOMPARE(treeOf(user), (Tree{{QStringLiteral("maps/c.png"), "picture c"}}));
+        QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore/admin"))));
+        // Told once.
+        QCOMPARE(boxTexts(startZul(p)), QStringList());
+    }
+
+    // An outcome of as many lines as a box shows (twenty) is shown whole and removed; one line
+    // more is shortened and kept aside.
     void outcomeOfTheShownLinesIsShownWhole_data()
     {
         QTest::addColumn<int>("lines");
-        QTest::newRow("as many as shown") << CRestoreOutcome::ShownLines;
-        QTest::newRow("one more") << CRestoreOutcome::ShownLines + 1;
+        QTest::newRow("as many as shown") << kShownLines;
+        QTest::newRow("one more") << kShownLines + 1;
     }
 
     void outcomeOfTheShownLinesIsShownWhole()
@@ -1947,12 +2048,12 @@ private slots:
         const QString kept = p.folder(QStringLiteral("data/restore.outcome.kept"));
         const QStringList texts = boxTexts(startZul(p));
         QCOMPARE(texts.size(), 1);
-        if (lines <= CRestoreOutcome::ShownLines) {
+        if (lines <= kShownLines) {
             QCOMPARE(texts.first(), text.join(QLatin1Char('\n')));
             QVERIFY(!QFileInfo::exists(kept));
         } else {
             QCOMPARE(texts.first(),
-                     (text.mid(0, CRestoreOutcome::ShownLines)
+                     (text.mid(0, kShownLines)
                       + QStringList{QString(QChar(0x2026)),
                                     QStringLiteral("(Shortened; the whole text is kept in %1.)").arg(kept)})
                          .join(QLatin1Char('\n')));
@@ -1961,7 +2062,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(p.folder(QStringLiteral("data/restore.outcome"))));
     }
 
-    // What is set aside in the outcome's place is told once, and only the newest few are kept:
+    // What is set aside in the outcome's place is told once, and only the newest ten are kept:
     // beyond them the oldest makes room, and the start says so.
     void keptAsideAreBounded()
     {
@@ -1973,7 +2074,7 @@ private slots:
             return outcome + QStringLiteral(".kept") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());
         };
         // Set aside by earlier starts, the first the oldest.
-        for (int n = 1; n <= CRestoreOutcome::KeptAside; ++n) {
+        for (int n = 1; n <= kKeptAside; ++n) {
             writeFile(kept(n), "set aside " + QByteArray::number(n));
             QTest::qWait(20);
         }
@@ -1985,13 +2086,13 @@ private slots:
                                            "as one (a pipe); it was moved to %2. Only the newest %3 files "
                                            "set aside there are kept; the oldest was removed to make room.")
                                 .arg(outcome, kept(start))
-                                .arg(CRestoreOutcome::KeptAside)));
+                                .arg(kKeptAside)));
             QVERIFY(QFileInfo(kept(start)).isFile() == false && QFileInfo::exists(kept(start)));
         }
         QStringList aside =
             QDir(p.folder(QStringLiteral("data")))
                 .entryList({QStringLiteral("restore.outcome*")}, QDir::AllEntries | QDir::System);
-        QCOMPARE(aside.size(), CRestoreOutcome::KeptAside);
+        QCOMPARE(aside.size(), kKeptAside);
         QCOMPARE(boxTexts(startZul(p)), QStringList());
     }
 

@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QUrl>
 
 #include <csignal>
 #include <cstdio>
@@ -131,11 +133,23 @@ void fillFifteen(const RestoreProgram &p)
 // The three data files go aside, then the pictures: before this move the fifth picture goes.
 const QString kFifthPictureAside = QStringLiteral("QUILLON_TEST_STOP_AT=move:8");
 
+// The data folder on a small file system of its own (to fill), made as prepare() made it, with
+// the user folder and backup of fillUserAndBackup(); false when it cannot be mounted.
+bool onASmallMount(RestoreProgram &p, Mount &disk)
+{
+    if (!disk.tmpfs(p.path(QStringLiteral("data")), QStringLiteral("2m")))
+        return false;
+    writeFile(p.path(QStringLiteral("data/restore.lock")), QByteArray());
+    p.fillUserAndBackup();
+    return true;
+}
+
 // Quillon started with hooks, stopped at the point they name.
 void startStopped(QProcess &quillon, const RestoreProgram &p, const QStringList &arguments,
-                  const QString &stopAt, bool keepErrors = false)
+                  const QString &stopAt, bool keepErrors = false, const QStringList &hooks = {})
 {
-    quillon.setProcessEnvironment(p.environment({QStringLiteral("QUILLON_TEST_POLL_MS=0"), stopAt}));
+    quillon.setProcessEnvironment(
+        p.environment(QStringList{QStringLiteral("QUILLON_TEST_POLL_MS=0"), stopAt} + hooks));
     if (!keepErrors)
         quillon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     quillon.start(p.path(QStringLiteral("quillon")), arguments);
@@ -1558,12 +1572,9 @@ private slots:
     {
         RestoreProgram p;
         QVERIFY(p.prepare());
-        const QString data = p.path(QStringLiteral("data"));
         Mount disk;
-        MOUNT_OR_SKIP(disk.tmpfs(data, QStringLiteral("2m")));
-        writeFile(data + QStringLiteral("/restore.lock"), QByteArray());
-        QVERIFY(QDir().mkpath(p.user()));
-        p.fillUserAndBackup();
+        MOUNT_OR_SKIP(onASmallMount(p, disk));
+        const QString data = p.path(QStringLiteral("data"));
         const Tree before = treeOf(p.user());
         QProcess quillon;
         startStopped(quillon, p, p.arguments(), QStringLiteral("QUILLON_TEST_STOP_AT=commit"), true);
@@ -2137,13 +2148,15 @@ private slots:
     }
 
     // Quillon cut off before it handed its end on (at its lock, waiting for ZUL, once the
-    // restore ended): the next start tells what became of the restore asked for, once.
+    // restore ended): the next start tells what became of the restore asked for, once. Cut off
+    // once its end was handed on, before its request went, it is told twice, never not at all.
     void restoreCutOffBeforeItWasToldIsTold_data()
     {
         QTest::addColumn<QStringList>("hooks");
         QTest::addColumn<QString>("then"); // once Quillon was killed: "journal" removed, "user" renamed
         QTest::addColumn<QString>("told"); // BACKUP and USER stand for the folders
         QTest::addColumn<bool>("restored");
+        QTest::addColumn<QString>("own"); // Quillon's own end, told too; empty: none
         const QString notDone =
             QStringLiteral("A restore of the data of admin from BACKUP was cut off and did not take "
                            "place: the data of admin is as it was before the restore.");
@@ -2151,23 +2164,29 @@ private slots:
             QStringLiteral("A restore of the data of admin was cut off once every restored file was "
                            "in place and has been finished: the data of admin is the restored data.");
         QTest::newRow("at its lock") << QStringList{"QUILLON_TEST_KILL_AT=locked"} << QString() << notDone
-                                     << false;
+                                     << false << QString();
         QTest::newRow("waiting for ZUL")
-            << QStringList{"QUILLON_TEST_KILL_AT=wait"} << QString() << notDone << false;
+            << QStringList{"QUILLON_TEST_KILL_AT=wait"} << QString() << notDone << false << QString();
         QTest::newRow("restored, before it told")
-            << QStringList{"QUILLON_TEST_KILL_AT=ending"} << QString() << finished << true;
+            << QStringList{"QUILLON_TEST_KILL_AT=ending"} << QString() << finished << true << QString();
         QTest::newRow("failed, before it told")
             << QStringList{"QUILLON_TEST_KILL_AT=ending", "QUILLON_TEST_FAIL_MOVE=2"} << QString() << notDone
-            << false;
+            << false << QString();
+        QTest::newRow("restored, once it told, before its request went")
+            << QStringList{"QUILLON_TEST_KILL_AT=handed"} << QString() << finished << true
+            << "The data of admin was restored from BACKUP.";
+        QTest::newRow("failed, once it told, before its request went")
+            << QStringList{"QUILLON_TEST_KILL_AT=handed", "QUILLON_TEST_FAIL_MOVE=2"} << QString() << notDone
+            << false << "The data could not be restored; the old data is kept: ";
         // Killed between the journal's removal and its folder's: a work folder with nothing in it.
         QTest::newRow("its journal gone, its work folder not yet")
-            << QStringList{"QUILLON_TEST_KILL_AT=cleared"} << "journal" << finished << true;
+            << QStringList{"QUILLON_TEST_KILL_AT=cleared"} << "journal" << finished << true << QString();
         QTest::newRow("restored, before it told, the user folder then renamed")
             << QStringList{"QUILLON_TEST_KILL_AT=ending"} << "user"
             << "A restore of the data of admin was cut off once every restored file was in place, but the "
                "user "
                "folder it restored was renamed or replaced meanwhile: USER is not the restored data."
-            << true;
+            << true << QString();
     }
 
     void restoreCutOffBeforeItWasToldIsTold()
@@ -2176,11 +2195,15 @@ private slots:
         QFETCH(QString, then);
         QFETCH(QString, told);
         QFETCH(bool, restored);
+        QFETCH(QString, own);
         RestoreProgram p;
         QVERIFY(p.prepare());
         p.fillUserAndBackup();
         const Tree before = treeOf(p.user());
         QCOMPARE(p.runQuillon(p.arguments(), hooks << QStringLiteral("QUILLON_TEST_POLL_MS=0")), -1);
+        // Its own end is there, and its request beside it.
+        QCOMPARE(QFileInfo::exists(p.path(QStringLiteral("data/restore.outcome"))), !own.isEmpty());
+        QVERIFY(QFileInfo::exists(p.path(QStringLiteral("data/restore.request"))));
         if (then == QLatin1String("journal"))
             QVERIFY(QFile::remove(p.path(QStringLiteral("data/restore/admin/journal"))));
         const QString renamed = p.user() + QStringLiteral(".renamed");
@@ -2189,7 +2212,9 @@ private slots:
         QCOMPARE(p.runQuillon({}), 2);
         const QString handed = handedOn(p);
         told.replace(QStringLiteral("BACKUP"), p.backup()).replace(QStringLiteral("USER"), p.user());
-        QVERIFY2(handed.contains(told) && handed.count(QStringLiteral("was cut off")) == 1,
+        own.replace(QStringLiteral("BACKUP"), p.backup());
+        QVERIFY2(handed.contains(told) && handed.count(QStringLiteral("was cut off")) == 1
+                     && handed.contains(own),
                  qPrintable(handed));
         QCOMPARE(treeOf(then == QLatin1String("user") ? renamed : p.user()),
                  restored ? p.restoredTree() : before);
@@ -2198,6 +2223,115 @@ private slots:
         // Told once.
         QCOMPARE(p.runQuillon({}), 2);
         QVERIFY(!handedOn(p).contains(QStringLiteral("was cut off")));
+    }
+
+    // The data folder full as Quillon hands its end on: the end cannot be written, and the
+    // request stays for the next start, which tells the end from it, once.
+    void endThatCannotBeWrittenIsToldFromItsRequest_data()
+    {
+        QTest::addColumn<QStringList>("hooks");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("told"); // BACKUP stands for the backup folder
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("restored")
+            << QStringList() << 0
+            << "A restore of the data of admin was cut off once every restored file was "
+               "in place and has been finished: the data of admin is the restored data."
+            << true;
+        QTest::newRow("failed") << QStringList{"QUILLON_TEST_FAIL_MOVE=2"} << 1
+                                << "A restore of the data of admin from BACKUP was cut off and did not take "
+                                   "place: the data of admin is as it was before the restore."
+                                << false;
+    }
+
+    void endThatCannotBeWrittenIsToldFromItsRequest()
+    {
+        QFETCH(QStringList, hooks);
+        QFETCH(int, code);
+        QFETCH(QString, told);
+        QFETCH(bool, restored);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        Mount disk;
+        MOUNT_OR_SKIP(onASmallMount(p, disk));
+        const QString data = p.path(QStringLiteral("data"));
+        const Tree before = treeOf(p.user());
+        QProcess quillon;
+        startStopped(quillon, p, p.arguments(), QStringLiteral("QUILLON_TEST_STOP_AT=ending"), true, hooks);
+        const QString filler = data + QStringLiteral("/filler");
+        QVERIFY(Mount::fill(filler));
+        QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
+        QVERIFY(quillon.waitForFinished(60000));
+        const QByteArray said = quillon.readAllStandardError();
+        QVERIFY2(quillon.exitStatus() == QProcess::NormalExit && quillon.exitCode() == code,
+                 said.constData());
+        QVERIFY2(said.contains("the outcome cannot be written"), said.constData());
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/restore.outcome")));
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/restore.request")));
+        QVERIFY(QFile::remove(filler));
+        QCOMPARE(p.runQuillon({}), 2);
+        const QString handed = handedOn(p);
+        QVERIFY2(handed.contains(told.replace(QStringLiteral("BACKUP"), p.backup())), qPrintable(handed));
+        QCOMPARE(treeOf(p.user()), restored ? p.restoredTree() : before);
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/restore.request")));
+        // Told once.
+        QCOMPARE(p.runQuillon({}), 2);
+        QVERIFY(!handedOn(p).contains(QStringLiteral("was cut off")));
+    }
+
+    // The request is read only as the program's own file: a plain file of one name, of this
+    // account's. Whatever else stands at its name names no restore, and none is told of it.
+    void requestIsReadOnlyAsTheProgramsOwnFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("the program's own file") << "own" << true;
+        QTest::newRow("a hard link") << "hard link" << false;
+        QTest::newRow("another account's file") << "other" << false;
+        QTest::newRow("a pipe holding a request") << "pipe" << false;
+    }
+
+    void requestIsReadOnlyAsTheProgramsOwnFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, told);
+        RestoreProgram p;
+        QVERIFY(p.prepare());
+        p.fillUserAndBackup();
+        const Tree before = treeOf(p.user());
+        const QByteArray request =
+            "quillon-request 1\nrequest1 asked admin " + QUrl::toPercentEncoding(p.backup(), "/") + '\n';
+        const QString file = p.path(QStringLiteral("data/restore.request"));
+        const QByteArray name = QFile::encodeName(file);
+        int pipe = -1;
+        const auto closed = qScopeGuard([&pipe] {
+            if (pipe >= 0)
+                ::close(pipe);
+        });
+        if (kind == QLatin1String("pipe")) {
+            // A writer holds it open with the request in it.
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+            pipe = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(pipe >= 0);
+            QCOMPARE(::write(pipe, request.constData(), size_t(request.size())), ssize_t(request.size()));
+        } else if (kind == QLatin1String("hard link")) {
+            const QString other = p.path(QStringLiteral("request of another name"));
+            writeFile(other, request);
+            QCOMPARE(::link(QFile::encodeName(other).constData(), name.constData()), 0);
+        } else {
+            writeFile(file, request);
+            if (kind == QLatin1String("other"))
+                QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        }
+        QCOMPARE(p.runQuillon({}), 2);
+        const QString handed = handedOn(p);
+        QVERIFY2(
+            handed.contains(QStringLiteral("A restore of the data of admin from %1 was cut off and did not "
+                                           "take place")
+                                .arg(p.backup()))
+                == told,
+            qPrintable(handed));
+        QCOMPARE(treeOf(p.user()), before);
     }
 
     // The user folder renamed or replaced while the swap runs: the restore never counts over a

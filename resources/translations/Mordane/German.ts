@@ -149,6 +149,10 @@
         <source>A restore of the data of %1 was cut off once every restored file was in place, but the user folder it restored was renamed or replaced meanwhile: %2 is not the restored data.</source>
         <translation>Eine Wiederherstellung der Daten von %1 wurde abgebrochen, als alle wiederhergestellten Dateien an ihrem Platz waren, aber der Benutzerordner, in den sie wiederherstellte, wurde inzwischen umbenannt oder ersetzt: %2 enthält nicht die wiederhergestellten Daten.</translation>
     </message>
+    <message>
+        <source>A restore of the data of %1 that did not end was rolled back, but these old files of %1 were found neither in place nor in the restore&apos;s work folder and are lost: %2. The rest of the old data of %1 is back in place.</source>
+        <translation>Eine nicht beendete Wiederherstellung der Daten von %1 wurde zurückgesetzt, aber diese alten Dateien von %1 wurden weder an ihrem Platz noch im Arbeitsordner der Wiederherstellung gefunden und sind verloren: %2. Die übrigen alten Daten von %1 sind wieder an ihrem Platz.</translation>
+    </message>
 </context>
 <context>
     <name>CRestoreJournal</name>

@@ -149,6 +149,10 @@
         <source>A restore of the data of %1 was cut off once every restored file was in place, but the user folder it restored was renamed or replaced meanwhile: %2 is not the restored data.</source>
         <translation>%1 的数据恢复在所有恢复的文件就位后被中断，但其恢复到的用户文件夹在此期间被重命名或替换：%2 不是恢复后的数据。</translation>
     </message>
+    <message>
+        <source>A restore of the data of %1 that did not end was rolled back, but these old files of %1 were found neither in place nor in the restore&apos;s work folder and are lost: %2. The rest of the old data of %1 is back in place.</source>
+        <translation>%1 的一次未结束的数据恢复已回滚，但 %1 的以下旧文件既不在原位，也不在恢复的工作文件夹中，已丢失：%2。%1 的其余旧数据已回到原位。</translation>
+    </message>
 </context>
 <context>
     <name>CRestoreJournal</name>

@@ -13,3 +13,12 @@ foreach(_name ${_names})
         endif()
     endforeach()
 endforeach()
+# The tests' temporary folder (TMPDIR), open to every account as /tmp is: programs a test runs
+# as another account make their files there too. What is in it is the running tests'.
+if(TMP)
+    file(MAKE_DIRECTORY ${TMP})
+    execute_process(COMMAND chmod 1777 ${TMP} RESULT_VARIABLE _chmod)
+    if(NOT _chmod EQUAL 0)
+        message(FATAL_ERROR "${TMP} cannot be opened to every account")
+    endif()
+endif()

@@ -168,6 +168,7 @@ endfunction()
 # writes the account's home, and no test sees what another left. Called after the test's
 # ENVIRONMENT is set.
 set(ZUL_TEST_HOMES ${CMAKE_BINARY_DIR}/test-homes)
+set(ZUL_TEST_TMP ${CMAKE_BINARY_DIR}/test-tmp)
 set(ZUL_TEST_HOME_FOLDERS HOME=home XDG_CONFIG_HOME=config XDG_DATA_HOME=data XDG_CACHE_HOME=cache
     XDG_RUNTIME_DIR=runtime)
 # A test's home folder is named after it, with the ":" of a split class's entry as "." (a ":"
@@ -179,6 +180,10 @@ function(zul_test_home name)
         string(REPLACE "=" "=${ZUL_TEST_HOMES}/${_home}/" _entry ${_pair})
         list(APPEND _env ${_entry})
     endforeach()
+    # Temporary files in the build folder too: a test program makes its own folder there
+    # (tests/testsupervisor.cpp) and removes it, and one killed at its time limit leaves what
+    # it made there, not in /tmp.
+    list(APPEND _env TMPDIR=${ZUL_TEST_TMP})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${_env})
     set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED zul_test_homes)
     set_property(GLOBAL APPEND PROPERTY ZUL_TEST_HOME_NAMES ${_home})
@@ -222,7 +227,9 @@ function(zul_add_test_folder)
     endforeach()
     configure_file(${CMAKE_SOURCE_DIR}/cmake/testrunner.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/${_exe}.cpp @ONLY)
     # Every test program with the guard of programs a test installs (tests/programguard.cpp).
-    add_executable(${_exe} ${_tests} ${CMAKE_CURRENT_BINARY_DIR}/${_exe}.cpp ${CMAKE_SOURCE_DIR}/tests/programguard.cpp)
+    # Every class run under the supervisor that ends what it left (tests/testsupervisor.cpp).
+    add_executable(${_exe} ${_tests} ${CMAKE_CURRENT_BINARY_DIR}/${_exe}.cpp ${CMAKE_SOURCE_DIR}/tests/programguard.cpp
+        ${CMAKE_SOURCE_DIR}/tests/testsupervisor.cpp)
     set_target_properties(${_exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         POSITION_INDEPENDENT_CODE ON)
     target_link_libraries(${_exe} PRIVATE zul_qttest ${A_LIBS})

@@ -10,7 +10,20 @@ BUILD_DIR=${BUILD_DIR:-build-test}
 # information, which takes a third of the compile time.
 BUILD_DIR="$BUILD_DIR" ./scripts/build.sh -DZUL_WERROR=ON -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG"
+top=$(pwd)
 cd "$BUILD_DIR"
+# The suite runs with a temporary folder of its own, emptied first, and every process it starts
+# carries a mark: what is left of either once it ends is named, ended and removed, and fails
+# the run.
+tmp=$(pwd)/test-tmp
+mkdir -p "$tmp"
+"$top/scripts/leftovers.sh" "$tmp" none >/dev/null || true
+chmod 1777 "$tmp"
+mark=zul-suite-$$-$(date +%s%N)
+status=0
 # Many tests mostly wait (on the library's clock, Xvfb, child programs): twice as many at once
 # as there are processors keeps the processors busy.
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "${TEST_JOBS:-$(($(nproc) * 2))}" --timeout 600
+TMPDIR="$tmp" ZUL_SUITE_MARK="$mark" QT_QPA_PLATFORM=offscreen \
+    ctest --output-on-failure --parallel "${TEST_JOBS:-$(($(nproc) * 2))}" --timeout 600 || status=$?
+"$top/scripts/leftovers.sh" "$tmp" "$mark" || status=1
+exit "$status"

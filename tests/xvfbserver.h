@@ -19,6 +19,11 @@
 
 #include "tests/cirun.h"
 
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
 class XvfbServer
 {
 public:
@@ -46,14 +51,20 @@ public:
     // Starts Xvfb on a display number it finds free itself (-displayfd): a number is taken by
     // the server's own socket, so a lock file or socket left by a server that was killed never
     // stands in the way, and two servers started at once never take the same number.
+    // It listens on an abstract socket only and, where it may (as root), takes no lock file:
+    // a server killed with the test leaves no file behind.
     bool start(const QString &screen = QStringLiteral("1366x800x24"))
     {
-        m_process.start(program(),
-                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                         QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                         // Without it the server resets when its last client leaves, and a
-                         // program starting in that moment cannot connect.
-                         QStringLiteral("-noreset")});
+        QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                              QStringLiteral("-nolisten"), QStringLiteral("unix"),
+                              // Without it the server resets when its last client leaves, and a
+                              // program starting in that moment cannot connect.
+                              QStringLiteral("-noreset")};
+        if (::geteuid() == 0)
+            arguments << QStringLiteral("-nolock");
+        endsWithThisProcess(m_process);
+        m_process.start(program(), arguments);
         if (!m_process.waitForStarted(ZUL_TRY_TIMEOUT))
             return false;
         // The number is written once the server accepts connections.
@@ -140,6 +151,18 @@ public:
 
     QString display() const { return m_display; }
 
+    // A program the test starts is told to end when the test process ends, however it ends
+    // (its destructors need not run: Qt Test's listing options exit, a failure may abort).
+    static void endsWithThisProcess(QProcess &process)
+    {
+        const pid_t parent = ::getpid();
+        process.setChildProcessModifier([parent] {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent)
+                ::_exit(127);
+        });
+    }
+
 private:
     // Starts a window manager on the server (its settings in configFolder where given) and
     // waits until it has made the file ready.
@@ -152,6 +175,7 @@ private:
             env.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
         m_wm.setProcessEnvironment(env);
         m_wm.setProcessChannelMode(QProcess::ForwardedChannels);
+        endsWithThisProcess(m_wm);
         m_wm.start(program, arguments);
         if (!m_wm.waitForStarted(ZUL_TRY_TIMEOUT))
             return false;
@@ -230,6 +254,16 @@ int runTestOnXvfb(int argc, char *argv[], bool windowManager = false, const QStr
         }
         qWarning("SKIP   : %s Xvfb is not installed", name);
         return kTestProgramSkipped;
+    }
+    // A listing of the class's functions or rows (Qt Test prints it and exits) needs no server.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray option(argv[i]);
+        if (option == "-functions" || option == "-datatags" || option == "-help" || option == "--help") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QApplication app(argc, argv);
+            T test;
+            return QTest::qExec(&test, argc, argv);
+        }
     }
     XvfbServer xvfb;
     // The screen's size: a test may run itself again on a smaller one.

@@ -5,6 +5,7 @@
 #include "platform/cregularfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -42,15 +43,24 @@ bool makeStrange(Strange kind, const QString &path)
     case Strange::Device: return ::symlink("/dev/zero", name.constData()) == 0;
     case Strange::Folder: return ::mkdir(name.constData(), 0700) == 0;
     case Strange::Socket: {
+        // A socket's address holds a short path only: the folder is named by a descriptor.
+        const QFileInfo info(path);
+        const int folder =
+            ::open(QFile::encodeName(info.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0)
+            return false;
+        const QByteArray shortName =
+            "/proc/self/fd/" + QByteArray::number(folder) + '/' + QFile::encodeName(info.fileName());
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        if (size_t(name.size()) >= sizeof address.sun_path)
-            return false;
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const int fd =
+            size_t(shortName.size()) < sizeof address.sun_path ? ::socket(AF_UNIX, SOCK_STREAM, 0) : -1;
+        if (fd >= 0)
+            std::memcpy(address.sun_path, shortName.constData(), size_t(shortName.size()));
         const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
         if (fd >= 0)
             ::close(fd);
+        ::close(folder);
         return bound;
     }
     }
@@ -110,8 +120,7 @@ class TestBoundedFile : public QObject
 private slots:
     void init()
     {
-        // In the temporary folder itself: a socket's address holds a short path only.
-        m_dir = std::make_unique<QTemporaryDir>(QStringLiteral("/tmp/zulbf-XXXXXX"));
+        m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
     }
 

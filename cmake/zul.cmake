@@ -180,10 +180,10 @@ function(zul_test_home name)
         string(REPLACE "=" "=${ZUL_TEST_HOMES}/${_home}/" _entry ${_pair})
         list(APPEND _env ${_entry})
     endforeach()
-    # Temporary files in the build folder too: a test program makes its own folder there
-    # (tests/testsupervisor.cpp) and removes it, and one killed at its time limit leaves what
-    # it made there, not in /tmp.
-    list(APPEND _env TMPDIR=${ZUL_TEST_TMP})
+    # Temporary files in the build folder too: a test program makes its own folder there, which
+    # it sees as /tmp where it may (tests/testsupervisor.cpp), and removes it; one killed at its
+    # time limit leaves what it made there, not in /tmp.
+    list(APPEND _env ZUL_TEST_TMP=${ZUL_TEST_TMP})
     set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${_env})
     set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED zul_test_homes)
     set_property(GLOBAL APPEND PROPERTY ZUL_TEST_HOME_NAMES ${_home})

@@ -12,9 +12,9 @@ BUILD_DIR="$BUILD_DIR" ./scripts/build.sh -DZUL_WERROR=ON -DCMAKE_BUILD_TYPE=Rel
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O1 -DNDEBUG"
 top=$(pwd)
 cd "$BUILD_DIR"
-# The suite runs with a temporary folder of its own, emptied first, and every process it starts
-# carries a mark: what is left of either once it ends is named, ended and removed, and fails
-# the run.
+# The tests' temporary folders (each test program's /tmp, as root) are in test-tmp, emptied
+# first, and every process the suite starts carries a mark: what is left of either once it
+# ends is named, ended and removed, and fails the run.
 tmp=$(pwd)/test-tmp
 mkdir -p "$tmp"
 "$top/scripts/leftovers.sh" "$tmp" none >/dev/null || true
@@ -23,7 +23,7 @@ mark=zul-suite-$$-$(date +%s%N)
 status=0
 # Many tests mostly wait (on the library's clock, Xvfb, child programs): twice as many at once
 # as there are processors keeps the processors busy.
-TMPDIR="$tmp" ZUL_SUITE_MARK="$mark" QT_QPA_PLATFORM=offscreen \
+ZUL_SUITE_MARK="$mark" QT_QPA_PLATFORM=offscreen \
     ctest --output-on-failure --parallel "${TEST_JOBS:-$(($(nproc) * 2))}" --timeout 600 || status=$?
 "$top/scripts/leftovers.sh" "$tmp" "$mark" || status=1
 exit "$status"

@@ -1,4 +1,4 @@
-#include "testsupervisor.h"
+#include "tests/testsupervisor.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sched.h>
 #include <ftw.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
@@ -240,7 +242,7 @@ std::vector<std::string> TestSupervisor::removeFolder(const std::string &folder)
 
 int TestSupervisor::run(const char *name, char **argv)
 {
-    const char *given = std::getenv("TMPDIR");
+    const char *given = std::getenv(FoldersVariable);
     const std::string base = given && *given ? given : "/tmp";
     // Programs run as other accounts make their folders there too.
     if (::mkdir(base.c_str(), 01777) == 0)
@@ -252,7 +254,6 @@ int TestSupervisor::run(const char *name, char **argv)
         return 1;
     }
     ::chmod(folder.c_str(), 01777);
-    ::setenv("TMPDIR", folder.c_str(), 1);
     ::setenv(SupervisedVariable, "1", 1);
     // What the test's processes leave when they end comes to this process.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -274,6 +275,8 @@ int TestSupervisor::run(const char *name, char **argv)
         original.sa_handler = SIG_DFL;
         for (int signal : passed)
             ::sigaction(signal, &original, nullptr);
+        if (isolateTmp(folder))
+            ::setenv("TMPDIR", "/tmp", 1);
         ::execv("/proc/self/exe", argv);
         std::fprintf(stderr, "FAIL!  : %s: the test did not start (%s)\n", name, std::strerror(errno));
         ::_exit(127);
@@ -302,4 +305,48 @@ int TestSupervisor::run(const char *name, char **argv)
     if (WIFSIGNALED(status))
         return 128 + WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+bool TestSupervisor::isolateTmp(const std::string &folder)
+{
+    if (::geteuid() != 0)
+        return false;
+    // What the test needs that lies under /tmp (its program, its sources and build folder, its
+    // working folder) stays where it is: each such folder just under /tmp, held open before
+    // /tmp is covered (and in the namespace it is mounted from) and put back at its name after.
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    std::vector<std::string> kept;
+    std::vector<int> held;
+    char real[PATH_MAX];
+    const char *needed[] = {
+        "/proc/self/exe",    ".",           std::getenv("ZUL_SOURCE_DIR"), std::getenv("ZUL_PROGRAM_DIR"),
+        std::getenv("HOME"), folder.c_str()};
+    for (const char *path : needed) {
+        if (!path || !::realpath(path, real))
+            continue;
+        const std::string found(real);
+        if (found.compare(0, 5, "/tmp/") != 0)
+            continue;
+        const std::string top = found.substr(0, found.find('/', 5));
+        if (std::find(kept.begin(), kept.end(), top) != kept.end())
+            continue;
+        const int fd = ::open(top.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        kept.push_back(top);
+        held.push_back(fd);
+    }
+    if (::mount(folder.c_str(), "/tmp", nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const std::string from = "/proc/self/fd/" + std::to_string(held[i]);
+        if (::mkdir(kept[i].c_str(), 0755) != 0
+            || ::mount(from.c_str(), kept[i].c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0) {
+            ::umount2("/tmp", MNT_DETACH);
+            return false;
+        }
+        ::close(held[i]);
+    }
+    return true;
 }

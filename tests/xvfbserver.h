@@ -51,18 +51,14 @@ public:
     // Starts Xvfb on a display number it finds free itself (-displayfd): a number is taken by
     // the server's own socket, so a lock file or socket left by a server that was killed never
     // stands in the way, and two servers started at once never take the same number.
-    // It listens on an abstract socket only and, where it may (as root), takes no lock file:
-    // a server killed with the test leaves no file behind.
     bool start(const QString &screen = QStringLiteral("1366x800x24"))
     {
-        QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                              QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                              QStringLiteral("-nolisten"), QStringLiteral("unix"),
-                              // Without it the server resets when its last client leaves, and a
-                              // program starting in that moment cannot connect.
-                              QStringLiteral("-noreset")};
-        if (::geteuid() == 0)
-            arguments << QStringLiteral("-nolock");
+        const QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                    QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                                    QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                    // Without it the server resets when its last client leaves, and a
+                                    // program starting in that moment cannot connect.
+                                    QStringLiteral("-noreset")};
         endsWithThisProcess(m_process);
         m_process.start(program(), arguments);
         if (!m_process.waitForStarted(ZUL_TRY_TIMEOUT))

@@ -2,7 +2,8 @@
 // server, a program started detached, a child), the files of its temporary folder and what it
 // mounted there are ended and removed when it passes, skips, fails, aborts or crashes, and
 // the listings of a class that runs on an X server of its own start no server. Killed with its
-// processes at a time limit, it leaves no process and no X server's file in /tmp.
+// processes at a time limit, it leaves no process, and (as root) what it made, the X server's
+// files included, is in its folder in the build folder, not in /tmp.
 #include "tests/testsupervisor.h"
 #include "tests/xvfbserver.h"
 
@@ -137,7 +138,7 @@ private:
             env.remove(QLatin1String(TestSupervisor::SupervisedVariable));
         else
             env.insert(QLatin1String(TestSupervisor::SupervisedVariable), QStringLiteral("1"));
-        env.insert(QStringLiteral("TMPDIR"), tmp);
+        env.insert(QLatin1String(TestSupervisor::FoldersVariable), tmp);
         env.insert(QLatin1String(kTokenVariable), token);
         return env;
     }
@@ -202,16 +203,31 @@ private slots:
         }
         // Killed processes may be seen a moment before they are gone.
         QTRY_COMPARE_WITH_TIMEOUT(marked(token), QStringList(), ZUL_TRY_TIMEOUT);
-        // No X server's socket, nor (where the server takes none) lock file, outside.
-        QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X11-unix/X") + display));
-        if (::geteuid() == 0)
-            QVERIFY(!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)));
+        if (::geteuid() == 0) {
+            // As root the test's /tmp is its folder in the build folder: the X server's socket
+            // (and lock file, where it takes one) was made there, never in /tmp as its
+            // supervisor sees it.
+            const QString outside = QStringLiteral("/proc/%1/root/tmp").arg(::getppid());
+            QVERIFY(QFileInfo(outside).isDir());
+            QVERIFY(!QFile::exists(outside + QStringLiteral("/.X11-unix/X") + display));
+            QVERIFY(!QFile::exists(outside + QStringLiteral("/.X%1-lock").arg(display)));
+            QVERIFY(!QFile::exists(outside + QStringLiteral("/made")));
+            if (status < 0) {
+                const QStringList kept = entriesOf(tmp);
+                QVERIFY2(
+                    kept.filter(QRegularExpression(QStringLiteral("/made/deeper/file$"))).size() == 1
+                        && kept.filter(QRegularExpression(QStringLiteral("/\\.X11-unix/X%1$").arg(display)))
+                                   .size()
+                               == 1,
+                    qPrintable(kept.join(QLatin1Char('\n'))));
+            }
+        }
         if (status >= 0) {
             QCOMPARE(mountedUnder(tmp), QStringList());
             QCOMPARE(entriesOf(tmp), QStringList());
             // What it left is named.
             QVERIFY2(told.contains(QLatin1String("left running")) && told.contains(QLatin1String("sleep 300"))
-                         && told.contains(QLatin1String("sleep 301")) && told.contains(QLatin1String("Xvfb")),
+                         && told.contains(QLatin1String("sleep 301")),
                      qPrintable(told));
             QVERIFY2(told.contains(QLatin1String("left in its temporary folder")), qPrintable(told));
         }

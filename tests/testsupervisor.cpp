@@ -240,7 +240,7 @@ std::vector<std::string> TestSupervisor::removeFolder(const std::string &folder)
     return names;
 }
 
-int TestSupervisor::run(const char *name, char **argv)
+int TestSupervisor::run(const char *name, char **argv, const char *program)
 {
     const char *given = std::getenv(FoldersVariable);
     const std::string base = given && *given ? given : "/tmp";
@@ -277,7 +277,10 @@ int TestSupervisor::run(const char *name, char **argv)
             ::sigaction(signal, &original, nullptr);
         if (isolateTmp(folder))
             ::setenv("TMPDIR", "/tmp", 1);
-        ::execv("/proc/self/exe", argv);
+        if (program)
+            ::execvp(program, argv);
+        else
+            ::execv("/proc/self/exe", argv);
         std::fprintf(stderr, "FAIL!  : %s: the test did not start (%s)\n", name, std::strerror(errno));
         ::_exit(127);
     }

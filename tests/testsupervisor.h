@@ -20,9 +20,10 @@ public:
     // Whether this process runs under a supervisor already.
     static bool supervised();
 
-    // Runs this program again (argv) under supervision and returns what the test's own run
-    // returned, or 128 + the signal that ended it. name names the temporary folder.
-    static int run(const char *name, char **argv);
+    // Runs this program again (argv), or program where given (found on PATH), under supervision
+    // and returns what the test's own run returned, or 128 + the signal that ended it. name
+    // names the temporary folder.
+    static int run(const char *name, char **argv, const char *program = nullptr);
 
     // The processes descended from this one (their ids, the deepest last).
     static std::vector<int> descendants();

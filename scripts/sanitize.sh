@@ -38,9 +38,21 @@ if [ "$part" = fuzz-one ]; then
     fuzz_configpages) maxlen=4096 ;;
     *) maxlen=65536 ;;
     esac
-    if (cd "$dir/fuzz" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ./"$f" -max_total_time="$3" \
+    # Its home, runtime and temporary folders are its own, in the build folder, and go with it:
+    # the harness leaves nothing elsewhere (Qt's runtime folder, say).
+    case "$dir" in
+    /*) run="$dir/fuzz/run-${f#fuzz_}" ;;
+    *) run="$(pwd)/$dir/fuzz/run-${f#fuzz_}" ;;
+    esac
+    rm -rf "$run"
+    mkdir -p "$run/home" "$run/tmp" "$run/runtime"
+    chmod 700 "$run/runtime"
+    if (cd "$dir/fuzz" && HOME="$run/home" XDG_CONFIG_HOME="$run/home/.config" XDG_DATA_HOME="$run/home/.local/share" \
+        XDG_CACHE_HOME="$run/home/.cache" XDG_RUNTIME_DIR="$run/runtime" TMPDIR="$run/tmp" \
+        ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" ./"$f" -max_total_time="$3" \
         -max_len="$maxlen" -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 "corpus-${f#fuzz_}" \
         2>"$f.log"); then
+        rm -rf "$run"
         echo "== $f: $3 s"
         tail -n 12 "$dir/fuzz/$f.log"
         exit 0

@@ -48,18 +48,26 @@ public:
     static QString pictureFolder() { return userFolder() + QStringLiteral("/maps"); }
     static QStringList pictures() { return QDir(pictureFolder()).entryList(QDir::Files, QDir::Name); }
 
-    // A picture of that size outside the user's folder (the operator's file to add).
+    // A picture of that size outside the user's folder (the operator's file to add). A name
+    // such as a refused map name "../../x" makes a file in the sources folder, not above it.
     QString picture(const QString &name, int width = 400, int height = 300)
     {
-        return pictureIn(sources->path(), name, width, height);
+        return pictureIn(sources->path(), QString(name).replace(QLatin1Char('/'), QLatin1Char('_')), width,
+                         height);
     }
 
     static QString pictureIn(const QString &folder, const QString &name, int width = 400, int height = 300)
     {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(QColor(40, 90, 60));
-        QDir().mkpath(folder);
         const QString path = folder + QLatin1Char('/') + name;
+        // Made in its folder only: a test writes nothing outside its own folders.
+        if (!QDir::cleanPath(path).startsWith(QDir::cleanPath(folder) + QLatin1Char('/'))) {
+            QTest::qFail(qPrintable(QStringLiteral("a picture outside its folder: ") + path), __FILE__,
+                         __LINE__);
+            return path;
+        }
+        QDir().mkpath(folder);
         image.save(path);
         return path;
     }

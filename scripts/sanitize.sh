@@ -40,10 +40,7 @@ if [ "$part" = fuzz-one ]; then
     esac
     # Its home, runtime and temporary folders are its own, in the build folder, and go with it:
     # the harness leaves nothing elsewhere (Qt's runtime folder, say).
-    case "$dir" in
-    /*) run="$dir/fuzz/run-${f#fuzz_}" ;;
-    *) run="$(pwd)/$dir/fuzz/run-${f#fuzz_}" ;;
-    esac
+    run="$(cd "$dir/fuzz" && pwd)/run-${f#fuzz_}"
     rm -rf "$run"
     mkdir -p "$run/home" "$run/tmp" "$run/runtime"
     chmod 700 "$run/runtime"

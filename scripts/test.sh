@@ -15,10 +15,9 @@ cd "$BUILD_DIR"
 # The tests' temporary folders (each test program's /tmp, as root) are in test-tmp, emptied
 # first, and every process the suite starts carries a mark: what is left of either once it
 # ends is named, ended and removed, and fails the run.
+# (The test_homes fixture makes the folder, open to every account.)
 tmp=$(pwd)/test-tmp
-mkdir -p "$tmp"
 "$top/scripts/leftovers.sh" "$tmp" none >/dev/null || true
-chmod 1777 "$tmp"
 mark=zul-suite-$$-$(date +%s%N)
 status=0
 # Many tests mostly wait (on the library's clock, Xvfb, child programs): twice as many at once

@@ -28,6 +28,7 @@ public:
     // The processes descended from this one (their ids, the deepest last).
     static std::vector<int> descendants();
 
+private:
     // Ends the descendants of this process (told to end, then killed) and reaps them; the
     // "pid program" of each one found.
     static std::vector<std::string> endDescendants();

@@ -592,6 +592,13 @@ void CRestoreJob::undoOwnSwap(CWorkFolder &folder, QString *error)
         folder.remove();
         return;
     }
+    // The rest is the next start's, which need not wait for this program to end (the ZUL it
+    // starts while its text shows): the journal names no writer any more.
+    if (CRestoreJournal left; left.read(m_at) == CRestoreJournal::Read::Ok) {
+        left.writer.clear();
+        if (QString unwritten; !left.write(folder.descriptor(), m_work, &unwritten))
+            qCWarning(lcRestore).noquote() << unwritten;
+    }
     const bool kept = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
         return e.aside && occupied(m_at + QLatin1Char('/') + kOld + QLatin1Char('/') + e.path);
     });

@@ -1994,10 +1994,13 @@ private slots:
         // config.ini, map.xml and maps/a.png go aside; before maps/c.png does, old/ goes.
         QTemporaryDir shots;
         QProcess quillon;
+        // Told by Quillon: the ZUL it starts runs while its text still shows, and need not wait.
         startRestore(quillon, p, backup, user,
-                     {QStringLiteral("QUILLON_TEST_STOP_AT=move:4"),
-                      killed ? QStringLiteral("QUILLON_TEST_KILL_AT=ending")
-                             : QStringLiteral("ZUL_TEST_SHOW_BOXES=") + shots.path()});
+                     killed ? QStringList{QStringLiteral("QUILLON_TEST_STOP_AT=move:4"),
+                                          QStringLiteral("QUILLON_TEST_KILL_AT=ending")}
+                            : QStringList{QStringLiteral("QUILLON_TEST_STOP_AT=move:4"),
+                                          QStringLiteral("ZUL_TEST_SHOW_BOXES=") + shots.path(),
+                                          QStringLiteral("QUILLON_TEST_LINGER_MS=10000")});
         QVERIFY(stopsAtItsPoint(quillon));
         QVERIFY(QDir(p.folder(QStringLiteral("data/restore/admin/old"))).removeRecursively());
         QCOMPARE(::kill(pid_t(quillon.processId()), SIGCONT), 0);
